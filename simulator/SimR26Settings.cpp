@@ -107,6 +107,20 @@ const Vtl15CmsR26MeasurementPointNumbered& SimR26Settings::point(int index) cons
     return m_points[size_t(qBound(0, index, int(m_points.size()) - 1))];
 }
 
+QMap<QString, QByteArray> SimR26Settings::images() const
+{
+    QMap<QString, QByteArray> images;
+    for (int index = 0; index < int(m_points.size()); ++index) {
+        Vtl15CtcR26MeasurementPointGet get;
+        get.setMeasurementPoint(m_points[size_t(index)]);
+        images.insert(QStringLiteral("point %1").arg(index + 1), get.answerPayload());
+    }
+    Vtl15CtcR26MemoryAllocationGet memory;
+    memory.setMemoryAllocation(m_allocation);
+    images.insert(QStringLiteral("memory"), memory.answerPayload());
+    return images;
+}
+
 OperationStatus SimR26Settings::handle(Vtl15ItgR26& telegram, int& state, const QString& cardFolder)
 {
     const QByteArray code = telegram.commandCode();

@@ -10,6 +10,7 @@
 #include "Vtl15ItgR26.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QMap>
 #include <QtCore/QString>
 
 #include <array>
@@ -37,6 +38,9 @@ public:
                                                const QString& cardFolder);
 
     const Vtl15::Vtl15CmsR26MeasurementPointNumbered& point(int index) const;
+    // The settings kept, as the read commands answer them: "point N" ("OK") for the four points
+    // and "memory" ("OP").
+    QMap<QString, QByteArray> images() const;
     const Vtl15::Vtl15CmsR26kxPortSettings& portSettings() const { return m_portSettings; }
     const Vtl15::Vtl15CmsR26RegistrationProtection& protection() const { return m_protection; }
     const Vtl15::Vtl15CmsR26ClampsOrientation& clampsOrientation() const { return m_clamps; }

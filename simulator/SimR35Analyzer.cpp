@@ -500,6 +500,23 @@ Vtl15CmsR35MeasurementPoint SimR35Analyzer::point(int index) const
     return stored != m_points.end() ? stored->second : defaultPoint(index);
 }
 
+QMap<QString, QByteArray> SimR35Analyzer::settingsImages() const
+{
+    QMap<QString, QByteArray> images;
+    for (int index = 0; index < kPointCount; ++index) {
+        std::unique_ptr<Vtl15ItgR35> read =
+            createPointTelegram(Consts::TelegramOperation_Read, QByteArray());
+        static_cast<Vtl15ItsR35MeasurementPoint&>(*read).setRecord(point(index));
+        images.insert(QStringLiteral("point %1").arg(index + 1), read->answerPayload());
+    }
+    QMutexLocker locker(&m_mutex);
+    for (const auto& stored : m_stored) {
+        std::unique_ptr<Vtl15ItgR35> copy(stored.second->clone());
+        images.insert(QStringLiteral("telegram %1").arg(stored.first), copy->requestPayload());
+    }
+    return images;
+}
+
 int SimR35Analyzer::writtenPointCount() const
 {
     QMutexLocker locker(&m_mutex);

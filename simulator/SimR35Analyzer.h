@@ -14,6 +14,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QMutex>
 
 #include <functional>
@@ -107,6 +108,10 @@ public:
     // analyzer's own before the first write; writtenPointCount says how many points were written.
     Vtl15::Vtl15CmsR35MeasurementPoint point(int index) const;
     int writtenPointCount() const;
+    // The settings the analyzer keeps, as its telegrams carry them: "point N" for the four
+    // points (the answer of the point's read, in the firmware's layout) and "telegram ID" for
+    // each settings telegram written at least once (the request of its last write).
+    QMap<QString, QByteArray> settingsImages() const;
     // The probes' orientation as the program wrote it last (none inverted before the first write).
     Vtl15::Vtl15CmsR35ClampsOrientation clampsOrientation() const;
     // The SMS alarm list the analyzer keeps: as the program wrote it last, or as set here (the

@@ -87,8 +87,11 @@ public:
                     toShown(options, unit, event.eventThreshold(measure, type, channel));
                 // A unit without its reference value (no nominal value yet) converts to NaN:
                 // the box keeps what it shows rather than a meaningless number.
-                if (!std::isfinite(minimum) || !std::isfinite(maximum) || !std::isfinite(value))
+                if (!std::isfinite(minimum) || !std::isfinite(maximum) || !std::isfinite(value)) {
+                    m_notLoaded.insert(it.key(), box->value());
                     continue;
+                }
+                m_notLoaded.remove(it.key());
                 box->setInverted(minimum < 0.0 || maximum < 0.0);
                 box->setMinimum(boxValue(minimum));
                 box->setMaximum(boxValue(maximum));
@@ -109,8 +112,12 @@ public:
                 const double stored =
                     event.eventThresholdValue(measure, tableThresholdType, tableChannel, order);
                 const double shown = toShown(options, unit, stored);
-                if (std::isfinite(shown))
+                if (std::isfinite(shown)) {
                     cell->setData(Qt::DisplayRole, shown);
+                    m_notLoadedOrders.remove(order);
+                } else {
+                    m_notLoadedOrders.insert(order, cell->text());
+                }
             }
             orderTable->setHorizontalHeaderLabels(headers);
             orderTable->setEnabled(checked);
@@ -139,8 +146,14 @@ public:
         // others.
         if (!thresholdBoxes.isEmpty()) {
             QMap<Key, double> values;
-            for (auto it = thresholdBoxes.cbegin(); it != thresholdBoxes.cend(); ++it)
+            for (auto it = thresholdBoxes.cbegin(); it != thresholdBoxes.cend(); ++it) {
+                // A threshold that had no value to show (none stored, as an analyzer may keep
+                // it) stays so until the user enters one.
+                const auto notLoaded = m_notLoaded.constFind(it.key());
+                if (notLoaded != m_notLoaded.cend() && notLoaded.value() == it.value()->value())
+                    continue;
                 values.insert(it.key(), fromShown(options, unit, double(it.value()->value())));
+            }
             for (auto it = values.cbegin(); it != values.cend(); ++it) {
                 // A value that does not convert back (NaN) leaves the stored threshold alone.
                 if (std::isfinite(it.value()))
@@ -150,6 +163,10 @@ public:
             QMap<int, double> values;
             for (int order = firstOrder; order <= lastOrder; ++order) {
                 const QTableWidgetItem* cell = orderTable->item(0, order - firstOrder);
+                const auto notLoaded = m_notLoadedOrders.constFind(order);
+                if (notLoaded != m_notLoadedOrders.cend()
+                    && (cell == nullptr || notLoaded.value() == cell->text()))
+                    continue;
                 bool ok = false;
                 double shown = cell != nullptr ? cell->text().toDouble(&ok) : 0.0;
                 if (!ok || !std::isfinite(shown))
@@ -175,6 +192,11 @@ public:
 
 private:
     using BoxValue = std::decay_t<decltype(std::declval<SpinBox&>().value())>;
+
+    // What the boxes (by key) and order cells (by order) showed when the last load had no
+    // value for them.
+    QMap<Key, BoxValue> m_notLoaded;
+    QMap<int, QString> m_notLoadedOrders;
 
     static bool isLocked(const Vtl15CpsEventOverridable& event, quint8 measure)
     {

@@ -315,6 +315,28 @@ private slots:
         QCOMPARE(event.eventThresholdValue(kCurrentHarmonics, kMax, kAny, 2), 5.0);
     }
 
+    // An analyzer may keep an event without thresholds (NaN): storing the page writes them
+    // back so, not the zero the boxes show, until the user enters a value.
+    void thresholdWithoutValueStaysUntilEntered()
+    {
+        Vtl15Cps document;
+        Vtl15CpsEventOverridable& event = prepare(document).event();
+        constexpr quint8 kCurrentDc = 21;
+        event.setEventThreshold(kCurrentDc, kMax, kAny, qQNaN());
+        event.setEventThreshold(kCurrentDc, kMin, kAny, qQNaN());
+        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMax, kAny)));
+        RowWidgets widgets;
+        widgets.row.load(event, kCurrentDc);
+        widgets.row.store(event, kCurrentDc);
+        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMax, kAny)));
+        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMin, kAny)));
+
+        widgets.upper->setValue(widgets.upper->value() + 1.0);
+        widgets.row.store(event, kCurrentDc);
+        QCOMPARE(event.eventThreshold(kCurrentDc, kMax, kAny), widgets.upper->value());
+        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMin, kAny)));
+    }
+
     void integerThresholds()
     {
         // Measure 50 carries a whole-number threshold on channel 7 (limits 1 to 360).

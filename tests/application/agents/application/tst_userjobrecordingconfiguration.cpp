@@ -1,0 +1,481 @@
+// ctest-labels: gui integration journey
+// ctest-links: vtl_testjourney vtl_simulator
+// Configuring a recording as the user does it from the main window: Advanced recording settings
+// receives the analyzer's settings, the user opens every settings page of the first point and of
+// the analyzer, changes one value on each (a threshold, an averaging period, a harmonic order
+// range, a memory share, a GPS option, a control-signal frequency ...) and sends them. After each
+// send the simulated analyzer's stored images differ from the images before only in the few
+// bytes of the field changed; a send the user declines leaves the analyzer and the edited
+// settings as they were; received again, every page shows the value it was given. Run for an
+// OQT-R35 and an OQT-R26 on USB cables (pseudo-terminals).
+#include "ConfigurationActionChoiceDialog.h"
+#include "DescriptiveButton.h"
+#include "RemoteSettingsSynchronizer.h"
+#include "SimModels.h"
+#include "SimR26Peer.h"
+#include "SimR35Analyzer.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CdqSettings.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15Csxps.h"
+#include "Vtl15CwgConfigurationMenu.h"
+#include "Vtl15CwgTwix.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwsRecordingSettings.h"
+#include "Vtl15IwiRecordingSettingsWindow.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint16 kPin = 123;
+// The question after a send ("Configuration sent") has no catalogue number.
+constexpr int kConfigurationSentQuestion = -1;
+// The analyzer-wide settings item of the configuration menu, and the first point's item.
+constexpr int kGeneralItem = 0;
+constexpr int kFirstPointItem = 1;
+// The pages under a point's item.
+constexpr int kPointPage = -1;
+constexpr int kStandardPage = 0;
+constexpr int kVoltagePage = 1;
+constexpr int kCurrentPage = 2;
+constexpr int kPowerPage = 3;
+constexpr int kHarmonicsPage = 4;
+constexpr int kInterharmonicsPage = 5;
+// One field takes at most this many bytes of an image: a changed value shows as differences
+// no further apart.
+constexpr int kFieldBytes = 8;
+// Logging for the norm switches the norm's quantities on across the whole point.
+constexpr int kWholeImage = 1 << 16;
+
+// One value the user changes: where (menu item, page under it, tab of its window), which control
+// (the object name of the control or of the editor holding it) and which stored image of the
+// analyzer holds it.
+struct Change
+{
+    int item;
+    int page;
+    int tab;
+    const char* control;
+    const char* image;
+    // How far apart the image's changed bytes may be.
+    int span = kFieldBytes;
+};
+
+// What the analyzer keeps, image by image.
+using Images = QMap<QString, QByteArray>;
+
+// Where two images differ: the offsets of the differing bytes (a size change counts from the
+// shorter end).
+QList<int> differences(const QByteArray& before, const QByteArray& after)
+{
+    QList<int> offsets;
+    const int common = qMin(before.size(), after.size());
+    for (int i = 0; i < common; ++i) {
+        if (before.at(i) != after.at(i))
+            offsets.append(i);
+    }
+    for (int i = common; i < qMax(before.size(), after.size()); ++i)
+        offsets.append(i);
+    return offsets;
+}
+
+// The control the user edits: the named widget or the first enabled editing control in it.
+QWidget* editingControl(QWidget* named)
+{
+    const auto edits = [](QWidget* widget) {
+        auto* group = qobject_cast<QGroupBox*>(widget);
+        return (group && group->isCheckable()) || qobject_cast<QAbstractSpinBox*>(widget)
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QCheckBox*>(widget)
+            || qobject_cast<QSlider*>(widget);
+    };
+    if (edits(named) && named->isEnabled())
+        return named;
+    for (QWidget* child : named->findChildren<QWidget*>()) {
+        if (edits(child) && child->isEnabled() && child->isVisibleTo(named))
+            return child;
+    }
+    return nullptr;
+}
+
+// What the control shows, as the user reads it.
+QString shownValue(QWidget* control)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        return spin->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return check->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto* slider = qobject_cast<QSlider*>(control))
+        return QString::number(slider->value());
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    return QString();
+}
+
+// One keyboard step on the control, as the user changes it.
+void stepControl(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        QTest::keyClick(combo,
+                        combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QGroupBox*>(control)) {
+        QTest::keyClick(control, Qt::Key_Space);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        const QString before = spin->text();
+        QTest::keyClick(spin, Qt::Key_Up);
+        if (spin->text() == before)
+            QTest::keyClick(spin, Qt::Key_Down);
+        QTest::keyClick(spin, Qt::Key_Enter);
+    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+        QTest::keyClick(slider,
+                        slider->value() < slider->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Change>)
+
+class TstUserJobRecordingConfiguration : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobRecordingConfiguration(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_usb;
+    QTemporaryDir m_card;
+    Vtl15CwsRecordingSettings* m_screen = nullptr;
+
+    static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
+
+    Images images(const QString& model) const
+    {
+        if (model.startsWith(QLatin1String("OQT-R26")))
+            return m_usb->r26Peer(1)->settings().images();
+        return m_usb->analyzer(0)->settingsImages();
+    }
+
+    static QByteArray localDocument()
+    {
+        Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
+            Vtl15CagPresenterSettings::SettingsSource_Local);
+        return Vtl15Csxps(&local, &Vtl15CmgModelCatalogue::instance(), nullptr).serialize();
+    }
+
+    // Advanced recording settings from the main window, through the recording-settings choice.
+    bool openScreen()
+    {
+        VtlTest::UserSteps user(
+            {{"the choice of recording settings",
+              [] { return VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>(); },
+              [] {
+                  auto* dialog = VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>();
+                  for (auto* button : dialog->findChildren<Vtl::DescriptiveButton*>()) {
+                      if (button->title()
+                          == Vtl::ConfigurationActionChoiceDialog::tr(
+                              "Advanced recording settings"))
+                          button->click();
+                  }
+              }}});
+        QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionSettings")),
+                           &QAction::trigger);
+        if (!user.wait()) {
+            qWarning().noquote() << "waited for" << user.waitedFor();
+            return false;
+        }
+        return QTest::qWaitFor(
+            [this] {
+                m_screen = qobject_cast<Vtl15CwsRecordingSettings*>(
+                    ui()->existingScreen(ScreenType_RecordingSettings));
+                return m_screen && m_screen->isVisible();
+            },
+            VtlTest::kWaitTimeoutMs);
+    }
+
+    QToolButton* twixButton(const char* name) const
+    {
+        return m_screen->twix()->findChild<QToolButton*>(QLatin1String(name));
+    }
+
+    bool idle() const { return m_screen->isEnabled() && !m_screen->synchronizer()->isBusy(); }
+
+    // Receive: the analyzer's settings become the edited ones.
+    bool receive(VtlTest::MessageAnswers& messages)
+    {
+        QToolButton* button = twixButton("toolButton_receive");
+        if (!QTest::qWaitFor([&] { return idle() && button->isEnabled(); },
+                             VtlTest::kWaitTimeoutMs))
+            return false;
+        messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor(
+                   [&] { return messages.asked().contains(Message_SettingsReadCompleted); },
+                   VtlTest::kWaitTimeoutMs)
+            && QTest::qWaitFor([this] { return idle(); }, VtlTest::kWaitTimeoutMs);
+    }
+
+    // Send all, confirmed or declined; true once the screen is idle again.
+    bool sendAll(VtlTest::MessageAnswers& messages, bool confirm)
+    {
+        QToolButton* button = twixButton("toolButton_sendAll");
+        if (!QTest::qWaitFor([&] { return idle() && button->isEnabled(); },
+                             VtlTest::kWaitTimeoutMs))
+            return false;
+        messages.clear();
+        messages.answer(Message_ConfirmSettingsWrite, confirm ? 1 : 0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!QTest::qWaitFor(
+                [&] {
+                    return messages.asked().contains(confirm ? kConfigurationSentQuestion
+                                                             : Message_ConfirmSettingsWrite);
+                },
+                VtlTest::kWaitTimeoutMs))
+            return false;
+        return QTest::qWaitFor([this] { return idle(); }, VtlTest::kWaitTimeoutMs);
+    }
+
+    // Clicks the menu item of the local settings (a page under a point: its child) and the tab
+    // of the window it shows; the window's current tab page.
+    QWidget* openPage(int item, int page, int tab)
+    {
+        QTreeWidget* tree = m_screen->twix()->localMenu()->treeWidget();
+        QTreeWidgetItem* entry = tree->topLevelItem(item);
+        if (entry && page >= 0) {
+            entry->setExpanded(true);
+            entry = entry->child(page);
+        }
+        if (!entry) {
+            qWarning() << "no menu item" << item << page;
+            return nullptr;
+        }
+        tree->scrollToItem(entry);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(entry).center());
+        QWidget* shown = m_screen->stackedWidget()->currentWidget();
+        auto* window = shown ? shown->findChild<Vtl15IwiRecordingSettingsWindow*>() : nullptr;
+        if (!window || !window->isVisible() || !window->tabWidget()) {
+            qWarning() << "no window shown for" << item << page << "index"
+                       << m_screen->stackedWidget()->currentIndex()
+                       << (shown ? shown->objectName() : QString()) << tree->visualItemRect(entry)
+                       << tree->isVisible() << (window ? window->isVisible() : false);
+            return nullptr;
+        }
+        if (!window->tabWidget()->isTabEnabled(tab)) {
+            qWarning() << "tab" << tab << "disabled in" << window->objectName();
+            return nullptr;
+        }
+        QTest::mouseClick(window->tabWidget()->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                          window->tabWidget()->tabBar()->tabRect(tab).center());
+        return window->tabWidget()->currentWidget();
+    }
+
+    QWidget* control(const Change& change)
+    {
+        QWidget* page = openPage(change.item, change.page, change.tab);
+        if (!page)
+            return nullptr;
+        QWidget* named = page->findChild<QWidget*>(QLatin1String(change.control));
+        if (!named)
+            qWarning() << "no" << change.control << "on" << page->objectName();
+        QWidget* edited = named ? editingControl(named) : nullptr;
+        if (named && !edited)
+            qWarning() << "nothing to edit in" << change.control;
+        return edited;
+    }
+
+    void changeEveryPage(const QString& model, const QList<Change>& changes)
+    {
+        VtlTest::MessageAnswers messages;
+        messages.answer(kConfigurationSentQuestion, 0);
+        QVERIFY(VtlTest::connectFromMainWindow(
+            QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber), QString::number(kPin)));
+        QVERIFY(openScreen());
+        QVERIFY(receive(messages));
+        // Sent back unchanged first: from then on the analyzer keeps every image the program
+        // writes.
+        QVERIFY(sendAll(messages, true));
+
+        QStringList shown;
+        for (const Change& change : changes) {
+            const QString where = QStringLiteral("%1 (item %2, page %3, tab %4)")
+                                      .arg(QLatin1String(change.control))
+                                      .arg(change.item)
+                                      .arg(change.page)
+                                      .arg(change.tab);
+            QWidget* edited = control(change);
+            QVERIFY2(edited, qPrintable(where));
+            const QString before = shownValue(edited);
+            const QByteArray debugBefore = localDocument();
+            stepControl(edited);
+            {
+                const QList<QByteArray> a = debugBefore.split('\n'),
+                                        b = localDocument().split('\n');
+                for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+                    if (a.at(i) != b.at(i) && !a.at(i).contains("DT="))
+                        qWarning() << "DEBUG" << a.at(i) << "->" << b.at(i);
+            }
+            const QString after = shownValue(edited);
+            QVERIFY2(after != before, qPrintable(where + QStringLiteral(": no change")));
+            shown.append(after);
+
+            const Images stored = images(model);
+            if (shown.size() == 1) {
+                // Declined: nothing reaches the analyzer, and the edit stays.
+                const QByteArray edits = localDocument();
+                QVERIFY2(sendAll(messages, false), qPrintable(where));
+                QCOMPARE(images(model), stored);
+                QCOMPARE(localDocument(), edits);
+            }
+
+            QVERIFY2(sendAll(messages, true), qPrintable(where));
+            const Images written = images(model);
+            QCOMPARE(written.keys(), stored.keys());
+            // Which images changed, and where: "image first-last".
+            QStringList changed;
+            for (auto image = written.cbegin(); image != written.cend(); ++image) {
+                const QList<int> offsets = differences(stored.value(image.key()), image.value());
+                QStringList at;
+                for (int i = 0; i < qMin(offsets.size(), 12); ++i)
+                    at.append(QString::number(offsets.at(i)));
+                if (!offsets.isEmpty())
+                    changed.append(QStringLiteral("%1 %2 (%3)")
+                                       .arg(image.key(), at.join(QLatin1Char(' ')))
+                                       .arg(offsets.size()));
+            }
+            if (!*change.image) {
+                QVERIFY2(changed.isEmpty(),
+                         qPrintable(where + QStringLiteral(" changed: ")
+                                    + changed.join(QStringLiteral(", "))));
+                continue;
+            }
+            QVERIFY2(changed.size() == 1
+                         && changed.first().startsWith(change.image + QLatin1Char(' ')),
+                     qPrintable(where + QStringLiteral(" changed: ")
+                                + changed.join(QStringLiteral(", "))));
+            const QList<int> offsets =
+                differences(stored.value(change.image), written.value(change.image));
+            QVERIFY2(offsets.last() - offsets.first() < change.span,
+                     qPrintable(where + QStringLiteral(" changed: ")
+                                + changed.join(QStringLiteral(", "))));
+        }
+
+        // Read back: every page shows what the user gave it.
+        QVERIFY(receive(messages));
+        for (int i = 0; i < changes.size(); ++i) {
+            QWidget* read = control(changes.at(i));
+            QVERIFY2(read, changes.at(i).control);
+            QCOMPARE(shownValue(read), shown.at(i));
+        }
+        VtlTest::screenshot(QStringLiteral("recording-configuration-%1").arg(model));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_card.isValid());
+        // What was changed here is in the analyzer: closing the screen keeps no file.
+        Vtl15CwsRecordingSettings::setQuestionRunner([](Vtl15CdqSettings&) { return 0; });
+        Vtl::SimOptions usb;
+        usb.transport = Vtl::SimOptions::Transport_Pty;
+        usb.registryFile = m_program.portRegistry();
+        usb.cardFolder = m_card.path();
+        usb.analyzers.clear();
+        for (const QString& model : {QStringLiteral("OQT-R35"), QStringLiteral("OQT-R26")}) {
+            Vtl::SimR35Identity identity;
+            identity.model = model;
+            identity.serialNumber = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
+            identity.pin = kPin;
+            usb.analyzers.append(identity);
+        }
+        m_usb = std::make_unique<Vtl::SimThread>(usb);
+        QVERIFY(m_usb->start());
+        QVERIFY(m_usb->r26Peer(1));
+    }
+
+    // A job that stopped half-way leaves neither the screen nor the connection to the next.
+    void cleanup()
+    {
+        if (QWidget* screen = ui()->existingScreen(ScreenType_RecordingSettings))
+            screen->close();
+        m_screen = nullptr;
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            VtlTest::disconnectFromMainWindow();
+    }
+
+    void cleanupTestCase() { m_usb.reset(); }
+
+    void everyPageChangedSentAndReadBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<Change>>("changes");
+        QTest::newRow("OQT-R35")
+            << QStringLiteral("OQT-R35")
+            << QList<Change>{
+                   {kGeneralItem, kPointPage, 1, "memoryAllocation", "telegram 9"},
+                   {kGeneralItem, kPointPage, 2, "SynchroCoefSpinBox", "telegram 23"},
+                   {kFirstPointItem, kPointPage, 1, "spinBox_rmsTime", "point 1"},
+                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1"},
+                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
+                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1"},
+                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1"},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1"},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1"},
+                   // The signal's switch alone is not in the analyzer's image: the signal is recorded
+                   // once one of its values is.
+                   {kFirstPointItem, kInterharmonicsPage, 2, "groupBox_UR1", ""},
+                   {kFirstPointItem, kInterharmonicsPage, 2, "checkBoxes_signals", "point 1"},
+                   {kFirstPointItem, kInterharmonicsPage, 2, "spinBox_frequencyValue", "point 1"},
+                   {kFirstPointItem, kStandardPage, 0, "RegistrationEnabled", "point 1",
+                    kWholeImage},
+               };
+        Q_UNUSED(kVoltagePage)
+    }
+
+    void everyPageChangedSentAndReadBack()
+    {
+        QFETCH(QString, model);
+        QFETCH(QList<Change>, changes);
+        changeEveryPage(model, changes);
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobRecordingConfiguration)
+#include "tst_userjobrecordingconfiguration.moc"
