@@ -106,6 +106,27 @@ class TstVtl15CwvPoint : public QObject
                 Vtl15CmgModelCatalogue::instance().analyzerByName(QLatin1String(name)));
     }
 
+    // A model and settings of the source on which the user may choose how the N current is
+    // found: a mains system with neutral, probes and the N current on.
+    static void offerNCurrentCalculation(int source)
+    {
+        Vtl15CpsGeneral& general = pointOf(source).general();
+        for (const QString& name : Vtl15CmgModelCatalogue::instance().installedModels()) {
+            setModel(source, name.toLatin1().constData());
+            general.setNominalFrequency(0);
+            general.setMainsType(3);
+            for (quint8 code : pointOf(source).choice().clampsTypes()) {
+                if (code != 0 && code != 16) {
+                    general.setClampsType(code);
+                    break;
+                }
+            }
+            general.setNCurrentEnabled(true);
+            if (general.isNCurrentCalculationAvailable())
+                return;
+        }
+    }
+
 private slots:
     void initTestCase() { QVERIFY(installProgramModels(false)); }
 
@@ -265,6 +286,15 @@ private slots:
             QCOMPARE(point.general().isNpeVoltageEnabled(), !before);
         }
 
+        offerNCurrentCalculation(0);
+        page.refresh();
+        auto* calculated = child<QRadioButton>(page, "radioButton_current_calculated");
+        QVERIFY(calculated->isEnabled());
+        const bool wasCalculated = point.general().isNCurrentCalculationEnabled();
+        (wasCalculated ? child<QRadioButton>(page, "radioButton_current_measured") : calculated)
+            ->click();
+        QCOMPARE(point.general().isNCurrentCalculationEnabled(), !wasCalculated);
+
         // The reload shows the document and changes nothing of it.
         QSignalSpy changes(&documentOf(0), &Vtl15Ipg::signalDataChanged);
         page.refresh();
@@ -286,6 +316,8 @@ private slots:
     {
         QFETCH(int, source);
         QFETCH(bool, editable);
+        offerNCurrentCalculation(source);
+        QVERIFY(pointOf(source).general().isNCurrentCalculationAvailable());
         pointOf(source).additional().setPointName(QStringLiteral("source %1").arg(source));
         Vtl15CwvPoint page;
         page.setEditable(Vtl15IwvSettings::SourceType(source));
@@ -306,11 +338,9 @@ private slots:
             child<Vtl::TransducerWidget>(page, "groupVotageTransducer")->primaryBox()->isReadOnly(),
             !editable);
         // The calculation choice stays closed on read-only settings even where it exists.
-        const bool calculation = pointOf(source).general().isNCurrentCalculationAvailable();
-        QCOMPARE(child<QRadioButton>(page, "radioButton_current_measured")->isEnabled(),
-                 calculation && editable);
+        QCOMPARE(child<QRadioButton>(page, "radioButton_current_measured")->isEnabled(), editable);
         QCOMPARE(child<QRadioButton>(page, "radioButton_current_calculated")->isEnabled(),
-                 calculation && editable);
+                 editable);
     }
 
     void changedProbesSwitchTheCurrentLimitOn()
