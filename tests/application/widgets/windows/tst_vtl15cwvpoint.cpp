@@ -408,8 +408,7 @@ private slots:
         auto* clamps = child<Vtl15CwgComboBox>(page, "ClampsType");
         auto* group = child<QGroupBox>(page, "clampsGroupBox");
         auto* limit = child<Vtl15CwgMinimumCurrent>(page, "groupBox_MinimumCurrent");
-        if (!itemCodes(clamps).contains(16))
-            QSKIP("the model offers no automatic probes");
+        QVERIFY(itemCodes(clamps).contains(16));
         QVERIFY(choose(clamps, 16));
         QVERIFY(!group->toolTip().isEmpty());
         QVERIFY(!group->toolTip().endsWith(QLatin1Char('\n')));
@@ -451,8 +450,7 @@ private slots:
     {
         Vtl15CpsMeasurementPoint& point = pointOf(0);
         Vtl15CpsGeneral& general = point.general();
-        if (!general.voltageTransducer().isAvailable())
-            QSKIP("the model has no voltage transformer");
+        QVERIFY(general.voltageTransducer().isAvailable());
         const int nominal = general.nominalVoltageCode();
         general.voltageTransducer().setChecked(true);
         general.voltageTransducer().setPrimary(100);
