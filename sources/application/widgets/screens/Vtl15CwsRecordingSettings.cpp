@@ -17,6 +17,7 @@
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15Csxps.h"
+#include "Vtl15CwgConfigurationMenu.h"
 #include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwgTwix.h"
 #include "Vtl15CwiAnalyzerSettings.h"
@@ -174,6 +175,7 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     m_twix->selectLocalGeneral();
     m_stackedWidget->setCurrentIndex(Page_Analyzer);
+    Vtl15IwiAnalyzerModelSwitch::setInstalled(this);
 
     // The program's status line shows the estimated recording time of the edited settings
     // while this screen exists.
@@ -187,6 +189,8 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
 
 Vtl15CwsRecordingSettings::~Vtl15CwsRecordingSettings()
 {
+    if (Vtl15IwiAnalyzerModelSwitch::installed() == this)
+        Vtl15IwiAnalyzerModelSwitch::setInstalled(nullptr);
     if (m_statusLine)
         m_statusLine->setEstimatedTimeVisible(false);
 }
@@ -512,6 +516,21 @@ bool Vtl15CwsRecordingSettings::newSettings(Vtl15IcgMainModule* module)
     if (chosen && chosen->moduleDescription()
         && modelRoles(chosen->moduleDescription()->moduleId()).r57Family)
         chosen = module;
+    return loadDefaults(chosen);
+}
+
+bool Vtl15CwsRecordingSettings::switchToModel(Vtl15IcgMainModule* module)
+{
+    return askSave() && loadDefaults(module);
+}
+
+void Vtl15CwsRecordingSettings::clearCopiedSettings()
+{
+    m_twix->localMenu()->clearCopyBuffer();
+}
+
+bool Vtl15CwsRecordingSettings::loadDefaults(Vtl15IcgMainModule* chosen)
+{
     if (!chosen) {
         qWarning() << "no module";
         return false;

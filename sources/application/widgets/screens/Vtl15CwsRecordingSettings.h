@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15IwiAnalyzerModelSwitch.h"
 #include "Vtl15Iws.h"
 
 #include <QtCore/QByteArray>
@@ -30,8 +31,9 @@ class Vtl15IwiRecordingSettingsWindow;
 // (settings document 0) beside the one read from the connected analyzer (document 1), sends all
 // or one point's settings to the analyzer and receives them through its own synchronizer, shows
 // per point whether the local settings are saved in the settings file and agree with the
-// analyzer, and saves and loads settings files. GUI thread.
-class Vtl15CwsRecordingSettings : public Vtl15Iws
+// analyzer, and saves and loads settings files. Installed as the analyzer type page's model
+// switch while it exists. GUI thread.
+class Vtl15CwsRecordingSettings : public Vtl15Iws, public Vtl15IwiAnalyzerModelSwitch
 {
     Q_OBJECT
 
@@ -74,6 +76,9 @@ public:
     bool saveSettings(bool saveAs);
     // Loads the default settings of the model into document 0 after askSave allows it.
     bool newSettings(Vtl15IcgMainModule* module);
+    // The analyzer type page's model change: askSave, then exactly this model's defaults.
+    bool switchToModel(Vtl15IcgMainModule* module) override;
+    void clearCopiedSettings() override;
     // After a settings file was loaded into document 0 from outside.
     void settingsLoaded();
     void resetSelection();
@@ -114,6 +119,7 @@ private:
     void beginOperation();
     void finishOperation();
     void updateRemoteAvailability();
+    bool loadDefaults(Vtl15IcgMainModule* module);
     bool hasUnsavedPoints() const;
     // Document 0 holds what the loaded document 1 holds.
     bool holdsReadDocument() const;
