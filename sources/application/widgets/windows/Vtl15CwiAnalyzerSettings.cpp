@@ -2,6 +2,7 @@
 
 #include "Vtl15CwvAnalyzerGps.h"
 #include "Vtl15CwvAnalyzerMemory.h"
+#include "Vtl15CwvAnalyzerType.h"
 
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -37,17 +38,19 @@ Vtl15CwiAnalyzerSettings::Vtl15CwiAnalyzerSettings(QWidget* parent)
 void Vtl15CwiAnalyzerSettings::buildForm()
 {
     buildTabs("Vtl15CwiAnalyzerSettings", kTabs, kTabCount);
+    m_type = placePage<Vtl15CwvAnalyzerType>("tab", "type");
     m_memory = placePage<Vtl15CwvAnalyzerMemory>("tab_1", "memory");
     m_gps = placePage<Vtl15CwvAnalyzerGps>("tab_2", "gps");
     const QString help =
         QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter1.html#memory_set");
+    m_type->setHelpPage(help);
     m_memory->setHelpPage(help);
     m_gps->setHelpPage(help);
 }
 
 void Vtl15CwiAnalyzerSettings::applySourceType(int sourceType)
 {
-    applySourceTo({m_memory, m_gps}, sourceType);
+    applySourceTo({m_type, m_memory, m_gps}, sourceType);
     applyTabRules();
 }
 
@@ -59,13 +62,13 @@ void Vtl15CwiAnalyzerSettings::retranslateForm()
 
 void Vtl15CwiAnalyzerSettings::refreshPages()
 {
-    refreshEach({m_memory, m_gps});
+    refreshEach({m_type, m_memory, m_gps});
     applyTabRules();
 }
 
 void Vtl15CwiAnalyzerSettings::storePages()
 {
-    storeEach({m_memory, m_gps});
+    storeEach({m_type, m_memory, m_gps});
     applyTabRules();
 }
 

@@ -6,6 +6,7 @@ namespace Vtl15 {
 
 class Vtl15CwvAnalyzerGps;
 class Vtl15CwvAnalyzerMemory;
+class Vtl15CwvAnalyzerType;
 
 // The analyzer-wide recording settings: analyzer type, memory allocation and GPS synchronisation.
 // Tabs: analyzer type, memory allocation, GPS synchronisation. GUI thread.
@@ -29,6 +30,7 @@ private:
     // Enables the tabs the document's analyzer model offers.
     void applyTabRules();
 
+    Vtl15CwvAnalyzerType* m_type = nullptr;
     Vtl15CwvAnalyzerMemory* m_memory = nullptr;
     Vtl15CwvAnalyzerGps* m_gps = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Vtl15CwiAnalyzerSimple.h"
 
 #include "Vtl15CwvAnalyzerGps.h"
+#include "Vtl15CwvAnalyzerType.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -27,12 +28,25 @@ Vtl15CwiAnalyzerSimple::Vtl15CwiAnalyzerSimple(QWidget* parent)
 void Vtl15CwiAnalyzerSimple::buildForm()
 {
     buildTabs("Vtl15CwiAnalyzerSimple", kTabs, kTabCount);
+    m_type = placePage<Vtl15CwvAnalyzerType>("tab", "type");
     m_gps = placePage<Vtl15CwvAnalyzerGps>("tab_2", "gps");
+}
+
+void Vtl15CwiAnalyzerSimple::setSerialNumber(const QString& serialNumber)
+{
+    m_serialNumber = serialNumber;
+    m_type->setSerialNumber(serialNumber);
+}
+
+void Vtl15CwiAnalyzerSimple::setFirmwareVersion(const QString& version)
+{
+    m_firmwareVersion = version;
+    m_type->setFirmwareVersion(version);
 }
 
 void Vtl15CwiAnalyzerSimple::applySourceType(int sourceType)
 {
-    applySourceTo({m_gps}, sourceType);
+    applySourceTo({m_type, m_gps}, sourceType);
 }
 
 void Vtl15CwiAnalyzerSimple::retranslateForm()
@@ -42,12 +56,12 @@ void Vtl15CwiAnalyzerSimple::retranslateForm()
 
 void Vtl15CwiAnalyzerSimple::refreshPages()
 {
-    refreshEach({m_gps});
+    refreshEach({m_type, m_gps});
 }
 
 void Vtl15CwiAnalyzerSimple::storePages()
 {
-    storeEach({m_gps});
+    storeEach({m_type, m_gps});
 }
 
 void Vtl15CwiAnalyzerSimple::focusFirstPage() { }

@@ -5,6 +5,7 @@
 namespace Vtl15 {
 
 class Vtl15CwvAnalyzerGps;
+class Vtl15CwvAnalyzerType;
 
 // The analyzer-wide settings of an opened recording, read-only in the settings preview: the
 // analyzer type with the recording analyzer's serial number and firmware, and the GPS
@@ -19,8 +20,8 @@ public:
     ~Vtl15CwiAnalyzerSimple() override = default;
 
     // Shown as "S/N: %1" and "FW: %1" on the analyzer-type page; an empty text hides its line.
-    void setSerialNumber(const QString& serialNumber) { m_serialNumber = serialNumber; }
-    void setFirmwareVersion(const QString& version) { m_firmwareVersion = version; }
+    void setSerialNumber(const QString& serialNumber);
+    void setFirmwareVersion(const QString& version);
     const QString& serialNumber() const { return m_serialNumber; }
     const QString& firmwareVersion() const { return m_firmwareVersion; }
 
@@ -35,6 +36,7 @@ protected:
 private:
     QString m_serialNumber;
     QString m_firmwareVersion;
+    Vtl15CwvAnalyzerType* m_type = nullptr;
     Vtl15CwvAnalyzerGps* m_gps = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwvPoint.h"
 #include "Vtl15CwvPointAdditional.h"
 
 #include <QtCore/QCoreApplication>
@@ -34,6 +35,7 @@ Vtl15CwiPointSettings::Vtl15CwiPointSettings(QWidget* parent)
 void Vtl15CwiPointSettings::buildForm()
 {
     buildTabs("Vtl15CwiPointSettings", kTabs, kTabCount);
+    m_base = placePage<Vtl15CwvPoint>("tab1", "base");
     m_additional = placePage<Vtl15CwvPointAdditional>("tab2", "additional");
     m_timeline = new Vtl::RegistrationTimeline();
     replaceTab("tabRegistration", m_timeline);
@@ -43,7 +45,7 @@ void Vtl15CwiPointSettings::buildForm()
 
 void Vtl15CwiPointSettings::applySourceType(int sourceType)
 {
-    applySourceTo({m_additional}, sourceType);
+    applySourceTo({m_base, m_additional}, sourceType);
     // The recordings tab belongs to an opened analysis only; once removed it never comes back.
     if (sourceType != SourceType_Analysis) {
         if (QWidget* timeline = findChild<QWidget*>(QStringLiteral("tabRegistration")))
@@ -73,7 +75,7 @@ void Vtl15CwiPointSettings::retranslateForm()
 void Vtl15CwiPointSettings::refreshPages()
 {
     applyAdditionalTabRule();
-    refreshEach({m_additional});
+    refreshEach({m_base, m_additional});
     if (tabWidget()->count() == kTabCountWithTimeline)
         m_timeline->refresh();
 }
@@ -88,7 +90,7 @@ void Vtl15CwiPointSettings::applyAdditionalTabRule()
 
 void Vtl15CwiPointSettings::storePages()
 {
-    storeEach({m_additional});
+    storeEach({m_base, m_additional});
 }
 
 void Vtl15CwiPointSettings::focusFirstPage() { }

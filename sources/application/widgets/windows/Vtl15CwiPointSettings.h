@@ -11,6 +11,7 @@ class RegistrationTimeline;
 
 namespace Vtl15 {
 
+class Vtl15CwvPoint;
 class Vtl15CwvPointAdditional;
 
 // The measurement point's basic and additional settings and, for an opened analysis, its recordings.
@@ -46,6 +47,7 @@ protected:
 private:
     QVector<RecordingPeriod> m_registrations;
     qint64 m_registrationSpan = 0;
+    Vtl15CwvPoint* m_base = nullptr;
     Vtl15CwvPointAdditional* m_additional = nullptr;
     Vtl::RegistrationTimeline* m_timeline = nullptr;
 };

@@ -204,13 +204,18 @@ void TstVtl15IwiRecordingSettingsWindow::windowsHoldTheirPages_data()
     // tab object, page object, page class; an empty page object: the tab is the page.
     QTest::addColumn<QStringList>("pages");
     QTest::newRow("analyzer") << make<Vtl15CwiAnalyzerSettings>()
-                              << QStringList{"tab_1", "memory", "Vtl15::Vtl15CwvAnalyzerMemory",
+                              << QStringList{"tab",   "type",   "Vtl15::Vtl15CwvAnalyzerType",
+                                             "tab_1", "memory", "Vtl15::Vtl15CwvAnalyzerMemory",
                                              "tab_2", "gps",    "Vtl15::Vtl15CwvAnalyzerGps"};
     QTest::newRow("analyzer of an opened recording")
         << make<Vtl15CwiAnalyzerSimple>()
-        << QStringList{"tab_2", "gps", "Vtl15::Vtl15CwvAnalyzerGps"};
+        << QStringList{"tab",   "type", "Vtl15::Vtl15CwvAnalyzerType",
+                       "tab_2", "gps",  "Vtl15::Vtl15CwvAnalyzerGps"};
     QTest::newRow("point") << make<Vtl15CwiPointSettings>()
-                           << QStringList{"tab2",
+                           << QStringList{"tab1",
+                                          "base",
+                                          "Vtl15::Vtl15CwvPoint",
+                                          "tab2",
                                           "additional",
                                           "Vtl15::Vtl15CwvPointAdditional",
                                           "tabRegistration",
