@@ -38,13 +38,6 @@ constexpr int kMinMaxHeight = 40;
 constexpr quint8 kRowMeasures[] = {MTVoltageFreq, MTVoltageCF, MTVoltageUnbalanceZero, MTVoltagePst,
                                    MTVoltagePlt};
 
-const char* const kContext = "Vtl15CwvVoltageAdditional";
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 QFont tahoma(bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -337,21 +330,26 @@ void Vtl15CwvVoltageAdditional::setupRows()
 
 void Vtl15CwvVoltageAdditional::retranslateUi()
 {
-    m_frequencyGroup->setTitle(translated("Frequency"));
-    m_crestFactorGroup->setTitle(translated("Crest factor"));
-    m_unbalanceGroup->setTitle(translated("Unbalance and symmetrical components"));
-    m_flickerGroup->setTitle(translated("Flicker"));
+    m_frequencyGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Frequency"));
+    m_crestFactorGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Crest factor"));
+    m_unbalanceGroup->setTitle(QCoreApplication::translate("Vtl15CwvVoltageAdditional",
+                                                           "Unbalance and symmetrical components"));
+    m_flickerGroup->setTitle(QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Flicker"));
     for (Vtl15CwgCheckBox* box :
          {m_frequencyLogEvents, m_crestFactorLogEvents, m_unbalanceLogEvents, m_flickerPstLogEvents,
           m_flickerPltLogEvents})
-        box->setText(translated("Log events"));
+        box->setText(QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Log events"));
     for (QLabel* text : {m_frequencyMaxLabel, m_crestFactorMaxLabel, m_unbalanceMaxLabel,
                          m_flickerPstMaxLabel, m_flickerPltMaxLabel})
-        text->setText(translated("Max"));
+        text->setText(QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Max"));
     for (QLabel* text : {m_frequencyMinLabel, m_crestFactorMinLabel})
-        text->setText(translated("Min"));
-    m_flickerPst->setText(translated("Short term flicker severity Pst"));
-    m_flickerPlt->setText(translated("Long term flicker severity Plt"));
+        text->setText(QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Min"));
+    m_flickerPst->setText(QCoreApplication::translate("Vtl15CwvVoltageAdditional",
+                                                      "Short term flicker severity Pst"));
+    m_flickerPlt->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageAdditional", "Long term flicker severity Plt"));
 }
 
 QList<Vtl15CwgAggregationCheck*> Vtl15CwvVoltageAdditional::aggregationChecks() const

@@ -60,13 +60,6 @@ constexpr double kSpeedVoltage = 100.0;
 constexpr double kInitialMaximum = 100.0;
 constexpr int kIntegerBoxWidth = 80;
 
-const char* const kContext = "Vtl15CwvVoltageBase";
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 QFont tahoma(bool bold = false)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -400,29 +393,40 @@ void Vtl15CwvVoltageBase::connectWidgets()
 
 void Vtl15CwvVoltageBase::retranslateUi()
 {
-    m_additionalGroup->setTitle(translated("Phase-to-phase voltage"));
-    m_phaseToPhaseAverage->setText(translated("Log according to global averaging (average value)"));
-    m_waveformsAfterPeriod->setText(translated("Log waveforms after each averaging period"));
-    m_averagingLabel->setText(translated("Min/Max calculation period:"));
-    m_rvcOn->setText(translated("Log rapid voltage changes (RVC)"));
-    m_rvcThresholdLabel->setText(translated("Threshold"));
-    m_rvcHysteresisLabel->setText(translated("Hysteresis"));
-    m_rvcThresholdUnit->setText(translated("%Un"));
-    m_rvcHysteresisUnit->setText(translated("%Un"));
-    m_rvcWaveforms->setText(translated("Log waveforms and RMS 1/2"));
-    m_phaseLogEvents->setText(translated("Log events"));
-    m_phaseHeader->setToolTip(translated("Voltage channel"));
-    m_swellLabel->setText(translated("Swells"));
-    m_dipLabel->setText(translated("Dips"));
-    m_interruptionLabel->setText(translated("Interruptions"));
-    m_npeLabel->setText(translated("N-PE voltage over limit"));
-    m_waveShape->setText(translated("Waveshape variations"));
-    m_deadTimeLabel->setText(translated("Hold-off time"));
-    m_phaseJump->setText(translated("Phase jumps"));
-    m_dcLogEvents->setText(translated("Log events"));
-    m_dcLabel->setText(translated("Max"));
-    m_dcUnit->setText(translated("V"));
-    m_phaseToPhaseDc->setText(translated("Log L+/L- voltage"));
+    m_additionalGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Phase-to-phase voltage"));
+    m_phaseToPhaseAverage->setText(QCoreApplication::translate(
+        "Vtl15CwvVoltageBase", "Log according to global averaging (average value)"));
+    m_waveformsAfterPeriod->setText(QCoreApplication::translate(
+        "Vtl15CwvVoltageBase", "Log waveforms after each averaging period"));
+    m_averagingLabel->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Min/Max calculation period:"));
+    m_rvcOn->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Log rapid voltage changes (RVC)"));
+    m_rvcThresholdLabel->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Threshold"));
+    m_rvcHysteresisLabel->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Hysteresis"));
+    m_rvcThresholdUnit->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "%Un"));
+    m_rvcHysteresisUnit->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "%Un"));
+    m_rvcWaveforms->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Log waveforms and RMS 1/2"));
+    m_phaseLogEvents->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Log events"));
+    m_phaseHeader->setToolTip(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Voltage channel"));
+    m_swellLabel->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Swells"));
+    m_dipLabel->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Dips"));
+    m_interruptionLabel->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Interruptions"));
+    m_npeLabel->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "N-PE voltage over limit"));
+    m_waveShape->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Waveshape variations"));
+    m_deadTimeLabel->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Hold-off time"));
+    m_phaseJump->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Phase jumps"));
+    m_dcLogEvents->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Log events"));
+    m_dcLabel->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "Max"));
+    m_dcUnit->setText(QCoreApplication::translate("Vtl15CwvVoltageBase", "V"));
+    m_phaseToPhaseDc->setText(
+        QCoreApplication::translate("Vtl15CwvVoltageBase", "Log L+/L- voltage"));
 }
 
 void Vtl15CwvVoltageBase::retranslate()
@@ -480,7 +484,8 @@ bool Vtl15CwvVoltageBase::supportsPhaseJumps() const
 
 void Vtl15CwvVoltageBase::updateFeatureTooltips()
 {
-    const QString unsupported = translated("Feature not supported by chosen analyzer");
+    const QString unsupported = QCoreApplication::translate(
+        "Vtl15CwvVoltageBase", "Feature not supported by chosen analyzer");
     m_waveShapeAndPhaseJump->setToolTip(supportsWaveShape() || supportsPhaseJumps() ? QString()
                                                                                     : unsupported);
     m_transients->setToolTip(supportsTransients() ? QString() : unsupported);
@@ -499,9 +504,10 @@ void Vtl15CwvVoltageBase::populate()
             qWarning() << "value not handled in switch:" << code;
     }
 
-    m_waveformsAfterEvent->setText(supportsRmsHalfLogging()
-                                       ? translated("Log waveforms and RMS 1/2")
-                                       : translated("Log waveforms"));
+    m_waveformsAfterEvent->setText(
+        supportsRmsHalfLogging()
+            ? QCoreApplication::translate("Vtl15CwvVoltageBase", "Log waveforms and RMS 1/2")
+            : QCoreApplication::translate("Vtl15CwvVoltageBase", "Log waveforms"));
 
     Vtl15CwgComboBox* frequencies = m_transients->frequencyComboBox();
     m_transients->clearFrequencies();
@@ -554,10 +560,12 @@ void Vtl15CwvVoltageBase::load()
     loadTransients();
 
     const bool neutral = Vtl15CpsGeneral::mainsTypeHasNeutral(general.mainsType());
-    m_baseGroup->setTitle(neutral ? translated("Phase voltage")
-                                  : translated("Phase-to-phase voltage"));
-    m_dcGroup->setTitle(neutral ? translated("Phase voltage DC")
-                                : translated("Phase-to-phase voltage DC"));
+    m_baseGroup->setTitle(
+        neutral ? QCoreApplication::translate("Vtl15CwvVoltageBase", "Phase voltage")
+                : QCoreApplication::translate("Vtl15CwvVoltageBase", "Phase-to-phase voltage"));
+    m_dcGroup->setTitle(
+        neutral ? QCoreApplication::translate("Vtl15CwvVoltageBase", "Phase voltage DC")
+                : QCoreApplication::translate("Vtl15CwvVoltageBase", "Phase-to-phase voltage DC"));
     m_phaseHeader->setText(neutral ? QStringLiteral("L-N") : QStringLiteral("L-L"));
     for (QWidget* widget : {static_cast<QWidget*>(m_npeLabel), static_cast<QWidget*>(m_npeLimit),
                             static_cast<QWidget*>(m_npeUnit)})
