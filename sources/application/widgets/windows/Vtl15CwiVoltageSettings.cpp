@@ -1,5 +1,8 @@
 #include "Vtl15CwiVoltageSettings.h"
 
+#include "Vtl15CwvVoltageAdditional.h"
+#include "Vtl15CwvVoltageBase.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
 
@@ -25,11 +28,17 @@ Vtl15CwiVoltageSettings::Vtl15CwiVoltageSettings(QWidget* parent)
 void Vtl15CwiVoltageSettings::buildForm()
 {
     buildTabs("Vtl15CwiVoltageSettings", kTabs, kTabCount);
+    m_base = placePage<Vtl15CwvVoltageBase>("tab1", "base");
+    m_additional = placePage<Vtl15CwvVoltageAdditional>("tab2", "additional");
+    m_base->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.3.html#voltage_settings_base"));
+    m_additional->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.3.html#voltage_settings_additional"));
 }
 
 void Vtl15CwiVoltageSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_base, m_additional}, sourceType);
 }
 
 void Vtl15CwiVoltageSettings::retranslateForm()
@@ -37,14 +46,19 @@ void Vtl15CwiVoltageSettings::retranslateForm()
     retranslateTabs("Vtl15::Vtl15CwiVoltageSettings", kTabs, kTabCount);
 }
 
-void Vtl15CwiVoltageSettings::refreshPages() { }
+void Vtl15CwiVoltageSettings::refreshPages()
+{
+    refreshEach({m_base, m_additional});
+}
 
-void Vtl15CwiVoltageSettings::storePages() { }
+void Vtl15CwiVoltageSettings::storePages()
+{
+    storeEach({m_base, m_additional});
+}
 
 void Vtl15CwiVoltageSettings::focusFirstPage()
 {
-    if (QWidget* first = tabWidget()->widget(0))
-        first->setFocus(Qt::OtherFocusReason);
+    m_base->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Vtl15

@@ -4,9 +4,11 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvVoltageAdditional;
+class Vtl15CwvVoltageBase;
+
 // The voltage recording settings of the measurement point.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// Tabs: voltage events, additional voltage quantities. GUI thread.
 class Vtl15CwiVoltageSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -22,6 +24,10 @@ protected:
     void storePages() override;
     void focusFirstPage() override;
     void buildForm() override;
+
+private:
+    Vtl15CwvVoltageBase* m_base = nullptr;
+    Vtl15CwvVoltageAdditional* m_additional = nullptr;
 };
 
 } // namespace Vtl15
