@@ -8,6 +8,7 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableWidget>
 
 namespace Vtl {
@@ -21,14 +22,16 @@ const QString kRowStyle = QStringLiteral("QLabel { color : black; }");
 RegistrationTimeline::RegistrationTimeline(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setObjectName(QStringLiteral("Vtl__RegistrationTimeline"));
-    setWindowTitle(QStringLiteral("Form"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl__RegistrationTimeline"));
+    resize(557, 339);
+    setWindowTitle(tr("Form"));
     auto* layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     m_table = new QTableWidget(0, 1, this);
     m_table->setObjectName(QStringLiteral("registrationTable"));
-    m_table->setMinimumSize(320, 0);
+    m_table->setMinimumHeight(320);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(true);
     m_table->setDropIndicatorShown(false);
@@ -40,7 +43,10 @@ RegistrationTimeline::RegistrationTimeline(QWidget* parent)
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setHighlightSections(false);
     layout->addWidget(m_table);
+    layout->addItem(new QSpacerItem(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
+    layout->addItem(new QSpacerItem(147, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
 RegistrationTimeline::~RegistrationTimeline() = default;
@@ -78,7 +84,7 @@ void RegistrationTimeline::load()
 
 void RegistrationTimeline::retranslate()
 {
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
 }
 
 } // namespace Vtl

@@ -43,7 +43,9 @@ Vtl15CwvControlSignalsBoxes::~Vtl15CwvControlSignalsBoxes()
 
 void Vtl15CwvControlSignalsBoxes::setupForm()
 {
-    setObjectName(QStringLiteral("Vtl15CwvControlSignalsBoxes"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwvControlSignalsBoxes"));
+    resize(398, 424);
     m_gridLayout = new QGridLayout(this);
     m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
     m_gridLayout->setSpacing(2);
@@ -54,8 +56,8 @@ void Vtl15CwvControlSignalsBoxes::setupForm()
     m_gridLayout->addWidget(m_ur1, 0, 0);
     m_ur2 = new Vtl15CwgControlSignalsBox(this);
     m_ur2->setObjectName(QStringLiteral("groupBox_UR2"));
-    m_gridLayout->addWidget(m_ur2, 1, 0);
-    m_gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2,
+    m_gridLayout->addWidget(m_ur2, 0, 1);
+    m_gridLayout->addItem(new QSpacerItem(20, 378, QSizePolicy::Minimum, QSizePolicy::Expanding), 1,
                           0);
     retranslateForm();
 }

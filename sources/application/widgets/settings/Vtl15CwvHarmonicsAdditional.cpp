@@ -7,6 +7,7 @@
 #include "Vtl15Cps.h"
 #include "Vtl15MeasureType.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -75,11 +76,15 @@ void Vtl15CwvHarmonicsAdditional::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Vtl15CwvHarmonicsAdditional"));
+    resize(673, 519);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(5);
+    grid->setContentsMargins(0, 0, 0, 0);
 
     m_groupKFactor = groupBox(this, "groupKFactor");
     auto* kFactorLayout = new QVBoxLayout(m_groupKFactor);
+    kFactorLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_kFactorChecks = aggregationCheck(m_groupKFactor, "KFactorCheckBoxes");
     kFactorLayout->addWidget(m_kFactorChecks);
     auto* line = new QFrame(m_groupKFactor);
@@ -90,9 +95,13 @@ void Vtl15CwvHarmonicsAdditional::setupUi()
     auto* panel = new QWidget(m_groupKFactor);
     panel->setObjectName(QStringLiteral("widget_12"));
     auto* panelLayout = new QGridLayout(panel);
+    panelLayout->setObjectName(QStringLiteral("gridLayout_2"));
+    panelLayout->setHorizontalSpacing(2);
+    panelLayout->setVerticalSpacing(9);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
     m_kFactorLogEvents = new Vtl15CwgCheckBox(panel);
     m_kFactorLogEvents->setObjectName(QStringLiteral("KFactorLogEvents"));
-    panelLayout->addWidget(m_kFactorLogEvents, 0, 0, 1, 2);
+    panelLayout->addWidget(m_kFactorLogEvents, 0, 0);
     m_labelMax = label(panel, "label_121");
     m_labelMax->setMinimumWidth(40);
     panelLayout->addWidget(m_labelMax, 1, 0);
@@ -123,19 +132,24 @@ void Vtl15CwvHarmonicsAdditional::setupUi()
     reactiveLayout->addWidget(m_reactiveChecks);
     grid->addWidget(m_groupReactivePower, 2, 1);
 
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1,
-                  2);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
     retranslateUi();
 }
 
 void Vtl15CwvHarmonicsAdditional::retranslateUi()
 {
-    m_groupKFactor->setTitle(tr("K-factor"));
-    m_kFactorLogEvents->setText(tr("Log events"));
-    m_labelMax->setText(tr("Max"));
-    m_groupAngles->setTitle(tr("Phase angles between voltage and current harmonics"));
-    m_groupActivePower->setTitle(tr("Harmonics active power"));
-    m_groupReactivePower->setTitle(tr("Harmonics reactive power"));
+    // The form's texts are translated under the form's own name.
+    m_groupKFactor->setTitle(
+        QCoreApplication::translate("Vtl15CwvHarmonicsAdditional", "K-factor"));
+    m_kFactorLogEvents->setText(
+        QCoreApplication::translate("Vtl15CwvHarmonicsAdditional", "Log events"));
+    m_labelMax->setText(QCoreApplication::translate("Vtl15CwvHarmonicsAdditional", "Max"));
+    m_groupAngles->setTitle(QCoreApplication::translate(
+        "Vtl15CwvHarmonicsAdditional", "Phase angles between voltage and current harmonics"));
+    m_groupActivePower->setTitle(
+        QCoreApplication::translate("Vtl15CwvHarmonicsAdditional", "Harmonics active power"));
+    m_groupReactivePower->setTitle(
+        QCoreApplication::translate("Vtl15CwvHarmonicsAdditional", "Harmonics reactive power"));
 }
 
 void Vtl15CwvHarmonicsAdditional::retranslate()

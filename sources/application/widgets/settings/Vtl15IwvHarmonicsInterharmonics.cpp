@@ -3,7 +3,9 @@
 #include "RecordedDataFeatures.h"
 #include "Vtl15CegTextFormater.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwdSpinBoxDelegate.h"
 #include "Vtl15CwgAggregationCheck.h"
+#include "Vtl15CwgCanvas.h"
 #include "Vtl15CwgCheckBox.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
@@ -94,12 +96,20 @@ Vtl15IwvHarmonicsInterharmonics::Vtl15IwvHarmonicsInterharmonics(QWidget* parent
     m_graph = new Vtl15CwhXyBarSettingsHarmonics(this);
     m_canvas->installEventFilter(m_graph);
     m_graph->setViewport(m_canvas);
+    m_delegate = new Vtl15CwdSpinBoxDelegate(this);
     buildTable();
     buildGraph();
     connectControls();
 }
 
-Vtl15IwvHarmonicsInterharmonics::~Vtl15IwvHarmonicsInterharmonics() = default;
+Vtl15IwvHarmonicsInterharmonics::~Vtl15IwvHarmonicsInterharmonics()
+{
+    // A cell editor still open commits when QWidget's destructor takes its focus away; the
+    // page's own parts are gone by then, so the table and the graph must no longer reach it.
+    // The unfinished edit is dropped, as with Escape.
+    disconnect(m_table, nullptr, this, nullptr);
+    disconnect(m_graph, nullptr, this, nullptr);
+}
 
 void Vtl15IwvHarmonicsInterharmonics::setupUi()
 {
@@ -227,7 +237,7 @@ void Vtl15IwvHarmonicsInterharmonics::setupUi()
     collapsedLayout->setSpacing(2);
     collapsedLayout->setContentsMargins(2, 2, 2, 2);
     plot->addWidget(collapsed, 2, 0);
-    m_canvas = new QWidget(m_groupPlot);
+    m_canvas = new Vtl15CwgCanvas(m_groupPlot);
     m_canvas->setObjectName(QStringLiteral("canvas"));
     m_canvas->setFocusPolicy(Qt::StrongFocus);
     m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -328,6 +338,9 @@ void Vtl15IwvHarmonicsInterharmonics::buildTable()
     }
     if (m_table->verticalHeaderItem(0) == nullptr)
         m_table->setVerticalHeaderItem(0, new QTableWidgetItem);
+    // The per-order row gives the delegate its range at every load.
+    if (m_table->itemDelegate() != m_delegate)
+        m_table->setItemDelegate(m_delegate);
 }
 
 void Vtl15IwvHarmonicsInterharmonics::buildGraph()

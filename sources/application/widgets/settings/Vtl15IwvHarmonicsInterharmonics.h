@@ -12,7 +12,9 @@ class QTableWidget;
 namespace Vtl15 {
 
 class Vtl15CegTextFormater;
+class Vtl15CwdSpinBoxDelegate;
 class Vtl15CwgAggregationCheck;
+class Vtl15CwgCanvas;
 class Vtl15CwgCheckBox;
 class Vtl15CwgComboBox;
 class Vtl15CwhXyBarSettingsHarmonics;
@@ -36,6 +38,7 @@ public:
     int firstOrder() const { return m_firstOrder; }
     int lastOrder() const { return m_lastOrder; }
     Vtl15CwhXyBarSettingsHarmonics* graph() const { return m_graph; }
+    Vtl15CwdSpinBoxDelegate* tableDelegate() const { return m_delegate; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,12 +111,14 @@ protected:
     Vtl15CwgCheckBox* m_tddAverage = nullptr;
     QGroupBox* m_groupPlot = nullptr;
     QLabel* m_title = nullptr;
-    QWidget* m_canvas = nullptr;
+    Vtl15CwgCanvas* m_canvas = nullptr;
     QTableWidget* m_table = nullptr;
 
     Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox> m_totalRow;
     Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox> m_orderRow;
     Vtl15CwhXyBarSettingsHarmonics* m_graph = nullptr;
+    // Edits the table's cells within the per-order row's range; owned by the page.
+    Vtl15CwdSpinBoxDelegate* m_delegate = nullptr;
 
 private:
     int m_firstOrder = 0;

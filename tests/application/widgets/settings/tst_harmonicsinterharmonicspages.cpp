@@ -1,11 +1,12 @@
 // ctest-labels: gui
 // The four harmonics and interharmonics pages over a catalogue model: the order range each
 // takes, the texts and units each shows for the relative and the absolute unit, the total bar,
-// and which of the THD-calculation and TDD groups each shows.
+// the range its table's editor takes, and which of the THD-calculation and TDD groups each shows.
 #include "ModelModules.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwdSpinBoxDelegate.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
 #include "Vtl15CwvHarmonicsCurrent.h"
 #include "Vtl15CwvHarmonicsVoltage.h"
@@ -49,6 +50,19 @@ bool chooseUnit(int measure, const QString& name)
         }
     }
     return false;
+}
+
+// The per-order thresholds' range in the unit the page shows, as the table's editor must bound it.
+DiscreteRange shownRange(int measure)
+{
+    const Vtl15CpsEvent& event = point().event();
+    const auto options = event.unitChoice().unitOptions(quint8(measure));
+    const int unit = event.unitChoice().unitIndex(quint8(measure));
+    const DiscreteRange stored = event.eventThresholdLimits(quint8(measure), 2, 254);
+    if (unit < 0 || unit >= options.size())
+        return stored;
+    return DiscreteRange(options.at(unit).toDisplay(stored.minimum()),
+                         options.at(unit).toDisplay(stored.maximum()), stored.step());
 }
 
 } // namespace
@@ -151,6 +165,9 @@ private slots:
         QVERIFY(page->graph()->seriesRecord(Vtl15CwhXyBarSettingsHarmonics::kBars).visible);
         QVERIFY(page->graph()->seriesRecord(Vtl15CwhXyBarSettingsHarmonics::kLimit).visible);
         QVERIFY(page->graph()->scaleRecord(1).title.contains(QStringLiteral("%")));
+        QCOMPARE(table->itemDelegate(), page->tableDelegate());
+        QCOMPARE(page->tableDelegate()->range(), shownRange(measure));
+        QCOMPARE(page->tableDelegate()->decimals(), 2);
 
         QVERIFY(chooseUnit(measure, unit));
         page->refresh();
@@ -161,6 +178,9 @@ private slots:
         QCOMPARE(table->verticalHeaderItem(0)->sizeHint(), QSize(10 * (header.size() + 1), 0));
         QVERIFY(!page->graph()->seriesRecord(Vtl15CwhXyBarSettingsHarmonics::kLimit).visible);
         QVERIFY(page->graph()->scaleRecord(1).title.contains(unit));
+        // The editor's bounds follow the shown unit.
+        QCOMPARE(page->tableDelegate()->range(), shownRange(measure));
+        QVERIFY(page->tableDelegate()->range().maximum() > 0.0);
     }
 
     void unitChoiceStoresWithoutReload()

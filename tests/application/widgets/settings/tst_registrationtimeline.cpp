@@ -1,6 +1,8 @@
 // ctest-labels: gui
-// The recording periods of an opened recording: one row per period, only this recording's rows,
-// the header naming the recording's point whatever the page's source, and nothing written.
+// The recording periods of an opened recording: the form, one row per period, only this
+// recording's rows, the header naming the recording's point whatever the page's source, and
+// nothing written.
+#include "FormPlaces.h"
 #include "RegistrationTimeline.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15Cps.h"
@@ -10,6 +12,8 @@
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
 
 using namespace Vtl15;
@@ -32,6 +36,57 @@ class TstRegistrationTimeline : public QObject
     Q_OBJECT
 
 private slots:
+    // The form: the table by its object name with its settings, then the two spacers.
+    void form()
+    {
+        Vtl::RegistrationTimeline page;
+        QCOMPARE(page.objectName(), QStringLiteral("Vtl__RegistrationTimeline"));
+        QCOMPARE(page.size(), QSize(557, 339));
+        QCOMPARE(page.windowTitle(), QStringLiteral("Form"));
+        auto* layout = qobject_cast<QHBoxLayout*>(page.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
+        QCOMPARE(layout->sizeConstraint(), QLayout::SetNoConstraint);
+        QCOMPARE(layout->count(), 3);
+        QCOMPARE(FormPlaces::spacerPlaces(layout),
+                 (QStringList{"horizontalLayout #1", "horizontalLayout #2"}));
+        const QSize spacerSizes[] = {{0, 20}, {147, 20}};
+        for (int i = 0; i < 2; ++i) {
+            QLayoutItem* spacer = layout->itemAt(i + 1);
+            QCOMPARE(spacer->sizeHint(), spacerSizes[i]);
+            QVERIFY(spacer->expandingDirections() & Qt::Horizontal);
+        }
+
+        auto* table = page.findChild<QTableWidget*>(QStringLiteral("registrationTable"));
+        QVERIFY(table);
+        QCOMPARE(table, page.table());
+        QCOMPARE(FormPlaces::widgetPlace(table), QStringLiteral("horizontalLayout #0"));
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(table->minimumHeight(), 320);
+        QCOMPARE(table->minimumWidth(), 0);
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(table->tabKeyNavigation());
+        QVERIFY(!table->showDropIndicator());
+        QVERIFY(!table->dragDropOverwriteMode());
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(!table->showGrid());
+        QVERIFY(table->wordWrap());
+        QVERIFY(!table->isCornerButtonEnabled());
+        QVERIFY(!table->horizontalHeader()->highlightSections());
+        QVERIFY(table->horizontalHeader()->stretchLastSection());
+        QVERIFY(table->verticalHeader()->isHidden());
+        QVERIFY(!table->verticalHeader()->highlightSections());
+
+        // The title is translated under the class's name, and the window's name for the page
+        // stays.
+        page.setObjectName(QStringLiteral("timeline"));
+        const FormPlaces::ContextTranslator translator("Vtl::RegistrationTimeline");
+        page.retranslate();
+        QCOMPARE(page.windowTitle(), QStringLiteral("[Form]"));
+        QCOMPARE(page.objectName(), QStringLiteral("timeline"));
+    }
+
     void rowsFollowTheLatestList()
     {
         Vtl::RegistrationTimeline page;

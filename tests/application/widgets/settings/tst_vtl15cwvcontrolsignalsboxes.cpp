@@ -1,9 +1,10 @@
 // ctest-labels: gui
-// The control signals page over the presenter's documents: it shows each signal's flag,
+// The control signals page over the presenter's documents: its form, it shows each signal's flag,
 // frequency and range, stores a user's change at once (an unchecked signal keeps its frequency
 // and event settings), follows the nominal frequency and the EN 50160 flag, and is read-only for
 // the analyzer's and the recording's settings.
 #include "FakeRecordingAnalyzer.h"
+#include "FormPlaces.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CwgAggregationCheckAvgMax.h"
@@ -13,6 +14,7 @@
 #include "VtlTest.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 
 using namespace Vtl15;
 
@@ -59,6 +61,59 @@ private slots:
             p.additional().setControlSignalUR1Frequency(216.5);
             p.additional().setControlSignalUR2Frequency(1060.0);
         }
+    }
+
+    // The two boxes side by side by their object names, over a tall spacer.
+    void formWidgets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("UR1") << "groupBox_UR1"
+                             << "Control Signal UR1"
+                             << "gridLayout (0, 0)";
+        QTest::newRow("UR2") << "groupBox_UR2"
+                             << "Control Signal UR2"
+                             << "gridLayout (0, 1)";
+    }
+
+    void formWidgets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, place);
+        Vtl15CwvControlSignalsBoxes page;
+        const auto* box = page.findChild<QWidget*>(name);
+        QVERIFY(box);
+        QCOMPARE(FormPlaces::widgetClass(box), QStringLiteral("Vtl15CwgControlSignalsBox"));
+        QCOMPARE(FormPlaces::widgetText(box), text);
+        QCOMPARE(FormPlaces::widgetPlace(box), place);
+    }
+
+    void formFrame()
+    {
+        Vtl15CwvControlSignalsBoxes page;
+        QCOMPARE(page.objectName(), QStringLiteral("Vtl15CwvControlSignalsBoxes"));
+        QCOMPARE(page.size(), QSize(398, 424));
+        QVERIFY(page.windowTitle().isEmpty());
+        auto* top = qobject_cast<QGridLayout*>(page.layout());
+        QVERIFY(top);
+        QCOMPARE(top->objectName(), QStringLiteral("gridLayout"));
+        QCOMPARE(top->spacing(), 2);
+        QCOMPARE(top->contentsMargins(), QMargins(2, 2, 2, 2));
+        QCOMPARE(FormPlaces::spacerPlaces(top), QStringList{"gridLayout (1, 0)"});
+        QLayoutItem* spacer = top->itemAtPosition(1, 0);
+        QCOMPARE(spacer->sizeHint(), QSize(20, 378));
+        QVERIFY(spacer->expandingDirections() & Qt::Vertical);
+
+        // The window's name for the page stays over a change of language; the titles are
+        // translated under the form's name.
+        page.setObjectName(QStringLiteral("controlSignals"));
+        const FormPlaces::ContextTranslator translator("Vtl15CwvControlSignalsBoxes");
+        page.retranslate();
+        QCOMPARE(page.objectName(), QStringLiteral("controlSignals"));
+        QCOMPARE(page.ur1Box()->title(), QStringLiteral("[Control Signal UR1]"));
+        QCOMPARE(page.ur2Box()->title(), QStringLiteral("[Control Signal UR2]"));
     }
 
     void loadShowsDocument_data()

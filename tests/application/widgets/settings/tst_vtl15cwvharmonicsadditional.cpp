@@ -1,8 +1,10 @@
 // ctest-labels: gui
-// The additional harmonics page over the presenter's documents: each aggregation widget shows
-// its own measure, the K-factor event round-trips between document and page, a user edit stores
-// at once without a second store from the reload, and only the local source is editable.
+// The additional harmonics page over the presenter's documents: its form widget by widget and
+// its texts under the form's name, each aggregation widget shows its own measure, the K-factor
+// event round-trips between document and page, a user edit stores at once without a second
+// store from the reload, and only the local source is editable.
 #include "FakeRecordingAnalyzer.h"
+#include "FormPlaces.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CwgAggregationCheck.h"
@@ -12,6 +14,7 @@
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
@@ -31,6 +34,14 @@ int mask(const Vtl15CwvHarmonicsAdditional& page, const char* name)
     auto* frame = page.findChild<QFrame*>(QString::fromLatin1(name));
     return frame != nullptr ? static_cast<Vtl15CwgAggregationCheckPrivate*>(frame)->checkedMask()
                             : -1;
+}
+
+QString widgetClass(const QWidget* widget)
+{
+    // The aggregation check adds no meta-object of its own.
+    if (dynamic_cast<const Vtl15CwgAggregationCheck*>(widget) != nullptr)
+        return QStringLiteral("Vtl15CwgAggregationCheck");
+    return FormPlaces::widgetClass(widget);
 }
 
 const char* const kAggregationWidgets[] = {"KFactorCheckBoxes", "AnglesCheckBoxes",
@@ -76,6 +87,88 @@ private slots:
         QVERIFY(page.findChild<Vtl15CwgDoubleSpinBox*>("KFactorEventsMax")->minimumWidth() >= 104);
         for (const char* name : kAggregationWidgets)
             QVERIFY2(page.findChild<QFrame*>(QString::fromLatin1(name)) != nullptr, name);
+    }
+
+    // Every widget of the form by its object name: class, text and place.
+    void formWidgets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("widgetClass");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("place");
+        const auto row = [](const char* name, const char* widgetClass, const char* text,
+                            const char* place) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(widgetClass)
+                                << QString::fromLatin1(text) << QString::fromLatin1(place);
+        };
+        row("groupKFactor", "QGroupBox", "K-factor", "gridLayout (0, 0) span 2x1");
+        row("KFactorCheckBoxes", "Vtl15CwgAggregationCheck", "", "verticalLayout_2 #0");
+        row("line", "QFrame", "", "verticalLayout_2 #1");
+        row("widget_12", "QWidget", "", "verticalLayout_2 #2");
+        row("KFactorLogEvents", "Vtl15CwgCheckBox", "Log events", "gridLayout_2 (0, 0)");
+        row("label_121", "QLabel", "Max", "gridLayout_2 (1, 0)");
+        row("KFactorEventsMax", "Vtl15CwgDoubleSpinBox", "", "gridLayout_2 (1, 1)");
+        row("groupAngles", "QGroupBox", "Phase angles between voltage and current harmonics",
+            "gridLayout (0, 1) span 2x1");
+        row("AnglesCheckBoxes", "Vtl15CwgAggregationCheck", "", " #0");
+        row("groupActivePower", "QGroupBox", "Harmonics active power", "gridLayout (2, 0)");
+        row("ActiveCheckBoxes", "Vtl15CwgAggregationCheck", "", " #0");
+        row("groupReactivePower", "QGroupBox", "Harmonics reactive power", "gridLayout (2, 1)");
+        row("ReactiveCheckBoxes", "Vtl15CwgAggregationCheck", "", " #0");
+    }
+
+    void formWidgets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, widgetClass);
+        QFETCH(QString, text);
+        QFETCH(QString, place);
+        Vtl15CwvHarmonicsAdditional page;
+        const auto* widget = page.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(::widgetClass(widget), widgetClass);
+        QCOMPARE(FormPlaces::widgetText(widget), text);
+        QCOMPARE(FormPlaces::widgetPlace(widget), place);
+        if (qobject_cast<const QGroupBox*>(widget) != nullptr) {
+            QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(widget->font().weight(), 75);
+        }
+    }
+
+    void formFrame()
+    {
+        Vtl15CwvHarmonicsAdditional page;
+        QCOMPARE(page.size(), QSize(673, 519));
+        QVERIFY(page.styleSheet().isEmpty());
+        auto* top = qobject_cast<QGridLayout*>(page.layout());
+        QVERIFY(top);
+        QCOMPARE(top->objectName(), QStringLiteral("gridLayout"));
+        QCOMPARE(top->spacing(), 5);
+        QCOMPARE(top->contentsMargins(), QMargins());
+        QCOMPARE(FormPlaces::spacerPlaces(top), QStringList{"gridLayout (4, 0)"});
+        QCOMPARE(FormPlaces::spacerPlaces(page.findChild<QGroupBox*>("groupAngles")->layout()),
+                 QStringList{" #1"});
+        auto* panel = qobject_cast<QGridLayout*>(page.findChild<QWidget*>("widget_12")->layout());
+        QVERIFY(panel);
+        QCOMPARE(panel->horizontalSpacing(), 2);
+        QCOMPARE(panel->verticalSpacing(), 9);
+        QCOMPARE(panel->contentsMargins(), QMargins());
+
+        // A page named by its window keeps the name across a change of language, and the texts
+        // are translated under the form's name.
+        page.setObjectName(QStringLiteral("additional"));
+        {
+            const FormPlaces::ContextTranslator translator("Vtl15CwvHarmonicsAdditional");
+            page.retranslate();
+            QCOMPARE(page.objectName(), QStringLiteral("additional"));
+            QCOMPARE(page.findChild<QGroupBox*>("groupKFactor")->title(),
+                     QStringLiteral("[K-factor]"));
+            QCOMPARE(page.findChild<QLabel*>("label_121")->text(), QStringLiteral("[Max]"));
+            QCOMPARE(page.findChild<QGroupBox*>("groupReactivePower")->title(),
+                     QStringLiteral("[Harmonics reactive power]"));
+        }
+        page.retranslate();
+        QCOMPARE(page.findChild<QGroupBox*>("groupKFactor")->title(), QStringLiteral("K-factor"));
     }
 
     void aggregationWidgetShowsItsMeasure_data()

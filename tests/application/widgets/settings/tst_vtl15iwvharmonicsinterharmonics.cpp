@@ -7,12 +7,15 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwdSpinBoxDelegate.h"
+#include "Vtl15CwgCanvas.h"
 #include "Vtl15CwgCheckBox.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
 #include "Vtl15CwvHarmonicsCurrent.h"
 #include "VtlTest.h"
 
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
@@ -86,7 +89,10 @@ private slots:
         QCOMPARE(page.findChild<QGroupBox*>("groupBox_plot")->title(), QStringLiteral("#TEXT#"));
         QCOMPARE(page.findChild<QLabel*>("title")->text(), QStringLiteral("#TEXT#"));
         QCOMPARE(page.findChild<QFrame*>("frame_2")->maximumSize(), QSize(0, 0));
-        QCOMPARE(page.findChild<QWidget*>("canvas")->focusPolicy(), Qt::StrongFocus);
+        auto* canvas = page.findChild<Vtl15CwgCanvas*>("canvas");
+        QVERIFY(canvas);
+        QCOMPARE(canvas->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!canvas->eventsIgnored());
         QCOMPARE(page.findChild<Vtl15CwgComboBox*>("HarmonicsInterharmonicsUnit")->maximumWidth(),
                  50);
 
@@ -100,6 +106,10 @@ private slots:
                  int(Qt::AlignHCenter | Qt::AlignVCenter));
         QCOMPARE(table->horizontalHeader()->minimumSectionSize(), 40);
         QCOMPARE(table->verticalHeader()->defaultSectionSize(), 40);
+        auto* delegate = qobject_cast<Vtl15CwdSpinBoxDelegate*>(table->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate, page.tableDelegate());
+        QCOMPARE(delegate->decimals(), 2);
         QCOMPARE(page.graph()->scaleRecord(0).labels, orderLabels(2, 50));
         QCOMPARE(page.graph()->leftMargin(), 60);
         QCOMPARE(page.graph()->rightMargin(), 50);
@@ -183,6 +193,83 @@ private slots:
         emit page.graph()->signalBarSelected(column);
         QVERIFY(table->item(0, column)->isSelected());
         QCOMPARE(page.graph()->selectedColumn(), column);
+    }
+
+    // A cell edited as the user does (F2, typing, Enter) goes through the spin-box delegate:
+    // its editor has the row's range in the shown unit, the stored threshold has the page's two
+    // decimals, and a number above the range never reaches the document.
+    void tableEditThroughDelegate()
+    {
+        Vtl15CwvHarmonicsCurrent page;
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* table = page.findChild<QTableWidget*>("table");
+        Vtl15CpsEvent& event = point(0).event();
+        const auto options = event.unitChoice().unitOptions(MTCurrentHarmonics);
+        const int unit = event.unitChoice().unitIndex(MTCurrentHarmonics);
+        QVERIFY(unit >= 0 && unit < options.size());
+        const DiscreteRange limits = event.eventThresholdLimits(MTCurrentHarmonics, 2, 254);
+        const double minimum = options.at(unit).toDisplay(limits.minimum());
+        const double maximum = options.at(unit).toDisplay(limits.maximum());
+        QVERIFY(maximum > 3.15);
+
+        const auto edit = [&](int column, const QString& typed) -> double {
+            table->setCurrentCell(0, column);
+            QTest::keyClick(table, Qt::Key_F2);
+            auto* editor = qobject_cast<QDoubleSpinBox*>(table->indexWidget(table->currentIndex()));
+            if (editor == nullptr)
+                return std::nan("");
+            if (editor->minimum() != minimum || editor->maximum() != maximum
+                || editor->decimals() != 2)
+                return std::nan("");
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            // The delegate commits once the key press is through.
+            const QModelIndex cell = table->model()->index(0, column);
+            if (!QTest::qWaitFor([&] { return table->indexWidget(cell) == nullptr; },
+                                 VtlTest::kWaitTimeoutMs))
+                return std::nan("");
+            const int order = page.firstOrder() + column;
+            return options.at(unit).toDisplay(
+                event.eventThresholdValue(MTCurrentHarmonics, 2, 254, order));
+        };
+
+        const double twoDecimals = edit(3, QLocale().toString(3.14159, 'f', 5));
+        QVERIFY2(std::abs(twoDecimals - 3.14) < 1e-6, qPrintable(QString::number(twoDecimals)));
+        // Reloaded from the document and shown with the delegate's decimals.
+        QCOMPARE(table->item(0, 3)->text().toDouble(), twoDecimals);
+        QCOMPARE(
+            page.tableDelegate()->displayText(table->item(0, 3)->data(Qt::DisplayRole), QLocale()),
+            QLocale::system().toString(3.14, 'f', 2));
+
+        const double above = edit(6, QString::number(maximum * 1000, 'f', 0));
+        QVERIFY2(above >= minimum - 1e-9 && above <= maximum + 1e-9,
+                 qPrintable(QString::number(above)));
+    }
+
+    // Closing the page while a cell editor is open drops the unfinished edit instead of storing
+    // through the half-destroyed page.
+    void destroyedWithOpenEditor()
+    {
+        const int order = 7;
+        const double before =
+            point(0).event().eventThresholdValue(MTCurrentHarmonics, 2, 254, order);
+        {
+            Vtl15CwvHarmonicsCurrent page;
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            auto* table = page.findChild<QTableWidget*>("table");
+            table->setCurrentCell(0, order - page.firstOrder());
+            QTest::keyClick(table, Qt::Key_F2);
+            auto* editor = qobject_cast<QDoubleSpinBox*>(table->indexWidget(table->currentIndex()));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("7"));
+            QVERIFY(editor->hasFocus() || QApplication::focusWidget() == editor);
+        }
+        QCOMPARE(point(0).event().eventThresholdValue(MTCurrentHarmonics, 2, 254, order), before);
     }
 
     void readOnlyPage_data()
