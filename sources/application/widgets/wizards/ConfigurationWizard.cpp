@@ -123,7 +123,8 @@ ConfigurationWizard::ConfigurationWizard(Vtl15::Vtl15Cps& document, QWidget* par
     if (services)
         services->resetRecordingSettingsScreen();
 
-    // Without a backup a cancelled wizard cannot undo its changes; the user may still go on.
+    m_snapshot = std::make_unique<Vtl15::Vtl15Cps>();
+    *m_snapshot = m_document;
     if (m_temporaryFilePath.isEmpty()
         || writeWizardSettings(m_document, m_temporaryFilePath) != Vtl15::Status_Ok)
         qWarning() << "Can't save temporary configuration";
@@ -138,6 +139,7 @@ ConfigurationWizard::~ConfigurationWizard()
     m_pages.clear();
     m_temporaryFilePath.clear();
     m_temporaryDir.reset();
+    m_snapshot.reset();
     delete m_sidePanel;
     m_sidePanel = nullptr;
 }
@@ -308,8 +310,15 @@ void ConfigurationWizard::reject()
     Vtl15::Status status = Vtl15::Status_NotSet;
     if (!m_temporaryFilePath.isEmpty())
         status = readWizardSettings(m_document, m_temporaryFilePath);
-    if (status != Vtl15::Status_Ok)
+    if (status != Vtl15::Status_Ok) {
         qWarning() << "Can't save temporary configuration";
+        // The changes are undone all the same, from the copy taken with the backup.
+        const Vtl15::Vtl15CmgMeasurementPointNumber current =
+            m_document.currentMeasurementPointNumber();
+        m_document = *m_snapshot;
+        m_document.setCurrentMeasurementPointNumber(current);
+        m_document.setAutomaticAccessories(m_document.automaticAccessories());
+    }
     if (ConfigurationWizardServices* services = ConfigurationWizardServices::installed())
         services->activateMainWindow();
     QWizard::reject();

@@ -21,7 +21,8 @@ class ConfigurationWizardSidePanel;
 // the mains system, nominal frequency and voltage, probes, measurement interval, trigger and (for
 // a scheduled start) the schedule, and ends on a page that sends, saves or opens the settings in
 // the advanced screen. It edits the document in place after backing it up into "temp.settings"
-// of a temporary folder of its own; a confirmed Cancel reads the backup back. Every other way
+// of a temporary folder of its own; a confirmed Cancel reads the backup back (or, where the file
+// cannot serve, takes the copy kept in memory). Every other way
 // out goes through accept, which shows the recording-settings screen. Modal, for one exec of its
 // creator; the document is not owned and outlives the wizard. GUI thread.
 class ConfigurationWizard : public QWizard
@@ -93,6 +94,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_temporaryDir;
     QString m_temporaryFilePath;
     Vtl15::Vtl15Cps& m_document;
+    // The document as it was backed up, for a backup that cannot be written or read back (a
+    // document without a model is no settings file).
+    std::unique_ptr<Vtl15::Vtl15Cps> m_snapshot;
     QList<std::shared_ptr<ConfigurationWizardPage>> m_pages;
 };
 

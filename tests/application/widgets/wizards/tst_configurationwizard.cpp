@@ -528,9 +528,22 @@ private slots:
     }
 
     // Cancel asks first: declined, the wizard stays with its changes; confirmed, the backup
-    // written when it opened (point 1 current) is read back and the main window comes up.
+    // written when it opened (point 1 current) is read back and the main window comes up. A
+    // document without a model makes no readable file: its changes are undone all the same.
+    void cancelRestoresTheBackup_data()
+    {
+        QTest::addColumn<bool>("withModel");
+        QTest::newRow("settings of a model") << true;
+        QTest::newRow("document without a model") << false;
+    }
+
     void cancelRestoresTheBackup()
     {
+        QFETCH(bool, withModel);
+        if (!withModel) {
+            const Vtl15Cps empty;
+            local() = empty;
+        }
         ConfigurationWizard wizard(local());
         const QByteArray opened = image(local());
         const QString backup = wizard.temporaryFilePath();
@@ -546,11 +559,18 @@ private slots:
         QVERIFY(image(local()) != opened);
 
         m_messages.answer = 1;
+        if (!withModel) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("analyzer model not installed"));
+            QTest::ignoreMessage(QtWarningMsg, "Can't save temporary configuration");
+        }
         wizard.reject();
         QVERIFY(!wizard.isVisible());
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
         const QByteArray restored = image(local());
         QVERIFY2(restored == opened, firstDifference(restored, opened).constData());
+        QCOMPARE(local().measurementPoint(Vtl15CmgMeasurementPointNumber(3)).general().analyzer()
+                     != nullptr,
+                 withModel);
         QCOMPARE(m_services.activations, 1);
         QCOMPARE(m_services.shown, 0);
         QVERIFY(QFileInfo::exists(backup));
