@@ -326,7 +326,13 @@ void ConfigurationWizard::reject()
 
 void ConfigurationWizard::accept()
 {
+    // An exchange that ends after the wizard was closed another way shows nothing more.
+    if (!isVisible())
+        return;
     QWizard::accept();
+    // The current page refused to be left: the wizard stays open.
+    if (isVisible())
+        return;
     if (ConfigurationWizardServices* services = ConfigurationWizardServices::installed())
         services->showRecordingSettingsScreen();
 }

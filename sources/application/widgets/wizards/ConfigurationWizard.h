@@ -81,7 +81,8 @@ public slots:
     // Asks whether to leave (message 78); on yes restores the backup, activates the main window
     // and closes. On no the wizard stays as it is.
     void reject() override;
-    // Closes and shows the recording-settings screen.
+    // Closes and shows the recording-settings screen; nothing when the wizard is closed already
+    // or its current page refuses to be left.
     void accept() override;
 
 private:

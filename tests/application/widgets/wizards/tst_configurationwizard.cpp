@@ -22,6 +22,7 @@
 #include "RemoteSettingsServices.h"
 #include "RemoteSettingsSynchronizer.h"
 #include "StandardPresets.h"
+#include "TransducerWidget.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -44,6 +45,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -390,6 +392,71 @@ private slots:
         QCOMPARE(preset->summaryLabel()->text(), QString());
     }
 
+    // A choice is stored at once, and the controls of one page that constrain each other follow
+    // it: the voltage transformer takes the nominal voltage over and gives it back.
+    void settingPagesKeepTheirControlsInStep()
+    {
+        ConfigurationWizard wizard(local());
+        wizard.show();
+        QVERIFY(chooseModel(wizard, QStringLiteral("OQT-R35")));
+        QVERIFY(goTo(wizard, ConfigurationWizard::Page_MainsSystem));
+        const QList<QRadioButton*> systems =
+            radioButtons(wizard, ConfigurationWizard::Page_MainsSystem);
+        QVERIFY(systems.size() > 1);
+        QRadioButton* other = systems.first()->isChecked() ? systems.at(1) : systems.first();
+        other->click();
+        const Vtl15CpsGeneral& general = local().currentMeasurementPoint().general();
+        QCOMPARE(int(general.mainsType()), other->group()->id(other));
+
+        QVERIFY(goTo(wizard, ConfigurationWizard::Page_NominalVoltage));
+        auto* transducer = wizard.currentPage()->findChild<Vtl::TransducerWidget*>();
+        QVERIFY(transducer && transducer->isEnabled());
+        QCOMPARE(transducer->title(), QStringLiteral("Voltage transducers"));
+        // The nominal voltages stand before the transducer widget's own buttons.
+        QWidget* voltages =
+            radioButtons(wizard, ConfigurationWizard::Page_NominalVoltage).first()->parentWidget();
+        QVERIFY(voltages != transducer && voltages->isEnabled());
+        QVERIFY(voltages->findChildren<QRadioButton*>().size() > 1);
+        transducer->setChecked(true);
+        QVERIFY(general.voltageTransducer().isChecked());
+        QVERIFY(!voltages->isEnabled());
+        QCOMPARE(voltages->findChildren<QRadioButton*>().size(), 1);
+        transducer->setChecked(false);
+        QVERIFY(!general.voltageTransducer().isChecked());
+        QVERIFY(voltages->isEnabled());
+        QVERIFY(voltages->findChildren<QRadioButton*>().size() > 1);
+    }
+
+    // Leaving the analyzer page gives every point the chosen model; a micro-installation norm
+    // that the model cannot record by is switched off.
+    void analyzerPageSetsTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("normKept");
+        QTest::newRow("R35 records by it") << "OQT-R35" << true;
+        QTest::newRow("R18 cannot") << "OQT-R18" << false;
+    }
+
+    void analyzerPageSetsTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, normKept);
+        ConfigurationWizard wizard(local());
+        Vtl15CpsGeneral& general = local().currentMeasurementPoint().general();
+        general.setNormName(QStringLiteral("microinstallations_50kW.xml"));
+        general.setEn50160(true);
+        wizard.show();
+        QCOMPARE(analyzerList(wizard)->findText(QStringLiteral("OQT-R18P")), -1);
+        QVERIFY(chooseModel(wizard, model));
+        wizard.next();
+        QCOMPARE(wizard.currentId(), int(ConfigurationWizard::Page_Preset));
+        QCOMPARE(general.isEn50160(), normKept);
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+            QCOMPARE(local().measurementPoint(number).general().analyzer(),
+                     Vtl15IsxpsAnalyzerModels::installed()->modelByName(model));
+        QCOMPARE(wizard.wizardPage(ConfigurationWizard::Page_Analyzer)->summary(), model);
+    }
+
     // Every scenario of every entry of the preset table, chosen on the preset page in the
     // entry's region, leaves in the document what its file holds, with the chosen model, the
     // point names and the region's nominal frequency.
@@ -645,6 +712,10 @@ private slots:
         m_commander->complete(queued.first(), Status_NotSet);
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.isVisible(), VtlTest::kWaitTimeoutMs);
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QCOMPARE(m_services.shown, 1);
+        // A later end of an exchange finds the wizard closed and shows nothing more.
+        emit page->synchronizer()->operationCompleted(
+            Vtl::RemoteSettingsSynchronizer::Operation_Failed, false);
         QCOMPARE(m_services.shown, 1);
     }
 
