@@ -42,6 +42,7 @@
 #include "Vtl15MessageId.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractButton>
@@ -577,16 +578,35 @@ private slots:
             rapidVoltageChanges);
     }
 
-    // A file that cannot be read refuses the page and changes nothing.
+    // A file that cannot be read, or is no whole settings file, refuses the page and changes
+    // nothing of the document.
+    void unreadablePresetStaysOnThePage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a settings file") << QByteArray("\x01\x02 no settings");
+        QTest::newRow("cut short") << QByteArray("<AnalyzerConfiguration version=\"3.0\">\n <Memo");
+        QTest::newRow("of another program") << QByteArray(
+            "<SomethingElse version=\"3.0\"><Memory diskSize=\"4\"/></SomethingElse>");
+    }
+
     void unreadablePresetStaysOnThePage()
     {
+        QFETCH(QByteArray, content);
+        QString path = QStringLiteral(":/settings/none.settings");
+        if (!content.isEmpty()) {
+            path = m_folder.filePath(QStringLiteral("preset.settings"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
         ConfigurationWizard wizard(local());
         wizard.show();
         QVERIFY(chooseModel(wizard, QStringLiteral("OQT-R35")));
         wizard.next();
         const QByteArray before = image(local());
         ConfigurationWizardPresetPage* page = presetPage(wizard);
-        page->scenarioList()->setItemData(0, QStringLiteral(":/settings/none.settings"));
+        page->scenarioList()->setItemData(0, path);
         page->scenarioList()->setCurrentIndex(0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to read settings file"));
         wizard.next();
