@@ -1,17 +1,18 @@
 #include "RecordingSettingsActions.h"
 
+#include "ConfigurationWizard.h"
 #include "ModuleLists.h"
 #include "RecordingSettingsServices.h"
+#include "RecordingWizardServices.h"
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcAnalyzer.h"
 #include "Vtl15CwsRecordingSettings.h"
-
-#include <QtCore/QDebug>
 
 namespace Vtl15 {
 
@@ -24,6 +25,7 @@ RecordingSettingsActions* RecordingSettingsActions::instance()
 void RecordingSettingsActions::installForApplication()
 {
     Vtl::ConfigurationActions::setInstalled(instance());
+    Vtl::wizards::ConfigurationWizardServices::setInstalled(RecordingWizardServices::instance());
     Vtl15CwsRecordingSettings::setServices(RecordingSettingsServices::instance());
     Vtl15CwsRecordingSettings::setFileChooser(
         [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });
@@ -31,8 +33,16 @@ void RecordingSettingsActions::installForApplication()
 
 void RecordingSettingsActions::runSettingsWizard(QWidget* parent)
 {
-    Q_UNUSED(parent)
-    qWarning() << "recording settings wizard not available";
+    Vtl15CagUserInterface* interface = Vtl15CagUserInterface::instance();
+    if (interface->isScreenOpen(ScreenType_RecordingSettings)) {
+        if (!interface->recordingSettingsScreen()->askSave())
+            return;
+        interface->closeRecordingSettingsScreen();
+    }
+    Vtl::wizards::ConfigurationWizard wizard(Vtl15CagPresenterSettings::instance()->settings(
+                                                 Vtl15CagPresenterSettings::SettingsSource_Local),
+                                             parent);
+    wizard.exec();
 }
 
 void RecordingSettingsActions::openAdvancedSettings()

@@ -5,6 +5,7 @@
 // actions of the active sub-window as a table and what New, Save, Save as, Screenshot, Help and
 // About do, the disk size stored from a connection and the message of a lost connection.
 #include "ConfigurationActionChoiceDialog.h"
+#include "ConfigurationWizard.h"
 #include "DescriptiveButton.h"
 #include "EstimatedRecordingTimeWidget.h"
 #include "MainWindowScreens.h"
@@ -79,9 +80,10 @@ public:
     int execMessage(int id, const QStringList&) override
     {
         asked.append(id);
-        return 0;
+        return answer;
     }
     QList<int> asked;
+    int answer = 0;
 };
 
 Vtl15CmgAnalyzerUnit unitOf(const QString& model, Vtl15Imd::Medium medium)
@@ -466,27 +468,50 @@ private slots:
         setPresent(Vtl15CmgAnalyzerUnit());
     }
 
-    // With the question on, the settings command asks how to configure the recording; this
-    // build has no wizard, so its choice is offered disabled with the reason.
-    void settingsChoiceOffersNoWizard()
+    // With the question on, the settings command asks how to configure the recording; the
+    // wizard is offered, and chosen it runs modally over the edited settings with the choice as
+    // its parent: a declined Cancel keeps it, a confirmed one closes it.
+    void settingsChoiceRunsTheWizard()
     {
         Vtl15CpcDisplay& display =
             Vtl15CagPresenterConfiguration::instance()->configuration()->display();
         const bool asked = display.showAnalyzerSettingsModesWindow();
         display.setShowAnalyzerSettingsModesWindow(true);
         bool seen = false;
-        QTimer::singleShot(0, this, [&seen] {
+        bool ran = false;
+        QTimer::singleShot(0, this, [this, &seen, &ran] {
             auto* choice = qobject_cast<Vtl::ConfigurationActionChoiceDialog*>(
                 QApplication::activeModalWidget());
             if (!choice)
                 return;
             seen = true;
-            QVERIFY(!choice->wizardButton()->isEnabled());
-            QVERIFY(!choice->wizardButton()->toolTip().isEmpty());
-            choice->reject();
+            QVERIFY(choice->wizardButton()->isEnabled());
+            QVERIFY(choice->wizardButton()->toolTip().isEmpty());
+            QTimer::singleShot(0, this, [this, choice, &ran] {
+                auto* wizard = qobject_cast<Vtl::wizards::ConfigurationWizard*>(
+                    QApplication::activeModalWidget());
+                if (!wizard)
+                    return;
+                ran = true;
+                QCOMPARE(&wizard->document(),
+                         &Vtl15CagPresenterSettings::instance()->settings(
+                             Vtl15CagPresenterSettings::SettingsSource_Local));
+                QCOMPARE(wizard->parentWidget(), static_cast<QWidget*>(choice));
+                QCOMPARE(wizard->size(), QSize(920, 700));
+                m_messages.asked.clear();
+                wizard->reject();
+                QVERIFY(wizard->isVisible());
+                QCOMPARE(m_messages.asked, QList<int>{Message_ExitWizard});
+                m_messages.answer = 1;
+                wizard->reject();
+                m_messages.answer = 0;
+            });
+            choice->wizardButton()->click();
         });
         action("actionSettings")->trigger();
         QVERIFY(seen);
+        QVERIFY(ran);
+        QVERIFY(!QApplication::activeModalWidget());
         display.setShowAnalyzerSettingsModesWindow(asked);
     }
 

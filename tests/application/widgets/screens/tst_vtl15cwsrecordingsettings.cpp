@@ -8,6 +8,9 @@
 // close refused while the transfer runs; the save question's answers and a cancelled save.
 #include "AdmiralTasks.h"
 #include "ConfigurationActions.h"
+#include "ConfigurationWizard.h"
+#include "ConfigurationWizardFinalPage.h"
+#include "DescriptiveButton.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "RecordingSettingsActions.h"
@@ -32,6 +35,8 @@
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsAdditional.h"
+#include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgConfigurationMenu.h"
 #include "Vtl15CwgTwix.h"
@@ -43,6 +48,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStackedWidget>
@@ -105,6 +111,7 @@ private slots:
     void askSaveAnswers_data();
     void askSaveAnswers();
     void cancelledSaveKeepsThePointsUnsaved();
+    void wizardRunsOnceTheScreenMayCloseAndSends();
     void closingTheScreenTakesItsSubWindow();
 
 private:
@@ -430,6 +437,88 @@ void TstVtl15CwsRecordingSettings::cancelledSaveKeepsThePointsUnsaved()
     QVERIFY(!shown.saveSettings(true));
     QVERIFY(
         !document(0).measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1)).localMark());
+}
+
+// The settings choice's wizard: an open screen with unsaved settings asks first, and a
+// cancelled question starts nothing; once the screen has gone the wizard runs over the edited
+// settings, its Send reaches the simulated analyzer through the program's synchronizer services,
+// and the exchange's end closes it and shows the screen again.
+void TstVtl15CwsRecordingSettings::wizardRunsOnceTheScreenMayCloseAndSends()
+{
+    if (!VtlTest::presentUnit().isValid())
+        QVERIFY(connectAnalyzer());
+    ui().showScreen(ScreenType_RecordingSettings);
+    QPointer<Vtl15CwsRecordingSettings> shown = screen();
+    bool ran = false;
+    // Whatever goes wrong, no wizard stays open and blocks the test.
+    const auto closeAnyWizard = [&ran] {
+        if (auto* wizard = qobject_cast<Vtl::wizards::ConfigurationWizard*>(
+                QApplication::activeModalWidget())) {
+            ran = true;
+            static_cast<QDialog*>(wizard)->done(QDialog::Rejected);
+        }
+    };
+
+    document(0)
+        .measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1))
+        .additional()
+        .setPointName(QStringLiteral("changed, not saved"));
+    markLocal(false, false);
+    m_questions = 0;
+    m_questionAnswer = Vtl15CdqSettings::kAnswerCancel;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, closeAnyWizard);
+    guard.start(0);
+    RecordingSettingsActions::instance()->runSettingsWizard(ui().mainWindow());
+    guard.stop();
+    QCOMPARE(m_questions, 1);
+    QVERIFY(!ran);
+    QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
+
+    m_questionAnswer = Vtl15CdqSettings::kAnswerDiscard;
+    m_messages.clear();
+    bool busy = false;
+    bool screenGone = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* wizard =
+            qobject_cast<Vtl::wizards::ConfigurationWizard*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        ran = true;
+        screenGone = !ui().isScreenOpen(ScreenType_RecordingSettings);
+        QTimer::singleShot(kExchangeTimeoutMs, wizard,
+                           [wizard] { static_cast<QDialog*>(wizard)->done(QDialog::Rejected); });
+        QCOMPARE(&wizard->document(), &document(0));
+        auto* models =
+            wizard->page(Vtl::wizards::ConfigurationWizard::Page_Analyzer)->findChild<QComboBox*>();
+        models->setCurrentIndex(models->findText(QStringLiteral("OQT-R35")));
+        for (int step = 0; step < 10 && wizard->currentId() != 0; ++step)
+            wizard->next();
+        auto* last =
+            qobject_cast<Vtl::wizards::ConfigurationWizardFinalPage*>(wizard->currentPage());
+        if (!last) {
+            static_cast<QDialog*>(wizard)->done(QDialog::Rejected);
+            return;
+        }
+        // The simulated analyzer's board recognizes no probes by itself.
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+            document(0).measurementPoint(number).general().setClampsType(1);
+        last->sendButton()->click();
+        busy = last->synchronizer() && last->synchronizer()->isBusy();
+        if (!busy)
+            static_cast<QDialog*>(wizard)->done(QDialog::Rejected);
+    });
+    RecordingSettingsActions::instance()->runSettingsWizard(ui().mainWindow());
+    QVERIFY(ran);
+    QVERIFY(screenGone);
+    QVERIFY2(busy, qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), VtlTest::kWaitTimeoutMs);
+    // The exchange ended: the wizard closed and showed a new screen.
+    QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
+    QVERIFY2(m_messages.join(QLatin1Char('\n'))
+                 .contains(QLatin1String("Configuration succesfully sent")),
+             qPrintable(m_messages.join(QLatin1Char('\n'))));
 }
 
 void TstVtl15CwsRecordingSettings::closingTheScreenTakesItsSubWindow()

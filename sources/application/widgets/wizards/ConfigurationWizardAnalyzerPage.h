@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ConfigurationWizardImagePage.h"
+
+class QComboBox;
+
+namespace Vtl15 {
+class Vtl15Cps;
+} // namespace Vtl15
+
+namespace Vtl {
+namespace wizards {
+
+// The wizard's first page: the analyzer model, chosen among the offered models and kept in the
+// wizard field "analyzer" (its name) that the later pages read; leaving the page gives all four
+// points of the document that model. GUI thread.
+class ConfigurationWizardAnalyzerPage : public ConfigurationWizardImagePage
+{
+    Q_OBJECT
+
+public:
+    // The field the other pages read the chosen model name from.
+    static constexpr char kAnalyzerField[] = "analyzer";
+
+    ConfigurationWizardAnalyzerPage(QWidget* parent, Vtl15::Vtl15Cps& document);
+    ~ConfigurationWizardAnalyzerPage() override = default;
+
+    // Lists the offered models, each with its picture, the first one chosen.
+    void initializePage() override;
+    // Refuses without a model to choose; a norm of micro-installations that the model cannot
+    // record is switched off.
+    bool validatePage() override;
+    QString summary() const override;
+
+    QComboBox* comboBox() const { return m_models; }
+
+private:
+    Vtl15::Vtl15Cps& m_document;
+    QComboBox* m_models = nullptr;
+};
+
+} // namespace wizards
+} // namespace Vtl

@@ -1,0 +1,58 @@
+#include "WizardModels.h"
+
+#include "ModuleLists.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
+
+namespace Vtl {
+namespace wizards {
+
+QList<Vtl15::Vtl15IcgMainModule*> wizardModules()
+{
+    return Vtl15::listedModules(*Vtl15::Vtl15CagModuleFactory::instance());
+}
+
+const Vtl15::Vtl15ImgModuleDescription* wizardModelDescription(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (Vtl15::Vtl15IcgMainModule* module : wizardModules()) {
+        const Vtl15::Vtl15ImgModuleDescription* description =
+            module ? module->moduleDescription() : nullptr;
+        if (description && description->name() == name)
+            return description;
+    }
+    return nullptr;
+}
+
+void setWizardModel(Vtl15::Vtl15Cps& document, const QString& name)
+{
+    const Vtl15::Vtl15ImgModuleDescription* description = wizardModelDescription(name);
+    if (!description)
+        return;
+    const Vtl15::Vtl15IpsAnalyzerCapabilities* model =
+        Vtl15::Vtl15CmgModelCatalogue::instance().analyzerByName(description->moduleId());
+    if (!model)
+        return;
+    for (const Vtl15::Vtl15CmgMeasurementPointNumber& number :
+         Vtl15::Vtl15CmgMeasurementPointNumber::all())
+        document.measurementPoint(number).general().setAnalyzer(model);
+}
+
+bool supportsMicroinstallations(const QString& name)
+{
+    const Vtl15::Vtl15ImgModuleDescription* description = wizardModelDescription(name);
+    const Vtl15::Vtl15ImgAnalyzerFeatures* features =
+        description ? description->analyzerSpecs() : nullptr;
+    return features && features->hasAdditionalAveraging();
+}
+
+} // namespace wizards
+} // namespace Vtl
