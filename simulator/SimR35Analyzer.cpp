@@ -4,6 +4,7 @@
 
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
+#include "GroupMaxTime.h"
 #include "GsmStatusTelegramRead.h"
 #include "R35LiveCodes.h"
 #include "R35PointTelegrams.h"
@@ -171,6 +172,8 @@ bool isR18Line(const QString& model)
 // neutral, 10-minute averages with 200 ms voltage and current values, and four registration
 // intervals, so that every layout and the frame can carry it.
 
+constexpr qint32 kWaveshapeHoldOff = 10;
+
 Vtl15CmsR35MeasurementPoint defaultPoint(int index)
 {
     const auto day = [](int n) {
@@ -195,9 +198,14 @@ Vtl15CmsR35MeasurementPoint defaultPoint(int index)
                                        Vtl15CmsTimeInterval(day(n), day(n + 10)));
     auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
     if (rvc != nullptr) {
-        rvc->setFirstValue(1.5f);
+        // A 3 % step with a 2.5 % hysteresis, which stays below it.
+        rvc->setFirstValue(3.0f);
         rvc->setSecondValue(2.5f);
     }
+    // The wave-shape events' hold-off time within the firmware's range.
+    if (auto* waveshape =
+            config.groups().groupAs<Vtl::GroupMaxTime>(Vtl15CmsR35Consts::GroupId_49_Waveshape))
+        waveshape->setTime(kWaveshapeHoldOff);
     point.setPointConfiguration(config);
     return point;
 }

@@ -35,15 +35,23 @@ void TransducerSettingsWidgetController::load(int, Vtl15::Vtl15Cps& document)
     m_widget->setRanges(r.primary, r.secondary, r.ratio);
     m_widget->setValues(settings.primary(), settings.secondary());
     m_widget->blockSignals(false);
+    m_primaryUnset = !std::isfinite(settings.primary());
+    m_secondaryUnset = !std::isfinite(settings.secondary());
+    m_loadedValues = m_widget->values();
 }
 
 void TransducerSettingsWidgetController::store(Vtl15::Vtl15Cps& document)
 {
     Vtl15::Vtl15IpsTransducer& settings = transducer(document.currentMeasurementPoint());
     settings.setChecked(m_widget->isChecked());
+    // A value the document held none of stays so until the user enters one or switches the
+    // transducer on: one in use takes what it shows.
     const QPair<double, double> values = m_widget->values();
-    settings.setPrimary(values.first);
-    settings.setSecondary(values.second);
+    const bool inUse = m_widget->isChecked();
+    if (inUse || !m_primaryUnset || values.first != m_loadedValues.first)
+        settings.setPrimary(values.first);
+    if (inUse || !m_secondaryUnset || values.second != m_loadedValues.second)
+        settings.setSecondary(values.second);
 }
 
 void TransducerSettingsWidgetController::populate(Vtl15::Vtl15Cps&) { }

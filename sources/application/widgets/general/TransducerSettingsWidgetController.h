@@ -4,6 +4,8 @@
 
 #include "DiscreteRange.h"
 
+#include <QtCore/QPair>
+
 namespace Vtl15 {
 class Vtl15IpsTransducer;
 class Vtl15CpsMeasurementPoint;
@@ -46,6 +48,11 @@ protected:
 
 private:
     TransducerWidget* m_widget = nullptr;
+    // Which values the document held none of at the last load (NaN, as an analyzer keeps an
+    // unused transducer) and what the widget showed for them then.
+    bool m_primaryUnset = false;
+    bool m_secondaryUnset = false;
+    QPair<double, double> m_loadedValues;
 };
 
 class CurrentTransducerSettingsWidgetController : public TransducerSettingsWidgetController

@@ -181,6 +181,16 @@ public:
         }
     }
 
+    // After the page has set a box's range itself: what the boxes without a loaded value show
+    // now is what they show unedited.
+    void noteUnloadedShown()
+    {
+        for (auto it = m_notLoaded.begin(); it != m_notLoaded.end(); ++it) {
+            if (SpinBox* box = thresholdBoxes.value(it.key(), nullptr))
+                it.value() = box->value();
+        }
+    }
+
     void updateEditable(bool editable)
     {
         if (logCheckBox == nullptr)

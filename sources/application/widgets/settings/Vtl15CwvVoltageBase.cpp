@@ -613,10 +613,13 @@ void Vtl15CwvVoltageBase::load()
     const double npeLimit = event.eventThreshold(MTVoltage, kSwell, MeasureChannel_NPE);
     if (std::isfinite(npeLimit))
         m_npeLimit->setValue(npeLimit);
+    m_unsetNpeLimitShown = std::isfinite(npeLimit) ? qQNaN() : m_npeLimit->value();
 
     loadIntegerBox(m_waveShapeThreshold, event, MTWaveShape, kThreshold);
     loadIntegerBox(m_deadTime, event, MTWaveShape, kHoldOffTime);
     loadIntegerBox(m_phaseJumpAngle, event, MTPhaseJump, kThreshold);
+    m_waveShapeRow.noteUnloadedShown();
+    m_phaseJumpRow.noteUnloadedShown();
 
     updateFeatureTooltips();
     const Vtl::RVCEventPointSettings rvc(point);
@@ -662,7 +665,9 @@ void Vtl15CwvVoltageBase::store()
         point.general().setVoltageAveragingTime(quint8(code.toInt()));
 
     m_phaseRow.store(event, MTVoltage);
-    event.setEventThreshold(MTVoltage, kSwell, MeasureChannel_NPE, m_npeLimit->value());
+    // A limit the analyzer holds none of stays so until the user enters one.
+    if (m_npeLimit->value() != m_unsetNpeLimitShown)
+        event.setEventThreshold(MTVoltage, kSwell, MeasureChannel_NPE, m_npeLimit->value());
     m_rvc->store(Vtl::RVCEventPointSettings(point));
     storeTransients();
     m_dcRow.store(event, MTVoltageDC);

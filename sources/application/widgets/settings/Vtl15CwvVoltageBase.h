@@ -5,6 +5,8 @@
 #include "Vtl15IwvSettings.h"
 #include "VtlSpinBox.h"
 
+#include <QtCore/QtNumeric>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -118,6 +120,8 @@ private:
     QFrame* m_separator = nullptr; // line
     QLabel* m_npeLabel = nullptr;
     Vtl15CwgDoubleSpinBox* m_npeLimit = nullptr;
+    // What the N-PE limit showed at the last load when the document held none (NaN), else NaN.
+    double m_unsetNpeLimitShown = qQNaN();
     QLabel* m_npeUnit = nullptr;
     QWidget* m_waveShapeAndPhaseJump = nullptr;
     Vtl15CwgCheckBox* m_waveShape = nullptr;

@@ -9,8 +9,7 @@ class Vtl15CwvAnalyzerType;
 
 // The analyzer-wide settings of an opened recording, read-only in the settings preview: the
 // analyzer type with the recording analyzer's serial number and firmware, and the GPS
-// synchronisation. The tabs' pages are the recording-configuration views; until they exist the
-// window holds the tabs and keeps what they are to show. Built in the constructor. GUI thread.
+// synchronisation. Built in the constructor. GUI thread.
 class Vtl15CwiAnalyzerSimple : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT

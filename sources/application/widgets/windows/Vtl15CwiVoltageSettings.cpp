@@ -32,8 +32,9 @@ void Vtl15CwiVoltageSettings::buildForm()
     m_additional = placePage<Vtl15CwvVoltageAdditional>("tab2", "additional");
     m_base->setHelpPage(QStringLiteral(
         "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.3.html#voltage_settings_base"));
-    m_additional->setHelpPage(QStringLiteral(
-        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.3.html#voltage_settings_additional"));
+    m_additional->setHelpPage(
+        QStringLiteral("qthelp://oqt/doc/html/"
+                       "analyzer_configuration_Chapter2.3.html#voltage_settings_additional"));
 }
 
 void Vtl15CwiVoltageSettings::applySourceType(int sourceType)

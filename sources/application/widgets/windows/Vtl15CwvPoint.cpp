@@ -499,6 +499,7 @@ void Vtl15CwvPoint::loadMinimumCurrent()
     m_minimumCurrent->setSingleStep(range.step());
     const double stored = minimum.value(selectedProbeType());
     m_minimumCurrent->setValue(std::isnan(stored) ? range.minimum() : stored);
+    m_unsetMinimumCurrentShown = std::isnan(stored) ? m_minimumCurrent->value() : qQNaN();
 
     m_minimumCurrent->setUnitText(QStringLiteral("%"));
     const double nominal = general.clampsNominalCurrent(general.clampsType());
@@ -553,6 +554,9 @@ void Vtl15CwvPoint::storeMinimumCurrent()
         minimum.setChecked(true);
     } else {
         minimum.setChecked(m_minimumCurrent->isChecked());
+        // A limit the document held none of stays so until the user enters one.
+        if (m_minimumCurrent->value() == m_unsetMinimumCurrentShown)
+            return;
     }
     if (m_clampsType->currentIndex() >= 0)
         minimum.setValue(selectedProbeType(), m_minimumCurrent->value());

@@ -4,6 +4,8 @@
 
 #include "Vtl15CegTextFormater.h"
 
+#include <QtCore/QtNumeric>
+
 #include <memory>
 #include <vector>
 
@@ -74,6 +76,8 @@ private:
 
     // The index of ClampsType at the last load.
     quint8 m_clampsIndex = 0;
+    // The limit the widget showed at the last load when the document held none (NaN), else NaN.
+    double m_unsetMinimumCurrentShown = qQNaN();
     const double m_referenceCurrent = 10000.0;
     Vtl15CegTextFormater m_formatter;
 

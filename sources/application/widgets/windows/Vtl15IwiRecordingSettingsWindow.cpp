@@ -11,28 +11,13 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
 constexpr const char* kTabIconFolder = ":/pixmaps/modules/configuration/menu/tabs/";
-// The notice on each page whose settings view this build does not have.
-constexpr char kNoticeName[] = "notAvailableNotice";
-constexpr char kNoticeText[] =
-    QT_TRANSLATE_NOOP("Vtl15::Vtl15IwiRecordingSettingsWindow",
-                      "The settings of this page cannot be edited in this version of the program.");
-
-void retranslateNotices(const QTabWidget& tabs)
-{
-    for (QLabel* notice : tabs.findChildren<QLabel*>(QLatin1String(kNoticeName)))
-        notice->setText(
-            QCoreApplication::translate("Vtl15::Vtl15IwiRecordingSettingsWindow", kNoticeText));
-}
-
 } // namespace
 
 Vtl15IwiRecordingSettingsWindow::Vtl15IwiRecordingSettingsWindow(QWidget* parent)
@@ -88,14 +73,6 @@ void Vtl15IwiRecordingSettingsWindow::buildTabs(const char* objectName, const Ta
     for (int row = 0; row < count; ++row) {
         auto* tab = new QWidget();
         tab->setObjectName(QString::fromLatin1(rows[row].object));
-        // The page's settings view is not part of this build: the page says so instead of
-        // standing empty.
-        auto* layout = new QVBoxLayout(tab);
-        auto* notice = new QLabel(tab);
-        notice->setObjectName(QLatin1String(kNoticeName));
-        notice->setAlignment(Qt::AlignCenter);
-        notice->setWordWrap(true);
-        layout->addWidget(notice);
         m_tabWidget->addTab(
             tab, QIcon(QString::fromLatin1(kTabIconFolder) + QString::fromLatin1(rows[row].icon)),
             QString());
@@ -110,7 +87,6 @@ void Vtl15IwiRecordingSettingsWindow::retranslateTabs(const char* context, const
 {
     if (!m_tabWidget)
         return;
-    retranslateNotices(*m_tabWidget);
     for (int row = 0; row < count; ++row) {
         const int index = m_tabWidget->indexOf(
             m_tabWidget->findChild<QWidget*>(QString::fromLatin1(rows[row].object)));
@@ -146,8 +122,6 @@ void Vtl15IwiRecordingSettingsWindow::placeWidget(const char* tabObject, QWidget
 {
     auto* tab = m_tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
     Q_ASSERT(tab);
-    delete tab->layout();
-    qDeleteAll(tab->findChildren<QLabel*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly));
     auto* layout = new QGridLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     page->setObjectName(QString::fromLatin1(pageObject));

@@ -61,10 +61,10 @@ protected:
     virtual void focusFirstPage() = 0;
     virtual void buildForm() = 0;
 
-    // The common form: "gridLayout" with "tabWidget", one tab per row, current tab 0. Each tab
-    // holds the notice "notAvailableNotice" that its settings cannot be edited in this build.
+    // The common form: "gridLayout" with "tabWidget", one empty tab per row, current tab 0; the
+    // window then places its pages.
     void buildTabs(const char* objectName, const TabRow* rows, int count);
-    // The tab texts again, in the window's translation context, and the notices.
+    // The tab texts again, in the window's translation context.
     void retranslateTabs(const char* context, const TabRow* rows, int count);
     // The current point of the window's document.
     const Vtl15CpsMeasurementPoint& currentPoint() const;
@@ -74,7 +74,7 @@ protected:
     void setTabEnabled(int index, bool enabled);
 
     // Puts a page of the given object name into the tab of the given object name (a grid with
-    // margins 0) in place of the tab's notice, and returns it.
+    // margins 0), and returns it.
     template <class Page>
     Page* placePage(const char* tabObject, const char* pageObject)
     {

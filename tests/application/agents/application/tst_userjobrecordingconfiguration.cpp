@@ -30,6 +30,7 @@
 #include "Vtl15IwiRecordingSettingsWindow.h"
 #include "VtlTest.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractSpinBox>
@@ -66,6 +67,10 @@ constexpr int kInterharmonicsPage = 5;
 // One field takes at most this many bytes of an image: a changed value shows as differences
 // no further apart.
 constexpr int kFieldBytes = 8;
+// The R35 image keeps the averaging period in four places of the point.
+constexpr int kAveragingBytes = 64;
+// ... and the voltage transducer for each of its four voltage channels.
+constexpr int kTransducerBytes = 48;
 // Logging for the norm switches the norm's quantities on across the whole point.
 constexpr int kWholeImage = 1 << 16;
 
@@ -81,6 +86,8 @@ struct Change
     const char* image;
     // How far apart the image's changed bytes may be.
     int span = kFieldBytes;
+    // Which of the editing controls in the named widget (0: the first).
+    int nth = 0;
 };
 
 // What the analyzer keeps, image by image.
@@ -101,8 +108,9 @@ QList<int> differences(const QByteArray& before, const QByteArray& after)
     return offsets;
 }
 
-// The control the user edits: the named widget or the first enabled editing control in it.
-QWidget* editingControl(QWidget* named)
+// The control the user edits: of the named widget and the enabled editing controls in it, the
+// nth.
+QWidget* editingControl(QWidget* named, int nth)
 {
     const auto edits = [](QWidget* widget) {
         auto* group = qobject_cast<QGroupBox*>(widget);
@@ -110,13 +118,14 @@ QWidget* editingControl(QWidget* named)
             || qobject_cast<QComboBox*>(widget) || qobject_cast<QCheckBox*>(widget)
             || qobject_cast<QSlider*>(widget);
     };
+    QList<QWidget*> controls;
     if (edits(named) && named->isEnabled())
-        return named;
+        controls.append(named);
     for (QWidget* child : named->findChildren<QWidget*>()) {
         if (edits(child) && child->isEnabled() && child->isVisibleTo(named))
-            return child;
+            controls.append(child);
     }
-    return nullptr;
+    return controls.value(nth, nullptr);
 }
 
 // What the control shows, as the user reads it.
@@ -155,6 +164,10 @@ void stepControl(QWidget* control)
                         slider->value() < slider->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
     }
 }
+
+// Logging for the norm, the last change.
+const Change kNormLogging{kFirstPointItem,       kStandardPage, 0,
+                          "RegistrationEnabled", "point 1",     kWholeImage};
 
 } // namespace
 
@@ -307,10 +320,70 @@ private:
         QWidget* named = page->findChild<QWidget*>(QLatin1String(change.control));
         if (!named)
             qWarning() << "no" << change.control << "on" << page->objectName();
-        QWidget* edited = named ? editingControl(named) : nullptr;
+        QWidget* edited = named ? editingControl(named, change.nth) : nullptr;
         if (named && !edited)
             qWarning() << "nothing to edit in" << change.control;
         return edited;
+    }
+
+    // The user's change on its page, sent, and the analyzer's images compared with those
+    // before: the control edited and what it shows then (null and empty for a page only looked
+    // at). The first change is also sent declined.
+    void makeChange(const QString& model, const Change& change, VtlTest::MessageAnswers& messages,
+                    bool declineFirst, QPointer<QWidget>& edited, QString& after)
+    {
+        const QString where = QStringLiteral("%1 (item %2, page %3, tab %4)")
+                                  .arg(QLatin1String(change.control))
+                                  .arg(change.item)
+                                  .arg(change.page)
+                                  .arg(change.tab);
+        if (!*change.control) {
+            // Only looked at: the page is there.
+            QVERIFY2(openPage(change.item, change.page, change.tab), qPrintable(where));
+            return;
+        }
+        edited = control(change);
+        QVERIFY2(edited, qPrintable(where));
+        const QString before = shownValue(edited);
+        stepControl(edited);
+        after = shownValue(edited);
+        QVERIFY2(after != before, qPrintable(where + QStringLiteral(": no change")));
+
+        const Images stored = images(model);
+        if (declineFirst) {
+            // Declined: nothing reaches the analyzer, and the edit stays.
+            const QByteArray edits = localDocument();
+            QVERIFY2(sendAll(messages, false), qPrintable(where));
+            QCOMPARE(images(model), stored);
+            QCOMPARE(localDocument(), edits);
+        }
+
+        QVERIFY2(sendAll(messages, true), qPrintable(where));
+        const Images written = images(model);
+        QCOMPARE(written.keys(), stored.keys());
+        // Which images changed, and where: "image offsets (count)".
+        QStringList changed;
+        for (auto image = written.cbegin(); image != written.cend(); ++image) {
+            const QList<int> offsets = differences(stored.value(image.key()), image.value());
+            QStringList at;
+            for (int i = 0; i < qMin(offsets.size(), 12); ++i)
+                at.append(QString::number(offsets.at(i)));
+            if (!offsets.isEmpty())
+                changed.append(QStringLiteral("%1 %2 (%3)")
+                                   .arg(image.key(), at.join(QLatin1Char(' ')))
+                                   .arg(offsets.size()));
+        }
+        const QString report =
+            where + QStringLiteral(" changed: ") + changed.join(QStringLiteral(", "));
+        if (!*change.image) {
+            QVERIFY2(changed.isEmpty(), qPrintable(report));
+            return;
+        }
+        QVERIFY2(changed.size() == 1 && changed.first().startsWith(change.image + QLatin1Char(' ')),
+                 qPrintable(report));
+        const QList<int> offsets =
+            differences(stored.value(change.image), written.value(change.image));
+        QVERIFY2(offsets.last() - offsets.first() < change.span, qPrintable(report));
     }
 
     void changeEveryPage(const QString& model, const QList<Change>& changes)
@@ -326,76 +399,47 @@ private:
         QVERIFY(sendAll(messages, true));
 
         QStringList shown;
+        // The controls edited (the pages live as long as the screen).
+        QList<QPointer<QWidget>> edits;
         for (const Change& change : changes) {
-            const QString where = QStringLiteral("%1 (item %2, page %3, tab %4)")
-                                      .arg(QLatin1String(change.control))
-                                      .arg(change.item)
-                                      .arg(change.page)
-                                      .arg(change.tab);
-            QWidget* edited = control(change);
-            QVERIFY2(edited, qPrintable(where));
-            const QString before = shownValue(edited);
-            const QByteArray debugBefore = localDocument();
-            stepControl(edited);
-            {
-                const QList<QByteArray> a = debugBefore.split('\n'),
-                                        b = localDocument().split('\n');
-                for (int i = 0; i < qMin(a.size(), b.size()); ++i)
-                    if (a.at(i) != b.at(i) && !a.at(i).contains("DT="))
-                        qWarning() << "DEBUG" << a.at(i) << "->" << b.at(i);
-            }
-            const QString after = shownValue(edited);
-            QVERIFY2(after != before, qPrintable(where + QStringLiteral(": no change")));
+            QPointer<QWidget> edited;
+            QString after;
+            makeChange(model, change, messages, shown.isEmpty(), edited, after);
+            if (QTest::currentTestFailed())
+                return;
             shown.append(after);
-
-            const Images stored = images(model);
-            if (shown.size() == 1) {
-                // Declined: nothing reaches the analyzer, and the edit stays.
-                const QByteArray edits = localDocument();
-                QVERIFY2(sendAll(messages, false), qPrintable(where));
-                QCOMPARE(images(model), stored);
-                QCOMPARE(localDocument(), edits);
-            }
-
-            QVERIFY2(sendAll(messages, true), qPrintable(where));
-            const Images written = images(model);
-            QCOMPARE(written.keys(), stored.keys());
-            // Which images changed, and where: "image first-last".
-            QStringList changed;
-            for (auto image = written.cbegin(); image != written.cend(); ++image) {
-                const QList<int> offsets = differences(stored.value(image.key()), image.value());
-                QStringList at;
-                for (int i = 0; i < qMin(offsets.size(), 12); ++i)
-                    at.append(QString::number(offsets.at(i)));
-                if (!offsets.isEmpty())
-                    changed.append(QStringLiteral("%1 %2 (%3)")
-                                       .arg(image.key(), at.join(QLatin1Char(' ')))
-                                       .arg(offsets.size()));
-            }
-            if (!*change.image) {
-                QVERIFY2(changed.isEmpty(),
-                         qPrintable(where + QStringLiteral(" changed: ")
-                                    + changed.join(QStringLiteral(", "))));
-                continue;
-            }
-            QVERIFY2(changed.size() == 1
-                         && changed.first().startsWith(change.image + QLatin1Char(' ')),
-                     qPrintable(where + QStringLiteral(" changed: ")
-                                + changed.join(QStringLiteral(", "))));
-            const QList<int> offsets =
-                differences(stored.value(change.image), written.value(change.image));
-            QVERIFY2(offsets.last() - offsets.first() < change.span,
-                     qPrintable(where + QStringLiteral(" changed: ")
-                                + changed.join(QStringLiteral(", "))));
+            edits.append(edited);
         }
 
         // Read back: every page shows what the user gave it.
         QVERIFY(receive(messages));
         for (int i = 0; i < changes.size(); ++i) {
-            QWidget* read = control(changes.at(i));
+            if (!*changes.at(i).control)
+                continue;
+            QVERIFY2(openPage(changes.at(i).item, changes.at(i).page, changes.at(i).tab),
+                     changes.at(i).control);
+            QWidget* read = edits.at(i);
             QVERIFY2(read, changes.at(i).control);
-            QCOMPARE(shownValue(read), shown.at(i));
+            QVERIFY2(shownValue(read) == shown.at(i),
+                     qPrintable(QStringLiteral("%1 reads back %2, not %3")
+                                    .arg(QLatin1String(changes.at(i).control), shownValue(read),
+                                         shown.at(i))));
         }
+
+        // Logging for the norm forces the norm's voltage events: read back, the page shows them
+        // logged and locked.
+        QPointer<QWidget> norm;
+        QString normShown;
+        makeChange(model, kNormLogging, messages, false, norm, normShown);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(receive(messages));
+        QVERIFY(openPage(kNormLogging.item, kNormLogging.page, kNormLogging.tab));
+        QCOMPARE(shownValue(norm), QStringLiteral("checked"));
+        QWidget* voltage = openPage(kFirstPointItem, kVoltagePage, 0);
+        QVERIFY(voltage);
+        auto* logged = voltage->findChild<QCheckBox*>(QStringLiteral("PhaseLogEvents"));
+        QVERIFY(logged && logged->isChecked() && !logged->isEnabled());
         VtlTest::screenshot(QStringLiteral("recording-configuration-%1").arg(model));
     }
 
@@ -443,7 +487,17 @@ private slots:
             << QList<Change>{
                    {kGeneralItem, kPointPage, 1, "memoryAllocation", "telegram 9"},
                    {kGeneralItem, kPointPage, 2, "SynchroCoefSpinBox", "telegram 23"},
+                   {kGeneralItem, kPointPage, 0, "", ""},
+                   {kFirstPointItem, kPointPage, 0, "AveragingTime", "point 1", kAveragingBytes},
+                   {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
+                    kTransducerBytes},
+                   // A ratio of 1 is as good as none: the primary voltage makes it another.
+                   {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
+                    kTransducerBytes, 1},
                    {kFirstPointItem, kPointPage, 1, "spinBox_rmsTime", "point 1"},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseLogEvents", "point 1"},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1"},
+                   {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1"},
                    {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1"},
                    {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1"},
                    {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
@@ -463,10 +517,7 @@ private slots:
                    {kFirstPointItem, kInterharmonicsPage, 2, "groupBox_UR1", ""},
                    {kFirstPointItem, kInterharmonicsPage, 2, "checkBoxes_signals", "point 1"},
                    {kFirstPointItem, kInterharmonicsPage, 2, "spinBox_frequencyValue", "point 1"},
-                   {kFirstPointItem, kStandardPage, 0, "RegistrationEnabled", "point 1",
-                    kWholeImage},
                };
-        Q_UNUSED(kVoltagePage)
     }
 
     void everyPageChangedSentAndReadBack()

@@ -531,6 +531,26 @@ private slots:
         QVERIFY(!child<QLabel>(page, "NPE_unit")->isEnabled());
     }
 
+    // Limits the analyzer holds none of (NaN) stay so when the user changes something else,
+    // whatever the boxes show.
+    void unsetLimitsStayUnset()
+    {
+        Vtl15CpsEvent& event = point(0).event();
+        event.setEventThreshold(MTVoltage, kSwell, kNpe, qQNaN());
+        event.setEventThreshold(MTWaveShape, 2, kAny, qQNaN());
+        event.setEventThreshold(MTPhaseJump, 2, kAny, qQNaN());
+        Vtl15CwvVoltageBase page;
+        page.refresh();
+        child<QCheckBox>(page, "PhaseLogEvents")->click();
+        QVERIFY(event.isEventChecked(MTVoltage));
+        QVERIFY(std::isnan(event.eventThreshold(MTVoltage, kSwell, kNpe)));
+        QVERIFY(std::isnan(event.eventThreshold(MTWaveShape, 2, kAny)));
+        QVERIFY(std::isnan(event.eventThreshold(MTPhaseJump, 2, kAny)));
+
+        finishEdit(child<Vtl15CwgDoubleSpinBox>(page, "NPE_limit"), 10.0);
+        QCOMPARE(event.eventThreshold(MTVoltage, kSwell, kNpe), 10.0);
+    }
+
     void dcAndPhaseToPhase()
     {
         Vtl15CpsMeasurementPoint& p = point(0);

@@ -303,6 +303,42 @@ private slots:
         point.additional().setStartMode(1);
     }
 
+    // An analyzer keeps no transducer values and no current limit while they are off (NaN):
+    // storing the page for another edit sends them back so, until the user enters them.
+    void valuesTheAnalyzerHoldsNoneOfStayUnset()
+    {
+        Vtl15CpsGeneral& general = pointOf(0).general();
+        for (Vtl15IpsTransducer* transducer :
+             {static_cast<Vtl15IpsTransducer*>(&general.voltageTransducer()),
+              static_cast<Vtl15IpsTransducer*>(&general.currentTransducer())}) {
+            transducer->setPrimary(qQNaN());
+            transducer->setSecondary(qQNaN());
+        }
+        const quint8 probes = general.clampsType();
+        general.minimumCurrent().setValue(probes, qQNaN());
+        Vtl15CwvPoint page;
+        page.refresh();
+
+        child<Vtl15CwgDoubleSpinBox>(page, "MeasurmentHisteresis")->setValue(2.5);
+        QCOMPARE(pointOf(0).additional().hysteresis(), 2.5);
+        QVERIFY(std::isnan(general.voltageTransducer().primary()));
+        QVERIFY(std::isnan(general.voltageTransducer().secondary()));
+        QVERIFY(std::isnan(general.currentTransducer().primary()));
+        QVERIFY(std::isnan(general.minimumCurrent().value(probes)));
+
+        // An entered value is stored; a transducer switched on takes what it shows.
+        auto* current = child<Vtl::TransducerWidget>(page, "groupCurrentTransducer");
+        current->primaryBox()->setValue(current->primaryBox()->value() - 1.0);
+        QCOMPARE(general.currentTransducer().primary(), current->values().first);
+        QVERIFY(std::isnan(general.currentTransducer().secondary()));
+        auto* voltage = child<Vtl::TransducerWidget>(page, "groupVotageTransducer");
+        voltage->setChecked(true);
+        emit voltage->valueChanged();
+        QVERIFY(general.voltageTransducer().isChecked());
+        QCOMPARE(general.voltageTransducer().primary(), voltage->values().first);
+        QCOMPARE(general.voltageTransducer().secondary(), voltage->values().second);
+    }
+
     void otherSourcesAreShownReadOnly_data()
     {
         QTest::addColumn<int>("source");

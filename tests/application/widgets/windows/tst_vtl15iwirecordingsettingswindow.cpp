@@ -30,7 +30,6 @@
 #include <memory>
 
 #include <QtCore/QRegularExpression>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 
@@ -125,13 +124,6 @@ void TstVtl15IwiRecordingSettingsWindow::formIsBuiltOnTheFirstShow()
     window.hide();
     window.show();
     QCOMPARE(window.tabWidget(), tabs);
-    // Every page says that its settings view is not in this build instead of standing empty.
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        const QList<QLabel*> notices =
-            tabs->widget(tab)->findChildren<QLabel*>(QStringLiteral("notAvailableNotice"));
-        QCOMPARE(notices.size(), 1);
-        QVERIFY(notices.first()->text().contains(QStringLiteral("cannot be edited")));
-    }
 }
 
 void TstVtl15IwiRecordingSettingsWindow::pointWindowKeepsItsRecordingsTabForAnAnalysis_data()
@@ -238,6 +230,10 @@ void TstVtl15IwiRecordingSettingsWindow::windowsHoldTheirPages_data()
         << QStringList{"tab_1", "voltage",        "Vtl15::Vtl15CwvInterharmonicsVoltage",
                        "tab_2", "current",        "Vtl15::Vtl15CwvInterharmonicsCurrent",
                        "tab_3", "controlSignals", "Vtl15::Vtl15CwvControlSignalsBoxes"};
+    QTest::newRow("voltage") << make<Vtl15CwiVoltageSettings>()
+                             << QStringList{
+                                    "tab1", "base",       "Vtl15::Vtl15CwvVoltageBase",
+                                    "tab2", "additional", "Vtl15::Vtl15CwvVoltageAdditional"};
     QTest::newRow("norm") << make<Vtl15CwiStandardSettings>()
                           << QStringList{"tab_1", "base", "Vtl15::Vtl15CwvStandardBaseNew"};
 }
@@ -258,7 +254,6 @@ void TstVtl15IwiRecordingSettingsWindow::windowsHoldTheirPages()
             : tab->findChild<QWidget*>(pages.at(row + 1), Qt::FindDirectChildrenOnly);
         QVERIFY2(page, qPrintable(pages.at(row + 1)));
         QCOMPARE(QString::fromLatin1(page->metaObject()->className()), pages.at(row + 2));
-        QVERIFY(tab->findChildren<QLabel*>(QStringLiteral("notAvailableNotice")).isEmpty());
     }
 }
 
@@ -269,7 +264,8 @@ void TstVtl15IwiRecordingSettingsWindow::pagesTakeTheWindowsSource()
         make<Vtl15CwiAnalyzerSettings>(),  make<Vtl15CwiAnalyzerSimple>(),
         make<Vtl15CwiCurrentSettings>(),   make<Vtl15CwiPowerSettings>(),
         make<Vtl15CwiHarmonicsSettings>(), make<Vtl15CwiInterharmonicsSettings>(),
-        make<Vtl15CwiStandardSettings>(),  make<Vtl15CwiPointSettings>()};
+        make<Vtl15CwiStandardSettings>(),  make<Vtl15CwiPointSettings>(),
+        make<Vtl15CwiVoltageSettings>()};
     for (const WindowFactory& factory : factories) {
         std::unique_ptr<Vtl15IwiRecordingSettingsWindow> window(factory());
         // Set before the form exists on the windows built on the first show.
