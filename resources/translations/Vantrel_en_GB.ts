@@ -372,6 +372,18 @@
         <source>Ratio</source>
         <translation>Ratio</translation>
     </message>
+    <message>
+        <source>Voltages and currents</source>
+        <translation>Voltages and currents</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Powers</translation>
+    </message>
+    <message>
+        <source>Powers and harmonics</source>
+        <translation>Powers and harmonics</translation>
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -5876,6 +5888,17 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalyzerType</name>
+    <message>
+        <source>S/N: %1</source>
+        <translation>S/N: %1</translation>
+    </message>
+    <message>
+        <source>FW: %1</source>
+        <translation>FW: %1</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
@@ -6000,33 +6023,6 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Hold first harmonic</source>
         <translation>Hold first harmonic</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvHarmonicsAdditional</name>
-    <message>
-        <source>K-factor</source>
-        <translation>K-factor</translation>
-    </message>
-    <message>
-        <source>Log events</source>
-        <translation>Log events</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Phase angles between voltage and current harmonics</source>
-        <translation>Phase angles between voltage and current harmonics</translation>
-    </message>
-    <message>
-        <source>Harmonics active power</source>
-        <translation>Harmonics active power</translation>
-    </message>
-    <message>
-        <source>Harmonics reactive power</source>
-        <translation>Harmonics reactive power</translation>
     </message>
 </context>
 <context>
@@ -6413,6 +6409,29 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Probes setup</source>
         <translation>Probes setup</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvPoint</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Current transducers</source>
+        <translation>Current transducers</translation>
+    </message>
+    <message>
+        <source>Voltage transducers</source>
+        <translation>Voltage transducers</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source> max = </source>
+        <translation> max = </translation>
     </message>
 </context>
 <context>
@@ -6860,13 +6879,6 @@ values relative to</translation>
     <message>
         <source>GSM</source>
         <translation>GSM</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15IwiRecordingSettingsWindow</name>
-    <message>
-        <source>The settings of this page cannot be edited in this version of the program.</source>
-        <translation>The settings of this page cannot be edited in this version of the program.</translation>
     </message>
 </context>
 <context>
@@ -8069,6 +8081,13 @@ recording time</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvAnalyzerType</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
@@ -8155,6 +8174,33 @@ recording time</translation>
     <message>
         <source>Marker</source>
         <translation>Marker</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvHarmonicsAdditional</name>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation>Phase angles between voltage and current harmonics</translation>
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation>Harmonics active power</translation>
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation>Harmonics reactive power</translation>
     </message>
 </context>
 <context>
@@ -8289,6 +8335,21 @@ recording time</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPoint</name>
+    <message>
+        <source>Voltage transducers</source>
+        <translation>Voltage transducers</translation>
+    </message>
+    <message>
+        <source>Current transducers</source>
+        <translation>Current transducers</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
     </message>
 </context>
 <context>
@@ -8518,6 +8579,152 @@ recording time</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvVoltageAdditional</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Crest factor</source>
+        <translation>Crest factor</translation>
+    </message>
+    <message>
+        <source>Unbalance and symmetrical components</source>
+        <translation>Unbalance and symmetrical components</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation>Short term flicker severity Pst</translation>
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation>Long term flicker severity Plt</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvVoltageBase</name>
+    <message>
+        <source>Phase-to-phase voltage</source>
+        <translation>Phase-to-phase voltage</translation>
+    </message>
+    <message>
+        <source>Log according to global averaging (average value)</source>
+        <translation>Log according to global averaging (average value)</translation>
+    </message>
+    <message>
+        <source>Log waveforms after each averaging period</source>
+        <translation>Log waveforms after each averaging period</translation>
+    </message>
+    <message>
+        <source>Min/Max calculation period:</source>
+        <translation>Min/Max calculation period:</translation>
+    </message>
+    <message>
+        <source>Log rapid voltage changes (RVC)</source>
+        <translation>Log rapid voltage changes (RVC)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>%Un</source>
+        <translation>%Un</translation>
+    </message>
+    <message>
+        <source>Log waveforms and RMS 1/2</source>
+        <translation>Log waveforms and RMS 1/2</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Voltage channel</source>
+        <translation>Voltage channel</translation>
+    </message>
+    <message>
+        <source>Swells</source>
+        <translation>Swells</translation>
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation>Dips</translation>
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>N-PE voltage over limit</source>
+        <translation>N-PE voltage over limit</translation>
+    </message>
+    <message>
+        <source>Waveshape variations</source>
+        <translation>Waveshape variations</translation>
+    </message>
+    <message>
+        <source>Hold-off time</source>
+        <translation>Hold-off time</translation>
+    </message>
+    <message>
+        <source>Phase jumps</source>
+        <translation>Phase jumps</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Log L+/L- voltage</source>
+        <translation>Log L+/L- voltage</translation>
+    </message>
+    <message>
+        <source>Feature not supported by chosen analyzer</source>
+        <translation>Feature not supported by chosen analyzer</translation>
+    </message>
+    <message>
+        <source>Log waveforms</source>
+        <translation>Log waveforms</translation>
+    </message>
+    <message>
+        <source>Phase voltage</source>
+        <translation>Phase voltage</translation>
+    </message>
+    <message>
+        <source>Phase voltage DC</source>
+        <translation>Phase voltage DC</translation>
+    </message>
+    <message>
+        <source>Phase-to-phase voltage DC</source>
+        <translation>Phase-to-phase voltage DC</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
@@ -8675,6 +8882,13 @@ recording time</translation>
     </message>
 </context>
 <context>
+    <name>Vtl::RegistrationTimeline</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
@@ -8797,6 +9011,178 @@ recording time</translation>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
         <translation>Feature not supported in current firmware version. Update the analyzer's firmware</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizard</name>
+    <message>
+        <source>Recording settings wizard</source>
+        <translation>Recording settings wizard</translation>
+    </message>
+    <message>
+        <source>Triggering</source>
+        <translation>Triggering</translation>
+    </message>
+    <message>
+        <source>Please select recording trigger</source>
+        <translation>Please select recording trigger</translation>
+    </message>
+    <message>
+        <source>Measurement interval</source>
+        <translation>Measurement interval</translation>
+    </message>
+    <message>
+        <source>Please select measurement interval</source>
+        <translation>Please select measurement interval</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
+        <translation>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</translation>
+    </message>
+    <message>
+        <source>Probes type</source>
+        <translation>Probes type</translation>
+    </message>
+    <message>
+        <source>Please select probes type</source>
+        <translation>Please select probes type</translation>
+    </message>
+    <message>
+        <source>[V]</source>
+        <translation>[V]</translation>
+    </message>
+    <message>
+        <source>Nominal voltage Un</source>
+        <translation>Nominal voltage Un</translation>
+    </message>
+    <message>
+        <source>Please select nominal voltage Un value</source>
+        <translation>Please select nominal voltage Un value</translation>
+    </message>
+    <message>
+        <source>[Hz]</source>
+        <translation>[Hz]</translation>
+    </message>
+    <message>
+        <source>Nominal frequency fn</source>
+        <translation>Nominal frequency fn</translation>
+    </message>
+    <message>
+        <source>Please select nominal frequency fn value</source>
+        <translation>Please select nominal frequency fn value</translation>
+    </message>
+    <message>
+        <source>Mains system</source>
+        <translation>Mains system</translation>
+    </message>
+    <message>
+        <source>Please select mains system</source>
+        <translation>Please select mains system</translation>
+    </message>
+    <message>
+        <source>Recording schedule</source>
+        <translation>Recording schedule</translation>
+    </message>
+    <message>
+        <source>Please set up recording schedule</source>
+        <translation>Please set up recording schedule</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
+    <message>
+        <source>Analyzer</source>
+        <translation>Analyzer</translation>
+    </message>
+    <message>
+        <source>Please select analyzer model</source>
+        <translation>Please select analyzer model</translation>
+    </message>
+    <message>
+        <source>Select analyzer:</source>
+        <translation>Select analyzer:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
+    <message>
+        <source>Wizard summary</source>
+        <translation>Wizard summary</translation>
+    </message>
+    <message>
+        <source>What would you like to do with your configuration?</source>
+        <translation>What would you like to do with your configuration?</translation>
+    </message>
+    <message>
+        <source>Send settings</source>
+        <translation>Send settings</translation>
+    </message>
+    <message>
+        <source>Send configuration to analyzer.</source>
+        <translation>Send configuration to analyzer.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Save analyzer configuration to file.</source>
+        <translation>Save analyzer configuration to file.</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>Go to Advanced recording settings.</source>
+        <translation>Go to Advanced recording settings.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
+    <message>
+        <source>Scenarios</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Please select one of the predefined configuration</source>
+        <translation>Please select one of the predefined configuration</translation>
+    </message>
+    <message>
+        <source>Select scenario:</source>
+        <translation>Select scenario:</translation>
+    </message>
+    <message>
+        <source>Select standard:</source>
+        <translation>Select standard:</translation>
+    </message>
+    <message>
+        <source>Additional averaging period:</source>
+        <translation>Additional averaging period:</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Scenario %1</translation>
+    </message>
+    <message>
+        <source>Standard %1</source>
+        <translation>Standard %1</translation>
     </message>
 </context>
 <context>

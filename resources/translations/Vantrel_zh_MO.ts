@@ -372,6 +372,18 @@
         <source>Ratio</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Voltages and currents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powers and harmonics</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -5864,6 +5876,17 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalyzerType</name>
+    <message>
+        <source>S/N: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FW: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
@@ -5984,33 +6007,6 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvHarmonicsAdditional</name>
-    <message>
-        <source>K-factor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Log events</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Harmonics active power</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Harmonics reactive power</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6397,6 +6393,29 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Probes setup</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvPoint</name>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current transducers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage transducers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> max = </source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6842,13 +6861,6 @@ values relative to</source>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15IwiRecordingSettingsWindow</name>
-    <message>
-        <source>The settings of this page cannot be edited in this version of the program.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -8045,6 +8057,13 @@ recording time</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvAnalyzerType</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
@@ -8130,6 +8149,33 @@ recording time</source>
     </message>
     <message>
         <source>Marker</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvHarmonicsAdditional</name>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -8264,6 +8310,21 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPoint</name>
+    <message>
+        <source>Voltage transducers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current transducers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -8494,6 +8555,152 @@ recording time</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvVoltageAdditional</name>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance and symmetrical components</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvVoltageBase</name>
+    <message>
+        <source>Phase-to-phase voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log according to global averaging (average value)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms after each averaging period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min/Max calculation period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log rapid voltage changes (RVC)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms and RMS 1/2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N-PE voltage over limit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveshape variations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold-off time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase jumps</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log L+/L- voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feature not supported by chosen analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase voltage DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase-to-phase voltage DC</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
@@ -8651,6 +8858,13 @@ recording time</source>
     </message>
 </context>
 <context>
+    <name>Vtl::RegistrationTimeline</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
@@ -8772,6 +8986,178 @@ recording time</source>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizard</name>
+    <message>
+        <source>Recording settings wizard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Triggering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select recording trigger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurement interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select measurement interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Probes type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select probes type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[V]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nominal voltage Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select nominal voltage Un value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[Hz]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nominal frequency fn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select nominal frequency fn value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains system</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select mains system</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording schedule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please set up recording schedule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
+    <message>
+        <source>Analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select analyzer model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select analyzer:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
+    <message>
+        <source>Wizard summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>What would you like to do with your configuration?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send configuration to analyzer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save analyzer configuration to file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to Advanced recording settings.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
+    <message>
+        <source>Scenarios</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select one of the predefined configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select scenario:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select standard:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional averaging period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard %1</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -22,6 +22,8 @@
 #include "Vtl15CdqSettings.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15Csxps.h"
 #include "Vtl15CwgConfigurationMenu.h"
 #include "Vtl15CwgTwix.h"
@@ -31,6 +33,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractSpinBox>
@@ -38,6 +41,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
@@ -202,7 +206,11 @@ private:
     {
         Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
             Vtl15CagPresenterSettings::SettingsSource_Local);
-        return Vtl15Csxps(&local, &Vtl15CmgModelCatalogue::instance(), nullptr).serialize();
+        // Unset recording periods are written as the time of writing.
+        return QString::fromUtf8(
+                   Vtl15Csxps(&local, &Vtl15CmgModelCatalogue::instance(), nullptr).serialize())
+            .remove(QRegularExpression(QStringLiteral("DT=\"[^\"]*\"")))
+            .toUtf8();
     }
 
     // Advanced recording settings from the main window, through the recording-settings choice.
@@ -518,6 +526,94 @@ private slots:
                    {kFirstPointItem, kInterharmonicsPage, 2, "checkBoxes_signals", "point 1"},
                    {kFirstPointItem, kInterharmonicsPage, 2, "spinBox_frequencyValue", "point 1"},
                };
+        QTest::newRow("OQT-R26")
+            << QStringLiteral("OQT-R26")
+            << QList<Change>{
+                   {kGeneralItem, kPointPage, 1, "memoryAllocation", "memory"},
+                   {kGeneralItem, kPointPage, 0, "", ""},
+                   {kFirstPointItem, kPointPage, 0, "AveragingTime", "point 1", kAveragingBytes},
+                   {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
+                    kTransducerBytes},
+                   {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
+                    kTransducerBytes, 1},
+                   {kFirstPointItem, kPointPage, 1, "spinBox_rmsTime", "point 1"},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseLogEvents", "point 1"},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1"},
+                   {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1"},
+                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1"},
+                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
+                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1"},
+                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1"},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1"},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1"},
+               };
+    }
+
+    // A settings file of the earlier generation (an OQT-R26's, root "OQTR26") opens in the
+    // screen; edited and saved as a file of this generation, it opens again with the same values.
+    void settingsFileEditedSavedAndReopened()
+    {
+        VtlTest::FileAnswers files;
+        const QString earlier = m_program.home() + QStringLiteral("/earlier.settings");
+        QVERIFY(QFile::copy(QFINDTESTDATA("../../../fuzz/corpus/r26settingsfile/three_points.xml"),
+                            earlier));
+        QVERIFY(openScreen());
+        files.choose(earlier);
+        ui()->mainWindow()->action(QStringLiteral("actionOpen"))->trigger();
+        QWidget* page = openPage(kFirstPointItem, kPointPage, 0);
+        QVERIFY(page);
+        auto* name = page->findChild<QLineEdit*>(QStringLiteral("PointName"));
+        QVERIFY(name);
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Point 1"), VtlTest::kWaitTimeoutMs);
+        const Vtl15CpsGeneral& general =
+            Vtl15CagPresenterSettings::instance()
+                ->settings(Vtl15CagPresenterSettings::SettingsSource_Local)
+                .currentMeasurementPoint()
+                .general();
+        QVERIFY(general.analyzer());
+        QCOMPARE(Vtl15CmgModelCatalogue::instance().moduleName(general.analyzer()),
+                 QStringLiteral("OQT-R26"));
+
+        // Edited on two pages, as the user does it.
+        name->setFocus(Qt::TabFocusReason);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Feeder 7"));
+        QTest::keyClick(name, Qt::Key_Enter);
+        Change averaging{kFirstPointItem, kCurrentPage, 0, "AveragingTime", ""};
+        QWidget* edited = control(averaging);
+        QVERIFY(edited);
+        stepControl(edited);
+        const QString averagingShown = shownValue(edited);
+        const QByteArray saved = localDocument();
+        QVERIFY(saved.contains("Feeder 7"));
+
+        const QString current = m_program.home() + QStringLiteral("/edited.settings");
+        files.choose(current);
+        ui()->mainWindow()->action(QStringLiteral("actionSaveAs"))->trigger();
+        QFile written(current);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("<AnalyzerConfiguration version=\"3.0\""));
+
+        // Reopened over other settings: the file's values come back.
+        name->setFocus(Qt::TabFocusReason);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Other"));
+        QTest::keyClick(name, Qt::Key_Enter);
+        files.choose(current);
+        ui()->mainWindow()->action(QStringLiteral("actionOpen"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(localDocument(), saved, VtlTest::kWaitTimeoutMs);
+        QVERIFY(openPage(kFirstPointItem, kPointPage, 0));
+        QCOMPARE(name->text(), QStringLiteral("Feeder 7"));
+        QVERIFY(openPage(kFirstPointItem, kCurrentPage, 0));
+        QCOMPARE(shownValue(edited), averagingShown);
     }
 
     void everyPageChangedSentAndReadBack()
