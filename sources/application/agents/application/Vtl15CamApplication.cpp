@@ -86,8 +86,16 @@ constexpr qint64 kMaxMessageBytes = 64 * 1024;
 
 // The document tracker's reader of settings files: analyzer configuration files (kind 2) with the
 // installed models; the R26-family settings files (kind 1) are not read yet.
+// Kind 2 is this generation's settings file; kind 1 the earlier generation's (an R26's, root
+// "OQTR26"), read through the R26 settings adapter into the locally edited settings.
 Status readSettingsFile(Vtl15Cps& document, const QString& path, int kind)
 {
+    if (kind == 1) {
+        Vtl15CagPresenterSettings* documents = Vtl15CagPresenterSettings::instance();
+        if (&documents->settings(Vtl15CagPresenterSettings::SettingsSource_Local) != &document)
+            return Status_NotSupported;
+        return Vtl15Ccs(*documents, &Vtl15CmgModelCatalogue::instance()).loadR26Settings(path);
+    }
     if (kind != 2)
         return Status_NotSupported;
     return Vtl15Ccs::readSettingsFile(document, path, &Vtl15CmgModelCatalogue::instance());

@@ -563,7 +563,7 @@ private slots:
     {
         VtlTest::FileAnswers files;
         const QString earlier = m_program.home() + QStringLiteral("/earlier.settings");
-        QVERIFY(QFile::copy(QFINDTESTDATA("../../../fuzz/corpus/r26settingsfile/three_points.xml"),
+        QVERIFY(QFile::copy(QFINDTESTDATA("../../../fuzz/corpus/r26settingsfile/valid_default.xml"),
                             earlier));
         QVERIFY(openScreen());
         files.choose(earlier);
