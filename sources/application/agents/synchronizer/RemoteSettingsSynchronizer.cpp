@@ -304,7 +304,11 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
             return Features::isFirmwareReached(firmware, minimum);
         };
         const int type = description->analyzerType();
-        if (!hasNativeRecordingFormat(type) && !reaches(features->minFirmwareRecordingFormat()))
+        // A family that never records in that format (the R26's threshold is "never") has its
+        // own: no firmware of it would pass, so the test does not apply to it.
+        const QString recordingFormat = features->minFirmwareRecordingFormat();
+        if (!hasNativeRecordingFormat(type) && recordingFormat != Features::neverFirmware()
+            && !reaches(recordingFormat))
             return needsUpdateMessage();
         if (general.isNormFrequencyInterval() && !reaches(features->minFirmwareNormOptionA()))
             return needsUpdateMessage();

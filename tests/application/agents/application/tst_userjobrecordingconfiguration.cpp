@@ -55,6 +55,8 @@ using namespace Vtl15;
 namespace {
 
 constexpr quint16 kPin = 123;
+// The cards hold no recording: only the settings matter here.
+constexpr int kNoRecordedDays = 0;
 // The question after a send ("Configuration sent") has no catalogue number.
 constexpr int kConfigurationSentQuestion = -1;
 // The analyzer-wide settings item of the configuration menu, and the first point's item.
@@ -75,6 +77,12 @@ constexpr int kFieldBytes = 8;
 constexpr int kAveragingBytes = 64;
 // ... and the voltage transducer for each of its four voltage channels.
 constexpr int kTransducerBytes = 48;
+// The first store of an R26 page brings the analyzer's factory values into the page's ranges
+// (a rapid-voltage-change step of 0, a DC limit above the transducer's range, thresholds of
+// events off): there the change must reach the image, and read back, wherever the rest lands.
+constexpr int kFirstStore = 1 << 16;
+// The R26 image keeps a voltage limit for each of its three phases.
+constexpr int kPhaseBytes = 32;
 // Logging for the norm switches the norm's quantities on across the whole point.
 constexpr int kWholeImage = 1 << 16;
 
@@ -92,6 +100,8 @@ struct Change
     int span = kFieldBytes;
     // Which of the editing controls in the named widget (0: the first).
     int nth = 0;
+    // Sent at once, or together with the next change.
+    bool send = true;
 };
 
 // What the analyzer keeps, image by image.
@@ -164,8 +174,11 @@ void stepControl(QWidget* control)
             QTest::keyClick(spin, Qt::Key_Down);
         QTest::keyClick(spin, Qt::Key_Enter);
     } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-        QTest::keyClick(slider,
-                        slider->value() < slider->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
+        // A share the others leave no room for goes down instead.
+        const int before = slider->value();
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        if (slider->value() == before)
+            QTest::keyClick(slider, Qt::Key_PageDown);
     }
 }
 
@@ -198,7 +211,7 @@ private:
     Images images(const QString& model) const
     {
         if (model.startsWith(QLatin1String("OQT-R26")))
-            return m_usb->r26Peer(1)->settings().images();
+            return m_usb->r26Peer(0)->settings().images();
         return m_usb->analyzer(0)->settingsImages();
     }
 
@@ -280,8 +293,10 @@ private:
                     return messages.asked().contains(confirm ? kConfigurationSentQuestion
                                                              : Message_ConfirmSettingsWrite);
                 },
-                VtlTest::kWaitTimeoutMs))
+                VtlTest::kWaitTimeoutMs)) {
+            qWarning() << "the send asked" << messages.asked();
             return false;
+        }
         return QTest::qWaitFor([this] { return idle(); }, VtlTest::kWaitTimeoutMs);
     }
 
@@ -336,9 +351,9 @@ private:
 
     // The user's change on its page, sent, and the analyzer's images compared with those
     // before: the control edited and what it shows then (null and empty for a page only looked
-    // at). The first change is also sent declined.
+    // at). While decline is set, the send is declined first (and decline cleared).
     void makeChange(const QString& model, const Change& change, VtlTest::MessageAnswers& messages,
-                    bool declineFirst, QPointer<QWidget>& edited, QString& after)
+                    bool& decline, QPointer<QWidget>& edited, QString& after)
     {
         const QString where = QStringLiteral("%1 (item %2, page %3, tab %4)")
                                   .arg(QLatin1String(change.control))
@@ -357,8 +372,11 @@ private:
         after = shownValue(edited);
         QVERIFY2(after != before, qPrintable(where + QStringLiteral(": no change")));
 
+        if (!change.send)
+            return;
         const Images stored = images(model);
-        if (declineFirst) {
+        if (decline) {
+            decline = false;
             // Declined: nothing reaches the analyzer, and the edit stays.
             const QByteArray edits = localDocument();
             QVERIFY2(sendAll(messages, false), qPrintable(where));
@@ -398,6 +416,11 @@ private:
     {
         VtlTest::MessageAnswers messages;
         messages.answer(kConfigurationSentQuestion, 0);
+        // The analyzer on its cable with its memory card.
+        m_usb.reset();
+        m_usb = VtlTest::startUsbAnalyzer(m_program, model, kPin, m_card.filePath(model),
+                                          kNoRecordedDays);
+        QVERIFY(m_usb);
         QVERIFY(VtlTest::connectFromMainWindow(
             QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber), QString::number(kPin)));
         QVERIFY(openScreen());
@@ -406,13 +429,14 @@ private:
         // writes.
         QVERIFY(sendAll(messages, true));
 
+        bool decline = true;
         QStringList shown;
         // The controls edited (the pages live as long as the screen).
         QList<QPointer<QWidget>> edits;
         for (const Change& change : changes) {
             QPointer<QWidget> edited;
             QString after;
-            makeChange(model, change, messages, shown.isEmpty(), edited, after);
+            makeChange(model, change, messages, decline, edited, after);
             if (QTest::currentTestFailed())
                 return;
             shown.append(after);
@@ -438,7 +462,7 @@ private:
         // logged and locked.
         QPointer<QWidget> norm;
         QString normShown;
-        makeChange(model, kNormLogging, messages, false, norm, normShown);
+        makeChange(model, kNormLogging, messages, decline, norm, normShown);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(receive(messages));
@@ -457,21 +481,6 @@ private slots:
         QVERIFY(m_card.isValid());
         // What was changed here is in the analyzer: closing the screen keeps no file.
         Vtl15CwsRecordingSettings::setQuestionRunner([](Vtl15CdqSettings&) { return 0; });
-        Vtl::SimOptions usb;
-        usb.transport = Vtl::SimOptions::Transport_Pty;
-        usb.registryFile = m_program.portRegistry();
-        usb.cardFolder = m_card.path();
-        usb.analyzers.clear();
-        for (const QString& model : {QStringLiteral("OQT-R35"), QStringLiteral("OQT-R26")}) {
-            Vtl::SimR35Identity identity;
-            identity.model = model;
-            identity.serialNumber = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
-            identity.pin = kPin;
-            usb.analyzers.append(identity);
-        }
-        m_usb = std::make_unique<Vtl::SimThread>(usb);
-        QVERIFY(m_usb->start());
-        QVERIFY(m_usb->r26Peer(1));
     }
 
     // A job that stopped half-way leaves neither the screen nor the connection to the next.
@@ -529,31 +538,39 @@ private slots:
         QTest::newRow("OQT-R26")
             << QStringLiteral("OQT-R26")
             << QList<Change>{
-                   {kGeneralItem, kPointPage, 1, "memoryAllocation", "memory"},
+                   // The R26 takes only a split of the whole card: the share the first point
+                   // gives up goes to the second.
+                   {kGeneralItem, kPointPage, 1, "memoryAllocation", "memory", kFieldBytes, 0,
+                    false},
+                   {kGeneralItem, kPointPage, 1, "memoryAllocation", "memory", kFieldBytes, 1},
                    {kGeneralItem, kPointPage, 0, "", ""},
                    {kFirstPointItem, kPointPage, 0, "AveragingTime", "point 1", kAveragingBytes},
                    {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
                     kTransducerBytes},
                    {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
                     kTransducerBytes, 1},
-                   {kFirstPointItem, kPointPage, 1, "spinBox_rmsTime", "point 1"},
-                   {kFirstPointItem, kVoltagePage, 0, "PhaseLogEvents", "point 1"},
-                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1"},
-                   {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1"},
-                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1"},
-                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1"},
+                   // The R26 logs the voltage events from the start.
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1", kFirstStore},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseSwell_L", "point 1", kPhaseBytes},
+                   {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1",
+                    kFirstStore},
+                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1", kFirstStore},
+                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1", kFirstStore},
                    {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
-                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1", kFirstStore},
                    {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1"},
-                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1", kFirstStore},
                    {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1"},
-                   {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1"},
-                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1",
+                    kFirstStore},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1", kFirstStore},
                    {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1"},
-                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1", kFirstStore},
                    {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1"},
-                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1"},
-                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1"},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1",
+                    kFirstStore},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1",
+                    kFirstStore},
                };
     }
 
