@@ -486,8 +486,11 @@ private slots:
     // A job that stopped half-way leaves neither the screen nor the connection to the next.
     void cleanup()
     {
-        if (QWidget* screen = ui()->existingScreen(ScreenType_RecordingSettings))
-            screen->close();
+        if (ui()->existingScreen(ScreenType_RecordingSettings)) {
+            ui()->mainWindow()->action(QStringLiteral("actionClose"))->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!ui()->existingScreen(ScreenType_RecordingSettings),
+                                     VtlTest::kWaitTimeoutMs);
+        }
         m_screen = nullptr;
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
