@@ -32,6 +32,8 @@ public:
     // The description of an installed model; null for an unknown name or a module whose
     // description is not one of the catalogue's.
     const Vtl15CmgModelDescription* description(const QString& moduleName) const;
+    // The description of the model an analyzer's capabilities belong to; null for none.
+    const Vtl15CmgModelDescription* descriptionOf(const Vtl15IpsAnalyzerCapabilities* model) const;
 
     // Vtl15IasAnalyzerLookup
     const Vtl15IpsAnalyzerCapabilities* analyzerByName(const QString& moduleName) const override;
@@ -55,8 +57,6 @@ public:
     QStringList listedModels() const override;
 
 private:
-    const Vtl15CmgModelDescription* descriptionOf(const Vtl15IpsAnalyzerCapabilities* model) const;
-
     const Vtl15CagModuleFactory* m_factory = nullptr;
 };
 

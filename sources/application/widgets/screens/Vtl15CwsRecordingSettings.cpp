@@ -85,10 +85,8 @@ Vtl15Cps& document(int side)
 // The model named by the document's current point; null when it names none.
 const Vtl15CmgModelDescription* documentModel(int side)
 {
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    const Vtl15IpsAnalyzerCapabilities* model =
-        document(side).currentMeasurementPoint().general().analyzer();
-    return model ? catalogue.description(catalogue.moduleName(model)) : nullptr;
+    return Vtl15CmgModelCatalogue::instance().descriptionOf(
+        document(side).currentMeasurementPoint().general().analyzer());
 }
 
 void markPoints(Vtl15Cps& settings, std::optional<bool> saved, std::optional<bool> synchronized)

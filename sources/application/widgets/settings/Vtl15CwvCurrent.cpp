@@ -1,6 +1,7 @@
 #include "Vtl15CwvCurrent.h"
 
 #include "AveragingFormater.h"
+#include "FormFont.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
@@ -35,13 +36,6 @@ constexpr int kWaveformsAfterEvent = 1;
 constexpr quint8 kHalfPeriod = 1;
 constexpr quint8 kDcClamps = 3;
 
-QFont tahoma(bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    return font;
-}
-
 QFrame* line(QWidget* parent, QFrame::Shape shape = QFrame::HLine)
 {
     auto* frame = new QFrame(parent);
@@ -61,7 +55,7 @@ T* make(QWidget* parent, const char* name)
 QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* text = make<QLabel>(parent, name);
-    text->setFont(tahoma());
+    text->setFont(formFont());
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
 }
@@ -136,12 +130,12 @@ void Vtl15CwvCurrent::setupUi()
     grid->setObjectName(QStringLiteral("gridLayout"));
     const auto group = [this](const char* name) {
         auto* box = make<QGroupBox>(this, name);
-        box->setFont(tahoma(true));
+        box->setFont(formFont(true));
         return box;
     };
     const auto checkBox = [](QWidget* parent, const char* name) {
         auto* box = make<Vtl15CwgCheckBox>(parent, name);
-        box->setFont(tahoma());
+        box->setFont(formFont());
         return box;
     };
     const auto aggregation = [](QWidget* parent, const char* name) {

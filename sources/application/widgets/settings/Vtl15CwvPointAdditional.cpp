@@ -181,29 +181,15 @@ void Vtl15CwvPointAdditional::showEvent(QShowEvent* event)
     setFocus(Qt::OtherFocusReason);
 }
 
-const Vtl15ImgAnalyzerFeatures* Vtl15CwvPointAdditional::analyzerSpecs() const
-{
-    const Vtl15IpsAnalyzerCapabilities* model =
-        document().currentMeasurementPoint().general().analyzer();
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    const Vtl15CmgModelDescription* description =
-        model ? catalogue.description(catalogue.moduleName(model)) : nullptr;
-    if (description == nullptr) {
-        qWarning() << "unable to obtain module";
-        return nullptr;
-    }
-    return description->analyzerSpecs();
-}
-
 bool Vtl15CwvPointAdditional::supportsTransients() const
 {
-    const Vtl15ImgAnalyzerFeatures* specs = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* specs = analyzerFeatures();
     return specs && specs->hasTransientSettings();
 }
 
 bool Vtl15CwvPointAdditional::supportsControlSignals() const
 {
-    const Vtl15ImgAnalyzerFeatures* specs = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* specs = analyzerFeatures();
     return specs && specs->hasControlSignals();
 }
 

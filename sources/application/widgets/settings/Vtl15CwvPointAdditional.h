@@ -66,9 +66,6 @@ private:
     void buildPair(TimePair& pair, QGroupBox* group, int row, const QString& sliderName,
                    const QString& spinName, const QString& captionName, const QString& unitName,
                    int decimals);
-    // The analyzer specification of the point's model; null with the warning "unable to obtain
-    // module" when the point has no model.
-    const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const;
     bool supportsTransients() const;
     bool supportsControlSignals() const;
 

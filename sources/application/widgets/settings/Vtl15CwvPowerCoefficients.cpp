@@ -1,5 +1,6 @@
 #include "Vtl15CwvPowerCoefficients.h"
 
+#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -29,13 +30,6 @@ constexpr int kSources[4] = {131, 129, 128, 130};
 constexpr MeasureType kTanPhi = MTPowerTanPhi;
 constexpr MeasureType kQuadrants[4] = {MTPowerTanPhiLPositive, MTPowerTanPhiCNegative,
                                        MTPowerTanPhiLNegative, MTPowerTanPhiCPositive};
-
-QFont formFont(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    return font;
-}
 
 QFrame* line(QWidget* parent, QFrame::Shape shape)
 {

@@ -1,5 +1,6 @@
 #include "Vtl15CwvPowerEnergy.h"
 
+#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -30,13 +31,6 @@ constexpr MeasureType kApparent = MTEnergyS;
 // Reactive energy per quadrant: qI, qII, qIII, qIV.
 constexpr MeasureType kQuadrants[4] = {MTEnergyQLPositive, MTEnergyQCNegative, MTEnergyQLNegative,
                                        MTEnergyQCPositive};
-
-QFont formFont(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    return font;
-}
 
 QFrame* line(QWidget* parent)
 {

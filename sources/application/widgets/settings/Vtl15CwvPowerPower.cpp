@@ -1,5 +1,6 @@
 #include "Vtl15CwvPowerPower.h"
 
+#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -29,13 +30,6 @@ constexpr int kBudeanu = 0;
 constexpr int kIeee1459 = 1;
 constexpr int kLowerLimit = 1;
 constexpr int kUpperLimit = 2;
-
-QFont formFont(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    return font;
-}
 
 QFrame* line(QWidget* parent)
 {

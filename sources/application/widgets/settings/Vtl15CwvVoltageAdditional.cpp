@@ -1,5 +1,6 @@
 #include "Vtl15CwvVoltageAdditional.h"
 
+#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -38,14 +39,6 @@ constexpr int kMinMaxHeight = 40;
 constexpr quint8 kRowMeasures[] = {MTVoltageFreq, MTVoltageCF, MTVoltageUnbalanceZero, MTVoltagePst,
                                    MTVoltagePlt};
 
-QFont tahoma(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    font.setWeight(bold ? 75 : 50);
-    return font;
-}
-
 template <typename T>
 T* make(QWidget* parent, const char* name)
 {
@@ -57,7 +50,7 @@ T* make(QWidget* parent, const char* name)
 QGroupBox* groupBox(QWidget* parent, const char* name, QVBoxLayout*& layout)
 {
     auto* group = make<QGroupBox>(parent, name);
-    group->setFont(tahoma(true));
+    group->setFont(formFont(true));
     layout = new QVBoxLayout(group);
     layout->setSpacing(5);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -67,7 +60,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, QVBoxLayout*& layout)
 QFrame* panel(QWidget* parent, const char* name)
 {
     auto* frame = make<QFrame>(parent, name);
-    frame->setFont(tahoma(false));
+    frame->setFont(formFont(false));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     return frame;
@@ -84,7 +77,7 @@ QFrame* line(QWidget* parent, const char* name)
 QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* text = make<QLabel>(parent, name);
-    text->setFont(tahoma(false));
+    text->setFont(formFont(false));
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
 }
@@ -256,7 +249,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
                                         const char* spinName, Vtl15CwgCheckBox*& box,
                                         QLabel*& maxLabel, Vtl15CwgDoubleSpinBox*& spin) {
         auto* holder = make<QWidget>(m_flickerGroup, widgetName);
-        holder->setFont(tahoma(false));
+        holder->setFont(formFont(false));
         auto* holderGrid = new QGridLayout(holder);
         holderGrid->setObjectName(QLatin1String(layoutName));
         holderGrid->setSpacing(2);

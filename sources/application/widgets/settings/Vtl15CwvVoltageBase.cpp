@@ -1,6 +1,7 @@
 #include "Vtl15CwvVoltageBase.h"
 
 #include "AveragingFormater.h"
+#include "FormFont.h"
 #include "RVCEventConfigurationManager.h"
 #include "Vtl15CegTransientsSamplingFrequencyFormater.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -60,13 +61,6 @@ constexpr double kSpeedVoltage = 100.0;
 constexpr double kInitialMaximum = 100.0;
 constexpr int kIntegerBoxWidth = 80;
 
-QFont tahoma(bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    return font;
-}
-
 template <typename T>
 T* make(QWidget* parent, const char* name)
 {
@@ -78,7 +72,7 @@ T* make(QWidget* parent, const char* name)
 QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* text = make<QLabel>(parent, name);
-    text->setFont(tahoma());
+    text->setFont(formFont());
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
 }
@@ -86,7 +80,7 @@ QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::A
 Vtl15CwgCheckBox* checkBox(QWidget* parent, const char* name)
 {
     auto* box = make<Vtl15CwgCheckBox>(parent, name);
-    box->setFont(tahoma());
+    box->setFont(formFont());
     return box;
 }
 
@@ -166,7 +160,7 @@ void Vtl15CwvVoltageBase::setupUi()
     grid->setObjectName(QStringLiteral("gridLayout"));
 
     m_baseGroup = make<QGroupBox>(this, "baseGroupBox");
-    m_baseGroup->setFont(tahoma(true));
+    m_baseGroup->setFont(formFont(true));
     auto* base = new QGridLayout(m_baseGroup);
     base->addWidget(buildLeftColumn(m_baseGroup), 0, 0);
     base->addWidget(line(m_baseGroup, QFrame::VLine, "line_vertical"), 0, 1);
@@ -174,14 +168,14 @@ void Vtl15CwvVoltageBase::setupUi()
     grid->addWidget(m_baseGroup, 0, 0);
 
     m_additionalGroup = make<QGroupBox>(this, "additionalGroupBox");
-    m_additionalGroup->setFont(tahoma(true));
+    m_additionalGroup->setFont(formFont(true));
     auto* additional = new QVBoxLayout(m_additionalGroup);
     m_phaseToPhaseAverage = checkBox(m_additionalGroup, "PhaseToPhaseAvg");
     additional->addWidget(m_phaseToPhaseAverage);
     grid->addWidget(m_additionalGroup, 1, 0);
 
     m_dcGroup = make<QGroupBox>(this, "voltageDC_groupBox");
-    m_dcGroup->setFont(tahoma(true));
+    m_dcGroup->setFont(formFont(true));
     auto* dc = new QHBoxLayout(m_dcGroup);
     m_dcChecks = aggregationCheck(m_dcGroup, "voltageDCCheckBoxes");
     dc->addWidget(m_dcChecks);
@@ -216,7 +210,7 @@ void Vtl15CwvVoltageBase::setupUi()
 QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
 {
     auto* column = make<QWidget>(parent, "leftColumn");
-    column->setFont(tahoma());
+    column->setFont(formFont());
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     m_phaseChecks = aggregationCheck(column, "phaseCheckBoxes");
@@ -257,7 +251,7 @@ QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
 QWidget* Vtl15CwvVoltageBase::buildRightColumn(QWidget* parent)
 {
     auto* column = make<QWidget>(parent, "rightColumn");
-    column->setFont(tahoma());
+    column->setFont(formFont());
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     m_phaseLogEvents = checkBox(column, "PhaseLogEvents");
@@ -442,20 +436,6 @@ void Vtl15CwvVoltageBase::showEvent(QShowEvent*)
 {
     setFocus(Qt::OtherFocusReason);
     refresh();
-}
-
-const Vtl15ImgAnalyzerFeatures* Vtl15CwvVoltageBase::analyzerFeatures() const
-{
-    const Vtl15IpsAnalyzerCapabilities* model =
-        document().currentMeasurementPoint().general().analyzer();
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    const Vtl15CmgModelDescription* description =
-        model ? catalogue.description(catalogue.moduleName(model)) : nullptr;
-    if (description == nullptr) {
-        qWarning() << "unable to obtain module";
-        return nullptr;
-    }
-    return description->analyzerSpecs();
 }
 
 bool Vtl15CwvVoltageBase::supportsRmsHalfLogging() const

@@ -74,7 +74,6 @@ private:
     QWidget* buildRightColumn(QWidget* parent);
     QWidget* buildWaveShapeAndPhaseJump(QWidget* parent);
 
-    const Vtl15ImgAnalyzerFeatures* analyzerFeatures() const;
     bool supportsRmsHalfLogging() const;
     bool supportsTransients() const;
     bool supportsWaveShape() const;

@@ -1,5 +1,6 @@
 #include "Vtl15IwvHarmonicsInterharmonics.h"
 
+#include "FormFont.h"
 #include "RecordedDataFeatures.h"
 #include "Vtl15CegTextFormater.h"
 #include "Vtl15Cps.h"
@@ -33,21 +34,11 @@ constexpr int kColumnWidth = 55;
 constexpr int kValueAxis = 1;
 constexpr int kOrderAxis = 0;
 
-QFont tahoma(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    if (bold) {
-        font.setBold(true);
-        font.setWeight(75);
-    }
-    return font;
-}
-
 QGroupBox* groupBox(QWidget* parent, const char* name)
 {
     auto* group = new QGroupBox(parent);
     group->setObjectName(QString::fromLatin1(name));
-    group->setFont(tahoma(true));
+    group->setFont(formFont(true));
     return group;
 }
 
@@ -55,7 +46,7 @@ QLabel* label(QWidget* parent, const char* name)
 {
     auto* text = new QLabel(parent);
     text->setObjectName(QString::fromLatin1(name));
-    text->setFont(tahoma(false));
+    text->setFont(formFont(false));
     return text;
 }
 
@@ -227,7 +218,7 @@ void Vtl15IwvHarmonicsInterharmonics::setupUi()
     plot->addWidget(m_title, 0, 0, 1, 3);
     auto* collapsed = new QFrame(m_groupPlot);
     collapsed->setObjectName(QStringLiteral("frame_2"));
-    collapsed->setFont(tahoma(false));
+    collapsed->setFont(formFont(false));
     collapsed->setFrameShape(QFrame::StyledPanel);
     collapsed->setFrameShadow(QFrame::Raised);
     collapsed->setMinimumSize(0, 0);

@@ -1,10 +1,25 @@
 #include "Vtl15IwvSettings.h"
 
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgModelDescription.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
+
+const Vtl15ImgAnalyzerFeatures* Vtl15IwvSettings::analyzerFeatures() const
+{
+    const Vtl15CmgModelDescription* description = Vtl15CmgModelCatalogue::instance().descriptionOf(
+        document().currentMeasurementPoint().general().analyzer());
+    if (description == nullptr) {
+        qWarning() << "unable to obtain module";
+        return nullptr;
+    }
+    return description->analyzerSpecs();
+}
 
 Vtl15IwvSettings::Vtl15IwvSettings(QWidget* parent)
     : Vtl15Iwv(parent)

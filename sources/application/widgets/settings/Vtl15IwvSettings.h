@@ -5,6 +5,7 @@
 namespace Vtl15 {
 
 class Vtl15Cps;
+class Vtl15ImgAnalyzerFeatures;
 
 // Base of the recording-configuration pages: each shows and edits one group of settings of one
 // of the settings presenter's documents, chosen by the page's source, and looks the document up
@@ -51,6 +52,10 @@ protected:
     virtual void populate() = 0;
     virtual void load() = 0;
     virtual void updateEditable() = 0;
+
+    // The analyzer specification of the model named by the current point of the page's
+    // document; null, with the warning "unable to obtain module", when it names none.
+    const Vtl15ImgAnalyzerFeatures* analyzerFeatures() const;
 
 protected slots:
     void slotChanged();

@@ -2,6 +2,7 @@
 
 #include "ComboBoxWidgetAdapter.h"
 #include "CommonRepresentationsClamps.h"
+#include "FormFont.h"
 #include "ListSettingsControllers.h"
 #include "TimePeriodsSettingsController.h"
 #include "TransducerSettingsWidgetController.h"
@@ -61,18 +62,11 @@ QString translated(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-QFont tahoma(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(bold);
-    return font;
-}
-
 QGroupBox* newGroup(QWidget* parent, const char* name)
 {
     auto* group = new QGroupBox(parent);
     group->setObjectName(QString::fromLatin1(name));
-    group->setFont(tahoma(true));
+    group->setFont(formFont(true));
     return group;
 }
 
@@ -81,7 +75,7 @@ Widget* newChild(QWidget* parent, const char* name)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(tahoma(false));
+    widget->setFont(formFont(false));
     return widget;
 }
 
@@ -90,8 +84,7 @@ const Vtl15CmgModelDescription* modelOf(const Vtl15CpsGeneral& general)
     const Vtl15IpsAnalyzerCapabilities* model = general.analyzer();
     if (!model)
         return nullptr;
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    return catalogue.description(catalogue.moduleName(model));
+    return Vtl15CmgModelCatalogue::instance().descriptionOf(model);
 }
 
 QString probeText(quint8 code)
@@ -254,7 +247,7 @@ void Vtl15CwvPoint::setupForm()
 
     m_minimumCurrent = new Vtl15CwgMinimumCurrent(this);
     m_minimumCurrent->setObjectName(QStringLiteral("groupBox_MinimumCurrent"));
-    m_minimumCurrent->setFont(tahoma(true));
+    m_minimumCurrent->setFont(formFont(true));
     m_minimumCurrent->setDecimals(2);
     right->addWidget(m_minimumCurrent);
 

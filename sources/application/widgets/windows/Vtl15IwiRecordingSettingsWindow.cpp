@@ -102,10 +102,8 @@ const Vtl15CpsMeasurementPoint& Vtl15IwiRecordingSettingsWindow::currentPoint() 
 
 const Vtl15CmgModelDescription* Vtl15IwiRecordingSettingsWindow::documentModel() const
 {
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    const Vtl15IpsAnalyzerCapabilities* model = currentPoint().general().analyzer();
     const Vtl15CmgModelDescription* description =
-        model ? catalogue.description(catalogue.moduleName(model)) : nullptr;
+        Vtl15CmgModelCatalogue::instance().descriptionOf(currentPoint().general().analyzer());
     if (!description)
         qWarning() << "unable to obtain module";
     return description;
