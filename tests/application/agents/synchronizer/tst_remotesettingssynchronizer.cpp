@@ -142,6 +142,7 @@ private slots:
     void hardwareMessages();
     void firmwareAndModelChecks_data();
     void firmwareAndModelChecks();
+    void r26FamilyPassesTheFirmwareChecks();
     void receiveRefusals();
 
 private:
@@ -362,6 +363,28 @@ void TstRemoteSettingsSynchronizer::firmwareAndModelChecks()
     QCOMPARE(m_synchronizer->checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()), message < 0);
     QCOMPARE(m_services->messages, message < 0 ? QList<int>() : QList<int>{message});
     QVERIFY(m_admiral->queued.isEmpty());
+}
+
+// The R26 family never records in the format whose firmware the other models need: its
+// "never" threshold does not refuse the send.
+void TstRemoteSettingsSynchronizer::r26FamilyPassesTheFirmwareChecks()
+{
+    const QString model = QStringLiteral("OQT-R26");
+    m_services->unit = Vtl15CmgAnalyzerUnit(Vtl15Imd(model, QStringLiteral("260123"),
+                                                     QStringLiteral("HWg"), QStringLiteral("1.30"),
+                                                     model, QString(), Vtl15Imd::Medium_Usb),
+                                            QVariant(QStringLiteral("000")));
+    const Vtl15IpsAnalyzerCapabilities* r26 =
+        Vtl15CmgModelCatalogue::instance().analyzerByName(model);
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+        Vtl15CpsGeneral& general = m_services->local.measurementPoint(number).general();
+        general.setAnalyzer(r26);
+        general.setMainsType(3);
+        general.setClampsType(1);
+        general.setAveragingTime(13);
+    }
+    QVERIFY(m_synchronizer->checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()));
+    QCOMPARE(m_services->messages, QList<int>());
 }
 
 void TstRemoteSettingsSynchronizer::receiveRefusals()
