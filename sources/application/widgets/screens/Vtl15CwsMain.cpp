@@ -7,6 +7,7 @@
 #include "NormTracker.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ScreensLogging.h"
+#include "StandardSettingsUpdateDialog.h"
 #include "StartupWindowDialog.h"
 #include "VersionTexts.h"
 #include "Vtl15CagModuleFactory.h"
@@ -85,7 +86,7 @@ const LanguageEntry kLanguageMenu[] = {
 
 // The message of replaced default norms: button set 0 (OK) and its picture.
 constexpr int kNormUpdateButtons = 0;
-constexpr char kNormUpdateIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png";
+constexpr int kNormUpdateIcon = 0;
 
 // The picture of the help command's notices.
 constexpr char kHelpMessageIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png";
@@ -694,13 +695,18 @@ int Vtl15CwsMain::announceNormUpdates()
     }
     if (updated.isEmpty())
         return 0;
-    Vtl15Cdg message(this);
-    message.setObjectName(QStringLiteral("StandardSettingsUpdateDialog"));
-    message.setUp(kNormUpdateButtons, tr("Standard settings update"),
-                  QLatin1String(kNormUpdateIcon),
-                  QStringList{tr("Updated default standard settings:"), QString()} + updated);
-    message.exec();
+    // The temporary norm folder follows the replaced copies as the user folder already does.
+    tracker->writeTemporaryNorms();
+    showStandardSettingsUpdate(updated);
     return updated.size();
+}
+
+void Vtl15CwsMain::showStandardSettingsUpdate(const QStringList& names)
+{
+    StandardSettingsUpdateDialog dialog(
+        this, kNormUpdateButtons, tr("Standard settings update"), kNormUpdateIcon,
+        QStringList{tr("Updated default standard settings:"), QString()} + names);
+    dialog.exec();
 }
 
 bool Vtl15CwsMain::showStartupDialogIfEnabled()

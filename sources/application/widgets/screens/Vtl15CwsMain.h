@@ -5,6 +5,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -74,6 +75,9 @@ public:
     // tracker); when any did, the message "Standard settings update" lists their titles, each
     // line beginning "• ". Answers how many were replaced.
     int announceNormUpdates();
+    // The notice "Standard settings update" over this window with the lines "Updated default
+    // standard settings:", an empty line and the names; runs modally.
+    void showStandardSettingsUpdate(const QStringList& names);
     // Shows the start-up window when the display option showStartupWindow is set (the start-up
     // flow calls it unless a file named on the command line exists); true when the window was
     // shown and an action chosen.

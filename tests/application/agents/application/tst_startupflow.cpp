@@ -4,6 +4,7 @@
 // (never for a scripted run), its Close keeps the option it was left with for the next start,
 // and default norms older than the built-in ones are replaced and announced once.
 #include "NormTracker.h"
+#include "StandardSettingsUpdateDialog.h"
 #include "StartupFlow.h"
 #include "StartupWindowDialog.h"
 #include "UserFolders.h"
@@ -20,6 +21,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
@@ -54,6 +56,10 @@ private:
             ++startupWindows;
             window->setCheckBoxChecked(m_keepShowing);
             QTest::mouseClick(window->findChild<QToolButton*>("m_closeButton"), Qt::LeftButton);
+        } else if (auto* notice = qobject_cast<StandardSettingsUpdateDialog*>(modal)) {
+            messages << notice->windowTitle() + QLatin1Char('\n')
+                    + notice->findChild<QTextEdit*>("textEdit")->toPlainText();
+            notice->findChild<QToolButton*>()->click();
         } else if (auto* message = qobject_cast<Vtl15Cdg*>(modal)) {
             messages << message->windowTitle() + QLatin1Char('\n') + message->html();
             message->accept();

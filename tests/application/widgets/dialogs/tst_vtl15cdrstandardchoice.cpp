@@ -189,6 +189,31 @@ private slots:
         }
     }
 
+    // Every built-in norm of the model's families is listed under its title, gives itself with
+    // the tracker's copy when chosen from the list or stored with the recording, and a
+    // harmonics count of an order the reports know.
+    void everyBuiltInNormCanBeChosen()
+    {
+        const QStringList files = NormTracker::normFiles(NormTracker::defaultNormFamilies());
+        Choice listing(nullptr, {}, recordingWith(builtInNorm(&isPlain)), 0, 0, {}, {});
+        auto* combo = listing.findChild<Vtl15CwgComboBox*>("comboBox_norm");
+        QCOMPARE(combo->count(), files.size());
+        for (const QString& file : files) {
+            const Norm& norm = NormTracker::instance()->normProperties(file);
+            chooseListed(listing, file);
+            QCOMPARE(combo->currentText(), NormTracker::instance()->normTitle(file));
+            QCOMPARE(listing.selectedNorm().first, file);
+            QVERIFY2(listing.selectedNorm().second == norm, qPrintable(file));
+            QVERIFY2(QList<int>({25, 40, 50}).contains(listing.harmonicsCount()), qPrintable(file));
+
+            Choice recorded(nullptr, {}, recordingWith(file), 0, 0, {}, {});
+            QVERIFY(radio(&recorded, "radioButton_analyzer")->isChecked());
+            QCOMPARE(recorded.selectedNorm().first, file);
+            QVERIFY2(recorded.selectedNorm().second == norm, qPrintable(file));
+            QCOMPARE(recorded.harmonicsCount(), listing.harmonicsCount());
+        }
+    }
+
     void everyNormChangeResetsTheExclusion()
     {
         const QString noSync = builtInNorm(&isNoSync);

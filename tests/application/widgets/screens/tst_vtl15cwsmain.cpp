@@ -3,14 +3,17 @@
 // The main window's commands: which screen each one asks the controller for, the live-mode
 // screen opened for real, the analyzer commands enabled by the connection state, the document
 // actions of the active sub-window as a table and what New, Save, Save as, Screenshot, Help and
-// About do, the disk size stored from a connection and the message of a lost connection.
+// About do, the disk size stored from a connection, the message of a lost connection and the
+// default norms replaced by newer built-in ones at start-up.
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationWizard.h"
 #include "DescriptiveButton.h"
 #include "EstimatedRecordingTimeWidget.h"
 #include "MainWindowScreens.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "RecordingSettingsActions.h"
+#include "StandardSettingsUpdateDialog.h"
 #include "UserFolders.h"
 #include "VersionTexts.h"
 #include "Vtl15CagPresenterAppState.h"
@@ -44,6 +47,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
 
@@ -592,6 +597,88 @@ private slots:
         window().slotTaskDiskSizeCompleted(Vtl15CmgTask());
         window().slotTaskDiskSizeCompleted(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(), operation));
         QCOMPARE(remoteSettings().memory().diskSize(), qint64(8192));
+    }
+
+    // At start-up the built-in default norms replace the user's copies of a lower revision, in
+    // the user and temporary norm folders and in the tracker, and the notice lists their titles
+    // in family order. A copy of the same or a higher revision stays; revisions compare as
+    // numbers. A second run finds nothing and shows nothing.
+    void olderNormCopiesAreReplacedAndListed()
+    {
+        QTemporaryDir storage;
+        QVERIFY(storage.isValid());
+        NormTracker* tracker = NormTracker::instance();
+        tracker->initialise(storage.path());
+        const QStringList files = NormTracker::normFiles(NormTracker::defaultNormFamilies());
+        QVERIFY(files.size() > 3);
+        // Every built-in norm is of revision 1 or above: a copy of revision 0 is older.
+        const QString same = files.at(1);
+        const QString newer = files.at(2);
+        QStringList replaced;
+        for (const QString& file : files) {
+            Norms::NormData data = NormTracker::builtInNorm(file).data();
+            QVERIFY2(data.revision() >= 1, qPrintable(file));
+            if (file == newer)
+                QVERIFY(data.setRevision(data.revision() + 9));
+            else if (file != same)
+                QVERIFY(data.setRevision(0));
+            if (file != same && file != newer)
+                replaced << file;
+            QCOMPARE(int(NormTracker::writeNormFile(tracker->userNormFolder() + file, data)),
+                     int(Status_Ok));
+        }
+        tracker->initialise(storage.path());
+        QCOMPARE(tracker->normProperties(newer).revision(),
+                 NormTracker::builtInNorm(newer).revision() + 9);
+
+        QStringList shownLines;
+        QString shownTitle;
+        bool accepted = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog =
+                qobject_cast<StandardSettingsUpdateDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shownTitle = dialog->windowTitle();
+            shownLines = dialog->findChild<QTextEdit*>("textEdit")
+                             ->toPlainText()
+                             .trimmed()
+                             .split(QLatin1Char('\n'));
+            dialog->findChild<QToolButton*>()->click();
+            accepted = true;
+        });
+        poll.start(10);
+        QCOMPARE(window().announceNormUpdates(), replaced.size());
+        QVERIFY(accepted);
+        QCOMPARE(shownTitle, QStringLiteral("Standard settings update"));
+
+        QStringList expected{"Updated default standard settings:", ""};
+        for (const QString& file : replaced) {
+            const Norm builtIn = NormTracker::builtInNorm(file);
+            QVERIFY2(tracker->normProperties(file) == builtIn, qPrintable(file));
+            QVERIFY2(!tracker->isModified(file), qPrintable(file));
+            for (const QString& folder :
+                 {tracker->userNormFolder(), tracker->temporaryNormFolder()}) {
+                Norms::NormData written = Norms::NormData::empty();
+                QCOMPARE(int(NormTracker::readNormFile(folder + file, written)), int(Status_Ok));
+                QCOMPARE(written.revision(), builtIn.revision());
+            }
+            expected << QStringLiteral("• ") + tracker->normTitle(file);
+        }
+        QCOMPARE(shownLines, expected);
+        QCOMPARE(tracker->normProperties(newer).revision(),
+                 NormTracker::builtInNorm(newer).revision() + 9);
+        Norms::NormData kept = Norms::NormData::empty();
+        QCOMPARE(int(NormTracker::readNormFile(tracker->userNormFolder() + newer, kept)),
+                 int(Status_Ok));
+        QCOMPARE(kept.revision(), NormTracker::builtInNorm(newer).revision() + 9);
+
+        accepted = false;
+        QCOMPARE(window().announceNormUpdates(), 0);
+        QTest::qWait(30);
+        QVERIFY(!accepted);
+        poll.stop();
     }
 
     void lostConnectionIsTold()

@@ -170,6 +170,36 @@ private slots:
         QVERIFY(model->index(row, 2).data().isNull());
         QVERIFY(!tracker->isModified(file));
     }
+
+    // Every built-in norm of the default families has its row, in the families' order, and each
+    // modified one is given its built-in values back by its own row's "RESTORE" cell.
+    void everyBuiltInNormCanBeRestoredFromItsRow()
+    {
+        NormTracker* tracker = NormTracker::instance();
+        const QStringList files = NormTracker::normFiles(NormTracker::defaultNormFamilies());
+        QCOMPARE(rowCount(), files.size());
+        QAbstractItemModel* model = m_page->tableView()->model();
+        for (int row = 0; row < rowCount(); ++row) {
+            const QString file = files.at(row);
+            QCOMPARE(fileOf(row), file);
+            tracker->setCurrentItem(&tracker->itemDefinitionForFile(file));
+            Norm& edited = tracker->currentNormProperties();
+            edited.setTanPhi(qFuzzyCompare(edited.tanPhi(), 0.2) ? 0.3 : 0.2);
+            tracker->commitEditedNorms();
+            QVERIFY2(tracker->isModified(file), qPrintable(file));
+        }
+        for (int row = 0; row < rowCount(); ++row) {
+            QVERIFY2(model->index(row, 2).data().toString() == QString("RESTORE"),
+                     qPrintable(fileOf(row)));
+            m_page->slotTableClicked(model->index(row, 2));
+            QVERIFY2(model->index(row, 2).data().isNull(), qPrintable(fileOf(row)));
+            QVERIFY2(tracker->normProperties(fileOf(row)) == NormTracker::builtInNorm(fileOf(row)),
+                     qPrintable(fileOf(row)));
+            // The rows below keep their own modification.
+            if (row + 1 < rowCount())
+                QVERIFY(tracker->isModified(fileOf(row + 1)));
+        }
+    }
 };
 
 QTEST_MAIN(TstVtl15CdfNormDefault)

@@ -1,0 +1,135 @@
+// ctest-labels: gui
+// The notice of replaced default norm settings: the lines joined by line breaks (none after a
+// line equal to the last one), the icon of its kind, the button sets, Return as "OK" and the
+// fixed size.
+#include "StandardSettingsUpdateDialog.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+class TstStandardSettingsUpdateDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void joinedLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("one") << QStringList{"a"} << "a";
+        QTest::newRow("announcement")
+            << QStringList{"Updated default standard settings:", "", "• EN 50160 LV", "• IEEE 519"}
+            << "Updated default standard settings:<br><br>• EN 50160 LV<br>• IEEE 519";
+        // A line equal to the last one gets no break wherever it stands.
+        QTest::newRow("repeated last") << QStringList{"x", "y", "x"} << "xy<br>x";
+        QTest::newRow("empty last") << QStringList{"a", "", "b", ""} << "a<br>b<br>";
+    }
+
+    void joinedLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QCOMPARE(StandardSettingsUpdateDialog::joinLines(lines), text);
+    }
+
+    void form()
+    {
+        const QStringList lines{"Updated default standard settings:", "", "• A", "• B"};
+        StandardSettingsUpdateDialog dialog(nullptr, 0, "Standard settings update", 0, lines);
+        QCOMPARE(dialog.objectName(), QString("StandardSettingsUpdateDialog"));
+        QCOMPARE(dialog.windowTitle(), QString("Standard settings update"));
+        QCOMPARE(dialog.minimumSize(), QSize(630, 328));
+        QCOMPARE(dialog.maximumSize(), QSize(630, 328));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+
+        auto* text = dialog.findChild<QTextEdit*>("textEdit");
+        auto* icon = dialog.findChild<QTextEdit*>("iconEdit");
+        QVERIFY(text && icon);
+        QVERIFY(text->isReadOnly() && icon->isReadOnly());
+        QCOMPARE(text->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(text->lineWrapMode(), QTextEdit::FixedPixelWidth);
+        QCOMPARE(text->lineWrapColumnOrWidth(), 400);
+        QCOMPARE(text->toPlainText().trimmed(),
+                 QString("Updated default standard settings:\n\n• A\n• B"));
+        QVERIFY(icon->toHtml().contains("dialog_no_update_needed.png"));
+        QVERIFY(!icon->toHtml().contains("@ICON@"));
+    }
+
+    void iconKinds()
+    {
+        QVERIFY(StandardSettingsUpdateDialog::iconPath(0).endsWith(
+            "/pixmaps/dialogs/generals/graphs/dialog_no_update_needed.png"));
+        QVERIFY(StandardSettingsUpdateDialog::iconPath(1).isEmpty());
+        QVERIFY(StandardSettingsUpdateDialog::iconPath(-1).isEmpty());
+        StandardSettingsUpdateDialog dialog(nullptr, 0, "t", 7, {"x"});
+        QVERIFY(!dialog.findChild<QTextEdit*>("iconEdit")->toHtml().contains("@ICON@"));
+    }
+
+    void buttonSets_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("ok") << 0 << QStringList{"OK"};
+        QTest::newRow("none") << 1 << QStringList();
+        QTest::newRow("invalid") << 2 << QStringList();
+        QTest::newRow("negative") << -1 << QStringList();
+    }
+
+    void buttonSets()
+    {
+        QFETCH(int, set);
+        QFETCH(QStringList, buttons);
+        StandardSettingsUpdateDialog dialog(nullptr, set, "t", 0, {"x"});
+        QStringList texts;
+        for (QToolButton* button : dialog.findChildren<QToolButton*>())
+            texts << button->text();
+        QCOMPARE(texts, buttons);
+    }
+
+    void okAndReturnAccept_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Return") << true;
+    }
+
+    void okAndReturnAccept()
+    {
+        QFETCH(bool, byKey);
+        StandardSettingsUpdateDialog dialog(nullptr, 0, "t", 0, {"x"});
+        auto* ok = dialog.findChild<QToolButton*>();
+        QVERIFY(ok);
+        QCOMPARE(ok->shortcut(), QKeySequence(Qt::Key_Return));
+        bool ran = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            ran = true;
+            if (!byKey) {
+                ok->click();
+                return;
+            }
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            // Through the window, as the platform delivers keys, so that shortcuts are tried.
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+            // A button's shortcut clicks it after a short animation. Nothing else closes the
+            // dialog: a failed shortcut shows as a rejected one.
+            for (int waited = 0; dialog.isVisible() && waited < 2000; waited += 10)
+                QTest::qWait(10);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(ran);
+    }
+};
+
+VTL_TEST_MAIN(TstStandardSettingsUpdateDialog)
+#include "tst_standardsettingsupdatedialog.moc"
