@@ -513,6 +513,13 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::StandardSettingsUpdateDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
@@ -6493,6 +6500,13 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Read data</source>
         <translation>Read data</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
+    <message>
+        <source>U[%]</source>
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>

@@ -513,6 +513,13 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::StandardSettingsUpdateDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
@@ -6477,6 +6484,13 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Read data</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
+    <message>
+        <source>U[%]</source>
         <translation type="unfinished" />
     </message>
 </context>
