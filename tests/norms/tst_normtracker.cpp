@@ -4,6 +4,7 @@
 
 #include "VtlTest.h"
 
+#include "FileSizeLimit.h"
 #include "NormSerializer.h"
 #include "NormTracker.h"
 #include "Vtl15CmndCountryDefault.h"
@@ -51,6 +52,7 @@ private slots:
     void unknownNormGivesThePlaceholder();
     void defaultFamiliesInCatalogueOrder();
     void savedUserNormReadsBackEqual();
+    void failedSaveKeepsTheEarlierFile();
     void damagedUserFileIsRefused_data();
     void damagedUserFileIsRefused();
     void restoreReplacesTheUsersCopy();
@@ -202,6 +204,39 @@ void TstNormTracker::savedUserNormReadsBackEqual()
     QVERIFY(reopened.normProperties(kPolishLv) == edited);
     QVERIFY(reopened.isModified(kPolishLv));
     QVERIFY(!reopened.isModified(QStringLiteral("en50160_mv_pl.xml")));
+    QCOMPARE(reopened.normProperties(kPolishLv).tolerances().tolerance(
+                 NormParameters::VoltagePartial, 0),
+             7.5);
+}
+
+// A save that cannot write the whole file (a full volume) leaves the user's earlier norm file as
+// it was, and the next start reads the earlier values.
+void TstNormTracker::failedSaveKeepsTheEarlierFile()
+{
+    m_tracker->setCurrentItem(&m_tracker->itemDefinitionForFile(kPolishLv));
+    Vtl15::Norm& edited = m_tracker->currentNormProperties();
+    edited.tolerances().setTolerance(NormParameters::VoltagePartial, 0, 7.5);
+    m_tracker->saveUserNorms();
+    const QString path = m_tracker->userNormFolder() + kPolishLv;
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray earlier = saved.readAll();
+    saved.close();
+    QVERIFY(earlier.size() > 512);
+
+    edited.tolerances().setTolerance(NormParameters::VoltagePartial, 0, 8.5);
+    {
+        VtlTest::FileSizeLimit limit(512);
+        QVERIFY(limit.isSet());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't write norm file:"));
+        m_tracker->saveUserNorms();
+    }
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), earlier);
+    saved.close();
+
+    NormTracker reopened;
+    reopened.initialise(m_folder->path());
     QCOMPARE(reopened.normProperties(kPolishLv).tolerances().tolerance(
                  NormParameters::VoltagePartial, 0),
              7.5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NormEditor.h"
 #include "Vtl15Iwv.h"
 
 namespace Vtl15 {
@@ -8,8 +9,9 @@ class Norm;
 
 // Base of the norm pages: each shows, and in the options dialog edits, one part of a norm. A page
 // holds no norm of its own; every user change goes at once into the norm item selected in the
-// norm tracker (store), never into the norm given to load. GUI thread.
-class Vtl15Iwv50160 : public Vtl15Iwv
+// norm tracker (store), never into the norm given to load. The options dialog's norm page
+// reaches the pages as its norm editors. GUI thread.
+class Vtl15Iwv50160 : public Vtl15Iwv, public NormEditor
 {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
 
     // Shows the norm with the page's own signals blocked: values set while loading neither leave
     // the page nor come back as a store.
-    virtual void reload(const Norm& norm);
+    void reload(const Norm& norm) override;
     // Writes the page's values into the tracker's current norm.
     virtual void store() = 0;
     virtual void setEditable(bool editable) = 0;

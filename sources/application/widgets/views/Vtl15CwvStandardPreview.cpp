@@ -1,5 +1,7 @@
 #include "Vtl15CwvStandardPreview.h"
 
+#include "Vtl15CwvStandardInterharmonics.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
 #include <QtWidgets/QTabWidget>
@@ -8,16 +10,25 @@
 namespace Vtl15 {
 
 // One tab of the preview's form: page and layout object names, the text (translated in the
-// form's context) and the icon file under kIconFolder.
+// form's context), the icon file under kIconFolder, and the norm page the tab holds with its
+// object name.
 struct PreviewTab
 {
     const char* page;
     const char* layout;
     const char* text;
     const char* icon;
+    const char* normPage;
+    Vtl15Iwv50160* (*make)(QWidget* parent);
 };
 
 namespace {
+
+template <class Page>
+Vtl15Iwv50160* makePage(QWidget* parent)
+{
+    return new Page(parent);
+}
 
 constexpr int kFormWidth = 724;
 constexpr int kFormHeight = 607;
@@ -31,26 +42,29 @@ constexpr char kEventsIcon[] = "icon_tree_configure_app_norm_settings_events.png
 
 const PreviewTab kGeneralTabs[] = {
     {"basic_settings", "layout_basic_settings",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon, "base", nullptr},
     {"harmonics_settings", "layout_harmonics_settings",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Harmonics"), kHarmonicsIcon},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Harmonics"), kHarmonicsIcon, "harmonics",
+     nullptr},
     {"events_settings", "layout_events_settings",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon, "events", nullptr},
     {"additional_settings", "verticalLayout_6",
      QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Additional"),
-     "icon_tree_configure_app_norm_settings_additional.png"},
+     "icon_tree_configure_app_norm_settings_additional.png", "additional", nullptr},
 };
 
 const PreviewTab kGostTabs[] = {
     {"basic_settings_gost", "layout_basic_settings_3",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon, "base_gost", nullptr},
     {"harmonics_settings_gost", "layout_harmonics_settings_3",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Harmonics"), kHarmonicsIcon},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Harmonics"), kHarmonicsIcon, "harmonics_gost",
+     nullptr},
     {"interharmonics_settings_gost", "layout_events_settings_3",
      QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Interharmonics"),
-     "icon_tree_configure_app_norm_settings_interharmonics.png"},
+     "icon_tree_configure_app_norm_settings_interharmonics.png", "interharmonics_gost",
+     &makePage<Vtl15CwvStandardInterharmonics>},
     {"events_settings_gost", "verticalLayout_8",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon, "events_gost", nullptr},
 };
 
 template <std::size_t N>
@@ -103,6 +117,13 @@ QTabWidget* Vtl15CwvStandardPreview::buildTabs(const char* name, const PreviewTa
         pageLayout->setObjectName(QLatin1String(tabs[row].layout));
         pageLayout->setSpacing(kSpacing);
         pageLayout->setContentsMargins(0, 0, 0, 0);
+        if (tabs[row].make) {
+            Vtl15Iwv50160* normPage = tabs[row].make(page);
+            normPage->setObjectName(QLatin1String(tabs[row].normPage));
+            normPage->setEditable(false);
+            pageLayout->addWidget(normPage);
+            m_pages.push_back(normPage);
+        }
         widget->addTab(page, QIcon(kIconFolder + QLatin1String(tabs[row].icon)), QString());
     }
     widget->setCurrentIndex(0);
@@ -138,7 +159,11 @@ void Vtl15CwvStandardPreview::setMicroinstallations(bool microinstallations)
 
 void Vtl15CwvStandardPreview::reloadPages()
 {
-    // The norm standard pages load from m_norm and m_normName once they stand in the tabs.
+    // The basic pages first take the norm's title from its name; the others only the norm.
+    for (Vtl15Iwv50160* page : m_pages) {
+        page->showNormTitle(m_normName, m_norm);
+        page->reload(m_norm);
+    }
 }
 
 void Vtl15CwvStandardPreview::retranslate()

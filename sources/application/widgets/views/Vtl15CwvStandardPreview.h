@@ -4,17 +4,20 @@
 #include "Vtl15CwgWidget.h"
 #include "Vtl15IdrStandardPreview.h"
 
+#include <vector>
+
 class QTabWidget;
 
 namespace Vtl15 {
 
 struct PreviewTab;
+class Vtl15Iwv50160;
 
 // The read-only view of a norm: the basic, harmonics, events and additional settings in one tab
 // widget, or for a norm of the GOST kind the basic, harmonics, interharmonics and events
 // settings in the other. The norm page of the settings preview and the preview of the norm
-// report choice dialog. Keeps its own copy of the norm. The tabs' pages are the norm standard
-// pages; until they exist the tabs stand empty and follow the norm's rules. GUI thread.
+// report choice dialog. Keeps its own copy of the norm. Each tab holds one norm standard page,
+// read-only. GUI thread.
 class Vtl15CwvStandardPreview : public Vtl15CwgWidget, public Vtl15IdrStandardPreview
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
     const Norm& norm() const { return m_norm; }
     // Loads the pages again from the stored norm and name.
     void reloadPages();
+    // The norm pages of both tab widgets, in the order of their tabs (general ones first).
+    const std::vector<Vtl15Iwv50160*>& pages() const { return m_pages; }
     // The information block of the first basic page.
     void setBaseInfoVisible(bool visible) { m_baseInfoVisible = visible; }
     bool isBaseInfoVisible() const { return m_baseInfoVisible; }
@@ -66,6 +71,7 @@ private:
     bool m_microinstallations = false;
     QTabWidget* m_tabs = nullptr;
     QTabWidget* m_gostTabs = nullptr;
+    std::vector<Vtl15Iwv50160*> m_pages;
 };
 
 } // namespace Vtl15

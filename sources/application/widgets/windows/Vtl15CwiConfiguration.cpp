@@ -20,6 +20,7 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CwvStandardInterharmonics.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15Status.h"
@@ -117,6 +118,15 @@ QToolButton* addButton(QWidget* parent, QHBoxLayout* layout, const char* name, c
     button->setMinimumWidth(kButtonMinimumWidthPx);
     layout->addWidget(button);
     return button;
+}
+
+// The norm editors of the recording defaults and norms page, editable.
+QWidget* normEditor(int page, QWidget* parent)
+{
+    switch (page) {
+    case Vtl15CdfSettings::Page_Interharmonics: return new Vtl15CwvStandardInterharmonics(parent);
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -229,6 +239,7 @@ void Vtl15CwiConfiguration::buildForm()
     m_applicationPage->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(kApplicationPage)->layout()->addWidget(m_applicationPage);
     m_settingsPage = new Vtl15CdfSettings(m_stack->widget(kSettingsPage));
+    m_settingsPage->setEditorFactory(&normEditor);
     m_settingsPage->setObjectName(QStringLiteral("widget_2"));
     m_stack->widget(kSettingsPage)->layout()->addWidget(m_settingsPage);
     m_liveModePage = new Vtl15CdfLiveMode(m_stack->widget(kLiveModePage));

@@ -36,6 +36,19 @@ const int kEditorOrder[] = {Vtl15CdfSettings::Page_Basic, Vtl15CdfSettings::Page
                             Vtl15CdfSettings::Page_Events, Vtl15CdfSettings::Page_Additional,
                             Vtl15CdfSettings::Page_Interharmonics};
 
+// The object names of the norm editors in their stack pages, by page.
+const char* editorName(int page)
+{
+    switch (page) {
+    case Vtl15CdfSettings::Page_Basic: return "widget_50160Base";
+    case Vtl15CdfSettings::Page_Harmonics: return "widget_50160Harmonics";
+    case Vtl15CdfSettings::Page_Events: return "widget_50160Events";
+    case Vtl15CdfSettings::Page_Additional: return "widget_50160Additional";
+    case Vtl15CdfSettings::Page_Interharmonics: return "widget_50160Interharmonics";
+    default: return nullptr;
+    }
+}
+
 // The editor page of a norm's tab, by the tab's row: a norm that evaluates both unbalances has
 // the interharmonics tab third, the others go from harmonics straight to events.
 int tabPage(int tabRow, bool bothUnbalances)
@@ -102,6 +115,16 @@ void Vtl15CdfSettings::buildForm()
     m_normDefault = new Vtl15CdfNormDefault(m_stack->widget(Page_NormDefault));
     m_normDefault->setObjectName(QStringLiteral("widget_5"));
     m_stack->widget(Page_NormDefault)->layout()->addWidget(m_normDefault);
+    if (m_editorFactory) {
+        for (int page : kEditorOrder) {
+            QWidget* holder = m_stack->widget(page);
+            QWidget* editor = m_editorFactory(page, holder);
+            if (!editor)
+                continue;
+            editor->setObjectName(QString::fromLatin1(editorName(page)));
+            holder->layout()->addWidget(editor);
+        }
+    }
     grid->addWidget(m_stack, 0, 1);
     m_stack->setCurrentIndex(Page_AnalyzerSettings);
     retranslate();
@@ -133,6 +156,14 @@ QWidget* Vtl15CdfSettings::editorPage(int page) const
     return m_stack->widget(page);
 }
 
+QWidget* Vtl15CdfSettings::editor(int page) const
+{
+    const QWidget* holder = editorPage(page);
+    return holder ? holder->findChild<QWidget*>(QString::fromLatin1(editorName(page)),
+                                                Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
 void Vtl15CdfSettings::refresh()
 {
     if (!hasChildObjects() || !m_settingsAnalyzer)
@@ -142,11 +173,11 @@ void Vtl15CdfSettings::refresh()
     // Without a current norm (fewer than two countries) the editors keep what they show.
     if (tracker->currentItem()) {
         Norm& edited = tracker->currentNormProperties();
+        const QString file = tracker->currentItem()->file();
         for (int page : kEditorOrder) {
-            const QList<QObject*> children = m_stack->widget(page)->children();
-            for (QObject* child : children) {
-                if (auto* editor = dynamic_cast<NormEditor*>(child))
-                    editor->reload(edited);
+            if (auto* normEditor = dynamic_cast<NormEditor*>(editor(page))) {
+                normEditor->showNormTitle(file, edited);
+                normEditor->reload(edited);
             }
         }
     }

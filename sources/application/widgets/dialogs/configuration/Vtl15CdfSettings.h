@@ -2,6 +2,8 @@
 
 #include "Vtl15CwgWidget.h"
 
+#include <functional>
+
 class QModelIndex;
 class QStackedWidget;
 class QTreeView;
@@ -36,6 +38,11 @@ public:
     };
     static constexpr int kPageCount = 8;
 
+    // Makes the norm editor of an editor page (Page_Basic ... Page_Interharmonics) as a child of
+    // parent; null leaves the page empty. The editors are the norm standard editors, which the
+    // owner of the page knows.
+    using EditorFactory = std::function<QWidget*(int page, QWidget* parent)>;
+
     explicit Vtl15CdfSettings(QWidget* parent = nullptr);
     ~Vtl15CdfSettings() override = default;
 
@@ -50,6 +57,10 @@ public:
     // The stack page of a norm editor (Page_Basic ... Page_Interharmonics); the editors of the
     // norm standard editors go into it. Null before the form exists.
     QWidget* editorPage(int page) const;
+    // The editor of an editor page, null before the form exists or without a factory.
+    QWidget* editor(int page) const;
+    // Given before the first show; the form asks it for the five editors when it is built.
+    void setEditorFactory(EditorFactory factory) { m_editorFactory = std::move(factory); }
 
 public slots:
     void slotChangePage(const QModelIndex& index);
@@ -61,6 +72,7 @@ protected:
 private:
     void buildForm();
 
+    EditorFactory m_editorFactory;
     QTreeView* m_tree = nullptr;
     QStackedWidget* m_stack = nullptr;
     Vtl15CdfSettingsAnalyzer* m_settingsAnalyzer = nullptr;

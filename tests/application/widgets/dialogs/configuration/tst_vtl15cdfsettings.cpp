@@ -3,10 +3,12 @@
 // The norm settings page: a click on a catalogue entry shows its page (the default recording
 // settings, the two default-norm choices, the editor of a norm's tab by the norm's tab layout)
 // and makes a clicked norm the norm tracker's current one; moving with the keys changes nothing.
+// The editors its owner's factory makes stand in their pages and show the current norm.
 #include "EditedConfigurationSource.h"
 #include "INormDefinition.h"
 #include "ModelModules.h"
 #include "Norm.h"
+#include "NormEditor.h"
 #include "NormItemDefinition.h"
 #include "NormTracker.h"
 #include "Vtl15CdfNormDefault.h"
@@ -71,6 +73,33 @@ QModelIndex normItem(const QAbstractItemModel* model, bool bothUnbalances)
             && tabs == (bothUnbalances ? 5 : 4);
     });
 }
+
+// An editor that notes what the page asks of it.
+class RecordingEditor final : public QWidget, public NormEditor
+{
+public:
+    RecordingEditor(int page, QStringList& calls, QWidget* parent)
+        : QWidget(parent)
+        , m_page(page)
+        , m_calls(calls)
+    {
+    }
+    void reload(const Norm& norm) override
+    {
+        m_calls << QStringLiteral("reload %1").arg(m_page);
+        shown = &norm;
+    }
+    void showNormTitle(const QString& normFile, const Norm& norm) override
+    {
+        m_calls << QStringLiteral("title %1 %2").arg(m_page).arg(normFile);
+        shown = &norm;
+    }
+    const Norm* shown = nullptr;
+
+private:
+    int m_page;
+    QStringList& m_calls;
+};
 
 } // namespace
 
@@ -203,6 +232,47 @@ private slots:
         QCOMPARE(shownPage(), int(Vtl15CdfSettings::Page_NormStats));
         m_page->slotChangePage(QModelIndex());
         QCOMPARE(shownPage(), int(Vtl15CdfSettings::Page_NormStats));
+    }
+
+    // Each editor page holds its editor under its name; every refresh gives each the tracker's
+    // editable copy of the current norm, in the page order, the norm's title before the norm.
+    void editorsShowTheCurrentNorm()
+    {
+        QStringList calls;
+        m_page->setEditorFactory([&calls](int page, QWidget* parent) -> QWidget* {
+            return page == Vtl15CdfSettings::Page_Events ? nullptr
+                                                         : new RecordingEditor(page, calls, parent);
+        });
+        NormTracker* tracker = NormTracker::instance();
+        tracker->setCurrentItem(nullptr);
+        showPage();
+        const QList<QPair<int, QString>> names = {
+            {Vtl15CdfSettings::Page_Basic, "widget_50160Base"},
+            {Vtl15CdfSettings::Page_Harmonics, "widget_50160Harmonics"},
+            {Vtl15CdfSettings::Page_Additional, "widget_50160Additional"},
+            {Vtl15CdfSettings::Page_Interharmonics, "widget_50160Interharmonics"}};
+        for (const auto& name : names) {
+            QWidget* editor = m_page->editor(name.first);
+            QVERIFY(editor);
+            QCOMPARE(editor->objectName(), name.second);
+            QCOMPARE(editor->parentWidget(), m_page->editorPage(name.first));
+        }
+        QVERIFY(!m_page->editor(Vtl15CdfSettings::Page_Events));
+        QVERIFY(calls.isEmpty());
+
+        const QModelIndex item = normItem(model(), true);
+        QVERIFY(item.isValid());
+        m_page->slotChangePage(item);
+        const QString file =
+            static_cast<const Norms::NormItemDefinition*>(definitionOf(item))->file();
+        QStringList expected;
+        for (int page : {2, 3, 5, 7})
+            expected << QStringLiteral("title %1 %2").arg(page).arg(file)
+                     << QStringLiteral("reload %1").arg(page);
+        QCOMPARE(calls, expected);
+        for (const auto& name : names)
+            QCOMPARE(static_cast<RecordingEditor*>(m_page->editor(name.first))->shown,
+                     &tracker->currentNormProperties());
     }
 
     void keysMoveNothing()
