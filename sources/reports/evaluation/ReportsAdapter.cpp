@@ -1132,8 +1132,9 @@ void ReportsAdapter::getEvents()
         for (int kind = 0; kind < kEventKinds; ++kind) {
             for (ReportsPowerZero c : m_reader.powerClasses(true)) {
                 record->setCount(kind, wire, c, builder->count(kind, channel, c));
-                record->setSecondValue(kind, wire, c, builder->secondValue(kind, channel, c));
-                record->setFirstValue(kind, wire, c, builder->thirdValue(kind, channel, c));
+                // Quantity 0 is the kind's extreme value, quantity 1 its longest duration.
+                record->setFirstValue(kind, wire, c, builder->secondValue(kind, channel, c));
+                record->setSecondValue(kind, wire, c, builder->thirdValue(kind, channel, c));
             }
         }
     }

@@ -814,8 +814,10 @@ private slots:
         QCOMPARE(record->count(1, Vtl15::Wire_L2, standardReport), 0);
         QCOMPARE(record->count(4, Vtl15::Wire_None, standardReport), 1);
         QCOMPARE(record->count(2, Vtl15::Wire_None, standardReport), 1);
-        QCOMPARE(record->value(1, 1, Vtl15::Wire_L1, standardReport), double(180.0f));
-        QCOMPARE(record->value(1, 0, Vtl15::Wire_L1, standardReport), 1.0);
+        // Quantity 0 is the dip's residual voltage, quantity 1 its duration in seconds, as the
+        // events block shows them.
+        QCOMPARE(record->value(1, 0, Vtl15::Wire_L1, standardReport), double(180.0f));
+        QCOMPARE(record->value(1, 1, Vtl15::Wire_L1, standardReport), 1.0);
         QVERIFY(record->isChannelEvaluated(Vtl15::Wire_L1, standardReport));
     }
 
