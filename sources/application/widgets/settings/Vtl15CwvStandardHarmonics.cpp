@@ -702,6 +702,9 @@ void Vtl15CwvStandardHarmonics::storeIntervals(IntervalGroup group, Norm& norm) 
     for (int index = 0; index + 1 < types.size(); ++index) {
         const int type = types.at(index);
         const double stored = norm.tolerances().oddIntervalLimit(type);
+        // A norm without this boundary has nothing to change.
+        if (!std::isfinite(stored))
+            continue;
         const Vtl15CwgDoubleSpinBox* upper = oddIntervalEdit(group, type, true);
         const Vtl15CwgDoubleSpinBox* lower = oddIntervalEdit(group, types.at(index + 1), false);
         if (upper != nullptr && upper->value() != stored)

@@ -1,4 +1,5 @@
 // ctest-labels: gui
+// ctest-variants: de_DE
 // The harmonics norm page over every norm of the tracker's catalogue: its form (both tabs), the
 // groups shown by the norm's kind, every limit and range the norm holds in its box, table, graph
 // and range edit, edits of every kind stored at once into the tracker's current norm, the radio
@@ -1155,5 +1156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CwvStandardHarmonics)
+VTL_TEST_MAIN(TstVtl15CwvStandardHarmonics)
 #include "tst_vtl15cwvstandardharmonics.moc"
