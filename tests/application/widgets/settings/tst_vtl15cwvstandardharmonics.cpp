@@ -498,6 +498,11 @@ private slots:
             }
             QCOMPARE(table->itemDelegateForRow(0), page.delegate(kind));
             QCOMPARE(page.graph(kind)->viewport(), page.canvas(kind));
+            // Bars and the THD line are drawn at all, readable over the chart's ground.
+            QVERIFY(page.graph(kind)->seriesRecord(0).visible);
+            QVERIFY(page.graph(kind)->seriesRecord(1).visible);
+            QVERIFY(page.graph(kind)->leftMargin() > 0 && page.graph(kind)->bottomMargin() > 0);
+            QCOMPARE(page.graph(kind)->backgroundColor(), QColor(Qt::white));
             QCOMPARE(page.graph(kind)->scaleRecord(0).labels.size(), 39);
             QVERIFY(page.graph(kind)->isEditable());
         }
