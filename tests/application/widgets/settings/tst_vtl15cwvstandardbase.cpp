@@ -422,43 +422,55 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("groups");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("withdrawn");
         QTest::newRow("EN 50160") << kEn50160
                                   << QStringList{"groupFrequency", "groupFrequencyNoSync",
                                                  "groupVoltage", "groupAsymmetry", "groupPlt"}
                                   << QStringList{"en50160_settins_container", "frame_container",
-                                                 "SlowVoltageChanges100_frame", "label"};
+                                                 "SlowVoltageChanges100_frame", "label"}
+                                  << -1;
         QTest::newRow("Poland") << kPoland
                                 << QStringList{"groupFrequency", "groupVoltage", "groupAsymmetry",
                                                "groupPlt"}
                                 << QStringList{"en50160_settins_container", "frame_container",
-                                               "label"};
+                                               "label"}
+                                << -1;
         QTest::newRow("Ecuador") << kEcuador
                                  << QStringList{"groupVoltage", "groupAsymmetry", "groupPst"}
                                  << QStringList{"en50160_settins_container", "frame_container",
-                                                "label"};
+                                                "label"}
+                                 << -1;
         QTest::newRow("GOST") << kGost
                               << QStringList{"groupFrequency", "groupFrequencyNoSync",
                                              "groupVoltage", "groupAsymmetryGost", "groupPstPlt"}
                               << QStringList{"en50160_settins_container",
                                              "SlowVoltageChanges100_frame", "label_T1_4",
-                                             "label_Pst"};
+                                             "label_Pst"}
+                              << -1;
         QTest::newRow("micro-installations")
             << kMicro
             << QStringList{"groupFrequency", "groupVoltage", "groupShortTermFlickerExtended",
                            "groupAsymmetryU2U1", "groupAsymmetryU0U1"}
             << QStringList{"en50160_settins_container", "frame_container",
-                           "SlowVoltageChanges100_frame", "label"};
-        QTest::newRow("NEC 22087") << kNec << QStringList() << QStringList{"label"};
-        QTest::newRow("IEEE 519") << kIeee << QStringList() << QStringList{"label"};
+                           "SlowVoltageChanges100_frame", "label"}
+            << -1;
+        QTest::newRow("NEC 22087") << kNec << QStringList() << QStringList{"label"} << -1;
+        QTest::newRow("IEEE 519") << kIeee << QStringList() << QStringList{"label"} << -1;
+        // The Ecuadorian variant shows the Pst group even without the Pst limit.
+        QTest::newRow("Ecuador without Pst")
+            << kEcuador << QStringList{"groupVoltage", "groupAsymmetry", "groupPst"}
+            << QStringList{"en50160_settins_container", "frame_container", "label"}
+            << int(Type::PstPartial);
         QTest::newRow("Australia")
             << kAustralia
             << QStringList{"groupFrequency", "groupVoltage", "groupAsymmetry", "groupPlt"}
-            << QStringList{"australian_settings_container", "label"};
+            << QStringList{"australian_settings_container", "label"} << -1;
         QTest::newRow("Chile") << kChile
                                << QStringList{"groupFrequency", "groupVoltage", "groupAsymmetry",
                                               "groupPst", "groupFrequencyInterval"}
                                << QStringList{"en50160_settins_container", "frame_container",
-                                              "label"};
+                                              "label"}
+                               << -1;
     }
 
     void shownByAvailability()
@@ -466,6 +478,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, groups);
         QFETCH(QStringList, rows);
+        QFETCH(int, withdrawn);
         const QStringList checkedRows = {"en50160_settins_container",
                                          "australian_settings_container",
                                          "frame_container",
@@ -477,7 +490,12 @@ private slots:
         // Loaded after a norm that shows everything it can, so that hiding is seen as well.
         page.reload(tracker()->normProperties(kMicro));
         page.reload(tracker()->normProperties(kGost));
-        page.reload(tracker()->normProperties(file));
+        Norm norm(tracker()->normProperties(file));
+        if (withdrawn >= 0) {
+            QVERIFY(norm.availability().isAvailable(Type(withdrawn)));
+            norm.availability().setAvailable(Type(withdrawn), false);
+        }
+        page.reload(norm);
         QCOMPARE(shownOf(page, kGroups), groups);
         QCOMPARE(shownOf(page, checkedRows), rows);
         QVERIFY(page.form().groupNormAverange->isHidden());
@@ -556,7 +574,9 @@ private slots:
         Page page;
         Norm& norm = selectNorm(file);
         const Norms::NormData original = norm.data();
-        page.reload(norm);
+        // The page writes into the tracker's current norm, not into the one it was given.
+        const Norm given(norm);
+        page.reload(given);
         QSignalSpy changes(&page, &Vtl15Iwv50160::signalDataChanged);
 
         page.type(box, typed);
@@ -571,6 +591,7 @@ private slots:
             QVERIFY(expected.data() != original);
         }
         QVERIFY(norm.data() == expected.data());
+        QVERIFY(given.data() == original);
         norm.setData(original);
     }
 
