@@ -190,8 +190,7 @@ public:
         return cell;
     }
 
-    // The grid of a limit group with one threshold column: captions in row 1, the time-interval
-    // row 4, separators in row 5 and the 100 % row 6.
+    // The object names of a limit block with one threshold column.
     struct SingleColumnNames
     {
         const char* timeCaption;
@@ -211,6 +210,8 @@ public:
         const char* weekBox;
     };
 
+    // The grid of a limit group with one threshold column: captions in row 1, the time-interval
+    // row 4, separators in row 5 and the 100 % row 6.
     void singleColumnGrid(QGroupBox* group, const SingleColumnNames& names,
                           Vtl15CwgDoubleSpinBox*& timeBox, Vtl15CwgDoubleSpinBox*& partialBox,
                           Vtl15CwgDoubleSpinBox*& weekBox)
@@ -245,6 +246,44 @@ public:
         cells->addWidget(week, 6, 0, 1, 2);
         weekBox = box(group, names.weekBox);
         cells->addWidget(weekBox, 6, 3);
+    }
+
+    // One block of the GOST unbalance container from its first row: captions, the T1 row,
+    // separators and the T2 row, threshold in column 2.
+    void unbalanceBlock(QFrame* container, int first, const SingleColumnNames& names,
+                        Vtl15CwgDoubleSpinBox*& timeBox, Vtl15CwgDoubleSpinBox*& partialBox,
+                        Vtl15CwgDoubleSpinBox*& weekBox)
+    {
+        auto* cells = static_cast<QGridLayout*>(container->layout());
+        cells->addWidget(bold(container, names.timeCaption,
+                              QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "Time interval")),
+                         first, 0);
+        QFrame* caption = captionFrame(container, names.captionFrame);
+        into(caption,
+             bold(caption, names.captionTitle,
+                  QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "Threshold")));
+        into(caption, unit(caption, names.captionUnit, names.unitText, true));
+        cells->addWidget(caption, first, 2);
+        cells->addItem(fixedSpacer(), first + 1, 0);
+        QFrame* time = timeCell(
+            container, names.timeFrame, timeBox, names.timeBox, names.timeTextFrame,
+            std::make_pair(names.timeText,
+                           QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "% of measurements (T1)")));
+        time->findChild<QLabel*>(QLatin1String(names.timeText))->setTextFormat(Qt::RichText);
+        cells->addWidget(time, first + 2, 0);
+        cells->addItem(horizontalSpacer(), first + 2, 1);
+        partialBox = box(container, names.partialBox);
+        cells->addWidget(partialBox, first + 2, 2);
+        cells->addWidget(line(container, names.leftLine, Qt::Horizontal, kCaptionColumnWidth),
+                         first + 3, 0);
+        cells->addWidget(line(container, names.rightLine, Qt::Horizontal), first + 3, 2, 1, 2);
+        QFrame* week = gridFrame(container, names.weekFrame, kCaptionColumnWidth);
+        into(week,
+             text(week, names.weekText,
+                  QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "100% of measurements (T2)")));
+        cells->addWidget(week, first + 4, 0);
+        weekBox = box(container, names.weekBox);
+        cells->addWidget(weekBox, first + 4, 2);
     }
 
 private:
@@ -630,60 +669,23 @@ void Ui_Vtl15CwvStandardBase::setupUi(QWidget* host)
         QGroupBox* g = groupAsymmetryGost;
         QGridLayout* outer = grid(g, 2, 0);
         QFrame* c = Builder::gridFrame(g, "gost_settings_asymmetry_container");
-        auto* cells = static_cast<QGridLayout*>(c->layout());
-        const auto block = [&](int first, const char* caption, const char* captionFrame,
-                               const char* title, const char* unit, const char* unitText,
-                               const char* timeFrame, Vtl15CwgDoubleSpinBox*& timeBox,
-                               const char* timeBoxName, const char* textFrame, const char* timeText,
-                               Vtl15CwgDoubleSpinBox*& partialBox, const char* partialName,
-                               const char* leftLine, const char* rightLine, const char* weekFrame,
-                               const char* weekText, Vtl15CwgDoubleSpinBox*& weekBox,
-                               const char* weekName) {
-            cells->addWidget(
-                b.bold(c, caption, QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "Time interval")),
-                first, 0);
-            QFrame* captions = Builder::captionFrame(c, captionFrame);
-            Builder::into(
-                captions,
-                b.bold(captions, title, QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "Threshold")));
-            Builder::into(captions, b.unit(captions, unit, unitText, true));
-            cells->addWidget(captions, first, 2);
-            cells->addItem(fixedSpacer(), first + 1, 0);
-            QFrame* time = b.timeCell(
-                c, timeFrame, timeBox, timeBoxName, textFrame,
-                std::make_pair(
-                    timeText, QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "% of measurements (T1)")));
-            time->findChild<QLabel*>(QLatin1String(timeText))->setTextFormat(Qt::RichText);
-            cells->addWidget(time, first + 2, 0);
-            cells->addItem(horizontalSpacer(), first + 2, 1);
-            partialBox = b.box(c, partialName);
-            cells->addWidget(partialBox, first + 2, 2);
-            cells->addWidget(Builder::line(c, leftLine, Qt::Horizontal, kCaptionColumnWidth),
-                             first + 3, 0);
-            cells->addWidget(Builder::line(c, rightLine, Qt::Horizontal), first + 3, 2, 1, 2);
-            QFrame* week = Builder::gridFrame(c, weekFrame, kCaptionColumnWidth);
-            Builder::into(
-                week,
-                b.text(week, weekText,
-                       QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "100% of measurements (T2)")));
-            cells->addWidget(week, first + 4, 0);
-            weekBox = b.box(c, weekName);
-            cells->addWidget(weekBox, first + 4, 2);
-        };
-        block(0, "label_6", "frame_12", "label_16", "label_K2U_1",
-              QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "+K<sub>2U</sub> [%]"), "frame_7",
-              VoltageAsymetryFactorNegativeTimeLimit, "VoltageAsymetryFactorNegativeTimeLimit",
-              "frame_5_T1", "label_5_T1", VoltageAsymetryFactorNegativeTolerancePlus,
-              "VoltageAsymetryFactorNegativeTolerancePlus", "line_11", "line_6", "frame_11",
-              "label_7", VoltageAsymetryFactorNegative100TolerancePlus,
-              "VoltageAsymetryFactorNegative100TolerancePlus");
-        block(5, "label_38", "frame_18", "label_39", "label_K0U_1",
-              QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "+K<sub>0U</sub> [%]"), "frame_13",
-              VoltageAsymetryFactorZeroTimeLimit, "VoltageAsymetryFactorZeroTimeLimit", "frame_T15",
-              "label_36", VoltageAsymetryFactorZeroTolerancePlus,
-              "VoltageAsymetryFactorZeroTolerancePlus", "line_10", "line_9", "frame_17", "label_35",
-              VoltageAsymetryFactorZero100TolerancePlus,
-              "VoltageAsymetryFactorZero100TolerancePlus");
+        b.unbalanceBlock(
+            c, 0,
+            {"label_6", "frame_12", "label_16", "label_K2U_1",
+             QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "+K<sub>2U</sub> [%]"), "frame_7",
+             "VoltageAsymetryFactorNegativeTimeLimit", "frame_5_T1", "label_5_T1",
+             "VoltageAsymetryFactorNegativeTolerancePlus", "line_11", "line_6", "frame_11",
+             "label_7", "VoltageAsymetryFactorNegative100TolerancePlus"},
+            VoltageAsymetryFactorNegativeTimeLimit, VoltageAsymetryFactorNegativeTolerancePlus,
+            VoltageAsymetryFactorNegative100TolerancePlus);
+        b.unbalanceBlock(c, 5,
+                         {"label_38", "frame_18", "label_39", "label_K0U_1",
+                          QT_TRANSLATE_NOOP("Vtl15CwvStandardBase", "+K<sub>0U</sub> [%]"),
+                          "frame_13", "VoltageAsymetryFactorZeroTimeLimit", "frame_T15", "label_36",
+                          "VoltageAsymetryFactorZeroTolerancePlus", "line_10", "line_9", "frame_17",
+                          "label_35", "VoltageAsymetryFactorZero100TolerancePlus"},
+                         VoltageAsymetryFactorZeroTimeLimit, VoltageAsymetryFactorZeroTolerancePlus,
+                         VoltageAsymetryFactorZero100TolerancePlus);
         outer->addWidget(c, 0, 0, 1, 2);
     }
     verticalLayout_13->addWidget(groupAsymmetryGost);
