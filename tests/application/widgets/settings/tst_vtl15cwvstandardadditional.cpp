@@ -358,9 +358,12 @@ private slots:
         const Norms::NormData original = norm.data();
         page.reload(norm);
         const int type = Norms::NormParameters::ControlSignalsPartial;
+        // Hosts listening to the base's signal hear the page's changes too.
+        QSignalSpy hostChanges(&page, &Vtl15Iwv50160::signalDataChanged);
 
         page.edit("timeIntervalSpinBox", 97.5);
         QCOMPARE(norm.timeInterval().timeInterval(type), 97.5);
+        QCOMPARE(hostChanges.count(), 1);
         page.edit("hundredSpinBox", 0.7);
         QCOMPARE(norm.tolerances().controlSignalTolerance(4), 0.7);
         QCOMPARE(page.curveSet().curve().pointAt(4).y(), float(Vtl15CmgrCurveSetSignals::toY(0.7)));
