@@ -29,7 +29,7 @@ public:
 
     // Shows the norm item's title (marked when the norm differs from the built-in one) and the
     // flag of its country. Owners call it before reload with the item's file name.
-    void showNormTitle(const QString& normFile, const Norm& norm);
+    void showNormTitle(const QString& normFile, const Norm& norm) override;
     // Whether the owner wants the averaging periods shown (for micro-installation norms only).
     void setAveragingVisible(bool visible);
     void updateAveraging(bool microinstallations);

@@ -1,5 +1,9 @@
 #include "Vtl15CwvStandardPreview.h"
 
+#include "Vtl15CwvStandardAdditional.h"
+#include "Vtl15CwvStandardBase.h"
+#include "Vtl15CwvStandardEvents.h"
+#include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,29 +46,34 @@ constexpr char kEventsIcon[] = "icon_tree_configure_app_norm_settings_events.png
 
 const PreviewTab kGeneralTabs[] = {
     {"basic_settings", "layout_basic_settings",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon, "base", nullptr},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon, "base",
+     &makePage<Vtl15CwvStandardBase>},
     {"harmonics_settings", "layout_harmonics_settings",
      QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Harmonics"), kHarmonicsIcon, "harmonics",
-     nullptr},
+     &makePage<Vtl15CwvStandardHarmonics>},
     {"events_settings", "layout_events_settings",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon, "events", nullptr},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon, "events",
+     &makePage<Vtl15CwvStandardEvents>},
     {"additional_settings", "verticalLayout_6",
      QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Additional"),
-     "icon_tree_configure_app_norm_settings_additional.png", "additional", nullptr},
+     "icon_tree_configure_app_norm_settings_additional.png", "additional",
+     &makePage<Vtl15CwvStandardAdditional>},
 };
 
 const PreviewTab kGostTabs[] = {
     {"basic_settings_gost", "layout_basic_settings_3",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon, "base_gost", nullptr},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Basic"), kBasicIcon, "base_gost",
+     &makePage<Vtl15CwvStandardBase>},
     {"harmonics_settings_gost", "layout_harmonics_settings_3",
      QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Harmonics"), kHarmonicsIcon, "harmonics_gost",
-     nullptr},
+     &makePage<Vtl15CwvStandardHarmonics>},
     {"interharmonics_settings_gost", "layout_events_settings_3",
      QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Interharmonics"),
      "icon_tree_configure_app_norm_settings_interharmonics.png", "interharmonics_gost",
      &makePage<Vtl15CwvStandardInterharmonics>},
     {"events_settings_gost", "verticalLayout_8",
-     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon, "events_gost", nullptr},
+     QT_TRANSLATE_NOOP("Vtl15CwvStandardPreview", "Events"), kEventsIcon, "events_gost",
+     &makePage<Vtl15CwvStandardEvents>},
 };
 
 template <std::size_t N>
@@ -150,6 +159,13 @@ void Vtl15CwvStandardPreview::setNorm(const QString& fileName, const Norm& norm)
 {
     setNormName(fileName);
     setNorm(norm);
+}
+
+void Vtl15CwvStandardPreview::setBaseInfoVisible(bool visible)
+{
+    m_baseInfoVisible = visible;
+    if (auto* base = m_tabs->findChild<Vtl15CwvStandardBase*>(QStringLiteral("base")))
+        base->setAveragingVisible(visible);
 }
 
 void Vtl15CwvStandardPreview::setMicroinstallations(bool microinstallations)

@@ -40,8 +40,8 @@ public:
     void reloadPages();
     // The norm pages of both tab widgets, in the order of their tabs (general ones first).
     const std::vector<Vtl15Iwv50160*>& pages() const { return m_pages; }
-    // The information block of the first basic page.
-    void setBaseInfoVisible(bool visible) { m_baseInfoVisible = visible; }
+    // The information block of the first basic page: the averaging periods of the recording.
+    void setBaseInfoVisible(bool visible);
     bool isBaseInfoVisible() const { return m_baseInfoVisible; }
 
     QTabWidget* generalTabs() const { return m_tabs; }

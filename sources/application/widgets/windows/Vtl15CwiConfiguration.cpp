@@ -20,6 +20,10 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CwvStandardAdditional.h"
+#include "Vtl15CwvStandardBase.h"
+#include "Vtl15CwvStandardEvents.h"
+#include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
@@ -124,6 +128,10 @@ QToolButton* addButton(QWidget* parent, QHBoxLayout* layout, const char* name, c
 QWidget* normEditor(int page, QWidget* parent)
 {
     switch (page) {
+    case Vtl15CdfSettings::Page_Basic: return new Vtl15CwvStandardBase(parent);
+    case Vtl15CdfSettings::Page_Harmonics: return new Vtl15CwvStandardHarmonics(parent);
+    case Vtl15CdfSettings::Page_Events: return new Vtl15CwvStandardEvents(parent);
+    case Vtl15CdfSettings::Page_Additional: return new Vtl15CwvStandardAdditional(parent);
     case Vtl15CdfSettings::Page_Interharmonics: return new Vtl15CwvStandardInterharmonics(parent);
     default: return nullptr;
     }
@@ -481,6 +489,9 @@ void Vtl15CwiConfiguration::slotFactory()
 
 void Vtl15CwiConfiguration::slotCancel()
 {
+    // The norm editors change the tracker's edited copies at once: Cancel drops those edits as
+    // it drops the other pages' working copies, or the next Save would store them.
+    NormTracker::instance()->writeTemporaryNorms();
     reloadPages();
     closeScreenWindow();
 }

@@ -1,13 +1,20 @@
 // ctest-labels: gui
 // The norm preview: which of its two tab widgets a norm shows, which tabs it offers by norm
-// kind, that it keeps its own copy of the norm and name, and that it is the preview the norm
-// report choice dialog makes once installed.
+// kind, that it keeps its own copy of the norm and name, that its tabs hold the norm pages
+// read-only and show the norm with its title, and that it is the preview the norm report choice
+// dialog makes once installed.
 #include "Norm.h"
 #include "NormParameters.h"
+#include "NormTracker.h"
+#include "Vtl15CwgDoubleSpinBox.h"
+#include "Vtl15CwvStandardInterharmonics.h"
 #include "Vtl15CwvStandardPreview.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 
 Q_DECLARE_METATYPE(QList<Norms::NormParameters::Type>)
 
@@ -34,8 +41,17 @@ class TstVtl15CwvStandardPreview : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_folder;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        NormTracker::instance()->initialise(m_folder.path());
+    }
     void freshPreviewShowsTheGeneralTabs();
+    void pagesStandInTheirTabs();
+    void reloadShowsTheNormAndWritesNothing();
     void tabsFollowTheNormKind_data();
     void tabsFollowTheNormKind();
     void keepsItsOwnCopy();
@@ -56,6 +72,61 @@ void TstVtl15CwvStandardPreview::freshPreviewShowsTheGeneralTabs()
         QCOMPARE(preview.gostTabs()->tabText(i), gost[i]);
         QVERIFY(preview.generalTabs()->isTabEnabled(i));
     }
+}
+
+void TstVtl15CwvStandardPreview::pagesStandInTheirTabs()
+{
+    Vtl15CwvStandardPreview preview;
+    const QList<QStringList> places = {
+        {"tabWidget", "basic_settings", "base", "Vtl15::Vtl15CwvStandardBase"},
+        {"tabWidget", "harmonics_settings", "harmonics", "Vtl15::Vtl15CwvStandardHarmonics"},
+        {"tabWidget", "events_settings", "events", "Vtl15::Vtl15CwvStandardEvents"},
+        {"tabWidget", "additional_settings", "additional", "Vtl15::Vtl15CwvStandardAdditional"},
+        {"tabWidget_gost", "basic_settings_gost", "base_gost", "Vtl15::Vtl15CwvStandardBase"},
+        {"tabWidget_gost", "harmonics_settings_gost", "harmonics_gost",
+         "Vtl15::Vtl15CwvStandardHarmonics"},
+        {"tabWidget_gost", "interharmonics_settings_gost", "interharmonics_gost",
+         "Vtl15::Vtl15CwvStandardInterharmonics"},
+        {"tabWidget_gost", "events_settings_gost", "events_gost", "Vtl15::Vtl15CwvStandardEvents"},
+    };
+    QCOMPARE(int(preview.pages().size()), places.size());
+    for (const QStringList& place : places) {
+        auto* tabs = preview.findChild<QTabWidget*>(place[0]);
+        QVERIFY(tabs);
+        QWidget* tab = tabs->findChild<QWidget*>(place[1]);
+        QVERIFY2(tab && tabs->indexOf(tab) >= 0, qPrintable(place[1]));
+        QWidget* page = tab->findChild<QWidget*>(place[2], Qt::FindDirectChildrenOnly);
+        QVERIFY2(page, qPrintable(place[2]));
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), place[3]);
+        for (Vtl15CwgDoubleSpinBox* box : page->findChildren<Vtl15CwgDoubleSpinBox*>())
+            QVERIFY2(box->isReadOnly() || !box->isEnabled(),
+                     qPrintable(place[2] + "/" + box->objectName()));
+    }
+}
+
+// The pages show the preview's copy with the norm's title; the norm tracker's current norm,
+// which the pages write into when edited, stays as it was.
+void TstVtl15CwvStandardPreview::reloadShowsTheNormAndWritesNothing()
+{
+    NormTracker* tracker = NormTracker::instance();
+    const QString file = QStringLiteral("gost32144_lv_ru.xml");
+    tracker->setCurrentItem(&tracker->itemDefinitionForFile(QStringLiteral("en50160_lv_pl.xml")));
+    const Norm current = tracker->currentNormProperties();
+    Norm norm = NormTracker::builtInNorm(file);
+    QVERIFY(norm.isGost());
+    norm.tolerances().setInterharmonicTolerance(Vtl15CwvStandardInterharmonics::kFirstOrder, 0.5);
+    Vtl15CwvStandardPreview preview;
+    preview.setNorm(file, norm);
+    preview.reloadPages();
+    QVERIFY(!preview.gostTabs()->isHidden());
+    auto* table = preview.findChild<QWidget*>("interharmonics_gost")->findChild<QTableWidget*>();
+    QVERIFY(table && table->item(0, 0));
+    QCOMPARE(table->item(0, 0)->text(), QLocale().toString(0.5, 'f', 2));
+    auto* title = preview.findChild<QWidget*>("base_gost")->findChild<QLabel*>("normName");
+    QVERIFY(title);
+    QCOMPARE(title->text(), tracker->normTitle(file, norm));
+    QVERIFY(title->text().contains(QStringLiteral("MODIFIED")));
+    QVERIFY(tracker->currentNormProperties() == current);
 }
 
 void TstVtl15CwvStandardPreview::tabsFollowTheNormKind_data()

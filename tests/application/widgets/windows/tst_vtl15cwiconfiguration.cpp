@@ -1,9 +1,14 @@
 // ctest-labels: gui
 #include "ConfigurationFileChoice.h"
 #include "EditedConfigurationSource.h"
+#include "INormDefinition.h"
+#include "Norm.h"
+#include "NormItemDefinition.h"
+#include "NormParameters.h"
 #include "NormTracker.h"
 #include "ReportAdditionalData.h"
 #include "ReportsModelSettingsCsv.h"
+#include "TypeValue.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -31,7 +36,13 @@
 #include "Vtl15CsxmApplication.h"
 #include "Vtl15CsxplLiveMode.h"
 #include "Vtl15CwgBoolean.h"
+#include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwiConfiguration.h"
+#include "Vtl15CwvStandardAdditional.h"
+#include "Vtl15CwvStandardBase.h"
+#include "Vtl15CwvStandardEvents.h"
+#include "Vtl15CwvStandardHarmonics.h"
+#include "Vtl15CwvStandardInterharmonics.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15Wire.h"
@@ -52,6 +63,7 @@
 #include <memory>
 
 using namespace Vtl15;
+using Norms::NormParameters;
 
 namespace {
 
@@ -99,6 +111,24 @@ public:
     QList<int> questions;
     int answer = 0;
 };
+
+// The catalogue entry of a norm's first tab (its basic editor).
+QModelIndex basicTabOf(const QAbstractItemModel* model, const QString& file,
+                       const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const auto* definition =
+            static_cast<const Norms::INormDefinition*>(index.internalPointer());
+        if (definition && definition->kind() == Norms::INormDefinition::Kind_Item
+            && static_cast<const Norms::NormItemDefinition*>(definition)->file() == file)
+            return model->index(0, 0, index);
+        const QModelIndex below = basicTabOf(model, file, index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
 
 Vtl15Cpc& committed()
 {
@@ -338,6 +368,68 @@ private slots:
         QCOMPARE(m_window->editedConfiguration()->defaultNorm().normName(), before);
         QCOMPARE(committed().defaultNorm().normName(), before);
         QVERIFY(!choice->rowSwitch(2)->isChecked());
+    }
+
+    // The norm settings page holds the five norm editors; a limit edited on the basic editor goes
+    // into the user's norm file on Save and is dropped on Cancel.
+    void normEditsAreSavedOrDropped_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("save") << "save";
+        QTest::newRow("cancel") << "cancel";
+    }
+    void normEditsAreSavedOrDropped()
+    {
+        QFETCH(QString, way);
+        m_window->findChild<QAction*>("actionTB2")->trigger();
+        Vtl15CdfSettings* page = m_window->settingsPage();
+        QTRY_VERIFY(page->hasChildObjects());
+        QVERIFY(qobject_cast<Vtl15CwvStandardBase*>(page->editor(Vtl15CdfSettings::Page_Basic)));
+        QVERIFY(qobject_cast<Vtl15CwvStandardHarmonics*>(
+            page->editor(Vtl15CdfSettings::Page_Harmonics)));
+        QVERIFY(qobject_cast<Vtl15CwvStandardEvents*>(page->editor(Vtl15CdfSettings::Page_Events)));
+        QVERIFY(qobject_cast<Vtl15CwvStandardAdditional*>(
+            page->editor(Vtl15CdfSettings::Page_Additional)));
+        QVERIFY(qobject_cast<Vtl15CwvStandardInterharmonics*>(
+            page->editor(Vtl15CdfSettings::Page_Interharmonics)));
+
+        NormTracker* tracker = NormTracker::instance();
+        const QString file = QStringLiteral("en50160_lv_pl.xml");
+        const QModelIndex basic = basicTabOf(tracker->catalogueModel(), file);
+        QVERIFY(basic.isValid());
+        page->slotChangePage(basic);
+        QCOMPARE(page->stackedWidget()->currentIndex(), int(Vtl15CdfSettings::Page_Basic));
+        auto* box = page->editor(Vtl15CdfSettings::Page_Basic)
+                        ->findChild<Vtl15CwgDoubleSpinBox*>("SlowVoltageChangesTolerancePlus");
+        QVERIFY(box);
+        const double before =
+            tracker->normProperties(file).tolerances().tolerance(NormParameters::VoltagePartial, 0);
+        QCOMPARE(box->value(), before);
+        VtlTest::typeValue(box, before - 2.5);
+        QCOMPARE(tracker->currentNormProperties().tolerances().tolerance(
+                     NormParameters::VoltagePartial, 0),
+                 before - 2.5);
+        const double expected = way == "save" ? before - 2.5 : before;
+        if (way == "save")
+            m_window->slotSave();
+        else
+            m_window->slotCancel();
+        QCOMPARE(
+            tracker->normProperties(file).tolerances().tolerance(NormParameters::VoltagePartial, 0),
+            expected);
+        QCOMPARE(tracker->currentNormProperties().tolerances().tolerance(
+                     NormParameters::VoltagePartial, 0),
+                 expected);
+        NormTracker reopened;
+        reopened.initialise(m_norms.path());
+        QCOMPARE(
+            reopened.normProperties(file).tolerances().tolerance(NormParameters::VoltagePartial, 0),
+            expected);
+        // The built-in definition stays as it is.
+        QCOMPARE(NormTracker::builtInNorm(file).tolerances().tolerance(
+                     NormParameters::VoltagePartial, 0),
+                 before);
+        tracker->restoreUserNorms();
     }
 
     void liveModeEditsAreSavedOrDropped_data()
