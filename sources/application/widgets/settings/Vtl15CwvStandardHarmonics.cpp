@@ -402,15 +402,7 @@ void Vtl15CwvStandardHarmonics::load(const Norm& norm)
     }
     loadVisibility(norm);
     loadValues(norm);
-
-    const bool ieee = norm.isIeee519();
-    const bool hv = norm.isIeee519Above161kV();
-    if (ieee && !hv)
-        loadIntervals(IntervalGroup_OddAndEvenHarmonics, norm);
-    if (norm.hasOddHarmonicLimits())
-        loadIntervals(IntervalGroup_OddHarmonics, norm);
-    if (hv)
-        loadIntervals(IntervalGroup_SmallOddHarmonics, norm);
+    loadShownIntervals(norm);
 
     if (norm.isGost()) {
         loadGost(norm);
@@ -420,6 +412,7 @@ void Vtl15CwvStandardHarmonics::load(const Norm& norm)
     const bool ext = norm.hasExtendedHarmonicThresholds();
     const bool odd = norm.hasOddHarmonicLimits();
     const bool micro = norm.isMicroinstallations();
+    const bool ieee = norm.isIeee519();
     const int lastOrder = norm.tolerances().maxHarmonicOrder();
     for (const Editor editor : {Editor_VoltagePartial, Editor_VoltageWeek})
         delegate(editor)->setRange(norm.tolerances().harmonicRange());
@@ -518,6 +511,18 @@ void Vtl15CwvStandardHarmonics::loadValues(const Norm& norm)
             loadBox(box, norm.tolerances().range(row.type, kPlus), thdTolerance(norm, row.type),
                     kLimitDecimals);
     }
+}
+
+void Vtl15CwvStandardHarmonics::loadShownIntervals(const Norm& norm)
+{
+    const bool ieee = norm.isIeee519();
+    const bool hv = norm.isIeee519Above161kV();
+    if (ieee && !hv)
+        loadIntervals(IntervalGroup_OddAndEvenHarmonics, norm);
+    if (norm.hasOddHarmonicLimits())
+        loadIntervals(IntervalGroup_OddHarmonics, norm);
+    if (hv)
+        loadIntervals(IntervalGroup_SmallOddHarmonics, norm);
 }
 
 void Vtl15CwvStandardHarmonics::loadIntervals(IntervalGroup group, const Norm& norm)
@@ -766,6 +771,11 @@ void Vtl15CwvStandardHarmonics::showEvent(QShowEvent* event)
 void Vtl15CwvStandardHarmonics::slotChanged()
 {
     store();
+    // The range of each boundary lies between its neighbours: a moved boundary narrows the
+    // others at once, and a value the norm refused is shown as the norm keeps it. Both edits of
+    // a boundary show the stored value again.
+    const QSignalBlocker blocker(this);
+    loadShownIntervals(NormTracker::instance()->currentNormProperties());
 }
 
 Vtl15CwvStandardHarmonics::Editor Vtl15CwvStandardHarmonics::editorOf(const QObject* object) const

@@ -111,6 +111,7 @@ private:
 
     void loadVisibility(const Norm& norm);
     void loadValues(const Norm& norm);
+    void loadShownIntervals(const Norm& norm);
     void loadIntervals(IntervalGroup group, const Norm& norm);
     void loadGost(const Norm& norm);
     void loadOrders(Editor editor, const Norm& norm, int lastOrder, int table, double thd);

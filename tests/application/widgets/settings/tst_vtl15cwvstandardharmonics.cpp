@@ -1027,6 +1027,13 @@ private slots:
         const double moved = (limit1 + limit2) / 2;
         page.oddIntervalEdit(group, 2, false)->setValue(moved);
         QCOMPARE(norm.tolerances().oddIntervalLimit(1), moved);
+        // At once: the other edit of the boundary follows, and the next boundary can no longer
+        // be put below it.
+        QCOMPARE(page.oddIntervalEdit(group, 1, true)->value(), moved);
+        QCOMPARE(page.oddIntervalEdit(group, 2, true)->minimum(), moved + 0.1);
+        page.oddIntervalEdit(group, 2, true)->setValue(limit1);
+        QCOMPARE(norm.tolerances().oddIntervalLimit(2), moved + 0.1);
+        page.oddIntervalEdit(group, 2, true)->setValue(limit2);
         page.reload(norm);
         QCOMPARE(page.oddIntervalEdit(group, 1, true)->value(), moved);
         QCOMPARE(page.oddIntervalEdit(group, 2, false)->value(), moved);
