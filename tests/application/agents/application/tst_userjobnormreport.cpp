@@ -5,23 +5,34 @@
 // EN 50160; point 1 is read, imported, the analysis' measurements page makes the report according
 // to standard against the norm the recording names, and the report is saved as PDF and as HTML.
 // The HTML shows the recorded week and the norm's statistics of the simulator's signal.
+#include "INormDefinition.h"
+#include "Norm.h"
+#include "NormItemDefinition.h"
+#include "NormParameters.h"
+#include "NormTracker.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimNormFile.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
+#include "TypeValue.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CwgDoubleSpinBox.h"
+#include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsConfig.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvStandardPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
@@ -33,9 +44,14 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeView>
 
+#include <functional>
 #include <memory>
 
 using namespace Vtl15;
@@ -52,6 +68,16 @@ constexpr int kJobTimeoutMs = 150000;
 // The days the simulator's cards record (--recording-days): a whole week of the norm.
 const QDate kFirstDay(2026, 1, 1);
 constexpr int kRecordedDays = 7;
+// The norms whose user copies the journey edits, and what it sets there.
+const QString kEditedNorm = QStringLiteral("en50160_lv_default.xml");
+const QString kGostNorm = QStringLiteral("gost32144_lv_ru.xml");
+const QString kIeee519Norm = QStringLiteral("ieee519_lv.xml");
+constexpr double kPltLimit = 0.8;
+constexpr int kThirdHarmonicColumn = 1;
+constexpr double kThirdHarmonicLimit = 4.0;
+constexpr double kSwellThreshold = 12.0;
+constexpr double kControlSignalLimit = 8.0;
+constexpr double kInterharmonicLimit = 0.5;
 
 // The text of an HTML page without its tags and with its blanks folded.
 QString plainText(const QString& html)
@@ -173,8 +199,9 @@ private:
     // The measurements page of the analysis on its norm data, and its Report menu's "Report
     // according to standard" with the choice dialog accepted as it comes; the report window, or
     // null.
-    Vtl15CwiReport50160* makeNormReport(const VtlTest::MessageAnswers& messages,
-                                        QString& chosenNorm)
+    Vtl15CwiReport50160*
+    makeNormReport(const VtlTest::MessageAnswers& messages, QString& chosenNorm,
+                   const std::function<void(Vtl15CdrStandardChoice*)>& choose = {})
     {
         QAbstractButton* measurements =
             ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
@@ -207,9 +234,11 @@ private:
                                       return dialog && dialog->acceptButton()
                                           && dialog->acceptButton()->isEnabled();
                                   },
-                                  [&chosenNorm] {
+                                  [&chosenNorm, &choose] {
                                       VtlTest::screenshot(QStringLiteral("norm-report-choice"));
                                       auto* dialog = VtlTest::shownWindow<Vtl15CdrStandardChoice>();
+                                      if (choose)
+                                          choose(dialog);
                                       chosenNorm = dialog->selectedNorm().first;
                                       dialog->acceptButton()->click();
                                   }}},
@@ -279,6 +308,139 @@ private:
         for (const QString& statement : expected)
             QVERIFY2(text.contains(statement),
                      qPrintable(QStringLiteral("%1 not in: %2").arg(statement, text.left(1500))));
+    }
+
+    static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
+
+    // The program settings from the main window, on their norm page; null when they did not
+    // open.
+    Vtl15CdfSettings* openNormSettings()
+    {
+        window()->action(QStringLiteral("actionConfiguration"))->trigger();
+        Vtl15CwsConfig* screen = nullptr;
+        if (!QTest::qWaitFor(
+                [&screen] {
+                    screen = qobject_cast<Vtl15CwsConfig*>(ui()->existingScreen(ScreenType_Config));
+                    return screen && screen->isVisible();
+                },
+                VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        screen->configuration()->findChild<QAction*>(QStringLiteral("actionTB2"))->trigger();
+        Vtl15CdfSettings* page = screen->configuration()->settingsPage();
+        // Laid out: the tree shows its entries.
+        return QTest::qWaitFor(
+                   [page] {
+                       return page->hasChildObjects() && page->isVisible()
+                           && page->treeView()->viewport()->height() > 100;
+                   },
+                   VtlTest::kWaitTimeoutMs)
+            ? page
+            : nullptr;
+    }
+
+    // The catalogue entry of a norm, by its file.
+    static QModelIndex normEntry(const QAbstractItemModel* model, const QString& file,
+                                 const QModelIndex& parent = QModelIndex())
+    {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            const auto* definition =
+                static_cast<const Norms::INormDefinition*>(index.internalPointer());
+            if (definition && definition->kind() == Norms::INormDefinition::Kind_Item
+                && static_cast<const Norms::NormItemDefinition*>(definition)->file() == file)
+                return index;
+            const QModelIndex below = normEntry(model, file, index);
+            if (below.isValid())
+                return below;
+        }
+        return QModelIndex();
+    }
+
+    // A click on a tab entry of a norm in the page's tree; the editor that the page then shows,
+    // or null.
+    static QWidget* clickNormTab(Vtl15CdfSettings* page, const QString& file, int tab)
+    {
+        QTreeView* tree = page->treeView();
+        const QModelIndex entry = tree->model()->index(tab, 0, normEntry(tree->model(), file));
+        if (!entry.isValid())
+            return nullptr;
+        for (QModelIndex above = entry.parent(); above.isValid(); above = above.parent())
+            tree->expand(above);
+        tree->scrollTo(entry);
+        tree->doItemsLayout();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(entry).center());
+        QWidget* shown = page->stackedWidget()->currentWidget();
+        if (page->stackedWidget()->currentIndex() < Vtl15CdfSettings::Page_Basic
+            || tree->currentIndex() != entry) {
+            qWarning() << "the click on" << file << "tab" << tab << "showed no editor";
+            return nullptr;
+        }
+        const QList<QWidget*> editors =
+            shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return editors.isEmpty() ? nullptr : editors.first();
+    }
+
+    static Vtl15CwgDoubleSpinBox* box(QWidget* editor, const char* name)
+    {
+        auto* found = editor->findChild<Vtl15CwgDoubleSpinBox*>(QLatin1String(name));
+        if (!found)
+            qWarning() << "no box" << name << "on" << editor->metaObject()->className();
+        return found;
+    }
+
+    // The user's edit of a limit table's cell, as its spin-box delegate writes it.
+    static void editCell(QWidget* editor, const char* table, int column, double value)
+    {
+        auto* cells = editor->findChild<QTableWidget*>(QLatin1String(table));
+        QVERIFY2(cells && cells->item(0, column), table);
+        cells->item(0, column)->setText(QLocale().toString(value, 'f', 2));
+    }
+
+    static double cell(QWidget* editor, const char* table, int column)
+    {
+        auto* cells = editor ? editor->findChild<QTableWidget*>(QLatin1String(table)) : nullptr;
+        return cells && cells->item(0, column) ? QLocale().toDouble(cells->item(0, column)->text())
+                                               : qQNaN();
+    }
+
+    // Lists the norm of the file in the dialog's combo box (the user's norm chosen).
+    static void chooseListedNorm(Vtl15CdrStandardChoice* dialog, const QString& file)
+    {
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_norm"));
+        for (int i = 0; i < combo->count() && dialog->selectedNorm().first != file; ++i)
+            combo->setCurrentIndex(i);
+    }
+
+    // The preview of the choice dialog for a GOST norm, an EN 50160 norm and an IEEE 519 norm of
+    // the list: the tab widget of the kind with the kind's tabs, the pages showing the user's
+    // copy. What did not hold.
+    static QStringList previewByKind(Vtl15CdrStandardChoice* dialog)
+    {
+        QStringList faults;
+        auto* preview = dynamic_cast<Vtl15CwvStandardPreview*>(dialog->preview());
+        if (!preview)
+            return {QStringLiteral("no norm preview")};
+        chooseListedNorm(dialog, kGostNorm);
+        if (preview->gostTabs()->isHidden() || !preview->generalTabs()->isHidden())
+            faults << QStringLiteral("GOST: not the GOST tabs");
+        if (cell(preview->findChild<QWidget*>(QStringLiteral("interharmonics_gost")), "table", 0)
+            != kInterharmonicLimit)
+            faults << QStringLiteral("GOST: the interharmonic limit of the copy is not shown");
+        chooseListedNorm(dialog, kEditedNorm);
+        if (preview->generalTabs()->isHidden()
+            || !preview->generalTabs()->isTabEnabled(Vtl15CwvStandardPreview::kTabEvents))
+            faults << QStringLiteral("EN 50160: not the general tabs with events");
+        Vtl15CwgDoubleSpinBox* plt =
+            preview->findChild<QWidget*>(QStringLiteral("base"))
+                ->findChild<Vtl15CwgDoubleSpinBox*>(QStringLiteral("LongTermFlickerTolerancePlus"));
+        if (!plt || plt->value() != kPltLimit || !plt->isReadOnly())
+            faults << QStringLiteral("EN 50160: the copy's Plt limit is not shown read-only");
+        chooseListedNorm(dialog, kIeee519Norm);
+        if (dialog->selectedNorm().first == kIeee519Norm
+            && (preview->generalTabs()->isHidden()
+                || preview->generalTabs()->isTabEnabled(Vtl15CwvStandardPreview::kTabEvents)))
+            faults << QStringLiteral("IEEE 519: the events tab is offered");
+        return faults;
     }
 
 private slots:
@@ -358,6 +520,104 @@ private slots:
         QVERIFY(!html.isEmpty());
         verifyReportText(html, serial);
         QCOMPARE(messages.asked(), questions);
+    }
+
+    // The user's copies of two built-in norms, edited on every norm page of the program settings,
+    // saved and seen again on reopening; the built-in definitions stay as they are.
+    void normCopiesEditedAndSaved()
+    {
+        Vtl15CdfSettings* page = openNormSettings();
+        QVERIFY(page);
+        // EN 50160 (four tabs): a flicker limit, a harmonic limit, an event threshold and a
+        // control-signal threshold.
+        QWidget* basic = clickNormTab(page, kEditedNorm, 0);
+        QVERIFY(basic);
+        VtlTest::typeValue(box(basic, "LongTermFlickerTolerancePlus"), kPltLimit);
+        QWidget* harmonics = clickNormTab(page, kEditedNorm, 1);
+        QVERIFY(harmonics);
+        editCell(harmonics, "table_harmonicsPartial", kThirdHarmonicColumn, kThirdHarmonicLimit);
+        QWidget* events = clickNormTab(page, kEditedNorm, 2);
+        QVERIFY(events);
+        VtlTest::typeValue(box(events, "SwellsTolerance"), kSwellThreshold);
+        QWidget* additional = clickNormTab(page, kEditedNorm, 3);
+        QVERIFY(additional);
+        VtlTest::typeValue(box(additional, "oneTenthSpinBox"), kControlSignalLimit);
+        // GOST (five tabs): an interharmonic limit.
+        QWidget* interharmonics = clickNormTab(page, kGostNorm, 2);
+        QVERIFY(interharmonics);
+        QCOMPARE(QString::fromLatin1(interharmonics->metaObject()->className()),
+                 QStringLiteral("Vtl15::Vtl15CwvStandardInterharmonics"));
+        editCell(interharmonics, "table", 0, kInterharmonicLimit);
+        VtlTest::screenshot(QStringLiteral("norm-settings-interharmonics"));
+        auto* save = ui()->configScreen()->configuration()->findChild<QToolButton*>(
+            QStringLiteral("toolButton_save"));
+        QVERIFY(save);
+        save->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui()->isScreenOpen(ScreenType_Config), VtlTest::kWaitTimeoutMs);
+
+        // Reopened, the pages show the saved values and the title marks the copy as modified.
+        page = openNormSettings();
+        QVERIFY(page);
+        basic = clickNormTab(page, kEditedNorm, 0);
+        QCOMPARE(box(basic, "LongTermFlickerTolerancePlus")->value(), kPltLimit);
+        auto* title = basic->findChild<QLabel*>(QStringLiteral("normName"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), NormTracker::instance()->normTitle(kEditedNorm, true));
+        QVERIFY(title->text() != NormTracker::instance()->normTitle(kEditedNorm, false));
+        QCOMPARE(cell(clickNormTab(page, kEditedNorm, 1), "table_harmonicsPartial",
+                      kThirdHarmonicColumn),
+                 kThirdHarmonicLimit);
+        QCOMPARE(box(clickNormTab(page, kEditedNorm, 2), "SwellsTolerance")->value(),
+                 kSwellThreshold);
+        QCOMPARE(box(clickNormTab(page, kEditedNorm, 3), "oneTenthSpinBox")->value(),
+                 kControlSignalLimit);
+        QCOMPARE(cell(clickNormTab(page, kGostNorm, 2), "table", 0), kInterharmonicLimit);
+        ui()->closeConfigScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui()->isScreenOpen(ScreenType_Config), VtlTest::kWaitTimeoutMs);
+
+        // The files of the copies hold them; the built-in definitions do not.
+        NormTracker stored;
+        stored.initialise(NormTracker::instance()->storageFolder());
+        const Norm& copy = stored.normProperties(kEditedNorm);
+        const Norm builtIn = NormTracker::builtInNorm(kEditedNorm);
+        QCOMPARE(copy.tolerances().tolerance(Norms::NormParameters::PltPartial, 0), kPltLimit);
+        QCOMPARE(builtIn.tolerances().tolerance(Norms::NormParameters::PltPartial, 0), 1.0);
+        QCOMPARE(copy.tolerances().harmonicTolerance(3), kThirdHarmonicLimit);
+        QCOMPARE(builtIn.tolerances().harmonicTolerance(3), 5.0);
+        QCOMPARE(stored.normProperties(kGostNorm).tolerances().interharmonicTolerance(2),
+                 kInterharmonicLimit);
+    }
+
+    // A norm report of the imported recording against the user's copy: the report's limits are
+    // the copy's. On the way the choice dialog's preview shows the norm pages by norm kind.
+    void reportAgainstTheEditedCopy()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/edited.oqtR35")));
+        QString chosenNorm;
+        QStringList previewFaults;
+        Vtl15CwiReport50160* report =
+            makeNormReport(messages, chosenNorm, [&](Vtl15CdrStandardChoice* dialog) {
+                dialog->findChild<QAbstractButton*>(QStringLiteral("radioButton_user"))->click();
+                previewFaults = previewByKind(dialog);
+                chooseListedNorm(dialog, kEditedNorm);
+            });
+        QVERIFY(report);
+        QVERIFY2(previewFaults.isEmpty(), qPrintable(previewFaults.join(QLatin1Char('\n'))));
+        QCOMPARE(chosenNorm, kEditedNorm);
+        const QString text = plainText(saveReport(report, QStringLiteral("edited-norm-report")));
+        const QStringList expected = {
+            QStringLiteral("Plt (95.00% of measurements)0.00 - 0.80"),
+            QStringLiteral("Harmonic 3 (95.00% of measurements) 0.00 - 4.00"),
+            QStringLiteral("Swells %Un:12.00"),
+        };
+        for (const QString& statement : expected)
+            QVERIFY2(text.contains(statement),
+                     qPrintable(QStringLiteral("%1 not in: %2").arg(statement, text.left(3000))));
+        QFile dump(QStringLiteral("/tmp/edited-report.txt"));
+        dump.open(QIODevice::WriteOnly);
+        dump.write(text.toUtf8());
     }
 };
 
