@@ -38,11 +38,6 @@ constexpr int kOddAndEvenLimitColumns = 7;
 constexpr int kLimitRows = 5;
 constexpr int kSmallLimitRows = 3;
 constexpr int kLimitDecimals = 2;
-constexpr int kGraphLeftMarginPx = 60;
-constexpr int kGraphRightMarginPx = 50;
-constexpr int kGraphTopMarginPx = 10;
-constexpr int kGraphBottomMarginPx = 25;
-constexpr int kGraphRows = 5; // one line per value label 0, 5, 10, 15, 20
 
 // Where a single value of the page lives in the norm.
 enum class Part {
@@ -177,18 +172,7 @@ Vtl15CwvStandardHarmonics::Vtl15CwvStandardHarmonics(QWidget* parent)
                                      nullptr, nullptr, Ui_Vtl15CwvStandardHarmonics::kShortColumns};
     for (OrderEditor& editor : m_editors) {
         editor.graph = new Vtl15CwhXyBarSettingsHarmonics(this);
-        editor.canvas->installEventFilter(editor.graph);
-        editor.graph->setViewport(editor.canvas);
-        // Room for the order labels below, the percent labels left and the THD label right.
-        editor.graph->setMargins(kGraphLeftMarginPx, kGraphRightMarginPx, kGraphTopMarginPx,
-                                 kGraphBottomMarginPx);
-        editor.graph->setGrid(0, kGraphRows);
-        // The axis labels are drawn in black, so the chart needs a light ground; the graph's
-        // series stay hidden until told otherwise.
-        editor.graph->setBackgroundColor(Qt::white);
-        editor.graph->setGridColor(Qt::lightGray);
-        editor.graph->setSeriesVisible(true, Vtl15CwhXyBarSettingsHarmonics::kBars);
-        editor.graph->setSeriesVisible(true, Vtl15CwhXyBarSettingsHarmonics::kLimit);
+        prepareBarGraph(editor.graph, editor.canvas);
         editor.delegate = new Vtl15CwdSpinBoxDelegate(this);
     }
     m_limitDelegate = new SpinBoxOddEvenHarmonicsDelegate(this);

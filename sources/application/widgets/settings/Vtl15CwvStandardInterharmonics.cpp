@@ -122,8 +122,7 @@ Vtl15CwvStandardInterharmonics::Vtl15CwvStandardInterharmonics(QWidget* parent)
 {
     ui.setupUi(this);
     m_graph = new Vtl15CwhXyBarSettingsHarmonics(this);
-    ui.canvas->installEventFilter(m_graph);
-    m_graph->setViewport(ui.canvas);
+    prepareBarGraph(m_graph, ui.canvas);
     m_delegate = new Vtl15CwdSpinBoxDelegate(this);
     setupBarGraph(m_graph, kLastOrder);
     initSingleRowTable(ui.table, m_delegate, Ui_Vtl15CwvStandardInterharmonics::kColumns);

@@ -10,6 +10,12 @@ namespace Vtl15 {
 
 namespace {
 
+constexpr int kGraphLeftMarginPx = 60;
+constexpr int kGraphRightMarginPx = 50;
+constexpr int kGraphTopMarginPx = 10;
+constexpr int kGraphBottomMarginPx = 25;
+constexpr int kGraphRows = 5; // one line per value label 0, 5, 10, 15, 20
+
 constexpr int kOrderAxis = 0;
 constexpr int kValueAxis = 1;
 
@@ -97,6 +103,22 @@ void Vtl15Iwv50160HarmonicsInterharmonics::selectColumn(QTableWidget* table,
     }
     table->blockSignals(wasBlocked);
     canvas->update();
+}
+
+void Vtl15Iwv50160HarmonicsInterharmonics::prepareBarGraph(Vtl15CwhXyBarSettingsHarmonics* bar,
+                                                           QWidget* canvas)
+{
+    if (bar == nullptr || canvas == nullptr)
+        return;
+    canvas->installEventFilter(bar);
+    bar->setViewport(canvas);
+    bar->setMargins(kGraphLeftMarginPx, kGraphRightMarginPx, kGraphTopMarginPx,
+                    kGraphBottomMarginPx);
+    bar->setGrid(0, kGraphRows);
+    bar->setBackgroundColor(Qt::white);
+    bar->setGridColor(Qt::lightGray);
+    bar->setSeriesVisible(true, Vtl15CwhXyBarSettingsHarmonics::kBars);
+    bar->setSeriesVisible(true, Vtl15CwhXyBarSettingsHarmonics::kLimit);
 }
 
 void Vtl15Iwv50160HarmonicsInterharmonics::setupBarGraph(Vtl15CwhXyBarSettingsHarmonics* bar,

@@ -37,6 +37,10 @@ protected:
     // selection. The table's signals stay blocked meanwhile, so this does not loop back.
     void selectColumn(QTableWidget* table, Vtl15CwhXyBarSettingsHarmonics* bar, QWidget* canvas,
                       int column);
+    // A new graph drawn on its canvas: room for the order labels below, the percent labels left
+    // and the total's label right, a light ground for the black labels, bars and limit shown
+    // (a graph's series start hidden).
+    void prepareBarGraph(Vtl15CwhXyBarSettingsHarmonics* bar, QWidget* canvas);
     // Order labels "2" to count, value labels 0 to 20 and the range 0 ... 20; editing on.
     void setupBarGraph(Vtl15CwhXyBarSettingsHarmonics* bar, int count);
     // Row 0 of the column as text with 2 decimals, then signalDataChanged.

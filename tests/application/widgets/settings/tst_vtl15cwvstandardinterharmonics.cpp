@@ -186,6 +186,11 @@ private slots:
         QCOMPARE(page.graph()->scaleRecord(0).labels, orders);
         QCOMPARE(page.graph()->scaleRecord(1).labels, QStringList({"0", "5", "10", "15", "20"}));
         QCOMPARE(page.graph()->seriesRecord(0).maximum, 20.0f);
+        // Bars and limit are drawn at all, readable over the chart's ground.
+        QVERIFY(page.graph()->seriesRecord(0).visible);
+        QVERIFY(page.graph()->seriesRecord(1).visible);
+        QVERIFY(page.graph()->leftMargin() > 0 && page.graph()->bottomMargin() > 0);
+        QCOMPARE(page.graph()->backgroundColor(), QColor(Qt::white));
         QVERIFY(page.graph()->isEditable());
         QCOMPARE(page.helpPage(),
                  QStringLiteral("qthelp://oqt/doc/html/"
