@@ -15,6 +15,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
+#include <cmath>
+
 namespace Vtl15 {
 
 namespace {
@@ -27,6 +29,12 @@ constexpr int kMinus = 1;
 constexpr int kFrequencyIntervalTypes = 5;
 // The basic averaging period of the micro-installation norm: 10 minutes.
 constexpr quint8 kBasicAveragingCode = 13;
+
+// Equal values, or both missing.
+bool isSame(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 } // namespace
 
@@ -236,7 +244,7 @@ void Vtl15CwvStandardBase::load(const Norm& norm)
         // A value the box cannot show as it is (limited to the range, rounded to two decimals,
         // missing) must not replace the norm's own value at the next store.
         if (!(box->value() == value))
-            m_heldBack.insert(box);
+            holdBack(box);
     }
 
     // Each threshold shows in the upper box of its type and the lower box of the next type,
@@ -250,7 +258,7 @@ void Vtl15CwvStandardBase::load(const Norm& norm)
             lower->setRange(previousRange);
             lower->setValue(previousThreshold);
             if (!(lower->value() == previousThreshold))
-                m_heldBack.insert(lower);
+                holdBack(lower);
         }
         if (Vtl15CwgDoubleSpinBox* upper = frequencyIntervalEdit(type, true)) {
             range.setMinimum(range.minimum() + range.step());
@@ -258,7 +266,7 @@ void Vtl15CwvStandardBase::load(const Norm& norm)
             upper->setRange(range);
             upper->setValue(threshold);
             if (!(upper->value() == threshold))
-                m_heldBack.insert(upper);
+                holdBack(upper);
         }
         previousRange = range;
         previousThreshold = threshold;
@@ -374,7 +382,7 @@ void Vtl15CwvStandardBase::storeFrequencyIntervals(Norm& norm)
         Vtl15CwgDoubleSpinBox* other = source == upper ? lower : upper;
         if (other != nullptr && tolerances.frequencyIntervalTolerance(type) == value
             && !(other->value() == value))
-            m_heldBack.insert(other);
+            holdBack(other);
     }
 }
 
@@ -383,9 +391,17 @@ bool Vtl15CwvStandardBase::isStorable(const Vtl15CwgDoubleSpinBox* box) const
     return !m_heldBack.contains(box);
 }
 
+void Vtl15CwvStandardBase::holdBack(const Vtl15CwgDoubleSpinBox* box)
+{
+    m_heldBack.insert(box, box->value());
+}
+
 void Vtl15CwvStandardBase::slotBoxEdited()
 {
-    m_heldBack.remove(qobject_cast<const Vtl15CwgDoubleSpinBox*>(sender()));
+    const auto* box = qobject_cast<const Vtl15CwgDoubleSpinBox*>(sender());
+    const auto held = m_heldBack.constFind(box);
+    if (held != m_heldBack.constEnd() && !isSame(box->value(), held.value()))
+        m_heldBack.erase(held);
 }
 
 void Vtl15CwvStandardBase::setEditable(bool editable)

@@ -3,7 +3,7 @@
 #include "Vtl15CwvStandardBaseForm.h"
 #include "Vtl15Iwv50160.h"
 
-#include <QtCore/QSet>
+#include <QtCore/QHash>
 #include <QtCore/QVector>
 
 namespace Vtl15 {
@@ -85,14 +85,18 @@ private:
     void storeFrequencyIntervals(Norm& norm);
     // Whether store may write the box: it shows the norm's value or the user has edited it.
     bool isStorable(const Vtl15CwgDoubleSpinBox* box) const;
+    void holdBack(const Vtl15CwgDoubleSpinBox* box);
+    // A box leaves the held-back ones once its value differs from the one it was held with; a
+    // change report without a new value (the pointer leaving after a reload) keeps it held.
     void slotBoxEdited();
 
     Ui_Vtl15CwvStandardBase ui;
     bool m_noSyncFrequency = false;
     bool m_averagingVisible = false;
     bool m_editable = true;
-    // Boxes that do not show their norm value as it is and have not been edited since.
-    QSet<const Vtl15CwgDoubleSpinBox*> m_heldBack;
+    // Boxes that do not show their norm value as it is and have not been edited since, with the
+    // value each showed when it was held back.
+    QHash<const Vtl15CwgDoubleSpinBox*, double> m_heldBack;
 };
 
 } // namespace Vtl15

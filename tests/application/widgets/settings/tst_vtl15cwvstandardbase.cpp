@@ -641,7 +641,8 @@ private slots:
 
     // A norm value a box cannot show as it is (a threshold at its neighbour, shown one step
     // inside; a limit finer than two decimals, shown rounded) stays in the norm through stores
-    // of other edits, and is replaced only when the user edits that box.
+    // of other edits and through change reports without a new value, and is replaced only when
+    // the user edits that box.
     void valuesTheBoxesCannotShowStayUntilEdited()
     {
         Norm& norm = selectNorm(kChile);
@@ -649,21 +650,32 @@ private slots:
         NormTolerances& tolerances = norm.tolerances();
         const double under = tolerances.frequencyIntervalTolerance(0);
         tolerances.setFrequencyIntervalTolerance(1, under);
-        tolerances.setTolerance(Type::PstPartial, kPlus, 1.004);
+        tolerances.setTolerance(Type::PstPartial, kPlus, 1.234);
         QCOMPARE(tolerances.frequencyIntervalTolerance(1), under);
-        QCOMPARE(tolerances.tolerance(Type::PstPartial, kPlus), 1.004);
+        QCOMPARE(tolerances.tolerance(Type::PstPartial, kPlus), 1.234);
         Page page;
+        page.reload(Norm(original));
+        // The pointer rests on the Pst box while the norm is loaded, then leaves it: the box
+        // reports a change it did not get from the user.
+        Vtl15CwgDoubleSpinBox* pointed = page.box("ShortTermFlickerTolerancePlus");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(pointed, &enter);
         page.reload(norm);
+        QSignalSpy reported(pointed, &Vtl15CwgDoubleSpinBox::signalChanged);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(pointed, &leave);
+        QCOMPARE(reported.count(), 1);
         QCOMPARE(page.box("FrequencyThreshold_edit_1u")->value(), under + 0.1);
         QCOMPARE(page.box("FrequencyThreshold_edit_2l")->value(), under + 0.1);
-        QCOMPARE(page.box("ShortTermFlickerTolerancePlus")->value(), 1.0);
+        QCOMPARE(pointed->value(), 1.23);
+        QCOMPARE(tolerances.tolerance(Type::PstPartial, kPlus), 1.234);
 
         page.type("MainsFrequencyTolerancePlus", 2);
         page.type("FrequencyThreshold_edit_3u", 52.0);
         QCOMPARE(tolerances.tolerance(Type::FrequencyPartial, kPlus), 2.0);
         QCOMPARE(tolerances.frequencyIntervalTolerance(3), 52.0);
         QCOMPARE(tolerances.frequencyIntervalTolerance(1), under);
-        QCOMPARE(tolerances.tolerance(Type::PstPartial, kPlus), 1.004);
+        QCOMPARE(tolerances.tolerance(Type::PstPartial, kPlus), 1.234);
 
         page.type("ShortTermFlickerTolerancePlus", 1.2);
         QCOMPARE(tolerances.tolerance(Type::PstPartial, kPlus), 1.2);
