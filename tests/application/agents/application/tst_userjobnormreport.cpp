@@ -50,6 +50,7 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -615,9 +616,48 @@ private slots:
         for (const QString& statement : expected)
             QVERIFY2(text.contains(statement),
                      qPrintable(QStringLiteral("%1 not in: %2").arg(statement, text.left(3000))));
-        QFile dump(QStringLiteral("/tmp/edited-report.txt"));
-        dump.open(QIODevice::WriteOnly);
-        dump.write(text.toUtf8());
+
+        // The analysis' configuration page shows the norm the recording was made against on
+        // the norm pages of its kind, read-only.
+        QAbstractButton* configuration =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Settings"));
+        QVERIFY(configuration);
+        QTest::mouseClick(configuration, Qt::LeftButton);
+        QTreeWidget* settingsMenu = nullptr;
+        for (auto* tree : window()->findChildren<QTreeWidget*>(QStringLiteral("treeWidget"))) {
+            if (tree->parentWidget()
+                && tree->parentWidget()->objectName() == QStringLiteral("settingsMenu"))
+                settingsMenu = tree;
+        }
+        QVERIFY(settingsMenu);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsMenu->isVisible(), VtlTest::kWaitTimeoutMs);
+        QTreeWidgetItem* standard = settingsMenu->topLevelItem(1)->child(0);
+        settingsMenu->expandAll();
+        settingsMenu->scrollToItem(standard);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            settingsMenu->viewport()->rect().contains(
+                settingsMenu->visualItemRect(standard).center()),
+            VtlTest::kWaitTimeoutMs);
+        QTest::mouseClick(settingsMenu->viewport(), Qt::LeftButton, {},
+                          settingsMenu->visualItemRect(standard).center());
+        auto* preview = window()->findChild<Vtl15CwvStandardPreview*>(QStringLiteral("window50160"));
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(preview->normName(), Vtl::SimNormFile::defaultNormName());
+        QVERIFY(!preview->generalTabs()->isHidden());
+        QVERIFY(preview->gostTabs()->isHidden());
+        auto* base = preview->findChild<QWidget*>(QStringLiteral("base"));
+        auto* slow = base->findChild<Vtl15CwgDoubleSpinBox*>(
+            QStringLiteral("SlowVoltageChangesTolerancePlus"));
+        QVERIFY(slow && slow->isReadOnly());
+        QCOMPARE(slow->value(), NormTracker::builtInNorm(Vtl::SimNormFile::defaultNormName())
+                                    .tolerances()
+                                    .tolerance(Norms::NormParameters::VoltagePartial, 0));
+        auto* title = base->findChild<QLabel*>(QStringLiteral("normName"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), NormTracker::instance()->normTitle(
+                                    Vtl::SimNormFile::defaultNormName(), false));
+        VtlTest::screenshot(QStringLiteral("analysis-norm-settings"));
     }
 };
 
