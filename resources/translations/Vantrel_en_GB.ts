@@ -384,6 +384,10 @@
         <source>Powers and harmonics</source>
         <translation>Powers and harmonics</translation>
     </message>
+    <message>
+        <source>Mains frequency (synchronous connection)</source>
+        <translation>Mains frequency (synchronous connection)</translation>
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -6503,6 +6507,21 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvStandardHarmonics</name>
+    <message>
+        <source>I[%]</source>
+        <translation>I[%]</translation>
+    </message>
+    <message>
+        <source>U[%]</source>
+        <translation>U[%]</translation>
+    </message>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
@@ -8548,6 +8567,515 @@ recording time</translation>
     <message>
         <source>Settings []</source>
         <translation>Settings []</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardAdditional</name>
+    <message>
+        <source>Control Signals</source>
+        <translation>Control Signals</translation>
+    </message>
+    <message>
+        <source>Time interval</source>
+        <translation>Time interval</translation>
+    </message>
+    <message>
+        <source>% of measurements</source>
+        <translation>% of measurements</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>[kHz]</source>
+        <translation>[kHz]</translation>
+    </message>
+    <message>
+        <source>[% Un]</source>
+        <translation>[% Un]</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>tan(φ) coefficient</source>
+        <translation>tan(φ) coefficient</translation>
+    </message>
+    <message>
+        <source>Coefficient tan(φ) less than</source>
+        <translation>Coefficient tan(φ) less than</translation>
+    </message>
+    <message>
+        <source>*Note, threshold set on 0.00 value means no evaluation.</source>
+        <translation>*Note, threshold set on 0.00 value means no evaluation.</translation>
+    </message>
+    <message>
+        <source>15-minutes tan(φ) (4-quadrant)</source>
+        <translation>15-minutes tan(φ) (4-quadrant)</translation>
+    </message>
+    <message>
+        <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
+        <translation>15-minutes tan(φ)L+ (1st quarter) less than</translation>
+    </message>
+    <message>
+        <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
+        <translation>15-minutes tan(φ)C- (2nd quarter) greater than</translation>
+    </message>
+    <message>
+        <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
+        <translation>15-minutes tan(φ)L- (3rd quarter) less than</translation>
+    </message>
+    <message>
+        <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
+        <translation>15-minutes tan(φ)C+ (4th quarter) greater than</translation>
+    </message>
+    <message>
+        <source>15-minutes coefficients</source>
+        <translation>15-minutes coefficients</translation>
+    </message>
+    <message>
+        <source>15-minutes powers recording</source>
+        <translation>15-minutes powers recording</translation>
+    </message>
+    <message>
+        <source>15-minutes tan(φ) recording</source>
+        <translation>15-minutes tan(φ) recording</translation>
+    </message>
+    <message>
+        <source>Power Factor</source>
+        <translation>Power Factor</translation>
+    </message>
+    <message>
+        <source>10-minutes PF ≥</source>
+        <translation>10-minutes PF ≥</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardBase</name>
+    <message>
+        <source>Time interval</source>
+        <translation>Time interval</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>% of measurements</source>
+        <translation>% of measurements</translation>
+    </message>
+    <message>
+        <source>100% of measurements</source>
+        <translation>100% of measurements</translation>
+    </message>
+    <message>
+        <source>% of measurements (T1)</source>
+        <translation>% of measurements (T1)</translation>
+    </message>
+    <message>
+        <source>100% of measurements (T2)</source>
+        <translation>100% of measurements (T2)</translation>
+    </message>
+    <message>
+        <source>Name of standard</source>
+        <translation>Name of standard</translation>
+    </message>
+    <message>
+        <source>Averaging period</source>
+        <translation>Averaging period</translation>
+    </message>
+    <message>
+        <source>Basic:</source>
+        <translation>Basic:</translation>
+    </message>
+    <message>
+        <source>Additional:</source>
+        <translation>Additional:</translation>
+    </message>
+    <message>
+        <source>Mains frequency</source>
+        <translation>Mains frequency</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>+ [% fn]</source>
+        <translation>+ [% fn]</translation>
+    </message>
+    <message>
+        <source>+&amp;Delta;f [Hz]</source>
+        <translation>+&amp;Delta;f [Hz]</translation>
+    </message>
+    <message>
+        <source>- [% fn]</source>
+        <translation>- [% fn]</translation>
+    </message>
+    <message>
+        <source>-&amp;Delta;f [Hz]</source>
+        <translation>-&amp;Delta;f [Hz]</translation>
+    </message>
+    <message>
+        <source>Mains frequency (no synchronous connection)</source>
+        <translation>Mains frequency (no synchronous connection)</translation>
+    </message>
+    <message>
+        <source>Slow voltage changes</source>
+        <translation>Slow voltage changes</translation>
+    </message>
+    <message>
+        <source>+ [% Un]</source>
+        <translation>+ [% Un]</translation>
+    </message>
+    <message>
+        <source>+&amp;delta;U [%]</source>
+        <translation>+&amp;delta;U [%]</translation>
+    </message>
+    <message>
+        <source>- [% Un]</source>
+        <translation>- [% Un]</translation>
+    </message>
+    <message>
+        <source>-&amp;delta;U [%]</source>
+        <translation>-&amp;delta;U [%]</translation>
+    </message>
+    <message>
+        <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
+        <translation>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
+        <translation>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation>Short term flicker severity Pst</translation>
+    </message>
+    <message>
+        <source>[---]</source>
+        <translation>[---]</translation>
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation>Long term flicker severity Plt</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance U2/U1</source>
+        <translation>Voltage unbalance U2/U1</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance U0/U1</source>
+        <translation>Voltage unbalance U0/U1</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance</source>
+        <translation>Voltage unbalance</translation>
+    </message>
+    <message>
+        <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
+    </message>
+    <message>
+        <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Flicker severity</source>
+        <translation>Flicker severity</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Under extreme</source>
+        <translation>Under extreme</translation>
+    </message>
+    <message>
+        <source>f &lt;</source>
+        <translation>f &lt;</translation>
+    </message>
+    <message>
+        <source>Under</source>
+        <translation>Under</translation>
+    </message>
+    <message>
+        <source>≤ f &lt;</source>
+        <translation>≤ f &lt;</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Over extreme</source>
+        <translation>Over extreme</translation>
+    </message>
+    <message>
+        <source>≤ f</source>
+        <translation>≤ f</translation>
+    </message>
+    <message>
+        <source>[Hz]</source>
+        <translation>[Hz]</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardEvents</name>
+    <message>
+        <source>Swells</source>
+        <translation>Swells</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>% Un</source>
+        <translation>% Un</translation>
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>Short term/long term interruption threshold</source>
+        <translation>Short term/long term interruption threshold</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Transient interruption threshold</source>
+        <translation>Transient interruption threshold</translation>
+    </message>
+    <message>
+        <source>i &lt;</source>
+        <translation>i &lt;</translation>
+    </message>
+    <message>
+        <source>Short term interruption threshold</source>
+        <translation>Short term interruption threshold</translation>
+    </message>
+    <message>
+        <source>≤ i &lt;</source>
+        <translation>≤ i &lt;</translation>
+    </message>
+    <message>
+        <source>Long term interruption threshold</source>
+        <translation>Long term interruption threshold</translation>
+    </message>
+    <message>
+        <source>Very long term interruption threshold</source>
+        <translation>Very long term interruption threshold</translation>
+    </message>
+    <message>
+        <source>Catastrophic interruption threshold</source>
+        <translation>Catastrophic interruption threshold</translation>
+    </message>
+    <message>
+        <source>≤ i</source>
+        <translation>≤ i</translation>
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation>Dips</translation>
+    </message>
+    <message>
+        <source>Rapid Voltage Changes (RVC)</source>
+        <translation>Rapid Voltage Changes (RVC)</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysteresis</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardHarmonics</name>
+    <message>
+        <source>Time interval</source>
+        <translation>Time interval</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>% of measurements</source>
+        <translation>% of measurements</translation>
+    </message>
+    <message>
+        <source>100% of measurements</source>
+        <translation>100% of measurements</translation>
+    </message>
+    <message>
+        <source>% of measurements (3 s)</source>
+        <translation>% of measurements (3 s)</translation>
+    </message>
+    <message>
+        <source>% of measurements (10 min)</source>
+        <translation>% of measurements (10 min)</translation>
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits</source>
+        <translation>Harmonics amplitudes limits</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>Harmonic factor</source>
+        <translation>Harmonic factor</translation>
+    </message>
+    <message>
+        <source>+KU [%]</source>
+        <translation>+KU [%]</translation>
+    </message>
+    <message>
+        <source>% of measurements (T1)</source>
+        <translation>% of measurements (T1)</translation>
+    </message>
+    <message>
+        <source>100% of measurements (T2)</source>
+        <translation>100% of measurements (T2)</translation>
+    </message>
+    <message>
+        <source>Voltage harmonics amplitudes</source>
+        <translation>Voltage harmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>Threshold [%]</source>
+        <translation>Threshold [%]</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>Current harmonics amplitudes</source>
+        <translation>Current harmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>≥</source>
+        <translation>≥</translation>
+    </message>
+    <message>
+        <source>Show harmonics</source>
+        <translation>Show harmonics</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>7 ≤ h &lt; 11
+[%]</source>
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
+    </message>
+    <message>
+        <source>Limits of odd harmonics</source>
+        <translation>Limits of odd harmonics</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Limits of odd and even harmonics</source>
+        <translation>Limits of odd and even harmonics</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardInterharmonics</name>
+    <message>
+        <source>Voltage interharmonics amplitudes</source>
+        <translation>Voltage interharmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>Time interval</source>
+        <translation>Time interval</translation>
+    </message>
+    <message>
+        <source>100% of measurements</source>
+        <translation>100% of measurements</translation>
+    </message>
+    <message>
+        <source>(T2)</source>
+        <translation>(T2)</translation>
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits</source>
+        <translation>Interharmonics amplitudes limits</translation>
     </message>
 </context>
 <context>

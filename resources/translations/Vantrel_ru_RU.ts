@@ -384,6 +384,10 @@
         <source>Powers and harmonics</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Mains frequency (synchronous connection)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -6488,6 +6492,21 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvStandardHarmonics</name>
+    <message>
+        <source>I[%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U[%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
@@ -8523,6 +8542,514 @@ recording time</source>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardAdditional</name>
+    <message>
+        <source>Control Signals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[kHz]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[% Un]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) coefficient</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coefficient tan(φ) less than</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*Note, threshold set on 0.00 value means no evaluation.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes tan(φ) (4-quadrant)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes coefficients</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes powers recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>15-minutes tan(φ) recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10-minutes PF ≥</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardBase</name>
+    <message>
+        <source>Time interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100% of measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements (T1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100% of measurements (T2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Averaging period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Basic:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+ [% fn]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+&amp;Delta;f [Hz]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>- [% fn]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-&amp;Delta;f [Hz]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains frequency (no synchronous connection)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slow voltage changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+ [% Un]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+&amp;delta;U [%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>- [% Un]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>-&amp;delta;U [%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[---]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance U2/U1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance U0/U1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flicker severity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Under extreme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>f &lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Under</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>≤ f &lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Over</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Over extreme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>≤ f</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[Hz]</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardEvents</name>
+    <message>
+        <source>Swells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short term/long term interruption threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transient interruption threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>i &lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short term interruption threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>≤ i &lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Long term interruption threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Very long term interruption threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Catastrophic interruption threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>≤ i</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rapid Voltage Changes (RVC)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardHarmonics</name>
+    <message>
+        <source>Time interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100% of measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements (3 s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements (10 min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonic factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+KU [%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% of measurements (T1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100% of measurements (T2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage harmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold [%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current harmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>≥</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>7 ≤ h &lt; 11
+[%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Limits of odd harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Limits of odd and even harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardInterharmonics</name>
+    <message>
+        <source>Voltage interharmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>100% of measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(T2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits</source>
         <translation type="unfinished" />
     </message>
 </context>

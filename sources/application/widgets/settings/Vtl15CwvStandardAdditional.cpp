@@ -222,36 +222,48 @@ void Ui_Vtl15CwvStandardAdditional::setupUi(QWidget* host)
 
 void Ui_Vtl15CwvStandardAdditional::retranslateUi(QWidget*)
 {
-    const char* context = "Vtl15CwvStandardAdditional";
-    const auto tr = [context](const char* text) {
-        return QCoreApplication::translate(context, text);
-    };
-    groupBox_controlSignals->setTitle(tr("Control Signals"));
-    label->setText(tr("Time interval"));
-    label_13->setText(tr("% of measurements"));
-    label_1->setText(tr("Signal"));
-    label_2->setText(tr("Threshold"));
-    label_3->setText(tr("[kHz]"));
-    label_4->setText(tr("[% Un]"));
-    label_5->setText(tr("0.1"));
-    label_6->setText(tr("0.5"));
-    label_7->setText(tr("1"));
-    label_8->setText(tr("10"));
-    label_9->setText(tr("100"));
-    groupBox_tanFiCoefficient->setTitle(tr("tan(\u03c6) coefficient"));
-    label_101->setText(tr("Coefficient tan(\u03c6) less than"));
-    label_10->setText(tr("*Note, threshold set on 0.00 value means no evaluation."));
-    groupBox_tanPhi4QuadrantCoefficient->setTitle(tr("15-minutes tan(\u03c6) (4-quadrant)"));
-    label_121->setText(tr("15-minutes tan(\u03c6)L+ (1st quarter) less than"));
-    label_14->setText(tr("15-minutes tan(\u03c6)C- (2nd quarter) greater than"));
-    label_15->setText(tr("15-minutes tan(\u03c6)L- (3rd quarter) less than"));
-    label_16->setText(tr("15-minutes tan(\u03c6)C+ (4th quarter) greater than"));
-    label_12->setText(tr("*Note, threshold set on 0.00 value means no evaluation."));
-    groupBox_3->setTitle(tr("15-minutes coefficients"));
-    checkBox_power->setText(tr("15-minutes powers recording"));
-    checkBox_tg->setText(tr("15-minutes tan(\u03c6) recording"));
-    groupBox_powerFactor->setTitle(tr("Power Factor"));
-    label_11->setText(tr("10-minutes PF \u2265"));
+    groupBox_controlSignals->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "Control Signals"));
+    label->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "Time interval"));
+    label_13->setText(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "% of measurements"));
+    label_1->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "Signal"));
+    label_2->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "Threshold"));
+    label_3->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "[kHz]"));
+    label_4->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "[% Un]"));
+    label_5->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "0.1"));
+    label_6->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "0.5"));
+    label_7->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "1"));
+    label_8->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "10"));
+    label_9->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional", "100"));
+    groupBox_tanFiCoefficient->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "tan(\u03c6) coefficient"));
+    label_101->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional",
+                                                   "Coefficient tan(\u03c6) less than"));
+    label_10->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "*Note, threshold set on 0.00 value means no evaluation."));
+    groupBox_tanPhi4QuadrantCoefficient->setTitle(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "15-minutes tan(\u03c6) (4-quadrant)"));
+    label_121->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "15-minutes tan(\u03c6)L+ (1st quarter) less than"));
+    label_14->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "15-minutes tan(\u03c6)C- (2nd quarter) greater than"));
+    label_15->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "15-minutes tan(\u03c6)L- (3rd quarter) less than"));
+    label_16->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "15-minutes tan(\u03c6)C+ (4th quarter) greater than"));
+    label_12->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardAdditional", "*Note, threshold set on 0.00 value means no evaluation."));
+    groupBox_3->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "15-minutes coefficients"));
+    checkBox_power->setText(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "15-minutes powers recording"));
+    checkBox_tg->setText(QCoreApplication::translate("Vtl15CwvStandardAdditional",
+                                                     "15-minutes tan(\u03c6) recording"));
+    groupBox_powerFactor->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "Power Factor"));
+    label_11->setText(
+        QCoreApplication::translate("Vtl15CwvStandardAdditional", "10-minutes PF \u2265"));
 }
 
 Vtl15CwvStandardAdditional::Vtl15CwvStandardAdditional(QWidget* parent)

@@ -30,8 +30,6 @@ constexpr int kGridSpacingPx = 6;
 constexpr int kDecimalsFractionalStep = 2;
 constexpr int kDecimalsWholeStep = 0;
 
-const char* const kContext = "Vtl15CwvStandardEvents";
-
 const QString kMinus = QString(QChar(0x2212));
 
 template <typename T>
@@ -285,38 +283,58 @@ void Ui_Vtl15CwvStandardEvents::setupUi(QWidget* host)
 
 void Ui_Vtl15CwvStandardEvents::retranslateUi(QWidget*)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate(kContext, text); };
-    groupSwells->setTitle(tr("Swells"));
-    SwellsThresholdLabel->setText(tr("Threshold"));
-    label_12->setText(tr("% Un"));
-    groupInterruptions->setTitle(tr("Interruptions"));
-    InterruptionsThresholdLabel->setText(tr("Threshold"));
-    label_15->setText(tr("% Un"));
-    InterruptionsThreshold_label->setText(tr("Short term/long term interruption threshold"));
-    InterruptionsThreshold_unit->setText(tr("[s]"));
-    InterruptionsThreshold_label_0->setText(tr("Transient interruption threshold"));
-    InterruptionsThreshold_relation_0->setText(tr("i <"));
-    InterruptionsThreshold_unit_0->setText(tr("[s]"));
-    InterruptionsThreshold_label_1->setText(tr("Short term interruption threshold"));
-    InterruptionsThreshold_relation_1->setText(tr("\u2264 i <"));
-    InterruptionsThreshold_unit_1->setText(tr("[s]"));
-    InterruptionsThreshold_label_2->setText(tr("Long term interruption threshold"));
-    InterruptionsThreshold_relation_2->setText(tr("\u2264 i <"));
-    InterruptionsThreshold_unit_2->setText(tr("[s]"));
-    InterruptionsThreshold_label_3->setText(tr("Very long term interruption threshold"));
-    InterruptionsThreshold_relation_3->setText(tr("\u2264 i <"));
-    InterruptionsThreshold_unit_3->setText(tr("[s]"));
-    InterruptionsThreshold_label_4->setText(tr("Catastrophic interruption threshold"));
-    InterruptionsThreshold_relation_4->setText(tr("\u2264 i"));
-    InterruptionsThreshold_unit_4->setText(tr("[s]"));
-    groupDips->setTitle(tr("Dips"));
-    DipsThresholdLabel->setText(tr("Threshold"));
-    label_14->setText(tr("% Un"));
-    rvc_groupBox->setTitle(tr("Rapid Voltage Changes (RVC)"));
-    label_5->setText(tr("Threshold"));
-    label_10->setText(tr("% Un"));
-    label_11->setText(tr("Hysteresis"));
-    label_13->setText(tr("% Un"));
+    groupSwells->setTitle(QCoreApplication::translate("Vtl15CwvStandardEvents", "Swells"));
+    SwellsThresholdLabel->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Threshold"));
+    label_12->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "% Un"));
+    groupInterruptions->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Interruptions"));
+    InterruptionsThresholdLabel->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Threshold"));
+    label_15->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "% Un"));
+    InterruptionsThreshold_label->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardEvents", "Short term/long term interruption threshold"));
+    InterruptionsThreshold_unit->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "[s]"));
+    InterruptionsThreshold_label_0->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Transient interruption threshold"));
+    InterruptionsThreshold_relation_0->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "i <"));
+    InterruptionsThreshold_unit_0->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "[s]"));
+    InterruptionsThreshold_label_1->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Short term interruption threshold"));
+    InterruptionsThreshold_relation_1->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "\u2264 i <"));
+    InterruptionsThreshold_unit_1->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "[s]"));
+    InterruptionsThreshold_label_2->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Long term interruption threshold"));
+    InterruptionsThreshold_relation_2->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "\u2264 i <"));
+    InterruptionsThreshold_unit_2->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "[s]"));
+    InterruptionsThreshold_label_3->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardEvents", "Very long term interruption threshold"));
+    InterruptionsThreshold_relation_3->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "\u2264 i <"));
+    InterruptionsThreshold_unit_3->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "[s]"));
+    InterruptionsThreshold_label_4->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardEvents", "Catastrophic interruption threshold"));
+    InterruptionsThreshold_relation_4->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "\u2264 i"));
+    InterruptionsThreshold_unit_4->setText(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "[s]"));
+    groupDips->setTitle(QCoreApplication::translate("Vtl15CwvStandardEvents", "Dips"));
+    DipsThresholdLabel->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "Threshold"));
+    label_14->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "% Un"));
+    rvc_groupBox->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardEvents", "Rapid Voltage Changes (RVC)"));
+    label_5->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "Threshold"));
+    label_10->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "% Un"));
+    label_11->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "Hysteresis"));
+    label_13->setText(QCoreApplication::translate("Vtl15CwvStandardEvents", "% Un"));
 }
 
 const Vtl15CmgMap<int, QPair<QString, QString>> Vtl15CwvStandardEvents::s_classEdits =

@@ -318,11 +318,6 @@ QWidget* limitPage(QStackedWidget* stacked, const char* name)
     return page;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 } // namespace
 
 void Ui_Vtl15CwvStandardHarmonics::setupUi(QWidget* host)
@@ -827,16 +822,22 @@ void Ui_Vtl15CwvStandardHarmonics::setupOddAndEvenLimits()
 
 void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
 {
-    const QString timeInterval = tr("Time interval");
-    const QString threshold = tr("Threshold");
-    const QString percent = tr("%");
-    const QString ofMeasurements = tr("% of measurements");
-    const QString allMeasurements = tr("100% of measurements");
-    const QString ofMeasurements3s = tr("% of measurements (3 s)");
-    const QString ofMeasurements10min = tr("% of measurements (10 min)");
-    const QString amplitudesLimits = tr("Harmonics amplitudes limits");
+    const QString timeInterval =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Time interval");
+    const QString threshold = QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Threshold");
+    const QString percent = QCoreApplication::translate("Vtl15CwvStandardHarmonics", "%");
+    const QString ofMeasurements =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "% of measurements");
+    const QString allMeasurements =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "100% of measurements");
+    const QString ofMeasurements3s =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "% of measurements (3 s)");
+    const QString ofMeasurements10min =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "% of measurements (10 min)");
+    const QString amplitudesLimits =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Harmonics amplitudes limits");
 
-    groupTHD_U->setTitle(tr("THD U"));
+    groupTHD_U->setTitle(QCoreApplication::translate("Vtl15CwvStandardHarmonics", "THD U"));
     label_26->setText(timeInterval);
     label_25->setText(ofMeasurements);
     label_25_IEEE519->setText(ofMeasurements3s);
@@ -846,25 +847,32 @@ void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
     label_28->setText(percent);
     label_285->setText(percent);
 
-    groupHarmonicsFactorGost->setTitle(tr("Harmonic factor"));
+    groupHarmonicsFactorGost->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Harmonic factor"));
     label_3->setText(timeInterval);
     label_Threshold->setText(threshold);
-    label_KU_->setText(tr("+KU [%]"));
-    label->setText(tr("% of measurements (T1)"));
-    label_2->setText(tr("100% of measurements (T2)"));
+    label_KU_->setText(QCoreApplication::translate("Vtl15CwvStandardHarmonics", "+KU [%]"));
+    label->setText(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "% of measurements (T1)"));
+    label_2->setText(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "100% of measurements (T2)"));
 
-    groupHarmonics->setTitle(tr("Voltage harmonics amplitudes"));
+    groupHarmonics->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Voltage harmonics amplitudes"));
     label_30->setText(timeInterval);
     radio_harmonicsTimeIntervalPartial->setText(QString());
-    label_T1_11->setText(tr("% of measurements (T1)"));
+    label_T1_11->setText(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "% of measurements (T1)"));
     label_50160HarmonicTimePartial->setText(ofMeasurements);
     label_IEEE519HarmonicTimePartial->setText(ofMeasurements3s);
     radio_harmonicsTimeIntervalWeek->setText(QString());
-    label_T2_22->setText(tr("100% of measurements (T2)"));
+    label_T2_22->setText(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "100% of measurements (T2)"));
     label_50160HarmonicTimeWeek->setText(allMeasurements);
     label_IEEE519HarmonicTimeWeek->setText(ofMeasurements10min);
     label_6->setText(amplitudesLimits);
-    const QString thresholdHeader = tr("Threshold [%]");
+    const QString thresholdHeader =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Threshold [%]");
     for (QTableWidget* table :
          {table_harmonicsPartial, table_harmonicsWeek, table_GostPartial, table_GostWeek,
           table_currentHarmonicsPartial, table_currentHarmonicsWeek})
@@ -874,16 +882,17 @@ void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
     for (QTableWidget* table : {table_currentHarmonicsPartial, table_currentHarmonicsWeek}) {
         for (int order = kFirstTranslatedCurrentOrder; order < kShortColumns + 2; ++order)
             table->horizontalHeaderItem(order - 2)->setText(
-                tr(QByteArray::number(order).constData()));
+                QCoreApplication::translate(kContext, QByteArray::number(order).constData()));
     }
 
-    groupTHD_I->setTitle(tr("THD I"));
+    groupTHD_I->setTitle(QCoreApplication::translate("Vtl15CwvStandardHarmonics", "THD I"));
     label_36->setText(timeInterval);
     label_35->setText(ofMeasurements);
     label_37->setText(threshold);
     label_38->setText(percent);
 
-    groupCurrentHarmonics->setTitle(tr("Current harmonics amplitudes"));
+    groupCurrentHarmonics->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Current harmonics amplitudes"));
     label_31->setText(timeInterval);
     radioButtonCurrentHarmonicsTimeIntervalPartial->setText(QString());
     label_50160CurrentHarmonicTime->setText(ofMeasurements);
@@ -891,15 +900,19 @@ void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
     label_CurrentHarmonicTimeWeek->setText(allMeasurements);
     label_currentHarmonics->setText(amplitudesLimits);
 
-    const QString ratio = tr("I<sub>SC</sub>/I<sub>L</sub>");
-    const QString less = tr("<");
-    const QString atLeast = tr("\u2265");
-    const QString showHarmonics = tr("Show harmonics");
-    const QString odd = tr("Odd");
-    const QString even = tr("Even");
-    const QString middleHeader = tr("7 \u2264 h < 11\n[%]");
+    const QString ratio =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "I<sub>SC</sub>/I<sub>L</sub>");
+    const QString less = QCoreApplication::translate("Vtl15CwvStandardHarmonics", "<");
+    const QString atLeast = QCoreApplication::translate("Vtl15CwvStandardHarmonics", "\u2265");
+    const QString showHarmonics =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Show harmonics");
+    const QString odd = QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Odd");
+    const QString even = QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Even");
+    const QString middleHeader =
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "7 \u2264 h < 11\n[%]");
 
-    groupLimitsOddHarmonics->setTitle(tr("Limits of odd harmonics"));
+    groupLimitsOddHarmonics->setTitle(
+        QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Limits of odd harmonics"));
     label_12->setText(ratio);
     for (QLabel* text :
          {LimitOddHarmonicsThreshold_label_0, LimitOddHarmonicsThreshold_relation_1,
@@ -908,10 +921,13 @@ void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
     for (QLabel* text : {LimitOddHarmonicsThreshold_label_9, LimitOddHarmonicsThreshold_label_8,
                          LimitOddHarmonicsThreshold_label_7, LimitOddHarmonicsThreshold_label_4})
         text->setText(atLeast);
-    label_5->setText(tr("<html><head/><body><p><span style=\" vertical-align:sub;\">Even harmonics "
-                        "limits [%]: odd harmonics above *</span></p></body></html>"));
+    label_5->setText(QCoreApplication::translate(
+        "Vtl15CwvStandardHarmonics",
+        "<html><head/><body><p><span style=\" vertical-align:sub;\">Even harmonics "
+        "limits [%]: odd harmonics above *</span></p></body></html>"));
 
-    groupLimitsSmallOddHarmonics->setTitle(tr("Limits of odd and even harmonics"));
+    groupLimitsSmallOddHarmonics->setTitle(QCoreApplication::translate(
+        "Vtl15CwvStandardHarmonics", "Limits of odd and even harmonics"));
     label_17->setText(ratio);
     for (QLabel* text :
          {LimitOddHarmonicsThreshold_label_11, LimitOddHarmonicsThreshold_relation_16})
@@ -922,7 +938,8 @@ void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
     radioButtonOddHarmonicsSmall->setText(odd);
     radioButtonEvenHarmonicsSmall->setText(even);
 
-    groupLimitsOddAndEvenHarmonics->setTitle(tr("Limits of odd and even harmonics"));
+    groupLimitsOddAndEvenHarmonics->setTitle(QCoreApplication::translate(
+        "Vtl15CwvStandardHarmonics", "Limits of odd and even harmonics"));
     label_13->setText(ratio);
     for (QLabel* text :
          {LimitOddAndEvenHarmonicsThreshold_label_1, LimitOddAndEvenHarmonicsThreshold_relation_4,
@@ -941,8 +958,10 @@ void Ui_Vtl15CwvStandardHarmonics::retranslateUi(QWidget*)
                                 tableLimitsOddHarmonicsIEEE, tableLimitsEvenHarmonicsIEEE})
         table->horizontalHeaderItem(kTranslatedLimitColumn)->setText(middleHeader);
 
-    tabWidget->setTabText(tabWidget->indexOf(tab_1), tr("Voltage"));
-    tabWidget->setTabText(tabWidget->indexOf(tab_2), tr("Current"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_1),
+                          QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Voltage"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_2),
+                          QCoreApplication::translate("Vtl15CwvStandardHarmonics", "Current"));
 }
 
 } // namespace Vtl15

@@ -108,13 +108,15 @@ void Ui_Vtl15CwvStandardInterharmonics::setupUi(QWidget* host)
 
 void Ui_Vtl15CwvStandardInterharmonics::retranslateUi(QWidget*)
 {
-    const char* context = "Vtl15CwvStandardInterharmonics";
-    groupHarmonics->setTitle(
-        QCoreApplication::translate(context, "Voltage interharmonics amplitudes"));
-    label_30->setText(QCoreApplication::translate(context, "Time interval"));
-    label_2->setText(QCoreApplication::translate(context, "100% of measurements"));
-    label_T2_1->setText(QCoreApplication::translate(context, "(T2)"));
-    label_6->setText(QCoreApplication::translate(context, "Interharmonics amplitudes limits"));
+    groupHarmonics->setTitle(QCoreApplication::translate("Vtl15CwvStandardInterharmonics",
+                                                         "Voltage interharmonics amplitudes"));
+    label_30->setText(
+        QCoreApplication::translate("Vtl15CwvStandardInterharmonics", "Time interval"));
+    label_2->setText(
+        QCoreApplication::translate("Vtl15CwvStandardInterharmonics", "100% of measurements"));
+    label_T2_1->setText(QCoreApplication::translate("Vtl15CwvStandardInterharmonics", "(T2)"));
+    label_6->setText(QCoreApplication::translate("Vtl15CwvStandardInterharmonics",
+                                                 "Interharmonics amplitudes limits"));
 }
 
 Vtl15CwvStandardInterharmonics::Vtl15CwvStandardInterharmonics(QWidget* parent)

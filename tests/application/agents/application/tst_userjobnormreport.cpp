@@ -634,13 +634,13 @@ private slots:
         QTreeWidgetItem* standard = settingsMenu->topLevelItem(1)->child(0);
         settingsMenu->expandAll();
         settingsMenu->scrollToItem(standard);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            settingsMenu->viewport()->rect().contains(
-                settingsMenu->visualItemRect(standard).center()),
-            VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsMenu->viewport()->rect().contains(
+                                     settingsMenu->visualItemRect(standard).center()),
+                                 VtlTest::kWaitTimeoutMs);
         QTest::mouseClick(settingsMenu->viewport(), Qt::LeftButton, {},
                           settingsMenu->visualItemRect(standard).center());
-        auto* preview = window()->findChild<Vtl15CwvStandardPreview*>(QStringLiteral("window50160"));
+        auto* preview =
+            window()->findChild<Vtl15CwvStandardPreview*>(QStringLiteral("window50160"));
         QVERIFY(preview);
         QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), VtlTest::kWaitTimeoutMs);
         QCOMPARE(preview->normName(), Vtl::SimNormFile::defaultNormName());
@@ -650,13 +650,14 @@ private slots:
         auto* slow = base->findChild<Vtl15CwgDoubleSpinBox*>(
             QStringLiteral("SlowVoltageChangesTolerancePlus"));
         QVERIFY(slow && slow->isReadOnly());
-        QCOMPARE(slow->value(), NormTracker::builtInNorm(Vtl::SimNormFile::defaultNormName())
-                                    .tolerances()
-                                    .tolerance(Norms::NormParameters::VoltagePartial, 0));
+        QCOMPARE(slow->value(),
+                 NormTracker::builtInNorm(Vtl::SimNormFile::defaultNormName())
+                     .tolerances()
+                     .tolerance(Norms::NormParameters::VoltagePartial, 0));
         auto* title = base->findChild<QLabel*>(QStringLiteral("normName"));
         QVERIFY(title);
-        QCOMPARE(title->text(), NormTracker::instance()->normTitle(
-                                    Vtl::SimNormFile::defaultNormName(), false));
+        QCOMPARE(title->text(),
+                 NormTracker::instance()->normTitle(Vtl::SimNormFile::defaultNormName(), false));
         VtlTest::screenshot(QStringLiteral("analysis-norm-settings"));
     }
 };
