@@ -1,5 +1,7 @@
 #include "Vtl15CdbWiFiSettings.h"
 
+#include "FormWidgets.h"
+
 #include "Vtl15CevPortValidator.h"
 #include "Vtl15CevStringLengthValidator.h"
 #include "Vtl15CwgIPv4Edit.h"
@@ -29,14 +31,6 @@ Vtl15CevStringLengthValidator* latin1Length(QObject* parent, int maximum)
     return validator;
 }
 
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QString portText(quint16 port)
 {
     return port == 0 ? QString() : QString::number(port);
@@ -63,27 +57,27 @@ Vtl15CdbWiFiSettings::Vtl15CdbWiFiSettings(QWidget* parent)
     resize(800, 600);
     setMaximumHeight(731);
     auto* outer = new QGridLayout(this);
-    m_group = named<QGroupBox>(this, "groupBox");
+    m_group = makeNamed<QGroupBox>(this, "groupBox");
     outer->addWidget(m_group, 0, 0);
     auto* grid = new QGridLayout(m_group);
-    auto* basic = named<QWidget>(m_group, "basicWiFiSettingsLayaut");
+    auto* basic = makeNamed<QWidget>(m_group, "basicWiFiSettingsLayaut");
     basic->setFixedHeight(100);
     auto* basicGrid = new QGridLayout(basic);
     basicGrid->setContentsMargins(0, 0, 0, 0);
-    m_ssidLabel = named<QLabel>(basic, "label_ssid");
-    m_ssid = named<QLineEdit>(basic, "le_ssid");
+    m_ssidLabel = makeNamed<QLabel>(basic, "label_ssid");
+    m_ssid = makeNamed<QLineEdit>(basic, "le_ssid");
     basicGrid->addWidget(m_ssidLabel, 0, 0);
     basicGrid->addWidget(m_ssid, 0, 1, 1, 2);
-    m_keyLabel = named<QLabel>(basic, "label_key");
-    m_key = named<QLineEdit>(basic, "le_key");
+    m_keyLabel = makeNamed<QLabel>(basic, "label_key");
+    m_key = makeNamed<QLineEdit>(basic, "le_key");
     m_key->setEchoMode(QLineEdit::Normal);
-    m_keyRefresh = named<QCheckBox>(basic, "cb_key_refresh");
+    m_keyRefresh = makeNamed<QCheckBox>(basic, "cb_key_refresh");
     basicGrid->addWidget(m_keyLabel, 1, 0);
     basicGrid->addWidget(m_key, 1, 1);
     basicGrid->addWidget(m_keyRefresh, 1, 2);
-    m_dhcpLabel = named<QLabel>(basic, "label_dhcp");
-    m_dhcpAuto = named<QRadioButton>(basic, "rb_dhcp_auto");
-    m_dhcpManual = named<QRadioButton>(basic, "rb_dhcp_manual");
+    m_dhcpLabel = makeNamed<QLabel>(basic, "label_dhcp");
+    m_dhcpAuto = makeNamed<QRadioButton>(basic, "rb_dhcp_auto");
+    m_dhcpManual = makeNamed<QRadioButton>(basic, "rb_dhcp_manual");
     m_dhcpGroup = new QButtonGroup(this);
     m_dhcpGroup->setObjectName(QStringLiteral("bg_dhcp"));
     m_dhcpGroup->addButton(m_dhcpAuto);
@@ -93,25 +87,25 @@ Vtl15CdbWiFiSettings::Vtl15CdbWiFiSettings(QWidget* parent)
     basicGrid->addWidget(m_dhcpAuto, 2, 1);
     basicGrid->addWidget(m_dhcpManual, 2, 2);
     grid->addWidget(basic, 0, 0, 1, 2);
-    m_ipLabel = named<QLabel>(m_group, "label_ip");
-    m_ip = named<Vtl15CwgIPv4Edit>(m_group, "edit_ip");
+    m_ipLabel = makeNamed<QLabel>(m_group, "label_ip");
+    m_ip = makeNamed<Vtl15CwgIPv4Edit>(m_group, "edit_ip");
     m_ip->setFocusPolicy(Qt::TabFocus);
     grid->addWidget(m_ipLabel, 1, 0);
     grid->addWidget(m_ip, 1, 1);
-    m_netMaskLabel = named<QLabel>(m_group, "label_netmask");
-    m_netMask = named<Vtl15CwgIPv4Edit>(m_group, "edit_netmask");
+    m_netMaskLabel = makeNamed<QLabel>(m_group, "label_netmask");
+    m_netMask = makeNamed<Vtl15CwgIPv4Edit>(m_group, "edit_netmask");
     grid->addWidget(m_netMaskLabel, 2, 0);
     grid->addWidget(m_netMask, 2, 1);
-    m_gatewayLabel = named<QLabel>(m_group, "label_gateway");
-    m_gateway = named<Vtl15CwgIPv4Edit>(m_group, "edit_gateway");
+    m_gatewayLabel = makeNamed<QLabel>(m_group, "label_gateway");
+    m_gateway = makeNamed<Vtl15CwgIPv4Edit>(m_group, "edit_gateway");
     grid->addWidget(m_gatewayLabel, 3, 0);
     grid->addWidget(m_gateway, 3, 1);
-    auto* portRow = named<QWidget>(m_group, "macAddressLayout");
+    auto* portRow = makeNamed<QWidget>(m_group, "macAddressLayout");
     portRow->setFixedHeight(23);
     auto* portLayout = new QHBoxLayout(portRow);
     portLayout->setContentsMargins(0, 0, 0, 0);
-    m_portLabel = named<QLabel>(portRow, "label_port");
-    m_port = named<QLineEdit>(portRow, "le_port");
+    m_portLabel = makeNamed<QLabel>(portRow, "label_port");
+    m_port = makeNamed<QLineEdit>(portRow, "le_port");
     m_port->setFixedWidth(kPortFieldPx);
     m_port->setAlignment(Qt::AlignCenter);
     m_port->setReadOnly(true);
@@ -120,14 +114,14 @@ Vtl15CdbWiFiSettings::Vtl15CdbWiFiSettings(QWidget* parent)
     portLayout->addWidget(m_port);
     portLayout->addStretch();
     grid->addWidget(portRow, 4, 0, 1, 2);
-    m_externalRow = named<QWidget>(m_group, "externalIPAddressLayout");
+    m_externalRow = makeNamed<QWidget>(m_group, "externalIPAddressLayout");
     m_externalRow->setFixedHeight(23);
     auto* externalLayout = new QHBoxLayout(m_externalRow);
     externalLayout->setContentsMargins(0, 0, 0, 0);
-    m_externalEnabled = named<QCheckBox>(m_externalRow, "cb_ext_ip");
-    m_externalIp = named<Vtl15CwgIPv4Edit>(m_externalRow, "edit_ext_ip");
-    m_externalPortLabel = named<QLabel>(m_externalRow, "label_ext_port");
-    m_externalPort = named<QLineEdit>(m_externalRow, "le_ext_port");
+    m_externalEnabled = makeNamed<QCheckBox>(m_externalRow, "cb_ext_ip");
+    m_externalIp = makeNamed<Vtl15CwgIPv4Edit>(m_externalRow, "edit_ext_ip");
+    m_externalPortLabel = makeNamed<QLabel>(m_externalRow, "label_ext_port");
+    m_externalPort = makeNamed<QLineEdit>(m_externalRow, "le_ext_port");
     m_externalPort->setFixedWidth(kPortFieldPx);
     m_externalPort->setAlignment(Qt::AlignCenter);
     m_externalPort->setInputMask(QString());

@@ -1,5 +1,7 @@
 #include "WiFiAccessPointSettings.h"
 
+#include "FormWidgets.h"
+
 #include "Vtl15IdgMessages.h"
 
 #include <QtGui/QIcon>
@@ -12,19 +14,13 @@
 
 namespace Vtl {
 
+using Vtl15::makeNamed;
+
 namespace {
 
 constexpr int kSsidMaxLength = 32;
 constexpr int kPasswordMinLength = 8;
 constexpr int kPasswordMaxLength = 63;
-
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 
@@ -34,29 +30,29 @@ WiFiAccessPointSettings::WiFiAccessPointSettings(QWidget* parent)
     setObjectName(QStringLiteral("WiFiAccessPointSettings"));
     setWindowTitle(QStringLiteral("Form"));
     auto* outer = new QGridLayout(this);
-    m_group = named<QGroupBox>(this, "settingsGroupBox");
+    m_group = makeNamed<QGroupBox>(this, "settingsGroupBox");
     outer->addWidget(m_group, 0, 0);
     auto* grid = new QGridLayout(m_group);
-    m_ssidLabel = named<QLabel>(m_group, "label_3");
-    m_ssid = named<QLineEdit>(m_group, "ssid");
+    m_ssidLabel = makeNamed<QLabel>(m_group, "label_3");
+    m_ssid = makeNamed<QLineEdit>(m_group, "ssid");
     m_ssid->setMaxLength(kSsidMaxLength);
     grid->addWidget(m_ssidLabel, 0, 0);
     grid->addWidget(m_ssid, 0, 1);
-    auto* line = named<QFrame>(m_group, "line_ext");
+    auto* line = makeNamed<QFrame>(m_group, "line_ext");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     grid->addWidget(line, 1, 0, 1, 2);
-    m_passwordLabel = named<QLabel>(m_group, "label");
-    m_password = named<QLineEdit>(m_group, "newPassword");
+    m_passwordLabel = makeNamed<QLabel>(m_group, "label");
+    m_password = makeNamed<QLineEdit>(m_group, "newPassword");
     m_password->setMaxLength(kPasswordMaxLength);
     grid->addWidget(m_passwordLabel, 2, 0);
     grid->addWidget(m_password, 2, 1);
-    m_confirmLabel = named<QLabel>(m_group, "label_2");
-    m_confirm = named<QLineEdit>(m_group, "confirmNewPassword");
+    m_confirmLabel = makeNamed<QLabel>(m_group, "label_2");
+    m_confirm = makeNamed<QLineEdit>(m_group, "confirmNewPassword");
     m_confirm->setMaxLength(kPasswordMaxLength);
     grid->addWidget(m_confirmLabel, 3, 0);
     grid->addWidget(m_confirm, 3, 1);
-    m_restore = named<QPushButton>(this, "restoreDefault_pushButton");
+    m_restore = makeNamed<QPushButton>(this, "restoreDefault_pushButton");
     m_restore->setIcon(QIcon(
         QStringLiteral(":/pixmaps/dialogs/analyzerbase/icon_change_analyzer_WiFi_settings.png")));
     outer->addWidget(m_restore, 1, 0, Qt::AlignLeft);

@@ -1,5 +1,7 @@
 #include "Vtl15CwvCurrent.h"
 
+#include "FormWidgets.h"
+
 #include "AveragingFormater.h"
 #include "FormFont.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -44,17 +46,9 @@ QFrame* line(QWidget* parent, QFrame::Shape shape = QFrame::HLine)
     return frame;
 }
 
-template <typename T>
-T* make(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto* text = make<QLabel>(parent, name);
+    auto* text = makeNamed<QLabel>(parent, name);
     text->setFont(formFont());
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
@@ -129,22 +123,22 @@ void Vtl15CwvCurrent::setupUi()
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     const auto group = [this](const char* name) {
-        auto* box = make<QGroupBox>(this, name);
+        auto* box = makeNamed<QGroupBox>(this, name);
         box->setFont(formFont(true));
         return box;
     };
     const auto checkBox = [](QWidget* parent, const char* name) {
-        auto* box = make<Vtl15CwgCheckBox>(parent, name);
+        auto* box = makeNamed<Vtl15CwgCheckBox>(parent, name);
         box->setFont(formFont());
         return box;
     };
     const auto aggregation = [](QWidget* parent, const char* name) {
-        auto* widget = make<Vtl15CwgAggregationCheck>(parent, name);
+        auto* widget = makeNamed<Vtl15CwgAggregationCheck>(parent, name);
         widget->setFocusPolicy(Qt::TabFocus);
         return widget;
     };
     const auto minMax = [](QWidget* parent, const char* name) {
-        auto* widget = make<Vtl15CwgMinMax>(parent, name);
+        auto* widget = makeNamed<Vtl15CwgMinMax>(parent, name);
         widget->setFocusPolicy(Qt::TabFocus);
         return widget;
     };
@@ -152,12 +146,12 @@ void Vtl15CwvCurrent::setupUi()
     // Phase current.
     m_phaseGroup = group("groupBox");
     auto* phase = new QHBoxLayout(m_phaseGroup);
-    auto* frameCurrent = make<QFrame>(m_phaseGroup, "frameCurrent");
+    auto* frameCurrent = makeNamed<QFrame>(m_phaseGroup, "frameCurrent");
     auto* left = new QVBoxLayout(frameCurrent);
     m_phaseAggregation = aggregation(frameCurrent, "PhaseCurrentCheckBoxes");
     m_waveformsAfterPeriod = checkBox(frameCurrent, "LogWaveformsAfterEachPeriod");
     m_averagingLabel = label(frameCurrent, "labelAveragingTime");
-    m_averaging = make<Vtl15CwgComboBox>(frameCurrent, "AveragingTime");
+    m_averaging = makeNamed<Vtl15CwgComboBox>(frameCurrent, "AveragingTime");
     m_averaging->setInteractive(false);
     left->addWidget(m_phaseAggregation);
     left->addWidget(line(frameCurrent));
@@ -167,7 +161,7 @@ void Vtl15CwvCurrent::setupUi()
     left->addStretch();
     auto* line2 = line(m_phaseGroup, QFrame::VLine);
     line2->setObjectName(QStringLiteral("line_2"));
-    auto* frame2 = make<QFrame>(m_phaseGroup, "frame_2");
+    auto* frame2 = makeNamed<QFrame>(m_phaseGroup, "frame_2");
     auto* right = new QVBoxLayout(frame2);
     m_phaseLogEvents = checkBox(frame2, "PhaseLogEvents");
     right->addWidget(m_phaseLogEvents);
@@ -224,7 +218,7 @@ void Vtl15CwvCurrent::setupUi()
     m_unbalanceLogEvents = checkBox(m_unbalanceGroup, "AsymmetryLogEvents");
     m_unbalanceLabels[0] = label(m_unbalanceGroup, "label_221");
     m_unbalanceLabels[1] = label(m_unbalanceGroup, "label_222");
-    m_unbalanceMax = make<Vtl15CwgDoubleSpinBox>(m_unbalanceGroup, "AsymmetryEventsMin");
+    m_unbalanceMax = makeNamed<Vtl15CwgDoubleSpinBox>(m_unbalanceGroup, "AsymmetryEventsMin");
     auto* unbalanceRow = new QHBoxLayout;
     unbalanceRow->addWidget(m_unbalanceLabels[0]);
     unbalanceRow->addWidget(m_unbalanceMax);
@@ -248,7 +242,7 @@ void Vtl15CwvCurrent::setupUi()
     m_dcLabels[0] = label(dcRight, "label_223");
     m_dcLabels[1] = label(dcRight, "label_224");
     m_dcLabels[2] = label(dcRight, "label_225");
-    m_dcMax = make<Vtl15CwgDoubleSpinBox>(dcRight, "CurrentDCEventsMax");
+    m_dcMax = makeNamed<Vtl15CwgDoubleSpinBox>(dcRight, "CurrentDCEventsMax");
     m_dcMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* dcRow = new QHBoxLayout;
     dcRow->addWidget(m_dcLabels[0]);

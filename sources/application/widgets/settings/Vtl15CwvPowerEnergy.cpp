@@ -1,5 +1,7 @@
 #include "Vtl15CwvPowerEnergy.h"
 
+#include "FormWidgets.h"
+
 #include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
@@ -38,13 +40,6 @@ QFrame* line(QWidget* parent)
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
-}
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 Vtl15CwgDoubleSpinBox* limitBox(QWidget* parent, const char* name)

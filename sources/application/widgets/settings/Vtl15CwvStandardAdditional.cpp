@@ -1,5 +1,7 @@
 #include "Vtl15CwvStandardAdditional.h"
 
+#include "FormWidgets.h"
+
 #include "Norm.h"
 #include "NormTracker.h"
 #include "Vtl15CesStyler.h"
@@ -31,13 +33,6 @@ constexpr double kCapacitiveMinimum = -99.99;
 constexpr double kPowerFactorMinimum = 0.01;
 constexpr double kPowerFactorMaximum = 1.0;
 constexpr double kPowerFactorStep = 0.01;
-
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
 
 QFrame* panel(QWidget* parent, const char* name)
 {

@@ -1,5 +1,7 @@
 #include "Vtl15CwvStandardEvents.h"
 
+#include "FormWidgets.h"
+
 #include "FormFont.h"
 #include "Norm.h"
 #include "NormTracker.h"
@@ -31,13 +33,6 @@ constexpr int kDecimalsFractionalStep = 2;
 constexpr int kDecimalsWholeStep = 0;
 
 const QString kMinus = QString(QChar(0x2212));
-
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment = {},
                   bool bold = false)

@@ -1,5 +1,7 @@
 #include "Vtl15CwvStandardHarmonicsForm.h"
 
+#include "FormWidgets.h"
+
 #include "FormFont.h"
 #include "Vtl15CwgCanvas.h"
 #include "Vtl15CwgDoubleSpinBox.h"
@@ -69,14 +71,6 @@ constexpr int kChooserRadioHeightPx = 23;
 constexpr int kFirstTranslatedCurrentOrder = 26;
 
 template <typename T>
-T* make(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-template <typename T>
 T* makeLayout(const char* name, int spacing = -1)
 {
     auto* layout = new T;
@@ -98,7 +92,7 @@ QGridLayout* makeGrid(const char* name)
 QLabel* makeLabel(QWidget* parent, const char* name, bool bold = false,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* text = make<QLabel>(parent, name);
+    auto* text = makeNamed<QLabel>(parent, name);
     text->setFont(formFont(bold));
     text->setAlignment(alignment);
     return text;
@@ -114,7 +108,7 @@ QLabel* unitLabel(QWidget* parent, const char* name)
 Vtl15CwgDoubleSpinBox* spinBox(QWidget* parent, const char* name, int minimumWidth,
                                QSizePolicy::Policy horizontal = QSizePolicy::Minimum)
 {
-    auto* box = make<Vtl15CwgDoubleSpinBox>(parent, name);
+    auto* box = makeNamed<Vtl15CwgDoubleSpinBox>(parent, name);
     box->setFont(formFont());
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setLayoutDirection(Qt::LeftToRight);
@@ -125,7 +119,7 @@ Vtl15CwgDoubleSpinBox* spinBox(QWidget* parent, const char* name, int minimumWid
 
 QFrame* makeFrame(QWidget* parent, const char* name, QFrame::Shape shape, QFrame::Shadow shadow)
 {
-    auto* result = make<QFrame>(parent, name);
+    auto* result = makeNamed<QFrame>(parent, name);
     result->setFrameShape(shape);
     result->setFrameShadow(shadow);
     return result;
@@ -134,7 +128,7 @@ QFrame* makeFrame(QWidget* parent, const char* name, QFrame::Shape shape, QFrame
 QGroupBox* group(QWidget* parent, const char* name, QSizePolicy::Policy horizontal,
                  QSizePolicy::Policy vertical)
 {
-    auto* box = make<QGroupBox>(parent, name);
+    auto* box = makeNamed<QGroupBox>(parent, name);
     box->setFont(formFont(true));
     box->setSizePolicy(horizontal, vertical);
     return box;
@@ -148,12 +142,12 @@ QSpacerItem* spacer(int width, int height, QSizePolicy::Policy horizontal = QSiz
 
 QRadioButton* radio(QWidget* parent, const char* name)
 {
-    return make<QRadioButton>(parent, name);
+    return makeNamed<QRadioButton>(parent, name);
 }
 
 Vtl15CwgCanvas* canvas(QWidget* parent, const char* name, int minimumHeight)
 {
-    auto* area = make<Vtl15CwgCanvas>(parent, name);
+    auto* area = makeNamed<Vtl15CwgCanvas>(parent, name);
     area->setMinimumHeight(minimumHeight);
     area->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     area->setFocusPolicy(Qt::StrongFocus);
@@ -163,7 +157,7 @@ Vtl15CwgCanvas* canvas(QWidget* parent, const char* name, int minimumHeight)
 // A one-row table of the orders 2 to columns + 1; the cells stay empty for the page to fill.
 QTableWidget* orderTable(QWidget* parent, const char* name, int columns, bool fixedHeight = false)
 {
-    auto* table = make<QTableWidget>(parent, name);
+    auto* table = makeNamed<QTableWidget>(parent, name);
     table->setColumnCount(columns);
     for (int column = 0; column < columns; ++column)
         table->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::number(column + 2)));
@@ -188,7 +182,7 @@ QTableWidget* orderTable(QWidget* parent, const char* name, int columns, bool fi
 QWidget* orderPage(QStackedWidget* stacked, const char* name, const char* gridName,
                    QGridLayout*& grid)
 {
-    auto* page = make<QWidget>(stacked, name);
+    auto* page = makeNamed<QWidget>(stacked, name);
     grid = makeGrid(gridName);
     page->setLayout(grid);
     stacked->addWidget(page);
@@ -207,7 +201,7 @@ QLabel* relation(QWidget* parent, const char* name, int x, int y)
 // A short-circuit-ratio bound of a range row, one pixel below its labels.
 Vtl15CwgDoubleSpinBox* bound(QWidget* parent, const char* name, int x, int y)
 {
-    auto* box = make<Vtl15CwgDoubleSpinBox>(parent, name);
+    auto* box = makeNamed<Vtl15CwgDoubleSpinBox>(parent, name);
     box->setFont(formFont());
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setLayoutDirection(Qt::LeftToRight);
@@ -229,7 +223,7 @@ QLabel* ratioHeading(QWidget* parent, const char* name, int x, int y)
 QTableWidget* limitTable(QWidget* parent, const char* name, int rows, int columns,
                          const QRect& geometry)
 {
-    auto* table = make<QTableWidget>(parent, name);
+    auto* table = makeNamed<QTableWidget>(parent, name);
     table->setFont(formFont());
     table->setColumnCount(columns);
     table->setRowCount(rows);
@@ -293,7 +287,7 @@ void setHeaders(QTableWidget* table)
 QGroupBox* chooser(QWidget* parent, const char* name, int x, int y, const char* oddName,
                    const char* evenName, QRadioButton*& odd, QRadioButton*& even)
 {
-    auto* box = make<QGroupBox>(parent, name);
+    auto* box = makeNamed<QGroupBox>(parent, name);
     box->setFont(formFont(true));
     box->setGeometry(x, y, kChooserWidthPx, kChooserHeightPx);
     odd = radio(box, oddName);
@@ -306,14 +300,14 @@ QGroupBox* chooser(QWidget* parent, const char* name, int x, int y, const char* 
 
 QStackedWidget* limitStack(QWidget* parent, const char* name, int x, int y)
 {
-    auto* stacked = make<QStackedWidget>(parent, name);
+    auto* stacked = makeNamed<QStackedWidget>(parent, name);
     stacked->setGeometry(x, y, kStackedLimitWidthPx, kLimitTableHeightPx);
     return stacked;
 }
 
 QWidget* limitPage(QStackedWidget* stacked, const char* name)
 {
-    auto* page = make<QWidget>(stacked, name);
+    auto* page = makeNamed<QWidget>(stacked, name);
     stacked->addWidget(page);
     return page;
 }
@@ -330,7 +324,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupUi(QWidget* host)
 
     verticalLayout = makeLayout<QVBoxLayout>("verticalLayout", 5);
     host->setLayout(verticalLayout);
-    tabWidget = make<QTabWidget>(host, "tabWidget");
+    tabWidget = makeNamed<QTabWidget>(host, "tabWidget");
     tabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tabWidget->setTabsClosable(false);
     // The pages inherit the form's Tahoma from here.
@@ -354,7 +348,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupUi(QWidget* host)
 
 void Ui_Vtl15CwvStandardHarmonics::setupVoltageTab(QWidget*)
 {
-    tab_1 = make<QWidget>(tabWidget, "tab_1");
+    tab_1 = makeNamed<QWidget>(tabWidget, "tab_1");
     verticalLayout_4 = makeLayout<QVBoxLayout>("verticalLayout_4", 0);
     tab_1->setLayout(verticalLayout_4);
 
@@ -489,11 +483,11 @@ void Ui_Vtl15CwvStandardHarmonics::setupVoltageTab(QWidget*)
     horizontalLayout->addItem(spacer(40, 20));
     gridLayout->addLayout(horizontalLayout, 2, 0);
     // The heading inherits the group's bold font.
-    label_6 = make<QLabel>(groupHarmonics, "label_6");
+    label_6 = makeNamed<QLabel>(groupHarmonics, "label_6");
     label_6->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_6, 3, 0, 1, 2);
 
-    stackedHarmonics = make<QStackedWidget>(groupHarmonics, "stackedHarmonics");
+    stackedHarmonics = makeNamed<QStackedWidget>(groupHarmonics, "stackedHarmonics");
     page_harmonicsPartial =
         orderPage(stackedHarmonics, "page_harmonicsPartial", "gridLayout_8", gridLayout_8);
     canvas_harmonicsPartial =
@@ -511,7 +505,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupVoltageTab(QWidget*)
     gridLayout_11->addWidget(table_harmonicsWeek, 1, 0);
     gridLayout->addWidget(stackedHarmonics, 4, 0, 1, 2);
 
-    stacked_Gost = make<QStackedWidget>(groupHarmonics, "stacked_Gost");
+    stacked_Gost = makeNamed<QStackedWidget>(groupHarmonics, "stacked_Gost");
     page_GostPartial = orderPage(stacked_Gost, "page_GostPartial", "gridLayout_5", gridLayout_5);
     canvas_GostPartial = canvas(page_GostPartial, "canvas_GostPartial", kVoltageCanvasHeightPx);
     gridLayout_5->addWidget(canvas_GostPartial, 0, 0, 2, 2);
@@ -528,7 +522,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupVoltageTab(QWidget*)
 
 void Ui_Vtl15CwvStandardHarmonics::setupCurrentTab(QWidget*)
 {
-    tab_2 = make<QWidget>(tabWidget, "tab_2");
+    tab_2 = makeNamed<QWidget>(tabWidget, "tab_2");
     verticalLayout_5 = makeLayout<QVBoxLayout>("verticalLayout_5", 0);
     tab_2->setLayout(verticalLayout_5);
 
@@ -593,7 +587,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupCurrentTab(QWidget*)
     gridLayout_7->addLayout(row, 0, 0);
 
     groupCurrentHarmonicsAmplitudesLimits =
-        make<QWidget>(groupCurrentHarmonics, "groupCurrentHarmonicsAmplitudesLimits");
+        makeNamed<QWidget>(groupCurrentHarmonics, "groupCurrentHarmonicsAmplitudesLimits");
     groupCurrentHarmonicsAmplitudesLimits->setSizePolicy(QSizePolicy::Expanding,
                                                          QSizePolicy::Expanding);
     groupCurrentHarmonicsAmplitudesLimits->setFont(formFont());
@@ -603,7 +597,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupCurrentTab(QWidget*)
                                        "label_currentHarmonics", false, Qt::AlignCenter);
     verticalLayout_6->addWidget(label_currentHarmonics);
     stackedCurrentHarmonics =
-        make<QStackedWidget>(groupCurrentHarmonicsAmplitudesLimits, "stackedCurrentHarmonics");
+        makeNamed<QStackedWidget>(groupCurrentHarmonicsAmplitudesLimits, "stackedCurrentHarmonics");
     page_currentHarmonicsPartial = orderPage(
         stackedCurrentHarmonics, "page_currentHarmonicsPartial", "gridLayout_14", gridLayout_14);
     canvas_currentHarmonicsPartial = canvas(
@@ -637,7 +631,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupCurrentTab(QWidget*)
 void Ui_Vtl15CwvStandardHarmonics::setupOddLimits()
 {
     groupLimitsOddHarmonicsWidget =
-        make<QWidget>(groupCurrentHarmonics, "groupLimitsOddHarmonicsWidget");
+        makeNamed<QWidget>(groupCurrentHarmonics, "groupLimitsOddHarmonicsWidget");
     verticalLayout_8 = makeLayout<QVBoxLayout>("verticalLayout_8", 0);
     groupLimitsOddHarmonicsWidget->setLayout(verticalLayout_8);
     QGroupBox* g = group(groupLimitsOddHarmonicsWidget, "groupLimitsOddHarmonics",
@@ -694,7 +688,7 @@ void Ui_Vtl15CwvStandardHarmonics::setupOddLimits()
     label_5->setFont(noteFont);
     label_5->setGeometry(50, 280, 481, 20);
     LimitOddHarmonicsAboveThreshold_edit =
-        make<Vtl15CwgDoubleSpinBox>(g, "LimitOddHarmonicsAboveThreshold_edit");
+        makeNamed<Vtl15CwgDoubleSpinBox>(g, "LimitOddHarmonicsAboveThreshold_edit");
     LimitOddHarmonicsAboveThreshold_edit->setFont(formFont());
     LimitOddHarmonicsAboveThreshold_edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LimitOddHarmonicsAboveThreshold_edit->setLayoutDirection(Qt::LeftToRight);

@@ -1,5 +1,7 @@
 #include "Vtl15CwvVoltageAdditional.h"
 
+#include "FormWidgets.h"
+
 #include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
@@ -39,17 +41,9 @@ constexpr int kMinMaxHeight = 40;
 constexpr quint8 kRowMeasures[] = {MTVoltageFreq, MTVoltageCF, MTVoltageUnbalanceZero, MTVoltagePst,
                                    MTVoltagePlt};
 
-template <typename T>
-T* make(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QGroupBox* groupBox(QWidget* parent, const char* name, QVBoxLayout*& layout)
 {
-    auto* group = make<QGroupBox>(parent, name);
+    auto* group = makeNamed<QGroupBox>(parent, name);
     group->setFont(formFont(true));
     layout = new QVBoxLayout(group);
     layout->setSpacing(5);
@@ -59,7 +53,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, QVBoxLayout*& layout)
 
 QFrame* panel(QWidget* parent, const char* name)
 {
-    auto* frame = make<QFrame>(parent, name);
+    auto* frame = makeNamed<QFrame>(parent, name);
     frame->setFont(formFont(false));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
@@ -68,7 +62,7 @@ QFrame* panel(QWidget* parent, const char* name)
 
 QFrame* line(QWidget* parent, const char* name)
 {
-    auto* frame = make<QFrame>(parent, name);
+    auto* frame = makeNamed<QFrame>(parent, name);
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
@@ -76,7 +70,7 @@ QFrame* line(QWidget* parent, const char* name)
 
 QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto* text = make<QLabel>(parent, name);
+    auto* text = makeNamed<QLabel>(parent, name);
     text->setFont(formFont(false));
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
@@ -84,7 +78,7 @@ QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::A
 
 Vtl15CwgAggregationCheck* aggregationCheck(QWidget* parent, const char* name)
 {
-    auto* check = make<Vtl15CwgAggregationCheck>(parent, name);
+    auto* check = makeNamed<Vtl15CwgAggregationCheck>(parent, name);
     check->setFocusPolicy(Qt::TabFocus);
     check->setMinimumHeight(kAggregationHeight);
     return check;
@@ -92,7 +86,7 @@ Vtl15CwgAggregationCheck* aggregationCheck(QWidget* parent, const char* name)
 
 Vtl15CwgMinMax* minMax(QWidget* parent, const char* name)
 {
-    auto* limits = make<Vtl15CwgMinMax>(parent, name);
+    auto* limits = makeNamed<Vtl15CwgMinMax>(parent, name);
     limits->setFocusPolicy(Qt::TabFocus);
     return limits;
 }
@@ -166,7 +160,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     frequencyGrid->setObjectName(QStringLiteral("gridLayout_3"));
     frequencyGrid->setSpacing(9);
     frequencyGrid->setContentsMargins(0, 0, 0, 0);
-    m_frequencyLogEvents = make<Vtl15CwgCheckBox>(frequencyFrame, "FrequencyLogEvents");
+    m_frequencyLogEvents = makeNamed<Vtl15CwgCheckBox>(frequencyFrame, "FrequencyLogEvents");
     frequencyGrid->addWidget(m_frequencyLogEvents, 0, 2, 1, 5);
     m_frequencyMaxLabel = label(frequencyFrame, "label_4111");
     frequencyGrid->addWidget(m_frequencyMaxLabel, 1, 2);
@@ -181,7 +175,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     m_frequencyLimits = minMax(frequencyFrame, "FrequencySpinMinMax");
     m_frequencyLimits->setMinimumSize(kFieldWidth, kMinMaxHeight);
     frequencyGrid->addWidget(m_frequencyLimits, 1, 5, 2, 1);
-    m_frequencyUnit = make<Vtl15CwgComboBox>(frequencyFrame, "FrequencyUnit");
+    m_frequencyUnit = makeNamed<Vtl15CwgComboBox>(frequencyFrame, "FrequencyUnit");
     frequencyGrid->addWidget(m_frequencyUnit, 1, 6, 2, 1);
     column->addWidget(frequencyFrame);
     grid->addWidget(m_frequencyGroup, 0, 0);
@@ -195,7 +189,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     auto* crestGrid = new QGridLayout(crestFrame);
     crestGrid->setObjectName(QStringLiteral("gridLayout_2"));
     crestGrid->setSpacing(9);
-    m_crestFactorLogEvents = make<Vtl15CwgCheckBox>(crestFrame, "CrestFactorEvents");
+    m_crestFactorLogEvents = makeNamed<Vtl15CwgCheckBox>(crestFrame, "CrestFactorEvents");
     crestGrid->addWidget(m_crestFactorLogEvents, 0, 0, 1, 4);
     m_crestFactorMaxLabel = label(crestFrame, "label_121");
     crestGrid->addWidget(m_crestFactorMaxLabel, 1, 0);
@@ -218,11 +212,11 @@ void Vtl15CwvVoltageAdditional::setupUi()
     auto* unbalanceGrid = new QGridLayout(unbalanceFrame);
     unbalanceGrid->setObjectName(QStringLiteral("gridLayout_6"));
     unbalanceGrid->setSpacing(9);
-    m_unbalanceLogEvents = make<Vtl15CwgCheckBox>(unbalanceFrame, "AsymmetryEvents");
+    m_unbalanceLogEvents = makeNamed<Vtl15CwgCheckBox>(unbalanceFrame, "AsymmetryEvents");
     unbalanceGrid->addWidget(m_unbalanceLogEvents, 0, 1, 1, 3);
     m_unbalanceMaxLabel = label(unbalanceFrame, "label_221");
     unbalanceGrid->addWidget(m_unbalanceMaxLabel, 1, 1);
-    m_unbalanceMax = make<Vtl15CwgDoubleSpinBox>(unbalanceFrame, "AsymmetrySpinMax");
+    m_unbalanceMax = makeNamed<Vtl15CwgDoubleSpinBox>(unbalanceFrame, "AsymmetrySpinMax");
     m_unbalanceMax->setMinimumWidth(kFieldWidth);
     unbalanceGrid->addWidget(m_unbalanceMax, 1, 2);
     m_unbalanceUnit = label(unbalanceFrame, "label_222");
@@ -239,7 +233,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
         QFrame* frame = panel(m_flickerGroup, frameName);
         auto* row = new QHBoxLayout(frame);
         row->setObjectName(QLatin1String(layoutName));
-        auto* box = make<Vtl15CwgCheckBox>(frame, boxName);
+        auto* box = makeNamed<Vtl15CwgCheckBox>(frame, boxName);
         row->addWidget(box);
         column->addWidget(frame);
         return box;
@@ -248,18 +242,18 @@ void Vtl15CwvVoltageAdditional::setupUi()
                                         const char* boxName, const char* labelName,
                                         const char* spinName, Vtl15CwgCheckBox*& box,
                                         QLabel*& maxLabel, Vtl15CwgDoubleSpinBox*& spin) {
-        auto* holder = make<QWidget>(m_flickerGroup, widgetName);
+        auto* holder = makeNamed<QWidget>(m_flickerGroup, widgetName);
         holder->setFont(formFont(false));
         auto* holderGrid = new QGridLayout(holder);
         holderGrid->setObjectName(QLatin1String(layoutName));
         holderGrid->setSpacing(2);
         holderGrid->setContentsMargins(0, 0, 0, 0);
-        box = make<Vtl15CwgCheckBox>(holder, boxName);
+        box = makeNamed<Vtl15CwgCheckBox>(holder, boxName);
         holderGrid->addWidget(box, 0, 0);
         holderGrid->addItem(horizontalSpacer(), 0, 1);
         maxLabel = label(holder, labelName);
         holderGrid->addWidget(maxLabel, 0, 2);
-        spin = make<Vtl15CwgDoubleSpinBox>(holder, spinName);
+        spin = makeNamed<Vtl15CwgDoubleSpinBox>(holder, spinName);
         spin->setMinimumWidth(kFieldWidth);
         holderGrid->addWidget(spin, 0, 3);
         column->addWidget(holder);

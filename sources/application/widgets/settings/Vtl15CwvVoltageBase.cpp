@@ -1,5 +1,7 @@
 #include "Vtl15CwvVoltageBase.h"
 
+#include "FormWidgets.h"
+
 #include "AveragingFormater.h"
 #include "FormFont.h"
 #include "RVCEventConfigurationManager.h"
@@ -61,17 +63,9 @@ constexpr double kSpeedVoltage = 100.0;
 constexpr double kInitialMaximum = 100.0;
 constexpr int kIntegerBoxWidth = 80;
 
-template <typename T>
-T* make(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto* text = make<QLabel>(parent, name);
+    auto* text = makeNamed<QLabel>(parent, name);
     text->setFont(formFont());
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
@@ -79,14 +73,14 @@ QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::A
 
 Vtl15CwgCheckBox* checkBox(QWidget* parent, const char* name)
 {
-    auto* box = make<Vtl15CwgCheckBox>(parent, name);
+    auto* box = makeNamed<Vtl15CwgCheckBox>(parent, name);
     box->setFont(formFont());
     return box;
 }
 
 Vtl15CwgDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name)
 {
-    auto* box = make<Vtl15CwgDoubleSpinBox>(parent, name);
+    auto* box = makeNamed<Vtl15CwgDoubleSpinBox>(parent, name);
     box->setMaximum(kInitialMaximum);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return box;
@@ -94,21 +88,21 @@ Vtl15CwgDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name)
 
 Vtl::VtlSpinBox* integerSpinBox(QWidget* parent, const char* name)
 {
-    auto* box = make<Vtl::VtlSpinBox>(parent, name);
+    auto* box = makeNamed<Vtl::VtlSpinBox>(parent, name);
     box->setMaximumWidth(kIntegerBoxWidth);
     return box;
 }
 
 Vtl15CwgAggregationCheck* aggregationCheck(QWidget* parent, const char* name)
 {
-    auto* check = make<Vtl15CwgAggregationCheck>(parent, name);
+    auto* check = makeNamed<Vtl15CwgAggregationCheck>(parent, name);
     check->setFocusPolicy(Qt::TabFocus);
     return check;
 }
 
 QFrame* line(QWidget* parent, QFrame::Shape shape, const char* name = "")
 {
-    auto* frame = make<QFrame>(parent, name);
+    auto* frame = makeNamed<QFrame>(parent, name);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
@@ -159,7 +153,7 @@ void Vtl15CwvVoltageBase::setupUi()
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
 
-    m_baseGroup = make<QGroupBox>(this, "baseGroupBox");
+    m_baseGroup = makeNamed<QGroupBox>(this, "baseGroupBox");
     m_baseGroup->setFont(formFont(true));
     auto* base = new QGridLayout(m_baseGroup);
     base->addWidget(buildLeftColumn(m_baseGroup), 0, 0);
@@ -167,14 +161,14 @@ void Vtl15CwvVoltageBase::setupUi()
     base->addWidget(buildRightColumn(m_baseGroup), 0, 2);
     grid->addWidget(m_baseGroup, 0, 0);
 
-    m_additionalGroup = make<QGroupBox>(this, "additionalGroupBox");
+    m_additionalGroup = makeNamed<QGroupBox>(this, "additionalGroupBox");
     m_additionalGroup->setFont(formFont(true));
     auto* additional = new QVBoxLayout(m_additionalGroup);
     m_phaseToPhaseAverage = checkBox(m_additionalGroup, "PhaseToPhaseAvg");
     additional->addWidget(m_phaseToPhaseAverage);
     grid->addWidget(m_additionalGroup, 1, 0);
 
-    m_dcGroup = make<QGroupBox>(this, "voltageDC_groupBox");
+    m_dcGroup = makeNamed<QGroupBox>(this, "voltageDC_groupBox");
     m_dcGroup->setFont(formFont(true));
     auto* dc = new QHBoxLayout(m_dcGroup);
     m_dcChecks = aggregationCheck(m_dcGroup, "voltageDCCheckBoxes");
@@ -209,7 +203,7 @@ void Vtl15CwvVoltageBase::setupUi()
 
 QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
 {
-    auto* column = make<QWidget>(parent, "leftColumn");
+    auto* column = makeNamed<QWidget>(parent, "leftColumn");
     column->setFont(formFont());
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -219,7 +213,7 @@ QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
     layout->addWidget(m_waveformsAfterPeriod);
     m_averagingLabel = label(column, "labelAveragingTime");
     layout->addWidget(m_averagingLabel);
-    m_averaging = make<Vtl15CwgComboBox>(column, "AveragingTime");
+    m_averaging = makeNamed<Vtl15CwgComboBox>(column, "AveragingTime");
     layout->addWidget(m_averaging);
     layout->addWidget(line(column, QFrame::HLine));
 
@@ -250,7 +244,7 @@ QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
 
 QWidget* Vtl15CwvVoltageBase::buildRightColumn(QWidget* parent)
 {
-    auto* column = make<QWidget>(parent, "rightColumn");
+    auto* column = makeNamed<QWidget>(parent, "rightColumn");
     column->setFont(formFont());
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -259,7 +253,7 @@ QWidget* Vtl15CwvVoltageBase::buildRightColumn(QWidget* parent)
 
     auto* events = new QGridLayout;
     m_phaseHeader = label(column, "label_phase", Qt::AlignHCenter);
-    m_phaseUnit = make<Vtl15CwgComboBox>(column, "PhasicVoltageUnit");
+    m_phaseUnit = makeNamed<Vtl15CwgComboBox>(column, "PhasicVoltageUnit");
     events->addWidget(m_phaseHeader, 0, 2);
     events->addWidget(m_phaseUnit, 1, 2);
     const auto limitRow = [column, events](int row, const char* captionName, const char* signName,
@@ -293,7 +287,7 @@ QWidget* Vtl15CwvVoltageBase::buildRightColumn(QWidget* parent)
     layout->addWidget(buildWaveShapeAndPhaseJump(column));
     m_waveformsAfterEvent = checkBox(column, "LogWaveformsAfterEvent");
     layout->addWidget(m_waveformsAfterEvent);
-    m_transients = make<Vtl15CwgTransientsVoltage>(column, "frame_TransientsVoltage");
+    m_transients = makeNamed<Vtl15CwgTransientsVoltage>(column, "frame_TransientsVoltage");
     layout->addWidget(m_transients);
     layout->addStretch();
     return column;
@@ -301,7 +295,7 @@ QWidget* Vtl15CwvVoltageBase::buildRightColumn(QWidget* parent)
 
 QWidget* Vtl15CwvVoltageBase::buildWaveShapeAndPhaseJump(QWidget* parent)
 {
-    m_waveShapeAndPhaseJump = make<QWidget>(parent, "WaveShapeAndPhaseJumpWidget");
+    m_waveShapeAndPhaseJump = makeNamed<QWidget>(parent, "WaveShapeAndPhaseJumpWidget");
     auto* grid = new QGridLayout(m_waveShapeAndPhaseJump);
     grid->setContentsMargins(0, 0, 0, 0);
     m_waveShape = checkBox(m_waveShapeAndPhaseJump, "WaveShapeCheckBox");

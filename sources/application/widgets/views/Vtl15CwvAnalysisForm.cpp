@@ -1,5 +1,7 @@
 #include "Vtl15CwvAnalysisForm.h"
 
+#include "FormWidgets.h"
+
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvGeneralPreview.h"
@@ -26,13 +28,6 @@ constexpr int kSelectorWidthPx = 200;
 constexpr int kGeneralSpacingPx = 5;
 // The preview stack takes most of the height the splitter gives.
 constexpr int kPreviewStretch = 10;
-
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QSizePolicy noStretch(QSizePolicy policy)
 {

@@ -1,5 +1,7 @@
 #include "Vtl15CwvMeasurementsPreviewForm.h"
 
+#include "FormWidgets.h"
+
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
@@ -41,13 +43,6 @@ constexpr int kPrefixKilo = 1;
 constexpr double kTddUserMinimumA = 0.1;
 constexpr double kTddUserMaximumA = 100.0;
 constexpr int kTddDecimals = 2;
-
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QFrame* sunkenLine(QWidget* parent, const char* name)
 {
