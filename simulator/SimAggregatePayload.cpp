@@ -3,6 +3,7 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15CmimR18Schema.h"
@@ -129,6 +130,10 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
                    << statusToString(status);
         return result;
     }
+    // A dip of L1 coded with its phase: kind 1, per-phase bit 8, phase bit 32.
+    constexpr qint32 kPerPhaseDipOfL1 = 1 + 8 + 32;
+    result.perPhaseVoltageEvents = point.event().checkedEventValueTypes(0).contains(
+        Vtl15CmgValueMacroType(MTVoltage, MeasureChannel_L1N, kPerPhaseDipOfL1));
     const Vtl15CestA1SchemaSettingsAdapter adapter(point);
     if (r26)
         result.columns = Vtl15CmimR26Schema(adapter, kUserRecord).columnDescriptions().columns();

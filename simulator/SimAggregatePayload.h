@@ -29,6 +29,9 @@ public:
         // The norm's record (record kind 1) of a point recorded against a norm under the newer
         // headers; empty otherwise.
         QVector<Vtl15::Vtl15SmstColumnDescription> normColumns;
+        // Whether the point registers the voltage events coded with their phases as well (the
+        // events of a polyphase system that the norm report's statistics count).
+        bool perPhaseVoltageEvents = false;
     };
 
     // The header's scale factors the payload's 16-bit fields are written with (coefficient 0:

@@ -89,6 +89,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (record.columns.isEmpty() || configuration.isEmpty())
         return false;
     plans.first().pqaVersion = record.pqaVersion;
+    plans.first().perPhaseVoltageEvents = record.perPhaseVoltageEvents;
     plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
     if (!record.normColumns.isEmpty())
         plans.first().normPqaPayload = SimAggregatePayload::writer(record.normColumns);

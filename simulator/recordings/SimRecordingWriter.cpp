@@ -32,6 +32,11 @@ void putFloat(QByteArray& bytes, int offset, float value)
 constexpr qint64 kMsPerDay = 86400000;
 constexpr qint64 kTicksPerMs = 10;
 constexpr quint8 kVoltageMeasureType = 0;
+// The per-phase record of a voltage event: the event coded with the phases it concerns (phase
+// bit 32, 64 or 128 beside the kind; the import adds the per-phase bit 8 and files it under
+// measure type 0).
+constexpr quint8 kPerPhaseVoltageEventType = 38;
+constexpr quint8 kFirstPhaseBit = 32;
 // Oscillograms: 10 periods of 20 ms, 128 samples of 16 bits per period and channel.
 constexpr qint64 kOscillogramMs = 200;
 constexpr int kOscillogramPeriods = 10;
@@ -189,6 +194,11 @@ QByteArray SimRecordingWriter::vov(const SimRecordingSignal& signal, const Plan&
         event.extreme = float(d.volts);
         event.average = float(d.volts);
         event.trigger = float(SimRecordingSignal::kNominalVolts);
+        bytes += SimRecordingRecords::vovV2(event);
+        if (!plan.perPhaseVoltageEvents)
+            continue;
+        event.measureType = kPerPhaseVoltageEventType;
+        event.value = quint8(d.kind | (kFirstPhaseBit << d.phase));
         bytes += SimRecordingRecords::vovV2(event);
     }
     return bytes;

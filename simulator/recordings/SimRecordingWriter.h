@@ -52,6 +52,9 @@ public:
         bool partFiles = false;
         // The folder of the day folders below the card root; empty: POINTn.
         QString pointFolder;
+        // Each voltage event is recorded once more coded with its phase, as the analyzers of a
+        // polyphase system do whose configuration registers those events.
+        bool perPhaseVoltageEvents = false;
     };
 
     // "POINT1/20260302/20260302.PQA" and the part form "POINT1/20260302/26030200.PQA".

@@ -111,36 +111,39 @@ private slots:
         QTest::addColumn<bool>("events");
         // The recording is evaluated against EN 50160 and keeps the norm's record.
         QTest::addColumn<bool>("norm");
+        // The configuration registers the voltage events coded with their phase as well (the
+        // firmware of both event-availability levels).
+        QTest::addColumn<bool>("codedEvents");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
-                                                  << "1.30" << true << true;
+                                                  << "1.30" << true << true << true;
         QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
-                                                 << "1.10" << true << false;
+                                                 << "1.10" << true << false << false;
         QTest::newRow("OQT-R18") << "OQT-R18"
-                                 << "1.30" << true << false;
+                                 << "1.30" << true << false << true;
         QTest::newRow("OQT-R43") << "OQT-R43"
-                                 << "1.30" << true << true;
+                                 << "1.30" << true << true << true;
         QTest::newRow("OQT-R64") << "OQT-R64"
-                                 << "1.30" << true << true;
+                                 << "1.30" << true << true << true;
         QTest::newRow("OQT-R69") << "OQT-R69"
-                                 << "1.30" << true << true;
+                                 << "1.30" << true << true << true;
         QTest::newRow("OQT-R82") << "OQT-R82"
-                                 << "1.30" << true << true;
+                                 << "1.30" << true << true << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20" << false << false;
+                                 << "1.20" << false << false << false;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16" << false << false;
+                                 << "1.16" << false << false << false;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21" << false << false;
+                                 << "3.21" << false << false << false;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21" << false << false;
+                                    << "3.21" << false << false << false;
         QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
-                                                 << "3.09" << false << false;
+                                                 << "3.09" << false << false << false;
         QTest::newRow("OQT-R26") << "OQT-R26"
-                                 << "1.30" << false << false;
+                                 << "1.30" << false << false << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
-                                  << "1.18" << false << false;
+                                  << "1.18" << false << false << false;
         QTest::newRow("OQT-R26Kx") << "OQT-R26Kx"
-                                   << "1.18" << false << false;
+                                   << "1.18" << false << false << false;
     }
 
     void importsWithoutDamagedBytes()
@@ -149,6 +152,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(bool, events);
         QFETCH(bool, norm);
+        QFETCH(bool, codedEvents);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(
@@ -241,6 +245,23 @@ private slots:
             const Vtl15CmgValueType type = read.at(i).eventId().valueType();
             QCOMPARE(int(type.channel()), i % 3);
             QCOMPARE(int(type.value()), i % 3 + 1);
+        }
+        // The same events coded with their phase (kind, per-phase bit 8, phase bit 32 << phase),
+        // which the norm report's statistics of a polyphase system count, where the recording's
+        // configuration registers them.
+        Vtl15IestEventsReader::Filter coded;
+        for (quint8 phase = 0; phase < 3; ++phase) {
+            for (qint32 kind = 1; kind <= 3; ++kind)
+                coded.insert(Vtl15CmgValueMacroType(0, phase, kind | 8 | (32 << phase)));
+        }
+        const Vtl15IestEventsReader::Events codedRead = reader.events(recorded, coded);
+        QCOMPARE(codedRead.size(), codedEvents ? read.size() : 0);
+        for (int i = 0; i < codedRead.size(); ++i) {
+            const Vtl15CmgValueType type = codedRead.at(i).eventId().valueType();
+            QCOMPARE(int(type.channel()), i % 3);
+            QCOMPARE(int(type.value()), (i % 3 + 1) | 8 | (32 << (i % 3)));
+            QCOMPARE(codedRead.at(i).begin(), read.at(i).begin());
+            QCOMPARE(codedRead.at(i).end(), read.at(i).end());
         }
     }
 

@@ -143,17 +143,45 @@ private slots:
         QCOMPARE(id.secondValue(), 2.5f);
         QVERIFY(!id.isBeginOpen() && !id.isEndOpen());
 
-        // The day file: one 30-byte record per disturbance, times biased by 2^31.
-        const QByteArray vov = SimRecordingWriter::vov(signal(), dayPlan(), kDay);
-        QCOMPARE(vov.size(), 2 * SimRecordingRecords::kVovV2Bytes);
+        // The day file: one 30-byte record per disturbance, times biased by 2^31, and one more
+        // coded with its phase when the configuration registers those.
+        SimRecordingWriter::Plan plan = dayPlan();
+        QCOMPARE(SimRecordingWriter::vov(signal(), plan, kDay).size(),
+                 2 * SimRecordingRecords::kVovV2Bytes);
+        plan.perPhaseVoltageEvents = true;
+        const QByteArray vov = SimRecordingWriter::vov(signal(), plan, kDay);
+        QCOMPARE(vov.size(), 4 * SimRecordingRecords::kVovV2Bytes);
         QCOMPARE(vov.left(2), QByteArray("EV"));
+        QCOMPARE(int(vov.at(6)), 0);
         QCOMPARE(int(vov.at(7)), 0);
         QCOMPARE(int(vov.at(8)), int(SimDisturbance::Dip));
         QCOMPARE(u32(vov, 10), 0x80000000u + 72002500u);
         QCOMPARE(u32(vov, 14), 0x80000000u + 72003500u);
         QCOMPARE(f32(vov, 22), 115.0f);
-        QCOMPARE(int(vov.at(30 + 7)), 1);
-        QCOMPARE(f32(vov, 30 + 22), 264.5f);
+        QCOMPARE(vov.mid(30 + 10, 20), vov.mid(10, 20));
+        QCOMPARE(int(vov.at(2 * 30 + 7)), 1);
+        QCOMPARE(f32(vov, 2 * 30 + 22), 264.5f);
+
+        // As the import files them: the dip of L1 and the swell of L2 on their channels, with the
+        // per-phase bit and the bit of their phase.
+        struct PerPhaseEvent
+        {
+            int record;
+            int channel;
+            int value;
+        };
+        for (const PerPhaseEvent& expected :
+             {PerPhaseEvent{1, 0, 1 + 8 + 32}, PerPhaseEvent{3, 1, 2 + 8 + 64}}) {
+            const auto* bytes =
+                reinterpret_cast<const uchar*>(vov.constData()) + 30 * expected.record;
+            QVERIFY(Vtl15::Vtl15CeimVOVEvents::isValidRecord(
+                Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2, bytes));
+            const Vtl15::Vtl15CmstEventId id =
+                Vtl15::Vtl15CeimVOVEvents::eventRecordVersion2(bytes, 0);
+            QCOMPARE(int(id.measureType()), 0);
+            QCOMPARE(int(id.channel()), expected.channel);
+            QCOMPARE(int(id.selector()), expected.value);
+        }
     }
 
     // The 30-byte event record of the R35 family's day files, byte for byte: signature "EV" with

@@ -343,6 +343,11 @@ bool Vtl15CpsAggregateOverridable::normForces(MeasureType measure, int source,
         return bit == kBitAvg && !northAmerican;
     if (code == 27 || code == 28)
         return bit == kBitInst && !northAmerican;
+    // The harmonics, THD and 10-second frequency that the norm report evaluates.
+    if (code == MTVoltageHarmonics || code == MTVoltageTHD)
+        return bit == kBitAvg && !northAmerican;
+    if (code == MTVoltageFreq10Sec)
+        return bit == kBitInst && !northAmerican;
     if (code == 195)
         return bit == kBitInst && micro;
     if (code == 196)

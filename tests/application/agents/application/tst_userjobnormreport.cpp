@@ -290,8 +290,9 @@ private:
     }
 
     // The report's statements of the recording: the analyzer, the recorded week, the nominal
-    // values of the norm's point and the flicker statistics of the simulator's signal, which
-    // carries no flicker (Pst 0 in every period: all of them within the norm's tolerance).
+    // values of the norm's point and the flicker and harmonics statistics of the simulator's
+    // signal, which carries neither flicker nor harmonics (Pst, THD and every harmonic 0 in every
+    // period: all of them within the norm's tolerance).
     static void verifyReportText(const QString& html, const QString& serial)
     {
         const QString text = plainText(html);
@@ -305,6 +306,10 @@ private:
             QStringLiteral("Frequency:50.00 Hz"),
             QStringLiteral("Pst (95.00% of measurements)0.00 - 1.00100.00100.00100.00"),
             QStringLiteral("95.00% value1.000.000.000.00"),
+            // The voltage has the fundamental only: no THD and no harmonic in any period.
+            QStringLiteral("THD U (95.00% of measurements) 0.00 - 8.00 100.00 100.00 100.00"),
+            QStringLiteral("Harmonic 3 (95.00% of measurements) 0.00 - 5.00 100.00 100.00 100.00"),
+            QStringLiteral("THD U (95.00% value) 8.00 0.00 0.00 0.00"),
         };
         for (const QString& statement : expected)
             QVERIFY2(text.contains(statement),

@@ -338,8 +338,10 @@ namespace {
 Vtl15CeimVOVEvents::Settings version2Settings()
 {
     Vtl15CeimVOVEvents::Settings s;
-    // Dips of L1 and swells of L2.
-    s.measures = {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2)};
+    // Dips of L1 and swells of L2, also as the events coded with their phase (kind, per-phase bit
+    // 8, phase bit 32 or 64).
+    s.measures = {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2),
+                  Vtl15CmgValueMacroType(0, 0, 41), Vtl15CmgValueMacroType(0, 1, 74)};
     s.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
     return s;
 }
@@ -353,13 +355,15 @@ qint64 dayMs(int d)
 
 void TestVOVEvents::version2RecordsOfARecordingDay()
 {
-    // The event file the recording writer makes of a dip of L1 and a swell of L2 on day 1.
+    // The event file the recording writer makes of a dip of L1 and a swell of L2 on day 1, each
+    // also coded with its phase.
     Vtl::SimRecordingSignal signal;
     signal.addDisturbance({Vtl::SimDisturbance::Dip, 0, dayMs(1) + 3600000, 100, 115.0});
     signal.addDisturbance({Vtl::SimDisturbance::Swell, 1, dayMs(1) + 7200000 + 20, 60, 264.5});
     Vtl::SimRecordingWriter::Plan plan;
     plan.beginMs = dayMs(0);
     plan.endMs = dayMs(EventArchiveFixture::kDays);
+    plan.perPhaseVoltageEvents = true;
     const QDate day = QDateTime::fromMSecsSinceEpoch(dayMs(1), Qt::UTC).date();
 
     EventArchiveFixture fixture;
@@ -374,7 +378,7 @@ void TestVOVEvents::version2RecordsOfARecordingDay()
                               });
     QCOMPARE(import.import(), Status_Ok);
     QCOMPARE(reports, Reports());
-    QCOMPARE(import.storedCount(), 2);
+    QCOMPARE(import.storedCount(), 4);
 
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
     QCOMPARE(reader.attach(), Status_Ok);
@@ -387,10 +391,17 @@ void TestVOVEvents::version2RecordsOfARecordingDay()
         reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 1, 2)});
     QCOMPARE(swells.size(), 1);
     QCOMPARE(swells[0].begin(), EventArchiveFixture::at(1, 72000200));
+    const QVector<Vtl15CmstSingleEvent> codedDips =
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 0, 41)});
+    QCOMPARE(codedDips.size(), 1);
+    QCOMPARE(codedDips[0].begin(), dips[0].begin());
+    QCOMPARE(codedDips[0].end(), dips[0].end());
     const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(1);
-    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.size(), 4);
     QCOMPARE(records[0].firstValue(), 115.0f);
-    QCOMPARE(records[1].firstValue(), 264.5f);
+    QCOMPARE(records[1].firstValue(), 115.0f);
+    QCOMPARE(records[2].firstValue(), 264.5f);
+    QCOMPARE(records[3].firstValue(), 264.5f);
 }
 
 void TestVOVEvents::version2Checks_data()

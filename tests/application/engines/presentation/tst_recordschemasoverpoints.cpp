@@ -240,12 +240,20 @@ Recording r18(const QString& firmware, int harmonics)
 // average of the first control signal.
 const QList<QPair<int, int>> kNormChoices = {{0, 130}, {15, 129}, {228, 130}};
 
-// The norm's statistics on the three phase-to-phase channels of a delta system and on the total.
+// The norm's statistics on the three phase-to-phase channels of a delta system and on the total,
+// the 10-second frequency on the first channel only.
 QStringList normStatistics(int unbalanceType)
 {
     return {"0 4 130 0 6",
             "0 5 130 0 6",
             "0 6 130 0 6",
+            "235 4 131 0 17",
+            "15 4 130 1-50 6",
+            "15 5 130 1-50 6",
+            "15 6 130 1-50 6",
+            "22 4 130 0 15",
+            "22 5 130 0 15",
+            "22 6 130 0 15",
             "245 14 130 0 6",
             "246 14 130 0 6",
             "247 14 130 0 6",
@@ -311,10 +319,11 @@ void TstRecordSchemasOverPoints::pqaRecords_data()
     QTest::newRow("R35 norm on, user record")
         << r35(kEn50160, Mains_Delta, kNormChoices) << Pqa::R35Separate << 0
         << QStringList{"0 4 130 0 6",     "0 5 130 0 6",     "0 6 130 0 6",     "15 4 129 1-50 6",
-                       "15 5 129 1-50 6", "15 6 129 1-50 6", "245 14 130 0 6",  "246 14 130 0 6",
-                       "247 14 130 0 6",  "25 14 130 0 15",  "248 14 130 0 15", "27 4 131 0 16",
-                       "27 5 131 0 16",   "27 6 131 0 16",   "28 4 131 0 16",   "28 5 131 0 16",
-                       "28 6 131 0 16"};
+                       "15 4 130 1-50 6", "15 5 129 1-50 6", "15 5 130 1-50 6", "15 6 129 1-50 6",
+                       "15 6 130 1-50 6", "22 4 130 0 15",   "22 5 130 0 15",   "22 6 130 0 15",
+                       "245 14 130 0 6",  "246 14 130 0 6",  "247 14 130 0 6",  "25 14 130 0 15",
+                       "248 14 130 0 15", "27 4 131 0 16",   "27 5 131 0 16",   "27 6 131 0 16",
+                       "28 4 131 0 16",   "28 5 131 0 16",   "28 6 131 0 16"};
     QTest::newRow("R35 norm on, norm record")
         << r35(kEn50160, Mains_Delta, kNormChoices) << Pqa::R35Separate << 1
         << normStatistics(15) + QStringList{"228 4 130 0 9", "228 5 130 0 9", "228 6 130 0 9"};

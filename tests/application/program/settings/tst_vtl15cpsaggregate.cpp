@@ -217,6 +217,13 @@ private slots:
             << true << false << 12 << 27 << kInst << false << true;
         QTest::newRow("flicker avg, one record")
             << true << false << 12 << 27 << kAvg << false << false;
+        // What the norm report evaluates of every European norm: harmonics, THD, 10 s frequency.
+        QTest::newRow("harmonics avg") << true << true << 12 << 15 << kAvg << true << false;
+        QTest::newRow("harmonics max") << true << true << 12 << 15 << kMax << false << false;
+        QTest::newRow("THD avg, one record") << true << false << 12 << 22 << kAvg << false << true;
+        QTest::newRow("10 s frequency inst") << true << true << 12 << 235 << kInst << true << false;
+        QTest::newRow("10 s frequency avg") << true << true << 12 << 235 << kAvg << false << false;
+        QTest::newRow("harmonics, norm off") << false << true << 12 << 15 << kAvg << false << false;
         QTest::newRow("micro-installation rows need the norm")
             << true << true << 12 << 195 << kInst << false << false;
     }
