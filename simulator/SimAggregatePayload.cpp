@@ -169,12 +169,22 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
         return channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3
             ? SimRecordingSignal::kCurrentAmps
             : 0.0;
-    case MTVoltageHarmonics:
-        // The fundamental carries the phase's RMS (the norm's harmonics are relative to it).
-        if (type.harmonicOrder() != 1 || channel < MeasureChannel_L1N
-            || channel > MeasureChannel_L3N)
+    case MTVoltageHarmonics: {
+        // The fundamental carries the phase's RMS (the norm's harmonics are relative to it), the
+        // third harmonic its share of it.
+        if (channel < MeasureChannel_L1N || channel > MeasureChannel_L3N)
             return 0.0;
-        return signal.meanVoltsRms(channel, fromMs, toMs);
+        const double fundamental = signal.meanVoltsRms(channel, fromMs, toMs);
+        if (type.harmonicOrder() == 1)
+            return fundamental;
+        return type.harmonicOrder() == 3
+            ? fundamental * SimRecordingSignal::kVoltageThirdHarmonicPercent / 100.0
+            : 0.0;
+    }
+    case MTVoltageTHD:
+        return channel >= MeasureChannel_L1N && channel <= MeasureChannel_L3N
+            ? SimRecordingSignal::kVoltageThirdHarmonicPercent
+            : 0.0;
     case MTCurrentHarmonics:
         return type.harmonicOrder() == 1 && channel >= MeasureChannel_L1
                 && channel <= MeasureChannel_L3

@@ -36,6 +36,9 @@ public:
     static constexpr double kNominalVolts = 230.0;
     static constexpr double kCurrentAmps = 5.0;
     static constexpr double kFrequencyHz = 50.0;
+    // The phase voltages' third harmonic in per cent of their fundamental, and so their THD, as
+    // the recorded harmonics give them (the RMS values stay the fundamental's).
+    static constexpr double kVoltageThirdHarmonicPercent = 4.5;
     static constexpr int kPhases = 3;
 
     void addDisturbance(const SimDisturbance& disturbance);

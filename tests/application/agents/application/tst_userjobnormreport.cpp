@@ -309,7 +309,8 @@ private:
             // The voltage has the fundamental only: no THD and no harmonic in any period.
             QStringLiteral("THD U (95.00% of measurements) 0.00 - 8.00 100.00 100.00 100.00"),
             QStringLiteral("Harmonic 3 (95.00% of measurements) 0.00 - 5.00 100.00 100.00 100.00"),
-            QStringLiteral("THD U (95.00% value) 8.00 0.00 0.00 0.00"),
+            QStringLiteral("THD U (95.00% value) 8.00 4.50 4.50 4.50"),
+            QStringLiteral("Harmonic 3 (95.00% value) 5.00 4.50 4.50 4.50"),
         };
         for (const QString& statement : expected)
             QVERIFY2(text.contains(statement),
@@ -615,12 +616,19 @@ private slots:
         const QString text = plainText(saveReport(report, QStringLiteral("edited-norm-report")));
         const QStringList expected = {
             QStringLiteral("Plt (95.00% of measurements)0.00 - 0.80"),
-            QStringLiteral("Harmonic 3 (95.00% of measurements) 0.00 - 4.00"),
+            // The recording's third harmonic (4.5 %) is within the built-in 5 % and over the
+            // copy's 4 %: no measurement complies, and the report marks the failure.
+            QStringLiteral("Harmonic 3 (95.00% of measurements) 0.00 - 4.00 0.00* 0.00* 0.00*"),
+            QStringLiteral("Harmonic 3 (95.00% value) 4.00 4.50* 4.50* 4.50*"),
             QStringLiteral("Swells %Un:12.00"),
         };
         for (const QString& statement : expected)
             QVERIFY2(text.contains(statement),
-                     qPrintable(QStringLiteral("%1 not in: %2").arg(statement, text.left(3000))));
+                     qPrintable(
+                         QStringLiteral("%1 not in: %2")
+                             .arg(statement,
+                                  text.mid(text.indexOf(statement.section(QLatin1Char(')'), 0, 0)),
+                                           400))));
 
         // The analysis' configuration page shows the norm the recording was made against on
         // the norm pages of its kind, read-only.
