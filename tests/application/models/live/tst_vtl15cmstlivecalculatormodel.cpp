@@ -30,6 +30,8 @@ public:
     }
     void setDateTimeRange(const Vtl15CmtDateTimeRange& range) override { ranges.append(range); }
     void reset() override { ++resets; }
+    double energy() const override { return 0.0; }
+    double cost() const override { return 0.0; }
 
     QVector<double> increments;
     QVector<Vtl15CmtDateTime> times;
