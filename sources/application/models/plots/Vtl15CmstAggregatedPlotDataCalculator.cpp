@@ -77,6 +77,13 @@ bool Vtl15CmstAggregatedPlotDataCalculator::calculateCosts(const std::atomic<boo
     const quint64 begin = dateTimeRange().begin().nanoseconds();
     const quint64 end = dateTimeRange().end().nanoseconds();
     const double toRead = end > begin ? double(end - begin) : 0.0;
+    // Room for a row per period of the range (the gap markers come on top); capped, so that a
+    // huge range with tiny periods does not reserve more than a plot can show.
+    constexpr double kMostReserved = 4.0e6;
+    const int expected = period > 0 ? int(std::min(kMostReserved, toRead / double(period) + 2)) : 0;
+    times.reserve(expected);
+    for (QVector<float>& values : series)
+        values.reserve(expected);
 
     // The counters where the range starts; 0 when the recording starts inside the range.
     double previousSum = 0.0;
