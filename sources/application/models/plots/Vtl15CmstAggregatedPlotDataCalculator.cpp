@@ -122,6 +122,15 @@ bool Vtl15CmstAggregatedPlotDataCalculator::calculateCosts(const std::atomic<boo
             times.append(qint64(t));
             for (QVector<float>& values : series)
                 values.append(NAN);
+        } else if (sum < previousSum) {
+            // The counters went back (they were reset): what they count starts again from here,
+            // and no energy is taken back from what was charged.
+            previousSum = sum;
+            times.append(qint64(t));
+            for (int j = 0; j < models; ++j) {
+                totals[j].add(0.0);
+                series[j].append(priced.at(j) ? float(totals.at(j).value()) : NAN);
+            }
         } else {
             const Vtl15CmtDateTime middle(t > halfPeriod ? t - halfPeriod : 0);
             const double increment = sum - previousSum;

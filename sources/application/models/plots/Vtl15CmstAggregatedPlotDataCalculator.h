@@ -17,7 +17,8 @@ class Vtl15ImtfTariffRateModel;
 // one and a half periods) are the starting point, so a range that starts inside a recording does
 // not charge the energy counted before it. A gap of more than one and a half periods interrupts
 // the lines and its energy is not charged; a row with a missing counter (NaN) shows as a hole and
-// its energy is charged with the next complete row. The totals are summed with compensation, so
+// its energy is charged with the next complete row; counters that go back (reset) start again
+// without taking back what was charged. The totals are summed with compensation, so
 // a year of 10-minute rows keeps its cent. Lifecycle and threads as the plot data.
 class Vtl15CmstAggregatedPlotDataCalculator : public Vtl15CmstAggregatedPlotData
 {

@@ -3,7 +3,7 @@
 // counters' sum priced at the middle of its interval and added up from the range's begin; the row
 // at or before the begin as the starting point (also when the range starts between rows), a gap
 // interrupting the lines without charging its energy, a row with a missing counter shown as a
-// hole whose energy the next row charges, an interval across a peak's end priced by its middle,
+// hole whose energy the next row charges, counters that are reset, an interval across a peak's end priced by its middle,
 // and a cancelled or empty computation.
 
 #include "AggregatedRows.h"
@@ -130,6 +130,11 @@ private slots:
             << QVector<quint64>{10, 20, 30, 40} << QVector<float>{100, 200, nan, 400}
             << minutes(10, 40) << QVector<quint64>{10, 20, 30, 40} << QVector<double>{100, 200}
             << QVector<float>{0, 100, nan, 300};
+        // The counters are reset at minute 30: nothing is charged there, and nothing taken back.
+        QTest::newRow("counters reset")
+            << QVector<quint64>{10, 20, 30, 40} << QVector<float>{100, 200, 10, 60}
+            << minutes(10, 40) << QVector<quint64>{10, 20, 30, 40} << QVector<double>{100, 50}
+            << QVector<float>{0, 100, 100, 150};
         // The recording starts inside the range: its counters count from 0.
         QTest::newRow("recording starts inside the range")
             << QVector<quint64>{100, 110} << QVector<float>{40, 90} << minutes(10, 200)
