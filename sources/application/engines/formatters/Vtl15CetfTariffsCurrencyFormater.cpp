@@ -1,5 +1,7 @@
 #include "Vtl15CetfTariffsCurrencyFormater.h"
 
+#include "Vtl15CmgMap.h"
+
 #include <QtCore/QLocale>
 
 #include <cmath>
@@ -11,6 +13,17 @@ namespace {
 constexpr int kPrecision = 4;
 constexpr int kMode = 2;
 constexpr int kMoneyDecimals = 2;
+
+// The words of a cost's thousands, by the power of ten; translated where used.
+const Vtl15CmgMap<int, const char*>& magnitudeWords()
+{
+    static const Vtl15CmgMap<int, const char*> kWords = Vtl15CmgMap<int, const char*>()
+        << QPair<int, const char*>(3,
+                                   QT_TRANSLATE_NOOP("Vtl15CetfTariffsCurrencyFormater", "thous."))
+        << QPair<int, const char*>(6, QT_TRANSLATE_NOOP("Vtl15CetfTariffsCurrencyFormater", "mln"))
+        << QPair<int, const char*>(9, QT_TRANSLATE_NOOP("Vtl15CetfTariffsCurrencyFormater", "bl"));
+    return kWords;
+}
 
 QString twoDecimals(float value)
 {
@@ -96,12 +109,9 @@ QString Vtl15CetfTariffsCurrencyFormater::costTitle(float value) const
     QString unit = m_currency;
     if (!std::isnan(value) && value >= 100.0f) {
         const int magnitude = int(std::log10(double(value))) / 3 * 3;
-        switch (magnitude) {
-        case 3: unit = tr("thous.") + m_currency; break;
-        case 6: unit = tr("mln") + m_currency; break;
-        case 9: unit = tr("bl") + m_currency; break;
-        default: break;
-        }
+        const char* word = magnitudeWords().value(magnitude, nullptr);
+        if (word != nullptr)
+            unit = tr(word) + m_currency;
     }
     return tr("Cost %1").arg(unit.isEmpty() ? QStringLiteral("---")
                                             : QLatin1Char('[') + unit + QLatin1Char(']'));
