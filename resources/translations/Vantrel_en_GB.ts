@@ -7498,6 +7498,25 @@ values relative to</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CetfTariffsCurrencyFormater</name>
+    <message>
+        <source>thous.</source>
+        <translation>thous.</translation>
+    </message>
+    <message>
+        <source>mln</source>
+        <translation>mln</translation>
+    </message>
+    <message>
+        <source>bl</source>
+        <translation>bl</translation>
+    </message>
+    <message>
+        <source>Cost %1</source>
+        <translation>Cost %1</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>

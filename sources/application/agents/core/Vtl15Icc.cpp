@@ -8,6 +8,7 @@
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagTariffsTracker.h"
 #include "Vtl15CsxmApplicationFile.h"
 #include "Vtl15CsxpdSerialPort.h"
 
@@ -27,7 +28,8 @@ Vtl15CsxmApplicationFile configurationFile()
     groups.reportAdditionalData = Vtl15CagPresenterReport::instance()->standardAdditionalData();
     groups.exportModel = Vtl15CagPresenterExport::instance()->exportModel();
     groups.media = Vtl15CagPresenterMedia::instance()->media();
-    return Vtl15CsxmApplicationFile(groups, nullptr);
+    // A file without tariffs, and the factory settings, take the built-in tariffs.
+    return Vtl15CsxmApplicationFile(groups, &Vtl15CagTariffsTracker::instance()->tariffs());
 }
 
 // The factory configuration takes its voltage-tolerance curves from the built-in defaults.

@@ -41,6 +41,12 @@ public:
     const Vtl15CmstPlotData& plotData() const { return m_plotData; }
     Vtl15CmtDateTimeRange dateTimeRange() const { return m_range; }
 
+protected:
+    Vtl15IestTableReader* reader() const { return m_reader.get(); }
+    void setColumnCount(unsigned count) { m_columnCount = count; }
+    void setProgress(double percent) { m_progress.store(percent, std::memory_order_relaxed); }
+    Vtl15CmstPlotData& mutablePlotData() { return m_plotData; }
+
 private:
     std::atomic<double> m_progress{0};
     std::shared_ptr<Vtl15IestTableReader> m_reader;

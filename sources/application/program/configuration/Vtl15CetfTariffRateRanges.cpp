@@ -31,6 +31,7 @@ void Vtl15CetfTariffRateRanges::build(
         m_ranges = merge(m_ranges, list);
     }
     m_ranges = cover(m_ranges, whole);
+    m_wholeBegin = whole.range.begin();
     m_currentIndex = indexOfCurrent();
 }
 
@@ -98,6 +99,8 @@ Vtl15CetfTariffRateRanges::accumulate(Vtl15CmtDateTime timeStamp, double value)
                 break;
             }
         }
+        if (found < 0 && timeStamp == m_wholeBegin)
+            found = indexOfWholeBegin();
         if (found < 0) {
             add(kFallbackRate, value);
             return kFallbackRate;
@@ -128,6 +131,16 @@ void Vtl15CetfTariffRateRanges::reset()
 {
     for (auto it = m_sums.begin(); it != m_sums.end(); ++it)
         it.value() = kNoSum;
+}
+
+int Vtl15CetfTariffRateRanges::indexOfWholeBegin() const
+{
+    for (int i = 0; i < m_ranges.size(); ++i) {
+        const Vtl15CmtDateTimeRange& range = m_ranges.at(i).range;
+        if (range.begin() <= m_wholeBegin && m_wholeBegin <= range.end())
+            return i;
+    }
+    return -1;
 }
 
 int Vtl15CetfTariffRateRanges::indexOfCurrent() const

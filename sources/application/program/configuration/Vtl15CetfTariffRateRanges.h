@@ -49,7 +49,9 @@ public:
                const RateRange& whole, const QMap<RateType, double>& prices);
 
     // Adds the value to the sum of the rate whose period holds the time stamp and returns that
-    // rate; a time stamp in no period goes to the fallback rate.
+    // rate; a time stamp in no period goes to the fallback rate. The begin of the whole period
+    // belongs to the first period that starts there (periods otherwise exclude their begin), so
+    // that the first value of a calculation is priced like the moments after it.
     RateType accumulate(Vtl15CmtDateTime timeStamp, double value);
     // Adds to one sum; nothing for a rate without a sum or for a NaN value (a missing value).
     void add(RateType rateType, double value);
@@ -69,10 +71,13 @@ public:
 
 private:
     int indexOfCurrent() const;
+    // Position of the first period holding the whole period's begin, -1 when none does.
+    int indexOfWholeBegin() const;
 
     Vtl15CmgMap<RateType, double> m_sums;
     QVector<RateRange> m_ranges;
     RateRange m_current;
+    Vtl15CmtDateTime m_wholeBegin;
     // Position of m_current in m_ranges, -1 when it is not there.
     int m_currentIndex = -1;
 };

@@ -133,7 +133,8 @@ private slots:
         QTest::addColumn<qint64>("nanoseconds");
         QTest::addColumn<RateType>("rate");
 
-        QTest::newRow("begin of the whole period: in no range") << 0ll << 0ll << kOffPeak;
+        // The first value of a calculation is priced like the moments after it, not off-peak.
+        QTest::newRow("begin of the whole period: the first period") << 0ll << 0ll << kAllDay;
         QTest::newRow("just after the whole begin") << 0ll << 1ll << kAllDay;
         QTest::newRow("begin of morning belongs to the gap before") << 10ll << 0ll << kAllDay;
         QTest::newRow("just after the morning begin") << 10ll << 1ll << kMorning;
@@ -170,13 +171,41 @@ private slots:
         ranges.build({}, rateRange(0, 100, kAllDay), prices({kAllDay}));
         QCOMPARE(ranges.ranges(), QVector<Ranges::RateRange>{rateRange(0, 100, kAllDay)});
 
-        QCOMPARE(ranges.accumulate(at(0), 1.0), kOffPeak);
+        QCOMPARE(ranges.accumulate(at(0), 1.0), kAllDay);
         QCOMPARE(ranges.accumulate(at(1), 2.0), kAllDay);
         QCOMPARE(ranges.accumulate(at(100), 4.0), kAllDay);
         QCOMPARE(ranges.accumulate(at(101), 8.0), kOffPeak);
-        QCOMPARE(ranges.sum(kAllDay), 6.0);
-        QCOMPARE(ranges.sum(kOffPeak), 9.0);
+        QCOMPARE(ranges.accumulate(at(-1), 16.0), kOffPeak);
+        QCOMPARE(ranges.sum(kAllDay), 7.0);
+        // Values outside the period are kept under the off-peak rate although the tariff has no
+        // such price: nothing drops out of the calculation.
+        QCOMPARE(ranges.sum(kOffPeak), 24.0);
         QVERIFY(std::isnan(ranges.sum(kMorning)));
+    }
+
+    void wholeBeginBelongsToThePeriodStartingThere_data()
+    {
+        QTest::addColumn<qint64>("morningFrom");
+        QTest::addColumn<RateType>("rate");
+
+        QTest::newRow("a peak starting with the calculation") << 0ll << kMorning;
+        QTest::newRow("a peak starting before it") << -10ll << kMorning;
+        QTest::newRow("a peak starting after it: the gap") << 5ll << kOffPeak;
+    }
+
+    void wholeBeginBelongsToThePeriodStartingThere()
+    {
+        QFETCH(qint64, morningFrom);
+        QFETCH(RateType, rate);
+
+        QMap<RateType, QList<Vtl15CmtDateTimeRange>> byRate;
+        byRate.insert(kMorning, {span(morningFrom, 10)});
+        Ranges ranges;
+        ranges.build(byRate, rateRange(0, 50, kOffPeak), prices({kMorning, kOffPeak}));
+        QCOMPARE(ranges.accumulate(at(0), 1.0), rate);
+        // The next value in order is still found from there.
+        QCOMPARE(ranges.accumulate(at(7), 1.0), morningFrom < 7 ? kMorning : kOffPeak);
+        QCOMPARE(ranges.accumulate(at(20), 1.0), kOffPeak);
     }
 
     void overlapGoesToTheRangeReachedFirst()
