@@ -1,6 +1,7 @@
 #include "Vtl15CwgRateDataHorizontal.h"
 
 #include "RateRowForm.h"
+#include "SilencedChildren.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QHBoxLayout>
@@ -32,6 +33,11 @@ Vtl15CwgRateDataHorizontal::Vtl15CwgRateDataHorizontal(QWidget* parent)
 void Vtl15CwgRateDataHorizontal::slotChanged()
 {
     emit signalChanged();
+}
+
+Vtl15CwgRateDataHorizontal::~Vtl15CwgRateDataHorizontal()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

@@ -16,7 +16,7 @@ public:
     static constexpr double kMaximumPrice = 999.0;
 
     explicit Vtl15CwgRateDataHorizontal(QWidget* parent = nullptr);
-    ~Vtl15CwgRateDataHorizontal() override = default;
+    ~Vtl15CwgRateDataHorizontal() override;
 
 signals:
     void signalChanged();

@@ -1,6 +1,7 @@
 #include "Vtl15CwgRateDataVertical.h"
 
 #include "RateRowForm.h"
+#include "SilencedChildren.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QHBoxLayout>
@@ -35,6 +36,11 @@ Vtl15CwgRateDataVertical::Vtl15CwgRateDataVertical(QWidget* parent)
 void Vtl15CwgRateDataVertical::slotChanged()
 {
     emit signalChanged();
+}
+
+Vtl15CwgRateDataVertical::~Vtl15CwgRateDataVertical()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

@@ -16,7 +16,7 @@ public:
     static constexpr double kMaximumPrice = 10000.0;
 
     explicit Vtl15CwgRateDataVertical(QWidget* parent = nullptr);
-    ~Vtl15CwgRateDataVertical() override = default;
+    ~Vtl15CwgRateDataVertical() override;
 
 signals:
     void signalChanged();

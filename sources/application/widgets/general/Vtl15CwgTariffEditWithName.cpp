@@ -1,6 +1,7 @@
 #include "Vtl15CwgTariffEditWithName.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgRateDataVertical.h"
 
@@ -178,6 +179,11 @@ void Vtl15CwgTariffEditWithName::retranslateUi()
 void Vtl15CwgTariffEditWithName::slotChanged()
 {
     emit signalChanged();
+}
+
+Vtl15CwgTariffEditWithName::~Vtl15CwgTariffEditWithName()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

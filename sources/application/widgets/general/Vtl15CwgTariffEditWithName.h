@@ -24,7 +24,7 @@ public:
     static constexpr int kNameMaximumLength = 12;
 
     explicit Vtl15CwgTariffEditWithName(QWidget* parent = nullptr);
-    ~Vtl15CwgTariffEditWithName() override = default;
+    ~Vtl15CwgTariffEditWithName() override;
 
     // The count of the selected entry; 0 when none is selected.
     int zoneCount() const;

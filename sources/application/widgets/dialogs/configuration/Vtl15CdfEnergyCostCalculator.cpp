@@ -1,6 +1,7 @@
 #include "Vtl15CdfEnergyCostCalculator.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "TariffPages.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CetfTariffFormater.h"
@@ -136,6 +137,11 @@ void Vtl15CdfEnergyCostCalculator::slotChanged()
     tariffs->setCurrency(currency);
     for (const auto& rate : rates)
         tariffs->tariff(rate.first).setRate(rate.second.first, rate.second.second);
+}
+
+Vtl15CdfEnergyCostCalculator::~Vtl15CdfEnergyCostCalculator()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

@@ -27,7 +27,7 @@ public:
     static constexpr int kCurrencyMaximumLength = 4;
 
     explicit Vtl15CdfEnergyCostCalculator(QWidget* parent = nullptr);
-    ~Vtl15CdfEnergyCostCalculator() override = default;
+    ~Vtl15CdfEnergyCostCalculator() override;
 
     void retranslate() override;
     // The working tariffs into the widgets, then signalCurrencyChanged with the currency.

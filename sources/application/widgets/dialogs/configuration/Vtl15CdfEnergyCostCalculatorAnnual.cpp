@@ -1,6 +1,7 @@
 #include "Vtl15CdfEnergyCostCalculatorAnnual.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "TariffPages.h"
 #include "Vtl15CetfTariffFormater.h"
 #include "Vtl15CpcTariffs.h"
@@ -149,6 +150,11 @@ void Vtl15CdfEnergyCostCalculatorAnnual::slotChanged()
             stored.setTime(type, edit.times[type]);
         stored.setEnabled(edit.evening);
     }
+}
+
+Vtl15CdfEnergyCostCalculatorAnnual::~Vtl15CdfEnergyCostCalculatorAnnual()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

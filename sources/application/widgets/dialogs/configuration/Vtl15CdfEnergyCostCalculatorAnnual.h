@@ -25,7 +25,7 @@ public:
     using ZoneType = Vtl15CetfTariffsSettings::ZoneType;
 
     explicit Vtl15CdfEnergyCostCalculatorAnnual(QWidget* parent = nullptr);
-    ~Vtl15CdfEnergyCostCalculatorAnnual() override = default;
+    ~Vtl15CdfEnergyCostCalculatorAnnual() override;
 
     void retranslate() override;
     virtual void refresh();

@@ -1,6 +1,7 @@
 #include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "TariffPages.h"
 #include "Vtl15CetfTariffFormater.h"
 #include "Vtl15CpcTariffs.h"
@@ -253,6 +254,11 @@ QStringList Vtl15CdfEnergyCostCalculatorMultiZone::shownConflicts() const
             messages.append(row.second->text());
     }
     return messages;
+}
+
+Vtl15CdfEnergyCostCalculatorMultiZone::~Vtl15CdfEnergyCostCalculatorMultiZone()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

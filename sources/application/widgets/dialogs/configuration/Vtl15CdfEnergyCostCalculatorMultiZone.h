@@ -30,7 +30,7 @@ public:
     using ZoneType = Vtl15CetfTariffsSettings::ZoneType;
 
     explicit Vtl15CdfEnergyCostCalculatorMultiZone(QWidget* parent = nullptr);
-    ~Vtl15CdfEnergyCostCalculatorMultiZone() override = default;
+    ~Vtl15CdfEnergyCostCalculatorMultiZone() override;
 
     void retranslate() override;
     virtual void refresh();

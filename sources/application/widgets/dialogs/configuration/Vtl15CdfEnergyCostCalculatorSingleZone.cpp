@@ -1,6 +1,7 @@
 #include "Vtl15CdfEnergyCostCalculatorSingleZone.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "TariffPages.h"
 #include "Vtl15CetfTariffFormater.h"
 #include "Vtl15CpcTariffs.h"
@@ -121,6 +122,11 @@ void Vtl15CdfEnergyCostCalculatorSingleZone::slotChanged()
     const EditorsBlocker blocker({m_tariffSymbol, m_rateHourRate});
     tariff->setRate(Settings::TariffRateType_AllDay, rate);
     tariff->setName(name);
+}
+
+Vtl15CdfEnergyCostCalculatorSingleZone::~Vtl15CdfEnergyCostCalculatorSingleZone()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

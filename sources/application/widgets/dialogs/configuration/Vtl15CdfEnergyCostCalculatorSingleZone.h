@@ -21,7 +21,7 @@ class Vtl15CdfEnergyCostCalculatorSingleZone : public Vtl15CwgWidget
 
 public:
     explicit Vtl15CdfEnergyCostCalculatorSingleZone(QWidget* parent = nullptr);
-    ~Vtl15CdfEnergyCostCalculatorSingleZone() override = default;
+    ~Vtl15CdfEnergyCostCalculatorSingleZone() override;
 
     void retranslate() override;
     virtual void refresh();

@@ -19,6 +19,7 @@
 #include "Vtl15CwgrClock.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -85,6 +86,18 @@ void typePrice(QWidget* row, double price)
     QTest::keyClicks(box, QLocale().toString(price, 'f', 4));
     QTest::keyClick(box, Qt::Key_Return);
 }
+
+// Answers every text with a marked copy, as a catalogue of another language would.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char*, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("<%1>").arg(QLatin1String(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -304,6 +317,62 @@ private slots:
         QCOMPARE(stored.time(Settings::TimeType_ToEvening), QTime(21, 0));
         QVERIFY(zone->clock()->isZoneShown(Vtl15CwgrClock::Top_Evening));
         QCOMPARE(zone->clock()->zoneBegin(Vtl15CwgrClock::Top_Evening), QTime(17, 0));
+    }
+
+    void aLanguageChangeRewritesTitlesAndConflicts()
+    {
+        Vtl15CpcTariffMultiZone& tariff = m_tariffs->multiZone();
+        setZone(tariff.billingZone(Settings::ZoneType_Multi2),
+                {QDate(2023, 3, 1), QDate(2023, 9, 30), kAllDays}, QTime(8, 0));
+        tariff.setVisibleBillingZoneCount(2);
+        auto multi = makePage<Vtl15CdfEnergyCostCalculatorMultiZone>();
+        auto annual = makePage<Vtl15CdfEnergyCostCalculatorAnnual>();
+        QCOMPARE(multi->shownConflicts().size(), 1);
+
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        const QStringList conflicts = multi->shownConflicts();
+        const QString zoneTitle = multi->billingZone(Settings::ZoneType_Multi1)->title();
+        const QString monthTitle = annual->billingZone(Settings::ZoneType_Month1)->title();
+        const QString rateName = multi->tariffEditor()->rateName(Settings::TariffRateType_OffPeak);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(conflicts.size(), 1);
+        QVERIFY2(conflicts.first().startsWith(QStringLiteral("<Caution!")),
+                 qPrintable(conflicts.first()));
+        QCOMPARE(zoneTitle, QStringLiteral("<Billing zone I>"));
+        QCOMPARE(monthTitle, QStringLiteral("<January>"));
+        QCOMPARE(rateName, QStringLiteral("<Off-peak/night tariff>"));
+        // Back in English.
+        QVERIFY(multi->shownConflicts().first().startsWith(QStringLiteral("Caution!")));
+    }
+
+    // A focused field reports a finished edit while the page is taken down (the options window
+    // closed over it): the page must not take it any more.
+    void closingAPageOverAFocusedFieldStoresNothing()
+    {
+        const QString name = m_tariffs->annual().name();
+        auto annual = makePage<Vtl15CdfEnergyCostCalculatorAnnual>();
+        auto multi = makePage<Vtl15CdfEnergyCostCalculatorMultiZone>();
+        auto single = makePage<Vtl15CdfEnergyCostCalculatorSingleZone>();
+        auto rates = makePage<Vtl15CdfEnergyCostCalculator>();
+        QVERIFY(QTest::qWaitForWindowExposed(annual.get()));
+        for (QWidget* page :
+             {static_cast<QWidget*>(annual.get()), static_cast<QWidget*>(multi.get()),
+              static_cast<QWidget*>(single.get()), static_cast<QWidget*>(rates.get())}) {
+            page->activateWindow();
+            auto* field = page->findChild<QLineEdit*>();
+            field->setFocus();
+            field->setText(QStringLiteral("typed"));
+        }
+        annual.reset();
+        multi.reset();
+        single.reset();
+        rates.reset();
+        QCOMPARE(m_tariffs->annual().name(), name);
+        QCOMPARE(m_tariffs->singleZone().name(), QStringLiteral("C11"));
     }
 
     void annualMonthsAreEditedOneByOne()
