@@ -2139,6 +2139,21 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
+    <message>
+        <source>Billing zone I</source>
+        <translation>Billing zone I</translation>
+    </message>
+    <message>
+        <source>Billing zone II</source>
+        <translation>Billing zone II</translation>
+    </message>
+    <message>
+        <source>Billing zone III</source>
+        <translation>Billing zone III</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
@@ -4815,6 +4830,17 @@ No.</translation>
     <message>
         <source>Time data: </source>
         <translation>Time data: </translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgTariffEditWithName</name>
+    <message>
+        <source>%1 billing zone</source>
+        <translation>%1 billing zone</translation>
+    </message>
+    <message>
+        <source>%1 billing zones</source>
+        <translation>%1 billing zones</translation>
     </message>
 </context>
 <context>
@@ -7495,6 +7521,70 @@ values relative to</translation>
     <message>
         <source>Sunday</source>
         <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Morning peak tariff</source>
+        <translation>Morning peak tariff</translation>
+    </message>
+    <message>
+        <source>Evening peak tariff</source>
+        <translation>Evening peak tariff</translation>
+    </message>
+    <message>
+        <source>Off-peak/night tariff</source>
+        <translation>Off-peak/night tariff</translation>
+    </message>
+    <message>
+        <source>Hour rate</source>
+        <translation>Hour rate</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>

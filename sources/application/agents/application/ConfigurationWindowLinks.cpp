@@ -54,6 +54,12 @@ Vtl15CpiConfig* ConfigurationWindowLinks::editedImportConfig()
     return window && window->importPage() ? &window->importPage()->importConfig() : nullptr;
 }
 
+Vtl15CpcTariffs* ConfigurationWindowLinks::editedTariffs()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window && window->importPage() ? &window->importPage()->editedTariffs() : nullptr;
+}
+
 QString ConfigurationWindowLinks::chooseFile(int fileDialogType)
 {
     return Vtl15CagFileDialogFactory::instance()->getFileName(fileDialogType);

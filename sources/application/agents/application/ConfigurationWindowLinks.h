@@ -20,6 +20,7 @@ public:
     Vtl15Cpd* editedMedia() override;
     Vtl15Cpl* editedLiveMode() override;
     Vtl15CpiConfig* editedImportConfig() override;
+    Vtl15CpcTariffs* editedTariffs() override;
     QString chooseFile(int fileDialogType) override;
 
     // Registers one object of the process for every one of these questions.

@@ -7,6 +7,7 @@ class Vtl15CpaConfiguration;
 class Vtl15Cpd;
 class Vtl15Cpl;
 class Vtl15CpiConfig;
+class Vtl15CpcTariffs;
 
 // What the core's working-copy accessors ask of the configuration window above them: the
 // working copies of the program configuration and of the presentation settings that the window
@@ -28,6 +29,9 @@ public:
     // The data analysis page's working copy of the import options; null by default, for sources
     // that know no data analysis page.
     virtual Vtl15CpiConfig* editedImportConfig() { return nullptr; }
+    // The data analysis page's working copy of the energy tariffs; null by default, for sources
+    // that know no data analysis page.
+    virtual Vtl15CpcTariffs* editedTariffs() { return nullptr; }
 
     // The application's source; null until one is registered.
     static EditedConfigurationSource* installed();

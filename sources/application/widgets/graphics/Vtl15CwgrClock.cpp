@@ -142,8 +142,17 @@ QPair<qreal, qreal> Vtl15CwgrClock::arcAngles(const MinuteInterval& interval)
             -kDegreesPerMinute * (interval.second - interval.first)};
 }
 
-void Vtl15CwgrClock::paintSectors(QPainter& painter, const QRectF& target, const QPixmap& picture,
-                                  const QVector<MinuteInterval>& intervals)
+void Vtl15CwgrClock::splitAtHalfDays(const QTime& begin, const QTime& end,
+                                     QVector<MinuteInterval>& morning,
+                                     QVector<MinuteInterval>& afternoon)
+{
+    const HalfDayIntervals pieces = splitByHalfDays(begin, end);
+    morning += pieces.firstHalf;
+    afternoon += pieces.secondHalf;
+}
+
+void Vtl15CwgrClock::paintPieces(QPainter& painter, const QRectF& target, const QPixmap& picture,
+                                 const QVector<MinuteInterval>& intervals)
 {
     painter.save();
     QPainterPath path(target.center());
@@ -178,11 +187,11 @@ void Vtl15CwgrClock::paintEvent(QPaintEvent* event)
                 continue;
             const HalfDayIntervals intervals = splitByHalfDays(startTime(top), endTime(top));
             if (!intervals.secondHalf.isEmpty())
-                paintSectors(painter, QRectF(target), QPixmap(secondHalfPicture(top)),
-                             intervals.secondHalf);
+                paintPieces(painter, QRectF(target), QPixmap(secondHalfPicture(top)),
+                            intervals.secondHalf);
             if (!intervals.firstHalf.isEmpty())
-                paintSectors(painter, QRectF(target), QPixmap(firstHalfPicture(top)),
-                             intervals.firstHalf);
+                paintPieces(painter, QRectF(target), QPixmap(firstHalfPicture(top)),
+                            intervals.firstHalf);
         }
     }
 

@@ -47,6 +47,10 @@ public:
     QTime startTime(Top top) const;
     QTime endTime(Top top) const;
     bool isZoneEnabled(Top top) const;
+    // The same by the names of the tariff pages: a zone's period and whether it is painted.
+    bool isZoneShown(Top top) const { return isZoneEnabled(top); }
+    QTime zoneBegin(Top top) const { return startTime(top); }
+    QTime zoneEnd(Top top) const { return endTime(top); }
 
     void setWholeDay(bool wholeDay) { m_wholeDay = wholeDay; }
     bool isWholeDay() const { return m_wholeDay; }
@@ -57,14 +61,19 @@ public:
     // Start angle and sweep in degrees, Qt's counter-clockwise convention, of the dial's arc
     // over an interval: half a degree per minute, minute 0 at 12 o'clock, running clockwise.
     static QPair<qreal, qreal> arcAngles(const MinuteInterval& interval);
+    // splitByHalfDays appended to the pieces of the morning (0-12) and the afternoon (12-24) dial.
+    static void splitAtHalfDays(const QTime& begin, const QTime& end,
+                                QVector<MinuteInterval>& morning,
+                                QVector<MinuteInterval>& afternoon);
+    // Paints picture into target, clipped to one path from the centre along the arcs of the
+    // pieces in order (consecutive arcs joined by straight lines). The painter is left as found.
+    static void paintPieces(QPainter& painter, const QRectF& target, const QPixmap& picture,
+                            const QVector<MinuteInterval>& pieces);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static void paintSectors(QPainter& painter, const QRectF& target, const QPixmap& picture,
-                             const QVector<MinuteInterval>& intervals);
-
     bool m_wholeDay = false;
     QMap<Top, QTime> m_startTimes;
     QMap<Top, QTime> m_endTimes;

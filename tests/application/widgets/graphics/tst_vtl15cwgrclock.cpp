@@ -143,6 +143,13 @@ private slots:
         const auto intervals = Vtl15CwgrClock::splitByHalfDays(start, end);
         QCOMPARE(format(intervals.firstHalf), firstHalf);
         QCOMPARE(format(intervals.secondHalf), secondHalf);
+
+        // The painting's form appends the same pieces to the lists it is given.
+        QVector<Vtl15CwgrClock::MinuteInterval> morning{{1, 2}};
+        QVector<Vtl15CwgrClock::MinuteInterval> afternoon{{3, 4}};
+        Vtl15CwgrClock::splitAtHalfDays(start, end, morning, afternoon);
+        QCOMPARE(format(morning), QStringLiteral("1-2 %1").arg(firstHalf).trimmed());
+        QCOMPARE(format(afternoon), QStringLiteral("3-4 %1").arg(secondHalf).trimmed());
     }
 
     void arcAngles_data()

@@ -1,6 +1,10 @@
 #include "Vtl15CdfImport.h"
 
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CdfEnergyCostCalculator.h"
+#include "Vtl15CdfEnergyCostCalculatorAnnual.h"
+#include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
+#include "Vtl15CdfEnergyCostCalculatorSingleZone.h"
 #include "Vtl15CdfImportExclude.h"
 #include "Vtl15CdfImportTimeSettings.h"
 #include "Vtl15Cpc.h"
@@ -11,6 +15,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -60,6 +65,21 @@ QIcon icon(const char* file)
     return QIcon(QLatin1String(kIconFolder) + QLatin1String(file));
 }
 
+// A tariff page in a scroll area of its stack page: the pages are wider than the window may be,
+// and the stack would otherwise squeeze the tree beside it.
+template <typename Page>
+Page* addScrolledPage(QStackedWidget* stack, int index, const char* name)
+{
+    auto* scroll = new QScrollArea(stack->widget(index));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new Page(scroll);
+    page->setObjectName(QLatin1String(name));
+    scroll->setWidget(page);
+    stack->widget(index)->layout()->addWidget(scroll);
+    return page;
+}
+
 } // namespace
 
 Vtl15CdfImport::Vtl15CdfImport(QWidget* parent)
@@ -104,6 +124,15 @@ void Vtl15CdfImport::buildForm()
     m_time = new Vtl15CdfImportTimeSettings(m_stack->widget(3));
     m_time->setObjectName(QStringLiteral("widget_4"));
     m_stack->widget(3)->layout()->addWidget(m_time);
+    m_rates = addScrolledPage<Vtl15CdfEnergyCostCalculator>(m_stack, kTariffsItemRow, "widget_5");
+    m_singleZone = addScrolledPage<Vtl15CdfEnergyCostCalculatorSingleZone>(
+        m_stack, kFirstTariffPage, "widget_6");
+    m_multiZone = addScrolledPage<Vtl15CdfEnergyCostCalculatorMultiZone>(
+        m_stack, kFirstTariffPage + 1, "widget_7");
+    m_annual = addScrolledPage<Vtl15CdfEnergyCostCalculatorAnnual>(m_stack, kFirstTariffPage + 2,
+                                                                   "widget_8");
+    connect(m_multiZone, &Vtl15CdfEnergyCostCalculatorMultiZone::signalEnableAccept, this,
+            &Vtl15CdfImport::signalEnableAccept);
     m_stack->setCurrentIndex(0);
     layout->addWidget(m_stack);
 }
@@ -123,6 +152,10 @@ void Vtl15CdfImport::refresh()
         return;
     m_exclude->refresh();
     m_time->refresh();
+    m_rates->refresh();
+    m_singleZone->refresh();
+    m_multiZone->refresh();
+    m_annual->refresh();
 }
 
 void Vtl15CdfImport::retranslate()

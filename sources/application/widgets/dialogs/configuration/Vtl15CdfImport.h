@@ -11,14 +11,20 @@ class QTreeWidget;
 
 namespace Vtl15 {
 
+class Vtl15CdfEnergyCostCalculator;
+class Vtl15CdfEnergyCostCalculatorAnnual;
+class Vtl15CdfEnergyCostCalculatorMultiZone;
+class Vtl15CdfEnergyCostCalculatorSingleZone;
 class Vtl15CdfImportExclude;
 class Vtl15CdfImportTimeSettings;
 
 // The "Data analysis settings" page of the configuration window: working copies of the import
 // options (drives the card search skips, time display), the voltage-tolerance curves and the
 // energy tariffs, and a tree over their sub-pages. The form is built on the first show; the
-// working copies are filled by reloadFromPresenter already before. The curve editors and the
-// tariff pages are not part of this build: their stack pages stay empty. GUI thread.
+// working copies are filled by reloadFromPresenter already before. The tariff pages edit the
+// working tariffs; the multi-zone page's refusal to save while its zones conflict is relayed as
+// signalEnableAccept. The curve editors are not part of this build: their stack pages stay
+// empty. GUI thread.
 class Vtl15CdfImport : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -32,6 +38,7 @@ public:
     Vtl15CpiConfig& importConfig() { return m_importConfig; }
     Vtl15CpcCurves& curves() { return m_curves; }
     Vtl15CpcTariffs& tariffs() { return m_tariffs; }
+    Vtl15CpcTariffs& editedTariffs() { return m_tariffs; }
 
     // The three groups of the configuration presenter's configuration into the working copies.
     void reloadFromPresenter();
@@ -41,6 +48,10 @@ public:
     // Null until the form is built.
     Vtl15CdfImportExclude* excludePage() const { return m_exclude; }
     Vtl15CdfImportTimeSettings* timePage() const { return m_time; }
+    Vtl15CdfEnergyCostCalculator* ratesPage() const { return m_rates; }
+    Vtl15CdfEnergyCostCalculatorSingleZone* singleZonePage() const { return m_singleZone; }
+    Vtl15CdfEnergyCostCalculatorMultiZone* multiZonePage() const { return m_multiZone; }
+    Vtl15CdfEnergyCostCalculatorAnnual* annualPage() const { return m_annual; }
     int currentStackPage() const;
 
 signals:
@@ -64,6 +75,10 @@ private:
     QStackedWidget* m_stack = nullptr;
     Vtl15CdfImportExclude* m_exclude = nullptr;
     Vtl15CdfImportTimeSettings* m_time = nullptr;
+    Vtl15CdfEnergyCostCalculator* m_rates = nullptr;
+    Vtl15CdfEnergyCostCalculatorSingleZone* m_singleZone = nullptr;
+    Vtl15CdfEnergyCostCalculatorMultiZone* m_multiZone = nullptr;
+    Vtl15CdfEnergyCostCalculatorAnnual* m_annual = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Vtl15CetfRateDataBase.h"
+
+#include <QtWidgets/QFrame>
+
+namespace Vtl15 {
+
+// A rate row of the tariff editors: the caption above the price and its currency (price up to 10000); the price has 4 decimals. A change is
+// announced by signalChanged when editing of the price finishes. GUI thread.
+class Vtl15CwgRateDataVertical : public QFrame, public Vtl15CetfRateDataBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kMaximumPrice = 10000.0;
+
+    explicit Vtl15CwgRateDataVertical(QWidget* parent = nullptr);
+    ~Vtl15CwgRateDataVertical() override;
+
+signals:
+    void signalChanged();
+
+public slots:
+    void slotChanged();
+};
+
+} // namespace Vtl15

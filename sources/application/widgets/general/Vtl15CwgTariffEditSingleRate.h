@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Vtl15CetfTariffEditBase.h"
+
+#include <QtWidgets/QFrame>
+
+namespace Vtl15 {
+
+// The price of the single-zone tariff in a group box: one row of rate type 3. A finished price
+// edit is announced by signalChanged. GUI thread.
+class Vtl15CwgTariffEditSingleRate : public QFrame, public Vtl15CetfTariffEditBase
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwgTariffEditSingleRate(QWidget* parent = nullptr);
+    ~Vtl15CwgTariffEditSingleRate() override = default;
+
+signals:
+    void signalChanged();
+
+public slots:
+    void slotChanged();
+};
+
+} // namespace Vtl15

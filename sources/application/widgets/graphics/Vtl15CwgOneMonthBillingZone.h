@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Vtl15CetfBillingZoneBase.h"
+
+#include <QtWidgets/QFrame>
+
+class QLabel;
+
+namespace Vtl15 {
+
+class Vtl15CwgrClock;
+
+// One month of the annual tariff: the fixed caption "Mon-Sun", a clock, the morning range and
+// the switchable evening range. A change of either range is announced by signalChanged; the
+// clock follows the ranges only when the owner calls slotPaintClock. The owner calls
+// retranslateUi. GUI thread.
+class Vtl15CwgOneMonthBillingZone : public QFrame, public Vtl15CetfBillingZoneBase
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwgOneMonthBillingZone(QWidget* parent = nullptr);
+    ~Vtl15CwgOneMonthBillingZone() override = default;
+
+    Vtl15CwgrClock* clock() const { return m_clock; }
+    QString daysRangeText() const;
+
+    virtual void retranslateUi();
+
+signals:
+    void signalChanged();
+
+public slots:
+    void slotPaintClock();
+
+private slots:
+    void slotChanged();
+
+private:
+    QLabel* m_daysRange = nullptr;
+    Vtl15CwgrClock* m_clock = nullptr;
+};
+
+} // namespace Vtl15
