@@ -2139,6 +2139,21 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
+    <message>
+        <source>Billing zone I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Billing zone II</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Billing zone III</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
@@ -4813,6 +4828,17 @@ No.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgTariffEditWithName</name>
+    <message>
+        <source>%1 billing zone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 billing zones</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>User</source>
@@ -7477,6 +7503,89 @@ values relative to</source>
     </message>
     <message>
         <source>Sunday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Morning peak tariff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evening peak tariff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off-peak/night tariff</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hour rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CetfTariffsCurrencyFormater</name>
+    <message>
+        <source>thous.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mln</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cost %1</source>
         <translation type="unfinished" />
     </message>
 </context>
