@@ -94,10 +94,10 @@ private slots:
         QTest::addColumn<double>("highest");
         QTest::addColumn<QString>("title");
         QTest::newRow("no currency") << QString() << 10.0 << QStringLiteral("Cost ---");
-        QTest::newRow("below a hundred") << QStringLiteral("EUR") << 10.0
-                                         << QStringLiteral("Cost [EUR]");
-        QTest::newRow("thousands") << QStringLiteral("EUR") << 4000.0
-                                   << QStringLiteral("Cost [thous.EUR]");
+        QTest::newRow("below a hundred")
+            << QStringLiteral("EUR") << 10.0 << QStringLiteral("Cost [EUR]");
+        QTest::newRow("thousands")
+            << QStringLiteral("EUR") << 4000.0 << QStringLiteral("Cost [thous.EUR]");
     }
     void leftScaleTitledWithTheCost()
     {
