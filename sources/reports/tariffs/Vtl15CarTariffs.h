@@ -23,10 +23,10 @@ class Vtl15IeaArchiver;
 
 // The energy-cost calculator: prices the active energy a recording drew in a range under the
 // three tariffs of the program configuration and fills the tariff record with it. Constructed on
-// the GUI thread (the tariffs are copied out of the settings there); calculate() then runs once on
-// a worker thread while other threads read the progress (once per calculator). The record and the running flag are
-// borrowed and must outlive the calculator; the calculation stops soon after the flag turns
-// false.
+// the GUI thread (the tariffs are copied out of the settings there); calculate() then runs once
+// per calculator on a worker thread while other threads read the progress. The record and the
+// running flag are borrowed and must outlive the calculator; the calculation stops soon after the
+// flag turns false (a null flag never does).
 class Vtl15CarTariffs
 {
 public:
