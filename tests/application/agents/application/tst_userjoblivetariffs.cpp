@@ -10,6 +10,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CmstLiveCalculatorModel.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcTariffs.h"
 #include "Vtl15CwgTariffCalculatorTable.h"
@@ -122,6 +123,9 @@ private slots:
             QStringLiteral("frame_tariffCalculator"));
         QVERIFY(calculator);
         QTRY_VERIFY_WITH_TIMEOUT(calculator->isVisible(), VtlTest::kWaitTimeoutMs);
+        // The screen's collected data reach the calculator through its connection by name.
+        QSignalSpy collected(&calculator->calculatorModel(),
+                             &Vtl15CmstLiveCalculatorModel::signalDataModelChanged);
         const QTableWidget* table = calculator->table();
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Flat rate"));
         QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Day and night"));
@@ -144,6 +148,8 @@ private slots:
         QCOMPARE(backgroundOf(table, 1), QStringLiteral("#e8d1d1"));
         QCOMPARE(backgroundOf(table, 2), QStringLiteral("#d1e8d1"));
         QCOMPARE(backgroundOf(table, 3), QString());
+
+        QVERIFY(collected.count() > 0);
 
         // Later polls book what the counter added since.
         const double first = numberOf(table, kEnergyRow, 1);
