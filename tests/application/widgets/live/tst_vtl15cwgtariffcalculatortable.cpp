@@ -409,8 +409,8 @@ private slots:
         QCOMPARE(m_screen.collections, 0);
         QVERIFY(closed.isAnalyzerPresent());
         emit m_screen.signalTariffDataCollected();
-        QVERIFY(std::isnan(closed.calculatorModel().rateModels().first()->energy())
-                || closed.calculatorModel().rateModels().first()->energy() == 0.0);
+        // Nothing booked: the closed screen's table never heard the signal.
+        QVERIFY(std::isnan(closed.calculatorModel().rateModels().first()->energy()));
     }
 
     // The live measurements view holds the calculator under the table as
