@@ -31,7 +31,6 @@ const QColor Vtl15CwgTariffCalculatorTable::kLowestCostColor = QColor(0xd1, 0xe8
 
 namespace {
 
-constexpr char kFormContext[] = "Vtl15CwgTariffCalculatorTable";
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 // The energy formatter's notation: one common prefix, the unit in the label.
 constexpr int kEnergyMode = 2;
@@ -135,13 +134,15 @@ void Vtl15CwgTariffCalculatorTable::setupUi()
 
 void Vtl15CwgTariffCalculatorTable::retranslateUi()
 {
-    m_groupBox->setTitle(QCoreApplication::translate(kFormContext, "Tariff calculator"));
+    m_groupBox->setTitle(
+        QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Tariff calculator"));
     m_table->horizontalHeaderItem(kUnitColumn)
-        ->setText(QCoreApplication::translate(kFormContext, "Unit"));
+        ->setText(QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Unit"));
     m_table->verticalHeaderItem(kEnergyRow)
-        ->setText(QCoreApplication::translate(kFormContext, "Consumption in session"));
+        ->setText(
+            QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Consumption in session"));
     m_table->verticalHeaderItem(kCostRow)->setText(
-        QCoreApplication::translate(kFormContext, "Cost in session"));
+        QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Cost in session"));
     m_currency.setCurrency(configuredTariffs().currency());
 }
 
