@@ -211,9 +211,11 @@ Vtl15CmsR35MeasurementPoint defaultPoint(int index)
 }
 
 constexpr Wire kPhaseWires[] = {Wire_L1, Wire_L2, Wire_L3};
+constexpr qint64 kMillisecondsPerHour = 3600 * 1000;
 
-// The live values of one wire of the synthetic signal.
-Vtl15CmmR35PhaseValues livePhaseValues(Wire wire)
+// The live values of one wire of the synthetic signal; the energy counters have run for hours at
+// the signal's powers.
+Vtl15CmmR35PhaseValues livePhaseValues(Wire wire, double hours)
 {
     using Phase = Vtl15CmmR35PhaseValues;
     namespace S = SimLiveSignal;
@@ -239,12 +241,12 @@ Vtl15CmmR35PhaseValues livePhaseValues(Wire wire)
     values.setPower(Phase::PowerType_Reactive, float(q));
     values.setPower(Phase::PowerType_Apparent, float(s));
     values.setPower(Phase::PowerType_Distortion, float(S::distortionPowerVa(wire)));
-    // The analyzer has just started counting: no energy yet.
-    for (const Phase::EnergyType energy :
-         {Phase::EnergyType_ActivePositive, Phase::EnergyType_ActiveNegative,
-          Phase::EnergyType_ReactivePositive, Phase::EnergyType_ReactiveNegative,
-          Phase::EnergyType_Apparent})
-        values.setEnergy(energy, 0.0f);
+    // The inductive load only draws: the counters of the drawn energies run, the others stand.
+    values.setEnergy(Phase::EnergyType_ActivePositive, float(p * hours));
+    values.setEnergy(Phase::EnergyType_ActiveNegative, 0.0f);
+    values.setEnergy(Phase::EnergyType_ReactivePositive, float(q * hours));
+    values.setEnergy(Phase::EnergyType_ReactiveNegative, 0.0f);
+    values.setEnergy(Phase::EnergyType_Apparent, float(s * hours));
     values.setCoefficient(Phase::CoefficientType_PowerFactor, s > 0 ? float(p / s) : 0.0f);
     values.setCoefficient(Phase::CoefficientType_CosPhi, s1 > 0 ? float(p / s1) : 0.0f);
     values.setCoefficient(Phase::CoefficientType_TanPhi, p > 0 ? float(q / p) : 0.0f);
@@ -260,8 +262,9 @@ Vtl15CmmR35PhaseValues livePhaseValues(Wire wire)
 }
 
 // The three-phase values of the synthetic signal: the sums of the phases, a balanced system
-// (only positive-sequence components, no unbalance) at the signal's frequency.
-Vtl15CmmR35AggregateValues liveAggregateValues()
+// (only positive-sequence components, no unbalance) at the signal's frequency; the energy counters
+// have run for hours.
+Vtl15CmmR35AggregateValues liveAggregateValues(double hours)
 {
     using Aggregate = Vtl15CmmR35AggregateValues;
     namespace S = SimLiveSignal;
@@ -281,11 +284,11 @@ Vtl15CmmR35AggregateValues liveAggregateValues()
     values.setPower(Aggregate::PowerType_Reactive, float(q));
     values.setPower(Aggregate::PowerType_Apparent, float(s));
     values.setPower(Aggregate::PowerType_Distortion, float(d));
-    for (const Aggregate::EnergyType energy :
-         {Aggregate::EnergyType_ActivePositive, Aggregate::EnergyType_ActiveNegative,
-          Aggregate::EnergyType_ReactivePositive, Aggregate::EnergyType_ReactiveNegative,
-          Aggregate::EnergyType_Apparent})
-        values.setEnergy(energy, 0.0f);
+    values.setEnergy(Aggregate::EnergyType_ActivePositive, float(p * hours));
+    values.setEnergy(Aggregate::EnergyType_ActiveNegative, 0.0f);
+    values.setEnergy(Aggregate::EnergyType_ReactivePositive, float(q * hours));
+    values.setEnergy(Aggregate::EnergyType_ReactiveNegative, 0.0f);
+    values.setEnergy(Aggregate::EnergyType_Apparent, float(s * hours));
     values.setCoefficient(Aggregate::CoefficientType_PowerFactor, float(p / s));
     values.setCoefficient(Aggregate::CoefficientType_CosPhi,
                           float(std::cos(qDegreesToRadians(S::kCurrentLagDegrees))));
@@ -427,9 +430,15 @@ SimR35Analyzer::SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* fau
     , m_faults(faults)
     , m_counter(counter)
 {
+    m_counting.start();
 }
 
 SimR35Analyzer::~SimR35Analyzer() = default;
+
+double SimR35Analyzer::countedHours() const
+{
+    return double(m_counting.elapsed()) / double(kMillisecondsPerHour);
+}
 
 int SimR35Analyzer::analyzerState() const
 {
@@ -1014,13 +1023,14 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             t.setRecord(plot);
             return Consts::TelegramErrorCode_Ok;
         }));
-        rows.push_back(row<Vtl15CtmR35Parameters>([](SimR35Analyzer&, Vtl15CtmR35Parameters& t) {
+        rows.push_back(row<Vtl15CtmR35Parameters>([](SimR35Analyzer& a, Vtl15CtmR35Parameters& t) {
             // Every part the request names is filled: a part left not-a-number shows as "---".
             Vtl15CmmR35Parameters& parameters = t.record();
+            const double hours = a.countedHours();
             for (const Wire wire : parameters.wires())
-                parameters.setPhaseValues(wire, livePhaseValues(wire));
+                parameters.setPhaseValues(wire, livePhaseValues(wire, hours));
             if (parameters.aggregateValues() != nullptr)
-                parameters.setAggregateValues(liveAggregateValues());
+                parameters.setAggregateValues(liveAggregateValues(hours));
             if (parameters.temperature() != nullptr)
                 parameters.setTemperature(float(SimLiveSignal::kTemperatureCelsius));
             if (parameters.quadrantValues() != nullptr)

@@ -80,6 +80,9 @@ public:
 
     // The reported analyzer state (AnalyzerStateSpace values; 1 stopped, 4 no card, ...).
     int analyzerState() const;
+    // Hours since the analyzer was made: its energy counters run from then at the live signal's
+    // powers.
+    double countedHours() const;
     void setAnalyzerState(int state);
     // The point a start or a change of point chose last, by index (0 for point 1).
     int activePoint() const;
@@ -175,6 +178,8 @@ private:
     int m_firmwareQuietMs = 0;
     // While running, requests go unanswered (the analyzer restarts with its new firmware).
     QElapsedTimer m_firmwareQuiet;
+    // Started at construction, never restarted; the energy counters read it.
+    QElapsedTimer m_counting;
     // Milliseconds the analyzer clock runs ahead of the host's.
     qint64 m_clockOffsetMs = 0;
     // Percent of the running card format, or -1 when none runs.

@@ -4833,6 +4833,13 @@ No.</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
+    <message>
+        <source>Wh</source>
+        <translation>Wh</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
@@ -6301,6 +6308,10 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Session energy</source>
         <translation>Session energy</translation>
+    </message>
+    <message>
+        <source>Energy cost calculator</source>
+        <translation>Energy cost calculator</translation>
     </message>
 </context>
 <context>
@@ -7955,6 +7966,25 @@ values</translation>
     <message>
         <source>Alt+C</source>
         <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTariffCalculatorTable</name>
+    <message>
+        <source>Tariff calculator</source>
+        <translation>Tariff calculator</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Consumption in session</source>
+        <translation>Consumption in session</translation>
+    </message>
+    <message>
+        <source>Cost in session</source>
+        <translation>Cost in session</translation>
     </message>
 </context>
 <context>

@@ -78,4 +78,11 @@ void MainWindowScreens::showProbesSetup()
         screen->slotClamps();
 }
 
+QObject* MainWindowScreens::openLiveModeScreen()
+{
+    return controller().isScreenOpen(ScreenType_LiveMode)
+        ? controller().existingScreen(ScreenType_LiveMode)
+        : nullptr;
+}
+
 } // namespace Vtl15

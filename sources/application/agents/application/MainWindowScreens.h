@@ -20,6 +20,7 @@ public:
     void openFile(const QString& path) override;
     // The Analyzer settings screen, switched to its probes.
     void showProbesSetup() override;
+    QObject* openLiveModeScreen() override;
 };
 
 // The program's one object, registered by the controller when it creates the main window.

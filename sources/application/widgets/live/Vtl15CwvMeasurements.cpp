@@ -9,15 +9,19 @@
 #include "Vtl15CegSignalBlocker.h"
 #include "Vtl15CegTextFormater.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgTariffCalculatorTable.h"
 #include "Vtl15CwpTableMeasurements.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtGui/QIcon>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -102,9 +106,11 @@ Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
     m_table = new Vtl15CwpTableMeasurements(this);
     m_table->setObjectName(QStringLiteral("table"));
-    grid->addWidget(m_table, 0, 0);
+    grid->addWidget(m_table, 0, 0, 6, 1);
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("parametersCoonfiguration"));
     auto* panelLayout = new QGridLayout(panel);
@@ -122,9 +128,26 @@ Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
     panelLayout->addWidget(m_thdCombo, 0, 1);
     panelLayout->addWidget(m_energyLabel, 1, 0);
     panelLayout->addWidget(m_energyCombo, 1, 1);
-    grid->addWidget(panel, 0, 1, Qt::AlignTop);
-    // The energy-cost calculator panel and its switch are not part of this build: the tariff
-    // calculator table does not exist yet, so the view offers neither.
+    grid->addWidget(panel, 0, 1, 2, 1, Qt::AlignTop);
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 2, 1);
+    m_calculatorButton = new QToolButton(this);
+    m_calculatorButton->setObjectName(QStringLiteral("toolButton"));
+    m_calculatorButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_calculatorButton->setMinimumSize(0, 30);
+    m_calculatorButton->setIcon(QIcon(QStringLiteral(
+        ":/pixmaps/modules/livemode/measurements/icon_switch_tariff_calculator_view.png")));
+    m_calculatorButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_calculatorButton->setCheckable(true);
+    m_calculatorButton->setChecked(true);
+    grid->addWidget(m_calculatorButton, 3, 1);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 1);
+    m_calculator = new Vtl15CwgTariffCalculatorTable(this);
+    m_calculator->setObjectName(QStringLiteral("frame_tariffCalculator"));
+    grid->addWidget(m_calculator, 6, 0);
 
     connect(m_table, &Vtl15Iwp::signalColor, this, &Vtl15CwvMeasurements::slotSetColor);
     connect(m_table, &Vtl15Iwp::signalVisibility, this, &Vtl15CwvMeasurements::slotSetVisibility);
@@ -133,6 +156,9 @@ Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
     connect(m_energyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwvMeasurements::slotEnergyChanged);
     connect(m_table, &Vtl15Iwp::signalAutoScale, this, &Vtl15CwvMeasurements::slotAutoScale);
+    connect(m_calculatorButton, &QToolButton::toggled, this,
+            &Vtl15CwvMeasurements::slotButtonCalculator);
+    m_calculator->setVisible(m_calculatorButton->isChecked());
     retranslate();
 }
 
@@ -148,6 +174,8 @@ void Vtl15CwvMeasurements::retranslate()
     m_energyLabel->setText(tr("Energy display"));
     m_energyCombo->setItemText(0, tr("Total energy"));
     m_energyCombo->setItemText(1, tr("Session energy"));
+    m_calculatorButton->setText(tr("Energy cost calculator"));
+    m_calculator->retranslateUi();
 }
 
 void Vtl15CwvMeasurements::updateAll()
@@ -206,6 +234,7 @@ void Vtl15CwvMeasurements::updateValues()
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
     m_energyCombo->setVisible(energyChoice);
     m_energyLabel->setVisible(energyChoice);
+    m_calculator->updateTable();
 }
 
 void Vtl15CwvMeasurements::slotSetColor(QColor color, uint uiIndex)
@@ -239,6 +268,12 @@ void Vtl15CwvMeasurements::slotEnergyChanged(int iIndex)
 void Vtl15CwvMeasurements::slotAutoScale(bool bChecked)
 {
     m_presenter.setAutoScale(bChecked);
+}
+
+void Vtl15CwvMeasurements::slotButtonCalculator(bool bChecked)
+{
+    m_calculator->setVisible(bChecked);
+    updateAll();
 }
 
 } // namespace Vtl15

@@ -5,14 +5,18 @@
 
 class QComboBox;
 class QLabel;
+class QToolButton;
 
 namespace Vtl15 {
 
+class Vtl15CwgTariffCalculatorTable;
 class Vtl15CwpTableMeasurements;
 
 // The live view of the measurements tab: formats the 64 x 8 live values row by row (one SI
 // prefix per row), writes the texts and units into the live measurements table and keeps the
-// user's THD and energy choices in the presentation through its presenter. GUI thread.
+// user's THD and energy choices in the presentation through its presenter. Below the table the
+// tariff calculator ("frame_tariffCalculator") shows what the energy of the session costs; the
+// "Energy cost calculator" button shows and hides it. GUI thread.
 class Vtl15CwvMeasurements : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -29,6 +33,7 @@ public:
     void retranslate() override;
 
     Vtl15CwpTableMeasurements* table() const { return m_table; }
+    Vtl15CwgTariffCalculatorTable* tariffCalculator() const { return m_calculator; }
 
 public slots:
     void slotSetColor(QColor color, uint uiIndex);
@@ -36,6 +41,8 @@ public slots:
     void slotEnergyChanged(int iIndex);
     void slotTHDChanged(int iIndex);
     void slotAutoScale(bool bChecked);
+    // Shows the tariff calculator when checked, hides it otherwise; then redraws the view.
+    void slotButtonCalculator(bool bChecked);
 
 private:
     Vtl15CwpTableMeasurements* m_table = nullptr;
@@ -43,6 +50,8 @@ private:
     QComboBox* m_thdCombo = nullptr;
     QLabel* m_energyLabel = nullptr;
     QComboBox* m_energyCombo = nullptr;
+    QToolButton* m_calculatorButton = nullptr;
+    Vtl15CwgTariffCalculatorTable* m_calculator = nullptr;
     Vtl15CalMeasurements m_presenter;
 };
 

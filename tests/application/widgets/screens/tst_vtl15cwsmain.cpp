@@ -253,6 +253,8 @@ private slots:
         QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
         Vtl15CwsLiveMode* screen = ui().liveModeScreen();
         QVERIFY(!screen->isStatusReceived());
+        // The live views (the tariff calculator) reach the open screen through the controller.
+        QCOMPARE(mainWindowScreens()->openLiveModeScreen(), static_cast<QObject*>(screen));
         QMdiArea* area = window().mdiArea();
         QVERIFY(ui().subWindowOf(screen));
         QCOMPARE(area->activeSubWindow(), ui().subWindowOf(screen));
@@ -282,6 +284,7 @@ private slots:
         ui().closeLiveModeScreen();
         QTRY_VERIFY(sub.isNull());
         QVERIFY(!ui().isScreenOpen(ScreenType_LiveMode));
+        QVERIFY(!mainWindowScreens()->openLiveModeScreen());
         setPresent(Vtl15CmgAnalyzerUnit());
     }
 

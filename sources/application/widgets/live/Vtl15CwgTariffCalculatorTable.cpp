@@ -1,0 +1,298 @@
+#include "Vtl15CwgTariffCalculatorTable.h"
+
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CegTextFormater.h"
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcTariffs.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15IwvLiveScreens.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+#include <QtCore/QTimerEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace Vtl15 {
+
+const QColor Vtl15CwgTariffCalculatorTable::kHighestCostColor = QColor(0xe8, 0xd1, 0xd1);
+const QColor Vtl15CwgTariffCalculatorTable::kLowestCostColor = QColor(0xd1, 0xe8, 0xd1);
+
+namespace {
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+// The energy formatter's notation: one common prefix, the unit in the label.
+constexpr int kEnergyMode = 2;
+
+Vtl15CmtDateTime systemNow()
+{
+    return Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime());
+}
+
+Vtl15CpcTariffs& configuredTariffs()
+{
+    return Vtl15CagPresenterConfiguration::instance()->configuration()->tariffs();
+}
+
+const Vtl15CplMeasurementsData* liveMeasurements()
+{
+    return &Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
+}
+
+QObject* openLiveModeScreen()
+{
+    Vtl15IwvLiveScreens* screens = Vtl15IwvLiveScreens::installed();
+    return screens ? screens->openLiveModeScreen() : nullptr;
+}
+
+QTableWidgetItem* centredItem()
+{
+    auto* item = new QTableWidgetItem();
+    item->setTextAlignment(int(kCentred));
+    return item;
+}
+
+} // namespace
+
+Vtl15CwgTariffCalculatorTable::Vtl15CwgTariffCalculatorTable(QWidget* parent, Clock clock)
+    : QFrame(parent)
+    , m_clock(clock ? std::move(clock) : Clock(systemNow))
+    , m_calculator(liveMeasurements(), m_clock)
+    , m_currency(configuredTariffs().currency())
+{
+    setupUi();
+    retranslateUi();
+    Vtl15CpcTariffs& tariffs = configuredTariffs();
+    loadTariffs(tariffs);
+    m_boundaryTimes = zoneBoundaries(tariffs);
+
+    QTimer::singleShot(0, this, &Vtl15CwgTariffCalculatorTable::slotInitConnections);
+    m_pollTimerId = startTimer(kPollIntervalMs, Qt::CoarseTimer);
+
+    const int columns = std::min(m_calculator.rateModels().size(), kColumnCount - 1);
+    for (int column = 1; column <= columns; ++column) {
+        for (const int row : {kEnergyRow, kCostRow}) {
+            if (!m_table->item(row, column))
+                m_table->setItem(row, column, centredItem());
+            m_table->item(row, column)->setTextAlignment(int(kCentred));
+        }
+    }
+    for (int i = 0; i < m_tariffNames.size() && i + 1 < kColumnCount; ++i)
+        m_table->horizontalHeaderItem(i + 1)->setText(m_tariffNames.at(i));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void Vtl15CwgTariffCalculatorTable::setupUi()
+{
+    setObjectName(QStringLiteral("Vtl15CwgTariffCalculatorTable"));
+    resize(896, 221);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setWindowTitle(QString());
+
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_groupBox = new QGroupBox(this);
+    m_groupBox->setObjectName(QStringLiteral("groupBox"));
+    m_groupBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* column = new QVBoxLayout(m_groupBox);
+    column->setObjectName(QStringLiteral("verticalLayout_4"));
+    column->setContentsMargins(0, 0, 0, 0);
+
+    m_table = new QTableWidget(m_groupBox);
+    m_table->setObjectName(QStringLiteral("tableWidget_1"));
+    m_table->setColumnCount(kColumnCount);
+    m_table->setRowCount(kRowCount);
+    m_table->setEnabled(true);
+    m_table->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+    for (int i = 0; i < kColumnCount; ++i)
+        m_table->setHorizontalHeaderItem(i, new QTableWidgetItem());
+    const QColor rowColors[kRowCount] = {QColor(232, 209, 232), QColor(245, 220, 245)};
+    for (int row = 0; row < kRowCount; ++row) {
+        auto* header = new QTableWidgetItem();
+        header->setBackground(QBrush(rowColors[row], Qt::SolidPattern));
+        m_table->setVerticalHeaderItem(row, header);
+        m_table->setItem(row, kUnitColumn, centredItem());
+    }
+    m_table->verticalHeader()->setVisible(true);
+    column->addWidget(m_table);
+    grid->addWidget(m_groupBox, 0, 0);
+}
+
+void Vtl15CwgTariffCalculatorTable::retranslateUi()
+{
+    m_groupBox->setTitle(
+        QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Tariff calculator"));
+    m_table->horizontalHeaderItem(kUnitColumn)
+        ->setText(QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Unit"));
+    m_table->verticalHeaderItem(kEnergyRow)
+        ->setText(
+            QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Consumption in session"));
+    m_table->verticalHeaderItem(kCostRow)->setText(
+        QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Cost in session"));
+    m_currency.setCurrency(configuredTariffs().currency());
+}
+
+void Vtl15CwgTariffCalculatorTable::loadTariffs(Vtl15CpcTariffs& tariffs)
+{
+    connect(&tariffs, &Vtl15CpcTariffs::signalCurrencyChanged, this,
+            &Vtl15CwgTariffCalculatorTable::slotCurrencyChanged);
+    m_singleZoneModel.load(tariffs.singleZone());
+    // The multi-zone tariff prices with the zones it shows, the annual tariff with every month.
+    m_multiZoneModel.load(tariffs.multiZone(), true);
+    m_annualModel.load(tariffs.annual(), false);
+    m_calculator.setRateModels({&m_singleZoneModel, &m_multiZoneModel, &m_annualModel});
+    m_tariffNames = QStringList{tariffs.singleZone().name(), tariffs.multiZone().name(),
+                                tariffs.annual().name()};
+}
+
+QList<QTime> Vtl15CwgTariffCalculatorTable::zoneBoundaries(const Vtl15CpcTariffs& tariffs)
+{
+    using Settings = Vtl15CetfTariffsSettings;
+    QList<QTime> times;
+    auto add = [&times](const QTime& time) {
+        if (time.isValid() && !times.contains(time))
+            times.append(time);
+    };
+    for (const Vtl15IpcTariff* tariff : {static_cast<const Vtl15IpcTariff*>(&tariffs.multiZone()),
+                                         static_cast<const Vtl15IpcTariff*>(&tariffs.annual())}) {
+        for (const Settings::ZoneType type : tariff->zoneTypes()) {
+            const Vtl15CpcBillingZone& zone = tariff->billingZone(type);
+            add(zone.time(Settings::TimeType_FromMorning));
+            add(zone.time(Settings::TimeType_ToMorning));
+            if (zone.isEnabled()) {
+                add(zone.time(Settings::TimeType_FromEvening));
+                add(zone.time(Settings::TimeType_ToEvening));
+            }
+        }
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+bool Vtl15CwgTariffCalculatorTable::isNearBoundary(const QTime& time,
+                                                   const QList<QTime>& boundaries)
+{
+    for (const QTime& boundary : boundaries) {
+        const QTime from = boundary.addSecs(-kBoundaryMarginSeconds);
+        const QTime to = boundary.addSecs(kBoundaryMarginSeconds);
+        const bool near = from < to ? from <= time && time <= to : time >= from || time <= to;
+        if (near)
+            return true;
+    }
+    return false;
+}
+
+bool Vtl15CwgTariffCalculatorTable::analyzerPresent()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit().isValid();
+}
+
+void Vtl15CwgTariffCalculatorTable::slotInitConnections()
+{
+    if (QObject* screen = openLiveModeScreen())
+        connect(screen, SIGNAL(signalTariffDataCollected()), &m_calculator, SLOT(slotUpdateData()),
+                Qt::UniqueConnection);
+}
+
+void Vtl15CwgTariffCalculatorTable::slotCurrencyChanged(const QString& rCurrency)
+{
+    m_currency.setCurrency(rCurrency);
+}
+
+void Vtl15CwgTariffCalculatorTable::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_pollTimerId) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    poll();
+}
+
+void Vtl15CwgTariffCalculatorTable::poll()
+{
+    const bool near = isNearBoundary(m_clock().toQDateTime().time(), m_boundaryTimes);
+    const bool present = analyzerPresent();
+    if (m_analyzerPresent) {
+        if (!present) {
+            // A new connection starts a new session: nothing booked so far carries over.
+            m_calculator.resetAll();
+            m_analyzerPresent = false;
+        }
+        if (present && near)
+            requestData();
+    } else if (present) {
+        m_analyzerPresent = true;
+        requestData();
+    }
+}
+
+void Vtl15CwgTariffCalculatorTable::requestData()
+{
+    if (QObject* screen = openLiveModeScreen())
+        QTimer::singleShot(0, screen, SLOT(slotCollectTariffData()));
+}
+
+void Vtl15CwgTariffCalculatorTable::setRowBackgrounds(int column, const QBrush& brush)
+{
+    for (const int row : {kEnergyRow, kCostRow}) {
+        if (QTableWidgetItem* item = m_table->item(row, column))
+            item->setBackground(brush);
+    }
+}
+
+void Vtl15CwgTariffCalculatorTable::updateTable()
+{
+    m_calculator.update();
+    QList<float> energies;
+    QList<float> costs;
+    for (const Vtl15ImtfTariffRateModel* model : m_calculator.rateModels()) {
+        if (!model)
+            continue;
+        energies.append(float(model->energy()));
+        costs.append(float(model->cost()));
+    }
+    const bool precise =
+        Vtl15CagPresenterAppState::instance()->applicationState()->isPrecisionMode();
+    const Vtl15CegTextFormater energyFormater(
+        QString(), tr("Wh"), precise ? kPrecisionModePrecision : kPrecision, kEnergyMode, false);
+    m_table->item(kEnergyRow, kUnitColumn)->setText(energyFormater.label(energies));
+    m_table->item(kCostRow, kUnitColumn)->setText(m_currency.label(costs));
+    const QBrush normal = m_table->item(kCostRow, kUnitColumn)->background();
+
+    const QStringList energyTexts = energyFormater.formatValues(energies);
+    const QStringList costTexts = m_currency.formatValues(costs);
+    const int columns = std::min({int(m_calculator.rateModels().size()), kColumnCount - 1,
+                                  int(energyTexts.size()), int(costTexts.size())});
+    for (int i = 0; i < columns; ++i) {
+        m_table->item(kEnergyRow, i + 1)->setText(energyTexts.at(i));
+        m_table->item(kCostRow, i + 1)->setText(costTexts.at(i));
+        setRowBackgrounds(i + 1, normal);
+    }
+
+    // Colours only when a single tariff is the most expensive; a tie says nothing.
+    const QList<int> highest = Vtl15CetfTariffsCurrencyFormater::indexesOfMaximum(costs);
+    if (highest.size() != 1)
+        return;
+    if (highest.first() < columns)
+        setRowBackgrounds(highest.first() + 1, QBrush(kHighestCostColor));
+    for (const int lowest : Vtl15CetfTariffsCurrencyFormater::indexesOfMinimum(costs)) {
+        if (lowest < columns)
+            setRowBackgrounds(lowest + 1, QBrush(kLowestCostColor));
+    }
+}
+
+} // namespace Vtl15
