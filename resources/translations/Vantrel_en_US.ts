@@ -390,6 +390,136 @@
     </message>
 </context>
 <context>
+    <name>ReportsTariffsHtml</name>
+    <message>
+        <source>Energy cost report</source>
+        <translation>Energy cost report</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Report number:</source>
+        <translation>Report number:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Stop:</source>
+        <translation>Stop:</translation>
+    </message>
+    <message>
+        <source>Intervals priced:</source>
+        <translation>Intervals priced:</translation>
+    </message>
+    <message>
+        <source>Intervals without data:</source>
+        <translation>Intervals without data:</translation>
+    </message>
+    <message>
+        <source>Single-zone tariff (C11)</source>
+        <translation>Single-zone tariff (C11)</translation>
+    </message>
+    <message>
+        <source>Multi-zone tariff (C12a)</source>
+        <translation>Multi-zone tariff (C12a)</translation>
+    </message>
+    <message>
+        <source>Annual tariff (C22a)</source>
+        <translation>Annual tariff (C22a)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Energy [kWh]</source>
+        <translation>Energy [kWh]</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cost plot</source>
+        <translation>Cost plot</translation>
+    </message>
+    <message>
+        <source>Orange: peak hours; blue: off-peak hours.</source>
+        <translation>Orange: peak hours; blue: off-peak hours.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsTariffsText</name>
+    <message>
+        <source>Energy cost report</source>
+        <translation>Energy cost report</translation>
+    </message>
+    <message>
+        <source>Report number:</source>
+        <translation>Report number:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Stop:</source>
+        <translation>Stop:</translation>
+    </message>
+    <message>
+        <source>Intervals priced:</source>
+        <translation>Intervals priced:</translation>
+    </message>
+    <message>
+        <source>Intervals without data:</source>
+        <translation>Intervals without data:</translation>
+    </message>
+    <message>
+        <source>Single-zone tariff (C11)</source>
+        <translation>Single-zone tariff (C11)</translation>
+    </message>
+    <message>
+        <source>Multi-zone tariff (C12a)</source>
+        <translation>Multi-zone tariff (C12a)</translation>
+    </message>
+    <message>
+        <source>Annual tariff (C22a)</source>
+        <translation>Annual tariff (C22a)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Energy [kWh]</source>
+        <translation>Energy [kWh]</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Type:</source>

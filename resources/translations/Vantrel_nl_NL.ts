@@ -390,6 +390,136 @@
     </message>
 </context>
 <context>
+    <name>ReportsTariffsHtml</name>
+    <message>
+        <source>Energy cost report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervals priced:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervals without data:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Single-zone tariff (C11)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Multi-zone tariff (C12a)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annual tariff (C22a)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy [kWh]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cost plot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Orange: peak hours; blue: off-peak hours.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReportsTariffsText</name>
+    <message>
+        <source>Energy cost report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervals priced:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervals without data:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Single-zone tariff (C11)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Multi-zone tariff (C12a)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annual tariff (C22a)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy [kWh]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Type:</source>
@@ -4828,6 +4958,13 @@ No.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
+    <message>
+        <source>Wh</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
@@ -6285,6 +6422,10 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Session energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy cost calculator</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7934,6 +8075,25 @@ values</source>
     </message>
     <message>
         <source>Alt+C</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTariffCalculatorTable</name>
+    <message>
+        <source>Tariff calculator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Consumption in session</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cost in session</source>
         <translation type="unfinished" />
     </message>
 </context>
