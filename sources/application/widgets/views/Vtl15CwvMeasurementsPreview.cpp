@@ -2,8 +2,8 @@
 
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
-#include "EnergyDataStatus.h"
 #include "AutoTddCurrent.h"
+#include "EnergyDataStatus.h"
 #include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
 #include "ReportsDataPlot.h"
@@ -1598,10 +1598,9 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
     if (range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0)
         range = selectionRange;
     auto window = std::make_unique<Vtl15CwiReportEnergyCost>(this);
-    const Status status =
-        window->calculate(range, m_context->archiver(), tariffs, tableColumns().first,
-                          shownUnitFunction(), reportHeader(), m_sortingCache,
-                          aggregationPointIndex(), selectionRange);
+    const Status status = window->calculate(
+        range, m_context->archiver(), tariffs, tableColumns().first, shownUnitFunction(),
+        reportHeader(), m_sortingCache, aggregationPointIndex(), selectionRange);
     if (status != Status_Ok) {
         Vtl15IdgMessages::exec(Message_ReportNotEnoughData);
         return;
@@ -1609,7 +1608,8 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
     const GenerationGuard guard(this);
     Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
     // The report screen takes the window over.
-    if (screens && screens->placeReport(window.get(), m_ui.checkBox_newWindow->isChecked(), QSize()))
+    if (screens
+        && screens->placeReport(window.get(), m_ui.checkBox_newWindow->isChecked(), QSize()))
         window.release();
 }
 

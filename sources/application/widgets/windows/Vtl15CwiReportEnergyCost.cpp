@@ -116,8 +116,7 @@ void Vtl15CwiReportEnergyCost::buildForm()
     m_actionPreview->setIcon(preview);
     m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");
     m_actionPrint = newReportAction(this, "actionPrint", "icon_print_norm.png");
-    m_actionCopy =
-        newReportAction(this, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
+    m_actionCopy = newReportAction(this, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
     m_actionClose = newReportAction(this, "actionClose", "icon_close_window.png");
 
     const ReportPages pages = ReportPages::build(this);
