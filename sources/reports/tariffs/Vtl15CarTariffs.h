@@ -15,16 +15,16 @@
 
 namespace Vtl15 {
 
+class Vtl15CmstAggregatedPlotDataCalculator;
 class Vtl15CmtfTariffC11RateModel;
 class Vtl15CmtfTariffRateModel;
 class Vtl15CpcTariffs;
 class Vtl15IeaArchiver;
-class Vtl15IestTableReader;
 
 // The energy-cost calculator: prices the active energy a recording drew in a range under the
 // three tariffs of the program configuration and fills the tariff record with it. Constructed on
 // the GUI thread (the tariffs are copied out of the settings there); calculate() then runs once on
-// a worker thread while other threads read the progress. The record and the running flag are
+// a worker thread while other threads read the progress (once per calculator). The record and the running flag are
 // borrowed and must outlive the calculator; the calculation stops soon after the flag turns
 // false.
 class Vtl15CarTariffs
@@ -52,12 +52,10 @@ public:
                              const QSharedPointer<RamSortingCache>& sortingCache, int pointIndex,
                              const Vtl15CmtDateTimeRange& readRange = Vtl15CmtDateTimeRange());
 
-    // Percent of the setup done (the schema found and the reader opened), and of the range priced.
+    // Percent of the range read (the intervals that have data counted) and of the range priced;
+    // from any thread.
     double readingProgress() const { return m_readingProgress.load(std::memory_order_relaxed); }
-    double calculationProgress() const
-    {
-        return m_calculationProgress.load(std::memory_order_relaxed);
-    }
+    double calculationProgress() const;
 
     Vtl15CmtDateTimeRange range() const { return m_range; }
 
@@ -69,7 +67,6 @@ public:
 
 private:
     bool isRunning() const;
-    void fill(const std::shared_ptr<Vtl15IestTableReader>& reader, qint64 period);
 
     Vtl15CprTariffs* m_tariffs = nullptr;
     Vtl15CmtDateTimeRange m_range;
@@ -80,6 +77,9 @@ private:
     std::shared_ptr<Vtl15CmtfTariffC11RateModel> m_single;
     std::shared_ptr<Vtl15CmtfTariffRateModel> m_multiZone;
     std::shared_ptr<Vtl15CmtfTariffRateModel> m_annual;
+    // The pricing of the running calculation; kept until the calculator goes.
+    std::unique_ptr<Vtl15CmstAggregatedPlotDataCalculator> m_plot;
+    std::atomic<bool> m_plotReady{false};
     std::atomic<double> m_readingProgress{0};
     std::atomic<double> m_calculationProgress{0};
 };
