@@ -135,9 +135,8 @@ private:
         multi.setRate(Settings::TariffRateType_Evening, kMultiEveningPrice);
         multi.setRate(Settings::TariffRateType_OffPeak, kMultiOffPeakPrice);
         multi.setVisibleBillingZoneCount(1);
-        const QSet<Qt::DayOfWeek> everyDay = {Qt::Monday,   Qt::Tuesday, Qt::Wednesday,
-                                              Qt::Thursday, Qt::Friday,  Qt::Saturday,
-                                              Qt::Sunday};
+        const QSet<Qt::DayOfWeek> everyDay = {Qt::Monday, Qt::Tuesday,  Qt::Wednesday, Qt::Thursday,
+                                              Qt::Friday, Qt::Saturday, Qt::Sunday};
         Vtl15CpcBillingZone& zone = multi.billingZone(Settings::ZoneType_Multi1);
         zone.setDates(QDate(zone.year(), 1, 1), QDate(zone.year(), 12, 31));
         zone.setDays(everyDay);
@@ -330,9 +329,9 @@ private slots:
                                  VtlTest::kWaitTimeoutMs);
         energyCost->trigger();
         Vtl15CwiReportEnergyCost* report = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (report = window()->findChild<Vtl15CwiReportEnergyCost*>()) && report->isVisible(),
-            kJobTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((report = window()->findChild<Vtl15CwiReportEnergyCost*>())
+                                     && report->isVisible(),
+                                 kJobTimeoutMs);
         QCOMPARE(messages.asked(), QList<int>());
         QVERIFY(report->isReady());
         QCOMPARE(report->currentPage(), int(Vtl15CwiReportEnergyCost::Page_Description));
@@ -357,14 +356,14 @@ private slots:
         const Expected zones[] = {
             {Vtl15CprTariffs::TariffKind_C11, Settings::TariffRateType_AllDay, totalWh,
              kAllDayPrice},
-            {Vtl15CprTariffs::TariffKind_C12a, Settings::TariffRateType_Morning,
-             multiMorning * wh, kMultiMorningPrice},
+            {Vtl15CprTariffs::TariffKind_C12a, Settings::TariffRateType_Morning, multiMorning * wh,
+             kMultiMorningPrice},
             {Vtl15CprTariffs::TariffKind_C12a, Settings::TariffRateType_Evening, 0.0,
              kMultiEveningPrice},
             {Vtl15CprTariffs::TariffKind_C12a, Settings::TariffRateType_OffPeak,
              (kIntervals - multiMorning) * wh, kMultiOffPeakPrice},
-            {Vtl15CprTariffs::TariffKind_C22a, Settings::TariffRateType_Morning,
-             annualMorning * wh, kAnnualMorningPrice},
+            {Vtl15CprTariffs::TariffKind_C22a, Settings::TariffRateType_Morning, annualMorning * wh,
+             kAnnualMorningPrice},
             {Vtl15CprTariffs::TariffKind_C22a, Settings::TariffRateType_Evening, 0.0,
              kAnnualEveningPrice},
             {Vtl15CprTariffs::TariffKind_C22a, Settings::TariffRateType_OffPeak,

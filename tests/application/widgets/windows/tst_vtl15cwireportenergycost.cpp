@@ -96,7 +96,8 @@ class TstVtl15CwiReportEnergyCost : public QObject
     QSharedPointer<RamSortingCache> m_cache = QSharedPointer<RamSortingCache>::create();
     Vtl15CpcTariffs m_settings;
 
-    Status calculate(Vtl15CwiReportEnergyCost& window, const QSharedPointer<Vtl15IeaArchiver>& archive,
+    Status calculate(Vtl15CwiReportEnergyCost& window,
+                     const QSharedPointer<Vtl15IeaArchiver>& archive,
                      const Vtl15CmtDateTimeRange& range,
                      const Reports::ReportAdditionalData& header = Reports::ReportAdditionalData())
     {
@@ -225,10 +226,10 @@ private slots:
         QVERIFY(window.html().contains(QStringLiteral("E-8")));
         QVERIFY(window.text().contains(QStringLiteral("E-8")));
         // The preview finds the plots it names in the temporary folder.
-        const QString plot = QDir(QDir::tempPath())
-                                 .entryList({QStringLiteral("vtlTempC11Plot*.png")}, QDir::Files,
-                                            QDir::Time)
-                                 .value(0);
+        const QString plot =
+            QDir(QDir::tempPath())
+                .entryList({QStringLiteral("vtlTempC11Plot*.png")}, QDir::Files, QDir::Time)
+                .value(0);
         QVERIFY(!plot.isEmpty());
         QVERIFY(window.html().contains(plot));
         const QVariant image =
@@ -247,8 +248,8 @@ private slots:
         QCOMPARE(after.size(), before.size() + 8);
         for (const QString& name : before)
             QVERIFY(after.contains(name));
-        for (const char* pattern : {"vtlTempLogo", "vtlTempC11Plot", "vtlTempC12aPlot",
-                                    "vtlTempC22aPlot"}) {
+        for (const char* pattern :
+             {"vtlTempLogo", "vtlTempC11Plot", "vtlTempC12aPlot", "vtlTempC22aPlot"}) {
             QCOMPARE(after.filter(QLatin1String(pattern)).size(),
                      before.filter(QLatin1String(pattern)).size() + 2);
         }
