@@ -174,12 +174,16 @@ private slots:
         Vtl15CwiReportEnergyCost window;
         QSignalSpy busy(&window, &Vtl15IwiReport::signalBusy);
         Vtl15CegProgressManager* manager = Vtl15CegProgressManager::instance();
-        const QMetaObject::Connection cancel =
-            connect(manager, &Vtl15CegProgressManager::signalShowButton, this, [manager] {
-                QTimer::singleShot(0, manager, [manager] { emit manager->signalActionCanceled(); });
+        const QMetaObject::Connection cancel = connect(
+            manager, &Vtl15CegProgressManager::signalShowButton, this, [manager](bool show) {
+                if (show)
+                    QTimer::singleShot(0, manager,
+                                       [manager] { emit manager->signalActionCanceled(); });
             });
         const Status status = calculate(window, m_archive, kRange);
         disconnect(cancel);
+        // No cancel is left over for a later calculation.
+        QCoreApplication::processEvents();
         QCOMPARE(statusToString(status), statusToString(Status_Terminated));
         QVERIFY(!window.isReady());
         QVERIFY(!window.isRunning());
