@@ -1,0 +1,60 @@
+// The energy-cost report as plain text: the application title, the shown header items, the
+// range and, per tariff, its rates and the total to the cent.
+#include "ReportsTariffsText.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+
+class TstReportsTariffsText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsTheRatesAndTheTotals()
+    {
+        using Settings = Vtl15CetfTariffsSettings;
+        Vtl15CprTariffs tariffs;
+        tariffs.setCurrency(QStringLiteral("PLN"));
+        tariffs.setRange(Vtl15CmtDateTimeRange(Vtl15CmtDateTime::fromDate(2026, 12, 31),
+                                               Vtl15CmtDateTime::fromDate(2027, 1, 2)));
+        tariffs.setIntervalCount(287);
+        tariffs.setMissingIntervalCount(1);
+        Vtl15CprTariffs::Tariff& single = tariffs.tariff(Vtl15CprTariffs::TariffKind_C11);
+        single.name = QStringLiteral("Flat");
+        single.zones = {{Settings::TariffRateType_AllDay, QStringLiteral("Hour rate"), 0.61,
+                         1234567.0, 753.08587}};
+        single.energy = 1234567.0;
+        single.cost = 753.08587;
+        Vtl15CprTariffs::Tariff& multi = tariffs.tariff(Vtl15CprTariffs::TariffKind_C12a);
+        multi.zones = {{Settings::TariffRateType_Evening, QStringLiteral("Evening peak tariff"),
+                        0.9251, 1000.0, 0.9251}};
+        multi.energy = 1000.0;
+        multi.cost = 0.9251;
+
+        Reports::ReportAdditionalData header;
+        header.setPlace(QStringLiteral("Plant 3"));
+        header.setAuthor(QStringLiteral("J. Doe"));
+        header.setAuthorState(false);
+        const QString text =
+            ReportsTariffsText(QStringLiteral("Vantrel 1.0"), header, tariffs).text();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("Vantrel 1.0"));
+        QVERIFY(lines.contains(QStringLiteral("Hour rate\t0.61\t1234.567\t753.09")));
+        QVERIFY(lines.contains(QStringLiteral("Total\t\t1234.567\t753.09")));
+        QVERIFY(lines.contains(QStringLiteral("Evening peak tariff\t0.9251\t1.000\t0.93")));
+        QVERIFY(lines.contains(QStringLiteral("Total\t\t1.000\t0.93")));
+        // The annual tariff priced nothing.
+        QVERIFY(lines.contains(QStringLiteral("Total\t\t---\t---")));
+        QVERIFY(lines.contains(QStringLiteral("Zone\tPrice [PLN/kWh]\tEnergy [kWh]\tCost [PLN]")));
+        QVERIFY(text.contains(QStringLiteral("Single-zone tariff (C11): Flat")));
+        QVERIFY(text.contains(QStringLiteral("Plant 3")));
+        QVERIFY(!text.contains(QStringLiteral("J. Doe")));
+        QVERIFY(text.contains(QStringLiteral("2026-12-31 00:00:00")));
+        QVERIFY(text.contains(QStringLiteral("Intervals without data: 1")));
+    }
+};
+
+VTL_TEST_MAIN(TstReportsTariffsText)
+#include "tst_reportstariffstext.moc"
