@@ -61,7 +61,9 @@ const char kSavedPlotC22a[] = "PlotC22a.png";
 QFile* newTemporaryPicture(const char* pattern)
 {
     auto* file = new QTemporaryFile(QDir::tempPath() + QLatin1String(pattern), qApp);
-    file->open();
+    // Asking for the name puts the file into the folder at once, written to or not.
+    if (file->open())
+        file->fileName();
     return file;
 }
 

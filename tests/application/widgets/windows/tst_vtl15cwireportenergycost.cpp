@@ -12,6 +12,7 @@
 #include "RamSortingCache.h"
 #include "RecordedPointSource.h"
 #include "ReportsData.h"
+#include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "UserFolders.h"
 #include "Vtl15AnalyzerKey.h"
@@ -120,6 +121,7 @@ private slots:
         QVERIFY(installProgramModels(true));
         installRecordedPointSource();
         const QString card = m_dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, defaultAnalyzerKey()));
         QVERIFY(Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), defaultAnalyzerKey(),
                                                  kDay, 1));
         const QString path = m_dir.filePath(QStringLiteral("recording.trvar20"));
