@@ -1607,9 +1607,11 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
     }
     const GenerationGuard guard(this);
     Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
-    // The report screen takes the window over.
-    if (screens
-        && screens->placeReport(window.get(), m_ui.checkBox_newWindow->isChecked(), QSize()))
+    // The report screen takes the window over. A new screen gets the norm report's size: one
+    // opened without a size would show no more than its title bar around the report.
+    const QSize size(Vtl15CwvMeasurementsPreviewReport50160::kScreenWidthPx,
+                     Vtl15CwvMeasurementsPreviewReport50160::kScreenHeightPx);
+    if (screens && screens->placeReport(window.get(), m_ui.checkBox_newWindow->isChecked(), size))
         window.release();
 }
 

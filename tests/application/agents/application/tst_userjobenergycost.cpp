@@ -260,14 +260,13 @@ private:
         return -1;
     }
 
-    // A click on the first cell of a row, with the modifier.
-    static void clickRow(Vtl15CwgMeasurementsTableView* table, int row,
-                         Qt::KeyboardModifiers modifiers)
+    // The rows from first to last chosen, as a drag down the table's row header chooses them.
+    static void chooseRows(Vtl15CwgMeasurementsTableView* table, int first, int last)
     {
-        const QModelIndex cell = table->model()->index(row, 1);
-        table->scrollTo(cell);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
-                          table->visualRect(cell).center());
+        const QItemSelection rows(table->model()->index(first, 0), table->model()->index(last, 0));
+        table->selectionModel()->select(
+            rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->scrollTo(table->model()->index(first, 0));
     }
 
 private slots:
@@ -315,8 +314,7 @@ private slots:
         const int first = rowAt(preview->tableModel(), kFirstRow);
         const int last = rowAt(preview->tableModel(), kLastRow);
         QVERIFY(first >= 0 && last - first == kIntervals);
-        clickRow(table, first, Qt::NoModifier);
-        clickRow(table, last, Qt::ShiftModifier);
+        chooseRows(table, first, last);
         const Vtl15CmtDateTimeRange chosen = preview->selectedRowsRange();
         QCOMPARE(chosen.begin(), preview->tableModel()->rowDateTime(first));
         QCOMPARE(chosen.end(), preview->tableModel()->rowDateTime(last));
