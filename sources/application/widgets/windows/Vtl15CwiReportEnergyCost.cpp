@@ -208,7 +208,11 @@ Status Vtl15CwiReportEnergyCost::calculate(
     if (!archive || range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0)
         return Status_IOError;
 
-    // The record is filled afresh; a failed run leaves it empty rather than half filled.
+    // The record is filled afresh; a failed run leaves the window without a report rather than
+    // with a half-filled one.
+    m_ready = false;
+    m_html.clear();
+    m_text.clear();
     m_tariffs.clear();
     Status result = Status_NotSet;
     {

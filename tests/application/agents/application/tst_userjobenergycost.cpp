@@ -42,6 +42,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -396,13 +397,36 @@ private slots:
                                     .arg(totals[kind])));
         }
         QCOMPARE(report->tariffs().missingIntervalCount(), 0);
-        // The report says so: the tariffs' names and their total costs.
-        const QString text = report->text();
+        // The report says so: a block per tariff under its name, a line per zone and the total,
+        // each with its energy in kWh and its cost.
+        QLocale numbers = QLocale::system();
+        numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+        const auto amounts = [&numbers](double wh, double cost) {
+            return QLatin1Char('\t') + numbers.toString(wh / 1000.0, 'f', 3) + QLatin1Char('\t')
+                + numbers.toString(cost, 'f', 2);
+        };
+        const QStringList blocks = report->text().split(QStringLiteral("\n\n"));
+        QCOMPARE(blocks.size(), 1 + Vtl15CprTariffs::kTariffKindCount);
+        for (const Expected& expected : zones) {
+            const QString block = blocks.at(1 + expected.kind);
+            QString name;
+            for (const Vtl15CprTariffs::Zone& zone :
+                 report->tariffs().tariff(expected.kind).zones) {
+                if (zone.rateType == expected.rate)
+                    name = zone.name;
+            }
+            const QString tail =
+                amounts(expected.energyWh, expected.energyWh / 1000.0 * expected.price);
+            const QStringList lines = block.split(QLatin1Char('\n'));
+            const bool shown = std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+                return line.startsWith(name) && line.endsWith(tail);
+            });
+            QVERIFY2(shown, qPrintable(name + tail + QStringLiteral(" not in:\n") + block));
+        }
         for (int kind = 0; kind < Vtl15CprTariffs::kTariffKindCount; ++kind) {
-            const QString name = report->tariffs().tariff(kind).name;
-            QVERIFY2(text.contains(name), qPrintable(name));
-            const QString cost = QLocale().toString(totals[kind], 'f', 2);
-            QVERIFY2(text.contains(cost), qPrintable(cost + QStringLiteral(" not in ") + text));
+            const QString block = blocks.at(1 + kind);
+            QVERIFY(block.contains(report->tariffs().tariff(kind).name));
+            QVERIFY2(block.contains(amounts(totalWh, totals[kind])), qPrintable(block));
         }
 
         // Saved as PDF and as HTML with its pictures beside it, through the file dialog.
