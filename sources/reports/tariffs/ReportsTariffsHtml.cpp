@@ -3,11 +3,13 @@
 #include "HtmlTemplateParts.h"
 #include "ReportsTariffsFormat.h"
 #include "ReportsTariffsPlotModel.h"
+#include "Vtl15Bank.h"
 #include "Vtl15CegeCoordinateMatrix.h"
 #include "Vtl15CegrGraphTariff.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CetfTariffsCurrencyFormater.h"
 #include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CpcWaveformInfo.h"
 
 #include <QtCore/QDateTime>
@@ -88,8 +90,12 @@ QImage costPlot(const Vtl15CprTariffs::Tariff& tariff, const QString& currency, 
     graph.setCurrency(currency);
     // Room for the cost labels and the title beside them; no right scale.
     graph.setMargins(kPlotMarginLeftPx, kPlotMarginTopPx, kPlotMarginRightPx, kPlotMarginBottomPx);
-    if (!tariff.times.isEmpty())
+    if (!tariff.times.isEmpty()) {
         graph.addWaveform(waveform);
+        // The scale of the cost line itself, which the graph keeps from zero up.
+        if (Vtl15CmgrVerticalRangeCommander* commander = graph.verticalRangeCommander())
+            commander->selectRange(Bank_Left, waveform.get());
+    }
     for (int type : {Vtl15CprTariffs::kPeakAreaType, Vtl15CprTariffs::kOffPeakAreaType})
         graph.setTariffTopAreas(type, tariff.areaRanges(type));
     QPainter painter(&image);

@@ -120,14 +120,12 @@ Vtl15CprTariffs::Tariff tariffTemplate(const Vtl15IpcTariff& tariff)
     return result;
 }
 
-// Energy and cost of every rate and the totals when anything was priced; a rate that booked
-// nothing drew nothing. The costs are summed with compensation, so the total is the sum of the
-// rates' costs to the cent; a rate that drew energy without a price leaves the total unknown.
-void priceZones(Vtl15CprTariffs::Tariff& tariff, bool anything,
+// Energy and cost of every rate and the totals; a rate that booked nothing drew nothing. The
+// costs are summed with compensation, so the total is the sum of the rates' costs to the cent; a
+// rate that drew energy without a price leaves the total unknown.
+void priceZones(Vtl15CprTariffs::Tariff& tariff,
                 const std::function<double(Settings::TariffRateType)>& energyOf)
 {
-    if (!anything)
-        return;
     CompensatedSum energy;
     CompensatedSum cost;
     bool priced = true;
@@ -271,6 +269,9 @@ Status Vtl15CarTariffs::calculate(const QVector<Vtl15CmgValueTypeWithUnit>& colu
         m_readingProgress = double(t.nanoseconds() - begin) / double(end - begin) * 100.0;
     }
     m_readingProgress = 100.0;
+    // Nothing to price: the range holds no interval with its counters.
+    if (counted == 0)
+        return Status_NoMatch;
 
     // Pricing.
     m_single->reset();
@@ -293,18 +294,17 @@ Status Vtl15CarTariffs::calculate(const QVector<Vtl15CmgValueTypeWithUnit>& colu
     m_tariffs->setMissingIntervalCount(
         expected > quint64(counted) ? int(expected - quint64(counted)) : 0);
     const Vtl15CmstPlotData& plot = m_plot->plotData();
-    const bool anything = counted > 0;
     for (int kind = 0; kind < Vtl15CprTariffs::kTariffKindCount; ++kind) {
         Vtl15CprTariffs::Tariff& tariff = m_tariffs->tariff(kind);
         tariff.times = plot.times();
         if (kind < plot.series().size())
             tariff.costs = plot.series().at(kind);
     }
-    priceZones(m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C11), anything,
+    priceZones(m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C11),
                [this](Settings::TariffRateType) { return m_single->energy(); });
-    priceZones(m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C12a), anything,
+    priceZones(m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C12a),
                [this](Settings::TariffRateType rateType) { return m_multiZone->energy(rateType); });
-    priceZones(m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C22a), anything,
+    priceZones(m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C22a),
                [this](Settings::TariffRateType rateType) { return m_annual->energy(rateType); });
     m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C12a).areas = zoneAreas(*m_multiZone, m_range);
     m_tariffs->tariff(Vtl15CprTariffs::TariffKind_C22a).areas = zoneAreas(*m_annual, m_range);

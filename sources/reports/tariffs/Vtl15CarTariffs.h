@@ -23,10 +23,10 @@ class Vtl15IeaArchiver;
 
 // The energy-cost calculator: prices the active energy a recording drew in a range under the
 // three tariffs of the program configuration and fills the tariff record with it. Constructed on
-// the GUI thread (the tariffs are copied out of the settings there); calculate() then runs once on
-// a worker thread while other threads read the progress (once per calculator). The record and the running flag are
-// borrowed and must outlive the calculator; the calculation stops soon after the flag turns
-// false.
+// the GUI thread (the tariffs are copied out of the settings there); calculate() then runs once
+// per calculator on a worker thread while other threads read the progress. The record and the
+// running flag are borrowed and must outlive the calculator; the calculation stops soon after the
+// flag turns false (a null flag never does).
 class Vtl15CarTariffs
 {
 public:
@@ -44,9 +44,11 @@ public:
     // of the fast-stream norms) and prices them. columns: the column order of the shown data; its
     // active-energy columns are read when it has any, else those of the point's schema (the total
     // when stored, otherwise the phases). unit: the shown unit of a quantity (null: 0). The
-    // reader covers readRange when valid, else the range. Status_Ok with the record filled;
-    // Status_Terminated when cancelled and the error of energyDataStatus() or of the reader
-    // otherwise, each leaving the record empty.
+    // reader covers readRange too when valid. Status_Ok with the record filled; otherwise the
+    // record is left empty: Status_Terminated when cancelled, Status_ArgumentInvalid without a
+    // record or for a range without a begin or with its end not after it, the statuses of
+    // energyDataStatus() for the archive and the point, Status_OpenError when the reader does not
+    // open, and Status_NoMatch when no interval of the range has its counters.
     virtual Status calculate(const QVector<Vtl15CmgValueTypeWithUnit>& columns,
                              const UnitFunction& unit,
                              const QSharedPointer<RamSortingCache>& sortingCache, int pointIndex,

@@ -299,6 +299,37 @@ private slots:
         QVERIFY(record.currency().isEmpty());
     }
 
+    // Bad ranges and ranges without data give their status and price nothing.
+    void rangesWithoutDataPriceNothing_data()
+    {
+        QTest::addColumn<qint64>("fromMinutes");
+        QTest::addColumn<qint64>("toMinutes");
+        QTest::addColumn<int>("status");
+        QTest::newRow("after the recording")
+            << qint64(24 * 60) << qint64(48 * 60) << int(Status_NoMatch);
+        QTest::newRow("empty") << qint64(60) << qint64(60) << int(Status_ArgumentInvalid);
+    }
+    void rangesWithoutDataPriceNothing()
+    {
+        QFETCH(qint64, fromMinutes);
+        QFETCH(qint64, toMinutes);
+        QFETCH(int, status);
+        const Profile profile{utc(2026, 3, 2, 0, 0), 0, 12, -1};
+        EnergyRecording recording;
+        QVERIFY(profile.write(recording));
+        Vtl15CpcTariffs settings;
+        setUpTariffs(settings);
+        const quint64 start = ns(profile.start);
+        const quint64 minute = 60ull * 1000000000ull;
+        const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime(start + quint64(fromMinutes) * minute),
+                                          Vtl15CmtDateTime(start + quint64(toMinutes) * minute));
+        Vtl15CprTariffs record;
+        Vtl15CarTariffs calculator(&record, range, recording.archive(), settings, nullptr);
+        QCOMPARE(statusToString(calculator.calculate({}, {}, {}, 0)),
+                 statusToString(Status(status)));
+        QVERIFY(record.isEmpty());
+    }
+
     // Whether a cost report is possible, and what the calculation says where it is not.
     void energyDataOfThePoint_data()
     {

@@ -39,12 +39,7 @@ void Vtl15CmgrVerticalCommonRange::update()
         if (!std::isnan(bounds.bottom()) && bounds.bottom() > high)
             high = bounds.bottom();
     }
-    // Zero based as a waveform's own range is, so that a graph of quantities that never fall
-    // below zero (costs) keeps its common scale from zero too.
-    Vtl15CmgrDoubleRange nice = niceRange(low, high);
-    if (isZeroBased() && (nice.from() < 0 || nice.to() < 0))
-        nice = Vtl15CmgrDoubleRange(0, nice.to() - nice.from());
-    setRange(nice);
+    setRange(niceRange(low, high));
 }
 
 int Vtl15CmgrVerticalCommonRange::sortOrder() const

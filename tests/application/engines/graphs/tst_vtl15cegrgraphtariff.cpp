@@ -82,7 +82,7 @@ private slots:
         graph.addWaveform(cost.waveform);
         paint(graph);
         const Vtl15CmgrVerticalRange* range =
-            graph.verticalRangeCommander()->selectedRange(Bank_Left);
+            graph.verticalRangeCommander()->rangeOf(cost.waveform.get());
         QVERIFY(range);
         QTEST(range->range().from(), "from");
         QTEST(range->range().to(), "to");
