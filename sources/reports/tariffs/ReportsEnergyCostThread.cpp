@@ -34,7 +34,7 @@ void ReportsEnergyCostThread::run()
     Status status = Status_ArgumentInvalid;
     try {
         if (m_calculator)
-            status = m_calculator->calculate(m_inputs.columns, m_inputs.unit, m_inputs.sortingCache,
+            status = m_calculator->calculate(m_inputs.columns, m_inputs.unit, {},
                                              m_inputs.pointIndex, m_inputs.selectionRange);
     } catch (const std::exception& error) {
         qWarning() << "Energy cost calculation failed:" << error.what();

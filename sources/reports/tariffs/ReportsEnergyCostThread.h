@@ -33,6 +33,9 @@ public:
         QVector<Vtl15CmgValueTypeWithUnit> columns;
         // The shown unit of a quantity.
         UnitFunction unit;
+        // The analysis views' cache of row times. Not read here: it serves the GUI thread's
+        // readers while the calculation runs and allows one thread at a time, so the worker
+        // reads through a cache of its own.
         QSharedPointer<RamSortingCache> sortingCache;
         // 0 main, 1 standard, 2 additional, 3 standard of the fast-stream norms.
         int pointIndex = 0;

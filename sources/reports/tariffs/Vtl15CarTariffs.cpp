@@ -246,9 +246,10 @@ Status Vtl15CarTariffs::calculate(const QVector<Vtl15CmgValueTypeWithUnit>& colu
         readTo = std::max(readTo, readRange.end());
     }
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+    m_sortingCache = sortingCache ? sortingCache : QSharedPointer<RamSortingCache>::create();
     std::shared_ptr<Vtl15IestTableReader> reader(createTableReader(
         *m_archive, ColumnAveraging{averaging, false}, files.files(), energy,
-        Vtl15CmtDateTimeRange(readFrom, readTo), pointIndex, 1.0, 1.0, sortingCache));
+        Vtl15CmtDateTimeRange(readFrom, readTo), pointIndex, 1.0, 1.0, m_sortingCache));
     if (!reader)
         return Status_OpenError;
 

@@ -43,9 +43,10 @@ public:
     // Reads the active-energy counters of the point (0 main, 1 standard, 2 additional, 3 standard
     // of the fast-stream norms) and prices them. columns: the column order of the shown data; its
     // active-energy columns are read when it has any, else those of the point's schema (the total
-    // when stored, otherwise the phases). unit: the shown unit of a quantity (null: 0). The
-    // reader covers readRange too when valid. Status_Ok with the record filled; otherwise the
-    // record is left empty: Status_Terminated when cancelled, Status_ArgumentInvalid without a
+    // when stored, otherwise the phases). unit: the shown unit of a quantity (null: 0). The rows
+    // are read through sortingCache, a cache of the calculator's own when null (a shared cache
+    // serves one thread at a time). The reader covers readRange too when valid. Status_Ok with
+    // the record filled; otherwise the record is left empty: Status_Terminated when cancelled, Status_ArgumentInvalid without a
     // record or for a range without a begin or with its end not after it, the statuses of
     // energyDataStatus() for the archive and the point, Status_OpenError when the reader does not
     // open, and Status_NoMatch when no interval of the range has its counters.
@@ -79,7 +80,8 @@ private:
     std::shared_ptr<Vtl15CmtfTariffC11RateModel> m_single;
     std::shared_ptr<Vtl15CmtfTariffRateModel> m_multiZone;
     std::shared_ptr<Vtl15CmtfTariffRateModel> m_annual;
-    // The pricing of the running calculation; kept until the calculator goes.
+    // The reading and pricing of the calculation; kept until the calculator goes.
+    QSharedPointer<RamSortingCache> m_sortingCache;
     std::unique_ptr<Vtl15CmstAggregatedPlotDataCalculator> m_plot;
     std::atomic<bool> m_plotReady{false};
     std::atomic<double> m_readingProgress{0};

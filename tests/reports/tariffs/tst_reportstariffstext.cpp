@@ -1,11 +1,23 @@
+// ctest-variants: de_DE
 // The energy-cost report as plain text: the application title, the shown header items, the
-// range and, per tariff, its rates and the total to the cent.
+// range and, per tariff, its rates and the total to the cent, with the decimal sign of the
+// system's locale and no digit grouping.
 #include "ReportsTariffsText.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 
 using namespace Vtl15;
+
+namespace {
+
+// The line with the system's decimal sign in place of the points.
+QString localised(const char* line)
+{
+    return QString::fromLatin1(line).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+} // namespace
 
 class TstReportsTariffsText : public QObject
 {
@@ -41,10 +53,10 @@ private slots:
             ReportsTariffsText(QStringLiteral("Vantrel 1.0"), header, tariffs).text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Vantrel 1.0"));
-        QVERIFY(lines.contains(QStringLiteral("Hour rate\t0.61\t1234.567\t753.09")));
-        QVERIFY(lines.contains(QStringLiteral("Total\t\t1234.567\t753.09")));
-        QVERIFY(lines.contains(QStringLiteral("Evening peak tariff\t0.9251\t1.000\t0.93")));
-        QVERIFY(lines.contains(QStringLiteral("Total\t\t1.000\t0.93")));
+        QVERIFY(lines.contains(localised("Hour rate\t0.61\t1234.567\t753.09")));
+        QVERIFY(lines.contains(localised("Total\t\t1234.567\t753.09")));
+        QVERIFY(lines.contains(localised("Evening peak tariff\t0.9251\t1.000\t0.93")));
+        QVERIFY(lines.contains(localised("Total\t\t1.000\t0.93")));
         // The annual tariff priced nothing.
         QVERIFY(lines.contains(QStringLiteral("Total\t\t---\t---")));
         QVERIFY(lines.contains(QStringLiteral("Zone\tPrice [PLN/kWh]\tEnergy [kWh]\tCost [PLN]")));
