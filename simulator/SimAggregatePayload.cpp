@@ -200,6 +200,13 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
     }
     case MTVoltageFreq:
     case MTVoltageFreq10Sec: return SimRecordingSignal::kFrequencyHz;
+    case MTEnergyPPositive:
+        // The counters at the block's end: each phase's, and the three together on the total.
+        if (channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3)
+            return signal.activeEnergyWh(toMs);
+        return channel == MeasureChannel_Total
+            ? SimRecordingSignal::kPhases * signal.activeEnergyWh(toMs)
+            : 0.0;
     default: return 0.0;
     }
 }

@@ -55,8 +55,9 @@ public:
     // type: the phase voltages'
     // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, the fundamental of the
     // harmonics (the phase's RMS, 5 A), the voltages' third harmonic and THD (4.5 % of the
-    // fundamental), the positive sequence of the balanced voltages (their mean), 0 for everything
-    // else (other orders, flicker, unbalance, the currents' THD);
+    // fundamental), the positive sequence of the balanced voltages (their mean), the active-energy
+    // counters EP+ at the block's end (each phase's, their sum on the total), 0 for everything
+    // else (other orders, flicker, unbalance, the currents' THD, EP-);
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
     // kCoefficient0 or kCoefficient1), each element of a 16-bit array the same way (the 10-second
     // frequencies of a 10-minute block), other types as zero bytes.

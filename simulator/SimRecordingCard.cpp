@@ -7,6 +7,7 @@
 #include "SimLinuxMeterCard.h"
 #include "SimR26Recording.h"
 
+#include "Clamps.h"
 #include "GroupSettings.h"
 #include "MinMaxGroupSettings.h"
 #include "ModelModules.h"
@@ -143,6 +144,11 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
         data->setPointNumber(1);
         // The signal is three-phase with a neutral: its phases are the channels configured.
         data->setMainsType(Vtl15::Mains_WyeN);
+        // Clamps on the three phases (chosen by the analyzer): the currents and the powers and
+        // energies they give are measured.
+        data->setClampsI1(Vtl15::Clamps_Auto);
+        data->setClampsI2(Vtl15::Clamps_Auto);
+        data->setClampsI3(Vtl15::Clamps_Auto);
         // Evaluated against EN 50160 (the norm of the point's NORM.CFG): the analyzer then keeps
         // the norm's own record beside the user's, which the norm report is made from.
         if (evaluatedAgainstNorm)
@@ -167,6 +173,13 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
         MinMaxGroupSettings frequency = data->groupFrequency();
         recorded(frequency);
         data->setGroupFrequency(frequency);
+        // The active-energy counters, which the energy cost report prices: recorded as their
+        // instantaneous values at each block's end.
+        MinMaxGroupSettings energy = data->groupEnergyEp();
+        ParameterFlags energyFlags = energy.flags();
+        energyFlags.setRegisterInstantaneous(true);
+        energy.setFlags(energyFlags);
+        data->setGroupEnergyEp(energy);
         frame = writeConfiguration(*data, kInterpreterIndexV9);
     } catch (const std::exception& error) {
         qWarning() << "unable to build the recording configuration:" << error.what();
@@ -181,6 +194,8 @@ SimRecordingSignal SimRecordingCard::standardSignal(const QDate& firstDay, int d
 {
     SimRecordingSignal signal;
     const qint64 start = QDateTime(firstDay, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    // The energy counters start with the recording.
+    signal.setEnergyOriginMs(start);
     for (int day = 0; day < days; ++day) {
         const qint64 midnight = start + day * kMsPerDay;
         signal.addDisturbance(

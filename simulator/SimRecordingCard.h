@@ -44,8 +44,9 @@ public:
 
     // The recording configuration of point 1 that --recording-days writes (frame of revision 9
     // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
-    // largest values of the voltage and the frequency recorded, and the voltage events (with
-    // their oscillograms) registered, of a three-phase system with a neutral (the signal's
+    // largest values of the voltage and the frequency and the active-energy counters (their
+    // instantaneous values) recorded, and the voltage events (with their oscillograms)
+    // registered, of a three-phase system with a neutral and clamps on its phases (the signal's
     // phases), as the events and oscillograms of the card need; evaluated against EN 50160 (the
     // norm of the card's NORM.CFG) unless told otherwise. writeDays takes the norm's
     // configuration for the R35 family's cards where the model keeps the norm's record (the
@@ -54,7 +55,8 @@ public:
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for
-    // 60 ms and an interruption of L3 for 1 s on each day.
+    // 60 ms and an interruption of L3 for 1 s on each day; the energy counters start at midnight
+    // of firstDay.
     static SimRecordingSignal standardSignal(const QDate& firstDay, int days);
     static QVector<SimRecordingWriter::Plan> standardPlans(const QDate& firstDay, int days);
 };

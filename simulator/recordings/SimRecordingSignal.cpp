@@ -13,6 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kPhaseStepRad = 2.0 * kPi / 3.0;
 constexpr double kCurrentLagRad = kPi / 6.0;
 constexpr qint64 kMicrosecondsPerSecond = 1000000;
+constexpr double kMsPerHour = 3600000.0;
 
 double phaseAngle(int phase)
 {
@@ -29,6 +30,18 @@ double omegaTime(qint64 us)
 }
 
 } // namespace
+
+double SimRecordingSignal::activePowerWatts()
+{
+    return kNominalVolts * kCurrentAmps * std::cos(kCurrentLagRad);
+}
+
+double SimRecordingSignal::activeEnergyWh(qint64 ms) const
+{
+    if (ms <= m_energyOriginMs)
+        return 0.0;
+    return activePowerWatts() * double(ms - m_energyOriginMs) / kMsPerHour;
+}
 
 void SimRecordingSignal::addDisturbance(const SimDisturbance& disturbance)
 {

@@ -29,7 +29,9 @@ struct SimDisturbance
 // The synthetic three-phase signal that recording files are written from: 230 V and 5 A at 50 Hz,
 // L1 at 0, L2 at -120 and L3 at +120 degrees, the current lagging by 30 degrees, and the voltage
 // disturbances added to it. Every value follows from the formulas, so a test knows what an
-// import must give back.
+// import must give back. The active-energy counters of the phases count the undisturbed power
+// 230 V x 5 A x cos 30 degrees from the energy origin on (the disturbances last a second a day at
+// most and are left out of them).
 class SimRecordingSignal
 {
 public:
@@ -40,6 +42,9 @@ public:
     // the recorded harmonics give them (the RMS values stay the fundamental's).
     static constexpr double kVoltageThirdHarmonicPercent = 4.5;
     static constexpr int kPhases = 3;
+
+    // The active power of each phase, in watts.
+    static double activePowerWatts();
 
     void addDisturbance(const SimDisturbance& disturbance);
     const QVector<SimDisturbance>& disturbances() const { return m_disturbances; }
@@ -55,8 +60,16 @@ public:
     double voltsAt(int phase, qint64 us) const;
     double ampsAt(int phase, qint64 us) const;
 
+    // The instant the energy counters start from (milliseconds since 1970), 0 by default.
+    void setEnergyOriginMs(qint64 ms) { m_energyOriginMs = ms; }
+    qint64 energyOriginMs() const { return m_energyOriginMs; }
+    // The active energy consumed by one phase from the origin until ms, in watt-hours; 0 before
+    // the origin.
+    double activeEnergyWh(qint64 ms) const;
+
 private:
     QVector<SimDisturbance> m_disturbances;
+    qint64 m_energyOriginMs = 0;
 };
 
 } // namespace Vtl

@@ -7,7 +7,8 @@
 // them. Every aggregate block is read in the program's own record columns and every event is of a
 // kind the recording configuration registers (no report of skipped or refused records), the
 // archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz)
-// and the R35 family's event entries the disturbances. The R35 family's cards under the newer
+// and the R35 family's event entries the disturbances; where the record holds the active-energy
+// counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
 // read back the same.
 
@@ -35,6 +36,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+
+#include <cmath>
 
 using namespace Vtl15;
 
@@ -85,6 +88,14 @@ double expectedValue(const Vtl15CmgValueType& type)
         return 230.0;
     if (type.measureType() == MTVoltageFreq)
         return 50.0;
+    // The active-energy counters at the first block's end: 230 V x 5 A x cos 30 degrees for ten
+    // minutes on each phase, three times that on the total.
+    const double phaseWh = 230.0 * 5.0 * std::cos(M_PI / 6.0) / 6.0;
+    if (type.measureType() == MTEnergyPPositive && channel >= MeasureChannel_L1
+        && channel <= MeasureChannel_L3)
+        return phaseWh;
+    if (type.measureType() == MTEnergyPPositive && channel == MeasureChannel_Total)
+        return 3.0 * phaseWh;
     return -1.0;
 }
 
@@ -114,36 +125,39 @@ private slots:
         // The configuration registers the voltage events coded with their phase as well (the
         // firmware of both event-availability levels).
         QTest::addColumn<bool>("codedEvents");
+        // The record keeps the active-energy counters of the phases and the total (the OQT-R18's
+        // clamps and the R26 family's records give none).
+        QTest::addColumn<bool>("energy");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
-                                                  << "1.30" << true << true << true;
+                                                  << "1.30" << true << true << true << true;
         QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
-                                                 << "1.10" << true << false << false;
+                                                 << "1.10" << true << false << false << true;
         QTest::newRow("OQT-R18") << "OQT-R18"
-                                 << "1.30" << true << false << true;
+                                 << "1.30" << true << false << true << false;
         QTest::newRow("OQT-R43") << "OQT-R43"
-                                 << "1.30" << true << true << true;
+                                 << "1.30" << true << true << true << true;
         QTest::newRow("OQT-R64") << "OQT-R64"
-                                 << "1.30" << true << true << true;
+                                 << "1.30" << true << true << true << true;
         QTest::newRow("OQT-R69") << "OQT-R69"
-                                 << "1.30" << true << true << true;
+                                 << "1.30" << true << true << true << true;
         QTest::newRow("OQT-R82") << "OQT-R82"
-                                 << "1.30" << true << true << true;
+                                 << "1.30" << true << true << true << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20" << false << false << false;
+                                 << "1.20" << false << false << false << true;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16" << false << false << false;
+                                 << "1.16" << false << false << false << true;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21" << false << false << false;
+                                 << "3.21" << false << false << false << true;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21" << false << false << false;
+                                    << "3.21" << false << false << false << true;
         QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
-                                                 << "3.09" << false << false << false;
+                                                 << "3.09" << false << false << false << true;
         QTest::newRow("OQT-R26") << "OQT-R26"
-                                 << "1.30" << false << false << false;
+                                 << "1.30" << false << false << false << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
-                                  << "1.18" << false << false << false;
+                                  << "1.18" << false << false << false << false;
         QTest::newRow("OQT-R26Kx") << "OQT-R26Kx"
-                                   << "1.18" << false << false << false;
+                                   << "1.18" << false << false << false << false;
     }
 
     void importsWithoutDamagedBytes()
@@ -153,6 +167,7 @@ private slots:
         QFETCH(bool, events);
         QFETCH(bool, norm);
         QFETCH(bool, codedEvents);
+        QFETCH(bool, energy);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(
@@ -174,6 +189,7 @@ private slots:
         QVERIFY(provider.a1Schema());
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
         int checked = 0;
+        int energyColumns = 0;
         for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
             const Vtl15SmstColumnDescription& column = file.column;
             const double expected = expectedValue(column.valueType());
@@ -191,8 +207,12 @@ private slots:
             QVERIFY(table->seekToIndex(0).isValid());
             QCOMPARE(qRound(table->value(0) * 10), qRound(expected * 10));
             ++checked;
+            if (column.valueType().measureType() == MTEnergyPPositive)
+                ++energyColumns;
         }
         QVERIFY2(checked > 0, "the recording holds voltage or frequency averages");
+        // L1, L2, L3 and the total, where the model's record keeps the energy counters.
+        QCOMPARE(energyColumns, energy ? 4 : 0);
 
         // The norm's record, which the norm report reads: the ten-minute voltages of every
         // block, as the signal gives them.

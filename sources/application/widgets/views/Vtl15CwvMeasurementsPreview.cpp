@@ -3,12 +3,14 @@
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "AutoTddCurrent.h"
+#include "EnergyDataStatus.h"
 #include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
 #include "ReportsDataPlot.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
 #include "Vtl15AveragingSpan.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CarPlot.h"
@@ -34,12 +36,14 @@
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15CwiPlot.h"
+#include "Vtl15CwiReportEnergyCost.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
 #include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "Vtl15CwvMeasurementsPreviewReportSummarize.h"
@@ -51,6 +55,7 @@
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15IwvPlotScreens.h"
+#include "Vtl15IwvReportScreens.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15NumericUtilities.h"
@@ -1085,8 +1090,15 @@ bool Vtl15CwvMeasurementsPreview::energyCostAvailable() const
 
 bool Vtl15CwvMeasurementsPreview::energyCostDataAvailable() const
 {
-    // This build has no tariff evaluation, so no energy cost report can be made.
-    return false;
+    if (!m_context || !m_context->archiver())
+        return false;
+    return energyDataStatus(m_context->archiver(), aggregationPointIndex(), shownUnitFunction())
+        == Status_Ok;
+}
+
+ReportsEnergyCostThread::UnitFunction Vtl15CwvMeasurementsPreview::shownUnitFunction() const
+{
+    return [this](const Vtl15CmgValueType& type) { return measureShownUnit(type); };
 }
 
 // ---- translation ----
@@ -1576,7 +1588,31 @@ void Vtl15CwvMeasurementsPreview::slotCopyToClipboard()
 
 void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
 {
-    // The action stays disabled: this build has no energy cost report window.
+    if (!m_context || !m_context->archiver())
+        return;
+    // The calculation prices under a copy: the options may change while the report is open.
+    const Vtl15CpcTariffs tariffs(
+        Vtl15CagPresenterConfiguration::instance()->configuration()->tariffs());
+    const Vtl15CmtDateTimeRange selectionRange = m_context->selection()->range();
+    Vtl15CmtDateTimeRange range = selectedRowsRange();
+    if (range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0)
+        range = selectionRange;
+    auto window = std::make_unique<Vtl15CwiReportEnergyCost>(this);
+    const Status status = window->calculate(
+        range, m_context->archiver(), tariffs, tableColumns().first, shownUnitFunction(),
+        reportHeader(), m_sortingCache, aggregationPointIndex(), selectionRange);
+    if (status != Status_Ok) {
+        Vtl15IdgMessages::exec(Message_ReportNotEnoughData);
+        return;
+    }
+    const GenerationGuard guard(this);
+    Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
+    // The report screen takes the window over. A new screen gets the norm report's size: one
+    // opened without a size would show no more than its title bar around the report.
+    const QSize size(Vtl15CwvMeasurementsPreviewReport50160::kScreenWidthPx,
+                     Vtl15CwvMeasurementsPreviewReport50160::kScreenHeightPx);
+    if (screens && screens->placeReport(window.get(), m_ui.checkBox_newWindow->isChecked(), size))
+        window.release();
 }
 
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors,

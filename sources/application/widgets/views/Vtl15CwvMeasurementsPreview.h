@@ -4,6 +4,7 @@
 #include "PlotType.h"
 #include "ReportAdditionalData.h"
 #include "ReportsDataPlot.h"
+#include "ReportsEnergyCostThread.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
@@ -141,6 +142,7 @@ public:
     createReportHeaderAdapter(int pointIndex) const;
 
     bool energyCostAvailable() const;
+    // Whether the archive's energy data at the point shown allow an energy cost report.
     bool energyCostDataAvailable() const;
 
     void retranslate() override;
@@ -230,6 +232,8 @@ private:
     Vtl15CwiPlot* showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph, const QString& title,
                            PlotType type, const Vtl15CmtDateTimeRange& range, bool firstSwitch);
     Reports::ReportsDataPlot plotReportData(const Vtl15CmtDateTimeRange& range) const;
+    // The page's measureShownUnit, for the energy cost calculation.
+    ReportsEnergyCostThread::UnitFunction shownUnitFunction() const;
 
     void retranslateActions();
     void retranslateContent();

@@ -6,6 +6,8 @@
 #include "ModuleLists.h"
 #include "Norm.h"
 #include "NormTracker.h"
+#include "ReportPages.h"
+#include "ReportPrintLayout.h"
 #include "ReportValueDump.h"
 #include "ReportsData.h"
 #include "ReportsDataLoader.h"
@@ -46,9 +48,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
-#include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QSpacerItem>
@@ -68,12 +68,7 @@ namespace {
 constexpr int kInitialWidth = 1000;
 constexpr int kInitialHeight = 600;
 constexpr int kToolBarIconSize = 24;
-constexpr int kCentralSpacing = 2;
-constexpr int kDescriptionSpacing = 5;
-constexpr int kFormMinimumWidth = 400;
-constexpr int kFormMinimumHeight = 200;
 constexpr int kWidePlots = 1;
-constexpr double kPointsPerInch = 72.0;
 
 const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
                            "url(:/pixmaps/backgrounds/background_norm_report_settings.png);\n\t"
@@ -113,48 +108,12 @@ void Vtl15CwiReport50160::buildForm()
     preview.addFile(reportIconPath("icon_preview_report.png"), QSize(), QIcon::Normal, QIcon::On);
     m_actionPreview->setIcon(preview);
 
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    auto* centralLayout = new QVBoxLayout(central);
-    centralLayout->setObjectName(QStringLiteral("verticalLayout"));
-    centralLayout->setSpacing(kCentralSpacing);
-    centralLayout->setContentsMargins(kCentralSpacing, kCentralSpacing, kCentralSpacing,
-                                      kCentralSpacing);
-    m_stackedWidget = new QStackedWidget(central);
-    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    centralLayout->addWidget(m_stackedWidget);
-
-    auto* previewPage = new QWidget();
-    previewPage->setObjectName(QStringLiteral("page_preview"));
-    auto* previewLayout = new QVBoxLayout(previewPage);
-    previewLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    previewLayout->setSpacing(0);
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    m_webView = new QTextBrowser(previewPage);
-    m_webView->setObjectName(QStringLiteral("webView"));
+    const ReportPages pages = ReportPages::build(this);
+    m_stackedWidget = pages.stackedWidget;
+    m_webView = pages.webView;
     m_webView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    previewLayout->addWidget(m_webView);
-    m_stackedWidget->addWidget(previewPage);
-
-    auto* descriptionPage = new QWidget();
-    descriptionPage->setObjectName(QStringLiteral("page_description"));
-    auto* descriptionLayout = new QVBoxLayout(descriptionPage);
-    descriptionLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    descriptionLayout->setSpacing(kDescriptionSpacing);
-    descriptionLayout->setContentsMargins(0, 0, 0, 0);
-    m_description = new Vtl15CdrForm(descriptionPage);
-    m_description->setObjectName(QStringLiteral("description"));
-    m_description->setMinimumSize(kFormMinimumWidth, kFormMinimumHeight);
-    QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::Maximum);
-    policy.setHorizontalStretch(1);
-    policy.setVerticalStretch(1);
-    m_description->setSizePolicy(policy);
-    descriptionLayout->addWidget(m_description);
-    descriptionLayout->addItem(
-        new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_stackedWidget->addWidget(descriptionPage);
+    m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Description);
-    setCentralWidget(central);
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
@@ -288,25 +247,14 @@ bool Vtl15CwiReport50160::saveReport(const QString& path) const
 
 bool Vtl15CwiReport50160::savePdf(const QString& path) const
 {
-    // The printer writes into a scratch file; the chosen file is replaced only by a whole PDF.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    const QString scratchPath = scratch.filePath(QStringLiteral("report.pdf"));
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
+    return writePrintedPdf(path, QPrinter::ScreenResolution, [this](QPrinter& printer) {
         printer.setResolution(kReportResolutionDpi);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(scratchPath);
         QTextDocument document;
         document.setPageSize(printer.paperRect(QPrinter::DevicePixel).size());
         document.setHtml(m_html);
         document.print(&printer);
-    }
-    QFile written(scratchPath);
-    if (!written.open(QIODevice::ReadOnly))
-        return false;
-    return writeBinaryFile(path, written.readAll());
+        return true;
+    });
 }
 
 void Vtl15CwiReport50160::slotPrint()
@@ -320,35 +268,23 @@ void Vtl15CwiReport50160::slotPrint()
     printer.setPageMargins(
         QMarginsF(kPrintMarginPoints, kPrintMarginPoints, kPrintMarginPoints, kPrintMarginPoints),
         QPageLayout::Point);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!execPrintDialog(printer, this))
         return;
     printReport(printer);
 }
 
 QSizeF Vtl15CwiReport50160::printLayoutSize(const QPrinter& printer)
 {
-    const QMarginsF points = printer.pageLayout().margins(QPageLayout::Point);
-    const double pixelsPerPoint = printer.resolution() / kPointsPerInch;
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const double printable = paper.width() - (points.left() + points.right()) * pixelsPerPoint;
-    if (printable <= 0)
-        return QSizeF();
-    const double factor = kPrintLayoutWidth / printable;
-    return QSizeF(paper.width() * factor, paper.height() * factor);
+    return reportLayoutSize(printer, kPrintLayoutWidth);
 }
 
 void Vtl15CwiReport50160::printReport(QPrinter& printer) const
 {
     // Laid out on a page whose printable width is the layout width, whatever the printer's
     // resolution and margins.
-    const QSizeF size = printLayoutSize(printer);
-    if (size.isEmpty())
-        return;
     QTextDocument document;
-    document.setPageSize(size);
     document.setHtml(m_html);
-    document.print(&printer);
+    printAtLayoutWidth(document, printer, kPrintLayoutWidth);
 }
 
 Reports::ReportsGeneratorData

@@ -6,6 +6,7 @@
 
 #include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -19,6 +20,12 @@ Vtl15IwiReport::SaveFileChooser& installedChooser()
 {
     static Vtl15IwiReport::SaveFileChooser chooser;
     return chooser;
+}
+
+Vtl15IwiReport::PrintDialog& installedPrintDialog()
+{
+    static Vtl15IwiReport::PrintDialog dialog;
+    return dialog;
 }
 
 } // namespace
@@ -42,6 +49,20 @@ QString Vtl15IwiReport::chooseFile(int fileDialogType)
 {
     const SaveFileChooser& chooser = installedChooser();
     return chooser ? chooser(fileDialogType) : QString();
+}
+
+void Vtl15IwiReport::setPrintDialog(const PrintDialog& dialog)
+{
+    installedPrintDialog() = dialog;
+}
+
+bool Vtl15IwiReport::execPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    const PrintDialog& installed = installedPrintDialog();
+    if (installed)
+        return installed(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString Vtl15IwiReport::reportIconPath(const char* file)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QPrinter;
 class QToolBar;
 
 namespace Vtl15 {
@@ -25,7 +26,9 @@ public:
     // cancelled. The application installs its file-dialog factory; without one nothing is saved.
     using SaveFileChooser = std::function<QString(int fileDialogType)>;
 
-    // The file-dialog type of the report files (pdf, html, any).
+    // Shows the print dialog for the printer over the parent; true when the user accepted it.
+    // The default is QPrintDialog; tests answer it as the user would.
+    using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
     explicit Vtl15IwiReport(QWidget* parent = nullptr);
     ~Vtl15IwiReport() override = default;
@@ -36,6 +39,9 @@ public:
     static void setSaveFileChooser(const SaveFileChooser& chooser);
     // The installed chooser's answer for a file-dialog type; empty without a chooser.
     static QString chooseFile(int fileDialogType);
+    // An empty dialog puts the default back.
+    static void setPrintDialog(const PrintDialog& dialog);
+    static bool execPrintDialog(QPrinter& printer, QWidget* parent);
 
 signals:
     void signalClose();

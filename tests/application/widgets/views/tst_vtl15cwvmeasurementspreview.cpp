@@ -34,6 +34,7 @@
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwiPlot.h"
+#include "Vtl15CwiReportEnergyCost.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IwiReport.h"
 #include "Vtl15IwvReportScreens.h"
@@ -172,6 +173,7 @@ private slots:
     void timePlotShowsAtMost24Columns();
     void harmonicsSpectrumOfTheSelection();
     void cancelledNormChoiceReportsFailure();
+    void energyCostWithoutEnergyDataFails();
     void summaryPlotsTheVoltagesAndShowsItsTable();
 
 private:
@@ -585,6 +587,25 @@ void TstVtl15CwvMeasurementsPreview::cancelledNormChoiceReportsFailure()
     QCOMPARE(generation.size(), 2);
     QCOMPARE(generation.at(1).at(0).toBool(), false);
     QVERIFY(m_preview->isReady());
+}
+
+// The recording holds no active energy: the action stays off, and the calculation asked for all
+// the same tells the user it failed and leaves no window behind.
+void TstVtl15CwvMeasurementsPreview::energyCostWithoutEnergyDataFails()
+{
+    VtlTest::FakePlotScreens screens;
+    VtlTest::RecordedMessages messages;
+    m_preview->slotUpdateActions();
+    QVERIFY(!m_preview->energyCostAvailable());
+    QVERIFY(!m_preview->energyCostAction()->isEnabled());
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+
+    m_preview->slotOpenReportEnergyCalculator();
+
+    QCOMPARE(messages.ids(), QList<int>{Message_ReportNotEnoughData});
+    QVERIFY(screens.reportWindows.isEmpty());
+    QVERIFY(m_preview->findChildren<Vtl15CwiReportEnergyCost*>().isEmpty());
+    QCOMPARE(generation.size(), 0);
 }
 
 void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()

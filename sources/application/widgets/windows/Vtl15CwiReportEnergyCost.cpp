@@ -1,0 +1,386 @@
+#include "Vtl15CwiReportEnergyCost.h"
+
+#include "BackgroundPictures.h"
+#include "ReportPages.h"
+#include "ReportPrintLayout.h"
+#include "ReportsData.h"
+#include "ReportsTariffsHtml.h"
+#include "ReportsTariffsText.h"
+#include "VersionTexts.h"
+#include "Vtl15CagPresenterReport.h"
+#include "Vtl15CarTariffs.h"
+#include "Vtl15CdrForm.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CegProgressManager.h"
+#include "WorkerThreadRunner.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
+
+#include <algorithm>
+#include <memory>
+
+namespace Vtl15 {
+
+const char Vtl15CwiReportEnergyCost::kTempLogoPattern[] = "/vtlTempLogoXXXXXX.png";
+const char Vtl15CwiReportEnergyCost::kTempPlotC11Pattern[] = "/vtlTempC11PlotXXXXXX.png";
+const char Vtl15CwiReportEnergyCost::kTempPlotC12aPattern[] = "/vtlTempC12aPlotXXXXXX.png";
+const char Vtl15CwiReportEnergyCost::kTempPlotC22aPattern[] = "/vtlTempC22aPlotXXXXXX.png";
+
+namespace {
+
+constexpr int kInitialWidth = 1000;
+constexpr int kInitialHeight = 600;
+constexpr int kToolBarIconSize = 24;
+
+const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
+                           "url(:/pixmaps/backgrounds/background_norm_report_settings.png);\n\t"
+                           "background-position: bottom right;\n\tbackground-repeat: no-repeat;\n}";
+
+// The names of the pictures a report saved as HTML keeps beside it, after the file's base name.
+const char kSavedLogo[] = "Logo.png";
+const char kSavedPlotC11[] = "PlotC11.png";
+const char kSavedPlotC12a[] = "PlotC12a.png";
+const char kSavedPlotC22a[] = "PlotC22a.png";
+
+// A temporary picture of the preview: the application keeps it until the program ends, because
+// the preview shown refers to it.
+QFile* newTemporaryPicture(const char* pattern)
+{
+    auto* file = new QTemporaryFile(QDir::tempPath() + QLatin1String(pattern), qApp);
+    // Asking for the name puts the file into the folder at once, written to or not.
+    if (file->open())
+        file->fileName();
+    return file;
+}
+
+// Emits the busy signal of a window for the life of a piece of work.
+class BusyGuard
+{
+public:
+    explicit BusyGuard(Vtl15IwiReport* window)
+        : m_window(window)
+    {
+        emit m_window->signalBusy(true);
+    }
+    ~BusyGuard() { emit m_window->signalBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    Vtl15IwiReport* m_window;
+};
+
+} // namespace
+
+Vtl15CwiReportEnergyCost::Vtl15CwiReportEnergyCost(QWidget* parent)
+    : Vtl15IwiReport(parent)
+{
+    buildForm();
+    updateToolBar();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    applyToolButtonStyle(m_toolBar);
+    connect(m_actionSave, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotSave);
+    connect(m_actionPrint, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotPrint);
+    connect(m_actionCopy, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotClipboard);
+    connect(m_actionPreview, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotPreview);
+    connect(m_actionDescription, &QAction::triggered, this,
+            &Vtl15CwiReportEnergyCost::slotDescription);
+    connect(m_actionClose, &QAction::triggered, this, &Vtl15IwiReport::signalClose);
+    updateActions();
+}
+
+void Vtl15CwiReportEnergyCost::buildForm()
+{
+    setObjectName(QStringLiteral("Vtl15CwiReportEnergyCost"));
+    resize(kInitialWidth, kInitialHeight);
+    registerBackgroundPictures();
+    setStyleSheet(QLatin1String(kStyleSheet));
+
+    m_actionDescription =
+        newReportAction(this, "actionDescription", "icon_norm_report_description.png");
+    m_actionPreview = newReportAction(this, "actionPreview", "icon_preview_norm_report.png");
+    QIcon preview = reportIcon("icon_preview_norm_report.png");
+    preview.addFile(reportIconPath("icon_preview_report.png"), QSize(), QIcon::Normal, QIcon::On);
+    m_actionPreview->setIcon(preview);
+    m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");
+    m_actionPrint = newReportAction(this, "actionPrint", "icon_print_norm.png");
+    m_actionCopy = newReportAction(this, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
+    m_actionClose = newReportAction(this, "actionClose", "icon_close_window.png");
+
+    const ReportPages pages = ReportPages::build(this);
+    m_stackedWidget = pages.stackedWidget;
+    m_webView = pages.webView;
+    // The report names its pictures by file name: they lie in the temporary folder.
+    m_webView->setSearchPaths({QDir::tempPath()});
+    m_description = pages.description;
+    m_stackedWidget->setCurrentIndex(Page_Preview);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->addAction(m_actionDescription);
+    m_toolBar->addAction(m_actionPreview);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionSave);
+    m_toolBar->addAction(m_actionPrint);
+    m_toolBar->addAction(m_actionCopy);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionClose);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusbar"));
+    setStatusBar(status);
+    retranslateForm();
+}
+
+void Vtl15CwiReportEnergyCost::retranslateForm()
+{
+    m_actionDescription->setText(tr("Description"));
+    m_actionDescription->setShortcut(QKeySequence(tr("Ctrl+I")));
+    m_actionPreview->setText(tr("Preview"));
+    m_actionPreview->setShortcut(QKeySequence(tr("Ctrl+L")));
+    m_actionSave->setText(tr("Save"));
+    m_actionSave->setShortcut(QKeySequence(tr("Ctrl+S")));
+    m_actionPrint->setText(tr("Print"));
+    m_actionPrint->setShortcut(QKeySequence(tr("Ctrl+P")));
+    m_actionCopy->setText(tr("Copy to clipboard"));
+    m_actionCopy->setShortcut(QKeySequence(tr("Ctrl+C")));
+    m_actionClose->setText(tr("Close"));
+    m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
+    m_toolBar->setWindowTitle(tr("ToolBar"));
+    setWindowTitle(title());
+}
+
+QString Vtl15CwiReportEnergyCost::title() const
+{
+    return tr("Report energy cost calculator");
+}
+
+void Vtl15CwiReportEnergyCost::retranslate()
+{
+    retranslateForm();
+    if (m_ready)
+        buildReport();
+}
+
+void Vtl15CwiReportEnergyCost::updateToolBar()
+{
+    m_toolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
+    m_actionDescription->setIcon(reportIcon("icon_norm_report_description.png"));
+    m_actionPreview->setIcon(reportIcon("icon_preview_norm_report.png"));
+    m_actionPrint->setIcon(reportIcon("icon_print_norm.png"));
+    m_actionSave->setIcon(reportIcon("icon_save_report.png"));
+    m_actionCopy->setIcon(reportIcon("icon_copy_norm_report_to_clipboard.png"));
+}
+
+int Vtl15CwiReportEnergyCost::currentPage() const
+{
+    return m_stackedWidget->currentIndex();
+}
+
+void Vtl15CwiReportEnergyCost::updateActions()
+{
+    m_actionDescription->setEnabled(currentPage() != Page_Description);
+    m_actionPreview->setEnabled(currentPage() != Page_Preview);
+}
+
+Status Vtl15CwiReportEnergyCost::calculate(
+    const Vtl15CmtDateTimeRange& range, const QSharedPointer<Vtl15IeaArchiver>& archive,
+    const Vtl15CpcTariffs& settings, const QVector<Vtl15CmgValueTypeWithUnit>& columns,
+    const ReportsEnergyCostThread::UnitFunction& unit, const Reports::ReportAdditionalData& header,
+    const QSharedPointer<RamSortingCache>& sortingCache, int pointIndex,
+    const Vtl15CmtDateTimeRange& selectionRange)
+{
+    if (!archive || range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0)
+        return Status_IOError;
+
+    // The record is filled afresh; a failed run leaves the window without a report rather than
+    // with a half-filled one.
+    m_ready = false;
+    m_html.clear();
+    m_text.clear();
+    m_tariffs.clear();
+    Status result = Status_NotSet;
+    {
+        Vtl15CarTariffs calculator(&m_tariffs, range, archive, settings, &m_running);
+        Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Processing, kProgressPriority,
+                                  kProgressMaximum);
+        const BusyGuard busy(this);
+        Vtl15CegProgressManager::instance()->showCancelButton();
+        m_running = true;
+        connect(&progress, &Vtl15IegProgress::signalActionCanceled, this,
+                &Vtl15CwiReportEnergyCost::progressStop, Qt::DirectConnection);
+
+        ReportsEnergyCostThread::Inputs inputs;
+        inputs.archive = archive;
+        inputs.columns = columns;
+        inputs.unit = unit;
+        inputs.sortingCache = sortingCache;
+        inputs.pointIndex = pointIndex;
+        inputs.selectionRange = selectionRange;
+        ReportsEnergyCostThread thread(&calculator, std::move(inputs));
+        WorkerThreadRunner runner(kPollIntervalMs);
+        runner.setProceedFlag(&m_running);
+        runner.setProgress([&progress, &thread] {
+            progress.slotSetValue(uint(std::max(0.0, thread.progress())));
+        });
+        const bool completed = runner.run(thread);
+        // A cancel that came while the last pass handled the events counts too: the user asked
+        // for no report.
+        result = completed && m_running.load() ? Status(thread.status()) : Status_Terminated;
+        m_running = false;
+    }
+    if (result != Status_Ok) {
+        m_tariffs.clear();
+        return result;
+    }
+
+    m_ready = true;
+    m_description->setData(header);
+    // The energy-cost report has no norm-dependent header fields.
+    m_description->setGostComponentsVisible(false);
+    m_description->updateWidgets();
+    slotDescription();
+    storeHeaderData();
+    buildReport();
+    return Status_Ok;
+}
+
+void Vtl15CwiReportEnergyCost::progressStop()
+{
+    m_running = false;
+}
+
+void Vtl15CwiReportEnergyCost::storeHeaderData()
+{
+    Vtl15CagPresenterReport::instance()->reportsData()->setStandardReportAdditionalData(
+        *m_description->data());
+}
+
+Reports::ReportAdditionalData Vtl15CwiReportEnergyCost::headerData() const
+{
+    return Vtl15CagPresenterReport::instance()->reportsData()->standardReportAdditionalData();
+}
+
+void Vtl15CwiReportEnergyCost::buildReport()
+{
+    QFile* logo = newTemporaryPicture(kTempLogoPattern);
+    QFile* plotC11 = newTemporaryPicture(kTempPlotC11Pattern);
+    QFile* plotC12a = newTemporaryPicture(kTempPlotC12aPattern);
+    QFile* plotC22a = newTemporaryPicture(kTempPlotC22aPattern);
+    const Reports::ReportAdditionalData header = headerData();
+    m_html = ReportsTariffsHtml(m_tariffs, header).build(logo, plotC11, plotC12a, plotC22a);
+    for (QFile* file : {logo, plotC11, plotC12a, plotC22a})
+        file->flush();
+    m_text = ReportsTariffsText(applicationTitle(), header, m_tariffs).text();
+    m_webView->setHtml(m_html);
+}
+
+void Vtl15CwiReportEnergyCost::slotDescription()
+{
+    m_stackedWidget->setCurrentIndex(Page_Description);
+    updateActions();
+}
+
+void Vtl15CwiReportEnergyCost::slotPreview()
+{
+    const BusyGuard busy(this);
+    storeHeaderData();
+    buildReport();
+    m_stackedWidget->setCurrentIndex(Page_Preview);
+    updateActions();
+}
+
+void Vtl15CwiReportEnergyCost::slotSave()
+{
+    storeHeaderData();
+    buildReport();
+    const QString path = chooseSaveFile();
+    if (path.isEmpty())
+        return;
+    const BusyGuard busy(this);
+    saveReport(path);
+}
+
+bool Vtl15CwiReportEnergyCost::saveReport(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("pdf"))
+        return writePrintedPdf(path, QPrinter::HighResolution, [this](QPrinter& printer) {
+            printReport(printer);
+            return true;
+        });
+    if (suffix == QLatin1String("html"))
+        return saveHtml(path);
+    return writeTextFile(path, m_text);
+}
+
+bool Vtl15CwiReportEnergyCost::saveHtml(const QString& path) const
+{
+    // The pictures lie beside the page, named after its base name (up to the first point), so
+    // that the page's references by file name find them.
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString base = info.baseName();
+    QFile logo(folder.filePath(base + QLatin1String(kSavedLogo)));
+    QFile plotC11(folder.filePath(base + QLatin1String(kSavedPlotC11)));
+    QFile plotC12a(folder.filePath(base + QLatin1String(kSavedPlotC12a)));
+    QFile plotC22a(folder.filePath(base + QLatin1String(kSavedPlotC22a)));
+    QFile* pictures[] = {&logo, &plotC11, &plotC12a, &plotC22a};
+    for (QFile* picture : pictures)
+        picture->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const QString html =
+        ReportsTariffsHtml(m_tariffs, headerData()).build(&logo, &plotC11, &plotC12a, &plotC22a);
+    for (QFile* picture : pictures)
+        picture->close();
+    // Without a logo no empty picture stays behind.
+    if (logo.size() == 0)
+        logo.remove();
+    return writeTextFile(path, html);
+}
+
+void Vtl15CwiReportEnergyCost::printReport(QPrinter& printer) const
+{
+    // A copy of the shown document, owned by the browser while it prints, so that its pictures
+    // are found on the browser's search paths.
+    std::unique_ptr<QTextDocument> document(m_webView->document()->clone(m_webView));
+    printAtLayoutWidth(*document, printer, kPrintLayoutWidth);
+}
+
+void Vtl15CwiReportEnergyCost::slotPrint()
+{
+    storeHeaderData();
+    buildReport();
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!execPrintDialog(printer, this))
+        return;
+    const BusyGuard busy(this);
+    printReport(printer);
+}
+
+void Vtl15CwiReportEnergyCost::slotClipboard()
+{
+    storeHeaderData();
+    buildReport();
+    auto* mime = new QMimeData();
+    mime->setData(QStringLiteral("text/plain"), m_text.toUtf8());
+    mime->setData(QStringLiteral("text/html"), m_html.toUtf8());
+    // The clipboard takes the data over.
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+} // namespace Vtl15
