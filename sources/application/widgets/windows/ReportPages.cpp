@@ -5,7 +5,9 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
@@ -64,6 +66,23 @@ ReportPages ReportPages::build(QMainWindow* window)
     pages.stackedWidget->addWidget(descriptionPage);
     window->setCentralWidget(central);
     return pages;
+}
+
+QToolBar* ReportPages::addToolBarAndStatus(QMainWindow* window, const QList<QAction*>& actions)
+{
+    auto* toolBar = new QToolBar(window);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    for (QAction* action : actions) {
+        if (action)
+            toolBar->addAction(action);
+        else
+            toolBar->addSeparator();
+    }
+    window->addToolBar(Qt::TopToolBarArea, toolBar);
+    auto* status = new QStatusBar(window);
+    status->setObjectName(QStringLiteral("statusbar"));
+    window->setStatusBar(status);
+    return toolBar;
 }
 
 } // namespace Vtl15

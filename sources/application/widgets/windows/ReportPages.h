@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QtCore/QList>
+
+class QAction;
 class QMainWindow;
 class QStackedWidget;
 class QTextBrowser;
+class QToolBar;
 
 namespace Vtl15 {
 
@@ -24,6 +28,9 @@ struct ReportPages
     Vtl15CdrForm* description = nullptr;
 
     static ReportPages build(QMainWindow* window);
+    // The window's tool bar ("toolBar", top area) with the actions in order, a null entry standing
+    // for a separator, and its status bar ("statusbar"). Both belong to the window.
+    static QToolBar* addToolBarAndStatus(QMainWindow* window, const QList<QAction*>& actions);
 };
 
 } // namespace Vtl15

@@ -53,7 +53,6 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -115,20 +114,10 @@ void Vtl15CwiReport50160::buildForm()
     m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Description);
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("toolBar"));
-    m_toolBar->addAction(m_actionDescription);
-    m_toolBar->addAction(m_actionPreview);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionSave);
-    m_toolBar->addAction(m_actionPrint);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionClose);
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("statusbar"));
-    setStatusBar(status);
+    m_toolBar =
+        ReportPages::addToolBarAndStatus(this,
+                                         {m_actionDescription, m_actionPreview, nullptr,
+                                          m_actionSave, m_actionPrint, nullptr, m_actionClose});
     retranslateForm();
 }
 

@@ -26,7 +26,6 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
 
@@ -129,21 +128,10 @@ void Vtl15CwiReportEnergyCost::buildForm()
     m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Preview);
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("toolBar"));
-    m_toolBar->addAction(m_actionDescription);
-    m_toolBar->addAction(m_actionPreview);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionSave);
-    m_toolBar->addAction(m_actionPrint);
-    m_toolBar->addAction(m_actionCopy);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionClose);
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("statusbar"));
-    setStatusBar(status);
+    m_toolBar = ReportPages::addToolBarAndStatus(this,
+                                                 {m_actionDescription, m_actionPreview, nullptr,
+                                                  m_actionSave, m_actionPrint, m_actionCopy,
+                                                  nullptr, m_actionClose});
     retranslateForm();
 }
 

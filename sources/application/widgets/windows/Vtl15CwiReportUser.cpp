@@ -2,6 +2,7 @@
 
 #include "BackgroundPictures.h"
 #include "CommandLineOptions.h"
+#include "ReportPages.h"
 #include "ReportsUserGeneratorGui.h"
 #include "ScriptedRunSteps.h"
 #include "Vtl15IdgMessages.h"
@@ -19,7 +20,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -180,21 +180,10 @@ void Vtl15CwiReportUser::buildForm()
     centralLayout->addWidget(m_stackedWidget);
     setCentralWidget(central);
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar = ReportPages::addToolBarAndStatus(
+        this, {m_actionPreview, m_actionSave, m_actionPrint, m_actionCopy, nullptr, m_actionClose});
     m_toolBar->setIconSize(QSize(kFormIconSize, kFormIconSize));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolBar->addAction(m_actionPreview);
-    m_toolBar->addAction(m_actionSave);
-    m_toolBar->addAction(m_actionPrint);
-    m_toolBar->addAction(m_actionCopy);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionClose);
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("statusbar"));
-    setStatusBar(status);
     retranslateForm();
 }
 
