@@ -525,11 +525,12 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
                                           const Reports::ReportAdditionalData& headerData,
                                           bool gostComponentsVisible)
 {
+    // Busy until the report is ready or the run failed.
+    const BusyGuard busy(this);
     Status result = Status_NotSet;
     {
         Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Processing, kProgressPriority,
                                   kProgressMaximum);
-        emit signalBusy(true);
         Vtl15CegProgressManager::instance()->showCancelButton();
         m_running = true;
         connect(&progress, &Vtl15IegProgress::signalActionCanceled, this,
@@ -552,7 +553,6 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
 
     Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(std::move(dataSet));
     setReady();
-    emit signalBusy(false);
     m_description->setData(headerData);
     m_description->setGostComponentsVisible(gostComponentsVisible);
     m_description->updateWidgets();

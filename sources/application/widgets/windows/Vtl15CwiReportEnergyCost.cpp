@@ -66,23 +66,6 @@ QFile* newTemporaryPicture(const char* pattern)
     return file;
 }
 
-// Emits the busy signal of a window for the life of a piece of work.
-class BusyGuard
-{
-public:
-    explicit BusyGuard(Vtl15IwiReport* window)
-        : m_window(window)
-    {
-        emit m_window->signalBusy(true);
-    }
-    ~BusyGuard() { emit m_window->signalBusy(false); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    Vtl15IwiReport* m_window;
-};
-
 } // namespace
 
 Vtl15CwiReportEnergyCost::Vtl15CwiReportEnergyCost(QWidget* parent)

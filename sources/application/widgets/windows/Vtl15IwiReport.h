@@ -43,6 +43,23 @@ public:
     static void setPrintDialog(const PrintDialog& dialog);
     static bool execPrintDialog(QPrinter& printer, QWidget* parent);
 
+    // Sends signalBusy(true) at once and signalBusy(false) when it ends, however the work ends.
+    class BusyGuard
+    {
+    public:
+        explicit BusyGuard(Vtl15IwiReport* window)
+            : m_window(window)
+        {
+            emit m_window->signalBusy(true);
+        }
+        ~BusyGuard() { emit m_window->signalBusy(false); }
+        BusyGuard(const BusyGuard&) = delete;
+        BusyGuard& operator=(const BusyGuard&) = delete;
+
+    private:
+        Vtl15IwiReport* m_window;
+    };
+
 signals:
     void signalClose();
     void signalBusy(bool isBusy);

@@ -230,7 +230,9 @@ private slots:
         QSignalSpy busy(&window, &Vtl15CwiReport50160::signalBusy);
         QCOMPARE(int(window.generate(inputs(&norm, rows(false)))), int(Status_Analysis_DataError));
         QVERIFY(!window.isReady());
-        QCOMPARE(busy.count(), 1);
+        // The report status does not stay busy after a failed run.
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(busy.last().at(0).toBool(), false);
         QCOMPARE(presentedDataSet(), before);
         QVERIFY(window.html().isEmpty());
         QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
@@ -254,7 +256,8 @@ private slots:
             window.generate(inputs(&norm, std::make_unique<GatedSource>(rows(true), gate)));
         QCOMPARE(int(result), int(Status_Terminated));
         QVERIFY(!window.isReady());
-        QCOMPARE(busy.count(), 1);
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(busy.last().at(0).toBool(), false);
         QCOMPARE(presentedDataSet(), before);
         QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
     }
