@@ -60,6 +60,12 @@ Vtl15CpcTariffs* ConfigurationWindowLinks::editedTariffs()
     return window && window->importPage() ? &window->importPage()->editedTariffs() : nullptr;
 }
 
+Vtl15CpcCurves* ConfigurationWindowLinks::editedCurves()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window && window->importPage() ? &window->importPage()->editedCurves() : nullptr;
+}
+
 QString ConfigurationWindowLinks::chooseFile(int fileDialogType)
 {
     return Vtl15CagFileDialogFactory::instance()->getFileName(fileDialogType);

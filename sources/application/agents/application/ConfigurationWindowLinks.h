@@ -21,6 +21,7 @@ public:
     Vtl15Cpl* editedLiveMode() override;
     Vtl15CpiConfig* editedImportConfig() override;
     Vtl15CpcTariffs* editedTariffs() override;
+    Vtl15CpcCurves* editedCurves() override;
     QString chooseFile(int fileDialogType) override;
 
     // Registers one object of the process for every one of these questions.

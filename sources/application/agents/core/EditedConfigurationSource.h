@@ -7,6 +7,7 @@ class Vtl15CpaConfiguration;
 class Vtl15Cpd;
 class Vtl15Cpl;
 class Vtl15CpiConfig;
+class Vtl15CpcCurves;
 class Vtl15CpcTariffs;
 
 // What the core's working-copy accessors ask of the configuration window above them: the
@@ -32,6 +33,9 @@ public:
     // The data analysis page's working copy of the energy tariffs; null by default, for sources
     // that know no data analysis page.
     virtual Vtl15CpcTariffs* editedTariffs() { return nullptr; }
+    // The data analysis page's working copy of the voltage-tolerance curves; null by default,
+    // for sources that know no data analysis page.
+    virtual Vtl15CpcCurves* editedCurves() { return nullptr; }
 
     // The application's source; null until one is registered.
     static EditedConfigurationSource* installed();

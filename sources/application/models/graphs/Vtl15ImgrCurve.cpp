@@ -20,11 +20,10 @@ const Vtl15CmgrCurvePoint& Vtl15ImgrCurve::pointAt(int index) const
 
 Vtl15CmgrCurvePoint& Vtl15ImgrCurve::point(int index)
 {
-    static Vtl15CmgrCurvePoint invalid(kNaN, kNaN);
     if (curveIndexValid(m_points, index))
         return m_points[index];
-    invalid = Vtl15CmgrCurvePoint(kNaN, kNaN);
-    return invalid;
+    m_sparePoint = Vtl15CmgrCurvePoint(kNaN, kNaN);
+    return m_sparePoint;
 }
 
 void Vtl15ImgrCurve::appendPoint(const Vtl15CmgrCurvePoint& point)

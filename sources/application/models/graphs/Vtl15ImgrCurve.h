@@ -31,8 +31,9 @@ public:
     int pointCount() const { return m_points.size(); }
     // The point at index; for an index out of range a shared point (NaN, NaN).
     const Vtl15CmgrCurvePoint& pointAt(int index) const;
-    // The point at index for changing; for an index out of range a shared point that is set
-    // back to (NaN, NaN) on every such call, so a write to it cannot leak into the next caller.
+    // The point at index for changing; for an index out of range this curve's own spare point,
+    // set back to (NaN, NaN) on every such call: a write to it reaches neither the points nor
+    // any other curve.
     Vtl15CmgrCurvePoint& point(int index);
     void appendPoint(const Vtl15CmgrCurvePoint& point);
     // Inserts before the point at index a copy of it; an index out of range changes nothing.
@@ -57,6 +58,7 @@ protected:
 
 private:
     QList<Vtl15CmgrCurvePoint> m_points;
+    Vtl15CmgrCurvePoint m_sparePoint;
     double m_lastYMin = kDefaultLastYMin;
     double m_lastYMax = kDefaultLastYMax;
 };

@@ -12,11 +12,10 @@ const Vtl15CmgrCurveLine& Vtl15ImgrCurveWithLines::lineAt(int index) const
 
 Vtl15CmgrCurveLine& Vtl15ImgrCurveWithLines::line(int index)
 {
-    static Vtl15CmgrCurveLine manhattan(Vtl15CmgrCurveLine::LineType_Manhattan);
     if (curveIndexValid(m_lines, index))
         return m_lines[index];
-    manhattan.setType(Vtl15CmgrCurveLine::LineType_Manhattan);
-    return manhattan;
+    m_spareLine.setType(Vtl15CmgrCurveLine::LineType_Manhattan);
+    return m_spareLine;
 }
 
 void Vtl15ImgrCurveWithLines::appendLine(const Vtl15CmgrCurveLine& line)

@@ -17,8 +17,9 @@ public:
     int lineCount() const { return m_lines.size(); }
     // The line at index; for an index out of range a shared Manhattan line.
     const Vtl15CmgrCurveLine& lineAt(int index) const;
-    // The line at index for changing; for an index out of range a shared line that is set back
-    // to Manhattan on every such call.
+    // The line at index for changing; for an index out of range this curve's own spare line, set
+    // back to Manhattan on every such call: a write to it reaches neither the lines nor any other
+    // curve.
     Vtl15CmgrCurveLine& line(int index);
     void appendLine(const Vtl15CmgrCurveLine& line);
     // Inserts before the line at index a copy of it; an index out of range changes nothing.
@@ -33,6 +34,7 @@ protected:
 
 private:
     QList<Vtl15CmgrCurveLine> m_lines;
+    Vtl15CmgrCurveLine m_spareLine{Vtl15CmgrCurveLine::LineType_Manhattan};
 };
 
 } // namespace Vtl15

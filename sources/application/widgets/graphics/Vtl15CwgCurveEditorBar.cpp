@@ -58,6 +58,11 @@ Vtl15CwgCurveEditorBar::Vtl15CwgCurveEditorBar(QWidget* parent)
     // Nothing to edit until a point is selected.
     m_timeSpinBox->setEnabled(false);
     m_voltageSpinBox->setEnabled(false);
+    // A value is applied when typed in full (Return or leaving the box): applied key by key, the
+    // first digits would move the point to their clamped place, whose display then mixes with
+    // the digits still to come.
+    m_timeSpinBox->setKeyboardTracking(false);
+    m_voltageSpinBox->setKeyboardTracking(false);
 
     connect(m_timeSpinBox, SIGNAL(valueChanged(double)), this, SLOT(slotTimeChanged(double)));
     connect(m_voltageSpinBox, SIGNAL(valueChanged(double)), this, SLOT(slotValueChanged(double)));
@@ -142,9 +147,16 @@ void Vtl15CwgCurveEditorBar::slotVerticalRangeChanged()
 
 void Vtl15CwgCurveEditorBar::slotPointSelected(Vtl15ImgrCurve* pCurve, int iIndex)
 {
+    Vtl15CwgCurveEditorView* view = editorView();
+    // The limits report the selections of both sets; a point of the set another editor shows is
+    // not this bar's (showing it would move this set's selected point there).
+    if (pCurve != nullptr && view != nullptr) {
+        Vtl15ImgrCurveSet* set = view->shownSet();
+        if (set != nullptr && pCurve != &set->upperCurve() && pCurve != &set->lowerCurve())
+            return;
+    }
     m_timeSpinBox->setEnabled(pCurve != nullptr);
     m_voltageSpinBox->setEnabled(pCurve != nullptr);
-    Vtl15CwgCurveEditorView* view = editorView();
     if (pCurve == nullptr || view == nullptr)
         return;
     qint64 nanoseconds = 0;

@@ -82,6 +82,37 @@ private slots:
         QCOMPARE(pointsOf(curve), kThree);
     }
 
+    // A reference handed out for an index out of range stays with its curve: writing through it
+    // while another curve hands out its own out-of-range point or line changes neither that one
+    // nor the read-only fallbacks.
+    void outOfRangeWritesStayWithTheirCurve()
+    {
+        auto first = curveOf<Vtl15CmgrCurveANSI>(kThree);
+        auto second = curveOf<Vtl15CmgrCurveANSI>(kThree);
+        Vtl15CmgrCurvePoint& firstPoint = first.point(3);
+        Vtl15CmgrCurveLine& firstLine = first.line(0);
+        firstPoint.setX(0.5f);
+        firstLine.setType(Vtl15CmgrCurveLine::LineType_Line);
+
+        Vtl15CmgrCurvePoint& secondPoint = second.point(-1);
+        Vtl15CmgrCurveLine& secondLine = second.line(7);
+        QVERIFY(isNaNPoint(secondPoint));
+        QCOMPARE(secondLine.type(), int(Vtl15CmgrCurveLine::LineType_Manhattan));
+        secondPoint.setY(0.75f);
+        secondLine.setType(Vtl15CmgrCurveLine::LineType_Line);
+
+        QCOMPARE(firstPoint.x(), 0.5f);
+        QVERIFY(std::isnan(firstPoint.y()));
+        QCOMPARE(firstLine.type(), int(Vtl15CmgrCurveLine::LineType_Line));
+        const Vtl15CmgrCurveANSI& constSecond = second;
+        QVERIFY(isNaNPoint(constSecond.pointAt(3)));
+        QCOMPARE(constSecond.lineAt(0).type(), int(Vtl15CmgrCurveLine::LineType_Manhattan));
+        QCOMPARE(pointsOf(first), kThree);
+        QCOMPARE(pointsOf(second), kThree);
+        QCOMPARE(first.lineCount(), 0);
+        QCOMPARE(second.lineCount(), 0);
+    }
+
     void duplicateAndRemove_data()
     {
         QTest::addColumn<bool>("duplicate");

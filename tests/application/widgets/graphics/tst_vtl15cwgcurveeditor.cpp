@@ -194,6 +194,50 @@ private slots:
         QVERIFY(std::fabs(upper.pointAt(1).y() - 0.75) <= 0.5 / f.view()->plotHeight() + 1e-6);
     }
 
+    // Typed key by key, a voltage whose first digits lie outside the neighbours' band still
+    // lands where the whole number says once Return is pressed; the digits on their way move
+    // nothing.
+    void voltageTypedKeyByKeyIsAppliedWhole()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.editor));
+        Vtl15CmgrCurveANSI& upper = f.limits.ansi().upperCurve();
+        f.click(f.devicePoint(upper.pointAt(1)));
+        const float before = upper.pointAt(1).y();
+        QDoubleSpinBox* box = f.voltage();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("150"));
+        QCOMPARE(upper.pointAt(1).y(), before);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(std::fabs(upper.pointAt(1).y() - 0.75) <= 0.5 / f.view()->plotHeight() + 1e-6);
+        QCOMPARE(box->value(), 150.0);
+    }
+
+    // Two editors on one curve limits, one per set (the ANSI and CBEMA option pages): picking a
+    // point in one leaves the other's selected point and its boxes as they were.
+    void aSelectionInTheOtherSetMovesNothing()
+    {
+        Fixture f;
+        Vtl15CwgCurveEditor cbema;
+        cbema.resize(600, 420);
+        cbema.setCurveType(1);
+        cbema.setCurveLimits(&f.limits);
+        cbema.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cbema));
+        Vtl15CmgrCurveCBEMA& cbemaUpper = f.limits.cbema().upperCurve();
+        f.limits.cbema().select(&cbemaUpper, 1);
+        const Vtl15CmgrCurvePoint before = cbemaUpper.pointAt(1);
+        const double shownVoltage = cbema.bar()->voltageSpinBox()->value();
+        QVERIFY(cbema.bar()->voltageSpinBox()->isEnabled());
+
+        f.click(f.devicePoint(f.limits.ansi().upperCurve().pointAt(2)));
+        QCOMPARE(f.limits.ansi().selectedIndex(), 2);
+        QCOMPARE(cbemaUpper.pointAt(1), before);
+        QCOMPARE(cbema.bar()->voltageSpinBox()->value(), shownVoltage);
+        QVERIFY(cbema.bar()->voltageSpinBox()->isEnabled());
+    }
+
     void typedValuesForTheFirstPointMoveOnlyItsTime()
     {
         Fixture f;

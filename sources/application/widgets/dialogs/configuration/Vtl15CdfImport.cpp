@@ -1,6 +1,8 @@
 #include "Vtl15CdfImport.h"
 
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CdfCurveANSI.h"
+#include "Vtl15CdfCurveCBEMA.h"
 #include "Vtl15CdfEnergyCostCalculator.h"
 #include "Vtl15CdfEnergyCostCalculatorAnnual.h"
 #include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
@@ -8,6 +10,8 @@
 #include "Vtl15CdfImportExclude.h"
 #include "Vtl15CdfImportTimeSettings.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CwgCurveEditorBar.h"
+#include "Vtl15CwgCurveEditorView.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IpcTariff.h"
 
@@ -24,6 +28,8 @@ namespace Vtl15 {
 namespace {
 
 const char* const kIconFolder = ":/pixmaps/dialogs/configuration/generals/";
+constexpr int kCbemaPage = 1;
+constexpr int kAnsiPage = 2;
 constexpr int kTariffsItemRow = 4;
 constexpr int kFirstTariffPage = 5;
 constexpr int kTariffTypeCount = 3;
@@ -121,6 +127,12 @@ void Vtl15CdfImport::buildForm()
     m_exclude = new Vtl15CdfImportExclude(m_stack->widget(0));
     m_exclude->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(0)->layout()->addWidget(m_exclude);
+    m_cbema = new Vtl15CdfCurveCBEMA(m_stack->widget(kCbemaPage));
+    m_cbema->setObjectName(QStringLiteral("widget_2"));
+    m_stack->widget(kCbemaPage)->layout()->addWidget(m_cbema);
+    m_ansi = new Vtl15CdfCurveANSI(m_stack->widget(kAnsiPage));
+    m_ansi->setObjectName(QStringLiteral("widget_3"));
+    m_stack->widget(kAnsiPage)->layout()->addWidget(m_ansi);
     m_time = new Vtl15CdfImportTimeSettings(m_stack->widget(3));
     m_time->setObjectName(QStringLiteral("widget_4"));
     m_stack->widget(3)->layout()->addWidget(m_time);
@@ -151,6 +163,9 @@ void Vtl15CdfImport::refresh()
     if (!hasChildObjects())
         return;
     m_exclude->refresh();
+    // The working curves may have been replaced in place.
+    m_cbema->view()->update();
+    m_ansi->view()->update();
     m_time->refresh();
     m_rates->refresh();
     m_singleZone->refresh();
@@ -174,6 +189,8 @@ void Vtl15CdfImport::retranslate()
         item->setText(0, tr(row.text));
     }
     m_tree->setSortingEnabled(sorting);
+    m_cbema->bar()->retranslateUi();
+    m_ansi->bar()->retranslateUi();
 }
 
 int Vtl15CdfImport::currentStackPage() const

@@ -11,6 +11,8 @@ class QTreeWidget;
 
 namespace Vtl15 {
 
+class Vtl15CdfCurveANSI;
+class Vtl15CdfCurveCBEMA;
 class Vtl15CdfEnergyCostCalculator;
 class Vtl15CdfEnergyCostCalculatorAnnual;
 class Vtl15CdfEnergyCostCalculatorMultiZone;
@@ -23,8 +25,7 @@ class Vtl15CdfImportTimeSettings;
 // energy tariffs, and a tree over their sub-pages. The form is built on the first show; the
 // working copies are filled by reloadFromPresenter already before. The tariff pages edit the
 // working tariffs; the multi-zone page's refusal to save while its zones conflict is relayed as
-// signalEnableAccept. The curve editors are not part of this build: their stack pages stay
-// empty. GUI thread.
+// signalEnableAccept. The CBEMA and ANSI pages edit the working curves in place. GUI thread.
 class Vtl15CdfImport : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
 
     Vtl15CpiConfig& importConfig() { return m_importConfig; }
     Vtl15CpcCurves& curves() { return m_curves; }
+    Vtl15CpcCurves& editedCurves() { return m_curves; }
     Vtl15CpcTariffs& tariffs() { return m_tariffs; }
     Vtl15CpcTariffs& editedTariffs() { return m_tariffs; }
 
@@ -48,6 +50,8 @@ public:
     // Null until the form is built.
     Vtl15CdfImportExclude* excludePage() const { return m_exclude; }
     Vtl15CdfImportTimeSettings* timePage() const { return m_time; }
+    Vtl15CdfCurveCBEMA* cbemaPage() const { return m_cbema; }
+    Vtl15CdfCurveANSI* ansiPage() const { return m_ansi; }
     Vtl15CdfEnergyCostCalculator* ratesPage() const { return m_rates; }
     Vtl15CdfEnergyCostCalculatorSingleZone* singleZonePage() const { return m_singleZone; }
     Vtl15CdfEnergyCostCalculatorMultiZone* multiZonePage() const { return m_multiZone; }
@@ -75,6 +79,8 @@ private:
     QStackedWidget* m_stack = nullptr;
     Vtl15CdfImportExclude* m_exclude = nullptr;
     Vtl15CdfImportTimeSettings* m_time = nullptr;
+    Vtl15CdfCurveCBEMA* m_cbema = nullptr;
+    Vtl15CdfCurveANSI* m_ansi = nullptr;
     Vtl15CdfEnergyCostCalculator* m_rates = nullptr;
     Vtl15CdfEnergyCostCalculatorSingleZone* m_singleZone = nullptr;
     Vtl15CdfEnergyCostCalculatorMultiZone* m_multiZone = nullptr;
