@@ -46,6 +46,13 @@ Vtl15CmgModelCatalogue::descriptionOf(const Vtl15IpsAnalyzerCapabilities* model)
     return nullptr;
 }
 
+QString Vtl15CmgModelCatalogue::flaggedDataMinimumFirmware(const QString& moduleName) const
+{
+    const Vtl15CmgModelDescription* found = description(moduleName);
+    return found && found->features() ? found->features()->minFirmwareNormReportSelection()
+                                      : Vtl15ImgAnalyzerFeatures::neverFirmware();
+}
+
 const Vtl15IpsAnalyzerCapabilities*
 Vtl15CmgModelCatalogue::analyzerByName(const QString& moduleName) const
 {

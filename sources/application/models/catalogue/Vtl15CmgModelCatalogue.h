@@ -34,6 +34,9 @@ public:
     const Vtl15CmgModelDescription* description(const QString& moduleName) const;
     // The description of the model an analyzer's capabilities belong to; null for none.
     const Vtl15CmgModelDescription* descriptionOf(const Vtl15IpsAnalyzerCapabilities* model) const;
+    // The lowest firmware whose recordings a norm report may evaluate without their flagged data;
+    // "9.99" (never reached) for a name no installed model has.
+    QString flaggedDataMinimumFirmware(const QString& moduleName) const;
 
     // Vtl15IasAnalyzerLookup
     const Vtl15IpsAnalyzerCapabilities* analyzerByName(const QString& moduleName) const override;

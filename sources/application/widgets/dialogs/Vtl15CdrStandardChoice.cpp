@@ -8,6 +8,7 @@
 #include "Vtl15CestEN50160PresentationProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMinimumCurrent.h"
 #include "Vtl15CwgComboBox.h"
@@ -46,17 +47,6 @@ const QList<int> kLineVoltageMains = {2, 3, 8, 10};
 const QList<int> kThreePhaseMains = {3, 4, 5, 6, 9, 11, 12, 15, 16};
 // Model types whose recordings carry no phase-to-phase voltages.
 const QList<int> kNoLineVoltageModels = {2, 3, 4};
-
-QString flagsFirmwareDefault(const QString&)
-{
-    return QStringLiteral("0.00");
-}
-
-Vtl15CdrStandardChoice::FlagsFirmwareSource& flagsFirmwareSource()
-{
-    static Vtl15CdrStandardChoice::FlagsFirmwareSource source = &flagsFirmwareDefault;
-    return source;
-}
 
 // The predicates of the previewed norm the form follows.
 struct Traits
@@ -262,9 +252,9 @@ Vtl15CwgDoubleSpinBox* spinBox(QWidget* parent, QLayout* layout, const char* nam
 
 } // namespace
 
-void Vtl15CdrStandardChoice::setFlagsFirmwareSource(const FlagsFirmwareSource& source)
+QString Vtl15CdrStandardChoice::flagsMinimumFirmware(const QString& modelName)
 {
-    flagsFirmwareSource() = source ? source : FlagsFirmwareSource(&flagsFirmwareDefault);
+    return Vtl15CmgModelCatalogue::instance().flaggedDataMinimumFirmware(modelName);
 }
 
 Vtl15CdrStandardChoice::Recording
@@ -286,9 +276,11 @@ Vtl15CdrStandardChoice::Recording::fromArchive(const Vtl15IeaArchiver& archive)
     recording.nominalCurrent = general.clampsNominalCurrent(clamps);
     recording.nominalVoltage = general.nominalVoltage(true);
     const Vtl15CestEN50160PresentationProvider stored(archive, recording.normFile, recording.norm);
-    const Vtl15CestAnalyzerIdProvider identity(archive);
+    // The catalogue tells the R26-family models apart by their serial numbers.
+    const Vtl15CestAnalyzerIdProvider identity(archive, &Vtl15CmgModelCatalogue::instance());
     recording.firmwareVersion = identity.version();
-    recording.flagsMinimumFirmware = flagsFirmwareSource()(identity.analyzerName());
+    recording.flagsMinimumFirmware =
+        Vtl15CdrStandardChoice::flagsMinimumFirmware(identity.analyzerName());
     return recording;
 }
 

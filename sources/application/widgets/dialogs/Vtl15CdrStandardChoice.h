@@ -9,8 +9,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <functional>
-
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
@@ -67,11 +65,9 @@ public:
         static Recording fromArchive(const Vtl15IeaArchiver& archive);
     };
 
-    // The minimum firmware of a model from which its recordings can exclude flagged data. The
-    // model catalogue does not carry it yet; without an installed source every model gives
-    // "0.00" (exclusion offered whenever the recording's firmware version is known).
-    using FlagsFirmwareSource = std::function<QString(const QString& modelName)>;
-    static void setFlagsFirmwareSource(const FlagsFirmwareSource& source);
+    // The minimum firmware of a model from which its recordings can exclude flagged data, as the
+    // model catalogue gives it; "9.99" (never) for a model the catalogue does not know.
+    static QString flagsMinimumFirmware(const QString& modelName);
 
     Vtl15CdrStandardChoice(QWidget* parent, QSharedPointer<Vtl15CmaAnalysisContex> context,
                            double autoLoadCurrentBasic, double autoLoadCurrentAdditional,

@@ -421,6 +421,17 @@ QString moduleNameOf(const Vtl15CpsGeneral& general)
 
 } // namespace
 
+const Vtl15ImgModuleDescription* Vtl15CwiReport50160::recordingModel(const Vtl15CpsGeneral& general)
+{
+    // A report of an R57 recording must not count on the interharmonics and control signals of a
+    // default R35, nor one of an R35 recording miss them because the default model is an R18.
+    const Vtl15IcgMainModule* module =
+        Vtl15CcgMainModuleUtilities::mainModule(moduleNameOf(general));
+    if (module && module->moduleDescription())
+        return module->moduleDescription();
+    return defaultModel();
+}
+
 bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& archive)
 {
     const Vtl15CestGeneralPresentationProvider provider(archive);
@@ -470,7 +481,7 @@ Status Vtl15CwiReport50160::generate(
     const Vtl15CpsGeneral& general = point.general();
     const QString moduleName = moduleNameOf(general);
 
-    const Vtl15ImgModuleDescription* model = defaultModel();
+    const Vtl15ImgModuleDescription* model = recordingModel(general);
     const Vtl15ImgAnalyzerFeatures* modelSpecs = model ? model->analyzerSpecs() : nullptr;
     const int modelType = model ? model->analyzerType() : kR18AnalyzerType;
     const bool modelFlag = modelType != kR18AnalyzerType && modelType != kR26AnalyzerType;

@@ -35,8 +35,10 @@ namespace Vtl15 {
 
 class CommandLineOptions;
 class RamSortingCache;
+class Vtl15CpsGeneral;
 class Vtl15CpsMeasurementPoint;
 class Vtl15IeaArchiver;
+class Vtl15ImgModuleDescription;
 class Norm;
 class Vtl15CdrForm;
 
@@ -120,7 +122,7 @@ public:
     Status generate(GenerationInputs inputs);
     // The run over an opened recording: gathers the inputs of generate(GenerationInputs) from
     // the archive (its tables through the sorting cache, its events), the first measurement
-    // point of the opened recording's settings, the program's default analyzer model and the
+    // point of the opened recording's settings, the recording's analyzer model and the
     // report options of the standard choice, then runs it. The time shift is that of the
     // analysis selection. Status_IOError, with nothing done and no busy signal, without an
     // archive or with a time range whose start or end is unset; otherwise as generate.
@@ -148,7 +150,7 @@ public:
     // The generator data of a recording from its first measurement point: the point name, mains
     // type, nominal frequency and voltage codes, the voltage transducer, the effective nominal
     // frequency and the mains signalling frequencies, with the averaging codes and the capability
-    // flag of the default analyzer model. The firmware flag is set when the settings' firmware
+    // flag of the recording's analyzer model. The firmware flag is set when the settings' firmware
     // version is not below the model's minimum version, compared as numbers (an unreadable or
     // missing version never passes; no minimum always does).
     static Reports::ReportsGeneratorData
@@ -157,12 +159,19 @@ public:
     // What the recording's first measurement point holds and its norm requires, frozen for the
     // evaluation (the sample counts, the characteristics, the control signals and interharmonics
     // provided): its general section and norm flags, its aggregation choices, the measure types of
-    // the default model's specifications (supportedMeasureTypes; empty: the recording model's),
-    // and the recording model's minimum firmware for the 15-minute powers (compared as numbers).
+    // the recording model's specifications (supportedMeasureTypes; empty: those of the model the
+    // general section names), and the recording model's minimum firmware for the 15-minute
+    // powers (compared as numbers).
     static Reports::ReportsMeasureAvailability::Fields
     measureAvailability(const Vtl15CpsMeasurementPoint& point,
                         const QSet<quint8>& supportedMeasureTypes,
                         const QString& minimumFifteenMinutePowerFirmware);
+    // The analyzer model whose answers a report of the recording takes (its measure types, and
+    // with them the control signals and interharmonics the recording provides, its averaging
+    // codes, whether its recordings carry flag validity): the model the recording's general
+    // settings name, the program's default model only when they name no installed one. Null
+    // without installed models.
+    static const Vtl15ImgModuleDescription* recordingModel(const Vtl15CpsGeneral& general);
     // The run of an evaluation already built over the data set and over runningFlag(): progress,
     // cancelling, the worker thread and, on success, the hand-over and the report.
     Status runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,

@@ -45,6 +45,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
@@ -518,10 +519,18 @@ private slots:
         QVERIFY(readPointIntoAnalysis(m_program.home() + QLatin1Char('/') + name
                                       + QStringLiteral(".oqtR35")));
         QString chosenNorm;
-        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+        bool exclusionOffered = false;
+        Vtl15CwiReport50160* report = makeNormReport(
+            messages, chosenNorm, [&exclusionOffered](Vtl15CdrStandardChoice* dialog) {
+                auto* group = dialog->findChild<QGroupBox*>(QStringLiteral("groupBox_excludeData"));
+                exclusionOffered = group && group->isEnabled();
+            });
         QVERIFY(report);
         // The dialog offers the norm the recording was made against: the card's NORM.CFG.
         QCOMPARE(chosenNorm, Vtl::SimNormFile::defaultNormName());
+        // The recording's OQT-R69P firmware reaches its model's minimum for excluding flagged
+        // data, which the dialog takes from the catalogue by the identity's model name.
+        QVERIFY(exclusionOffered);
         VtlTest::screenshot(QStringLiteral("norm-report-") + name);
         const QString html = saveReport(report, name + QStringLiteral("-norm-report"));
         QVERIFY(!html.isEmpty());

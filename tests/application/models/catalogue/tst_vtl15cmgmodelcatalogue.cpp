@@ -1,12 +1,16 @@
 // ctest-variants: de_DE
 // The installed models reach the settings layer through the real catalogue, without fakes: the
-// lookups, the capabilities every section of a point takes from its analyzer, the choice lists and
-// pages of a real model, and settings files of an R35 and an R26 analyzer read and written back.
+// lookups, the capabilities every section of a point takes from its analyzer, what each model
+// gives the norm report (flagged-data firmware, control signals, interharmonics), the choice
+// lists and pages of a real model, and settings files of an R35 and an R26 analyzer read and
+// written back.
 
 #include "VtlTest.h"
 
 #include "ModelModules.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgModelDescription.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15AnalyzerType.h"
@@ -109,6 +113,8 @@ private slots:
     void sectionsTakeTheAnalyzersCapabilities();
     void choiceListsAndMenuOfARealModel();
     void installedAndOfferedAnalyzers();
+    void reportCapabilitiesPerModel_data();
+    void reportCapabilitiesPerModel();
     void settingsFilesRoundTrip_data();
     void settingsFilesRoundTrip();
     void r35ImageThroughTheModulesAdapter();
@@ -151,6 +157,10 @@ void TstVtl15CmgModelCatalogue::lookups()
     supported = QStringLiteral("untouched");
     QVERIFY(!catalogue().firmwareLimits(QStringLiteral("OQT-R82"), supported, current));
     QCOMPARE(supported, QStringLiteral("untouched"));
+    // A model that is not installed never offers the exclusion of flagged data.
+    QCOMPARE(catalogue().flaggedDataMinimumFirmware(QStringLiteral("OQT-R82")),
+             QStringLiteral("9.99"));
+    QCOMPARE(catalogue().flaggedDataMinimumFirmware(QString()), QStringLiteral("9.99"));
 }
 
 void TstVtl15CmgModelCatalogue::sectionsTakeTheAnalyzersCapabilities()
@@ -205,6 +215,65 @@ void TstVtl15CmgModelCatalogue::installedAndOfferedAnalyzers()
     QVERIFY(!offered.contains(QStringLiteral("OQT-R18P")));
     QVERIFY(!offered.contains(QStringLiteral("OQT-R69P")));
     QVERIFY(offered.contains(QStringLiteral("OQT-R35")));
+}
+
+void TstVtl15CmgModelCatalogue::reportCapabilitiesPerModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("flaggedData");
+    QTest::addColumn<bool>("controlSignalsTab");
+    QTest::addColumn<int>("lastInterharmonic");
+    QTest::addColumn<bool>("recordsControlSignals");
+    QTest::addColumn<bool>("recordsInterharmonics");
+    // Each model by its own name, so that a model wired to a relative's answers shows; R26k and
+    // the DVX-R91-PS share the classes of R26 and DVX-R91. The R57 line keeps the settings tab of
+    // the control signals and the interharmonic orders but records neither.
+    const struct
+    {
+        const char* model;
+        const char* flaggedData;
+        bool controlSignalsTab;
+        int lastInterharmonic;
+        bool records;
+    } kModels[] = {
+        {"OQT-R18", "1.07", false, -1, false},   {"OQT-R18P", "1.07", false, -1, false},
+        {"OQT-R26", "9.99", false, -1, false},   {"OQT-R26K", "9.99", false, -1, false},
+        {"OQT-R26Kx", "9.99", false, -1, false}, {"OQT-R35", "1.01", true, 50, true},
+        {"OQT-R35B", "1.01", true, 50, true},    {"OQT-R35M", "0.06", true, 50, true},
+        {"OQT-R43", "1.01", true, 50, true},     {"OQT-R64", "1.01", true, 50, true},
+        {"OQT-R69", "1.01", true, 50, true},     {"OQT-R69P", "1.01", true, 50, true},
+        {"OQT-R57", "0.00", true, 40, false},    {"HQZ-R57", "0.00", true, 40, false},
+        {"DVX-R91", "0.00", true, 40, false},    {"DVX-R91-PS", "0.00", true, 40, false},
+        {"JMV-R91", "0.00", true, 40, false},
+    };
+    for (const auto& row : kModels) {
+        QTest::newRow(row.model) << QString::fromLatin1(row.model)
+                                 << QString::fromLatin1(row.flaggedData) << row.controlSignalsTab
+                                 << row.lastInterharmonic << row.records << row.records;
+    }
+}
+
+void TstVtl15CmgModelCatalogue::reportCapabilitiesPerModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, flaggedData);
+    QFETCH(bool, controlSignalsTab);
+    QFETCH(int, lastInterharmonic);
+    QFETCH(bool, recordsControlSignals);
+    QFETCH(bool, recordsInterharmonics);
+    QCOMPARE(catalogue().flaggedDataMinimumFirmware(model), flaggedData);
+    const Vtl15CmgModelDescription* description = catalogue().description(model);
+    QVERIFY(description && description->features());
+    const Vtl15CmgAnalyzerFeatures& features = *description->features();
+    QCOMPARE(features.hasControlSignals(), controlSignalsTab);
+    QCOMPARE(features.interharmonicsOrderRange().second, lastInterharmonic);
+    // The norm report's control signals (UR1, UR2 and their 3-second values) and voltage and
+    // current interharmonics.
+    const QSet<quint8> measures = features.measureTypes();
+    for (quint8 measure : {33, 34, 228, 229})
+        QCOMPARE(measures.contains(measure), recordsControlSignals);
+    for (quint8 measure : {29, 30})
+        QCOMPARE(measures.contains(measure), recordsInterharmonics);
 }
 
 void TstVtl15CmgModelCatalogue::settingsFilesRoundTrip_data()

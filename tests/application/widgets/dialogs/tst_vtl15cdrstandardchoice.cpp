@@ -1,4 +1,5 @@
 // ctest-labels: gui
+#include "ModelModules.h"
 #include "NormTracker.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
@@ -135,6 +136,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         NormTracker::instance()->initialise(m_folder.path());
         QVERIFY(!builtInNorm(&isPlain).isEmpty());
+        QVERIFY(installProgramModels(false));
     }
 
     void groupsFollowTheNorm_data()
@@ -273,6 +275,52 @@ private slots:
         button->setChecked(true); // as a scripted click, also on a disabled group
         QCOMPARE(group->isEnabled(), dialog.isFlaggingSupported());
         QCOMPARE(dialog.excludeData(), excluded);
+    }
+
+    // The recording's model gives the minimum firmware through the catalogue: the exclusion is
+    // offered from that version on, never for the R26 family or a model that is not installed.
+    void exclusionByModelAndFirmware_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("R35 below") << "OQT-R35"
+                                   << "1.00" << false;
+        QTest::newRow("R35 at") << "OQT-R35"
+                                << "1.01" << true;
+        QTest::newRow("R35 above") << "OQT-R35"
+                                   << "1.56" << true;
+        QTest::newRow("R35M from its own minimum") << "OQT-R35M"
+                                                   << "0.06" << true;
+        QTest::newRow("R35M below") << "OQT-R35M"
+                                    << "0.05" << false;
+        QTest::newRow("R18 below") << "OQT-R18"
+                                   << "1.06" << false;
+        QTest::newRow("R18 at") << "OQT-R18"
+                                << "1.07" << true;
+        QTest::newRow("R57 any version") << "OQT-R57"
+                                         << "0.01" << true;
+        QTest::newRow("R26 never") << "OQT-R26K"
+                                   << "9.50" << false;
+        QTest::newRow("model not installed") << "OQT-R82"
+                                             << "1.56" << false;
+        QTest::newRow("no identity") << QString() << "1.56" << false;
+    }
+
+    void exclusionByModelAndFirmware()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QFETCH(bool, offered);
+        Choice::Recording recording = recordingWith(builtInNorm(&isNoSync));
+        recording.firmwareVersion = firmware;
+        recording.flagsMinimumFirmware = Choice::flagsMinimumFirmware(model);
+        Choice dialog(nullptr, {}, recording, 0, 0, {}, {});
+        QCOMPARE(dialog.isFlaggingSupported(), offered);
+        QCOMPARE(dialog.findChild<QGroupBox*>("groupBox_excludeData")->isEnabled(), offered);
+        // The norm without synchronous connection preselects "Flagged (interruptions)".
+        QVERIFY(radio(&dialog, "radioButton_exclude_1")->isChecked());
+        QCOMPARE(dialog.excludeData(), offered ? 1 : 0);
     }
 
     void recordingWithoutNormPreselectsTheList()

@@ -3,7 +3,8 @@
 // The norm report window's snapshot of what a recording holds, taken from the point settings of
 // the simulator's recording configuration (the user's averages of voltage and frequency, with and
 // without the EN 50160 evaluation): the quantities the general information counts are present
-// exactly when the recording aggregated them or its norm requires them.
+// exactly when the recording aggregated them or its norm requires them; the control signals and
+// interharmonics as the recording's own model records them, whatever the program's default model.
 #include "ModelModules.h"
 #include "ReportsMeasureAvailability.h"
 #include "SimRecordingCard.h"
@@ -14,6 +15,8 @@
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15IaaSettings.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
@@ -89,6 +92,47 @@ private slots:
             || availability.isAvailableAndNormRequired(m, c, source)
             || availability.isAvailableAndMicroinstallationRequired(m, c, source);
         QCOMPARE(measured, present);
+    }
+
+    void capabilitiesOfTheRecordingModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("reportModel");
+        QTest::addColumn<bool>("provided");
+        // The program's default model here is the first installed one, the R18, which records
+        // neither: an R35 recording must still provide both, an R57 one (whose settings know
+        // control signals and interharmonic orders) neither.
+        QTest::newRow("R35") << "OQT-R35"
+                             << "OQT-R35" << true;
+        QTest::newRow("R69P") << "OQT-R69P"
+                              << "OQT-R69P" << true;
+        QTest::newRow("R57") << "OQT-R57"
+                             << "OQT-R57" << false;
+        QTest::newRow("R26K") << "OQT-R26K"
+                              << "OQT-R26K" << false;
+        QTest::newRow("no model: the default one") << QString() << "OQT-R18" << false;
+    }
+    void capabilitiesOfTheRecordingModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, reportModel);
+        QFETCH(bool, provided);
+        Vtl15CpsMeasurementPoint point;
+        point.general().setAnalyzer(Vtl15CmgModelCatalogue::instance().analyzerByName(model));
+        point.general().setMainsType(3);
+        point.general().setClampsType(1); // currents measured
+        const Vtl15ImgModuleDescription* description =
+            Vtl15CwiReport50160::recordingModel(point.general());
+        QVERIFY(description && description->analyzerSpecs());
+        QCOMPARE(description->moduleId(), reportModel);
+        const Reports::ReportsMeasureAvailability availability(
+            Vtl15CwiReport50160::measureAvailability(
+                point, description->analyzerSpecs()->measureTypes(), QString()));
+        for (quint8 measure : {MTVoltageInterharmonics, MTCurrentInterharmonics})
+            QCOMPARE(availability.isMeasureSupported(measure), provided);
+        // UR1 and UR2 and their 3-second values, which the mains signalling block reads.
+        for (quint8 measure : {33, 34, 228, 229})
+            QCOMPARE(availability.isMeasureSupported(measure), provided);
     }
 };
 
