@@ -1338,8 +1338,11 @@ QString ReportsNorm::pstSecondaryLimitText(int index) const
 bool ReportsNorm::flickerWithinLimits(const ReportsDataPltPst& record, int valueType,
                                       const QList<int>& phases, int powerClass) const
 {
+    // A phase the mains system lacks has no flicker of its own: whatever the record holds for it
+    // neither passes nor fails the recording.
     for (const int phase : phases) {
-        if (record.status(phase, powerClass) == kFlickerValuesPresent
+        if (dataSet()->isPhaseInMains(phase)
+            && record.status(phase, powerClass) == kFlickerValuesPresent
             && !isNaN(record.value(valueType, phase, powerClass))
             && !record.isCompliant(valueType, phase, powerClass))
             return false;
