@@ -13,11 +13,11 @@ const Vtl15::Vtl15CmgMap<int, bool>& mainsNeutralTable()
 {
     static const Vtl15::Vtl15CmgMap<int, bool> table = [] {
         Vtl15::Vtl15CmgMap<int, bool> rows;
-        for (int code = 1; code <= 15; ++code) {
+        for (int code = 1; code <= 16; ++code) {
             if (code != 13)
                 rows << qMakePair(code, false);
         }
-        for (const int code : {1, 2, 3, 8, 10, 14})
+        for (const int code : {1, 2, 3, 8, 10, 14, 16})
             rows << qMakePair(code, true);
         return rows;
     }();

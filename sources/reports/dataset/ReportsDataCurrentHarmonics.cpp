@@ -88,14 +88,28 @@ const Vtl15::Vtl15CmgMap<int, int>& threeClassBases()
     return table;
 }
 
-// TDD class -> number of its limit in the norm's odd table.
+// TDD class -> number of its limit in the norm's odd table. Each class row of that table holds
+// the class's Isc/IL bound in its first cell (1, 11, 21, ...), the limits of the harmonic ranges
+// after it and the TDD limit in its seventh cell.
 const Vtl15::Vtl15CmgMap<int, int>& tddLimitNumbers()
 {
     static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
-        << qMakePair(0, 1) << qMakePair(1, 11) << qMakePair(2, 21) << qMakePair(3, 31)
-        << qMakePair(4, 41);
+        << qMakePair(0, 7) << qMakePair(1, 17) << qMakePair(2, 27) << qMakePair(3, 37)
+        << qMakePair(4, 47);
     return table;
 }
+
+// The key of the first class, in key order, that contains the value; -1 when none does.
+int classKeyOf(const QMap<int, CommonRepresentations::DoubleInterval>& classes, double value)
+{
+    for (auto it = classes.constBegin(); it != classes.constEnd(); ++it) {
+        if (it.value().contains(value))
+            return it.key();
+    }
+    return -1;
+}
+
+constexpr char kNoIscIlClass[] = "IscILDivisionValue doesnt match any interval";
 
 bool checksCurrentHarmonics(const Norms::NormData& norm)
 {
@@ -443,11 +457,10 @@ void ReportsDataCurrentHarmonics::setTddLimitsFromNorm(const Norms::NormData& no
 
 int ReportsDataCurrentHarmonics::iscIlClass(double iscIl) const
 {
-    for (auto it = m_iscIlClasses.constBegin(); it != m_iscIlClasses.constEnd(); ++it) {
-        if (it.value().contains(iscIl))
-            return it.key();
-    }
-    throw std::logic_error("IscILDivisionValue doesnt match any interval");
+    const int key = classKeyOf(m_iscIlClasses, iscIl);
+    if (key < 0)
+        throw std::logic_error(kNoIscIlClass);
+    return key;
 }
 
 void ReportsDataCurrentHarmonics::setHarmonicLimits(bool oddTable, bool ieee519, bool threeClasses,
@@ -476,17 +489,17 @@ void ReportsDataCurrentHarmonics::setHarmonicLimits(bool oddTable, bool ieee519,
         }
     }
     // A value in no class (negative, or a norm without classes) leaves its vector NaN: the report
-    // then shows no limit instead of the generation failing.
+    // then shows no limit instead of the generation failing. The look-up does not throw, so the
+    // evaluation that calls this on the report thread cannot be ended by it.
     const auto vectorOf = [&](double iscIl, const char* which) {
         if (!oddTable && !ieee519)
             return QVector<double>(kHarmonics, kNaN);
-        try {
-            const int key = std::isnan(iscIl) ? 0 : iscIlClass(iscIl);
-            return limitVector(key, oddTable, ieee519, evenFactor);
-        } catch (const std::logic_error& error) {
-            qWarning("%s Isc/IL value %g: %s", which, iscIl, error.what());
+        const int key = std::isnan(iscIl) ? 0 : classKeyOf(m_iscIlClasses, iscIl);
+        if (key < 0) {
+            qWarning("%s Isc/IL value %g: %s", which, iscIl, kNoIscIlClass);
             return QVector<double>(kHarmonics, kNaN);
         }
+        return limitVector(key, oddTable, ieee519, evenFactor);
     };
     m_harmonicLimitsFirst = vectorOf(firstIscIl, "first");
     m_harmonicLimitsSecond = vectorOf(secondIscIl, "second");

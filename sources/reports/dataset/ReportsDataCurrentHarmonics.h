@@ -75,8 +75,9 @@ public:
     // Isc/IL classes from the norm's odd-harmonics interval boundaries b0-b3: [0, b0), [b0, b1),
     // [b1, b2), [b2, b3), [b3, +inf); only when the norm checks the current harmonics.
     void setTddClassesFromNorm(const Norms::NormData& norm);
-    // The TDD limit of each class: the norm's odd-harmonic limits 1, 11, 21, 31, 41; only when
-    // the norm checks the current harmonics.
+    // The TDD limit of each class: the norm's odd-harmonic limits 7, 17, 27, 37, 47 (the TDD cell
+    // of each class row; 1, 11, 21, ... are the class bounds); only when the norm checks the
+    // current harmonics.
     void setTddLimitsFromNorm(const Norms::NormData& norm);
     // The Isc/IL classes, the odd and even limits per class and harmonic range, and the limit of
     // every harmonic for the two Isc/IL values (a NaN value takes class 0). A value in no class
@@ -85,7 +86,8 @@ public:
                            const Norms::NormData& norm, double firstIscIl, double secondIscIl,
                            double evenFactor);
     // The first class that contains the value; throws std::logic_error
-    // "IscILDivisionValue doesnt match any interval" when none does.
+    // "IscILDivisionValue doesnt match any interval" when none does. The record's own operations
+    // never call it: setHarmonicLimits looks the classes up without throwing.
     int iscIlClass(double iscIl) const;
     QMap<int, CommonRepresentations::DoubleInterval> iscIlClasses() const { return m_iscIlClasses; }
     QMap<int, QMap<int, double>> oddLimits() const { return m_oddLimits; }

@@ -84,7 +84,8 @@ const Vtl15::Vtl15CmgMap<int, MainsClass>& mainsClassTable()
              << qMakePair(2, MainsClass::TwoPhase);
         for (int code = 3; code <= 12; ++code)
             rows << qMakePair(code, MainsClass::ThreePhase);
-        rows << qMakePair(15, MainsClass::ThreePhase);
+        // The inverters' three-phase systems, without (15) and with (16) the neutral.
+        rows << qMakePair(15, MainsClass::ThreePhase) << qMakePair(16, MainsClass::ThreePhase);
         return rows;
     }();
     return table;

@@ -30,7 +30,7 @@ const Vtl15::Vtl15CmgMap<quint8, MainsRow>& mainsRows()
         << qMakePair(quint8(7), delta) << qMakePair(quint8(8), wyeN) << qMakePair(quint8(9), delta)
         << qMakePair(quint8(10), wyeN) << qMakePair(quint8(11), delta)
         << qMakePair(quint8(12), delta) << qMakePair(quint8(14), single)
-        << qMakePair(quint8(15), delta);
+        << qMakePair(quint8(15), delta) << qMakePair(quint8(16), wyeN);
     return rows;
 }
 

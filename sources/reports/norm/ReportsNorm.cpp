@@ -31,6 +31,7 @@
 #include "ReportsMicroinstallationData.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsValueKeys.h"
+#include "VoltageEventTables.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15Mains.h"
@@ -140,14 +141,6 @@ constexpr int kEventShortInterruption = 2;
 constexpr int kEventLongInterruption = 3;
 constexpr int kQuantityExtreme = 0;
 constexpr int kQuantityDuration = 1;
-
-// GOST event table kind -> index of the data set's event tables.
-const Vtl15::Vtl15CmgMap<int, int>& gostEventTableIndex()
-{
-    static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
-        << qMakePair(0, 0) << qMakePair(1, 1) << qMakePair(4, 2);
-    return table;
-}
 
 bool isNaN(double value)
 {
@@ -1338,8 +1331,11 @@ QString ReportsNorm::pstSecondaryLimitText(int index) const
 bool ReportsNorm::flickerWithinLimits(const ReportsDataPltPst& record, int valueType,
                                       const QList<int>& phases, int powerClass) const
 {
+    // A phase the mains system lacks has no flicker of its own: whatever the record holds for it
+    // neither passes nor fails the recording.
     for (const int phase : phases) {
-        if (record.status(phase, powerClass) == kFlickerValuesPresent
+        if (dataSet()->isPhaseInMains(phase)
+            && record.status(phase, powerClass) == kFlickerValuesPresent
             && !isNaN(record.value(valueType, phase, powerClass))
             && !record.isCompliant(valueType, phase, powerClass))
             return false;
@@ -1426,15 +1422,7 @@ QString ReportsNorm::microinstallationUnbalanceText(const QString& percentile) c
 
 int ReportsNorm::gostEventCount(int kind, int row, int column) const
 {
-    const auto index = gostEventTableIndex().constFind(kind);
-    if (index == gostEventTableIndex().constEnd()) {
-        qWarning("Invalid event specs");
-        return 0;
-    }
-    return dataSet()
-        ->voltageEventTables()
-        ->at(std::size_t(*index))
-        .value(qMakePair(row, column), 0);
+    return voltageEventCount(*dataSet()->voltageEventTables(), kind, row, column);
 }
 
 QString ReportsNorm::gostSurgeCountText(int row, int column) const

@@ -215,6 +215,8 @@ public:
     QString pstSecondaryToleranceRangeText(int index) const;
     QString pltSecondaryLimitText(int index) const;
     QString pstSecondaryLimitText(int index) const;
+    // False when a listed phase of the mains system with values breaks its limit; phases the
+    // mains system lacks are passed over.
     bool flickerWithinLimits(const ReportsDataPltPst& record, int valueType,
                              const QList<int>& phases, int powerClass) const;
     QString rangeCriteriaText(const QString& share, const QString& range,

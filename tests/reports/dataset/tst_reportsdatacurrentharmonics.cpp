@@ -21,17 +21,23 @@ using namespace Vtl15;
 
 namespace {
 
+Norms::NormData builtInNorm(const QString& fileName)
+{
+    Norms::registerNormResources();
+    Norms::NormData norm = Norms::NormData::empty();
+    QFile file(Norms::builtInNormPath(fileName));
+    if (!file.open(QIODevice::ReadOnly)
+        || Norms::NormSerializer(norm).read(file.readAll()) != Vtl15::Status_Ok)
+        qFatal("built-in IEEE 519 norm does not load");
+    return norm;
+}
+
 // A built-in IEEE 519 norm (its Isc/IL boundaries and current limits) with the
 // current-harmonics check and the given kind flags.
 Norms::NormData currentNorm(bool oddHarmonics, bool ieee519, bool aboveOneSixtyOne)
 {
-    Norms::registerNormResources();
-    Norms::NormData norm = Norms::NormData::empty();
-    QFile file(Norms::builtInNormPath(aboveOneSixtyOne ? QStringLiteral("ieee519_hv_161kV.xml")
-                                                       : QStringLiteral("ieee519_lv.xml")));
-    if (!file.open(QIODevice::ReadOnly)
-        || Norms::NormSerializer(norm).read(file.readAll()) != Vtl15::Status_Ok)
-        qFatal("built-in IEEE 519 norm does not load");
+    Norms::NormData norm = builtInNorm(aboveOneSixtyOne ? QStringLiteral("ieee519_hv_161kV.xml")
+                                                        : QStringLiteral("ieee519_lv.xml"));
     auto& availability = norm.availability();
     availability.setAvailable(Norms::NormParameters::CurrentHarmonicsPartial, true);
     availability.setAvailable(Norms::NormParameters::OddHarmonics, oddHarmonics);
@@ -132,22 +138,54 @@ private slots:
         QVERIFY(std::isnan(record.harmonicLimitFirst(2)));
     }
 
+    // Each Isc/IL class takes the TDD cell of its row in the norm's odd table, never the class
+    // bound that opens the row, in every built-in IEEE 519 norm.
+    void tddLimitsFromNorm_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<double>>("limits");
+        QTest::addColumn<QList<double>>("ratios");
+        const QList<double> fiveClassRatios = {10.0, 20.0, 99.9, 500.0, 5000.0};
+        QTest::newRow("low voltage") << QStringLiteral("ieee519_lv.xml")
+                                     << QList<double>{5, 8, 12, 15, 20} << fiveClassRatios;
+        QTest::newRow("medium voltage") << QStringLiteral("ieee519_mv.xml")
+                                        << QList<double>{5, 8, 12, 15, 20} << fiveClassRatios;
+        QTest::newRow("69 kV to 161 kV") << QStringLiteral("ieee519_hv_69kV_161kV.xml")
+                                         << QList<double>{2.5, 4, 6, 7.5, 10} << fiveClassRatios;
+        // Three classes: [0, 25), [25, 50), [50, ...).
+        QTest::newRow("above 161 kV")
+            << QStringLiteral("ieee519_hv_161kV.xml") << QList<double>{1.5, 2.5, 3.75}
+            << QList<double>{24.9, 25.0, 60.0};
+    }
+
     void tddLimitsFromNorm()
     {
-        Norms::NormData norm = currentNorm(false, true, false);
-        norm.tolerances().setOddHarmonicLimit(11, 8.0);
+        QFETCH(QString, file);
+        QFETCH(QList<double>, limits);
+        QFETCH(QList<double>, ratios);
+        Norms::NormData norm = builtInNorm(file);
+        norm.availability().setAvailable(Norms::NormParameters::CurrentHarmonicsPartial, true);
         ReportsDataCurrentHarmonics record;
         record.setTddClassesFromNorm(norm);
         record.setTddLimitsFromNorm(norm);
-        const double b0 = norm.tolerances().oddHarmonicsInterval(0);
         QCOMPARE(record.tddClasses().size(), 5);
+        for (int key = 0; key < limits.size(); ++key) {
+            QCOMPARE(record.tddLimits().value(key), limits.at(key));
+            record.selectTddLimit(ratios.at(key));
+            QCOMPARE(record.tddLimit(), limits.at(key));
+        }
+    }
+
+    void tddClassesFromNorm()
+    {
+        Norms::NormData norm = currentNorm(false, true, false);
+        ReportsDataCurrentHarmonics record;
+        record.setTddClassesFromNorm(norm);
+        const double b0 = norm.tolerances().oddHarmonicsInterval(0);
         QVERIFY(record.tddClasses().value(0).contains(0.0));
         QVERIFY(!record.tddClasses().value(0).contains(b0));
         QVERIFY(record.tddClasses().value(1).contains(b0));
         QVERIFY(record.tddClasses().value(4).contains(1e12));
-        QCOMPARE(record.tddLimits().value(1), 8.0);
-        record.selectTddLimit(b0);
-        QCOMPARE(record.tddLimit(), 8.0);
 
         // Without the current-harmonics check nothing is read.
         Norms::NormData without = norm;

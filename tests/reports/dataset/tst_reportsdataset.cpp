@@ -211,6 +211,7 @@ void TstReportsDataSet::phases_data()
     QTest::newRow("3 three-phase") << 3 << QList<int>{1, 2, 4} << QList<int>{1, 2, 4};
     QTest::newRow("12 three-phase") << 12 << QList<int>{1, 2, 4} << QList<int>{1, 2, 4};
     QTest::newRow("15 three-phase") << 15 << QList<int>{1, 2, 4} << QList<int>{1, 2, 4};
+    QTest::newRow("16 three-phase") << 16 << QList<int>{1, 2, 4} << QList<int>{1, 2, 4};
 }
 
 void TstReportsDataSet::phases()
@@ -229,7 +230,7 @@ void TstReportsDataSet::phases()
 void TstReportsDataSet::invalidMains()
 {
     ReportsDataSet set;
-    for (const int mains : {0, 13, 16}) {
+    for (const int mains : {0, 13, 17}) {
         set.generalInfo().setMainsType(static_cast<unsigned char>(mains));
         QTest::ignoreMessage(QtWarningMsg, "Invalid mains");
         QVERIFY(set.phases(true).isEmpty());
@@ -239,7 +240,7 @@ void TstReportsDataSet::invalidMains()
                              qPrintable(QStringLiteral("invalid mains type %1").arg(mains)));
         QVERIFY(!mainsTypeHasNeutral(mains));
     }
-    for (const int mains : {1, 2, 3, 8, 10, 14})
+    for (const int mains : {1, 2, 3, 8, 10, 14, 16})
         QVERIFY(mainsTypeHasNeutral(mains));
     for (const int mains : {4, 5, 6, 7, 9, 11, 12, 15})
         QVERIFY(!mainsTypeHasNeutral(mains));

@@ -25,6 +25,7 @@
 #include "ReportsDataLoader.h"
 #include "ReportsDataNorm.h"
 #include "ReportsDataPltPst.h"
+#include "ReportsDataPower.h"
 #include "ReportsDataRvc.h"
 #include "ReportsDataSet.h"
 #include "ReportsDataTangentPhi.h"
@@ -597,7 +598,8 @@ private slots:
 
     void ieee519Tdd()
     {
-        // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects the TDD limit L.
+        // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects its TDD limit L = 8 %
+        // (not the class bound 20 that opens the class's row of limits).
         auto source = rows(4);
         // The rows serve the very-short-time and the 10-minute TDD alike (the stored column
         // keys leave the series byte aside).
@@ -611,7 +613,7 @@ private slots:
         run.adapter.getTdd();
         const ReportsDataCurrentHarmonics* tenMinutes = run.set.currentHarmonics(0);
         const double limit = tenMinutes->tddLimit();
-        QCOMPARE(limit, 20.0);
+        QCOMPARE(limit, 8.0);
         QCOMPARE(tenMinutes->tddRange().upper(), limit);
         QCOMPARE(tenMinutes->tddValue(InTolerance, Vtl15::Wire_L1, 0), 75.0);
         QCOMPARE(tenMinutes->tddValue(Maximum, Vtl15::Wire_L1, 0), 30.0);
@@ -621,7 +623,7 @@ private slots:
         // The 99th percentile of the 10-minute values against 1.5 L.
         const ReportsDataCurrentHarmonics* extra = run.set.currentHarmonics(4);
         QCOMPARE(extra->tddRange().upper(), 1.5 * limit);
-        QCOMPARE(extra->tddValue(InTolerance, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(extra->tddValue(InTolerance, Vtl15::Wire_L1, 0), 75.0);
         QCOMPARE(extra->tddValue(Maximum, Vtl15::Wire_L1, 0), 30.0);
         QCOMPARE(extra->tddValue(Time, Vtl15::Wire_None, 0), 99.0);
         // The daily check of the additional averaging: one day, 2 L, no values at that averaging.
@@ -701,6 +703,53 @@ private slots:
         QCOMPARE(current->harmonicRange(2, kDaily).upper(), 14.0);
         QCOMPARE(c(InTolerance, kDaily), 25.0);
         QCOMPARE(c(Maximum, kDaily), 90.0);
+    }
+
+    // A short-circuit ratio in no Isc/IL class of the norm (a negative Isc) leaves the current
+    // limits without a number; the evaluation goes on and stores its record instead of throwing
+    // out of the report thread.
+    void ieee519HarmonicsWithoutAnIscIlClass()
+    {
+        auto source = rows(4);
+        source->setValues(column(16, 7, 130, kTenMinutes, 3, 1), {10, 20, 90, 40});
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = -20000;
+        options.additionalAveraging = 5;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        QTest::ignoreMessage(
+            QtWarningMsg, "first Isc/IL value -20: IscILDivisionValue doesnt match any interval");
+        run.adapter.getCurrentHarmonics();
+        const ReportsDataCurrentHarmonics* current = run.set.currentHarmonicsTotal();
+        QVERIFY(current);
+        QCOMPARE(current->shortCircuitCurrent(), -20000.0);
+        QVERIFY(std::isnan(current->harmonicLimitFirst(2)));
+        QVERIFY(std::isnan(current->harmonicRange(2, 0).upper()));
+        // Both passes ran: the daily check of the additional averaging counted its day.
+        QCOMPARE(current->dayCount(), 1);
+    }
+
+    // The inverters' 3-phase 4-wire system (mains code 16) has the phase channels of a wye with
+    // neutral: its power table holds every phase and the total, not the total alone.
+    void inverterFourWirePowerTable()
+    {
+        auto source = rows(4);
+        for (quint8 channel : {7, 8, 9, 14}) {
+            source->setValues(column(Vtl15::MTPowerP15Min, channel, 130, Vtl15::Averaging_15min),
+                              {1, float(channel), -1, 0});
+        }
+        ReportsAdapter::Options options = defaultOptions();
+        options.powerExtremes = true;
+        Run run(std::move(source), en50160(), generatorData(16), options);
+        run.adapter.getPowerExtremes();
+        const ReportsDataPower* power = run.set.measurementStatistics();
+        QVERIFY(power);
+        for (quint8 channel : {7, 8, 9, 14}) {
+            QCOMPARE(power->value(ReportsDataPower::Power_P, channel, Vtl15::Averaging_15min,
+                                  standardReport),
+                     double(channel));
+        }
     }
 
     void gostVoltageHarmonicWeekLimits()

@@ -118,6 +118,8 @@ private slots:
         QTest::newRow("split phase") << 2 << false << 230.0 << 460.0;
         QTest::newRow("wye") << 3 << false << 230.0 << 400.0;
         QTest::newRow("wye with transducer") << 3 << true << 15000.0 << 15000.0 * std::sqrt(3.0);
+        QTest::newRow("inverter 4-wire") << 16 << false << 230.0 << 400.0;
+        QTest::newRow("inverter 3-wire") << 15 << false << qQNaN() << 400.0;
         QTest::newRow("delta") << 4 << false << qQNaN() << 400.0;
         QTest::newRow("delta with transducer") << 4 << true << qQNaN() << 15000.0;
         QTest::newRow("13 none") << 13 << false << qQNaN() << qQNaN();

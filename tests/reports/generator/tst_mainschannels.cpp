@@ -37,7 +37,10 @@ private slots:
         QTest::newRow("15 three-phase") << 15 << false << false << true << L{4, 5, 6};
         QTest::newRow("0 none") << 0 << false << false << true << L{};
         QTest::newRow("13 only the neutral") << 13 << true << false << false << L{10};
-        QTest::newRow("16 none") << 16 << false << false << false << L{};
+        QTest::newRow("inverter 4-wire U") << 16 << false << false << true << L{0, 1, 2};
+        QTest::newRow("inverter 4-wire I+N+total")
+            << 16 << true << true << false << L{7, 8, 9, 10, 14};
+        QTest::newRow("17 none") << 17 << false << false << false << L{};
     }
     void channels()
     {

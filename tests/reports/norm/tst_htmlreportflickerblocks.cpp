@@ -103,6 +103,39 @@ private slots:
         QVERIFY(html.contains(QStringLiteral(">99.00</td>")));
     }
 
+    // Only the phases of the recording's mains system pass or fail it: a value of a phase the
+    // system lacks neither marks nor footnotes the block, in both blocks.
+    void footnoteFollowsTheMainsPhases_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("failingPhase");
+        QTest::addColumn<bool>("footnote");
+        QTest::newRow("single-phase, L2 fails") << 1 << 2 << false;
+        QTest::newRow("single-phase, L3 fails") << 1 << 4 << false;
+        QTest::newRow("single-phase, L1 fails") << 1 << 1 << true;
+        QTest::newRow("inverter single-phase, L2 fails") << 14 << 2 << false;
+        QTest::newRow("split-phase, L3 fails") << 2 << 4 << false;
+        QTest::newRow("split-phase, L2 fails") << 2 << 2 << true;
+        QTest::newRow("inverter 4-wire, L3 fails") << 16 << 4 << true;
+    }
+
+    void footnoteFollowsTheMainsPhases()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, failingPhase);
+        QFETCH(bool, footnote);
+        for (const int type : {kPltBlock, kPstBlock}) {
+            NormBlockReport report;
+            report.set()->generalInfo().setMainsType(quint8(mains));
+            ReportsDataPltPst* record =
+                type == kPltBlock ? report.set()->plt() : report.set()->pst();
+            fill(record, true, 1.0);
+            record->setValue(90.0, 0, failingPhase, kAll);
+            const QString html = report.html(type);
+            QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+        }
+    }
+
     void pstBlockReadsThePstData()
     {
         NormBlockReport report;

@@ -659,11 +659,15 @@ private slots:
     {
         Report report;
         VoltageEventTables tables;
-        tables[1].insert(qMakePair(2, 3), 1234);
+        tables[1].insert(qMakePair(2, 4), 1234);
         report.set()->setVoltageEventTables(tables);
-        QCOMPARE(report.norm().gostDipCountText(2, 3), QStringLiteral("1,234"));
-        QCOMPARE(report.norm().gostDipCountText(2, 4), QStringLiteral("0"));
-        QCOMPARE(report.norm().gostSurgeCountText(2, 3), QStringLiteral("0"));
+        QCOMPARE(report.norm().gostDipCountText(2, 4), QStringLiteral("1,234"));
+        QCOMPARE(report.norm().gostDipCountText(2, 5), QStringLiteral("0"));
+        QCOMPARE(report.norm().gostSurgeCountText(7, 4), QStringLiteral("0"));
+        // A class id of another event kind names no cell of the table.
+        QTest::ignoreMessage(QtWarningMsg, "Invalid voltage range: 2");
+        QTest::ignoreMessage(QtWarningMsg, "Invalid event specs");
+        QCOMPARE(report.norm().gostSurgeCountText(2, 4), QStringLiteral("0"));
     }
 
     void tangentCells_data()
