@@ -3,12 +3,13 @@
 // The scripted runs of the command line over a recording downloaded into an archive. The program
 // of this test starts with the plot run's arguments: the user imports the recording the start-up
 // opened, the run then shows the time plot of its voltage and frequency, which saves as an image
-// and prints on one page under the report header the user confirms, and the report of the columns the run chose saves as PDF and HTML. The other runs start the
-// real program with the arguments a test harness gives it: the plot run keeps running until it is
-// told to quit, and a quit signal ends it cleanly; a report run over a recording whose identity
-// cannot be read (coded with another key, a damaged or a missing file) ends on its own with the
-// reason in its result file and the failure status; and a report run obeys the quit signal,
-// without leaving a result that passes for a report.
+// and prints on one page under the report header the user confirms, and the report of the
+// columns the run chose saves as PDF and HTML. The other runs start the real program with the
+// arguments a test harness gives it: the plot run keeps running until it is told to quit, and a
+// quit signal ends it cleanly; a report run over a recording whose identity cannot be read
+// (coded with another key, a damaged or a missing file) ends on its own with the reason in its
+// result file and the failure status; and a report run obeys the quit signal, without leaving a
+// result that passes for a report.
 #include "PackedRecording.h"
 #include "ProgramRun.h"
 #include "ScriptedRunSteps.h"
