@@ -6,6 +6,7 @@
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CeswDeviceNotifier.h"
+#include "Vtl15CewPlotSupport.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15IwiReport.h"
 #include "Vtl15Iwvas.h"
@@ -39,6 +40,17 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     const QPointer<Vtl15CdrReportAdditionalData> reportData = m_reportData;
     ReportsUserGeneratorGui::setAdditionalDataDialogSource(
         [reportData] { return reportData.data(); });
+    // Printed plots carry the header the user confirms in the same dialog.
+    Vtl15CewPlotSupport::setHeaderDialog(
+        [reportData](Reports::ReportAdditionalData& header, QWidget*) {
+            if (!reportData)
+                return true;
+            reportData->setAdditionalData(header);
+            if (reportData->exec() != QDialog::Accepted)
+                return false;
+            header = reportData->additionalData();
+            return true;
+        });
     m_deviceNotifier = new Vtl15CeswDeviceNotifierWindow(window);
     Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);
 }

@@ -1,8 +1,13 @@
 #include "Vtl15CewPlotSupport.h"
 
+#include "ReportAdditionalData.h"
+#include "ReportsDataPlot.h"
 #include "ReportsModelSettingsCsv.h"
+#include "ReportsPlotHtml.h"
 #include "SaveFileCommit.h"
+#include "VersionTexts.h"
 #include "Vtl15CagPresenterExport.h"
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CegValueTypeUnit.h"
@@ -19,12 +24,18 @@
 #include <QtCore/QTextStream>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
+#include <QtGui/QTextDocument>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace Vtl15 {
 
@@ -32,10 +43,50 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPlots, "vtl.widgets.plots", QtWarningMsg)
 
+// The plot page is built like the norm report's pages, with its wide plots.
+constexpr int kWidePlots = 1;
+// Kept free below the plot so that rounding in the printer's layout does not break the page.
+constexpr int kPrintSlackPx = 8;
+
 Vtl15CewPlotSupport::FileChooser& fileChooser()
 {
     static Vtl15CewPlotSupport::FileChooser chooser;
     return chooser;
+}
+
+Vtl15CewPlotSupport::HeaderDialog& headerDialog()
+{
+    static Vtl15CewPlotSupport::HeaderDialog dialog;
+    return dialog;
+}
+
+Vtl15CewPlotSupport::PrintDialog& printDialog()
+{
+    static Vtl15CewPlotSupport::PrintDialog dialog;
+    return dialog;
+}
+
+bool execPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    if (printDialog())
+        return printDialog()(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The height of the HTML laid out at the width, on one endless page.
+int laidOutHeight(const QString& html, int width)
+{
+    QTextDocument document;
+    document.setPageSize(QSizeF(width, -1));
+    document.setHtml(html);
+    return int(std::ceil(document.size().height())) + kPrintSlackPx;
+}
+
+// The printer's printable area in its own pixels.
+QRect printablePixels(const QPrinter& printer)
+{
+    return printer.pageLayout().paintRectPixels(printer.resolution());
 }
 
 // The oscillogram model of one half of a waveform: the bounded waveform's model, or model A
@@ -77,6 +128,16 @@ void Vtl15CewPlotSupport::setFileChooser(const FileChooser& chooser)
     fileChooser() = chooser;
 }
 
+void Vtl15CewPlotSupport::setHeaderDialog(const HeaderDialog& dialog)
+{
+    headerDialog() = dialog;
+}
+
+void Vtl15CewPlotSupport::setPrintDialog(const PrintDialog& dialog)
+{
+    printDialog() = dialog;
+}
+
 Vtl15CewPlotSupport::Vtl15CewPlotSupport(QObject* parent)
     : QObject(parent)
 {
@@ -114,6 +175,77 @@ QPixmap Vtl15CewPlotSupport::renderPixmap(QWidget* widget)
     return pixmap;
 }
 
+QImage Vtl15CewPlotSupport::renderImage(QWidget* widget, const QSize& size)
+{
+    if (!widget || size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    widget->resize(size);
+    applyPrintMode(widget, true);
+    widget->render(&image, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    applyPrintMode(widget, false);
+    return image;
+}
+
+QSize Vtl15CewPlotSupport::printImageSize(const QPrinter& printer,
+                                          const Reports::ReportAdditionalData& header)
+{
+    const QRect page = printablePixels(printer);
+    const int headerPx = header.logo().isEmpty() ? kPrintHeaderPx : kPrintHeaderWithLogoPx;
+    return QSize(page.width() - kPrintSideMarginPx, page.height() - headerPx);
+}
+
+bool Vtl15CewPlotSupport::print(QWidget* widget, const Reports::ReportsDataPlot& plotContext)
+{
+    if (!widget)
+        return false;
+    Reports::ReportsData* reportsData = Vtl15CagPresenterReport::instance()->reportsData();
+    Reports::ReportAdditionalData header = reportsData->userReportAdditionalData();
+    header.setGpsCoordinate(plotContext.locationText());
+    if (headerDialog() && !headerDialog()(header, widget))
+        return false;
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!execPrintDialog(printer, widget))
+        return false;
+    printer.setResolution(kPrintDpi);
+    const QRect page = printablePixels(printer);
+    QSize imageSize = printImageSize(printer, header);
+    const QWidget* window = widget->parentWidget() ? widget->parentWidget() : widget;
+    QString html;
+    try {
+        // The page shows no norm: the builder's norm texts stay empty.
+        const Reports::ReportsPlotHtml builder(applicationTitle(), reportsData, QString(),
+                                               QString(), QString(), QLocale(), kWidePlots);
+        // The header's room is a fixed share of the page, but its texts may need more: the
+        // plot then gets lower so that it stays on the header's page.
+        const int headerPx = laidOutHeight(
+            builder.page(QImage(std::max(imageSize.width(), 1), 1, QImage::Format_RGB32),
+                         window->windowTitle(), plotContext, header),
+            page.width());
+        imageSize.setHeight(std::min(imageSize.height(), page.height() - headerPx));
+        if (imageSize.isEmpty()) {
+            qWarning() << "The printer's page is too small for a plot:" << page;
+            return false;
+        }
+        html = builder.page(renderImage(widget, imageSize), window->windowTitle(), plotContext,
+                            header);
+    } catch (const std::exception& failure) {
+        qWarning().noquote() << "unable to build the plot page:" << failure.what();
+        return false;
+    }
+    QTextDocument document;
+    document.setPageSize(page.size());
+    document.setHtml(html);
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        qWarning() << "The plot could not be printed";
+        return false;
+    }
+    return true;
+}
+
 void Vtl15CewPlotSupport::copyToClipboard(QWidget* widget)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -134,28 +266,40 @@ void Vtl15CewPlotSupport::saveImage(QWidget* widget)
         pixmap.save(fileName, "png");
 }
 
-void Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex)
+QString Vtl15CewPlotSupport::csvCell(const QString& text, const QString& delimiter)
 {
-    if (!plot || !fileChooser())
-        return;
-    const QString fileName = fileChooser()(FileDialogType_SaveCsv);
-    if (!fileName.isEmpty())
-        exportCsv(plot, channelIndex, fileName);
+    if (delimiter.isEmpty())
+        return text;
+    QString cell = text;
+    cell.replace(delimiter, delimiter + delimiter);
+    return delimiter + cell + delimiter;
 }
 
-bool Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex,
-                                    const QString& fileName)
+Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot,
+                                                              int channelIndex)
+{
+    if (!plot || !fileChooser())
+        return CsvResult::Cancelled;
+    const QString fileName = fileChooser()(FileDialogType_SaveCsv);
+    if (fileName.isEmpty())
+        return CsvResult::Cancelled;
+    return exportCsv(plot, channelIndex, fileName);
+}
+
+Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot,
+                                                              int channelIndex,
+                                                              const QString& fileName)
 {
     Vtl15CegrGraph* graph = plot ? plot->graph() : nullptr;
     if (!graph || graph->waveformCount() == 0)
-        return false;
+        return CsvResult::NoLines;
     const unsigned columns = graph->waveformCount();
     const int rows = sampleCount(graph, 0);
     qCDebug(lcPlots) << "iRowCount" << rows;
     for (unsigned k = 1; k < columns; ++k) {
         if (sampleCount(graph, k) != rows) {
             qWarning() << "Waveforms of unequal length are not exported";
-            return false;
+            return CsvResult::UnequalLengths;
         }
     }
 
@@ -170,14 +314,14 @@ bool Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelInd
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+        return CsvResult::WriteFailed;
     QTextStream stream(&file);
     stream.setCodec("utf-8");
-    stream << quote << tr("Time") << " UTC" << quote << separator;
+    stream << csvCell(tr("Time") + QStringLiteral(" UTC"), quote) << separator;
     for (unsigned k = 0; k < columns; ++k) {
-        stream << quote
-               << columnHeader(graph, k, channelIndex).replace(QLatin1Char(' '), QLatin1Char('_'))
-               << quote << (k + 1 < columns ? separator : QStringLiteral("\n"));
+        stream << csvCell(
+            columnHeader(graph, k, channelIndex).replace(QLatin1Char(' '), QLatin1Char('_')), quote)
+               << (k + 1 < columns ? separator : QStringLiteral("\n"));
     }
     for (int j = 0; j < rows; ++j) {
         stream << Vtl15CegDateTimeFormater::format(sampleTime(graph, 0, j), kCsvTimeFormat)
@@ -191,9 +335,9 @@ bool Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelInd
     stream.flush();
     if (stream.status() != QTextStream::Ok) {
         file.cancelWriting();
-        return false;
+        return CsvResult::WriteFailed;
     }
-    return commitWhole(file);
+    return commitWhole(file) ? CsvResult::Written : CsvResult::WriteFailed;
 }
 
 QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex)

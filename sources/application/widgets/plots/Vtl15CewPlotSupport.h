@@ -4,21 +4,30 @@
 #include "Vtl15FileDialogType.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include <functional>
 
+class QImage;
 class QPixmap;
+class QPrinter;
 class QWidget;
+
+namespace Reports {
+class ReportAdditionalData;
+class ReportsDataPlot;
+} // namespace Reports
 
 namespace Vtl15 {
 
 class Vtl15CegrGraph;
 class Vtl15CwgpCompositePlot;
 
-// The output actions of the plot windows: the plot on the clipboard and the plotted lines as a
-// CSV file (time column, one column per waveform). Holds no data; every operation works on what
-// it is given and does nothing for a null widget or plot. GUI thread.
+// The output actions of the plot windows: the plot on the clipboard, as an image file, printed on
+// a page with the report header, and the plotted lines as a CSV file (time column, one column per
+// waveform). Holds no data; every operation works on what it is given and does nothing for a
+// null widget or plot. GUI thread.
 class Vtl15CewPlotSupport : public QObject
 {
     Q_OBJECT
@@ -33,6 +42,35 @@ public:
     // installs the program's file dialogs; without one no file is chosen.
     using FileChooser = std::function<QString(int type)>;
     static void setFileChooser(const FileChooser& chooser);
+    // Lets the user edit the report header over the parent; true when accepted. The application
+    // installs the report header dialog; without one the header is printed as it is.
+    using HeaderDialog =
+        std::function<bool(Reports::ReportAdditionalData& header, QWidget* parent)>;
+    static void setHeaderDialog(const HeaderDialog& dialog);
+    // Shows the print dialog for the printer over the parent; true when accepted. The default
+    // (also after an empty one is set) is QPrintDialog; tests answer it as the user would.
+    using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    static void setPrintDialog(const PrintDialog& dialog);
+
+    // Printing resolution of a plot page.
+    static constexpr int kPrintDpi = 150;
+    // Room the page keeps for its header below the plot image, with and without a logo.
+    static constexpr int kPrintHeaderPx = 350;
+    static constexpr int kPrintHeaderWithLogoPx = 550;
+    static constexpr int kPrintSideMarginPx = 20;
+
+    // How a CSV export ended.
+    enum class CsvResult {
+        Written,
+        // No file was chosen.
+        Cancelled,
+        // No graph or no waveform to export.
+        NoLines,
+        // The waveforms have different sample counts; nothing is written.
+        UnequalLengths,
+        // The file could not be written; an earlier file stays as it was.
+        WriteFailed
+    };
 
     explicit Vtl15CewPlotSupport(QObject* parent = nullptr);
     ~Vtl15CewPlotSupport() override;
@@ -42,17 +80,27 @@ public:
     // Asks for an image file and saves the widget rendered at its present size in the format of
     // the file's extension, else as PNG.
     void saveImage(QWidget* widget);
+    // Asks for the report header and the printer, then prints the widget with the header of the
+    // plot's data (identification, general information, location) on one page; false when a
+    // dialog was cancelled or nothing could be printed.
+    bool print(QWidget* widget, const Reports::ReportsDataPlot& plotContext);
     // Asks for a CSV file and writes the plot's lines into it.
-    void exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex);
+    CsvResult exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex);
     // Writes the plot's lines into the file, replacing it only when the export is complete:
-    // false (the file untouched) without a graph, without waveforms, for waveforms of unequal
-    // sample counts or when the file cannot be written.
-    bool exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex, const QString& fileName);
+    // otherwise the file stays untouched.
+    CsvResult exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex, const QString& fileName);
 
     // Switches the widget tree into print mode (or back) so the style sheets apply again.
     static void applyPrintMode(QWidget* widget, bool on);
     // The widget rendered in print mode at its present size.
     static QPixmap renderPixmap(QWidget* widget);
+    // The widget resized to the size (it keeps it) and rendered in print mode.
+    static QImage renderImage(QWidget* widget, const QSize& size);
+    // The plot image's size on the printer's page, leaving room for the header.
+    static QSize printImageSize(const QPrinter& printer,
+                                const Reports::ReportAdditionalData& header);
+    // The cell between the text delimiters, a delimiter inside it doubled.
+    static QString csvCell(const QString& text, const QString& delimiter);
     // "name [unit]" of waveform index; empty without waveform or value type.
     static QString columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex);
     // The samples of an oscillogram waveform (both halves of a dual one); -1 for other kinds.

@@ -25,6 +25,12 @@ const char* const kContext = "Vtl15CwiPlot";
 const char* const kIconFolder = ":/pixmaps/qssimages/general/";
 const char* const kSetMarkText = QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Set mark");
 const char* const kSetMarkStyle = "color: black; padding-left: 5px;";
+const char* const kUnequalLengthsText =
+    QT_TRANSLATE_NOOP("Vtl15CwiPlot",
+                      "The plotted lines have different numbers of samples: "
+                      "nothing was exported.");
+const char* const kWriteFailedText =
+    QT_TRANSLATE_NOOP("Vtl15CwiPlot", "The CSV file could not be written.");
 
 // One action of the form: object name, text, tool tip (empty: the text), shortcut, icon file.
 struct FormActionRow
@@ -82,7 +88,6 @@ Vtl15CwiPlot::Vtl15CwiPlot(QWidget* parent)
     connect(action(Close), &QAction::triggered, this, &QWidget::close);
     connect(action(Save), &QAction::triggered, this, &Vtl15CwiPlot::slotSave);
     connect(action(Print), &QAction::triggered, this, &Vtl15CwiPlot::slotPrint);
-    action(Print)->setEnabled(false);
     connect(action(Copy), &QAction::triggered, this, &Vtl15CwiPlot::slotCopy);
     connect(action(ExportToCsv), &QAction::triggered, this, &Vtl15CwiPlot::slotExportToCsv);
     connect(action(Previous), &QAction::triggered, this, &Vtl15CwiPlot::slotPrevious);
@@ -247,8 +252,10 @@ void Vtl15CwiPlot::slotSave()
 
 void Vtl15CwiPlot::slotPrint()
 {
-    // Printing needs the report page of the plot, which this build does not have yet: the
-    // action stays disabled (see the constructor).
+    if (!centralWidget())
+        return;
+    Vtl15CewPlotSupport support;
+    support.print(centralWidget(), m_reportData);
 }
 
 void Vtl15CwiPlot::slotCopy()
@@ -265,7 +272,17 @@ void Vtl15CwiPlot::slotExportToCsv()
     if (!plot)
         return;
     Vtl15CewPlotSupport support;
-    support.exportCsv(plot, m_reportData.generalInfo().characteristicsCode());
+    switch (support.exportCsv(plot, m_reportData.generalInfo().characteristicsCode())) {
+    case Vtl15CewPlotSupport::CsvResult::UnequalLengths:
+        m_statusBar->showMessage(translated(kUnequalLengthsText));
+        break;
+    case Vtl15CewPlotSupport::CsvResult::WriteFailed:
+        m_statusBar->showMessage(translated(kWriteFailedText));
+        break;
+    case Vtl15CewPlotSupport::CsvResult::Written:
+    case Vtl15CewPlotSupport::CsvResult::Cancelled:
+    case Vtl15CewPlotSupport::CsvResult::NoLines: m_statusBar->clearMessage(); break;
+    }
 }
 
 void Vtl15CwiPlot::slotPrevious()

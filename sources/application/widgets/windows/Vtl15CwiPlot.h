@@ -23,7 +23,8 @@ class Vtl15IegeScene;
 
 // The window in which a plot of the analysis views is shown: a tool bar (save, print, copy,
 // export to CSV, previous and next event, "Set mark", close) around one plot widget, normally a
-// composite plot. Saving, copying and exporting go through a short-lived plot support object;
+// composite plot. Saving, printing, copying and exporting go through a short-lived plot support
+// object; an export that writes nothing for a fault says why in the status bar;
 // the host screen relays the title, navigation and mark signals. Deleted when closed; owns the
 // plot widget (its central widget) and shares the scene with it. GUI thread.
 class Vtl15CwiPlot : public QMainWindow

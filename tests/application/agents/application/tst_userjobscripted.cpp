@@ -2,13 +2,14 @@
 // ctest-links: vtl_testjourney vtl_testprogramrun vtl_simulator vtl_simrecordings vtl_engines_archive
 // The scripted runs of the command line over a recording downloaded into an archive. The program
 // of this test starts with the plot run's arguments: the user imports the recording the start-up
-// opened, the run then shows the time plot of its voltage and frequency, which saves as an image,
-// and the report of the columns the run chose saves as PDF and HTML. The other runs start the
-// real program with the arguments a test harness gives it: the plot run keeps running until it is
-// told to quit, and a quit signal ends it cleanly; a report run over a recording whose identity
-// cannot be read (coded with another key, a damaged or a missing file) ends on its own with the
-// reason in its result file and the failure status; and a report run obeys the quit signal,
-// without leaving a result that passes for a report.
+// opened, the run then shows the time plot of its voltage and frequency, which saves as an image
+// and prints on one page under the report header the user confirms, and the report of the
+// columns the run chose saves as PDF and HTML. The other runs start the real program with the
+// arguments a test harness gives it: the plot run keeps running until it is told to quit, and a
+// quit signal ends it cleanly; a report run over a recording whose identity cannot be read
+// (coded with another key, a damaged or a missing file) ends on its own with the reason in its
+// result file and the failure status; and a report run obeys the quit signal, without leaving a
+// result that passes for a report.
 #include "PackedRecording.h"
 #include "ProgramRun.h"
 #include "ScriptedRunSteps.h"
@@ -19,7 +20,9 @@
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdrReportAdditionalData.h"
 #include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwiReportUser.h"
@@ -34,9 +37,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QTextDocument>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 
@@ -202,6 +208,35 @@ private slots:
             }
         }
         QVERIFY2(coloured > kCurvePixels, qPrintable(QString::number(coloured)));
+
+        // Printed from the window's Print: the user confirms the report header, and the print
+        // dialog is answered with a printer that prints to a file. One page holds the plot.
+        const QString printed = m_program.home() + QStringLiteral("/plot-printed.pdf");
+        Vtl15::Vtl15CewPlotSupport::setPrintDialog([printed](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        QAction* print = window->findChild<QAction*>(QStringLiteral("actionPrint"));
+        QVERIFY(print && print->isEnabled());
+        VtlTest::UserSteps user(
+            {{QStringLiteral("report header"),
+              [] { return VtlTest::shownWindow<Vtl15::Vtl15CdrReportAdditionalData>() != nullptr; },
+              [] {
+                  VtlTest::screenshot(QStringLiteral("scripted-plot-header"));
+                  VtlTest::clickButton(VtlTest::shownWindow<Vtl15::Vtl15CdrReportAdditionalData>(),
+                                       "toolButton_ok");
+              }}});
+        QTimer::singleShot(0, print, &QAction::trigger);
+        const bool confirmed = user.wait();
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(printed).contains("%%EOF"), VtlTest::kWaitTimeoutMs);
+        Vtl15::Vtl15CewPlotSupport::setPrintDialog({});
+        QVERIFY2(confirmed, qPrintable(user.waitedFor()));
+        // Searched as text, the NULs of its binary streams blanked.
+        const QString pdf = QString::fromLatin1(contentOf(printed).replace('\0', ' '));
+        QVERIFY(pdf.startsWith(QLatin1String("%PDF")));
+        QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
+        QVERIFY(pdf.contains(QRegularExpression(QStringLiteral("/Subtype\\s*/Image"))));
     }
 
     // On the analysis the run left, the user saves the report of the two columns the run chose

@@ -1,10 +1,14 @@
 // ctest-labels: gui
 // ctest-variants: de_DE
 // The plot window: its first state, the plot and title it is given, the mark check box and its
-// signals, the navigation actions, and the CSV export of a composite plot with markers.
+// signals, the navigation actions, the plot printed with its header through the answered dialogs,
+// saved as an image and copied, and the CSV export of a composite plot with markers.
 #include "FakeWaveform.h"
+#include "ReportAdditionalData.h"
+#include "ReportsDataPlot.h"
 #include "ReportsModelSettingsCsv.h"
 #include "Vtl15CagPresenterExport.h"
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrLineDraw.h"
@@ -19,11 +23,17 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtGui/QClipboard>
+#include <QtGui/QImage>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
 #include <memory>
@@ -88,6 +98,88 @@ QString timeText(int sample)
         .replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The PDF's bytes as text to search, its binary streams included.
+QString pdfText(QByteArray pdf)
+{
+    return QString::fromLatin1(pdf.replace('\0', ' '));
+}
+
+// The pages of a PDF file and the sizes of the pictures on them.
+int pdfPageCount(const QByteArray& pdf)
+{
+    return int(pdfText(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+QList<QSize> pdfImageSizes(const QByteArray& pdf)
+{
+    QList<QSize> sizes;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(
+            QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s*(\\d+)\\s*/Height\\s*(\\d+)"))
+            .globalMatch(pdfText(pdf));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        sizes << QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    return sizes;
+}
+
+// Pixels that are not the colour of the image's top left corner (the background).
+int drawnPixels(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != background ? 1 : 0;
+    }
+    return drawn;
+}
+
+// Translates the time column's title into a text holding both text delimiters.
+class QuotingTranslator : public QTranslator
+{
+public:
+    static constexpr const char* kTime = "Zeit \"a\" 'b'";
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        return qstrcmp(context, "Vtl15::Vtl15CewPlotSupport") == 0
+                && qstrcmp(sourceText, "Time") == 0
+            ? QString::fromUtf8(kTime)
+            : QString();
+    }
+};
+
+// A plot window showing two lines of the same length in a markers plot.
+struct PlottedWindow
+{
+    PlottedWindow()
+        : voltage(0, 0, {1.5, -2.25, 1e7, 230, 231, 229})
+        , current(1, 9, {0.125, 2, 3, 4, 5, 6})
+        , scene(newGraph())
+    {
+        auto* graph = static_cast<Vtl15CegrGraph*>(scene.data());
+        graph->addWaveform(voltage.waveform);
+        graph->addWaveform(current.waveform);
+        plot = newMarkersPlot();
+        window.setPlot(scene, plot, QStringLiteral("Waveform"), {}, false, PlotType(2));
+        window.setExportToCsvAvailable(true);
+    }
+    Channel voltage;
+    Channel current;
+    QSharedPointer<Vtl15IegeScene> scene;
+    Vtl15CwgpCompositePlotMarkers* plot = nullptr;
+    Vtl15CwiPlot window;
+};
+
 } // namespace
 
 class TstVtl15CwiPlot : public QObject
@@ -96,7 +188,12 @@ class TstVtl15CwiPlot : public QObject
 
 private slots:
     void initTestCase() { qRegisterMetaType<Vtl15CmstSingleEvent>(); }
-    void cleanup() { Vtl15CewPlotSupport::setFileChooser({}); }
+    void cleanup()
+    {
+        Vtl15CewPlotSupport::setFileChooser({});
+        Vtl15CewPlotSupport::setHeaderDialog({});
+        Vtl15CewPlotSupport::setPrintDialog({});
+    }
 
     void aNewWindowShowsAnEmptyArea()
     {
@@ -266,10 +363,215 @@ private slots:
         graph.addWaveform(shorter.waveform);
         plot->setScene(&graph, PlotType(2));
         Vtl15CewPlotSupport support;
-        QVERIFY(!support.exportCsv(plot, 0, path));
+        QCOMPARE(support.exportCsv(plot, 0, path), Vtl15CewPlotSupport::CsvResult::UnequalLengths);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("kept"));
         delete plot;
+    }
+
+    // The user exporting lines of unequal length is told why nothing was written, and the
+    // earlier file stays; a later good export clears the message.
+    void exportOfUnequalLinesSaysWhy()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.csv"));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("kept");
+        earlier.close();
+        Vtl15CewPlotSupport::setFileChooser([&](int) { return path; });
+        Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        settings.setSeparatorType(Reports::ReportsModelSettingsCsv::Comma);
+        settings.setTextDelimiterType(Reports::ReportsModelSettingsCsv::QuotationMark);
+        PlottedWindow shown;
+        Channel shorter(0, 1, {1, 2});
+        static_cast<Vtl15CegrGraph*>(shown.scene.data())->addWaveform(shorter.waveform);
+        shown.window.action(Vtl15CwiPlot::ExportToCsv)->trigger();
+        QCOMPARE(contentOf(path), QByteArray("kept"));
+        const QString message = shown.window.statusBar()->currentMessage();
+        QVERIFY2(message.contains(QStringLiteral("different numbers of samples")),
+                 qPrintable(message));
+
+        static_cast<Vtl15CegrGraph*>(shown.scene.data())->removeWaveform(shorter.waveform.get());
+        shown.window.action(Vtl15CwiPlot::ExportToCsv)->trigger();
+        QVERIFY(contentOf(path).startsWith("\"Time UTC\","));
+        QCOMPARE(shown.window.statusBar()->currentMessage(), QString());
+    }
+
+    // A header cell holding the text delimiter keeps its columns: the delimiter inside is doubled.
+    void exportEscapesTheDelimiterInHeaders_data()
+    {
+        QTest::addColumn<int>("delimiter");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("quotation mark, comma")
+            << int(Reports::ReportsModelSettingsCsv::QuotationMark)
+            << int(Reports::ReportsModelSettingsCsv::Comma)
+            << QStringLiteral("\"Zeit \"\"a\"\" 'b' UTC\",\"U_L1_[V]\",\"I_L3_[A]\"");
+        QTest::newRow("apostrophe, semicolon")
+            << int(Reports::ReportsModelSettingsCsv::Apostrophe)
+            << int(Reports::ReportsModelSettingsCsv::Semicolon)
+            << QStringLiteral("'Zeit \"a\" ''b'' UTC';'U_L1_[V]';'I_L3_[A]'");
+    }
+    void exportEscapesTheDelimiterInHeaders()
+    {
+        QFETCH(int, delimiter);
+        QFETCH(int, separator);
+        QFETCH(QString, header);
+        Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        settings.setSeparatorType(Reports::ReportsModelSettingsCsv::FieldSeparator(separator));
+        settings.setTextDelimiterType(Reports::ReportsModelSettingsCsv::TextDelimiter(delimiter));
+        QuotingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.csv"));
+        PlottedWindow shown;
+        Vtl15CewPlotSupport support;
+        const Vtl15CewPlotSupport::CsvResult result = support.exportCsv(shown.plot, 0, path);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(result, Vtl15CewPlotSupport::CsvResult::Written);
+        const QStringList lines = QString::fromUtf8(contentOf(path)).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.first(), header);
+    }
+
+    // Print is offered; the user confirms the header (which carries the recording's location)
+    // and a printer that prints to a file: one page with the plot picture at the size the page
+    // leaves beside the header, and the plot drawn in it.
+    void printPutsThePlotWithItsHeaderOnOnePage()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
+        Reports::ReportsDataPlot data;
+        data.setUser(Reports::ReportsDataUser(QStringLiteral("Plot"), QStringLiteral("OQT-R35"),
+                                              QStringLiteral("1.02"), QStringLiteral("R350001")));
+        data.setLocationText(QStringLiteral("50.06 N 19.94 E"));
+        PlottedWindow shown;
+        shown.window.setReportData(data);
+        QStringList asked;
+        Vtl15CewPlotSupport::setHeaderDialog([&](Reports::ReportAdditionalData& header, QWidget*) {
+            asked << QStringLiteral("header:") + header.gpsCoordinate();
+            return true;
+        });
+        QSize imageSize;
+        Vtl15CewPlotSupport::setPrintDialog([&](QPrinter& printer, QWidget* parent) {
+            asked << QStringLiteral("printer");
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setResolution(Vtl15CewPlotSupport::kPrintDpi);
+            imageSize =
+                Vtl15CewPlotSupport::printImageSize(printer, Reports::ReportAdditionalData());
+            return parent == shown.plot;
+        });
+        QAction* print = shown.window.action(Vtl15CwiPlot::Print);
+        QVERIFY(print->isEnabled());
+        print->trigger();
+        QCOMPARE(
+            asked,
+            (QStringList{QStringLiteral("header:50.06 N 19.94 E"), QStringLiteral("printer")}));
+        const QByteArray printed = contentOf(pdf);
+        QVERIFY(printed.startsWith("%PDF"));
+        QCOMPARE(pdfPageCount(printed), 1);
+        // The plot keeps the page's width beside the margins and at most the height the header
+        // leaves; the picture printed is the plot at that size, not an empty frame.
+        const QList<QSize> pictures = pdfImageSizes(printed);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().width(), imageSize.width());
+        QVERIFY2(pictures.first().height() <= imageSize.height()
+                     && pictures.first().height() > imageSize.height() / 2,
+                 qPrintable(QString::number(pictures.first().height())));
+        const QImage picture = Vtl15CewPlotSupport::renderImage(shown.plot, pictures.first());
+        QVERIFY2(drawnPixels(picture) > picture.width(),
+                 qPrintable(QString::number(drawnPixels(picture))));
+    }
+
+    // A dialog the user cancels prints nothing: the header dialog stops before the printer is
+    // asked for.
+    void printStopsOnACancelledDialog_data()
+    {
+        QTest::addColumn<bool>("headerAccepted");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("header cancelled") << false << QStringList{QStringLiteral("header")};
+        QTest::newRow("printer cancelled")
+            << true << QStringList{QStringLiteral("header"), QStringLiteral("printer")};
+    }
+    void printStopsOnACancelledDialog()
+    {
+        QFETCH(bool, headerAccepted);
+        QFETCH(QStringList, asked);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
+        QStringList answered;
+        Vtl15CewPlotSupport::setHeaderDialog([&](Reports::ReportAdditionalData&, QWidget*) {
+            answered << QStringLiteral("header");
+            return headerAccepted;
+        });
+        Vtl15CewPlotSupport::setPrintDialog([&](QPrinter& printer, QWidget*) {
+            answered << QStringLiteral("printer");
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return false;
+        });
+        PlottedWindow shown;
+        Vtl15CewPlotSupport support;
+        QVERIFY(!support.print(shown.plot, shown.window.reportData()));
+        QCOMPARE(answered, asked);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The plot image leaves the page's header room: more with a logo.
+    void printImageSizeLeavesRoomForTheHeader()
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(Vtl15CewPlotSupport::kPrintDpi);
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        Reports::ReportAdditionalData header;
+        QCOMPARE(Vtl15CewPlotSupport::printImageSize(printer, header),
+                 QSize(page.width() - 20, page.height() - 350));
+        header.setLogo(QStringLiteral("logo.png"));
+        QCOMPARE(Vtl15CewPlotSupport::printImageSize(printer, header),
+                 QSize(page.width() - 20, page.height() - 550));
+    }
+
+    // Save writes the plot at its size in the format of the file's extension, an unknown one as
+    // PNG; Copy puts the same picture on the clipboard.
+    void saveAndCopyThePlot_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("png") << QStringLiteral("plot.png") << QByteArray("\x89PNG");
+        QTest::newRow("jpeg") << QStringLiteral("plot.jpg") << QByteArray("\xff\xd8\xff");
+        QTest::newRow("unknown extension") << QStringLiteral("plot.plt") << QByteArray("\x89PNG");
+    }
+    void saveAndCopyThePlot()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
+        QList<int> askedTypes;
+        Vtl15CewPlotSupport::setFileChooser([&](int type) {
+            askedTypes << type;
+            return path;
+        });
+        PlottedWindow shown;
+        shown.plot->resize(640, 480);
+        shown.window.action(Vtl15CwiPlot::Save)->trigger();
+        QCOMPARE(askedTypes, QList<int>{FileDialogType_SavePlotImage});
+        QVERIFY(contentOf(path).startsWith(magic));
+        const QImage saved(path);
+        QCOMPARE(saved.size(), QSize(640, 480));
+        QVERIFY(drawnPixels(saved) > saved.width());
+
+        QGuiApplication::clipboard()->clear();
+        shown.plot->resize(640, 480);
+        shown.window.action(Vtl15CwiPlot::Copy)->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(640, 480));
+        QVERIFY(drawnPixels(copied) > copied.width());
     }
 
     void exportNeedsAMarkersPlot()
