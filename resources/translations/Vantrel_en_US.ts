@@ -8333,6 +8333,14 @@ values</translation>
         <source>Ctrl+W</source>
         <translation>Ctrl+W</translation>
     </message>
+    <message>
+        <source>The plotted lines have different numbers of samples: nothing was exported.</source>
+        <translation>The plotted lines have different numbers of samples: nothing was exported.</translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written.</source>
+        <translation>The CSV file could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CwiStatus</name>

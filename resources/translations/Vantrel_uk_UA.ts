@@ -8313,6 +8313,14 @@ values</source>
         <source>Ctrl+W</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The plotted lines have different numbers of samples: nothing was exported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The CSV file could not be written.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15CwiStatus</name>
