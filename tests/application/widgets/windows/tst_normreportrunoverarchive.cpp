@@ -187,8 +187,10 @@ private slots:
                  statusToString(Status_Analysis_DataError));
         QCOMPARE(window.normFileName(), kNormFile);
         QVERIFY(!window.isNormModified());
-        QCOMPARE(busy.count(), 1);
+        // Busy while it ran, and no longer once it failed.
+        QCOMPARE(busy.count(), 2);
         QCOMPARE(busy.first().first().toBool(), true);
+        QCOMPARE(busy.last().first().toBool(), false);
         QVERIFY(!window.isReady());
         QVERIFY(!window.isRunning());
     }
