@@ -28,6 +28,11 @@ QSharedPointer<Vtl15CpcWaveformInfo> infoOf(const Vtl15CmgrMarker* marker)
     return marker->waveform()->waveformInfo();
 }
 
+int quantityTypeOf(const Vtl15CmgrMarker* marker)
+{
+    return marker && marker->waveform() ? marker->waveform()->quantityType() : 0;
+}
+
 qint64 absoluteDifference(qint64 a, qint64 b)
 {
     return a > b ? a - b : b - a;
@@ -109,6 +114,16 @@ QSharedPointer<Vtl15CpcWaveformInfo> Vtl15CwgrMarkerComparison::firstWaveformInf
 QSharedPointer<Vtl15CpcWaveformInfo> Vtl15CwgrMarkerComparison::secondWaveformInfo() const
 {
     return infoOf(m_secondMarker);
+}
+
+int Vtl15CwgrMarkerComparison::firstQuantityType() const
+{
+    return quantityTypeOf(m_firstMarker);
+}
+
+int Vtl15CwgrMarkerComparison::secondQuantityType() const
+{
+    return quantityTypeOf(m_secondMarker);
 }
 
 QString Vtl15CwgrMarkerComparison::lineText(int index) const

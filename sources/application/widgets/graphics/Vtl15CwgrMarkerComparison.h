@@ -41,6 +41,9 @@ public:
     qint64 horizontalDistance() const;
     QSharedPointer<Vtl15CpcWaveformInfo> firstWaveformInfo() const;
     QSharedPointer<Vtl15CpcWaveformInfo> secondWaveformInfo() const;
+    // The quantity type of the marker's waveform; 0 without marker or waveform.
+    int firstQuantityType() const;
+    int secondQuantityType() const;
     // Line 0 the distance, line 1 the difference.
     QString lineText(int index) const;
     // NaN unless both markers' waveforms have informations of equal value types.

@@ -1,65 +1,20 @@
 #pragma once
 
+#include "WaveformVisibilityAndColorModifierWidget.h"
+
 #include <QtCore/QList>
 #include <QtCore/QSharedPointer>
-#include <QtGui/QColor>
 #include <QtWidgets/QFrame>
 
 #include <memory>
 #include <vector>
 
 class QBoxLayout;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
 
 namespace Vtl15 {
 
 class Vtl15CpcWaveformInfo;
-class Vtl15CwgColorSelector;
 class Vtl15ImgrWaveform;
-
-// One toggle of a visibility and colour strip: a colour button and a checkable button with the
-// waveform's HTML name. Both act on the bound waveform information, which the plots and tables
-// observe; a toggle without information shows nothing and ignores its buttons. GUI thread.
-class WaveformVisibilityAndColorModifierWidget : public QFrame
-{
-    Q_OBJECT
-
-public:
-    WaveformVisibilityAndColorModifierWidget(QWidget* parent,
-                                             const QSharedPointer<Vtl15CpcWaveformInfo>& info);
-    ~WaveformVisibilityAndColorModifierWidget() override = default;
-
-    void setWaveformInfo(const QSharedPointer<Vtl15CpcWaveformInfo>& info);
-    QSharedPointer<Vtl15CpcWaveformInfo> waveformInfo() const { return m_info; }
-    // The colour button and, when bound, the information's line colour.
-    void setColor(const QColor& color);
-    QColor color() const;
-    // Blanks become non-breaking and subscripts 11 point, so a name is shown unbroken.
-    void setText(const QString& text);
-    QString text() const;
-    void updateText();
-    bool isChecked() const;
-    void setChecked(bool checked);
-
-    Vtl15CwgColorSelector* colorButton() const { return m_colorButton; }
-    QPushButton* nameButton() const { return m_nameButton; }
-
-public slots:
-    void slotColorChanged(const QColor& color);
-    void slotVisibleChanged(bool visible);
-    void slotWaveformInfoChanged();
-
-private:
-    QHBoxLayout* m_layout = nullptr;
-    Vtl15CwgColorSelector* m_colorButton = nullptr;
-    QPushButton* m_nameButton = nullptr;
-    QLabel* m_nameLabel = nullptr;
-    QString m_text;
-    QSharedPointer<Vtl15CpcWaveformInfo> m_info;
-    QMetaObject::Connection m_infoConnection;
-};
 
 // The strip of toggles above a plot or live table, one per waveform information, in two
 // consecutive sections: the first, kept in step with the plot's waveforms, and behind it the

@@ -42,6 +42,23 @@ private slots:
         QVERIFY(!view.message()->isVisible());
     }
 
+    // Every registered view shows the same; a view destroyed while the operation runs is no
+    // longer reached.
+    void everyLivingViewFollows()
+    {
+        Vtl15CwgProgress first;
+        auto* second = new Vtl15CwgProgress;
+        Vtl15CegProgress progress(Vtl15CegProgress::ProgressType_Saving, 1, 40);
+        progress.slotSetValue(10);
+        QTRY_COMPARE(first.bar()->value(), 10);
+        QCOMPARE(second->bar()->value(), 10);
+        QCOMPARE(second->bar()->maximum(), first.bar()->maximum());
+        QCOMPARE(second->message()->text(), first.message()->text());
+        delete second;
+        progress.slotSetValue(20);
+        QTRY_COMPARE(first.bar()->value(), 20);
+    }
+
     void updateShowsWhatItIsGiven_data()
     {
         QTest::addColumn<bool>("active");

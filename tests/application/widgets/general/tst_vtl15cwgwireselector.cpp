@@ -17,6 +17,7 @@ private slots:
     void checkedWiresGiveTheirChannels();
     void selectionSignalComesFirst();
     void disabledWiresAreUnchecked();
+    void exclusiveWiresActLikeRadioButtons();
 };
 
 void TstVtl15CwgWireSelector::checkedWiresGiveTheirChannels_data()
@@ -68,6 +69,23 @@ void TstVtl15CwgWireSelector::disabledWiresAreUnchecked()
     QVERIFY(selector.checkBox(Wire_L2)->isHidden());
     QVERIFY(selector.checkBox(Wire_L2)->isChecked());
     QVERIFY(!selector.checkBox(Wire_L1)->isHidden());
+}
+
+// The live plots show one wire at a time: while exclusive, checking a wire unchecks the others;
+// afterwards the boxes are independent again.
+void TstVtl15CwgWireSelector::exclusiveWiresActLikeRadioButtons()
+{
+    Vtl15CwgWireSelector selector;
+    for (Wire wire : {Wire_L2, Wire_L3, Wire_N})
+        selector.slotSetWireSelected(false, wire);
+    selector.setExclusive(true);
+    selector.checkBox(Wire_L3)->click();
+    QCOMPARE(int(selector.selectedWires()), int(Wire_L3));
+    selector.checkBox(Wire_N)->click();
+    QCOMPARE(int(selector.selectedWires()), int(Wire_N));
+    selector.setExclusive(false);
+    selector.checkBox(Wire_L1)->click();
+    QCOMPARE(int(selector.selectedWires()), int(Wire_L1 | Wire_N));
 }
 
 VTL_TEST_MAIN(TstVtl15CwgWireSelector)

@@ -17,6 +17,17 @@ using VtlTest::FakeWaveform;
 
 namespace {
 
+// A waveform of a measured quantity other than the fake's default.
+class PowerWaveform : public FakeWaveform
+{
+public:
+    PowerWaveform()
+        : FakeWaveform(0.0, 10.0)
+    {
+    }
+    int quantityType() const override { return 5; }
+};
+
 struct Pair
 {
     explicit Pair(double high = 360.0)
@@ -139,6 +150,11 @@ private slots:
         QVERIFY(p.comparison.lineText(0).isEmpty());
         QCOMPARE(p.comparison.horizontalDistance(), qint64(-1));
         QVERIFY(std::isnan(p.comparison.secondPosition().y));
+        QVERIFY(!p.comparison.secondWaveformInfo());
+        QCOMPARE(p.comparison.secondQuantityType(), 0);
+        PowerWaveform power;
+        p.first.setWaveform(&power);
+        QCOMPARE(p.comparison.firstQuantityType(), 5);
         // Not followed: a move changes nothing.
         p.first.setPosition({4, 1.0});
         QVERIFY(p.comparison.lineText(0).isEmpty());

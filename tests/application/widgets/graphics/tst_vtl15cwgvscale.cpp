@@ -9,6 +9,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
@@ -149,6 +151,38 @@ private slots:
         QVERIFY(sendWheel(&scale, 120));
         QCOMPARE(scale.scale(), 6);
         QCOMPARE(spy.count(), 3);
+    }
+
+    // The style sheets pick the parts by their object names; the column runs maximise, zoom in,
+    // slider, zoom out, minimise from top to bottom.
+    void formNamesItsPartsTopToBottom()
+    {
+        Vtl15CwgVScale scale;
+        QCOMPARE(scale.objectName(), QStringLiteral("Vtl15CwgVScale"));
+        const QList<QWidget*> expected{scale.maximumButton(), scale.upButton(), scale.slider(),
+                                       scale.downButton(), scale.minimumButton()};
+        const QStringList names{"toolButton_1", "toolButton_2", "scroll", "toolButton_3",
+                                "toolButton_4"};
+        auto* frame = scale.findChild<QFrame*>(QStringLiteral("frame"));
+        QVERIFY(frame);
+        scale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scale));
+        int lastTop = -1;
+        for (int i = 0; i < names.size(); ++i) {
+            QWidget* part = frame->findChild<QWidget*>(names.at(i));
+            QCOMPARE(part, expected.at(i));
+            QVERIFY2(part->y() > lastTop, qPrintable(names.at(i)));
+            lastTop = part->y();
+        }
+        for (QToolButton* button : frame->findChildren<QToolButton*>()) {
+            QCOMPARE(button->size(), QSize(32, 32));
+            QCOMPARE(button->iconSize(), QSize(24, 24));
+        }
+        auto* slider = qobject_cast<QSlider*>(scale.slider());
+        QVERIFY(slider);
+        QCOMPARE(slider->orientation(), Qt::Vertical);
+        QCOMPARE(slider->tickPosition(), QSlider::TicksRight);
+        QCOMPARE(slider->tickInterval(), 1);
     }
 
     // The scale drives a graph's non-linear zoom table: each level picks its entry.
