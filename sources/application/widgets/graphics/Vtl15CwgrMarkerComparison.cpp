@@ -194,9 +194,14 @@ void Vtl15CwgrMarkerComparison::updateVerticalText()
     const double upper = MarkerTexts::displayUpperBound(m_firstMarker->waveform());
     m_valueFactor = MarkerTexts::valueScale(unit, difference, upper);
     if (unitSymbolWithAutoPrefix(unit, upper) == QLatin1Char('?') + unitSymbolOf(unit)) {
-        // No prefix for the display range: the difference is prefixed by its own size.
-        m_valueFactor = MarkerTexts::valueScale(unit, difference, difference);
-        m_box->setLineText(1, MarkerTexts::valueText(unit, difference, difference));
+        // No prefix for the display range: the difference takes the prefix of the first
+        // marker's value ("0" and the plain symbol when that has none either).
+        const double firstValue = m_firstMarker->position().y;
+        const bool firstHasPrefix =
+            unitSymbolWithAutoPrefix(unit, firstValue) != QLatin1Char('?') + unitSymbolOf(unit);
+        m_valueFactor =
+            firstHasPrefix ? MarkerTexts::valueScale(unit, difference, firstValue) : 1.0;
+        m_box->setLineText(1, MarkerTexts::valueText(unit, difference, firstValue));
         return;
     }
     m_box->setLineText(1, MarkerTexts::valueText(unit, difference, upper));

@@ -109,6 +109,11 @@ private slots:
         const QString kV = QStringLiteral(" %1V").arg(unitPrefixName(3));
         QTest::newRow("kilovolts") << 18000.0 << 12000.0 << 10000.0 << "2.000" + kV << 0.001;
         QTest::newRow("no difference") << 18000.0 << 5.0 << 5.0 << "0.000" + kV << 1.0;
+        // A display range beyond the prefixes: the first value chooses the prefix.
+        const QString MV = QStringLiteral(" %1V").arg(unitPrefixName(6));
+        QTest::newRow("range without prefix") << 1e20 << 2e6 << 1.5e6 << "0.500" + MV << 1e-6;
+        QTest::newRow("first value without prefix")
+            << 1e20 << 1e19 << 5e18 << QStringLiteral("0 V") << 1.0;
     }
     void differenceTakesThePrefixOfTheRange()
     {
