@@ -68,6 +68,25 @@ private slots:
         QVERIFY(button.isChecked());
         QVERIFY(button.isEnabled());
     }
+
+    // A non-interactive button shows no hover from entering, but its tooltip still comes up.
+    void notInteractiveKeepsTooltipsOnly()
+    {
+        Vtl15CwgToolButton button;
+        button.setToolTip(QStringLiteral("Beginning"));
+        button.resize(120, 32);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        for (bool interactive : {true, false}) {
+            button.setInteractive(interactive);
+            QEvent enter(QEvent::Enter);
+            QHoverEvent hover(QEvent::HoverEnter, QPointF(5, 5), QPointF(-1, -1));
+            QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), button.mapToGlobal(QPoint(5, 5)));
+            QCOMPARE(QApplication::sendEvent(&button, &enter), interactive);
+            QCOMPARE(QApplication::sendEvent(&button, &hover), interactive);
+            QVERIFY(QApplication::sendEvent(&button, &tip));
+        }
+    }
 };
 
 VTL_TEST_MAIN(TstVtl15CwgToolButton)
