@@ -291,6 +291,22 @@ private slots:
         QCOMPARE(f.band.eventSource(), source.projection.get());
     }
 
+    void anOwnerHoldingAPlainWidgetCallsByName()
+    {
+        Fixture f;
+        Source source({recorded(0, 10, 20)}, f.analysis);
+        QWidget* plain = &f.band;
+        const Vtl15CmtDateTimeRange plotted(after(kHourNs), after(2 * kHourNs));
+        QVERIFY(QMetaObject::invokeMethod(
+            plain, "setEventSource", Q_ARG(QObject*, source.projection.get()),
+            Q_ARG(QSharedPointer<Vtl15::Vtl15CpaSelection>, f.analysis)));
+        QVERIFY(QMetaObject::invokeMethod(plain, "setTimeRange",
+                                          Q_ARG(Vtl15::Vtl15CmtDateTimeRange, plotted)));
+        QCOMPARE(f.band.eventSource(), source.projection.get());
+        QCOMPARE(f.band.selection()->availableRange(), plotted);
+        QCOMPARE(f.band.selection()->timeShift(), kShiftNs);
+    }
+
     void anEmptyRangeIsNotRepainted_data()
     {
         QTest::addColumn<quint64>("length");
