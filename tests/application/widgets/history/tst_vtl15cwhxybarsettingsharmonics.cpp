@@ -2,7 +2,8 @@
 // The editable harmonic limit bar chart on its canvas: a double click selects the column under
 // the pointer, a left-button drag sets the selected value within 0 and the maximum, the keys
 // move the selection and step the value, and a chart that is not editable, or whose canvas is
-// disabled, or without selection, ignores all of it. Painting happens on the canvas's paint.
+// disabled, or without selection, ignores all of it. Painting happens on the canvas's paint, in
+// grey on a disabled canvas.
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
 #include "VtlTest.h"
 
@@ -192,6 +193,57 @@ private slots:
         for (int x = 20; x < 300 && !blue; ++x)
             blue = image.pixelColor(x, 100).blue() > 200 && image.pixelColor(x, 100).red() < 60;
         QVERIFY(blue);
+    }
+
+    void barsAndLimitTurnGreyOnADisabledCanvas_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QColor>("foot");      // column 3 at y 185, near the baseline 190
+        QTest::addColumn<QColor>("neighbour"); // column 0 at y 185
+        QTest::addColumn<QColor>("limit");
+        const QColor cyan(0, 255, 255);
+        const QColor grey(159, 159, 159);
+        // The red veil of alpha 96 over cyan.
+        const QColor veiled(96, 159, 159);
+        QTest::newRow("enabled") << true << -1 << cyan << cyan << QColor(0, 0, 255);
+        QTest::newRow("enabled, column 3 selected")
+            << true << 3 << veiled << cyan << QColor(0, 0, 255);
+        QTest::newRow("disabled") << false << -1 << grey << grey << QColor(127, 127, 127);
+        QTest::newRow("disabled, the selection is not veiled")
+            << false << 3 << grey << grey << QColor(127, 127, 127);
+    }
+    void barsAndLimitTurnGreyOnADisabledCanvas()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, selected);
+        QFETCH(QColor, foot);
+        QFETCH(QColor, neighbour);
+        QFETCH(QColor, limit);
+        Canvas c;
+        c.chart.setBackgroundColor(Qt::white);
+        c.chart.setSeriesValues(QVector<float>{5.0F}, 1);
+        c.chart.setSeriesRange(0.0F, 10.0F, 1);
+        c.chart.setSeriesVisible(true, 1);
+        c.chart.setSelectedColumn(selected);
+        c.canvas.setEnabled(enabled);
+        const QImage image = c.canvas.grab().toImage();
+
+        // A column is 275 / 112 units; column k starts at 25 + 68.75 k and is 54 pixels wide.
+        auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3
+                && qAbs(a.blue() - b.blue()) <= 3;
+        };
+        QVERIFY2(near(image.pixelColor(250, 185), foot),
+                 qPrintable(image.pixelColor(250, 185).name()));
+        QVERIFY2(near(image.pixelColor(50, 185), neighbour),
+                 qPrintable(image.pixelColor(50, 185).name()));
+        // Between the bars the background shows.
+        QCOMPARE(image.pixelColor(22, 185), QColor(Qt::white));
+        bool found = false;
+        for (int x = 20; x < 300 && !found; ++x)
+            found = near(image.pixelColor(x, 100), limit);
+        QVERIFY(found);
     }
 };
 
