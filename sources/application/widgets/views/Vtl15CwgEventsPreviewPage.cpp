@@ -527,6 +527,12 @@ void Vtl15CwgEventsPreviewPage::updatePreviousNext()
     slotUpdatePreviousAndNextEventsPlot();
 }
 
+void Vtl15CwgEventsPreviewPage::emitEventMarkedCheckBox(const Vtl15CmstSingleEvent& event,
+                                                        bool marked)
+{
+    emit signalEventMarkedCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(event, marked));
+}
+
 void Vtl15CwgEventsPreviewPage::slotTableEventMarked(const QModelIndex& index)
 {
     if (!m_model)

@@ -104,6 +104,10 @@ public:
     // The name of a polyphase mode; empty, with a warning, for an unknown one.
     static QString modeName(int mode);
 
+    // Tells the plot windows connected to the page the marked state of the event (no copy of it
+    // is made).
+    void emitEventMarkedCheckBox(const Vtl15CmstSingleEvent& event, bool marked);
+
     // The composite plot of a plot of the page, a child of the page until a plot window takes
     // it, over the analysis' time shift: the comparison mode, the "Marker Free" shortcut and the
     // "Hide First Harmonic" action as asked.

@@ -400,7 +400,7 @@ void TstVtl15CwgEventsPreviewPage::eventPlotFillsPanesAndWalks()
     QCOMPARE(marked.count(), 1);
     QCOMPARE(marked.first().first().value<Vtl15CmstSingleEvent>(), model->eventAt(2));
     const Vtl15CmstSingleEvent shownEvent = model->eventAt(2);
-    emit page.signalEventMarkedCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(shownEvent, true));
+    page.emitEventMarkedCheckBox(shownEvent, true);
     QVERIFY(waveform->setMarkCheckBox()->isChecked());
     QVERIFY(rms->setMarkCheckBox()->isChecked());
 
