@@ -4,6 +4,8 @@
 
 namespace Vtl15 {
 
+class Vtl15CmgrCurveLimits;
+
 // The ANSI/CBEMA graph of the listed voltage events and transients: the value/duration graph
 // with the values as percentages of the nominal voltage, judged against the ANSI (draw mode 0)
 // or the CBEMA (draw mode 1) voltage-tolerance curve. GUI thread.
@@ -19,6 +21,9 @@ public:
     ~Vtl15CegrGraphAnalysisAnsiCbema() override;
 
     int drawMode() const { return m_drawMode; }
+    // The tolerance curves drawn with the events; not owned, none at first.
+    Vtl15CmgrCurveLimits* curveLimits() const { return m_curveLimits; }
+    void setCurveLimits(Vtl15CmgrCurveLimits* limits) { m_curveLimits = limits; }
 
 signals:
     void signalDrawModeChanged(int mode);
@@ -29,6 +34,7 @@ public slots:
 
 private:
     int m_drawMode = kDrawModeAnsi;
+    Vtl15CmgrCurveLimits* m_curveLimits = nullptr;
 };
 
 } // namespace Vtl15

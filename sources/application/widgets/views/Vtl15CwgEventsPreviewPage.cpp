@@ -3,6 +3,7 @@
 #include "ReportsUserGeneratorGui.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CarPlot.h"
 #include "Vtl15CegControlSignalsFormater.h"
@@ -20,9 +21,11 @@
 #include "Vtl15CmaEventDataTxt.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgrCurveLimits.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -105,6 +108,15 @@ Vtl15CegrGraph::PenWidth lineThickness()
                              ->plotLine()
                              .thickness();
     };
+}
+
+// A copy of the program's tolerance curves, owned by the graph: later edits in the program
+// options do not reach a plot already open.
+Vtl15CmgrCurveLimits* configuredCurves(QObject* graph)
+{
+    auto* limits = new Vtl15CmgrCurveLimits(graph);
+    *limits = Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits();
+    return limits;
 }
 
 const Vtl15CmgMap<int, const char*>& modeNames()
@@ -515,6 +527,12 @@ void Vtl15CwgEventsPreviewPage::updatePreviousNext()
     slotUpdatePreviousAndNextEventsPlot();
 }
 
+void Vtl15CwgEventsPreviewPage::emitEventMarkedCheckBox(const Vtl15CmstSingleEvent& event,
+                                                        bool marked)
+{
+    emit signalEventMarkedCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(event, marked));
+}
+
 void Vtl15CwgEventsPreviewPage::slotTableEventMarked(const QModelIndex& index)
 {
     if (!m_model)
@@ -732,8 +750,7 @@ void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWave
         return;
 
     const qint64 timeShift = selectionTimeShift(*m_model);
-    auto* plot =
-        new Vtl15CwgpCompositePlotMarkers(nullptr, timeShift, firstOption, true, false, kind);
+    Vtl15CwgpCompositePlotMarkers* plot = createCompositePlot(firstOption, true, false, kind);
     plot->setSetScaleButtonVisible(false);
 
     const Vtl15CpaConfiguration* configuration =
@@ -855,6 +872,15 @@ PeriodValueSeries Vtl15CwgEventsPreviewPage::collectPeriodValues(bool ansi)
     return result;
 }
 
+Vtl15CwgpCompositePlotMarkers*
+Vtl15CwgEventsPreviewPage::createCompositePlot(bool comparisonMode, bool markerFreeShortcut,
+                                               bool hideFirstHarmonic, const PlotType& plotType)
+{
+    const qint64 timeShift = m_model ? selectionTimeShift(*m_model) : 0;
+    return new Vtl15CwgpCompositePlotMarkers(this, timeShift, comparisonMode, markerFreeShortcut,
+                                             hideFirstHarmonic, plotType);
+}
+
 Vtl15CegrGraphAnalysisPeriodValue*
 Vtl15CwgEventsPreviewPage::openValueDurationPlot(bool newWindow, const QString& locationText)
 {
@@ -886,7 +912,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
 
     const PlotType kind = ansi ? PlotType::AnsiCbema : PlotType::ValueDuration;
     const qint64 timeShift = selectionTimeShift(*m_model);
-    auto* plot = new Vtl15CwgpCompositePlotMarkers(nullptr, timeShift, ansi, true, false, kind);
+    Vtl15CwgpCompositePlotMarkers* plot = createCompositePlot(ansi, true, false, kind);
     plot->setSetScaleButtonVisible(false);
     if (ansi)
         plot->setVerticalRangeChoiceVisible(false);
@@ -910,6 +936,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
         auto* curves = new Vtl15CegrGraphAnalysisAnsiCbema(
             series, scalePair, configuration->plot().backgroundColor(),
             configuration->plot().gridColor(), lineThickness());
+        curves->setCurveLimits(configuredCurves(curves));
         curves->setDrawMode(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi);
         graph = curves;
     } else {

@@ -29,6 +29,7 @@ class Vtl15CegrGraphAnalysisAnsiCbema;
 class Vtl15CegrGraphAnalysisPeriodValue;
 class Vtl15CmstEventsQTableModel;
 class Vtl15CwiPlot;
+class Vtl15CwgpCompositePlotMarkers;
 class Vtl15CwgEventsTableView;
 class Vtl15CwgWireSelector;
 class Vtl15IeaArchiver;
@@ -102,6 +103,17 @@ public:
     MacroTypes plotTypes(bool ansi) const;
     // The name of a polyphase mode; empty, with a warning, for an unknown one.
     static QString modeName(int mode);
+
+    // Tells the plot windows connected to the page the marked state of the event (no copy of it
+    // is made).
+    void emitEventMarkedCheckBox(const Vtl15CmstSingleEvent& event, bool marked);
+
+    // The composite plot of a plot of the page, a child of the page until a plot window takes
+    // it, over the analysis' time shift: the comparison mode, the "Marker Free" shortcut and the
+    // "Hide First Harmonic" action as asked.
+    Vtl15CwgpCompositePlotMarkers* createCompositePlot(bool comparisonMode, bool markerFreeShortcut,
+                                                       bool hideFirstHarmonic,
+                                                       const PlotType& plotType);
 
     // Plots of the page, shown in the plot screens of the user-interface controller.
     // The waveform plot of the selected event when its row has a waveform.

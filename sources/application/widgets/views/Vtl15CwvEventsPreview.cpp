@@ -383,9 +383,8 @@ void Vtl15CwvEventsPreview::slotEventMarkToggle(const Vtl15CmstSingleEvent& sing
         markers.addEvent(complete);
     else
         markers.removeEvent(complete);
-    const QPair<const Vtl15CmstSingleEvent&, bool> state(singleEvent, marked);
-    emit m_points->signalEventMarkedCheckBox(state);
-    emit m_markers->signalEventMarkedCheckBox(state);
+    m_points->emitEventMarkedCheckBox(singleEvent, marked);
+    m_markers->emitEventMarkedCheckBox(singleEvent, marked);
 }
 
 bool Vtl15CwvEventsPreview::isReady() const

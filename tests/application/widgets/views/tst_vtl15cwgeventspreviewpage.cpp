@@ -9,19 +9,23 @@
 #include "RecordedMessages.h"
 #include "RecordedWaveforms.h"
 #include "ReportsUserGeneratorGui.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmgrCurveLimits.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsTableView.h"
 #include "Vtl15CwgWireSelector.h"
+#include "Vtl15CwgpCompositePlotMarkers.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15IeaArchiver.h"
 #include "VtlTest.h"
@@ -396,7 +400,7 @@ void TstVtl15CwgEventsPreviewPage::eventPlotFillsPanesAndWalks()
     QCOMPARE(marked.count(), 1);
     QCOMPARE(marked.first().first().value<Vtl15CmstSingleEvent>(), model->eventAt(2));
     const Vtl15CmstSingleEvent shownEvent = model->eventAt(2);
-    emit page.signalEventMarkedCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(shownEvent, true));
+    page.emitEventMarkedCheckBox(shownEvent, true);
     QVERIFY(waveform->setMarkCheckBox()->isChecked());
     QVERIFY(rms->setMarkCheckBox()->isChecked());
 
@@ -664,7 +668,15 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QVERIFY(!page.isContinuing());
     QCOMPARE(screens.plotScreenCount(), 0);
 
-    // Without a cancel the plot opens with its graph, outside the event navigation.
+    // Without a cancel the plot opens with its graph, outside the event navigation, over the
+    // tolerance curves of the program options as they are when it opens.
+    Vtl15CmgrCurveLimits& program =
+        Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits();
+    const Vtl15CmgrCurvePoint ansiPoint(0.5F, 0.625F);
+    const Vtl15CmgrCurvePoint cbemaPoint(0.25F, 0.375F);
+    program.ansi().upperCurve().appendPoint(ansiPoint);
+    program.cbema().lowerCurve().appendPoint(cbemaPoint);
+    const int ansiCount = program.ansi().upperCurve().pointCount();
     Vtl15CegrGraphAnalysisAnsiCbema* curves = page.openAnsiCbemaPlot(false, QStringLiteral("---"));
     QVERIFY(curves != nullptr);
     QVERIFY(page.isContinuing());
@@ -674,6 +686,19 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QCOMPARE(screens.window(0)->name(), QStringLiteral("ANSI/CBEMA"));
     QVERIFY(!screens.window(0)->action(Vtl15CwiPlot::Previous)->isVisible());
     QCOMPARE(screens.window(0)->scene().data(), static_cast<Vtl15IegeScene*>(curves));
+    QVERIFY(qobject_cast<Vtl15CwgpCompositePlotMarkers*>(screens.window(0)->centralWidget()));
+    const Vtl15CmgrCurveLimits* shown = curves->curveLimits();
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown != &program);
+    QCOMPARE(shown->ansi().upperCurve().pointCount(), ansiCount);
+    QCOMPARE(shown->ansi().upperCurve().pointAt(ansiCount - 1), ansiPoint);
+    QCOMPARE(shown->cbema().lowerCurve().pointAt(shown->cbema().lowerCurve().pointCount() - 1),
+             cbemaPoint);
+    // A later edit in the options does not reach the open plot; the copy goes with the graph.
+    program.ansi().upperCurve().removePoint(ansiCount - 1);
+    QCOMPARE(shown->ansi().upperCurve().pointCount(), ansiCount);
+    QCOMPARE(shown->parent(), static_cast<QObject*>(curves));
+    program.cbema().lowerCurve().removePoint(program.cbema().lowerCurve().pointCount() - 1);
 }
 
 void TstVtl15CwgEventsPreviewPage::userReportOpensAWatchedWindow()
