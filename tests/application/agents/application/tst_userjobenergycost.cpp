@@ -7,6 +7,7 @@
 // "Energy cost report" prices them under the tariffs of the program configuration. The report's
 // energy and costs, per zone and in total, are those worked out here by hand from the signal;
 // the report is then saved as PDF and as HTML with its pictures, printed and copied.
+#include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimRecordingSignal.h"
 #include "SimThread.h"
@@ -158,70 +159,9 @@ private:
         january.setTime(Settings::TimeType_ToMorning, QTime(8, 0));
     }
 
-    // Analysis from the main window, point 1 read and the recording on the timeline imported
-    // whole; false with a warning naming the step that did not come.
-    bool readPointIntoAnalysis(const QString& saved)
+    static bool readPointIntoAnalysis(const QString& saved)
     {
-        VtlTest::FileAnswers files;
-        files.choose(saved);
-        window()->action(QStringLiteral("actionAnalyze"))->trigger();
-        Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
-        if (!screen
-            || !QTest::qWaitFor(
-                [screen] { return screen->page() == Vtl15CwsAnalysis::Page_DataRetrieval; },
-                VtlTest::kWaitTimeoutMs)) {
-            qWarning("no data retrieval page");
-            return false;
-        }
-        auto* retrieval = qobject_cast<Vtl15CwvDataRetrieval*>(screen->dataRetrieval());
-        auto* read = retrieval
-            ? retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"))
-            : nullptr;
-        if (!read
-            || !QTest::qWaitFor(
-                [retrieval, read] {
-                    return retrieval->pointCheckBox(0)->isEnabled() || read->isEnabled();
-                },
-                VtlTest::kWaitTimeoutMs)) {
-            qWarning("point 1 is not offered");
-            return false;
-        }
-        if (retrieval->pointCheckBox(0)->isEnabled() && !retrieval->pointCheckBox(0)->isChecked())
-            retrieval->pointCheckBox(0)->click();
-        if (!read->isEnabled()) {
-            qWarning("no Read data");
-            return false;
-        }
-        read->click();
-        if (!QTest::qWaitFor([screen] { return screen->page() == Vtl15CwsAnalysis::Page_Timeline; },
-                             kJobTimeoutMs)) {
-            qWarning("the recording did not reach the timeline");
-            return false;
-        }
-        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
-        if (!selector
-            || !QTest::qWaitFor([selector] { return bool(selector->projection()); },
-                                VtlTest::kWaitTimeoutMs)) {
-            qWarning("no recording on the timeline");
-            return false;
-        }
-        selector->projection()->selectLine(0);
-        selector->slotAccepted();
-        QString notice;
-        const bool imported = QTest::qWaitFor(
-            [&] {
-                auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
-                if (dialog && dialog->isVisible()
-                    && VtlTest::clickButton(dialog, "toolButton_ok")) {
-                    for (QLabel* label : dialog->findChildren<QLabel*>())
-                        notice += label->text();
-                }
-                return screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded();
-            },
-            kJobTimeoutMs);
-        if (!notice.isEmpty())
-            qWarning().noquote() << "the import gave notice:" << notice;
-        return imported && notice.isEmpty();
+        return VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs);
     }
 
     // The measurements page on the user's data with its rows shown; null when it did not come.

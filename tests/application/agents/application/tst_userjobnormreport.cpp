@@ -5,6 +5,7 @@
 // EN 50160; point 1 is read, imported, the analysis' measurements page makes the report according
 // to standard against the norm the recording names, and the report is saved as PDF and as HTML.
 // The HTML shows the recorded week and the norm's statistics of the simulator's signal.
+#include "AnalysisJourney.h"
 #include "INormDefinition.h"
 #include "Norm.h"
 #include "NormItemDefinition.h"
@@ -123,72 +124,9 @@ private:
         return shown && shown->isLoaded() ? QList<int>{Message_OpenAnalysis} : QList<int>();
     }
 
-    // Analysis from the main window, point 1 read and the recording on the timeline imported
-    // whole; false with a warning naming the step that did not come.
-    bool readPointIntoAnalysis(const QString& saved)
+    static bool readPointIntoAnalysis(const QString& saved)
     {
-        VtlTest::FileAnswers files;
-        files.choose(saved);
-        window()->action(QStringLiteral("actionAnalyze"))->trigger();
-        Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
-        if (!screen
-            || !QTest::qWaitFor(
-                [screen] { return screen->page() == Vtl15CwsAnalysis::Page_DataRetrieval; },
-                VtlTest::kWaitTimeoutMs)) {
-            qWarning("no data retrieval page");
-            return false;
-        }
-        auto* retrieval = qobject_cast<Vtl15CwvDataRetrieval*>(screen->dataRetrieval());
-        auto* read = retrieval
-            ? retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"))
-            : nullptr;
-        // A simulated analyzer hands over all its points at once: it offers Read data with the
-        // point boxes off.
-        if (!read
-            || !QTest::qWaitFor(
-                [retrieval, read] {
-                    return retrieval->pointCheckBox(0)->isEnabled() || read->isEnabled();
-                },
-                VtlTest::kWaitTimeoutMs)) {
-            qWarning("point 1 is not offered");
-            return false;
-        }
-        if (retrieval->pointCheckBox(0)->isEnabled() && !retrieval->pointCheckBox(0)->isChecked())
-            retrieval->pointCheckBox(0)->click();
-        if (!read->isEnabled()) {
-            qWarning("no Read data");
-            return false;
-        }
-        read->click();
-        if (!QTest::qWaitFor([screen] { return screen->page() == Vtl15CwsAnalysis::Page_Timeline; },
-                             kJobTimeoutMs)) {
-            qWarning("the recording did not reach the timeline");
-            return false;
-        }
-        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
-        if (!selector
-            || !QTest::qWaitFor([selector] { return bool(selector->projection()); },
-                                VtlTest::kWaitTimeoutMs)) {
-            qWarning("no recording on the timeline");
-            return false;
-        }
-        selector->projection()->selectLine(0);
-        selector->slotAccepted();
-        QString notice;
-        const bool imported = QTest::qWaitFor(
-            [&] {
-                auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
-                if (dialog && dialog->isVisible()
-                    && VtlTest::clickButton(dialog, "toolButton_ok")) {
-                    for (QLabel* label : dialog->findChildren<QLabel*>())
-                        notice += label->text();
-                }
-                return screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded();
-            },
-            kJobTimeoutMs);
-        if (!notice.isEmpty())
-            qWarning().noquote() << "the import gave notice:" << notice;
-        return imported && notice.isEmpty();
+        return VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs);
     }
 
     static QList<Vtl15CwiReport50160*> reportWindows()
