@@ -70,11 +70,16 @@ QColor MicroinstallationsGraphWidget::seriesColour(int index)
 std::map<double, std::string> MicroinstallationsGraphWidget::axisLabels(double low, double high,
                                                                         double step, int decimals)
 {
+    return axisLabels(low, high, step, MeasurementResultFormatter::fixed(decimals, PrefixNone));
+}
+
+std::map<double, std::string>
+MicroinstallationsGraphWidget::axisLabels(double low, double high, double step,
+                                          const MeasurementResultFormatter& formatter)
+{
     std::map<double, std::string> labels;
     if (!(step > 0.0) || !std::isfinite(low) || !std::isfinite(high) || high < low)
         return labels;
-    const MeasurementResultFormatter formatter =
-        MeasurementResultFormatter::fixed(decimals, PrefixNone);
     const double first = std::ceil(low / step - 1e-9);
     for (int i = 0; i <= kMaximumLabels; ++i) {
         const double value = (first + i) * step;
@@ -82,7 +87,8 @@ std::map<double, std::string> MicroinstallationsGraphWidget::axisLabels(double l
             break;
         // No "-0,00" for the label at zero.
         const double shown = std::abs(value) < step * 1e-9 ? 0.0 : value;
-        labels[shown] = utf8(formatter.format(shown).number);
+        const MeasurementResult result = formatter.format(shown);
+        labels[shown] = utf8(result.number);
     }
     return labels;
 }

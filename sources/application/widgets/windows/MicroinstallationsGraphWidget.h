@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GraphPlot.h"
+#include "MeasurementResultFormatter.h"
 #include "ModifiableRange.h"
 
 #include <QtCore/QList>
@@ -54,7 +55,10 @@ public:
     // The colour of the n-th measured series (L1, L2, L3 or the total).
     static QColor seriesColour(int index);
     // Labels at every step from the first multiple of step not below low to high, each value
-    // with the given decimals (decimal comma).
+    // as the formatter writes it (decimal comma, scaled to the formatter's prefix).
+    static std::map<double, std::string> axisLabels(double low, double high, double step,
+                                                    const MeasurementResultFormatter& formatter);
+    // The same with the given decimals and no prefix.
     static std::map<double, std::string> axisLabels(double low, double high, double step,
                                                     int decimals);
 

@@ -1,6 +1,7 @@
 #include "MicroinstallationsQuuGraphWidget.h"
 
 #include "HorizontalAxisPainter.h"
+#include "MeasurementResultFormatter.h"
 #include "Series.h"
 #include "SeriesPolylinePainter.h"
 #include "VerticalAxisPainter.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kPhases = 3;
 constexpr int kVoltageDecimals = 2;
 constexpr int kLabelOffsetPixels = 45;
+constexpr int kSignificantDigits = 3;
+const std::vector<int> kPowerPrefixes{PrefixNone, PrefixKilo, PrefixMega};
 const QColor kLimitColour(0xD0, 0x00, 0x00);
 
 // A round step (1, 2 or 5 times a power of ten) of at least span / count.
@@ -63,11 +66,20 @@ MicroinstallationsQuuGraphWidget::MicroinstallationsQuuGraphWidget(
     const double top = std::ceil(kPowerHeadroom * largest / step) * step;
     window.yFrom = -top;
     window.yTo = top;
-    const int powerDecimals = step >= 1.0 ? 0 : int(std::ceil(-std::log10(step)));
+    // The labels share the unit prefix of the largest one: kvar for the larger installations.
+    const MeasurementThreshold threshold =
+        MeasurementResultFormatter::automatic(kPowerPrefixes, kSignificantDigits, false)
+            .thresholdFor(top);
+    const MeasurementResultFormatter formatter =
+        MeasurementResultFormatter::fixed(threshold.decimals, threshold.prefix);
+    const QString prefix = MeasurementResultFormatter::prefixSymbols().count(threshold.prefix)
+        ? MeasurementResultFormatter::prefixSymbols().at(threshold.prefix)
+        : QString();
 
     auto vertical = std::make_unique<VerticalAxisPainter>(
-        "Q [var]", axisLabels(-top, top, step, powerDecimals), window.xFrom, true,
-        QColor(Qt::black), kLabelOffsetPixels);
+        QStringLiteral("Q [%1var]").arg(prefix).toUtf8().toStdString(),
+        axisLabels(-top, top, step, formatter), window.xFrom, true, QColor(Qt::black),
+        kLabelOffsetPixels);
     auto horizontal = std::make_unique<HorizontalAxisPainter>(
         "U/U<sub>ref</sub>", axisLabels(window.xFrom, window.xTo, kVoltageStep, kVoltageDecimals),
         -top, true);

@@ -382,6 +382,13 @@ private slots:
         // Two reference lines and the measured series.
         QCOMPARE(int(perPhase.plots().front()->series.size()), 3);
         QCOMPARE(perPhase.measuredSeriesCount(), 1);
+        // Some kvar take the prefix, some hundred var do not.
+        QCOMPARE(QString::fromStdString(perPhase.plots().front()->firstAxis->title()),
+                 QStringLiteral("Q [kvar]"));
+        MicroinstallationsQuuGraphWidget small({}, 600.0, true,
+                                               MicroinstallationsGraphWidget::kVariantTotal);
+        QCOMPARE(QString::fromStdString(small.plots().front()->firstAxis->title()),
+                 QStringLiteral("Q [var]"));
 
         MicroinstallationsCosPhiGraphWidget cosPhi({},
                                                    MicroinstallationsGraphWidget::kVariantTotal);
@@ -400,6 +407,8 @@ private slots:
                                  << QStringList{"0,85", "0,90", "0,95", "1,00"};
         QTest::newRow("across zero")
             << -250.0 << 250.0 << 250.0 << 0 << QStringList{"-250", "0", "250"};
+        QTest::newRow("kilo") << -2000.0 << 2000.0 << 1000.0 << -1
+                              << QStringList{"-2,00", "-1,00", "0,00", "1,00", "2,00"};
         QTest::newRow("no step") << 0.0 << 1.0 << 0.0 << 1 << QStringList{};
         QTest::newRow("reversed") << 1.0 << 0.0 << 0.5 << 1 << QStringList{};
     }
@@ -412,8 +421,12 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QStringList, labels);
         QStringList texts;
+        // -1: the formatter of a kvar axis.
+        const MeasurementResultFormatter formatter = decimals < 0
+            ? MeasurementResultFormatter::fixed(2, PrefixKilo)
+            : MeasurementResultFormatter::fixed(decimals, PrefixNone);
         for (const auto& label :
-             MicroinstallationsGraphWidget::axisLabels(low, high, step, decimals))
+             MicroinstallationsGraphWidget::axisLabels(low, high, step, formatter))
             texts << QString::fromStdString(label.second);
         QCOMPARE(texts, labels);
     }

@@ -189,9 +189,11 @@ private slots:
         }
         QCOMPARE(colors.size(), 8);
         // The namer's A, B, C convention, and a name for every reference line.
-        QVERIFY2(names.filter(QStringLiteral("A")).size() >= 1, qPrintable(names.join('|')));
-        for (const QString& name : qAsConst(names))
-            QVERIFY(!name.isEmpty());
+        // The namer's A, B, C convention for the currents, the value-type texts for the lines.
+        QCOMPARE(names.mid(4), (QStringList{"CBR", "80% - CBR", "MCL", "125% - MCL"}));
+        QVERIFY2(names.at(0).startsWith("IA") && names.at(1).startsWith("IB")
+                     && names.at(2).startsWith("IC") && names.at(3).startsWith("IN"),
+                 qPrintable(names.join('|')));
         for (int i = 0; i < plot.model()->count(); ++i) {
             const ValueTypeButtonData button = plot.model()->buttonData(i);
             QCOMPARE(button.checkState, int(ValueTypeButtonData::kChecked));
