@@ -29,7 +29,7 @@ std::map<double, std::string> cosPhiLabels()
 
 MicroinstallationsCosPhiGraphWidget::MicroinstallationsCosPhiGraphWidget(
     MicroinstallationsChartData chartData, int variant, QWidget* parent)
-    : MicroinstallationsGraphWidget(std::move(chartData), variant, parent)
+    : MicroinstallationsGraphWidget(std::move(chartData), variant, kMargins, parent)
 {
     const WorldRect bounds = dataBounds();
     WorldRect window{0.0, kPowerTo, -kScaleEdge, kScaleEdge};

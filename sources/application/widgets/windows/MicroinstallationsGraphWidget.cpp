@@ -30,7 +30,9 @@ std::string utf8(const QString& text)
 } // namespace
 
 MicroinstallationsGraphWidget::MicroinstallationsGraphWidget(MicroinstallationsChartData data,
-                                                             int variant, QWidget* parent)
+                                                             int variant,
+                                                             const DeviceMargins& margins,
+                                                             QWidget* parent)
     : QWidget(parent)
     , m_data(std::move(data))
     , m_variant(variant)
@@ -42,8 +44,10 @@ MicroinstallationsGraphWidget::MicroinstallationsGraphWidget(MicroinstallationsC
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_graph = new GraphWidget(&m_plots, kMargins, this);
+    m_graph = new GraphWidget(&m_plots, margins, this);
     m_legend = new LegendWidget(&m_plots, this);
+    // The entries have no size of their own: the chart gives the legend its height.
+    m_legend->setFixedHeight(kLegendHeightPx);
     layout->addWidget(m_graph, 1);
     layout->addWidget(m_legend);
     m_cursorController = new RangeModifierCursorController(m_graph, this);
@@ -127,8 +131,12 @@ void MicroinstallationsGraphWidget::buildPlot(const WorldRect& window,
     for (const MicroinstallationsChartSeries& chartSeries : m_data) {
         std::vector<WorldPoint> points;
         points.reserve(size_t(chartSeries.points.size()));
-        for (const QPointF& point : chartSeries.points)
-            points.emplace_back(point.x(), point.y());
+        // A point without a place on the chart (a missing value, a voltage over an unknown
+        // reference) is left out rather than drawn at an undefined pixel.
+        for (const QPointF& point : chartSeries.points) {
+            if (std::isfinite(point.x()) && std::isfinite(point.y()))
+                points.emplace_back(point.x(), point.y());
+        }
         SeriesEntry entry;
         entry.series = std::make_unique<Series>(std::move(points), utf8(chartSeries.name));
         entry.painter = std::make_unique<SeriesDotPainter>(seriesColour(m_measuredSeries));
@@ -145,10 +153,7 @@ void MicroinstallationsGraphWidget::buildPlot(const WorldRect& window,
                         window.xTo + kRangeLimitFactor * width, window.xFrom, window.xTo);
     m_vertical = ModifiableRange(window.yFrom - kRangeLimitFactor * height,
                                  window.yTo + kRangeLimitFactor * height, window.yFrom, window.yTo);
-    // The entries have no size of their own: the legend gets the height of its rows.
-    const int rows = m_legend->refresh();
-    const QMargins frame = m_legend->layout()->contentsMargins();
-    m_legend->setFixedHeight(rows * kLegendRowHeightPx + frame.top() + frame.bottom());
+    m_legend->refresh();
     m_graph->update();
 }
 

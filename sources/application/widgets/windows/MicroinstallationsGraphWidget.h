@@ -39,9 +39,9 @@ public:
     // Variants: the measured phases, or the total of the installation.
     static constexpr int kVariantPhases = 0;
     static constexpr int kVariantTotal = 1;
+    // The plot margins of a chart that names none.
     static constexpr DeviceMargins kMargins{110, 140, 60, 60};
-    // Height of one row of legend entries (symbol and name).
-    static constexpr int kLegendRowHeightPx = 40;
+    static constexpr int kLegendHeightPx = 60;
 
     ~MicroinstallationsGraphWidget() override;
 
@@ -63,10 +63,12 @@ public:
                                                     int decimals);
 
 protected:
-    MicroinstallationsGraphWidget(MicroinstallationsChartData data, int variant, QWidget* parent);
+    MicroinstallationsGraphWidget(MicroinstallationsChartData data, int variant,
+                                  const DeviceMargins& margins, QWidget* parent);
 
     // Builds the plot: the derived chart's window, translator and axes, then the reference
-    // lines it adds, then one dot series per chart series; refreshes the legend.
+    // lines it adds, then one dot series per chart series (of its finite points); refreshes the
+    // legend.
     void buildPlot(const WorldRect& window, std::unique_ptr<IWorldDeviceTranslator> translator,
                    std::unique_ptr<IAxisPainter> verticalAxis,
                    std::unique_ptr<IAxisPainter> horizontalAxis,

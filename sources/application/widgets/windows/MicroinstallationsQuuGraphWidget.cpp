@@ -43,7 +43,7 @@ SeriesEntry limitLine(double xFrom, double xTo, double q, const char* name)
 MicroinstallationsQuuGraphWidget::MicroinstallationsQuuGraphWidget(
     MicroinstallationsChartData chartData, double reactivePowerLimit, bool singlePhase, int variant,
     QWidget* parent)
-    : MicroinstallationsGraphWidget(std::move(chartData), variant, parent)
+    : MicroinstallationsGraphWidget(std::move(chartData), variant, kQuuMargins, parent)
 {
     const bool perPhase = !singlePhase && variant == kVariantPhases;
     m_drawnLimit = std::abs(perPhase ? reactivePowerLimit / kPhases : reactivePowerLimit);

@@ -18,6 +18,7 @@ public:
     // Room above the larger of the limit and the largest measured reactive power.
     static constexpr double kPowerHeadroom = 1.25;
     static constexpr int kPowerLabels = 8;
+    static constexpr DeviceMargins kQuuMargins{150, 150, 60, 50};
 
     MicroinstallationsQuuGraphWidget(MicroinstallationsChartData chartData,
                                      double reactivePowerLimit, bool singlePhase, int variant,

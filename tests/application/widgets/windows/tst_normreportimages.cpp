@@ -3,6 +3,8 @@
 // channels, the four reference lines, the configuration taken from the settings), the time-plot
 // picture, the micro-installation chart series read through the report loader and their chart
 // pictures, and which pictures each norm gets.
+#include "GraphWidget.h"
+#include "LegendWidget.h"
 #include "MicroinstallationsCosPhiGraphWidget.h"
 #include "MicroinstallationsQuuGraphWidget.h"
 #include "Norm.h"
@@ -382,6 +384,11 @@ private slots:
         // Two reference lines and the measured series.
         QCOMPARE(int(perPhase.plots().front()->series.size()), 3);
         QCOMPARE(perPhase.measuredSeriesCount(), 1);
+        QCOMPARE(perPhase.graphWidget()->margins().left, 150);
+        perPhase.setGeometry(0, 0, 972, 700);
+        QCOMPARE(renderWidgetToPng(&perPhase).isEmpty(), false);
+        QCOMPARE(perPhase.legendWidget()->height(), 60);
+        QCOMPARE(perPhase.graphWidget()->height(), 640);
         // Some kvar take the prefix, some hundred var do not.
         QCOMPARE(QString::fromStdString(perPhase.plots().front()->firstAxis->title()),
                  QStringLiteral("Q [kvar]"));
@@ -389,6 +396,15 @@ private slots:
                                                MicroinstallationsGraphWidget::kVariantTotal);
         QCOMPARE(QString::fromStdString(small.plots().front()->firstAxis->title()),
                  QStringLiteral("Q [var]"));
+
+        // Points without a place (no value, a voltage over an unknown reference) are left out.
+        MicroinstallationsChartData gaps{
+            {QStringLiteral("cos(φ) L1"),
+             {QPointF(0.3, qQNaN()), QPointF(qInf(), 0.95), QPointF(0.5, 0.97)}}};
+        MicroinstallationsCosPhiGraphWidget withGaps(gaps,
+                                                     MicroinstallationsGraphWidget::kVariantPhases);
+        QCOMPARE(int(withGaps.plots().front()->series.back().series->points().size()), 1);
+        QCOMPARE(withGaps.plots().front()->worldRect.xTo, 1.1);
 
         MicroinstallationsCosPhiGraphWidget cosPhi({},
                                                    MicroinstallationsGraphWidget::kVariantTotal);
