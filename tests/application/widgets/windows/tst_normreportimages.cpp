@@ -22,6 +22,7 @@
 
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 #include <memory>
@@ -248,6 +249,26 @@ private slots:
         QCOMPARE(int(data->registrationStandardMode()), int(general.registrationStandardMode()));
         general.setNCurrentEnabled(true);
         QCOMPARE(recordingConfigurationFromSettings(general)->clampsN(), general.clampsType());
+    }
+
+    // A widget that was never shown is drawn at its size with its laid-out children; no widget
+    // gives no picture.
+    void renderingAnUnshownWidget()
+    {
+        QWidget widget;
+        auto* layout = new QVBoxLayout(&widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* child = new QWidget(&widget);
+        child->setAutoFillBackground(true);
+        QPalette red = child->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        child->setPalette(red);
+        layout->addWidget(child);
+        widget.setGeometry(0, 0, 120, 80);
+        const QImage image = picture(renderWidgetToPng(&widget));
+        QCOMPARE(image.size(), QSize(120, 80));
+        QCOMPARE(image.pixelColor(119, 79), QColor(Qt::red));
+        QVERIFY(renderWidgetToPng(nullptr).isEmpty());
     }
 
     void timePlotPicture()
