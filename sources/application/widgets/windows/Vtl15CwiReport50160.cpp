@@ -3,9 +3,13 @@
 #include "ArchiveTableReaderSource.h"
 #include "BackgroundPictures.h"
 #include "CommandLineOptions.h"
+#include "MicroinstallationsCosPhiGraphWidget.h"
+#include "MicroinstallationsQuuGraphWidget.h"
 #include "ModuleLists.h"
 #include "Norm.h"
+#include "NormReportPlotData.h"
 #include "NormTracker.h"
+#include "OqtRecordingConfigurationData.h"
 #include "ReportPages.h"
 #include "ReportPrintLayout.h"
 #include "ReportValueDump.h"
@@ -17,6 +21,8 @@
 #include "ReportsNorm.h"
 #include "ReportsNormThread.h"
 #include "ScriptedRunSteps.h"
+#include "SharedUtilities.h"
+#include "TimePlot.h"
 #include "VersionTexts.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -41,6 +47,7 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
+#include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "WorkerThreadRunner.h"
 
@@ -378,6 +385,15 @@ Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
                                    inputs.loadCurrentBasic, inputs.loadCurrentAdditional,
                                    std::move(inputs.events));
     Reports::ReportsAdapter::Options options = inputs.options;
+    // The pictures are drawn here, in the GUI thread, before the evaluation starts.
+    const ReportImages images =
+        reportImages(*inputs.norm, loader, inputs.generatorData, options.nec22087CircuitRating,
+                     options.microinstallationSettings);
+    options.nec22087TimeChartImage = images.timePlot;
+    options.quChartText = QString::fromLatin1(images.quPhases.toBase64());
+    options.cosPhiChartText = QString::fromLatin1(images.cosPhiPhases.toBase64());
+    options.quChartTextSecond = QString::fromLatin1(images.quTotal.toBase64());
+    options.cosPhiChartTextSecond = QString::fromLatin1(images.cosPhiTotal.toBase64());
     options.normFileName = m_normFileName;
     options.normModified = m_normModified;
     options.timeRange = inputs.timeRange;
@@ -389,6 +405,41 @@ Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
 }
 
 namespace {
+
+// The power state whose settings decide the micro-installation charts.
+constexpr int kChartPowerState = 2;
+constexpr int kPhaseCount = 3;
+// The first averaging of the charts' series: 10-minute values.
+constexpr quint8 kChartAveraging = 13;
+constexpr quint8 kNoMainsType = 255;
+constexpr quint8 kVoltage = 0;
+constexpr quint8 kActivePower = 5;
+constexpr quint8 kPowerFactor = 9;
+constexpr quint8 kReactivePowerFundamental = 128;
+constexpr quint8 kVoltageRelative = 246;
+
+Vtl15CmgValueTypeWithUnit chartColumn(quint8 measureType, quint8 channel)
+{
+    return Vtl15CmgValueTypeWithUnit(
+        Vtl15CmgValueType(measureType, channel, Vtl15CmgValueType::kValueAverage),
+        Averaging(kChartAveraging), 0);
+}
+
+// The measure channel of a phase code 0, 1, 2 (L1, L2, L3); the total stays.
+quint8 phaseChannel(quint8 code)
+{
+    return code == MeasureChannel_Total ? code : quint8(MeasureChannel_L1 + code);
+}
+
+template <typename Chart, typename... Args>
+QByteArray chartImage(Args&&... args)
+{
+    Chart chart(std::forward<Args>(args)..., nullptr);
+    chart.setGeometry(QRect(
+        QPoint(0, 0),
+        QPoint(Vtl15CwiReport50160::kChartWidthPx - 1, Vtl15CwiReport50160::kChartHeightPx - 1)));
+    return renderWidgetToPng(&chart);
+}
 
 // Analyzer types of the models whose recordings carry no flag validity (R18, R26).
 constexpr int kR18AnalyzerType = 0;
@@ -529,6 +580,161 @@ Status Vtl15CwiReport50160::generate(
     options.additionalAveraging = general.additionalAveragingTime();
     options.microinstallationSettings = microinstallation;
     return generate(std::move(inputs));
+}
+
+Vtl15CwiReport50160::ReportImages
+Vtl15CwiReport50160::reportImages(const Norm& norm, const ReportsDataLoader& loader,
+                                  const Reports::ReportsGeneratorData& generatorData,
+                                  double circuitBreakerRating,
+                                  const Reports::ReportsMicroinstallationSettings& settings) const
+{
+    ReportImages images;
+    if (norm.isNec22087())
+        images.timePlot = timePlotImage(loader, circuitBreakerRating);
+    if (!norm.isMicroinstallations())
+        return images;
+    const bool phases = settings.isRowUsed(kChartPowerState);
+    const bool threePhase = phases && !settings.isSinglePhase();
+    const bool total = settings.isChannelEnabled(kChartPowerState, MeasureChannel_Total);
+    const double referenceVoltage = generatorData.nominalVoltage(true);
+    const double limit = settings.reactivePowerLimit();
+    const bool singlePhase = settings.isSinglePhase();
+    if (phases) {
+        images.quPhases = quChartImage(quChartData(settings, loader, referenceVoltage, false),
+                                       limit, singlePhase, false);
+    }
+    if (phases && total) {
+        images.quTotal = quChartImage(quChartData(settings, loader, referenceVoltage, true), limit,
+                                      singlePhase, true);
+    }
+    if (threePhase) {
+        images.cosPhiPhases = cosPhiChartImage(
+            cosPhiChartData(settings, loader, settings.inverterPower(), false), false);
+    }
+    if (threePhase && total) {
+        images.cosPhiTotal = cosPhiChartImage(
+            cosPhiChartData(settings, loader, settings.inverterPower(), true), true);
+    }
+    return images;
+}
+
+QByteArray Vtl15CwiReport50160::timePlotImage(const ReportsDataLoader& loader,
+                                              double circuitBreakerRating) const
+{
+    return timePlotImage(*recordingConfigurationFromSettings(), loader, circuitBreakerRating);
+}
+
+QByteArray Vtl15CwiReport50160::timePlotImage(
+    const OqtCommunication::IOqtRecordingConfigurationData& configuration,
+    const ReportsDataLoader& loader, double circuitBreakerRating) const
+{
+    const PlotSeries series = nec22087Series(configuration, loader, circuitBreakerRating);
+    QWidget container;
+    QPalette white = palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        white.setBrush(QPalette::ColorGroup(group), QPalette::Window, QBrush(Qt::white));
+    container.setAutoFillBackground(true);
+    container.setPalette(white);
+    auto* layout = new QVBoxLayout(&container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new Zul::TimePlot(&container, kTimePlotHeightPx, kTimePlotWidthPx,
+                                        configuration, series, kTimePlotPhaseNaming));
+    container.setGeometry(QRect(QPoint(0, 0), QPoint(kTimePlotWidthPx - 1, kTimePlotHeightPx - 1)));
+    return renderWidgetToPng(&container);
+}
+
+QVector<quint8>
+Vtl15CwiReport50160::chartPhases(const Reports::ReportsMicroinstallationSettings& settings,
+                                 bool total)
+{
+    QVector<quint8> channels;
+    if (total) {
+        if (settings.isChannelEnabled(kChartPowerState, MeasureChannel_Total))
+            channels << quint8(MeasureChannel_Total);
+        return channels;
+    }
+    for (quint8 code = 0; code < kPhaseCount; ++code) {
+        if (settings.isChannelEnabled(kChartPowerState, MeasureChannel(code)))
+            channels << phaseChannel(code);
+    }
+    return channels;
+}
+
+Vtl15CwiReport50160::ChartData
+Vtl15CwiReport50160::quChartData(const Reports::ReportsMicroinstallationSettings& settings,
+                                 const ReportsDataLoader& loader, double referenceVoltage,
+                                 bool total)
+{
+    const Vtl15CmgValueTypeWithUnit x = settings.isSinglePhase()
+        ? chartColumn(kVoltage, MeasureChannel_L1N)
+        : chartColumn(kVoltageRelative, MeasureChannel_Total);
+    QVector<ValueTypePair> pairs;
+    for (quint8 channel : chartPhases(settings, total))
+        pairs << qMakePair(x, chartColumn(kReactivePowerFundamental, channel));
+    return chartSeries(pairs, loader, settings, referenceVoltage, QStringLiteral("Q<sub>1</sub> "),
+                       Chart_Quu, total);
+}
+
+Vtl15CwiReport50160::ChartData
+Vtl15CwiReport50160::cosPhiChartData(const Reports::ReportsMicroinstallationSettings& settings,
+                                     const ReportsDataLoader& loader, double ratedPower, bool total)
+{
+    QVector<ValueTypePair> pairs;
+    for (quint8 channel : chartPhases(settings, total)) {
+        pairs << qMakePair(chartColumn(kActivePower, MeasureChannel_Total),
+                           chartColumn(kPowerFactor, channel));
+    }
+    return chartSeries(pairs, loader, settings, ratedPower, QStringLiteral("cos(φ) "), Chart_CosPhi,
+                       total);
+}
+
+Vtl15CwiReport50160::ChartData
+Vtl15CwiReport50160::chartSeries(const QVector<ValueTypePair>& pairs,
+                                 const ReportsDataLoader& loader,
+                                 const Reports::ReportsMicroinstallationSettings& settings,
+                                 double divisor, const QString& prefix, ChartKind kind, bool total)
+{
+    ChartData data;
+    for (const ValueTypePair& pair : pairs) {
+        const quint8 yChannel = quint8(pair.second.valueType().channel());
+        const Vtl15CmgValueTypeWithUnit power = chartColumn(
+            kActivePower, kind == Chart_CosPhi ? quint8(MeasureChannel_Total) : yChannel);
+        const Reports::ReportsPowerZeroLimit limit({Reports::powerUnderZero},
+                                                   settings.insensitivityThreshold(), {power});
+        // The loader puts the time flags and the power in front of the value columns.
+        const ReportsDataLoader::ColumnTable values = loader.columnValuesWithPowerFilter(
+            kChartAveraging, 0, {pair.first, pair.second}, power, true, limit);
+        const QVector<double> xs = values.value(pair.first);
+        const QVector<double> ys = values.value(pair.second);
+        const double scale = kind == Chart_CosPhi && !total ? double(kPhaseCount) : 1.0;
+        ChartSeries series;
+        for (int i = 0; i < xs.size(); ++i) {
+            const double y = i < ys.size() ? ys.at(i) : qQNaN();
+            series.points << QPointF(std::abs(xs.at(i) / divisor) / scale, y);
+        }
+        series.name = prefix
+            + QString::fromLatin1(phaseLabel(
+                yChannel, quint8(pair.second.valueType().measureType()), kNoMainsType));
+        data << series;
+    }
+    return data;
+}
+
+QByteArray Vtl15CwiReport50160::quChartImage(const ChartData& data, double reactivePowerLimit,
+                                             bool singlePhase, bool total)
+{
+    return chartImage<MicroinstallationsQuuGraphWidget>(
+        data, reactivePowerLimit, singlePhase,
+        total ? MicroinstallationsGraphWidget::kVariantTotal
+              : MicroinstallationsGraphWidget::kVariantPhases);
+}
+
+QByteArray Vtl15CwiReport50160::cosPhiChartImage(const ChartData& data, bool total)
+{
+    return chartImage<MicroinstallationsCosPhiGraphWidget>(
+        data,
+        total ? MicroinstallationsGraphWidget::kVariantTotal
+              : MicroinstallationsGraphWidget::kVariantPhases);
 }
 
 Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "MicroinstallationsGraphWidget.h"
 #include "ReportAdditionalData.h"
 #include "ReportsAdapter.h"
 #include "ReportsGeneratorData.h"
 #include "ReportsMeasureAvailability.h"
 #include "ReportsTableReaderSource.h"
+#include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15IwiReport.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QPair>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 #include <atomic>
 #include <memory>
@@ -22,6 +27,10 @@ class QPrinter;
 class QStackedWidget;
 class QTextBrowser;
 class QToolBar;
+
+namespace OqtCommunication {
+class IOqtRecordingConfigurationData;
+} // namespace OqtCommunication
 
 namespace Reports {
 class ReportsDataSet;
@@ -41,6 +50,7 @@ class Vtl15IeaArchiver;
 class Vtl15ImgModuleDescription;
 class Norm;
 class Vtl15CdrForm;
+class ReportsDataLoader;
 
 // The window of the report according to a power-quality norm: a description page with the
 // report header form and a preview page with the finished report. Every preview, save or print
@@ -90,6 +100,33 @@ public:
         Reports::ReportsAdapter::Options options;
         Reports::ReportAdditionalData headerData;
     };
+
+    // The pictures of a norm report, as PNG bytes; a picture not made is empty.
+    struct ReportImages
+    {
+        QByteArray timePlot;
+        QByteArray quPhases;
+        QByteArray cosPhiPhases;
+        QByteArray quTotal;
+        QByteArray cosPhiTotal;
+    };
+
+    using ChartSeries = MicroinstallationsChartSeries;
+    using ChartData = MicroinstallationsChartData;
+    // The x source and the y source of one chart series.
+    using ValueTypePair = QPair<Vtl15CmgValueTypeWithUnit, Vtl15CmgValueTypeWithUnit>;
+    enum ChartKind {
+        Chart_Quu = 0,
+        Chart_CosPhi = 1
+    };
+
+    // Sizes of the pictures, pixels.
+    static constexpr int kTimePlotWidthPx = 750;
+    static constexpr int kTimePlotHeightPx = 720;
+    static constexpr int kChartWidthPx = 972;
+    static constexpr int kChartHeightPx = 700;
+    // The phase naming of the time plot: A, B, C.
+    static constexpr quint8 kTimePlotPhaseNaming = 3;
 
     explicit Vtl15CwiReport50160(QWidget* parent = nullptr);
     ~Vtl15CwiReport50160() override = default;
@@ -178,6 +215,39 @@ public:
                          Reports::ReportsGeneratorWithProgressBar& generator,
                          const Reports::ReportAdditionalData& headerData,
                          bool gostComponentsVisible);
+
+    // The pictures the norm asks for: the NEC 220.87 time plot over the recording's current
+    // channels, and for a micro-installation report the Q(U) and cos(φ)(P) charts of the phases
+    // and of the total that its settings enable (cos(φ)(P) only on a three-phase installation).
+    ReportImages reportImages(const Norm& norm, const ReportsDataLoader& loader,
+                              const Reports::ReportsGeneratorData& generatorData,
+                              double circuitBreakerRating,
+                              const Reports::ReportsMicroinstallationSettings& settings) const;
+    // The NEC 220.87 time plot of the recording (its settings' configuration), 750 × 720, on
+    // white.
+    QByteArray timePlotImage(const ReportsDataLoader& loader, double circuitBreakerRating) const;
+    QByteArray timePlotImage(const OqtCommunication::IOqtRecordingConfigurationData& configuration,
+                             const ReportsDataLoader& loader, double circuitBreakerRating) const;
+    // The measure channels of a chart: L1, L2, L3 as the settings enable them, or the total.
+    static QVector<quint8> chartPhases(const Reports::ReportsMicroinstallationSettings& settings,
+                                       bool total);
+    static ChartData quChartData(const Reports::ReportsMicroinstallationSettings& settings,
+                                 const ReportsDataLoader& loader, double referenceVoltage,
+                                 bool total);
+    static ChartData cosPhiChartData(const Reports::ReportsMicroinstallationSettings& settings,
+                                     const ReportsDataLoader& loader, double ratedPower,
+                                     bool total);
+    // One series per pair: the y values over |x / divisor| (a third of that for the per-phase
+    // cos(φ)(P) charts) of the 10-minute rows whose active power passes the settings'
+    // insensitivity threshold, named by the prefix and the phase.
+    static ChartData chartSeries(const QVector<ValueTypePair>& pairs,
+                                 const ReportsDataLoader& loader,
+                                 const Reports::ReportsMicroinstallationSettings& settings,
+                                 double divisor, const QString& prefix, ChartKind kind, bool total);
+    // The charts drawn at 972 × 700.
+    static QByteArray quChartImage(const ChartData& data, double reactivePowerLimit,
+                                   bool singlePhase, bool total);
+    static QByteArray cosPhiChartImage(const ChartData& data, bool total);
 
     Vtl15CdrForm* descriptionForm() const { return m_description; }
     QString html() const { return m_html; }

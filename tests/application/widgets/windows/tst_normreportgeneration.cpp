@@ -7,6 +7,7 @@
 #include "NormTracker.h"
 #include "ReportRowsSource.h"
 #include "ReportsData.h"
+#include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsDataNorm.h"
 #include "ReportsDataSet.h"
 #include "Vtl15CagPresenterReport.h"
@@ -18,6 +19,7 @@
 
 #include <QtCore/QSemaphore>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -236,6 +238,55 @@ private slots:
         QCOMPARE(presentedDataSet(), before);
         QVERIFY(window.html().isEmpty());
         QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
+    }
+
+    // The pictures the norm asks for are drawn before the evaluation and reach the report data:
+    // the NEC 220.87 time plot with the load study, the micro-installation charts (Base64 text)
+    // with the data set.
+    void reportsCarryTheirPictures_data()
+    {
+        QTest::addColumn<QString>("normFile");
+        QTest::addColumn<QSize>("timePlot");
+        QTest::addColumn<QSize>("charts");
+        QTest::newRow("NEC 220.87") << "nec22087_default.xml" << QSize(750, 720) << QSize(0, 0);
+        QTest::newRow("micro-installations")
+            << "microinstallations_50kW.xml" << QSize(0, 0) << QSize(972, 700);
+        QTest::newRow("EN 50160") << kNormFile << QSize(0, 0) << QSize(0, 0);
+    }
+
+    void reportsCarryTheirPictures()
+    {
+        QFETCH(QString, normFile);
+        QFETCH(QSize, timePlot);
+        QFETCH(QSize, charts);
+        const Norm norm = NormTracker::builtInNorm(normFile);
+        auto source = rows(true);
+        for (quint8 channel = 7; channel <= 9; ++channel) {
+            source->setValues(Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, channel, 130, -1),
+                                                        Averaging_15min, 0),
+                              QVector<float>(kRowCount, 20.0f + channel));
+        }
+        auto in = inputs(&norm, std::move(source));
+        in.options.nec22087CircuitRating = 100.0;
+        // Generation on L1, L2, L3 and the total of a three-phase installation.
+        QList<bool> channels;
+        for (int state = 0; state < 3; ++state) {
+            for (int entry = 0; entry < 4; ++entry)
+                channels << (state == 2);
+        }
+        in.options.microinstallationSettings.set(false, 0, 3000.0, 10.0, 1453.0, channels);
+        Vtl15CwiReport50160 window;
+        QCOMPARE(int(window.generate(std::move(in))), int(Status_Ok));
+        const Reports::ReportsDataSet* data = presentedDataSet();
+        const Reports::ReportsDataCurrentSamplesNEC22087* loadStudy =
+            data->currentSamplesNec22087();
+        const QByteArray timePlotImage = loadStudy ? loadStudy->timeChartImage() : QByteArray();
+        QCOMPARE(QImage::fromData(timePlotImage, "PNG").size(), timePlot);
+        for (const QString& text : {data->quChartImage(), data->cosPhiChartImage(),
+                                    data->quChartImageSecond(), data->cosPhiChartImageSecond()}) {
+            const QImage chart = QImage::fromData(QByteArray::fromBase64(text.toLatin1()), "PNG");
+            QCOMPARE(chart.size(), charts);
+        }
     }
 
     void cancelStopsTheRun()
