@@ -1313,6 +1313,20 @@ void ReportsAdapter::getTgPhi()
     auto record = std::make_unique<ReportsDataTangentPhi>();
     QList<quint8> channels = m_reader.currentChannels();
     channels << Reader::kTotalChannel;
+    const auto energyColumn = [](quint8 type, quint8 channel) {
+        return Reader::column(type, channel, Reader::kCounted, Reader::kFifteenMinutes);
+    };
+    // The energy counters of every channel in one pass.
+    IReportsGeneralInfo::ColumnTable energies;
+    if (!m_options.fifteenMinuteTangent) {
+        Reader::Columns columns;
+        for (quint8 channel : channels) {
+            for (quint8 type : kEnergyTypes)
+                columns << energyColumn(type, channel);
+        }
+        energies = m_reader.readAll(columns, Reader::kFifteenMinutes,
+                                    Reader::flagAveraging(Reader::kFifteenMinutes));
+    }
     for (quint8 channel : channels) {
         if (m_options.fifteenMinuteTangent) {
             const Series active = m_reader.read(kActivePower15, channel, Reader::kAggregated,
@@ -1330,8 +1344,7 @@ void ReportsAdapter::getTgPhi()
         }
         QMap<quint8, double> energy;
         for (quint8 type : kEnergyTypes) {
-            const Series series = m_reader.readByPowerClass(standardReport, Reader::kFifteenMinutes,
-                                                            0, type, channel, Reader::kCounted);
+            const Series series = energies.value(energyColumn(type, channel));
             energy[type] = series.isEmpty() ? kNaN : series.last() - series.first();
         }
         const std::array<double, kTangentKinds> tangents = tangentsOf(energy);
