@@ -1,6 +1,5 @@
 #include "ArchiveTableReaderSource.h"
 
-#include "AggregateTableReaders.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
@@ -35,6 +34,18 @@ storedColumns(const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns)
     return stored;
 }
 
+int schemaPointOf(const Vtl15::Vtl15IeaArchiver& archive,
+                  const Vtl15::Vtl15IestAnalyzerCatalogue& catalogue)
+{
+    if (!Vtl15::Vtl15CestAnalyzerIdProvider::isArchiveAnalyzerSupported(archive, catalogue))
+        return kUnsupportedAnalyzerPoint;
+    const Vtl15::Vtl15CestGeneralPresentationProvider provider(archive);
+    const Vtl15::Vtl15CpsGeneral& general = provider.general();
+    return general.isNormMicroinstallations() || general.isNormIeee519()
+        ? kFastStreamWithStandardPoint
+        : kStandardPoint;
+}
+
 } // namespace
 
 ArchiveTableReaderSource::ArchiveTableReaderSource(
@@ -42,22 +53,17 @@ ArchiveTableReaderSource::ArchiveTableReaderSource(
     const Vtl15::Vtl15IestAnalyzerCatalogue& catalogue,
     const QSharedPointer<Vtl15::RamSortingCache>& readerContext)
     : m_archive(archive)
-    , m_catalogue(catalogue)
     , m_readerContext(readerContext)
 {
+    if (!m_archive)
+        return;
+    m_schemaPoint = schemaPointOf(*m_archive, catalogue);
+    m_schema = std::make_unique<Vtl15::Vtl15CestSchemaProvider>(*m_archive, m_schemaPoint);
+    if (m_schema->a1Schema())
+        m_files = Vtl15::Vtl15CmstA1Files(m_schema->a1Schema()->columns()).files();
 }
 
-int ArchiveTableReaderSource::schemaPoint() const
-{
-    if (!m_archive
-        || !Vtl15::Vtl15CestAnalyzerIdProvider::isArchiveAnalyzerSupported(*m_archive, m_catalogue))
-        return kUnsupportedAnalyzerPoint;
-    const Vtl15::Vtl15CestGeneralPresentationProvider provider(*m_archive);
-    const Vtl15::Vtl15CpsGeneral& general = provider.general();
-    return general.isNormMicroinstallations() || general.isNormIeee519()
-        ? kFastStreamWithStandardPoint
-        : kStandardPoint;
-}
+ArchiveTableReaderSource::~ArchiveTableReaderSource() = default;
 
 std::unique_ptr<Vtl15::Vtl15IestTableReader>
 ArchiveTableReaderSource::create(quint8 averaging,
@@ -65,23 +71,17 @@ ArchiveTableReaderSource::create(quint8 averaging,
                                  const Vtl15::Vtl15CmtDateTimeRange& period,
                                  double loadCurrentFirst, double loadCurrentSecond) const
 {
-    if (!m_archive)
+    if (!m_schema || !m_schema->a1Schema())
         return nullptr;
-    const Vtl15::Vtl15CestSchemaProvider schema(*m_archive, schemaPoint());
-    if (!schema.a1Schema())
-        return nullptr;
-    const Vtl15::Vtl15CmstA1Files files(schema.a1Schema()->columns());
-    return Vtl15::createTableReader(
-        *m_archive, Vtl15::ColumnAveraging{Vtl15::Averaging(averaging), false}, files.files(),
-        storedColumns(columns), period, 0, loadCurrentFirst, loadCurrentSecond, m_readerContext);
+    // The plain A1 reader over the recording's settings, as the analysis views make it.
+    return Vtl15::Vtl15CestAggregateA1TableReaderFactory::create(
+        *m_archive, Vtl15::Averaging(averaging), m_files, storedColumns(columns), period,
+        loadCurrentFirst, loadCurrentSecond, m_readerContext, m_schema->settings());
 }
 
 bool ArchiveTableReaderSource::offersMeasureType(quint8 measureType) const
 {
-    if (!m_archive)
-        return false;
-    const Vtl15::Vtl15CestSchemaProvider schema(*m_archive, schemaPoint());
-    return schema.a1Schema() && schema.a1Schema()->isAvailable(measureType);
+    return m_schema && m_schema->a1Schema() && m_schema->a1Schema()->isAvailable(measureType);
 }
 
 } // namespace Reports

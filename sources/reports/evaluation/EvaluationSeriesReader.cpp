@@ -108,6 +108,35 @@ EvaluationSeriesReader::readType(const Vtl15::Vtl15CmgValueType& valueType, quin
                            m_flaggingMode);
 }
 
+IReportsGeneralInfo::ColumnTable
+EvaluationSeriesReader::readAll(const Columns& columns, quint8 averaging, quint8 flagAverage) const
+{
+    Columns unique;
+    for (const Column& c : columns) {
+        if (!unique.contains(c))
+            unique << c;
+    }
+    IReportsGeneralInfo::ColumnTable table;
+    if (unique.isEmpty())
+        return table;
+    // The ten-second series leave out the rows without flags, and the loader reads two columns
+    // behind the flags whose first is the flicker flags with the flag words: those are read
+    // column by column, as read does.
+    const bool flagWordShape = unique.size() == 2
+        && quint8(unique.first().valueType().measureType()) == Vtl15::MTFlickerFlags;
+    if (averaging == kTenSeconds || flagWordShape) {
+        for (const Column& c : qAsConst(unique)) {
+            const Series series =
+                m_loader.values({flagColumn(flagAverage), c}, averaging, m_flaggingMode);
+            if (!series.isEmpty())
+                table.insert(c, series);
+        }
+        return table;
+    }
+    return m_loader.columnValues(Columns{flagColumn(flagAverage)} + unique, averaging,
+                                 m_flaggingMode);
+}
+
 EvaluationSeriesReader::Series
 EvaluationSeriesReader::readTypeInRange(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
                                         const Vtl15::Vtl15CmtDateTimeRange& period,

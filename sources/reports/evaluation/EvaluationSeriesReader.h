@@ -64,6 +64,11 @@ public:
                     qint32 unit = 0) const;
     Series readTypeInRange(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
                            const Vtl15::Vtl15CmtDateTimeRange& period, qint32 unit = 0) const;
+    // The standard-report series of several columns of one averaging, keyed by column, each the
+    // series read gives for it alone (the unit and order are those of the column), read in one
+    // pass over the period; a column without values is absent.
+    IReportsGeneralInfo::ColumnTable readAll(const Columns& columns, quint8 averaging,
+                                             quint8 flagAverage) const;
     // As read, over an explicit period.
     Series readInRange(quint8 measureType, quint8 channel, qint32 valueCode, quint8 averaging,
                        const Vtl15::Vtl15CmtDateTimeRange& period, qint32 unit = 0,

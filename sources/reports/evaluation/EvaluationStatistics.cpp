@@ -79,9 +79,8 @@ QMap<double, double> percentiles(const QVector<double>& series, const QList<doub
     if (series.isEmpty())
         return result;
     QVector<double> sorted = series;
-    // NaN values have no place in the order; they sort last so that std::sort stays defined.
-    std::sort(sorted.begin(), sorted.end(),
-              [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
+    // NaN values have no place in the order; they sort last so that the order stays defined.
+    const auto before = [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; };
     const int n = sorted.size();
     for (double p : ps) {
         double q = p * 0.01;
@@ -90,8 +89,11 @@ QMap<double, double> percentiles(const QVector<double>& series, const QList<doub
         else if (!(q > 0.0))
             q = 0.0;
         const int h = int(std::floor(q * (n - 1)));
-        const int index = q > double(h + 1) / n ? h + 1 : h;
-        result.insert(p, sorted.at(std::min(index, n - 1)));
+        const int index = std::min(q > double(h + 1) / n ? h + 1 : h, n - 1);
+        // Only the element of that rank is needed: a year of ten-second values is not sorted
+        // whole for each percentile.
+        std::nth_element(sorted.begin(), sorted.begin() + index, sorted.end(), before);
+        result.insert(p, sorted.at(index));
     }
     return result;
 }

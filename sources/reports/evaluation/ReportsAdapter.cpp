@@ -129,6 +129,8 @@ constexpr int kHarmonicsOrders25 = 0;
 constexpr int kHarmonicsOrders40 = 1;
 constexpr int kHarmonicsOrders50 = 2;
 constexpr int kInterharmonicsLastOrder = 40;
+// The unit code the interharmonics are read with.
+constexpr qint32 kInterharmonicUnit = 3;
 constexpr int kMicroinstallationLastOrder = 25;
 constexpr int kOrderWithoutLimitsAbove = 25;
 constexpr double kIeee519RaisedWeekThd = 2.0;
@@ -884,6 +886,20 @@ IReportsGeneralInfo::KeyTable ReportsAdapter::readVoltageHarmonicsLimited(quint8
     return m_reader.readKeyTable(averaging, columns, m_reader.voltageChannels());
 }
 
+IReportsGeneralInfo::ColumnTable ReportsAdapter::readVoltageHarmonicsStandard(quint8 averaging,
+                                                                              int lastOrder) const
+{
+    Reader::Columns columns;
+    for (quint8 channel : m_reader.voltageChannels()) {
+        columns << Reader::column(kThdU, channel, Reader::kAggregated, averaging);
+        for (int order = 2; order <= lastOrder; ++order) {
+            columns << Reader::column(kVoltageHarmonic, channel, Reader::kAggregated, averaging, 1,
+                                      order);
+        }
+    }
+    return m_reader.readAll(columns, averaging, Reader::flagAveraging(averaging));
+}
+
 // One averaging's pass over the voltage harmonics: the record of the required percentage's
 // limits and the record of the week limits it fills.
 struct ReportsAdapter::VoltageHarmonicsPass
@@ -893,6 +909,9 @@ struct ReportsAdapter::VoltageHarmonicsPass
     // IEEE 519's additional averaging, evaluated day by day.
     bool daily = false;
     const IReportsGeneralInfo::KeyTable& table;
+    // The standard report's series of the averaging (readVoltageHarmonicsStandard); empty for
+    // the micro-installation norm and the day-by-day pass.
+    const IReportsGeneralInfo::ColumnTable& standard;
     ReportsDataHarmonics& partial;
     ReportsDataHarmonics& week;
 };
@@ -912,13 +931,11 @@ ReportsAdapter::Series ReportsAdapter::voltageHarmonicsSeries(const VoltageHarmo
                                                               quint8 measureType, quint8 channel,
                                                               qint32 unit, int order) const
 {
-    if (powerClass != standardReport) {
-        return Reader::seriesOf(
-            pass.table, powerClass,
-            Reader::column(measureType, channel, Reader::kAggregated, pass.averaging, unit, order));
-    }
-    return m_reader.read(measureType, channel, Reader::kAggregated, pass.averaging,
-                         Reader::flagAveraging(pass.averaging), unit, order);
+    const Reader::Column column =
+        Reader::column(measureType, channel, Reader::kAggregated, pass.averaging, unit, order);
+    if (powerClass != standardReport)
+        return Reader::seriesOf(pass.table, powerClass, column);
+    return pass.standard.value(column);
 }
 
 void ReportsAdapter::setVoltageThd(const VoltageHarmonicsPass& pass,
@@ -1049,9 +1066,15 @@ void ReportsAdapter::getVoltageHarmonics()
             continue;
         auto partial = std::make_unique<ReportsDataHarmonics>();
         auto week = std::make_unique<ReportsDataHarmonics>();
+        const bool daily = ieee && additional;
         const IReportsGeneralInfo::KeyTable table = readVoltageHarmonicsLimited(averaging);
-        const VoltageHarmonicsPass pass{averaging, additional, ieee && additional,
-                                        table,     *partial,   *week};
+        // Every order of every phase at once: a pass per order would walk the period fifty
+        // times.
+        const IReportsGeneralInfo::ColumnTable standard = micro || daily
+            ? IReportsGeneralInfo::ColumnTable()
+            : readVoltageHarmonicsStandard(averaging, lastOrder);
+        const VoltageHarmonicsPass pass{averaging, additional, daily, table,
+                                        standard,  *partial,   *week};
         for (ReportsPowerZero powerClass : m_reader.powerClasses(false)) {
             for (ReportsDataHarmonics* record : {partial.get(), week.get()}) {
                 record->setSkipUnlimitedOrders(true);
@@ -1074,6 +1097,16 @@ void ReportsAdapter::getInterharmonics()
     auto record = std::make_unique<ReportsDataHarmonics>();
     record->setProvided(m_availability && m_availability->isMeasureSupported(kInterharmonic));
     record->setOrderRange(kHarmonicsOrders40);
+    // Every order of every phase in one pass.
+    Reader::Columns columns;
+    for (quint8 channel : m_reader.voltageChannels()) {
+        for (int order = 2; order <= kInterharmonicsLastOrder; ++order) {
+            columns << Reader::column(kInterharmonic, channel, Reader::kAggregated,
+                                      Reader::kTenMinutes, kInterharmonicUnit, order);
+        }
+    }
+    const IReportsGeneralInfo::ColumnTable standard =
+        m_reader.readAll(columns, Reader::kTenMinutes, Reader::kTenMinutes);
     for (int order = 2; order <= kInterharmonicsLastOrder; ++order) {
         const int slot = order - 1;
         const double limit = m_norm.tolerances().interharmonicLimit(order);
@@ -1083,8 +1116,9 @@ void ReportsAdapter::getInterharmonics()
             const int wire = wireOf(channel);
             if (!record->isChannelEnabled(wire, standardReport))
                 continue;
-            const Series series = m_reader.read(kInterharmonic, channel, Reader::kAggregated,
-                                                Reader::kTenMinutes, Reader::kTenMinutes, 3, order);
+            const Series series =
+                standard.value(Reader::column(kInterharmonic, channel, Reader::kAggregated,
+                                              Reader::kTenMinutes, kInterharmonicUnit, order));
             if (series.isEmpty()) {
                 record->setChannelEnabled(false, wire, standardReport);
                 continue;
@@ -1279,6 +1313,20 @@ void ReportsAdapter::getTgPhi()
     auto record = std::make_unique<ReportsDataTangentPhi>();
     QList<quint8> channels = m_reader.currentChannels();
     channels << Reader::kTotalChannel;
+    const auto energyColumn = [](quint8 type, quint8 channel) {
+        return Reader::column(type, channel, Reader::kCounted, Reader::kFifteenMinutes);
+    };
+    // The energy counters of every channel in one pass.
+    IReportsGeneralInfo::ColumnTable energies;
+    if (!m_options.fifteenMinuteTangent) {
+        Reader::Columns columns;
+        for (quint8 channel : channels) {
+            for (quint8 type : kEnergyTypes)
+                columns << energyColumn(type, channel);
+        }
+        energies = m_reader.readAll(columns, Reader::kFifteenMinutes,
+                                    Reader::flagAveraging(Reader::kFifteenMinutes));
+    }
     for (quint8 channel : channels) {
         if (m_options.fifteenMinuteTangent) {
             const Series active = m_reader.read(kActivePower15, channel, Reader::kAggregated,
@@ -1296,8 +1344,7 @@ void ReportsAdapter::getTgPhi()
         }
         QMap<quint8, double> energy;
         for (quint8 type : kEnergyTypes) {
-            const Series series = m_reader.readByPowerClass(standardReport, Reader::kFifteenMinutes,
-                                                            0, type, channel, Reader::kCounted);
+            const Series series = energies.value(energyColumn(type, channel));
             energy[type] = series.isEmpty() ? kNaN : series.last() - series.first();
         }
         const std::array<double, kTangentKinds> tangents = tangentsOf(energy);
@@ -1638,10 +1685,24 @@ void ReportsAdapter::setDailyCurrentHarmonicOrder(ReportsDataCurrentHarmonics& r
     }
 }
 
+IReportsGeneralInfo::ColumnTable ReportsAdapter::readCurrentHarmonicsStandard(quint8 averaging,
+                                                                              int lastOrder) const
+{
+    Reader::Columns columns;
+    for (quint8 channel : m_reader.currentChannels()) {
+        for (int order = 2; order <= lastOrder; ++order) {
+            columns << Reader::column(kCurrentHarmonic, channel, Reader::kAggregated, averaging, 1,
+                                      order);
+        }
+    }
+    return m_reader.readAll(columns, averaging, Reader::flagAveraging(averaging));
+}
+
 void ReportsAdapter::setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
                                              ReportsPowerZero powerClass, quint8 averaging,
                                              int slot, int partialKind, int weekKind,
-                                             bool normLimits) const
+                                             bool normLimits,
+                                             const IReportsGeneralInfo::ColumnTable& standard) const
 {
     const bool ieee = isIeee519();
     const int order = slot + 1;
@@ -1666,8 +1727,8 @@ void ReportsAdapter::setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record
         const int wire = wireOf(channel);
         if (!record.isPhaseEvaluated(wire, powerClass))
             continue;
-        const Series series = m_reader.read(kCurrentHarmonic, channel, Reader::kAggregated,
-                                            averaging, Reader::flagAveraging(averaging), 1, order);
+        const Series series = standard.value(
+            Reader::column(kCurrentHarmonic, channel, Reader::kAggregated, averaging, 1, order));
         if (series.isEmpty()) {
             record.setPhaseEvaluated(false, wire, powerClass);
             continue;
@@ -1711,6 +1772,8 @@ void ReportsAdapter::getCurrentHarmonics()
         if (std::isnan(loadFirst) || (ieee && std::isnan(loadSecond)))
             return;
         const IReportsGeneralInfo::KeyTable table = readCurrentHarmonicsLimited(averaging);
+        IReportsGeneralInfo::ColumnTable standard;
+        bool standardRead = false;
         const int partialKind = additional ? kAdditionalPartialKind : kPartialKind;
         const int weekKind = additional ? kAdditionalWeekKind : kWeekKind;
 
@@ -1729,12 +1792,17 @@ void ReportsAdapter::getCurrentHarmonics()
             const bool daily = ieee && additional;
             if (daily)
                 record->setDayCount(days);
+            // Every order of every phase at once, read for the first class that needs them.
+            if (!daily && !standardRead) {
+                standard = readCurrentHarmonicsStandard(averaging, lastOrder);
+                standardRead = true;
+            }
             for (int slot = 1; slot < lastOrder; ++slot) {
                 if (daily)
                     setDailyCurrentHarmonicOrder(*record, powerClass, averaging, slot);
                 else
                     setCurrentHarmonicOrder(*record, powerClass, averaging, slot, partialKind,
-                                            weekKind, normLimits);
+                                            weekKind, normLimits, standard);
             }
         }
     }

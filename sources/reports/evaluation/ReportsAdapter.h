@@ -168,6 +168,9 @@ private:
     Series keptFlickerValues(const FlickerSeries& series, quint8 measureType, quint8 channel) const;
     void getUnbalance(bool zeroSequence);
     IReportsGeneralInfo::KeyTable readVoltageHarmonicsLimited(quint8 averaging) const;
+    // THD U and the orders 2 to lastOrder of every voltage channel, in one pass.
+    IReportsGeneralInfo::ColumnTable readVoltageHarmonicsStandard(quint8 averaging,
+                                                                  int lastOrder) const;
     struct VoltageHarmonicsPass;
     int voltageHarmonicsOrderCode() const;
     Series voltageHarmonicsSeries(const VoltageHarmonicsPass& pass, ReportsPowerZero powerClass,
@@ -190,9 +193,14 @@ private:
     void setDailyCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
                                       ReportsPowerZero powerClass, quint8 averaging,
                                       int slot) const;
+    // The orders 2 to lastOrder of every current channel, in one pass.
+    IReportsGeneralInfo::ColumnTable readCurrentHarmonicsStandard(quint8 averaging,
+                                                                  int lastOrder) const;
+    // standard: the series of readCurrentHarmonicsStandard.
     void setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record, ReportsPowerZero powerClass,
                                  quint8 averaging, int slot, int partialKind, int weekKind,
-                                 bool normLimits) const;
+                                 bool normLimits,
+                                 const IReportsGeneralInfo::ColumnTable& standard) const;
     void collectExtremes(const ExtremesSpecification& specification);
     void getTgPhiMicroinstallations();
     void getControlSignal(ReportsDataControlSignal& record, int signal, quint8 measureType,

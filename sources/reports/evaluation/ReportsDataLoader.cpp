@@ -35,6 +35,15 @@ int valueColumnOf(const Columns& columns)
     return !columns.isEmpty() && ReportsDataLoader::isTimeFlagsColumn(columns.first()) ? 1 : 0;
 }
 
+// A column list the flicker values' flag words are read with: the time flags, the secondary
+// flags (measure type 254) and a Pst or Plt column.
+bool isFlagWordList(const Columns& columns)
+{
+    return columns.size() == 3 && quint8(columns.at(1).valueType().measureType()) == MTFlickerFlags
+        && (quint8(columns.at(2).valueType().measureType()) == MTVoltagePst
+            || quint8(columns.at(2).valueType().measureType()) == MTVoltagePlt);
+}
+
 // The phase group of a column's channel: 0 total, 1 L1, 2 L2, 3 L3.
 int phaseGroupOf(const Vtl15CmgValueTypeWithUnit& column)
 {
@@ -210,9 +219,7 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValues(const Columns& co
         qWarning() << "ColumnVector is empty";
         return ColumnTable();
     }
-    if (columns.size() == 3 && quint8(columns.at(1).valueType().measureType()) == MTFlickerFlags
-        && (quint8(columns.at(2).valueType().measureType()) == MTVoltagePst
-            || quint8(columns.at(2).valueType().measureType()) == MTVoltagePlt)) {
+    if (isFlagWordList(columns)) {
         // The flicker columns are read with the analyzer's flag words, which need the recording's
         // analyzer version: that reading is not part of this loader yet.
         qWarning() << "flicker columns with their flag words are not read by this loader";
@@ -421,14 +428,26 @@ ReportsDataLoader::CountTable ReportsDataLoader::valueCounts(quint8 averaging, i
         return counts;
     for (const Column& column : columns)
         counts.insert(column, 0);
+    Columns order{timeFlagsColumn(flagsAveraging)};
     if (averaging == kSeparateReadAveraging) {
-        for (const Column& column : columns)
-            counts[column] =
-                values({timeFlagsColumn(flagsAveraging), column}, averaging, flagMode).size();
-        return counts;
+        // The fifteen-minute counts are those of each column's own series. A series read keeps
+        // the rows of the column table at that averaging, so one pass over the columns, each
+        // once, serves them all; a list the flicker flag words would be read with is read column
+        // by column.
+        for (const Column& column : columns) {
+            if (!order.mid(1).contains(column))
+                order << column;
+        }
+        if (isFlagWordList(order)) {
+            for (const Column& column : columns)
+                counts[column] =
+                    values({timeFlagsColumn(flagsAveraging), column}, averaging, flagMode).size();
+            return counts;
+        }
+    } else {
+        order << columns;
     }
-    const ColumnTable table =
-        columnValues(Columns{timeFlagsColumn(flagsAveraging)} + columns, averaging, flagMode);
+    const ColumnTable table = columnValues(order, averaging, flagMode);
     for (const Column& column : columns)
         counts[column] = table.value(column).size();
     return counts;

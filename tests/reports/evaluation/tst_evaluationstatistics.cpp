@@ -42,6 +42,19 @@ private slots:
         QVERIFY(Reports::percentiles({}, {p}).isEmpty());
     }
 
+    void severalPercentilesOfOneSeries()
+    {
+        // Sorted: 1 3 3 5 7 9 NaN; the ranks asked out of order.
+        const QVector<double> series{5, qQNaN(), 3, 9, 1, 7, 3};
+        const QMap<double, double> result = Reports::percentiles(series, {50, 0, 80, 20, 95});
+        QCOMPARE(result.size(), 5);
+        QCOMPARE(result.value(50), 5.0);
+        QCOMPARE(result.value(0), 1.0);
+        QCOMPARE(result.value(80), 9.0);
+        QCOMPARE(result.value(20), 3.0);
+        QVERIFY(std::isnan(result.value(95)));
+    }
+
     void shareAndExtremes()
     {
         const QVector<double> series{1.0, 2.0, qQNaN(), 4.0};

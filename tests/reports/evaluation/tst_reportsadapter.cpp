@@ -941,8 +941,11 @@ private slots:
             source->setValues(column(counter.first, 7, 131, 14), counter.second);
         Norms::NormData norm = en50160();
         norm.setRevision(3);
+        const ReportRowsSource& read = *source;
         Run run(std::move(source), norm, generatorData(1));
         run.adapter.getTgPhi();
+        // Every counter of every channel in one pass.
+        QCOMPARE(read.readersMade(), 1);
         const ReportsDataTangentPhi* record = run.set.pairedValues();
         QCOMPARE(record->value(0, standardReport, 7), std::numeric_limits<double>::infinity());
         QCOMPARE(record->value(1, standardReport, 7), 0.0);

@@ -1,9 +1,9 @@
 // The report data loader over stored rows read back by the archive's table reader: the report
 // period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
 // power tests of the three single-class limits and the split, the class and key tables by
-// active power, the column and count tables, the interpolation, the power filter with its
-// complete rows, the increments by power class, the events with the power state at their start,
-// the timed values and a source without readers.
+// active power, the column and count tables (the fifteen-minute counts in one pass), the
+// interpolation, the power filter with its complete rows, the increments by power class, the
+// events with the power state at their start, the timed values and a source without readers.
 
 #include "FixedEventsReader.h"
 #include "ReportRowsSource.h"
@@ -172,6 +172,19 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, "ColumnVector is empty");
         QVERIFY(loader.columnValues({}, kAveraging, 0).isEmpty());
+    }
+
+    void fifteenMinuteCountsInOnePass()
+    {
+        std::unique_ptr<ReportRowsSource> source = rowsSource();
+        const ReportRowsSource& rows = *source;
+        const ReportsDataLoader loader = loaderOver(std::move(source));
+        const auto counts = loader.valueCounts(14, 1, {kVoltage, kPowerL2, kVoltage}, kAveraging);
+        // One reader for all columns; the repeated column counted once, as its own series.
+        QCOMPARE(rows.readersMade(), 1);
+        QCOMPARE(counts.size(), 2);
+        QCOMPARE(counts.value(kVoltage), 2);
+        QCOMPARE(counts.value(kPowerL2), 3);
     }
 
     void columnValuesByPowerKey()

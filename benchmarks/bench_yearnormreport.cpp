@@ -1,0 +1,296 @@
+// bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_engines_events vtl_reports_evaluation vtl_norms
+// bench-test-env: VTL_BENCH_DAYS=31
+// The norm report (EN 50160, low voltage) over a year of 10-minute data of the simulator's card,
+// imported as a user's import runs: the whole evaluation through the report data loader over the
+// opened archive, against one sequential read of the same columns in the same run (per averaging
+// one table reader over every column the evaluation asked for, walked once, every value read).
+// Reports both times, their ratio, the table readers the evaluation made and the columns it read.
+// With VTL_BENCH_DAYS the recording has that many days instead of 365 (the test command's brief
+// run takes a month: importing the year takes about a minute).
+
+#include "ArchiveTableReaderSource.h"
+#include "ImportSourceModules.h"
+#include "ModelModules.h"
+#include "NormData.h"
+#include "NormResources.h"
+#include "NormSerializer.h"
+#include "RecordedPointSource.h"
+#include "ReportsDataLoader.h"
+#include "ReportsDataSet.h"
+#include "ReportsGeneratorData.h"
+#include "ReportsGeneratorWithProgressBar.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CestEventsE1TableReaderFactory.h"
+#include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CpsGeneral.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QSemaphore>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace Vtl15;
+using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
+
+constexpr int kYearDays = 365;
+const QDate kFirstDay(2025, 1, 1);
+
+QByteArray identityKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+int recordedDays()
+{
+    bool ok = false;
+    const int days = qEnvironmentVariableIntValue("VTL_BENCH_DAYS", &ok);
+    return ok && days > 0 ? days : kYearDays;
+}
+
+Vtl15CmtDateTimeRange recordingRange(int days)
+{
+    return Vtl15CmtDateTimeRange(
+        Vtl15CmtDateTime::fromDate(kFirstDay.year(), kFirstDay.month(), kFirstDay.day()),
+        Vtl15CmtDateTime::fromQDateTime(QDateTime(kFirstDay.addDays(days), QTime(0, 0), Qt::UTC)));
+}
+
+Status runImport(const QString& source, const QString& archive, const Vtl15CmtDateTimeRange& range)
+{
+    Vtl15CeimImporterQThread thread(source, archive, range, 0, importStrategyFactoryForSource);
+    // Every notice's permit is handed back at once, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64, QString) { permit->release(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return thread.status();
+}
+
+// The imported recording of the simulator's card, kept for the run.
+struct Recording
+{
+    QTemporaryDir folder;
+    QSharedPointer<Vtl15CeaArchiverTRVAR20> archive;
+    Vtl15CmtDateTimeRange range;
+    bool ok = false;
+
+    explicit Recording(int days)
+        : range(recordingRange(days))
+    {
+        const QString card = folder.filePath(QStringLiteral("card"));
+        const QString path = folder.filePath(QStringLiteral("year.trvar20"));
+        if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
+            || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
+                                                 kFirstDay, days)
+            || runImport(card, path, range) != Status_Ok)
+            return;
+        archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+        ok = archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) == Status_Ok;
+    }
+};
+
+const Recording& recording()
+{
+    static const Recording year(recordedDays());
+    return year;
+}
+
+struct ReportRun
+{
+    Status status = Status_NotSet;
+    double seconds = 0;
+    // Of them, the time spent making table readers.
+    double openSeconds = 0;
+    int readers = 0;
+    QMap<quint8, Columns> columns;
+};
+
+// The archive's table readers, noting every column asked for per averaging, the readers made
+// and the time it took to make them.
+class NotingSource final : public Reports::ReportsTableReaderSource
+{
+public:
+    NotingSource(const Reports::ReportsTableReaderSource& inner, ReportRun& run)
+        : m_inner(inner)
+        , m_run(run)
+    {
+    }
+
+    std::unique_ptr<Vtl15IestTableReader> create(quint8 averaging, const Columns& columns,
+                                                 const Vtl15CmtDateTimeRange& period, double first,
+                                                 double second) const override
+    {
+        ++m_run.readers;
+        Columns& noted = m_run.columns[averaging];
+        for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+            if (!noted.contains(column))
+                noted << column;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<Vtl15IestTableReader> reader =
+            m_inner.create(averaging, columns, period, first, second);
+        m_run.openSeconds += double(timer.nsecsElapsed()) / 1e9;
+        return reader;
+    }
+    bool offersMeasureType(quint8 measureType) const override
+    {
+        return m_inner.offersMeasureType(measureType);
+    }
+
+private:
+    const Reports::ReportsTableReaderSource& m_inner;
+    ReportRun& m_run;
+};
+
+Norms::NormData builtInNorm(const QString& fileName)
+{
+    Norms::registerNormResources();
+    QFile file(Norms::builtInNormPath(fileName));
+    Norms::NormData norm = Norms::NormData::empty();
+    if (file.open(QIODevice::ReadOnly))
+        Norms::NormSerializer(norm).read(file.readAll());
+    return norm;
+}
+
+// One norm report as the report window runs it, on this thread.
+ReportRun normReport(const Recording& data, const Norms::NormData& norm)
+{
+    ReportRun run;
+    const Vtl15CestGeneralPresentationProvider provider(*data.archive);
+    const Vtl15CpsGeneral& general = provider.general();
+    QElapsedTimer timer;
+    timer.start();
+    const Reports::ArchiveTableReaderSource archiveSource(
+        data.archive, Vtl15CmgModelCatalogue::instance(),
+        QSharedPointer<RamSortingCache>::create());
+    auto source = std::make_unique<NotingSource>(archiveSource, run);
+    const ReportsDataLoader loader(
+        data.range, std::move(source), qQNaN(), qQNaN(),
+        Vtl15CestEventsE1TableReaderFactory(*data.archive, {}, general.passivePowerMethod())
+            .create(data.range));
+    Reports::ReportsGeneratorData generatorData;
+    generatorData.set(QStringLiteral("Point 1"), general.mainsType(), 0, 1, 230, false, true, 0.0,
+                      0.0, 50.0, {}, 0, 0.0, 0.0, false, true);
+    Reports::ReportsAdapter::Options options;
+    options.timeRange = data.range;
+    options.rapidVoltageChanges = true;
+    options.events = true;
+    options.additionalAveraging = general.additionalAveragingTime();
+    Reports::ReportsDataSet set;
+    Reports::ReportsGeneratorWithProgressBar generator(set, loader, generatorData, nullptr, norm,
+                                                       options, nullptr);
+    run.status = generator.evaluate();
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    return run;
+}
+
+// Per averaging one reader over every column the report asked for, walked once over the
+// period with every value read: the reference of the report.
+double oneSequentialRead(const Recording& data, const QMap<quint8, Columns>& columns)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Reports::ArchiveTableReaderSource source(data.archive, Vtl15CmgModelCatalogue::instance(),
+                                                   QSharedPointer<RamSortingCache>::create());
+    double sum = 0;
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        const std::unique_ptr<Vtl15IestTableReader> reader =
+            source.create(it.key(), it.value(), data.range, qQNaN(), qQNaN());
+        if (!reader)
+            continue;
+        const int count = it.value().size();
+        for (Vtl15CmtDateTime t = reader->seekFirstNotBefore(data.range.begin());
+             t.isValid() && t < data.range.end(); t = reader->seekNext()) {
+            for (int c = 0; c < count; ++c) {
+                const double value = reader->value(c);
+                if (!std::isnan(value))
+                    sum += value;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_YearNormReport(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const Recording& data = recording();
+    if (!data.ok) {
+        qInstallMessageHandler(previous);
+        state.SkipWithError("recording not imported");
+        return;
+    }
+    const Norms::NormData norm = builtInNorm(QStringLiteral("en50160_lv_default.xml"));
+    double reportSeconds = 0;
+    double readSeconds = 0;
+    ReportRun last;
+    for (auto _ : state) {
+        last = normReport(data, norm);
+        if (last.status != Status_Ok)
+            state.SkipWithError("norm report failed");
+        reportSeconds += last.seconds;
+        state.PauseTiming();
+        readSeconds += oneSequentialRead(data, last.columns);
+        state.ResumeTiming();
+    }
+    qInstallMessageHandler(previous);
+    int columns = 0;
+    for (const Columns& list : qAsConst(last.columns))
+        columns += list.size();
+    const double iterations = double(state.iterations());
+    state.counters["days"] = double(recordedDays());
+    state.counters["report_s"] = reportSeconds / iterations;
+    state.counters["one_read_s"] = readSeconds / iterations;
+    state.counters["report_over_one_read"] = readSeconds > 0 ? reportSeconds / readSeconds : 0;
+    state.counters["table_readers"] = double(last.readers);
+    state.counters["reader_open_s"] = last.openSeconds;
+    state.counters["columns"] = double(columns);
+}
+
+} // namespace
+
+BENCHMARK(BM_YearNormReport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The user folders of the import's scratch files, away from the real user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    if (!Vtl15CecCryptoController::setAnalyzerKeyOverride(identityKey()))
+        return 1;
+    installProgramModels(true);
+    installRecordedPointSource();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    return 0;
+}
