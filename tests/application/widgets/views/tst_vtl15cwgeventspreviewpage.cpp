@@ -12,6 +12,7 @@
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmstEventsMarkers.h"
