@@ -8,8 +8,10 @@
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CegrGraphDual.h"
+#include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedDualWaveform.h"
 #include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CpcWaveformInfo.h"
 #include "VtlTest.h"
 
 #include <QtGui/QImage>
@@ -61,6 +63,7 @@ private slots:
     void dotsLandInTheirHalf();
     void otherWaveformsAndFailedSplits();
     void gapAndAreasArePaintedInTheirHalves();
+    void eachHalfCountsTimeFromItsOwnStart();
 };
 
 void TstVtl15CegrGraphDual::dotsLandInTheirHalf_data()
@@ -182,6 +185,37 @@ void TstVtl15CegrGraphDual::gapAndAreasArePaintedInTheirHalves()
     const QImage across = render({{{600, 5500}, 0}}, nullptr, nullptr);
     QVERIFY(differs(across, xOf(halfB, 5200)));
     QVERIFY(!differs(across, xOf(halfB, 5800)));
+}
+
+// Relative time: the first half's ticks count from its own first sample, not from the
+// recording's clock.
+void TstVtl15CegrGraphDual::eachHalfCountsTimeFromItsOwnStart()
+{
+    constexpr qint64 kS = 1000000000;
+    FakeBoundedPlotModel a({{5 * kS, 0.0}, {6 * kS, 10.0}, {7 * kS, 0.0}}, 0);
+    FakeBoundedPlotModel b({{9 * kS, 0.0}, {10 * kS, 10.0}, {11 * kS, 0.0}}, 0);
+    Vtl15CegrLineDraw draw;
+    auto dual = std::make_shared<Vtl15CmgrBoundedDualWaveform>();
+    dual->setDataModels(&a, &b);
+    dual->setDraw(&draw);
+    dual->setWaveformInfo(QSharedPointer<Vtl15CpcWaveformInfo>::create(
+        Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(), undefinedAveraging, 0), true,
+        QColor(Qt::red), 1, 2, QString()));
+    QObject owner;
+    Vtl15CegrGraphDual* graph = newDualGraph(&owner);
+    graph->addWaveform(dual);
+    QCOMPARE(graph->dualWaveform(), dual.get());
+    QImage image(800, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    graph->paint(&painter, Vtl15CegeCoordinateMatrix(QRectF(0, 0, 800, 300), graph->sceneRect()));
+    painter.end();
+    // The first half is painted last: its ticks lie within its own two seconds from 0.
+    const QList<qint64>& ticks = graph->horizontalScalePainter().ticks();
+    QVERIFY(!ticks.isEmpty());
+    QCOMPARE(ticks.first(), qint64(0));
+    QVERIFY2(ticks.last() <= 2 * kS, qPrintable(QString::number(ticks.last())));
+    graph->removeWaveform(dual.get());
 }
 
 VTL_TEST_MAIN(TstVtl15CegrGraphDual)
