@@ -3,10 +3,11 @@
 // harmonics flag, one horizontal step per order in count mode, the bar series in the colours of
 // the plot settings) and the time plot (one line per series of every aggregated plot data, data
 // by data, in the configured colours), the fixed vertical extent and the caller's appearance,
-// and the warning of a graph without data.
+// the oscillograms over the same extent, and the warning of a graph without data.
 #include "FakeBoundedPlotModel.h"
 #include "Vtl15CegrBarDraw.h"
 #include "Vtl15CegrGraphAnalysisHarmonics.h"
+#include "Vtl15CegrGraphAnalysisOscillograms.h"
 #include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedWaveform.h"
@@ -118,6 +119,7 @@ private slots:
     void harmonicsWithoutModelsWarns();
     void timePlotAddsEverySeriesInOrder();
     void timePlotWithoutDataWarns();
+    void oscillogramsHaveTheFixedExtent();
 };
 
 void TstVtl15CegrGraphAnalysis::harmonicsGraph_data()
@@ -226,6 +228,22 @@ void TstVtl15CegrGraphAnalysis::timePlotWithoutDataWarns()
     Vtl15CegrGraphAnalysisTimeplot graph({}, Vtl15CmtDateTimeRange(), qMakePair(0, 0), Qt::white,
                                          Qt::black, nullptr, settings.plot);
     QCOMPARE(graph.waveformCount(), 0u);
+}
+
+// The oscillograms graph: one line per model over the fixed vertical extent.
+void TstVtl15CegrGraphAnalysis::oscillogramsHaveTheFixedExtent()
+{
+    Vtl15CegrGraphAnalysisOscillograms::Series series;
+    series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
+        new TypedModel(kU1, {{1000, -2.0}, {2000, 3.0}}));
+    series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
+        new TypedModel(kIN, {{1000, 1.0}, {2000, 5.0}}));
+    Vtl15CegrGraphAnalysisOscillograms graph(series, qMakePair(0, 0), Qt::white, Qt::black,
+                                             nullptr);
+    QCOMPARE(graph.verticalMinimum(), -Vtl15CegrGraphAnalysisOscillograms::kVerticalLimit);
+    QCOMPARE(graph.verticalMaximum(), Vtl15CegrGraphAnalysisOscillograms::kVerticalLimit);
+    QCOMPARE(graph.waveformCount(), 2u);
+    QVERIFY(graph.dualWaveform() == nullptr);
 }
 
 VTL_TEST_MAIN(TstVtl15CegrGraphAnalysis)
