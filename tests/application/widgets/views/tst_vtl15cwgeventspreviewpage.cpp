@@ -9,16 +9,23 @@
 #include "RecordedMessages.h"
 #include "RecordedWaveforms.h"
 #include "ReportsUserGeneratorGui.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CegValueTypeUnit.h"
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmgrCurveANSI.h"
+#include "Vtl15CmgrCurvePoint.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmstPeriodValuePlotModel.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcCurves.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -666,11 +673,23 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QCOMPARE(screens.plotScreenCount(), 0);
 
     // Without a cancel the plot opens with its graph, outside the event navigation.
+    Vtl15CmgrCurveLimits& configured =
+        Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits();
+    configured.ansi().upperCurve().appendPoint(Vtl15CmgrCurvePoint(0.5f, 0.7f));
     Vtl15CegrGraphAnalysisAnsiCbema* curves = page.openAnsiCbemaPlot(false, QStringLiteral("---"));
     QVERIFY(curves != nullptr);
     QVERIFY(page.isContinuing());
     QCOMPARE(curves->series().size(), 2);
     QCOMPARE(curves->drawMode(), int(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi));
+    // The values are percentages of the nominal voltage, and the curves a copy of those of the
+    // program configuration.
+    QCOMPARE(Vtl15CegValueTypeUnit::makeValueTypeUnit(curves->series().first()->valueType()),
+             MeasureUnitKey::percent());
+    const Vtl15CmgrCurveANSI& copied = curves->curveLimits()->ansi().upperCurve();
+    QVERIFY(curves->curveLimits() != &configured);
+    QCOMPARE(copied.pointCount(), configured.ansi().upperCurve().pointCount());
+    QCOMPARE(copied.pointAt(copied.pointCount() - 1), Vtl15CmgrCurvePoint(0.5f, 0.7f));
+    configured.ansi().upperCurve().removePoint(configured.ansi().upperCurve().pointCount() - 1);
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.window(0)->name(), QStringLiteral("ANSI/CBEMA"));
     QVERIFY(!screens.window(0)->action(Vtl15CwiPlot::Previous)->isVisible());
