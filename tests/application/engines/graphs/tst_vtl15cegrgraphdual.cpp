@@ -64,6 +64,8 @@ private slots:
     void otherWaveformsAndFailedSplits();
     void gapAndAreasArePaintedInTheirHalves();
     void eachHalfCountsTimeFromItsOwnStart();
+    void recordsPairByIndex_data();
+    void recordsPairByIndex();
 };
 
 void TstVtl15CegrGraphDual::dotsLandInTheirHalf_data()
@@ -216,6 +218,36 @@ void TstVtl15CegrGraphDual::eachHalfCountsTimeFromItsOwnStart()
     QCOMPARE(ticks.first(), qint64(0));
     QVERIFY2(ticks.last() <= 2 * kS, qPrintable(QString::number(ticks.last())));
     graph->removeWaveform(dual.get());
+}
+
+void TstVtl15CegrGraphDual::recordsPairByIndex_data()
+{
+    // The shown unit of each record at the begin and at the end.
+    QTest::addColumn<QVector<int>>("first");
+    QTest::addColumn<QVector<int>>("second");
+    QTest::addColumn<unsigned>("waveforms");
+    QTest::newRow("pairs of one quantity") << QVector<int>{0, 0} << QVector<int>{0, 0} << 2u;
+    QTest::newRow("the second pair differs")
+        << QVector<int>{0, 0, 0} << QVector<int>{0, 1, 0} << 1u;
+    QTest::newRow("different counts") << QVector<int>{0, 0} << QVector<int>{0, 0, 0} << 0u;
+}
+
+void TstVtl15CegrGraphDual::recordsPairByIndex()
+{
+    QFETCH(QVector<int>, first);
+    QFETCH(QVector<int>, second);
+    const auto records = [](const QVector<int>& units, qint64 begin) {
+        Vtl15CegrGraphAnalysisDualOscillograms::Series series;
+        for (const int unit : units)
+            series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
+                new FakeBoundedPlotModel({{begin, 0.0}, {begin + 1000, 1.0}}, unit));
+        return series;
+    };
+    Vtl15CegrGraphAnalysisDualOscillograms graph(records(first, 0), records(second, 5000), {0, 0},
+                                                 Qt::white, Qt::black, nullptr);
+    QTEST(graph.waveformCount(), "waveforms");
+    for (unsigned i = 0; i < graph.waveformCount(); ++i)
+        QVERIFY(qobject_cast<Vtl15CmgrBoundedDualWaveform*>(graph.waveform(i).get()) != nullptr);
 }
 
 VTL_TEST_MAIN(TstVtl15CegrGraphDual)
