@@ -1,5 +1,6 @@
 #include "Vtl15CegrGraph.h"
 
+#include "Vtl15CegrMarkerPainter.h"
 #include "Vtl15CegrStartStopAreaPainter.h"
 #include "Vtl15CegrTariffTopAreaPainter.h"
 #include "Vtl15CmgrPoint.h"
@@ -638,7 +639,30 @@ void Vtl15CegrGraph::paintTariffAreas(QPainter* painter, const Vtl15CegeCoordina
     }
 }
 
-void Vtl15CegrGraph::paintMarkers(QPainter*, const Vtl15CegeCoordinateMatrix&) { }
+void Vtl15CegrGraph::paintMarkers(QPainter* painter, const Vtl15CegeCoordinateMatrix& view)
+{
+    if (!m_viewMarkers)
+        return;
+    const Vtl15CegrCoordinateMatrix matrix = graphMatrix(view);
+    const Vtl15CegrMarkerPainter markers;
+    QList<MarkerLabel> labels;
+    for (int i = 0; i < kViewMarkerCount; ++i) {
+        Vtl15CegrMarkerPainter::Box box;
+        markers.paint(box, painter, matrix, m_viewMarkers[i]);
+        labels.append({box.rectangle, box.pen, i});
+    }
+    arrangeMarkerLabels(labels);
+    for (int i = 0; i < labels.size(); ++i) {
+        Vtl15CmgrViewMarker& marker = m_viewMarkers[i];
+        marker.handleRectangle() = labels.at(i).rect;
+        marker.handleIndex() = labels.at(i).marker;
+        Vtl15CegrMarkerPainter::Box box;
+        box.rectangle = labels.at(i).rect;
+        box.pen = labels.at(i).pen;
+        box.index = labels.at(i).marker;
+        markers.paintBox(painter, box);
+    }
+}
 
 void Vtl15CegrGraph::arrangeMarkerLabels(QList<MarkerLabel>& labels)
 {

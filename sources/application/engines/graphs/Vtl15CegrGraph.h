@@ -65,6 +65,8 @@ public:
     static constexpr int kMarkerLabelNearPx = 30;
     static constexpr int kMarkerLabelGapPx = 4;
     static constexpr int kMinimapInsetPx = 10;
+    // A viewport has this many view markers.
+    static constexpr int kViewMarkerCount = 3;
     // The right range used where no finite one is known.
     static constexpr double kFallbackFrom = 10.0;
     static constexpr double kFallbackTo = 20.0;

@@ -1,40 +1,38 @@
 #pragma once
 
-#include "Vtl15CegrGraphAnalysisPeriodValue.h"
+#include "Vtl15CegrGraphCurve.h"
+#include "Vtl15CmgrCurveLimits.h"
 
 namespace Vtl15 {
 
-class Vtl15CmgrCurveLimits;
-
-// The ANSI/CBEMA graph of the listed voltage events and transients: the value/duration graph
-// with the values as percentages of the nominal voltage, judged against the ANSI (draw mode 0)
-// or the CBEMA (draw mode 1) voltage-tolerance curve. GUI thread.
-class Vtl15CegrGraphAnalysisAnsiCbema : public Vtl15CegrGraphAnalysisPeriodValue
+// The ANSI/CBEMA graph of the listed voltage events and transients: the events' values in
+// percent of the nominal voltage against their durations, judged against the tolerance curves
+// copied from the program configuration when the graph is built (later changes of the
+// configuration do not reach it). Starts with the ANSI set. GUI thread.
+class Vtl15CegrGraphAnalysisAnsiCbema : public Vtl15CegrGraphCurve
 {
     Q_OBJECT
 
 public:
-    static constexpr int kDrawModeAnsi = 0;
-    static constexpr int kDrawModeCbema = 1;
+    // Durations.
+    static constexpr int kHorizontalQuantity = 2;
+    static constexpr int kLogarithmicScaleType = 1;
 
-    using Vtl15CegrGraphAnalysisPeriodValue::Vtl15CegrGraphAnalysisPeriodValue;
+    Vtl15CegrGraphAnalysisAnsiCbema(const Series& series, QPair<int, int> scalePainterPair,
+                                    const QColor& background, const QColor& foreground,
+                                    PenWidth penWidth, const Vtl15CmgrCurveLimits& configuredCurves,
+                                    QObject* parent = nullptr);
     ~Vtl15CegrGraphAnalysisAnsiCbema() override;
 
-    int drawMode() const { return m_drawMode; }
-    // The tolerance curves drawn with the events; not owned, none at first.
-    Vtl15CmgrCurveLimits* curveLimits() const { return m_curveLimits; }
-    void setCurveLimits(Vtl15CmgrCurveLimits* limits) { m_curveLimits = limits; }
+    // The logarithmic positions of the draw mode's durations, 1 ms to 100 s.
+    qint64 horizontalBegin() const override;
+    qint64 horizontalEnd() const override;
+    QPair<qint64, qint64> horizontalRange() const override;
 
-signals:
-    void signalDrawModeChanged(int mode);
-
-public slots:
-    // Stores the mode, announces it and repaints; modes other than 0 and 1 are refused with a warning.
-    void setDrawMode(int mode);
+    const Vtl15CmgrCurveLimits& ownCurveLimits() const { return m_curves; }
 
 private:
-    int m_drawMode = kDrawModeAnsi;
-    Vtl15CmgrCurveLimits* m_curveLimits = nullptr;
+    Vtl15CmgrCurveLimits m_curves;
 };
 
 } // namespace Vtl15

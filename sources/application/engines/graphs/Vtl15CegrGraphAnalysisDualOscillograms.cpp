@@ -1,5 +1,6 @@
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 
+#include "GraphsLogging.h"
 #include "Vtl15CmgrBoundedDualWaveform.h"
 #include "Vtl15ImstBoundedDataPlotModel.h"
 
@@ -13,10 +14,18 @@ Vtl15CegrGraphAnalysisDualOscillograms::Vtl15CegrGraphAnalysisDualOscillograms(
     , m_first(first)
     , m_second(second)
 {
-    const int count = qMin(m_first.size(), m_second.size());
-    for (int i = 0; i < count; ++i) {
+    if (m_first.size() != m_second.size()) {
+        qCDebug(lcGraphs) << "diffrent models count";
+        return;
+    }
+    for (int i = 0; i < m_first.size(); ++i) {
         if (!m_first.at(i) || !m_second.at(i))
             continue;
+        // A pair of different quantities cannot share one axis; the pairs before it stay.
+        if (!(m_first.at(i)->valueType() == m_second.at(i)->valueType())) {
+            qCDebug(lcGraphs) << "diffrent value types";
+            return;
+        }
         auto waveform = std::make_shared<Vtl15CmgrBoundedDualWaveform>();
         waveform->setDataModels(m_first.at(i).data(), m_second.at(i).data());
         keepWaveform(waveform, seriesInfo(m_first.at(i), i));

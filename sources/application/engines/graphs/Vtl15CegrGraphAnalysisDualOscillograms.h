@@ -6,8 +6,9 @@ namespace Vtl15 {
 
 // The waveform graph of a long event whose records at its begin and at its end do not overlap:
 // each channel is one dual waveform, the record at the begin on the left and the one at the end
-// on the right with a gap between them. The two lists pair by index; channels without a partner
-// are left out. GUI thread.
+// on the right with a gap between them. The two lists pair by index: lists of different lengths
+// give no waveforms at all, and the first pair of different value types ends the pairing.
+// GUI thread.
 class Vtl15CegrGraphAnalysisDualOscillograms : public Vtl15CegrGraphAnalysisOscillograms
 {
     Q_OBJECT

@@ -30,8 +30,8 @@ const QVector<QColor>& seriesColors()
 Vtl15CegrGraphAnalysisOscillograms::Vtl15CegrGraphAnalysisOscillograms(
     QPair<int, int> scalePainterPair, const QColor& background, const QColor& foreground,
     PenWidth penWidth, QObject* parent)
-    : Vtl15CegrGraph(kHorizontalQuantity, scalePainterPair, background, foreground, false,
-                     std::move(penWidth), parent)
+    : Vtl15CegrGraphDual(Vtl15CmgrInt64Range(-kVerticalLimit, kVerticalLimit), kHorizontalQuantity,
+                         scalePainterPair, background, foreground, std::move(penWidth), parent)
 {
     setHorizontalScaleType(kLinearScaleType);
 }

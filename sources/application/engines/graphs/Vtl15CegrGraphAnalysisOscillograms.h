@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CegrGraph.h"
+#include "Vtl15CegrGraphDual.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmtDateTimeRange.h"
 
@@ -16,8 +16,9 @@ class Vtl15ImstBoundedDataPlotModel;
 // (date and time on the horizontal axis, each channel against its own value range) and the
 // event zones, the spans around the event's begin and end, shaded behind the lines. Built
 // completely by its constructor; keeps the series, the waveforms and their infos alive as long
-// as it lives. GUI thread.
-class Vtl15CegrGraphAnalysisOscillograms : public Vtl15CegrGraph
+// as it lives. Built on the dual graph, so that the dual oscillograms share the event zones; with
+// single waveforms it paints as the graph base. GUI thread.
+class Vtl15CegrGraphAnalysisOscillograms : public Vtl15CegrGraphDual
 {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
     using Series = QList<QSharedPointer<Vtl15ImstBoundedDataPlotModel>>;
     // Date and time on the horizontal axis.
     static constexpr int kHorizontalQuantity = 0;
+    static constexpr qint64 kVerticalLimit = 1000000;
 
     // An event zone and whether it lies at the event's end (true) or begin (false).
     struct EventZone

@@ -1,83 +1,17 @@
 #include "Vtl15CegrGraphAnalysisPeriodValue.h"
 
-#include "Vtl15CegrGraphAnalysisOscillograms.h"
-#include "Vtl15CmgrPointWaveform.h"
-#include "Vtl15CmstPeriodValuePlotModel.h"
-#include "Vtl15CpcWaveformInfo.h"
-
 namespace Vtl15 {
-
-namespace {
-
-constexpr int kSolidLineStyle = 1;
-constexpr int kLineWidth = 1;
-
-} // namespace
 
 Vtl15CegrGraphAnalysisPeriodValue::Vtl15CegrGraphAnalysisPeriodValue(
     const Series& series, QPair<int, int> scalePainterPair, const QColor& background,
     const QColor& foreground, PenWidth penWidth, QObject* parent)
-    : Vtl15CegrGraph(kHorizontalQuantity, scalePainterPair, background, foreground, false,
-                     std::move(penWidth), parent)
-    , m_series(series)
+    : Vtl15CegrGraphPeriodValue(series, kHorizontalQuantity, scalePainterPair, background,
+                                foreground, std::move(penWidth), parent)
 {
+    addPointWaveforms();
     setHorizontalScaleType(kLogarithmicScaleType);
-    for (int i = 0; i < m_series.size(); ++i) {
-        const QSharedPointer<Vtl15CmstPeriodValuePlotModel>& model = m_series.at(i);
-        if (!model)
-            continue;
-        auto info = QSharedPointer<Vtl15CpcWaveformInfo>::create(
-            model->valueType(), true, Vtl15CegrGraphAnalysisOscillograms::seriesColor(i),
-            kSolidLineStyle, kLineWidth, QString());
-        auto waveform = std::make_shared<Vtl15CmgrPointWaveform>();
-        waveform->setDataModel(model.data());
-        waveform->setDraw(&m_draw);
-        waveform->setWaveformInfo(info);
-        m_infos.append(info);
-        m_kept.push_back(waveform);
-        m_keptSeries.append(i);
-        addWaveform(waveform);
-    }
 }
 
-Vtl15CegrGraphAnalysisPeriodValue::~Vtl15CegrGraphAnalysisPeriodValue()
-{
-    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_kept) {
-        removeWaveform(waveform.get());
-        static_cast<Vtl15CmgrPointWaveform*>(waveform.get())->setDataModel(nullptr);
-    }
-}
-
-void Vtl15CegrGraphAnalysisPeriodValue::pressAt(const QPointF& devicePoint,
-                                                const Vtl15CegeCoordinateMatrix& view)
-{
-    Vtl15SmgrDot dot;
-    QPointF nearest;
-    Vtl15ImgrWaveform* found = nullptr;
-    double distance = 0.0;
-    if (!findNearestPoint(dot, nearest, found, distance, devicePoint, view) || !found
-        || distance > kPickDistancePx)
-        return;
-    int index = -1;
-    for (size_t i = 0; i < m_kept.size(); ++i) {
-        if (m_kept.at(i).get() == found)
-            index = m_keptSeries.at(int(i));
-    }
-    if (index < 0 || index >= m_series.size() || index >= m_eventIds.size())
-        return;
-    // Every event drawn on the picked dot.
-    Vtl15CmstPeriodValuePlotModel& model = *m_series.at(index);
-    const QVector<Vtl15SmgrDot> dots = model.data(dot.x, dot.x, 1);
-    const QVector<qint64> tags = model.tagsInRange(dot.x, dot.x);
-    QSet<Vtl15CmstEventId> picked;
-    for (int i = 0; i < dots.size() && i < tags.size(); ++i) {
-        if (dots.at(i).y != dot.y)
-            continue;
-        for (const Vtl15CmstEventId& id : m_eventIds.at(index).values(quint64(tags.at(i))))
-            picked.insert(id);
-    }
-    if (!picked.isEmpty())
-        emit signalEventsSelected(picked);
-}
+Vtl15CegrGraphAnalysisPeriodValue::~Vtl15CegrGraphAnalysisPeriodValue() = default;
 
 } // namespace Vtl15

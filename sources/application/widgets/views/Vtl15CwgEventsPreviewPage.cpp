@@ -12,6 +12,7 @@
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CeoSingleEventFormater.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
@@ -26,6 +27,7 @@
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcCurves.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -83,6 +85,10 @@ constexpr qint32 kTransientValueB = 4;
 constexpr uint kLoadingSteps = 10;
 // The plot printouts of events describe the recording's main data.
 constexpr int kPlotReportPointIndex = 0;
+// Shown units of the value/duration series: the values as stored, or in percent of the nominal
+// voltage (ANSI/CBEMA).
+constexpr qint32 kShownUnitStored = 0;
+constexpr qint32 kShownUnitPercent = 1;
 
 // The time shift of the model's selection; 0 without one.
 qint64 selectionTimeShift(const Vtl15CmstEventsQTableModel& model)
@@ -108,15 +114,6 @@ Vtl15CegrGraph::PenWidth lineThickness()
                              ->plotLine()
                              .thickness();
     };
-}
-
-// A copy of the program's tolerance curves, owned by the graph: later edits in the program
-// options do not reach a plot already open.
-Vtl15CmgrCurveLimits* configuredCurves(QObject* graph)
-{
-    auto* limits = new Vtl15CmgrCurveLimits(graph);
-    *limits = Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits();
-    return limits;
 }
 
 const Vtl15CmgMap<int, const char*>& modeNames()
@@ -884,7 +881,8 @@ Vtl15CwgEventsPreviewPage::createCompositePlot(bool comparisonMode, bool markerF
 Vtl15CegrGraphAnalysisPeriodValue*
 Vtl15CwgEventsPreviewPage::openValueDurationPlot(bool newWindow, const QString& locationText)
 {
-    return openPeriodValuePlot(false, newWindow, locationText);
+    return static_cast<Vtl15CegrGraphAnalysisPeriodValue*>(
+        openPeriodValuePlot(false, newWindow, locationText));
 }
 
 Vtl15CegrGraphAnalysisAnsiCbema*
@@ -894,7 +892,7 @@ Vtl15CwgEventsPreviewPage::openAnsiCbemaPlot(bool newWindow, const QString& loca
         openPeriodValuePlot(true, newWindow, locationText));
 }
 
-Vtl15CegrGraphAnalysisPeriodValue*
+Vtl15CegrGraphPeriodValue*
 Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
                                                const QString& locationText)
 {
@@ -925,18 +923,20 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
     for (const auto& entry : collected.series) {
         series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>(
             new Vtl15CmstPeriodValuePlotModel(
-                Vtl15CmgValueTypeWithUnit(entry.first, Averaging_Undefined, 0), entry.second),
+                Vtl15CmgValueTypeWithUnit(entry.first, Averaging_Undefined,
+                                          ansi ? kShownUnitPercent : kShownUnitStored),
+                entry.second),
             &QObject::deleteLater));
     }
     const Vtl15CpaConfiguration* configuration =
         Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
     const QPair<int, int> scalePair = scalePainterPair(timeShift);
-    Vtl15CegrGraphAnalysisPeriodValue* graph = nullptr;
+    Vtl15CegrGraphPeriodValue* graph = nullptr;
     if (ansi) {
         auto* curves = new Vtl15CegrGraphAnalysisAnsiCbema(
             series, scalePair, configuration->plot().backgroundColor(),
-            configuration->plot().gridColor(), lineThickness());
-        curves->setCurveLimits(configuredCurves(curves));
+            configuration->plot().gridColor(), lineThickness(),
+            Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits());
         curves->setDrawMode(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi);
         graph = curves;
     } else {

@@ -27,6 +27,7 @@ namespace Vtl15 {
 
 class Vtl15CegrGraphAnalysisAnsiCbema;
 class Vtl15CegrGraphAnalysisPeriodValue;
+class Vtl15CegrGraphPeriodValue;
 class Vtl15CmstEventsQTableModel;
 class Vtl15CwiPlot;
 class Vtl15CwgpCompositePlotMarkers;
@@ -187,8 +188,8 @@ private:
     // The plot report data of the range for the window.
     void setPlotReportData(Vtl15CwiPlot* window, const Vtl15CmtDateTimeRange& range,
                            const QString& locationText);
-    Vtl15CegrGraphAnalysisPeriodValue* openPeriodValuePlot(bool ansi, bool newWindow,
-                                                           const QString& locationText);
+    Vtl15CegrGraphPeriodValue* openPeriodValuePlot(bool ansi, bool newWindow,
+                                                   const QString& locationText);
 
     Vtl15CwmAnalysisGeneralContextMenu m_menu;
     QSharedPointer<Vtl15CmstEventsQTableModel> m_model;

@@ -9,6 +9,7 @@
 #include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CmaAnalysisContex.h"
@@ -442,9 +443,9 @@ void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
 void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
 {
     const GenerationGuard guard(this);
-    if (Vtl15CegrGraphAnalysisPeriodValue* graph =
+    if (Vtl15CegrGraphPeriodValue* graph =
             currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), locationText()))
-        connect(graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected, this,
+        connect(graph, &Vtl15CegrGraphPeriodValue::signalEventsSelected, this,
                 &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
 }
 

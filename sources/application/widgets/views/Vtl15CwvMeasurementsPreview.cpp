@@ -10,6 +10,7 @@
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
 #include "Vtl15AveragingSpan.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
@@ -18,6 +19,8 @@
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
+#include "Vtl15CegrGraphAnalysisHarmonics.h"
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CegrSeriesGraph.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestDateTimePlotThread.h"
@@ -35,6 +38,8 @@
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CpaConfiguration.h"
+#include "Vtl15CpaPlot.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgComboBox.h"
@@ -1252,7 +1257,7 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
             &Vtl15CwvMeasurementsPreview::progressStop, Qt::DirectConnection);
 
-    Vtl15CegrSeriesGraph::Models models;
+    Vtl15CegrGraphAnalysisTimeplot::PlotData plotData;
     int group = 0;
     for (const auto& entry : groups) {
         ColumnAveraging choice;
@@ -1276,17 +1281,19 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
             progress->slotSetValue(uint(kProgressPerGroup * group + thread.progress()));
         });
         runner.run(thread);
-        for (unsigned c = 0; c < data->columnCount(); ++c) {
-            models.append(QSharedPointer<Vtl15CmstAggregatedBoundedDataPlotModel>::create(
-                data, plotted, int(c)));
-        }
+        if (data->columnCount() > 0)
+            plotData.append(data);
         ++group;
     }
-    if (!m_continue.load() || models.isEmpty())
+    if (!m_continue.load() || plotData.isEmpty())
         return;
 
-    showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(models, plotColour, plotPenWidth), title,
-             kTimePlotType, plotted, false);
+    const Vtl15CpaPlot& plot =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plot();
+    showPlot(QSharedPointer<Vtl15CegrGraphAnalysisTimeplot>::create(
+                 plotData, plotted, qMakePair(0, 0), plot.backgroundColor(), plot.gridColor(),
+                 plotPenWidth, plot),
+             title, kTimePlotType, plotted, false);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
@@ -1333,14 +1340,13 @@ void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
         [this](const Vtl15CmgValueType& type) { return measureShownUnit(type); });
     if (!m_continue.load())
         return;
-    Vtl15CegrSeriesGraph::Models models;
+    Vtl15CegrGraphAnalysisHarmonics::Models models;
     for (const HarmonicsSpectrumSeries& one : series)
         models.append(one);
-    showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(
-                 models, plotColour, plotPenWidth,
-                 harmonics ? Vtl15CegrSeriesGraph::kHarmonicOrderQuantity
-                           : Vtl15CegrSeriesGraph::kInterharmonicOrderQuantity,
-                 Vtl15CegrSeriesGraph::Drawing::Bars),
+    const Vtl15CpaPlot& plot =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plot();
+    showPlot(QSharedPointer<Vtl15CegrGraphAnalysisHarmonics>::create(
+                 models, harmonics, plot.backgroundColor(), plot.gridColor(), plotPenWidth, plot),
              harmonics ? tr("Harmonics") : tr("Interharmonics"), PlotType(PlotType::None), range,
              false);
 }
@@ -1355,10 +1361,10 @@ void Vtl15CwvMeasurementsPreview::slotOpenInterharmonics()
     openSpectrum(false);
 }
 
-Vtl15CwiPlot*
-Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph,
-                                      const QString& title, PlotType type,
-                                      const Vtl15CmtDateTimeRange& range, bool firstSwitch)
+Vtl15CwiPlot* Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15CegrGraph>& graph,
+                                                    const QString& title, PlotType type,
+                                                    const Vtl15CmtDateTimeRange& range,
+                                                    bool firstSwitch)
 {
     Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed();
     Vtl15CwiPlot* window =

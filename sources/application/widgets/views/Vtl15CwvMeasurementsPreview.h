@@ -33,7 +33,7 @@ class ReportsModelIntAdditionalDataAdapter;
 namespace Vtl15 {
 
 class RamSortingCache;
-class Vtl15CegrSeriesGraph;
+class Vtl15CegrGraph;
 class Vtl15CwiPlot;
 class ReportsUserGeneratorGui;
 class Vtl15CwvMeasurementsPreviewReport50160;
@@ -229,7 +229,7 @@ private:
     void openSpectrum(bool harmonics);
     // Puts the graph into a plot screen with the report data of the range; the first switch is
     // the window's CSV export. Null without a plot screen.
-    Vtl15CwiPlot* showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph, const QString& title,
+    Vtl15CwiPlot* showPlot(const QSharedPointer<Vtl15CegrGraph>& graph, const QString& title,
                            PlotType type, const Vtl15CmtDateTimeRange& range, bool firstSwitch);
     Reports::ReportsDataPlot plotReportData(const Vtl15CmtDateTimeRange& range) const;
     // The page's measureShownUnit, for the energy cost calculation.

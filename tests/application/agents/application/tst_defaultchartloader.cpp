@@ -15,7 +15,7 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CecCryptoController.h"
-#include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwsAnalysis.h"
@@ -106,7 +106,7 @@ private slots:
         QTRY_COMPARE(plots->plotScreenCount(), 1);
         Vtl15CwiPlot* window = plots->plotWindows().first();
         QCOMPARE(window->title(), QStringLiteral("Time plot"));
-        auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(window->scene().data());
+        auto* graph = qobject_cast<Vtl15CegrGraphAnalysisTimeplot*>(window->scene().data());
         QVERIFY(graph);
         // The two columns picked by their headers, one series each.
         QCOMPARE(graph->dataModels().size(), 2);

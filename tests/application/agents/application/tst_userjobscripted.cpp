@@ -21,7 +21,7 @@
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrReportAdditionalData.h"
-#include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwiPlot.h"
@@ -185,7 +185,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(plots->plotScreenCount(), 1, kRunTimeoutMs);
         Vtl15::Vtl15CwiPlot* window = plots->plotWindows().first();
         QCOMPARE(window->title(), QStringLiteral("Time plot"));
-        auto* graph = qobject_cast<Vtl15::Vtl15CegrSeriesGraph*>(window->scene().data());
+        auto* graph = qobject_cast<Vtl15::Vtl15CegrGraphAnalysisTimeplot*>(window->scene().data());
         QVERIFY(graph);
         QCOMPARE(graph->dataModels().size(), 2);
         VtlTest::screenshot(QStringLiteral("scripted-plot"));

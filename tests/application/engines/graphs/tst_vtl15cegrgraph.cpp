@@ -554,6 +554,46 @@ private slots:
         }
     }
 
+    // The viewport's markers are painted over the waveforms at their relative positions, and
+    // each marker learns where its number box went and which marker the box belongs to.
+    void markersArePaintedAndTheirBoxesRecorded()
+    {
+        const auto render = [](Vtl15CmgrViewMarker* markers) {
+            QObject owner;
+            Vtl15CegrGraph* graph = newGraph(&owner);
+            Series series({{0, 0.0}, {100, 0.0}, {200, 10.0}}, Qt::red);
+            graph->addWaveform(series.waveform);
+            graph->setViewMarkers(markers);
+            QImage image(400, 300, QImage::Format_ARGB32);
+            image.fill(Qt::green);
+            QPainter painter(&image);
+            graph->paint(&painter,
+                         Vtl15CegeCoordinateMatrix(QRectF(0, 0, 400, 300), graph->sceneRect()));
+            return image;
+        };
+        // Plot rectangle (60, 20, 280, 230): marker 0 at (270, 192.5), marker 1 at (130, 106.25)
+        // and marker 2 at (132.8, 77.5), whose box top lies 29 px above marker 1's.
+        Vtl15CmgrViewMarker markers[3] = {{0.25, 0.25}, {-0.25, -0.125}, {-0.24, -0.25}};
+        const QImage plain = render(nullptr);
+        const QImage marked = render(markers);
+        // The vertical line of the cross hair stands at x 270, 15 px above and below the marker.
+        int differing = 0;
+        for (int y = 178; y < 207; ++y)
+            differing += marked.pixelColor(270, y) != plain.pixelColor(270, y) ? 1 : 0;
+        QVERIFY2(differing > 8, qPrintable(QString::number(differing)));
+        QCOMPARE(marked.pixelColor(320, 192), plain.pixelColor(320, 192));
+        // Boxes sorted by their left edges: marker 1 (x 140), marker 2 (pushed right of it),
+        // marker 0 (x 280).
+        QCOMPARE(markers[0].handleIndex(), 1);
+        QCOMPARE(markers[1].handleIndex(), 2);
+        QCOMPARE(markers[2].handleIndex(), 0);
+        QCOMPARE(markers[0].handleRectangle(), QRect(140, 81, 15, 15));
+        QCOMPARE(markers[1].handleRectangle(), QRect(140 + 14 + 4, 52, 15, 15));
+        QCOMPARE(markers[2].handleRectangle(), QRect(280, 167, 15, 15));
+        // The outline of marker 0's box is drawn where the graph put it.
+        QVERIFY(marked.pixelColor(287, 167) != plain.pixelColor(287, 167));
+    }
+
     void zeroAlignment_data()
     {
         QTest::addColumn<Range>("range");

@@ -11,16 +11,22 @@
 #include "ReportsUserGeneratorGui.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CegValueTypeUnit.h"
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmgrCurveANSI.h"
 #include "Vtl15CmgrCurveLimits.h"
+#include "Vtl15CmgrCurvePoint.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmstPeriodValuePlotModel.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcCurves.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -682,6 +688,10 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QVERIFY(page.isContinuing());
     QCOMPARE(curves->series().size(), 2);
     QCOMPARE(curves->drawMode(), int(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi));
+    // The values are percentages of the nominal voltage, and the curves a copy of those of the
+    // program configuration.
+    QCOMPARE(Vtl15CegValueTypeUnit::makeValueTypeUnit(curves->series().first()->valueType()),
+             MeasureUnitKey::percent());
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.window(0)->name(), QStringLiteral("ANSI/CBEMA"));
     QVERIFY(!screens.window(0)->action(Vtl15CwiPlot::Previous)->isVisible());
@@ -697,7 +707,6 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     // A later edit in the options does not reach the open plot; the copy goes with the graph.
     program.ansi().upperCurve().removePoint(ansiCount - 1);
     QCOMPARE(shown->ansi().upperCurve().pointCount(), ansiCount);
-    QCOMPARE(shown->parent(), static_cast<QObject*>(curves));
     program.cbema().lowerCurve().removePoint(program.cbema().lowerCurve().pointCount() - 1);
 }
 

@@ -28,7 +28,8 @@
 #include "Vtl15IestTableReader.h"
 
 #include "RecordedMessages.h"
-#include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CegrGraphAnalysisHarmonics.h"
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CmaMeasurementsItemSelectionModel.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
@@ -548,7 +549,7 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.shown.value(screens.window(0)), 1);
-    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window(0)->scene().data());
+    auto* graph = qobject_cast<Vtl15CegrGraphAnalysisTimeplot*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), 24);
     QCOMPARE(int(graph->waveformCount()), 24);
@@ -571,9 +572,10 @@ void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
 
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.shown.value(screens.window(0)), 1);
-    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window(0)->scene().data());
+    auto* graph = qobject_cast<Vtl15CegrGraphAnalysisHarmonics*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
-    QCOMPARE(graph->drawing(), Vtl15CegrSeriesGraph::Drawing::Bars);
+    QVERIFY(graph->isHarmonics());
+    QCOMPARE(graph->horizontalQuantity(), Vtl15CegrGraphAnalysisHarmonics::kHarmonicOrderQuantity);
     // One bar series per selected quantity.
     QCOMPARE(graph->dataModels().size(), 2);
     QCOMPARE(generation.size(), 2);
@@ -621,7 +623,7 @@ void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()
     QVERIFY(messages.asked.isEmpty());
     // The graphical part: the three phase voltages' averages.
     QCOMPARE(screens.plotScreenCount(), 1);
-    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window(0)->scene().data());
+    auto* graph = qobject_cast<Vtl15CegrGraphAnalysisTimeplot*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), 3);
     // The table part in a report screen.

@@ -1,0 +1,74 @@
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
+
+#include "ConfiguredColour.h"
+#include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
+#include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CpcWaveformInfo.h"
+
+#include <QtCore/QtDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+// Waveform-info values: solid line, the graphs' unread width value.
+constexpr int kSolidLineStyle = 1;
+constexpr int kLineWidth = 2;
+// QColor::lighter with 100 keeps the colour.
+constexpr int kUnchangedLightness = 100;
+// One request over the data's own range fills a model.
+constexpr unsigned kFillResolution = 1;
+
+} // namespace
+
+Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
+    const PlotData& plotData, const Vtl15CmtDateTimeRange& range, QPair<int, int> scalePainterPair,
+    const QColor& background, const QColor& foreground, PenWidth penWidth,
+    const Vtl15CpaPlot& plotSettings)
+    : Vtl15CegrGraphFixedYRange(Vtl15CmgrInt64Range(-kVerticalLimit, kVerticalLimit),
+                                kHorizontalQuantity, scalePainterPair, background, foreground,
+                                false, std::move(penWidth))
+    , m_plotData(plotData)
+    , m_plotDataCount(plotData.size())
+{
+    if (m_plotData.isEmpty()) {
+        qWarning() << "Invalid data for the graph";
+        return;
+    }
+    for (const std::shared_ptr<Vtl15CmstAggregatedPlotData>& data : qAsConst(m_plotData)) {
+        if (!data)
+            continue;
+        const Vtl15CmtDateTimeRange own = data->dateTimeRange();
+        for (unsigned series = 0; series < data->columnCount(); ++series) {
+            QSharedPointer<Vtl15CmstAggregatedBoundedDataPlotModel> model(
+                new Vtl15CmstAggregatedBoundedDataPlotModel(data, range, int(series)));
+            model->data(qint64(own.begin().nanoseconds()), qint64(own.end().nanoseconds()),
+                        kFillResolution);
+            m_models.append(model);
+            const auto info = QSharedPointer<Vtl15CpcWaveformInfo>::create(
+                model->valueType(), true,
+                configuredColour(plotSettings, model->valueType()).lighter(kUnchangedLightness),
+                kSolidLineStyle, kLineWidth, QString());
+            auto waveform = std::make_shared<Vtl15CmgrBoundedWaveform>();
+            waveform->setDataModel(model.data());
+            waveform->setDraw(&m_draw);
+            waveform->setWaveformInfo(info);
+            m_infos.append(info);
+            m_waveforms.append(waveform);
+            addWaveform(waveform);
+        }
+    }
+}
+
+Vtl15CegrGraphAnalysisTimeplot::~Vtl15CegrGraphAnalysisTimeplot()
+{
+    // The graph base outlives the drawer and the models: its list must not keep the waveforms.
+    for (const std::shared_ptr<Vtl15CmgrBoundedWaveform>& waveform : qAsConst(m_waveforms)) {
+        waveform->setDataModel(nullptr);
+        removeWaveform(waveform.get());
+    }
+}
+
+} // namespace Vtl15

@@ -1,0 +1,335 @@
+// ctest-links: vtl_models_plots
+// The period-value and ANSI/CBEMA graphs: their construction values (durations on a logarithmic
+// axis, the fixed vertical extent, one point waveform per series), the ANSI/CBEMA graph's
+// horizontal extent of 1 ms to 100 s, its draw mode, its own copy of the configured curves, the
+// paths of the ANSI and CBEMA tolerance curves, and a rendered graph that shows the curves with
+// the event points in percent, or nothing but a warning when the values are not in percent.
+#include "LogScale.h"
+#include "Vtl15CegeCoordinateMatrix.h"
+#include "Vtl15CegrCoordinateMatrix.h"
+#include "Vtl15CegrGraphAnalysisAnsiCbema.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
+#include "Vtl15CegrPointDraw.h"
+#include "Vtl15CmgrCurveANSI.h"
+#include "Vtl15CmgrCurveCBEMA.h"
+#include "Vtl15CmgrCurveLimits.h"
+#include "Vtl15CmgrCurveLine.h"
+#include "Vtl15CmgrCurvePoint.h"
+#include "Vtl15CmgrPointWaveform.h"
+#include "Vtl15CmgrVerticalRange.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
+#include "Vtl15CmstPeriodValuePlotModel.h"
+#include "Vtl15CpcWaveformInfo.h"
+#include "VtlTest.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
+
+#include <functional>
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+using Points = QVector<QPair<float, float>>;
+using Lines = QVector<int>;
+
+constexpr int kLine = Vtl15CmgrCurveLine::LineType_Line;
+constexpr int kManhattan = Vtl15CmgrCurveLine::LineType_Manhattan;
+constexpr qint32 kShownPercent = 1;
+constexpr qint32 kShownStored = 0;
+constexpr qint64 kMs = 1000000;
+
+Vtl15CmgrCurveANSI ansiCurve(const Points& points, const Lines& lines)
+{
+    Vtl15CmgrCurveANSI curve;
+    for (const auto& point : points)
+        curve.appendPoint(Vtl15CmgrCurvePoint(point.first, point.second));
+    for (const int line : lines)
+        curve.appendLine(Vtl15CmgrCurveLine(line));
+    return curve;
+}
+
+Vtl15CmgrCurveCBEMA cbemaCurve(const Points& points)
+{
+    Vtl15CmgrCurveCBEMA curve;
+    for (const auto& point : points)
+        curve.appendPoint(Vtl15CmgrCurvePoint(point.first, point.second));
+    return curve;
+}
+
+// A plot of 400 x 200 pixels over 1 ms .. 100 s and 0 .. 200 %.
+Vtl15CegrCoordinateMatrix percentMatrix()
+{
+    return Vtl15CegrCoordinateMatrix(QRectF(0, 0, 400, 200),
+                                     Vtl15CmgrRect(Vtl15CmgrPoint(logScaled(kMs), 0.0),
+                                                   Vtl15CmgrPoint(logScaled(100000 * kMs), 200.0)));
+}
+
+// One series of dips: (duration in ns, value).
+Vtl15CegrGraphPeriodValue::Series dips(const QVector<QPair<qint64, double>>& events, qint32 unit)
+{
+    QVector<Vtl15CmstPeriodValuePlotModel::Point> points;
+    for (const auto& event : events)
+        points.append({Vtl15SmgrDot{event.first, event.second},
+                       Vtl15CmtDateTime(quint64(points.size() + 1) * 1000000000ull)});
+    Vtl15CegrGraphPeriodValue::Series series;
+    series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>::create(
+        Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(MTVoltage, 0, 130), undefinedAveraging, unit),
+        points));
+    return series;
+}
+
+// Curves whose upper ANSI curve is a straight line at 60 % of the height (120 % of 200 %) and
+// whose upper CBEMA curve falls from the top towards its asymptote at a third.
+struct ConfiguredCurves
+{
+    ConfiguredCurves();
+    Vtl15CmgrCurveLimits limits;
+};
+
+ConfiguredCurves::ConfiguredCurves()
+{
+    limits.ansi().upperCurve() = ansiCurve({{0.0f, 0.6f}, {1.0f, 0.6f}}, {kLine});
+    limits.ansi().lowerCurve() =
+        ansiCurve({{0.0f, 0.2f}, {0.3f, 0.3f}, {0.6f, 0.4f}}, {kManhattan, kManhattan});
+    limits.cbema().upperCurve() = cbemaCurve({{0.0f, 1.0f}, {0.2f, 0.6f}, {1.0f, 0.4f}});
+    limits.cbema().lowerCurve() = cbemaCurve({{0.0f, 0.0f}, {0.2f, 0.1f}, {1.0f, 0.3f}});
+}
+
+int countColour(const QImage& image, const QColor& colour, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// The warnings the call writes, in order.
+QStringList warningsOf(const std::function<void()>& call)
+{
+    static QStringList* collected = nullptr;
+    QStringList warnings;
+    collected = &warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && collected)
+                collected->append(text);
+        });
+    call();
+    qInstallMessageHandler(previous);
+    collected = nullptr;
+    return warnings;
+}
+
+QImage render(Vtl15CegrGraph& graph)
+{
+    QImage image(600, 400, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    QPainter painter(&image);
+    graph.paint(&painter, Vtl15CegeCoordinateMatrix(QRectF(0, 0, 600, 400), graph.sceneRect()));
+    return image;
+}
+
+const QColor kCurveColour(0xf5, 0x92, 0x3d);
+
+} // namespace
+
+class TstVtl15CegrGraphCurve : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void periodValueGraph();
+    void ansiCbemaExtentModeAndCurves();
+    void ansiPath_data();
+    void ansiPath();
+    void cbemaPath();
+    void paintsCurvesWithTheEvents();
+    void valuesNotInPercentAreRefused();
+    void pressOutsideThePlotSelectsNothing();
+};
+
+void TstVtl15CegrGraphCurve::periodValueGraph()
+{
+    const Vtl15CegrGraphPeriodValue::Series series =
+        dips({{10 * kMs, 50.0}, {kMs, 150.0}}, kShownStored);
+    Vtl15CegrGraphAnalysisPeriodValue graph(series, qMakePair(0, 0), Qt::white, Qt::black, nullptr);
+    QCOMPARE(graph.horizontalQuantity(), 2);
+    QCOMPARE(graph.horizontalScaleType(), 1);
+    QVERIFY(!graph.penWidthFlag());
+    QCOMPARE(graph.verticalMinimum(), -Vtl15CegrGraphPeriodValue::kVerticalLimit);
+    QCOMPARE(graph.verticalMaximum(), Vtl15CegrGraphPeriodValue::kVerticalLimit);
+    QCOMPARE(graph.waveformCount(), 1u);
+    auto waveform = std::dynamic_pointer_cast<Vtl15CmgrPointWaveform>(graph.waveform(0));
+    QVERIFY(waveform != nullptr);
+    QVERIFY(dynamic_cast<const Vtl15CegrPointDraw*>(waveform->draw()) != nullptr);
+    QCOMPARE(graph.waveformInfos().size(), 1);
+    QCOMPARE(waveform->waveformInfo(), graph.waveformInfos().first());
+    // The durations' logarithmic positions.
+    QCOMPARE(graph.horizontalRange(), qMakePair(logScaled(kMs), logScaled(10 * kMs)));
+}
+
+void TstVtl15CegrGraphCurve::ansiCbemaExtentModeAndCurves()
+{
+    ConfiguredCurves configuration;
+    Vtl15CmgrCurveLimits& configured = configuration.limits;
+    Vtl15CegrGraphAnalysisAnsiCbema graph(dips({{10 * kMs, 50.0}}, kShownPercent), qMakePair(0, 0),
+                                          Qt::white, Qt::black, nullptr, configured);
+    // 1 ms to 100 s whatever the events' durations.
+    QCOMPARE(graph.horizontalRange(), qMakePair(qint64(25165824), qint64(46137344)));
+    QCOMPARE(graph.horizontalBegin(), qint64(25165824));
+    QCOMPARE(graph.horizontalEnd(), qint64(46137344));
+    QCOMPARE(graph.horizontalScaleType(), 1);
+    QCOMPARE(graph.drawMode(), int(Vtl15CegrGraphCurve::kDrawModeAnsi));
+    QCOMPARE(graph.curvePen().color(), kCurveColour);
+    QCOMPARE(graph.curvePen().widthF(), 2.0);
+
+    // The graph draws its own copy: later changes of the configuration do not reach it.
+    QCOMPARE(graph.curveLimits(), &graph.ownCurveLimits());
+    configured.ansi().upperCurve().point(0).setY(0.9f);
+    QCOMPARE(graph.curveLimits()->ansi().upperCurve().pointAt(0).y(), 0.6f);
+
+    // Every setting announces the mode, also an unchanged one.
+    QSignalSpy changed(&graph, &Vtl15CegrGraphCurve::signalDrawModeChanged);
+    graph.setDrawMode(Vtl15CegrGraphCurve::kDrawModeCbema);
+    graph.setDrawMode(Vtl15CegrGraphCurve::kDrawModeCbema);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(graph.drawMode(), int(Vtl15CegrGraphCurve::kDrawModeCbema));
+}
+
+void TstVtl15CegrGraphCurve::ansiPath_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<int>("count");
+    // The five points and a corner after each Manhattan connection, and the carry to the right.
+    QTest::newRow("line, line, manhattan, manhattan")
+        << Points{{0.0f, 1.0f}, {0.1f, 0.9f}, {0.2f, 0.7f}, {0.4f, 0.6f}, {0.6f, 0.55f}}
+        << Lines{kLine, kLine, kManhattan, kManhattan} << 8;
+    QTest::newRow("three manhattan")
+        << Points{{0.0f, 0.0f}, {0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.45f}}
+        << Lines{kManhattan, kManhattan, kManhattan} << 8;
+    // A curve that reaches the right end is not carried further.
+    QTest::newRow("to the right end") << Points{{0.0f, 0.5f}, {1.0f, 0.5f}} << Lines{kLine} << 2;
+    QTest::newRow("no points") << Points{} << Lines{} << 0;
+}
+
+void TstVtl15CegrGraphCurve::ansiPath()
+{
+    QFETCH(Points, points);
+    QFETCH(Lines, lines);
+    const QPolygonF path = Vtl15CegrGraphCurve::ansiPath(ansiCurve(points, lines), percentMatrix());
+    QTEST(int(path.size()), "count");
+    if (path.isEmpty())
+        return;
+    // The first point: x 0 at the left edge, y a fraction of the 200 px height from the bottom.
+    QCOMPARE(path.first(), QPointF(0, 200 - 200 * double(points.first().second)));
+    // A Manhattan connection steps vertically first: the corner keeps the point's x.
+    for (int i = 0, p = 0; i < lines.size(); ++i, ++p) {
+        if (lines.at(i) != kManhattan)
+            continue;
+        QCOMPARE(path.at(p + 1).x(), path.at(p).x());
+        ++p;
+    }
+    // Carried to the right end at the last point's height.
+    QCOMPARE(path.last().x(), 400.0);
+    QCOMPARE(path.last().y(), path.at(path.size() - 2).y());
+}
+
+void TstVtl15CegrGraphCurve::cbemaPath()
+{
+    const Vtl15CegrCoordinateMatrix m = percentMatrix();
+    // The first two points on one height give no hyperbola.
+    QVERIFY(
+        Vtl15CegrGraphCurve::cbemaPath(cbemaCurve({{0.0f, 0.5f}, {0.2f, 0.5f}, {1.0f, 0.4f}}), m)
+            .isEmpty());
+    QVERIFY(Vtl15CegrGraphCurve::cbemaPath(cbemaCurve({{0.0f, 0.5f}, {0.2f, 0.4f}}), m).isEmpty());
+
+    const QPolygonF path =
+        Vtl15CegrGraphCurve::cbemaPath(cbemaCurve({{0.0f, 1.0f}, {0.2f, 0.6f}, {1.0f, 0.4f}}), m);
+    QCOMPARE(path.size(), Vtl15CegrGraphCurve::kCbemaSteps + 1);
+    // Through the first point, from there to the right end, falling towards the asymptote at
+    // 40 % of the height (y 120) without reaching it.
+    QCOMPARE(path.first(), QPointF(0, 0));
+    QCOMPARE(path.last().x(), 400.0);
+    // Through the second point at a fifth of the width (x 80): 60 % of the height.
+    const int second = Vtl15CegrGraphCurve::kCbemaSteps / 5;
+    QVERIFY2(qAbs(path.at(second).x() - 80) <= 1, qPrintable(QString::number(path.at(second).x())));
+    QVERIFY2(qAbs(path.at(second).y() - 80) <= 1, qPrintable(QString::number(path.at(second).y())));
+    for (int i = 1; i < path.size(); ++i) {
+        QVERIFY(path.at(i).y() >= path.at(i - 1).y());
+        QVERIFY(path.at(i).y() < 120);
+    }
+}
+
+void TstVtl15CegrGraphCurve::paintsCurvesWithTheEvents()
+{
+    // Dips of 10 ms at 50 % and of 1 s at 150 %.
+    const ConfiguredCurves configured;
+    Vtl15CegrGraphAnalysisAnsiCbema graph(
+        dips({{10 * kMs, 50.0}, {1000 * kMs, 150.0}}, kShownPercent), qMakePair(0, 0), Qt::white,
+        Qt::black, nullptr, configured.limits);
+    QImage image;
+    QCOMPARE(warningsOf([&] { image = render(graph); }), QStringList());
+    // Every vertical range shows 0 .. 200 % for the ANSI set.
+    for (const Vtl15CmgrVerticalRange* range : graph.verticalRangeCommander()->ranges()) {
+        QCOMPARE(qMakePair(range->range().from(), range->range().to()), qMakePair(0.0, 200.0));
+        QVERIFY(!range->isAutoScale());
+    }
+    // Plot rectangle (60, 20, 480, 330): the upper ANSI curve, a straight line at 120 %, runs
+    // across it at y 20 + 330 x 0.4 = 152.
+    QVERIFY(countColour(image, kCurveColour, QRect(60, 150, 480, 5)) > 400);
+    QCOMPARE(countColour(image, kCurveColour, QRect(0, 0, 60, 400)), 0);
+    // The events, in their series' colour: 50 % at y 20 + 330 x 0.75 = 267.5, 150 % at 102.5.
+    const QColor dots = graph.waveformInfos().first()->color();
+    QVERIFY(countColour(image, dots, QRect(60, 262, 480, 12)) > 0);
+    QVERIFY(countColour(image, dots, QRect(60, 97, 480, 12)) > 0);
+
+    // The CBEMA set over 0 .. 300 %: its upper curve starts at the top left corner of the plot.
+    graph.setDrawMode(Vtl15CegrGraphCurve::kDrawModeCbema);
+    image = render(graph);
+    for (const Vtl15CmgrVerticalRange* range : graph.verticalRangeCommander()->ranges())
+        QCOMPARE(qMakePair(range->range().from(), range->range().to()), qMakePair(0.0, 300.0));
+    QVERIFY(countColour(image, kCurveColour, QRect(60, 20, 20, 20)) > 0);
+    QVERIFY(countColour(image, kCurveColour, QRect(60, 150, 480, 5)) < 50);
+}
+
+void TstVtl15CegrGraphCurve::valuesNotInPercentAreRefused()
+{
+    const ConfiguredCurves configured;
+    Vtl15CegrGraphAnalysisAnsiCbema graph(dips({{10 * kMs, 50.0}}, kShownStored), qMakePair(0, 0),
+                                          Qt::white, Qt::black, nullptr, configured.limits);
+    QImage image;
+    // Without a range in percent neither scale has a range to show.
+    QCOMPARE(warningsOf([&] { image = render(graph); }), QStringList{QStringLiteral("no range")});
+    QCOMPARE(countColour(image, kCurveColour, image.rect()), 0);
+    QCOMPARE(image.pixelColor(300, 200), QColor(Qt::white));
+}
+
+void TstVtl15CegrGraphCurve::pressOutsideThePlotSelectsNothing()
+{
+    Vtl15CegrGraphAnalysisPeriodValue graph(dips({{10 * kMs, 50.0}}, kShownStored), qMakePair(0, 0),
+                                            Qt::white, Qt::black, nullptr);
+    graph.setEventIds({QMultiHash<quint64, Vtl15CmstEventId>{{1000000000ull, Vtl15CmstEventId()}}});
+    QSignalSpy selected(&graph, &Vtl15CegrGraphPeriodValue::signalEventsSelected);
+    const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 600, 400), graph.sceneRect());
+    Vtl15SmgrDot dot;
+    QPointF point;
+    Vtl15ImgrWaveform* waveform = nullptr;
+    double distance = 0.0;
+    QVERIFY(graph.findNearestPoint(dot, point, waveform, distance, QPointF(300, 200), view));
+    // The dot lies inside the plot; a press on it picks its event.
+    graph.pressAt(point, view);
+    QCOMPARE(selected.size(), 1);
+    // The same place seen through a view whose plot rectangle does not hold it: nothing.
+    const Vtl15CegeCoordinateMatrix moved(QRectF(point.x() + 1, 0, 600, 400), graph.sceneRect());
+    graph.pressAt(point, moved);
+    QCOMPARE(selected.size(), 1);
+}
+
+VTL_TEST_MAIN(TstVtl15CegrGraphCurve)
+#include "tst_vtl15cegrgraphcurve.moc"
