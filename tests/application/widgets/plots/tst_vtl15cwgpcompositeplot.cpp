@@ -261,12 +261,14 @@ private slots:
         QTest::addColumn<bool>("hideFirst");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("all") << true << true << true
-                             << QStringList{"Marker Free", "Comparison Mode",
-                                            "Hide First Harmonic"};
+                             << QStringList{"Marker Free", "Comparison Mode", "Hide First Harmonic",
+                                            "Separate graphs", "Curve type"};
         QTest::newRow("ANSI/CBEMA")
-            << true << true << false << QStringList{"Marker Free", "Comparison Mode"};
+            << true << true << false
+            << QStringList{"Marker Free", "Comparison Mode", "Separate graphs", "Curve type"};
         QTest::newRow("no marker free")
-            << false << false << true << QStringList{"Hide First Harmonic"};
+            << false << false << true
+            << QStringList{"Hide First Harmonic", "Separate graphs", "Curve type"};
     }
     void contextMenuOffersTheChosenActions()
     {
