@@ -179,6 +179,9 @@ private slots:
         QVERIFY(left->minimumBox()->isEnabled());
         QVERIFY(left->setButton()->isEnabled());
         QVERIFY(!scales->row(scales->right())->maximumBox()->isEnabled());
+        // The toggle shows its mark from the program's pictures, on and off.
+        for (Vtl15CwgrRangeModifierPrivate* row : {left, scales->row(scales->right())})
+            QVERIFY(!row->autoButton()->icon().pixmap(QSize(16, 16)).isNull());
 
         auto modifier = std::make_unique<Vtl15CwgrRangeModifier>();
         modifier->setRanges(&scales->commander.ranges(), &scales->commander);
