@@ -304,7 +304,12 @@ void Vtl15CwgrRangeModifier::applyRange(int index, const Vtl15CmgrDoubleRange& r
     row->setAutomatic(automatic);
     row->setMinimum(range.from());
     row->setMaximum(range.to());
-    writeRow(index);
+    // The range takes the exact bounds: the boxes show two decimals, and a small range read
+    // back from them would collapse.
+    if (Vtl15CmgrVerticalRange* target = ranges().value(index)) {
+        target->setAutoScale(automatic);
+        target->setRange(range);
+    }
 }
 
 void Vtl15CwgrRangeModifier::showEvent(QShowEvent* event)

@@ -56,8 +56,8 @@ public:
     // Side 0 left, 1 right; the caller owns the result.
     virtual std::unique_ptr<Vtl15IwgrSeparateGraphCalc> createScaleCalc(int side,
                                                                         bool separate) const;
-    // Puts the range and flag into row index and writes the row back to its range; nothing for
-    // an index outside the rows.
+    // Puts the range and flag into row index and gives them to its range as they are (not as
+    // the row's boxes round them); nothing for an index outside the rows.
     virtual void applyRange(int index, const Vtl15CmgrDoubleRange& range, bool automatic);
     // Remembers the automatic flags of the two scales' ranges.
     virtual void rememberAutomaticFlags(bool separate);

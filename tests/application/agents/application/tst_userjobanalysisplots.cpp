@@ -59,8 +59,6 @@ namespace {
 
 const QDate kRecordedDay(2026, 1, 1);
 constexpr int kImportTimeoutMs = 120000;
-// The scale sets' boxes show two decimals.
-constexpr double kBoxStep = 0.011;
 
 // Clicks the header of the column, as the user chooses a column (with Ctrl: one more).
 void clickColumn(QTableView* table, int column, Qt::KeyboardModifiers modifiers)
@@ -257,9 +255,8 @@ private slots:
         QVERIFY(area->isSeparateGraphs());
         const double leftSpan = leftBefore.to() - leftBefore.from();
         const double rightSpan = rightBefore.to() - rightBefore.from();
-        // The scale sets hold the ranges to two decimals.
-        QVERIFY(qAbs(leftRange->range().from() - (leftBefore.from() - leftSpan)) < kBoxStep);
-        QVERIFY(qAbs(rightRange->range().to() - (rightBefore.to() + rightSpan)) < kBoxStep);
+        QCOMPARE(leftRange->range().from(), leftBefore.from() - leftSpan);
+        QCOMPARE(rightRange->range().to(), rightBefore.to() + rightSpan);
         VtlTest::screenshot(QStringLiteral("analysis-plot-separate"));
         // The scale sets show the stretched ranges.
         plot->verticalRangeChoice()->scaleButton()->click();
@@ -272,8 +269,8 @@ private slots:
         leftChoice->setCurrentIndex(current == 0 ? 1 : 0);
         QVERIFY(!area->isSeparateGraphs());
         QVERIFY(!separate->isChecked());
-        QVERIFY(qAbs(leftRange->range().from() - leftBefore.from()) < kBoxStep);
-        QVERIFY(qAbs(rightRange->range().to() - rightBefore.to()) < kBoxStep);
+        QCOMPARE(leftRange->range().from(), leftBefore.from());
+        QCOMPARE(rightRange->range().to(), rightBefore.to());
 
         // The markers stand on the curves; their read-out shows the recorded values.
         Vtl15CwgrMarkerContainer* readOut = plot->markerContainer();

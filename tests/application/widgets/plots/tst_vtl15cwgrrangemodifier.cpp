@@ -288,6 +288,17 @@ private slots:
         QCOMPARE(bounds(scales.left()), qMakePair(0.0, 10.0));
     }
 
+    void aSmallRangeSurvivesTheSeparateDisplay()
+    {
+        // Finer than the boxes' two decimals.
+        TwoScales scales;
+        scales.left()->setRange({0.001, 0.004});
+        scales.modifier.applySeparateGraphs(true);
+        QCOMPARE(bounds(scales.left()), qMakePair(-0.002, 0.004));
+        scales.modifier.applySeparateGraphs(false);
+        QCOMPARE(bounds(scales.left()), qMakePair(0.001, 0.004));
+    }
+
     void oneRangeOnBothScalesIsStretchedOnce()
     {
         TwoScales scales;
