@@ -1,6 +1,8 @@
 #include "Vtl15CwgpCompositePlot.h"
 
 #include "PlotButtonPictures.h"
+#include "Vtl15CwgeViewportComplex.h"
+#include "Vtl15CwgrRangeModifier.h"
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
 
 #include "Vtl15CegrGraph.h"
@@ -42,8 +44,6 @@ const std::array<MinimapCorner, 4> kMinimapCorners{{
 }};
 
 const char* const kMinimapIcon = ":/pixmaps/qssimages/zoom_slider/icon_chart_schow_navigator.png";
-// Where the zoom keeps the point of the view while a slider moves: the centre.
-constexpr double kZoomAnchorCentre = 0.5;
 
 QHBoxLayout* bareRow()
 {
@@ -115,7 +115,7 @@ void Vtl15CwgpCompositePlot::createWidgets()
     m_middleRow = bareRow();
     m_mainLayout->addLayout(m_middleRow, 2, 1);
     m_verticalZoom = new Vtl15CwgVerticalZoom(this);
-    m_viewport = new Vtl15CwgeViewport(this);
+    m_viewport = new Vtl15CwgeViewportComplex(this);
     m_viewport->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_middleRow->addWidget(m_verticalZoom);
     m_middleRow->addWidget(m_viewport);
@@ -127,18 +127,22 @@ void Vtl15CwgpCompositePlot::createWidgets()
     m_bottomRow->addWidget(m_horizontalZoom);
     m_bottomRow->addWidget(m_cornerFrames.at(3));
 
-    connect(m_verticalZoom, &Vtl15IwgSliderZoom::signalZoomChanged, this,
-            &Vtl15CwgpCompositePlot::slotVerticalZoomChanged);
-    connect(m_horizontalZoom, &Vtl15IwgSliderZoom::signalZoomChanged, this,
-            &Vtl15CwgpCompositePlot::slotHorizontalZoomChanged);
-    connect(m_viewport, &Vtl15CwgeViewport::signalZoomChanged, m_verticalZoom,
+    connect(m_verticalZoom, &Vtl15IwgSliderZoom::signalZoomChanged, m_viewport,
+            &Vtl15CwgeViewportComplex::slotVZoomChanged);
+    connect(m_horizontalZoom, &Vtl15IwgSliderZoom::signalZoomChanged, m_viewport,
+            &Vtl15CwgeViewportComplex::slotHZoomChanged);
+    connect(m_viewport, &Vtl15CwgeViewportComplex::signalZoomChanged, m_verticalZoom,
             &Vtl15IwgSliderZoom::slotSynchronizeWithModel);
-    connect(m_viewport, &Vtl15CwgeViewport::signalZoomChanged, m_horizontalZoom,
+    connect(m_viewport, &Vtl15CwgeViewportComplex::signalZoomChanged, m_horizontalZoom,
             &Vtl15IwgSliderZoom::slotSynchronizeWithModel);
-    connect(m_viewport, &Vtl15CwgeViewport::signalSceneChanged, this,
+    connect(m_viewport, &Vtl15CwgeViewportComplex::signalSceneChanged, this,
             &Vtl15CwgpCompositePlot::slotSceneChanged);
     connect(m_rangeChoice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected, this,
             &Vtl15CwgpCompositePlot::slotRangeSelected);
+    connect(m_rangeChoice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected, m_viewport,
+            &Vtl15CwgeViewportComplex::slotRangeChanged);
+    connect(m_rangeChoice, &Vtl15CwgrVerticalRangeChoice::signalRangeModifierVisible, m_viewport,
+            &Vtl15CwgeViewportComplex::slotSetRangeModifierVisible);
 }
 
 void Vtl15CwgpCompositePlot::initStyles()
@@ -155,9 +159,14 @@ void Vtl15CwgpCompositePlot::initStyles()
         styler->markChangedForPrint(m_topCentre);
 }
 
+Vtl15CwgeViewport* Vtl15CwgpCompositePlot::viewport() const
+{
+    return m_viewport ? m_viewport->viewport() : nullptr;
+}
+
 Vtl15CegrGraph* Vtl15CwgpCompositePlot::graph() const
 {
-    return m_viewport ? qobject_cast<Vtl15CegrGraph*>(m_viewport->scene()) : nullptr;
+    return m_viewport ? m_viewport->graph() : nullptr;
 }
 
 void Vtl15CwgpCompositePlot::setVerticalRangeChoiceVisible(bool visible)
@@ -196,8 +205,8 @@ void Vtl15CwgpCompositePlot::setZoomsVisible(bool visible)
 
 void Vtl15CwgpCompositePlot::updateViewport()
 {
-    if (m_viewport)
-        m_viewport->update();
+    if (Vtl15CwgeViewport* inner = viewport())
+        inner->update();
 }
 
 void Vtl15CwgpCompositePlot::setScene(Vtl15IegeScene* scene, PlotType type)
@@ -306,27 +315,12 @@ void Vtl15CwgpCompositePlot::slotRangeSelected(Bank eBank, Vtl15CmgrVerticalRang
     Vtl15CegrGraph* g = graph();
     if (!g)
         return;
+    // A chosen range ends the separate-graphs display, which stretched the previous ones.
+    if (m_viewport && m_viewport->isSeparateGraphs())
+        m_viewport->applySeparateGraphs(false);
     if (Vtl15CmgrVerticalRangeCommander* commander = g->verticalRangeCommander())
         commander->setSelectedRange(eBank, pRange);
     updateViewport();
-}
-
-void Vtl15CwgpCompositePlot::slotHorizontalZoomChanged()
-{
-    Vtl15CegrGraph* g = graph();
-    if (!g || !m_viewport)
-        return;
-    m_viewport->setHorizontalSpan(g->horizontalZoom().value(), kZoomAnchorCentre);
-    m_viewport->update();
-}
-
-void Vtl15CwgpCompositePlot::slotVerticalZoomChanged()
-{
-    Vtl15CegrGraph* g = graph();
-    if (!g || !m_viewport)
-        return;
-    m_viewport->setVerticalSpan(g->verticalZoom().value(), kZoomAnchorCentre);
-    m_viewport->update();
 }
 
 } // namespace Vtl15

@@ -23,11 +23,14 @@ class Vtl15CpcWaveformInfo;
 class Vtl15CwgrVerticalRangeChoice;
 class Vtl15CwgrVisibilityAndColorModifier;
 class Vtl15CwgeViewport;
+class Vtl15CwgeViewportComplex;
 class Vtl15IegeScene;
 
 // The frame that shows one graph scene with the controls that work on it: the waveform
 // visibility-and-colour strip on top, the chooser of the left and right vertical ranges above the
-// plot, a vertical zoom slider beside it, a horizontal one below it and four minimap buttons in the corners.
+// plot, a vertical zoom slider beside it, a horizontal one below it and four minimap buttons in
+// the corners. The plot area has scroll bars and the "Graph scale sets" box the chooser's "Set
+// scale" button shows.
 // The scene belongs to the caller; the plot wires the graph's zoom models to its sliders and
 // repaints the viewport when they change. Every child pointer is tested before use, so a
 // derived class may remove a child. GUI thread.
@@ -46,7 +49,10 @@ public:
     explicit Vtl15CwgpCompositePlot(QWidget* parent = nullptr);
     ~Vtl15CwgpCompositePlot() override;
 
-    Vtl15CwgeViewport* viewport() const { return m_viewport; }
+    // The viewport inside the plot area; null when the plot area was removed.
+    Vtl15CwgeViewport* viewport() const;
+    // The plot area: the viewport with its scroll bars, the range modifier and the events band.
+    Vtl15CwgeViewportComplex* complexViewport() const { return m_viewport; }
     // The viewport's scene as a graph; null without viewport, without scene or for another
     // scene.
     Vtl15CegrGraph* graph() const;
@@ -85,13 +91,10 @@ public slots:
     void slotModifierChanged();
     // Exclusive minimap choice from the sending corner button (none for another sender).
     void slotMinimap();
-    // Makes the range the selection of the bank in the graph's range commander.
+    // Makes the range the selection of the bank in the graph's range commander; ends the
+    // separate-graphs display first.
     void slotRangeSelected(Vtl15::Bank eBank, Vtl15CmgrVerticalRange* pRange);
     void initStyles();
-
-private slots:
-    void slotHorizontalZoomChanged();
-    void slotVerticalZoomChanged();
 
 private:
     void createWidgets();
@@ -108,7 +111,7 @@ private:
     Vtl15CwgrVerticalRangeChoice* m_rangeChoice = nullptr;
     Vtl15CwgVerticalZoom* m_verticalZoom = nullptr;
     Vtl15CwgHorizontalZoom* m_horizontalZoom = nullptr;
-    Vtl15CwgeViewport* m_viewport = nullptr;
+    Vtl15CwgeViewportComplex* m_viewport = nullptr;
     bool m_minimapButtonsVisible = true;
     bool m_zoomsVisible = true;
 };

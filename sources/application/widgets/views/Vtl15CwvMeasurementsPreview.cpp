@@ -46,7 +46,7 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
-#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwgpCompositePlotMarkers.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwiReportEnergyCost.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
@@ -1371,8 +1371,8 @@ Vtl15CwiPlot* Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15Ce
         screens ? screens->plotScreen(m_ui.checkBox_newWindow->isChecked()).window : nullptr;
     if (!window)
         return nullptr;
-    window->setPlot(graph, new Vtl15CwgpCompositePlot(), title, Vtl15CmstSingleEvent(), false,
-                    type);
+    window->setPlot(graph, new Vtl15CwgpCompositePlotMarkers(nullptr, 0, true, true, false, type),
+                    title, Vtl15CmstSingleEvent(), false, type);
     window->setReportData(plotReportData(range));
     window->setEventNavigationVisible(false);
     window->setExportToCsvAvailable(firstSwitch);

@@ -1,10 +1,12 @@
 // ctest-labels: gui
 // The composite plots: the graph shown through the viewport, the exclusive minimap buttons, the
-// zoom sliders over the graph's zoom models, the range choice, and the markers plot's side
-// panel, markers and context-menu actions.
+// zoom sliders over the graph's zoom models, the range choice with the scale sets box and the
+// separate-graphs display, and the markers plot's side panel, marker read-out and context-menu
+// actions.
 #include "FakeBoundedPlotModel.h"
 #include "FakeWaveform.h"
 #include "Vtl15CegrGraph.h"
+#include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
@@ -12,9 +14,14 @@
 #include "Vtl15CwgHorizontalZoom.h"
 #include "Vtl15CwgVerticalZoom.h"
 #include "Vtl15CwgeViewport.h"
+#include "Vtl15CwgeViewportComplex.h"
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15CwgpCompositePlotMarkers.h"
 #include "Vtl15CwgrGraphDetails.h"
+#include "Vtl15CwgrMarker.h"
+#include "Vtl15CwgrMarkerContainer.h"
+#include "Vtl15CwgrRangeModifier.h"
+#include "Vtl15CwgrRangeModifierPrivate.h"
 #include "Vtl15CwgrVerticalRangeChoice.h"
 #include "VtlTest.h"
 
@@ -22,6 +29,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
@@ -62,6 +71,26 @@ struct LineGraph
     std::shared_ptr<Vtl15CmgrBoundedWaveform> waveform;
     QSharedPointer<Vtl15CpcWaveformInfo> info;
     Vtl15CegrGraph graph;
+};
+
+// Two lines in different units, so that each scale shows a range of its own.
+struct TwoUnitGraph : LineGraph
+{
+    TwoUnitGraph()
+        : currentModel(straightLine())
+        , current(std::make_shared<Vtl15CmgrBoundedWaveform>())
+    {
+        current->setDataModel(&currentModel);
+        current->setDraw(&draw);
+        current->setWaveformInfo(VtlTest::FakeWaveform::info(1, QStringLiteral("current")));
+        graph.addWaveform(current);
+    }
+    Vtl15CmgrVerticalRange* selected(Bank bank) const
+    {
+        return graph.verticalRangeCommander()->selectedRange(bank);
+    }
+    FakeBoundedPlotModel currentModel;
+    std::shared_ptr<Vtl15CmgrBoundedWaveform> current;
 };
 
 // A scene that is no graph.
@@ -220,6 +249,144 @@ private slots:
         QVERIFY(!plot.isVerticalRangeChoiceVisible());
     }
 
+    void setScaleShowsTheScaleSetsBox()
+    {
+        LineGraph line;
+        Vtl15CwgpCompositePlot plot;
+        plot.setScene(&line.graph, PlotType(7));
+        Vtl15CwgeViewportComplex* area = plot.complexViewport();
+        QVERIFY(area);
+        QCOMPARE(plot.viewport(), area->viewport());
+        QVERIFY(!area->isRangeModifierVisible());
+        QCOMPARE(area->rangeModifier()->rowCount(),
+                 line.graph.verticalRangeCommander()->ranges().size());
+        plot.verticalRangeChoice()->scaleButton()->click();
+        QVERIFY(area->isRangeModifierVisible());
+        plot.verticalRangeChoice()->scaleButton()->click();
+        QVERIFY(!area->isRangeModifierVisible());
+    }
+
+    void aChosenRangeEndsTheSeparateDisplay()
+    {
+        TwoUnitGraph graph;
+        Vtl15CwgpCompositePlot plot;
+        plot.setScene(&graph.graph, PlotType(7));
+        Vtl15CmgrVerticalRange* left = graph.selected(Bank_Left);
+        QVERIFY(left && graph.selected(Bank_Right) && left != graph.selected(Bank_Right));
+        const double from = left->range().from();
+        const double to = left->range().to();
+        Vtl15CwgeViewportComplex* area = plot.complexViewport();
+        area->setSeparateGraphs(true);
+        QCOMPARE(left->range().from(), from - (to - from));
+
+        QSignalSpy rangeChanged(area, &Vtl15CwgeViewportComplex::signalRangeChanged);
+        Vtl15CmgrVerticalRange* own =
+            graph.graph.verticalRangeCommander()->rangeOf(graph.waveform.get());
+        emit plot.verticalRangeChoice()->signalRangeSelected(Bank_Left, own);
+        QVERIFY(!area->isSeparateGraphs());
+        QCOMPARE(graph.selected(Bank_Left), own);
+        // The stretched range is given back.
+        QCOMPARE(left->range().from(), from);
+        QCOMPARE(left->range().to(), to);
+        QCOMPARE(rangeChanged.count(), 1);
+    }
+
+    void separateGraphsActionFollowsTheDisplay()
+    {
+        TwoUnitGraph graph;
+        Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, true, true, true, PlotType(7));
+        plot.setScene(&graph.graph, PlotType(7));
+        QAction* separate = plot.separateGraphsAction();
+        QVERIFY(separate && separate->isCheckable());
+        QVERIFY(plot.viewport()->actions().contains(separate));
+        Vtl15CwgeViewportComplex* area = plot.complexViewport();
+        separate->setChecked(true);
+        QVERIFY(area->isSeparateGraphs());
+        QVERIFY(separate->isChecked());
+        separate->setChecked(false);
+        QVERIFY(!area->isSeparateGraphs());
+
+        // A range chosen in the chooser ends the display and takes the check mark away.
+        separate->setChecked(true);
+        Vtl15CmgrVerticalRange* own =
+            graph.graph.verticalRangeCommander()->rangeOf(graph.waveform.get());
+        emit plot.verticalRangeChoice()->signalRangeSelected(Bank_Left, own);
+        QVERIFY(!area->isSeparateGraphs());
+        QVERIFY(!separate->isChecked());
+
+        // So does a row's "Set" in the scale sets box.
+        separate->setChecked(true);
+        Vtl15CwgrRangeModifier* modifier = area->rangeModifier();
+        QVERIFY(modifier->rowCount() > 0);
+        modifier->row(0)->setAutomatic(false);
+        modifier->row(0)->setButton()->click();
+        QVERIFY(!area->isSeparateGraphs());
+        QVERIFY(!separate->isChecked());
+    }
+
+    void curveEntriesBehaveAsAPair()
+    {
+        Vtl15CegrGraphAnalysisAnsiCbema curves({}, {0, 0}, Qt::white, Qt::black,
+                                               [](bool) { return 1; });
+        Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, true, true, false, PlotType(7));
+        QVERIFY(!plot.curveTypeVisible());
+        QVERIFY(!plot.curveTypeAction()->isVisible());
+        plot.setCurveTypeVisible(true);
+        QVERIFY(plot.curveTypeAction()->isVisible());
+        QCOMPARE(plot.curveTypeAction()->menu()->actions(),
+                 (QList<QAction*>{plot.ansiAction(), plot.cbemaAction()}));
+        QCOMPARE(plot.cbemaAction()->shortcut(), QKeySequence(QStringLiteral("Alt+Shift+V")));
+
+        plot.setScene(&curves, PlotType(7));
+        QVERIFY(plot.ansiAction()->isChecked());
+        QVERIFY(!plot.cbemaAction()->isChecked());
+        plot.cbemaAction()->trigger();
+        QCOMPARE(curves.drawMode(), Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeCbema);
+        QVERIFY(!plot.ansiAction()->isChecked());
+        QVERIFY(plot.cbemaAction()->isChecked());
+        // Unchecking the chosen curve keeps it.
+        plot.cbemaAction()->trigger();
+        QCOMPARE(curves.drawMode(), Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeCbema);
+        QVERIFY(plot.cbemaAction()->isChecked());
+        // The graph's own change is shown.
+        curves.setDrawMode(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi);
+        QVERIFY(plot.ansiAction()->isChecked());
+        QVERIFY(!plot.cbemaAction()->isChecked());
+
+        // Another graph leaves the marks alone and no longer moves them.
+        LineGraph line;
+        plot.setScene(&line.graph, PlotType(7));
+        curves.setDrawMode(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeCbema);
+        QVERIFY(plot.ansiAction()->isChecked());
+    }
+
+    void markerReadOutFollowsTheMarkers()
+    {
+        LineGraph line;
+        Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, true, true, true, PlotType(7));
+        Vtl15CwgrMarkerContainer* readOut = plot.markerContainer();
+        QVERIFY(readOut);
+        QCOMPARE(readOut->markerWidgets().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readOut->markerWidgets().at(i)->marker(), &plot.marker(i));
+        plot.resize(700, 400);
+        plot.setScene(&line.graph, PlotType(7));
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        // The markers sit on the line; the read-out shows the value there.
+        for (int i = 0; i < 3; ++i) {
+            const Vtl15CwgrMarker* row = readOut->markerWidgets().at(i);
+            QCOMPARE(row->dot().y, plot.marker(i).position().y);
+            QVERIFY(!qIsNaN(row->dot().y));
+            QVERIFY2(row->titleText().contains(QStringLiteral("line")),
+                     qPrintable(row->titleText()));
+        }
+        QFont font = plot.markersFont();
+        font.setPointSize(font.pointSize() + 3);
+        plot.setMarkersFont(font);
+        QCOMPARE(plot.markersFont().pointSize(), font.pointSize());
+    }
+
     void markersPlotHasItsSidePanelAndMarkers()
     {
         LineGraph line;
@@ -261,12 +428,14 @@ private slots:
         QTest::addColumn<bool>("hideFirst");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("all") << true << true << true
-                             << QStringList{"Marker Free", "Comparison Mode",
-                                            "Hide First Harmonic"};
+                             << QStringList{"Marker Free", "Comparison Mode", "Hide First Harmonic",
+                                            "Separate graphs", "Curve type"};
         QTest::newRow("ANSI/CBEMA")
-            << true << true << false << QStringList{"Marker Free", "Comparison Mode"};
+            << true << true << false
+            << QStringList{"Marker Free", "Comparison Mode", "Separate graphs", "Curve type"};
         QTest::newRow("no marker free")
-            << false << false << true << QStringList{"Hide First Harmonic"};
+            << false << false << true
+            << QStringList{"Hide First Harmonic", "Separate graphs", "Curve type"};
     }
     void contextMenuOffersTheChosenActions()
     {
@@ -287,9 +456,13 @@ private slots:
         QCOMPARE(plot.comparisonModeAction() != nullptr, comparison);
         QCOMPARE(plot.hideFirstHarmonicAction() != nullptr, hideFirst);
         // A language change touches only what exists.
+        plot.separateGraphsAction()->setText(QString());
+        plot.ansiAction()->setText(QString());
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&plot, &change);
         QCOMPARE(plot.comparisonModeAction() != nullptr, comparison);
+        QCOMPARE(plot.separateGraphsAction()->text(), QStringLiteral("Separate graphs"));
+        QCOMPARE(plot.ansiAction()->text(), QStringLiteral("ANSI"));
     }
 };
 
