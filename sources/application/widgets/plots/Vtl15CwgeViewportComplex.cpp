@@ -8,6 +8,7 @@
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CwgScrollBar64.h"
 #include "Vtl15CwgeViewport.h"
+#include "Vtl15CwvEventsHistory.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QSignalBlocker>
@@ -101,6 +102,11 @@ void Vtl15CwgeViewportComplex::setupLayout()
             &Vtl15CwgeViewportComplex::slotTopChanged);
     connect(m_horizontalScrollBar, &Vtl15CwgScrollBar64::valueChanged, this,
             &Vtl15CwgeViewportComplex::slotLeftChanged);
+
+    auto* band = new Vtl15CwvEventsHistory(this, 0);
+    setEventsHistory(band);
+    connect(this, &Vtl15CwgeViewportComplex::signalEventsTimeRangeChanged, band,
+            &Vtl15CwvEventsHistory::setTimeRange);
 }
 
 Vtl15CegrGraph* Vtl15CwgeViewportComplex::graph() const
@@ -178,6 +184,16 @@ void Vtl15CwgeViewportComplex::setEventsHistory(QWidget* band)
     band->setParent(this);
     band->hide();
     m_layout->addWidget(band, kEventsHistoryRow, 0);
+}
+
+void Vtl15CwgeViewportComplex::showEvents(QObject* source,
+                                          const QSharedPointer<Vtl15CpaSelection>& selection)
+{
+    auto* band = qobject_cast<Vtl15CwvEventsHistory*>(m_eventsHistory.data());
+    if (!band)
+        return;
+    band->setEventSource(source, selection);
+    setEventsHistoryVisible(true);
 }
 
 bool Vtl15CwgeViewportComplex::isEventsHistoryVisible() const

@@ -4,6 +4,7 @@
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSharedPointer>
 #include <QtWidgets/QFrame>
 
 class QGridLayout;
@@ -12,6 +13,7 @@ namespace Vtl15 {
 
 class Vtl15CegrGraph;
 class Vtl15CmgZoom;
+class Vtl15CpaSelection;
 class Vtl15CwgScrollBar64;
 class Vtl15CwgeViewport;
 class Vtl15CwgrRangeModifier;
@@ -56,6 +58,9 @@ public:
     QWidget* eventsHistory() const { return m_eventsHistory; }
     bool isEventsHistoryVisible() const;
     void setEventsHistoryVisible(bool visible);
+    // Gives the events band its event source and the analysis selection, and shows it; without
+    // a band nothing.
+    void showEvents(QObject* source, const QSharedPointer<Vtl15CpaSelection>& selection);
 
     // Switches the separate-graphs display; the range modifier then emits signalRangeChanged().
     void setSeparateGraphs(bool separate);

@@ -231,6 +231,13 @@ void Vtl15CwgpCompositePlotMarkers::setEventsHistoryVisible(bool visible)
         area->setEventsHistoryVisible(visible);
 }
 
+void Vtl15CwgpCompositePlotMarkers::setEventsHistorySource(
+    QObject* source, const QSharedPointer<Vtl15CpaSelection>& selection)
+{
+    if (Vtl15CwgeViewportComplex* area = complexViewport())
+        area->showEvents(source, selection);
+}
+
 QFont Vtl15CwgpCompositePlotMarkers::markersFont() const
 {
     return m_markerContainer ? m_markerContainer->titleFont() : font();

@@ -4,6 +4,8 @@
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15ImgrWaveform.h"
 
+#include <QtCore/QSharedPointer>
+
 #include <array>
 
 class QAction;
@@ -14,6 +16,7 @@ class QVBoxLayout;
 
 namespace Vtl15 {
 
+class Vtl15CpaSelection;
 class Vtl15CwgrGraphDetails;
 class Vtl15CwgrMarkerContainer;
 
@@ -56,6 +59,8 @@ public:
     void setCurveTypeVisible(bool visible);
     // The events band under the plot area, once one was given to it.
     void setEventsHistoryVisible(bool visible);
+    // Gives the events band of the plot area its source and shows it.
+    void setEventsHistorySource(QObject* source, const QSharedPointer<Vtl15CpaSelection>& selection);
 
     void setScene(Vtl15IegeScene* scene, PlotType type) override;
 

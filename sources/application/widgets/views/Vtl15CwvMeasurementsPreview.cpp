@@ -1371,8 +1371,11 @@ Vtl15CwiPlot* Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15Ce
         screens ? screens->plotScreen(m_ui.checkBox_newWindow->isChecked()).window : nullptr;
     if (!window)
         return nullptr;
-    window->setPlot(graph, new Vtl15CwgpCompositePlotMarkers(nullptr, 0, true, true, false, type),
-                    title, Vtl15CmstSingleEvent(), false, type);
+    auto* plot = new Vtl15CwgpCompositePlotMarkers(nullptr, 0, true, true, false, type);
+    window->setPlot(graph, plot, title, Vtl15CmstSingleEvent(), false, type);
+    // A time plot shows under it where the recorded events lie.
+    if (type.isTimePlot() && m_eventsProjection && m_context)
+        plot->setEventsHistorySource(m_eventsProjection.data(), m_context->selection());
     window->setReportData(plotReportData(range));
     window->setEventNavigationVisible(false);
     window->setExportToCsvAvailable(firstSwitch);
