@@ -6,8 +6,10 @@
 #include <QtWidgets/QFrame>
 
 class QHBoxLayout;
-class QLabel;
-class QPushButton;
+
+namespace Vtl {
+class HtmlPushButton;
+}
 
 namespace Vtl15 {
 
@@ -39,7 +41,7 @@ public:
     void setChecked(bool checked);
 
     Vtl15CwgColorSelector* colorButton() const { return m_colorButton; }
-    QPushButton* nameButton() const { return m_nameButton; }
+    Vtl::HtmlPushButton* nameButton() const { return m_nameButton; }
 
 public slots:
     void slotColorChanged(const QColor& color);
@@ -49,9 +51,7 @@ public slots:
 private:
     QHBoxLayout* m_layout = nullptr;
     Vtl15CwgColorSelector* m_colorButton = nullptr;
-    QPushButton* m_nameButton = nullptr;
-    QLabel* m_nameLabel = nullptr;
-    QString m_text;
+    Vtl::HtmlPushButton* m_nameButton = nullptr;
     QSharedPointer<Vtl15CpcWaveformInfo> m_info;
     QMetaObject::Connection m_infoConnection;
 };
