@@ -1,6 +1,5 @@
 #include "WaveformVisibilityAndColorModifierWidget.h"
 
-#include "HtmlPushButton.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CwgColorSelector.h"
 

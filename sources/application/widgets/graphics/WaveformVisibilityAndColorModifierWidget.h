@@ -1,15 +1,13 @@
 #pragma once
 
+#include "HtmlPushButton.h"
+
 #include <QtCore/QMetaObject>
 #include <QtCore/QSharedPointer>
 #include <QtGui/QColor>
 #include <QtWidgets/QFrame>
 
 class QHBoxLayout;
-
-namespace Vtl {
-class HtmlPushButton;
-}
 
 namespace Vtl15 {
 
