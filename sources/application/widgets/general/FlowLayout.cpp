@@ -37,7 +37,8 @@ void FlowLayout::addItem(QLayoutItem* item)
 
 void FlowLayout::insertItem(int index, QLayoutItem* item)
 {
-    m_items.insert(index, item);
+    // An index beyond the list appends instead of writing past it.
+    m_items.insert(std::clamp(index, 0, m_items.size()), item);
     invalidate();
 }
 

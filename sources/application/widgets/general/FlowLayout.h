@@ -19,9 +19,9 @@ public:
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
-    // index lies in 0 to count().
+    // index is brought into 0 to count().
     void insertItem(int index, QLayoutItem* item);
-    // Makes the widget a child of the layout's widget and places it at index (0 to count()).
+    // Makes the widget a child of the layout's widget and places it at index (as insertItem).
     void insertWidget(int index, QWidget* widget);
 
     int horizontalSpacing() const;

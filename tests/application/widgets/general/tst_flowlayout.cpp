@@ -200,6 +200,10 @@ private slots:
         layout.insertWidget(0, loose);
         QCOMPARE(loose->parentWidget(), &host);
         QCOMPARE(order(layout), (QList<QWidget*>{loose, first}));
+        auto* beyond = new QWidget;
+        layout.insertWidget(7, beyond);
+        QCOMPARE(order(layout), (QList<QWidget*>{loose, first, beyond}));
+        delete layout.takeAt(2);
 
         std::unique_ptr<QLayoutItem> taken(layout.takeAt(0));
         QCOMPARE(taken->widget(), loose);

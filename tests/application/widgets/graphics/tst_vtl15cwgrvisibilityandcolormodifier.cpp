@@ -113,6 +113,18 @@ private slots:
         QCOMPARE(order.last(), strip.toggles(1).first());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(order.at(i), strip.toggles(0).at(i));
+
+        // The first section shrinking moves the second back, so that both still meet.
+        strip.setWaveformInfos(makeInfos(1));
+        strip.addExtraWaveformInfo(makeInfo(21));
+        strip.addWaveformInfo(makeInfo(8, Qt::blue));
+        const QList<QWidget*> after = layoutOrder(strip);
+        QCOMPARE(after,
+                 (QList<QWidget*>{strip.toggles(0).at(0), strip.toggles(0).at(1),
+                                  strip.toggles(1).at(0), strip.toggles(1).at(1)}));
+        strip.setExtraWaveformInfos({});
+        QCOMPARE(layoutOrder(strip),
+                 (QList<QWidget*>{strip.toggles(0).at(0), strip.toggles(0).at(1)}));
     }
 
     void togglesWrapAtTheStripsWidth()
