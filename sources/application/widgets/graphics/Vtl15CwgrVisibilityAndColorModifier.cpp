@@ -1,12 +1,13 @@
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
 
+#include "FlowLayout.h"
+#include "FlowLayoutPositioner.h"
 #include "GraphicsLogging.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15ImgrWaveform.h"
 
 #include <QtCore/QDebug>
-#include <QtWidgets/QHBoxLayout>
 
 namespace Vtl15 {
 
@@ -17,58 +18,60 @@ constexpr int kStripSpacingPx = 2;
 
 } // namespace
 
+Vtl15CwgrVisibilityAndColorModifier::Entry::Entry(
+    WaveformVisibilityAndColorModifierWidget* toggle,
+    const std::shared_ptr<Vtl::FlowLayoutPositioner>& positioner)
+    : m_toggle(toggle)
+    , m_positioner(positioner)
+{
+}
+
+Vtl15CwgrVisibilityAndColorModifier::Entry::~Entry()
+{
+    if (!m_toggle)
+        return;
+    if (const auto positioner = m_positioner.lock())
+        positioner->removeWidget(m_toggle);
+    // Until it is deleted the toggle must neither show at its old place nor follow its
+    // information.
+    m_toggle->setWaveformInfo({});
+    m_toggle->hide();
+    m_toggle->deleteLater();
+}
+
 Vtl15CwgrVisibilityAndColorModifier::Vtl15CwgrVisibilityAndColorModifier(QWidget* parent)
     : QFrame(parent)
 {
-    m_layout = new QHBoxLayout(this);
-    m_layout->setContentsMargins(kStripMarginPx, kStripMarginPx, kStripMarginPx, kStripMarginPx);
-    m_layout->setSpacing(kStripSpacingPx);
-    // Behind both sections, so the toggles keep to the left.
-    m_layout->addStretch(1);
+    m_layout =
+        std::make_shared<Vtl::FlowLayout>(this, kStripMarginPx, kStripSpacingPx, kStripSpacingPx);
+    m_second.positioner = std::make_shared<Vtl::FlowLayoutPositioner>(m_layout);
+    m_first.positioner = std::make_shared<Vtl::FlowLayoutPositioner>(m_layout, m_second.positioner);
     if (Vtl15CesStyler* styler = Vtl15CesStyler::instance()) {
         styler->applyStyleSheet(this);
         styler->markChangedForPrint(this);
     }
 }
 
-Vtl15CwgrVisibilityAndColorModifier::~Vtl15CwgrVisibilityAndColorModifier()
-{
-    // The toggles are children and go with the frame; they must not reach the informations'
-    // signals in between.
-    for (auto* toggle : qAsConst(m_first))
-        toggle->setWaveformInfo({});
-    for (auto* toggle : qAsConst(m_second))
-        toggle->setWaveformInfo({});
-}
-
-int Vtl15CwgrVisibilityAndColorModifier::sectionEnd(const Section& section) const
-{
-    return &section == &m_first ? m_first.size() : m_first.size() + m_second.size();
-}
+// The members go in the order of the entries, the sections and the layout; the layout is thus
+// gone before the frame would delete it.
+Vtl15CwgrVisibilityAndColorModifier::~Vtl15CwgrVisibilityAndColorModifier() = default;
 
 void Vtl15CwgrVisibilityAndColorModifier::appendToggle(
     Section& section, const QSharedPointer<Vtl15CpcWaveformInfo>& info)
 {
     auto* toggle = new WaveformVisibilityAndColorModifierWidget(this, info);
-    m_layout->insertWidget(sectionEnd(section), toggle);
-    section.append(toggle);
-}
-
-void Vtl15CwgrVisibilityAndColorModifier::removeToggle(
-    WaveformVisibilityAndColorModifierWidget* toggle)
-{
-    m_layout->removeWidget(toggle);
-    toggle->setWaveformInfo({});
-    toggle->hide();
-    toggle->deleteLater();
+    section.positioner->addWidget(toggle);
+    section.entries.push_back(std::make_unique<Entry>(toggle, section.positioner));
 }
 
 bool Vtl15CwgrVisibilityAndColorModifier::containsEqual(const Section& section,
                                                         const Vtl15CpcWaveformInfo& info)
 {
-    for (auto* toggle : section)
-        if (toggle->waveformInfo() && *toggle->waveformInfo() == info)
+    for (const auto& entry : section.entries) {
+        const auto bound = entry->toggle()->waveformInfo();
+        if (bound && *bound == info)
             return true;
+    }
     return false;
 }
 
@@ -89,13 +92,15 @@ void Vtl15CwgrVisibilityAndColorModifier::addExtraWaveformInfo(
 bool Vtl15CwgrVisibilityAndColorModifier::syncSection(
     Section& section, const QList<QSharedPointer<Vtl15CpcWaveformInfo>>& infos)
 {
-    while (section.size() > infos.size())
-        removeToggle(section.takeLast());
-    const int kept = section.size();
+    if (int(section.entries.size()) > infos.size())
+        section.entries.resize(std::size_t(infos.size()));
+    const int kept = int(section.entries.size());
     for (int i = 0; i < kept; ++i) {
-        if (section.at(i)->waveformInfo() != infos.at(i)) {
-            section.at(i)->setWaveformInfo(infos.at(i));
-            section.at(i)->update();
+        WaveformVisibilityAndColorModifierWidget* toggle =
+            section.entries[std::size_t(i)]->toggle();
+        if (toggle->waveformInfo() != infos.at(i)) {
+            toggle->setWaveformInfo(infos.at(i));
+            toggle->update();
         }
     }
     for (int i = kept; i < infos.size(); ++i)
@@ -127,26 +132,30 @@ void Vtl15CwgrVisibilityAndColorModifier::setWaveforms(
 
 void Vtl15CwgrVisibilityAndColorModifier::updateTexts()
 {
-    for (auto* toggle : qAsConst(m_first))
-        toggle->updateText();
-    for (auto* toggle : qAsConst(m_second))
-        toggle->updateText();
+    for (const Section* section : {&m_first, &m_second})
+        for (const auto& entry : section->entries)
+            entry->toggle()->updateText();
 }
 
 QSharedPointer<Vtl15CpcWaveformInfo>
 Vtl15CwgrVisibilityAndColorModifier::waveformInfoAt(int n) const
 {
-    if (n < 0 || n >= m_first.size()) {
+    if (n < 0 || n >= count()) {
         qCDebug(lcWidgetsGraphics) << "index out of range:" << n;
         return {};
     }
-    return m_first.at(n)->waveformInfo();
+    return m_first.entries[std::size_t(n)]->toggle()->waveformInfo();
 }
 
 QList<WaveformVisibilityAndColorModifierWidget*>
 Vtl15CwgrVisibilityAndColorModifier::toggles(int section) const
 {
-    return section == 0 ? m_first : section == 1 ? m_second : Section();
+    QList<WaveformVisibilityAndColorModifierWidget*> toggles;
+    if (section != 0 && section != 1)
+        return toggles;
+    for (const auto& entry : (section == 0 ? m_first : m_second).entries)
+        toggles.append(entry->toggle());
+    return toggles;
 }
 
 } // namespace Vtl15

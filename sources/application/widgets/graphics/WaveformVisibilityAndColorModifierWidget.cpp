@@ -4,8 +4,6 @@
 #include "Vtl15CwgColorSelector.h"
 
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 namespace Vtl15 {
 
@@ -28,17 +26,8 @@ WaveformVisibilityAndColorModifierWidget::WaveformVisibilityAndColorModifierWidg
     m_colorButton->setFocusPolicy(Qt::NoFocus);
     m_colorButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_layout->addWidget(m_colorButton);
-    // A push button shows plain text only: the rich-text name is a label inside it that leaves
-    // the clicks to the button.
-    m_nameButton = new QPushButton(this);
-    m_nameButton->setCheckable(true);
-    auto* nameLayout = new QHBoxLayout(m_nameButton);
-    nameLayout->setContentsMargins(kToggleSpacingPx, 0, kToggleSpacingPx, 0);
-    m_nameLabel = new QLabel(m_nameButton);
-    m_nameLabel->setTextFormat(Qt::RichText);
-    m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nameLayout->addWidget(m_nameLabel);
-    connect(m_nameButton, &QPushButton::toggled, this,
+    m_nameButton = new Vtl::HtmlPushButton(this);
+    connect(m_nameButton, &QAbstractButton::toggled, this,
             &WaveformVisibilityAndColorModifierWidget::slotVisibleChanged);
     m_layout->addWidget(m_nameButton);
     setWaveformInfo(info);
@@ -96,16 +85,12 @@ void WaveformVisibilityAndColorModifierWidget::setText(const QString& text)
     QString shown = text;
     shown.replace(QLatin1Char(' '), QStringLiteral("&#160;"));
     shown.replace(QStringLiteral("<sub>"), QStringLiteral("<sub style=\"font-size:11pt;\">"));
-    if (shown == m_text)
-        return;
-    m_text = shown;
-    m_nameLabel->setText(m_text);
-    m_nameButton->setMinimumWidth(m_nameLabel->sizeHint().width() + 2 * kToggleSpacingPx);
+    m_nameButton->setText(shown);
 }
 
 QString WaveformVisibilityAndColorModifierWidget::text() const
 {
-    return m_text;
+    return m_nameButton->text();
 }
 
 void WaveformVisibilityAndColorModifierWidget::updateText()

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "HtmlPushButton.h"
+
 #include <QtCore/QMetaObject>
 #include <QtCore/QSharedPointer>
 #include <QtGui/QColor>
 #include <QtWidgets/QFrame>
 
 class QHBoxLayout;
-class QLabel;
-class QPushButton;
 
 namespace Vtl15 {
 
@@ -39,7 +39,7 @@ public:
     void setChecked(bool checked);
 
     Vtl15CwgColorSelector* colorButton() const { return m_colorButton; }
-    QPushButton* nameButton() const { return m_nameButton; }
+    Vtl::HtmlPushButton* nameButton() const { return m_nameButton; }
 
 public slots:
     void slotColorChanged(const QColor& color);
@@ -49,9 +49,7 @@ public slots:
 private:
     QHBoxLayout* m_layout = nullptr;
     Vtl15CwgColorSelector* m_colorButton = nullptr;
-    QPushButton* m_nameButton = nullptr;
-    QLabel* m_nameLabel = nullptr;
-    QString m_text;
+    Vtl::HtmlPushButton* m_nameButton = nullptr;
     QSharedPointer<Vtl15CpcWaveformInfo> m_info;
     QMetaObject::Connection m_infoConnection;
 };

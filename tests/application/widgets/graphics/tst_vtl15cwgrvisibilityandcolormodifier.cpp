@@ -1,8 +1,11 @@
 // ctest-labels: gui
 // The visibility and colour strip: one toggle per waveform information in two sections, equal
 // informations shown once, lists followed by removing trailing toggles only, the second section
-// kept behind the first, and toggles that act on their information and follow it.
+// kept behind the first, toggles wrapped into rows at the strip's width, and toggles that act on
+// their information and follow it.
 #include "FakeWaveform.h"
+#include "FlowLayout.h"
+#include "HtmlPushButton.h"
 #include "Vtl15CwgColorSelector.h"
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
 #include "VtlTest.h"
@@ -110,6 +113,62 @@ private slots:
         QCOMPARE(order.last(), strip.toggles(1).first());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(order.at(i), strip.toggles(0).at(i));
+
+        // The first section shrinking moves the second back, so that both still meet.
+        strip.setWaveformInfos(makeInfos(1));
+        strip.addExtraWaveformInfo(makeInfo(21));
+        strip.addWaveformInfo(makeInfo(8, Qt::blue));
+        const QList<QWidget*> after = layoutOrder(strip);
+        QCOMPARE(after,
+                 (QList<QWidget*>{strip.toggles(0).at(0), strip.toggles(0).at(1),
+                                  strip.toggles(1).at(0), strip.toggles(1).at(1)}));
+        strip.setExtraWaveformInfos({});
+        QCOMPARE(layoutOrder(strip),
+                 (QList<QWidget*>{strip.toggles(0).at(0), strip.toggles(0).at(1)}));
+    }
+
+    void togglesWrapAtTheStripsWidth()
+    {
+        const QString name = QStringLiteral("U<sub>L1</sub>");
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        QVERIFY(dynamic_cast<Vtl::FlowLayout*>(strip.layout()));
+        strip.setExtraWaveformInfos({makeInfo(20, Qt::red, name)});
+        QList<Info> infos;
+        for (int i = 0; i < 4; ++i)
+            infos.append(makeInfo(quint8(i), Qt::red, name));
+        strip.setWaveformInfos(infos);
+        const QSize toggle = strip.toggles(0).first()->sizeHint();
+        // Margin 2 around, spacing 2 between: five toggles in one row, or two in each of three.
+        // A row is full when its last toggle reaches the right margin's inner edge (width - 3).
+        const int oneRow = 2 + 5 * toggle.width() + 4 * 2 + 2 + 1;
+        const int twoPerRow = 2 + 2 * toggle.width() + 2 + 2 + toggle.width() / 2;
+        QCOMPARE(strip.heightForWidth(oneRow), 2 + toggle.height() + 2);
+        QCOMPARE(strip.heightForWidth(twoPerRow), 2 + 3 * toggle.height() + 2 * 2 + 2);
+        QCOMPARE(strip.heightForWidth(oneRow - 1), 2 + 2 * toggle.height() + 2 + 2);
+
+        strip.resize(twoPerRow, strip.heightForWidth(twoPerRow));
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        const QList<QWidget*> order = layoutOrder(strip);
+        QCOMPARE(order.size(), 5);
+        const int rowStep = toggle.height() + 2;
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(order.at(i)->pos(),
+                     QPoint(i % 2 == 0 ? 2 : 2 + toggle.width() + 2, 2 + (i / 2) * rowStep));
+        // The extra toggle wraps behind the first section's.
+        QCOMPARE(order.last(), strip.toggles(1).first());
+    }
+
+    void nameButtonIsAsWideAsItsName()
+    {
+        WaveformVisibilityAndColorModifierWidget toggle(nullptr,
+                                                        makeInfo(0, Qt::red, "I<sub>N</sub>"));
+        const int shortWidth = toggle.nameButton()->width();
+        QCOMPARE(toggle.nameButton()->text(), toggle.text());
+        QVERIFY(toggle.nameButton()->isCheckable());
+        toggle.setText(QStringLiteral("I<sub>N</sub> and a long tail"));
+        QVERIFY(toggle.nameButton()->width() > shortWidth);
+        QCOMPARE(toggle.nameButton()->minimumWidth(), toggle.nameButton()->maximumWidth());
     }
 
     void indexOutsideTheFirstSectionGivesNull()
