@@ -9,6 +9,7 @@
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmgrCurveLimits.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CwgHorizontalZoom.h"
@@ -327,7 +328,7 @@ private slots:
     void curveEntriesBehaveAsAPair()
     {
         Vtl15CegrGraphAnalysisAnsiCbema curves({}, {0, 0}, Qt::white, Qt::black,
-                                               [](bool) { return 1; });
+                                               [](bool) { return 1; }, Vtl15CmgrCurveLimits());
         Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, true, true, false, PlotType(7));
         QVERIFY(!plot.curveTypeVisible());
         QVERIFY(!plot.curveTypeAction()->isVisible());
