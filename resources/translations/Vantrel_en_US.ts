@@ -5128,6 +5128,30 @@ configuration</translation>
         <source>Alt+O</source>
         <translation>Alt+O</translation>
     </message>
+    <message>
+        <source>Separate graphs</source>
+        <translation>Separate graphs</translation>
+    </message>
+    <message>
+        <source>Curve type</source>
+        <translation>Curve type</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>CBEMA</source>
+        <translation>CBEMA</translation>
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <translation>Alt+V</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+V</source>
+        <translation>Alt+Shift+V</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
@@ -5184,6 +5208,32 @@ configuration</translation>
     <message>
         <source>Value %1: </source>
         <translation>Value %1: </translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrRangeModifier</name>
+    <message>
+        <source>Graph scale sets</source>
+        <translation>Graph scale sets</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>

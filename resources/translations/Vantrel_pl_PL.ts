@@ -5121,6 +5121,30 @@ configuration</source>
         <source>Alt+O</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Separate graphs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Curve type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CBEMA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+V</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
@@ -5176,6 +5200,32 @@ configuration</source>
     </message>
     <message>
         <source>Value %1: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrRangeModifier</name>
+    <message>
+        <source>Graph scale sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
+    <message>
+        <source>Set</source>
         <translation type="unfinished" />
     </message>
 </context>

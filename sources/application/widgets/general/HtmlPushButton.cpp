@@ -118,6 +118,9 @@ void HtmlPushButton::paintEvent(QPaintEvent* event)
     else if (alignment & Qt::AlignBottom)
         y = int(height() - size.height() - m);
     QPainter painter(this);
+    // In the button's text colour, so that a style sheet's colour reaches the label.
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawStaticText(x, y, m_label);
 }
 

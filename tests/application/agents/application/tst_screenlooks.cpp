@@ -5,6 +5,7 @@
 // live-mode measurements with their side panel and the other screens; each shown text's colour
 // against the commonest colour of its area in a grab of the main window), and the pictures their
 // style sheets name load.
+#include "HtmlPushButton.h"
 #include "ModelModules.h"
 #include "StyleResources.h"
 #include "UserFolders.h"
@@ -123,6 +124,8 @@ QString textOf(const QWidget* widget)
         return label->pixmap(Qt::ReturnByValue).isNull() ? label->text() : QString();
     if (auto* box = qobject_cast<const QGroupBox*>(widget))
         return box->title();
+    if (auto* button = dynamic_cast<const Vtl::HtmlPushButton*>(widget))
+        return button->text();
     return QString();
 }
 
