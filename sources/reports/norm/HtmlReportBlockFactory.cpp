@@ -1,5 +1,7 @@
 #include "HtmlReportBlockFactory.h"
 
+#include "HtmlReportAsymmetryBlock.h"
+#include "HtmlReportBeginningBlock.h"
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportChilePowerParametersBlock.h"
 #include "HtmlReportControlSignalsBlock.h"
@@ -13,7 +15,9 @@
 #include "HtmlReportFrequencyBlock.h"
 #include "HtmlReportFrequencyPlotBlock.h"
 #include "HtmlReportGeneralInformationBlock.h"
+#include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "HtmlReportPageBreakBlock.h"
+#include "HtmlReportRVCblock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
 
@@ -54,6 +58,8 @@ std::unique_ptr<HtmlReportBlock> makeWithControl(const ReportsNorm* norm,
 const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
 {
     static const Vtl15::Vtl15CmgMap<int, BlockMaker> table = Vtl15::Vtl15CmgMap<int, BlockMaker>()
+        << qMakePair(0, BlockMaker(&makeWithControl<HtmlReportAsymmetryBlock>))
+        << qMakePair(1, BlockMaker(&makeWithoutControl<HtmlReportBeginningBlock>))
         << qMakePair(2, BlockMaker(&makeWithControl<HtmlReportControlSignalsBlock>))
         << qMakePair(3, BlockMaker(&makeWithoutControl<HtmlReportEndingBlock>))
         << qMakePair(4, BlockMaker(&makeWithControl<HtmlReportEventsBlock>))
@@ -65,7 +71,9 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(10, BlockMaker(&makeWithControl<HtmlReportGeneralInformationBlock>))
         << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
+        << qMakePair(33, BlockMaker(&makeWithControl<HtmlReportMeasurementsStatisticsBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
+        << qMakePair(38, BlockMaker(&makeWithControl<HtmlReportRVCblock>))
         << qMakePair(48, BlockMaker(&makeWithControl<HtmlReportChilePowerParametersBlock>));
     return table;
 }
