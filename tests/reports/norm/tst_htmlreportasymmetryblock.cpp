@@ -72,7 +72,8 @@ private slots:
         report.set()->setUnbalanceZero(record(zeroSequence, false, zeroStatistic));
         const QString html = report.html(0);
 
-        QVERIFY(html.contains(QStringLiteral("VOLTAGE UNBALANCE ") + AveragingFormater::toText(13)));
+        QVERIFY(
+            html.contains(QStringLiteral("VOLTAGE UNBALANCE ") + AveragingFormater::toText(13)));
         QVERIFY(html.contains(QStringLiteral("U2/U1 (95.00% of measurements)")));
         QVERIFY(html.contains(QStringLiteral("0.00 - 2.00")));
         QCOMPARE(html.contains(QStringLiteral("U2/U1 (100% of measurements)")), allValuesBand);
