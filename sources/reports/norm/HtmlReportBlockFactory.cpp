@@ -18,6 +18,9 @@
 #include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "HtmlReportRVCblock.h"
+#include "HtmlReportTitleAndLogoBlock.h"
+#include "HtmlReportVoltageBlock.h"
+#include "HtmlReportVoltagePhaseToPhaseBlock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
 
@@ -74,6 +77,9 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(33, BlockMaker(&makeWithControl<HtmlReportMeasurementsStatisticsBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
         << qMakePair(38, BlockMaker(&makeWithControl<HtmlReportRVCblock>))
+        << qMakePair(42, BlockMaker(&makeWithControl<HtmlReportTitleAndLogoBlock>))
+        << qMakePair(44, BlockMaker(&makeWithControl<HtmlReportVoltageBlock>))
+        << qMakePair(46, BlockMaker(&makeWithControl<HtmlReportVoltagePhaseToPhaseBlock>))
         << qMakePair(48, BlockMaker(&makeWithControl<HtmlReportChilePowerParametersBlock>));
     return table;
 }

@@ -249,7 +249,7 @@ private slots:
         ReportsData data;
         data.dataSet()->setNec22087(true);
         VtlTest::DebugOutputOn debug("vtl.reports.norm");
-        for (const int type : {42, 43, 11}) {
+        for (const int type : {43, 11}) {
             QTest::ignoreMessage(
                 QtDebugMsg,
                 qPrintable(QStringLiteral("no block of type %1 in this build").arg(type)));
@@ -257,7 +257,11 @@ private slots:
         const QString html = builder(data).html();
         // The document head with the style sheet the templates use, then the closing tag.
         QVERIFY2(html.startsWith(QStringLiteral("<html><head>")), qPrintable(html.left(40)));
-        QVERIFY(html.endsWith(QStringLiteral("</head></html>")));
+        // The head, the report header line of the title block, the ending.
+        const int head = html.indexOf(QStringLiteral("</head>"));
+        const int title = html.indexOf(QStringLiteral("<td class=\"t1\">REPORT:"));
+        QVERIFY(head > 0 && title > head);
+        QVERIFY(html.endsWith(QStringLiteral("</html>")));
         for (const char* const style :
              {".t1 { font-family: Arial; font-size: 16px; font-weight: bold; background-color: "
               "#ffcf91; padding-left: 20px; }",
@@ -286,5 +290,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TestNormBlockLists)
+VTL_TEST_MAIN(TestNormBlockLists)
 #include "tst_normblocklists.moc"
