@@ -6,6 +6,7 @@
 #include "HtmlReportChilePowerParametersBlock.h"
 #include "HtmlReportControlSignalsBlock.h"
 #include "HtmlReportDoubleCurrentHarmonicsBlock.h"
+#include "HtmlReportDoubleTDDBlock.h"
 #include "HtmlReportDoubleVoltageHarmonicsBlock.h"
 #include "HtmlReportEndingBlock.h"
 #include "HtmlReportEventsBlock.h"
@@ -17,9 +18,11 @@
 #include "HtmlReportGeneralInformationBlock.h"
 #include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "HtmlReportPageBreakBlock.h"
+#include "HtmlReportPowerFactorBlock.h"
 #include "HtmlReportRVCblock.h"
 #include "HtmlReportTitleAndLogoBlock.h"
 #include "HtmlReportVoltageBlock.h"
+#include "HtmlReportVoltagePercentileBlock.h"
 #include "HtmlReportVoltagePhaseToPhaseBlock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
@@ -76,10 +79,13 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
         << qMakePair(33, BlockMaker(&makeWithControl<HtmlReportMeasurementsStatisticsBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
+        << qMakePair(37, BlockMaker(&makeWithControl<HtmlReportPowerFactorBlock>))
         << qMakePair(38, BlockMaker(&makeWithControl<HtmlReportRVCblock>))
+        << qMakePair(41, BlockMaker(&makeWithControl<HtmlReportDoubleTDDBlock>))
         << qMakePair(42, BlockMaker(&makeWithControl<HtmlReportTitleAndLogoBlock>))
         << qMakePair(44, BlockMaker(&makeWithControl<HtmlReportVoltageBlock>))
         << qMakePair(46, BlockMaker(&makeWithControl<HtmlReportVoltagePhaseToPhaseBlock>))
+        << qMakePair(47, BlockMaker(&makeWithControl<HtmlReportVoltagePercentileBlock>))
         << qMakePair(48, BlockMaker(&makeWithControl<HtmlReportChilePowerParametersBlock>));
     return table;
 }

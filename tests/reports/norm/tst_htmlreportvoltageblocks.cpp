@@ -8,6 +8,7 @@
 #include "ReportAdditionalData.h"
 #include "ReportsDataUser.h"
 #include "ReportsDataVoltage.h"
+#include "ReportsDataVoltagePercentile.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -101,6 +102,37 @@ private slots:
                      name);
         QVERIFY(html.contains(QStringLiteral("Voltage L-L (95.00% of measurements)")));
         QVERIFY(!html.contains(QStringLiteral("Voltage L-L (100.00% of measurements)")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void percentilesAgainstTheirLimits_data()
+    {
+        QTest::addColumn<double>("lowerL3");
+        QTest::addColumn<bool>("footnote");
+        QTest::newRow("all within") << 215.0 << false;
+        QTest::newRow("L3 below the 1 % limit") << 205.0 << true;
+    }
+
+    void percentilesAgainstTheirLimits()
+    {
+        QFETCH(double, lowerL3);
+        QFETCH(bool, footnote);
+        NormBlockReport report;
+        auto record = std::make_unique<ReportsDataVoltagePercentile>();
+        record->setCheckRequired(true);
+        record->setThreshold(1, 207.0);
+        record->setThreshold(2, 253.0);
+        for (const int phase : kPhases) {
+            record->setValue(1, phase, phase == 4 ? lowerL3 : 215.0);
+            record->setValue(2, phase, 245.0);
+        }
+        report.set()->setVoltagePercentile(std::move(record));
+        const QString html = report.html(47);
+        QVERIFY(html.contains(QStringLiteral("U1% percentile must be greater or equal 207.00V")));
+        QVERIFY(html.contains(QStringLiteral("Voltage U99%")));
+        QCOMPARE(html.count(QStringLiteral("245.00")), 3);
+        QCOMPARE(html.contains(QStringLiteral("<font color=\"red\">205.00*</font>")), footnote);
+        QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
