@@ -16,6 +16,9 @@
 #include "HtmlReportFrequencyBlock.h"
 #include "HtmlReportFrequencyPlotBlock.h"
 #include "HtmlReportGeneralInformationBlock.h"
+#include "HtmlReportGostFlickerComposer.h"
+#include "HtmlReportGostTotalHarmonicsBlock.h"
+#include "HtmlReportGostVoltageDeviationBlock.h"
 #include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "HtmlReportPowerFactorBlock.h"
@@ -75,6 +78,10 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(8, BlockMaker(&makeWithControl<HtmlReportFrequencyBlock>))
         << qMakePair(9, BlockMaker(&makeWithControl<HtmlReportFrequencyPlotBlock>))
         << qMakePair(10, BlockMaker(&makeWithControl<HtmlReportGeneralInformationBlock>))
+        << qMakePair(12, BlockMaker(&makeWithControl<HtmlReportGostFlickerPltBlock>))
+        << qMakePair(13, BlockMaker(&makeWithControl<HtmlReportGostFlickerPstBlock>))
+        << qMakePair(17, BlockMaker(&makeWithControl<HtmlReportGostTotalHarmonicsBlock>))
+        << qMakePair(18, BlockMaker(&makeWithControl<HtmlReportGostVoltageDeviationBlock>))
         << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
         << qMakePair(33, BlockMaker(&makeWithControl<HtmlReportMeasurementsStatisticsBlock>))

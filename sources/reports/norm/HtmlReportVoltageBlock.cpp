@@ -35,11 +35,16 @@ HtmlReportVoltageBlock::HtmlReportVoltageBlock(const ReportsNorm* reportsNorm,
     fillValues();
 }
 
-QString HtmlReportVoltageBlock::htmlTemplate() const
+QString HtmlReportVoltageBlock::voltageTemplate()
 {
     static const QString text =
         PhaseTable::buildTemplate({kShare, kShareAll}, {kMaximum, kMinimum});
     return text;
+}
+
+QString HtmlReportVoltageBlock::htmlTemplate() const
+{
+    return voltageTemplate();
 }
 
 QString HtmlReportVoltageBlock::html() const
@@ -49,20 +54,30 @@ QString HtmlReportVoltageBlock::html() const
 
 void HtmlReportVoltageBlock::fillValues()
 {
-    const ReportsNorm& norm = *reportsNorm();
+    QMap<QString, QString> values;
+    fillVoltageValues(*reportsNorm(), powerClass(),
+                      reportText("VOLTAGE") + QLatin1Char(' ')
+                          + AveragingFormater::toText(standardAveraging()),
+                      reportText("Voltage (%1% of measurements)"), values, m_hiddenRows);
+    mutableValues() = values;
+}
+
+void HtmlReportVoltageBlock::fillVoltageValues(const ReportsNorm& norm, int power,
+                                               const QString& title, const QString& label,
+                                               QMap<QString, QString>& values,
+                                               QStringList& hiddenRows)
+{
     const ReportsDataSet& set = *norm.reportsData()->dataSet();
-    const int power = powerClass();
     const bool allValuesBand = set.voltage()->isCheckRequired(kAllValuesBand, power);
     // The extremes are read against the band that all values must meet, where there is one.
     const int extremesBand = allValuesBand ? kAllValuesBand : kRequiredBand;
-    const QString label = reportText("Voltage (%1% of measurements)");
     const QString allMeasurements =
         reportText("(%1% of measurements)").arg(norm.formatNumber(100, 2));
 
     if (!allValuesBand)
-        m_hiddenRows << kShareAll;
+        hiddenRows << kShareAll;
     if (set.hasExtendedVoltageHarmonics() && !set.showMinMax())
-        m_hiddenRows << QStringLiteral("MEASUREMENTS");
+        hiddenRows << QStringLiteral("MEASUREMENTS");
 
     const auto cells = [&](int band, int valueType) {
         QStringList texts;
@@ -70,11 +85,7 @@ void HtmlReportVoltageBlock::fillValues()
             texts << norm.voltagePercentText(band, valueType, phase, false, power);
         return texts;
     };
-    QMap<QString, QString> values;
-    insertHeadValues(values,
-                     reportText("VOLTAGE") + QLatin1Char(' ')
-                         + AveragingFormater::toText(standardAveraging()),
-                     norm.voltageCriteriaText(power));
+    insertHeadValues(values, title, norm.voltageCriteriaText(power));
     PhaseTable::insertLabels(values, {norm.phaseLabel1(), norm.phaseLabel2(), norm.phaseLabel3()},
                              reportText("[V]"), reportText("[V]"));
     const QStringList share = cells(kRequiredBand, InTolerance);
@@ -97,12 +108,11 @@ void HtmlReportVoltageBlock::fillValues()
     QStringList shown = share;
     if (allValuesBand)
         shown << shareAll;
-    if (!m_hiddenRows.contains(QStringLiteral("MEASUREMENTS")))
+    if (!hiddenRows.contains(QStringLiteral("MEASUREMENTS")))
         shown << maximum << minimum;
     const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
                   footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
-    mutableValues() = values;
 }
 
 } // namespace Reports

@@ -20,6 +20,13 @@ public:
     // The template without the rows the norm or the report options leave out.
     QString html() const override;
 
+    // The values of a supply voltage table under the given title and share label (with %1 for
+    // the required share), and the rows the norm or the report options leave out.
+    static void fillVoltageValues(const ReportsNorm& norm, int powerClass, const QString& title,
+                                  const QString& shareLabel, QMap<QString, QString>& values,
+                                  QStringList& hiddenRows);
+    static QString voltageTemplate();
+
 protected:
     void fillValues() override;
 

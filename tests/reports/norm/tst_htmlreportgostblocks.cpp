@@ -1,0 +1,85 @@
+// The GOST blocks over a data set filled here: the voltage deviation table with the shares of
+// values outside the tolerance, the flicker and total harmonics tables, and the GOST report
+// that carries them in the order of its block list.
+
+#include "VtlTest.h"
+
+#include "NormBlockReport.h"
+#include "ReportsDataVoltage.h"
+
+#include <QtTest/QtTest>
+
+using namespace Reports;
+
+namespace {
+
+constexpr int kAllSamples = 3;
+
+std::unique_ptr<ReportsDataVoltage> deviation(double shareL1)
+{
+    auto record = std::make_unique<ReportsDataVoltage>();
+    record->setNominalVoltage(230.0);
+    record->setTolerance(0, CommonRepresentations::ToleranceRange(218.5, 241.5), kAllSamples);
+    record->setTolerance(1, CommonRepresentations::ToleranceRange(207.0, 253.0), kAllSamples);
+    for (int band = 0; band < 2; ++band) {
+        record->setCheckRequired(true, band, kAllSamples);
+        record->setValue(band == 0 ? 95.0 : 100.0, band, 3, 0, kAllSamples);
+        for (const int phase : {1, 2, 4}) {
+            record->setNoData(false, band, phase, kAllSamples);
+            record->setValue(phase == 1 && band == 0 ? shareL1 : 100.0, band, 0, phase,
+                             kAllSamples);
+            record->setValue(240.0, band, 1, phase, kAllSamples);
+            record->setValue(220.0, band, 2, phase, kAllSamples);
+        }
+    }
+    return record;
+}
+
+} // namespace
+
+class TstHtmlReportGostBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void voltageDeviationShowsSharesOutside()
+    {
+        NormBlockReport report;
+        report.set()->setGost(true);
+        report.set()->setVoltage(deviation(97.5));
+        const QString html = report.html(18);
+        QVERIFY(html.contains(QStringLiteral("Values out of tolerance")));
+        // 100 minus the share within tolerance.
+        QVERIFY(html.contains(QStringLiteral(">2.50</td>")));
+        QCOMPARE(html.count(QStringLiteral(">0.00</td>")), 5);
+        QVERIFY(html.contains(QStringLiteral("Voltage deviation (95.00% of measurements)")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void gostReportCarriesItsBlocksInOrder()
+    {
+        NormBlockReport report;
+        report.set()->setEcuadorian(false);
+        report.set()->setGost(true);
+        report.set()->setVoltage(deviation(100.0));
+        QCOMPARE(report.set()->reportKind(), 2);
+        const QString html = report.norm().html();
+        // Voltage deviation (18), total harmonics (17), Pst (13), Plt (12), then the ending.
+        const QStringList titles = {QStringLiteral("MEASUREMENTS STATISTICS"),
+                                    QStringLiteral("VOLTAGE DEVIATION"),
+                                    QStringLiteral("TOTAL HARMONIC DISTORTION"),
+                                    QStringLiteral("FLICKER PST"), QStringLiteral("FLICKER PLT")};
+        int from = 0;
+        for (const QString& title : titles) {
+            const int at = html.indexOf(title, from);
+            QVERIFY2(at > from, qPrintable(title));
+            from = at;
+        }
+        QVERIFY(html.startsWith(QStringLiteral("<html><head>")));
+        QVERIFY(html.endsWith(QStringLiteral("</html>")));
+        QVERIFY(html.contains(QStringLiteral("Plt 100.00% value")));
+    }
+};
+
+VTL_TEST_MAIN(TstHtmlReportGostBlocks)
+#include "tst_htmlreportgostblocks.moc"
