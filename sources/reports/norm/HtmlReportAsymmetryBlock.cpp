@@ -76,10 +76,32 @@ QString buildTemplate()
 
 HtmlReportAsymmetryBlock::HtmlReportAsymmetryBlock(const ReportsNorm* reportsNorm,
                                                    const HtmlReportBlockControlData& control)
+    : HtmlReportAsymmetryBlock(reportsNorm, control,
+                               {"VOLTAGE UNBALANCE", "U2/U1 (%1% of measurements)",
+                                "U2/U1 (100% of measurements)", "U0/U1 (%1% of measurements)",
+                                "U2/U1 %1% value", "U0/U1 %1% value"})
+{
+}
+
+HtmlReportAsymmetryBlock::HtmlReportAsymmetryBlock(const ReportsNorm* reportsNorm,
+                                                   const HtmlReportBlockControlData& control,
+                                                   const UnbalanceTexts& texts)
     : HtmlReportBlock(reportsNorm)
     , HtmlReportBlockControlData(control)
+    , m_texts(texts)
 {
     fillValues();
+}
+
+HtmlReportGostVoltageUnbalanceBlock::HtmlReportGostVoltageUnbalanceBlock(
+    const ReportsNorm* reportsNorm, const HtmlReportBlockControlData& control)
+    : HtmlReportAsymmetryBlock(reportsNorm, control,
+                               {"VOLTAGE UNBALANCE", "K<sub>2U</sub> factor (%1% of measurements)",
+                                "K<sub>2U</sub> factor (100% of measurements)",
+                                "K<sub>0U</sub> factor (%1% of measurements)",
+                                "K<sub>2U</sub> factor (%1% value)",
+                                "K<sub>0U</sub> factor (%1% value)"})
+{
 }
 
 QString HtmlReportAsymmetryBlock::htmlTemplate() const
@@ -106,42 +128,46 @@ void HtmlReportAsymmetryBlock::fillValues()
     const int power = powerClass();
     const QString required = norm.unbalanceNegativeValueText(kRequiredShare, kRequiredBand, power);
     const QString zeroRequired = norm.unbalanceZeroValueText(kRequiredShare, kRequiredBand, power);
-    const QString title = reportText("VOLTAGE UNBALANCE") + QLatin1Char(' ')
+    const QString title = reportText(m_texts.title) + QLatin1Char(' ')
         + AveragingFormater::toText(standardAveraging());
 
     QMap<QString, QString> values;
     insertHeadValues(values, title, norm.unbalanceCriteriaText(kRequiredBand, power));
+    if (set.isGostFamily()) {
+        // GOST reports show the share of values outside the tolerance.
+        values.insert(QStringLiteral("##LABEL_TOLERANCE_VALUES##"),
+                      reportText("Values out of tolerance"));
+    }
     values.insert(QStringLiteral("##LABEL_MEASUREMENTS##"), reportText("Measurements"));
     values.insert(QStringLiteral("##LABEL_THRESHOLD##"), reportText("Threshold"));
     values.insert(QStringLiteral("##LABEL_VALUE##"), reportText("Value"));
 
     values.insert(QStringLiteral("##LABEL_NEGATIVE##"),
-                  reportText("U2/U1 (%1% of measurements)").arg(required));
+                  reportText(m_texts.negativeShare).arg(required));
     values.insert(QStringLiteral("##VALUE_TOLERANCE_NEGATIVE##"),
                   norm.unbalanceNegativeToleranceRangeText(kRequiredBand, power));
     values.insert(QStringLiteral("##VALUE_NEGATIVE##"),
                   norm.unbalanceNegativeValueText(kShareWithinTolerance, kRequiredBand, power));
-    values.insert(QStringLiteral("##LABEL_NEGATIVE_ALL##"),
-                  reportText("U2/U1 (100% of measurements)"));
+    values.insert(QStringLiteral("##LABEL_NEGATIVE_ALL##"), reportText(m_texts.negativeAll));
     values.insert(QStringLiteral("##VALUE_TOLERANCE_NEGATIVE_ALL##"),
                   norm.unbalanceNegativeToleranceRangeText(kAllValuesBand, power));
     values.insert(QStringLiteral("##VALUE_NEGATIVE_ALL##"),
                   norm.unbalanceNegativeValueText(kShareWithinTolerance, kAllValuesBand, power));
     values.insert(QStringLiteral("##LABEL_ZERO##"),
-                  reportText("U0/U1 (%1% of measurements)").arg(zeroRequired));
+                  reportText(m_texts.zeroShare).arg(zeroRequired));
     values.insert(QStringLiteral("##VALUE_TOLERANCE_ZERO##"),
                   norm.unbalanceZeroLimitText(kRequiredBand, power));
     values.insert(QStringLiteral("##VALUE_ZERO##"),
                   norm.unbalanceZeroValueText(kShareWithinTolerance, kRequiredBand, power));
 
     values.insert(QStringLiteral("##LABEL_NEGATIVE_MAX##"),
-                  reportText("U2/U1 %1% value").arg(required));
+                  reportText(m_texts.negativeValue).arg(required));
     values.insert(QStringLiteral("##VALUE_TOLERANCE_NEGATIVE_MAX##"),
                   norm.unbalanceNegativeLimitText(kRequiredBand, power));
     values.insert(QStringLiteral("##VALUE_NEGATIVE_MAX##"),
                   norm.unbalanceNegativeValueText(kStatistic, kRequiredBand, power));
     values.insert(QStringLiteral("##LABEL_ZERO_MAX##"),
-                  reportText("U0/U1 %1% value").arg(zeroRequired));
+                  reportText(m_texts.zeroValue).arg(zeroRequired));
     values.insert(QStringLiteral("##VALUE_TOLERANCE_ZERO_MAX##"),
                   norm.unbalanceZeroLimitText(kRequiredBand, power));
     values.insert(QStringLiteral("##VALUE_ZERO_MAX##"),

@@ -16,10 +16,12 @@
 #include "HtmlReportFrequencyBlock.h"
 #include "HtmlReportFrequencyPlotBlock.h"
 #include "HtmlReportGeneralInformationBlock.h"
+#include "HtmlReportGeneralInformationLoadStudyBlock.h"
 #include "HtmlReportGostFlickerComposer.h"
 #include "HtmlReportGostTotalHarmonicsBlock.h"
 #include "HtmlReportGostVoltageDeviationBlock.h"
 #include "HtmlReportMeasurementsStatisticsBlock.h"
+#include "HtmlReportMicroinstallationsFlickerPltBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "HtmlReportPowerFactorBlock.h"
 #include "HtmlReportRVCblock.h"
@@ -78,10 +80,16 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(8, BlockMaker(&makeWithControl<HtmlReportFrequencyBlock>))
         << qMakePair(9, BlockMaker(&makeWithControl<HtmlReportFrequencyPlotBlock>))
         << qMakePair(10, BlockMaker(&makeWithControl<HtmlReportGeneralInformationBlock>))
+        << qMakePair(11,
+                     BlockMaker(&makeWithoutControl<HtmlReportGeneralInformationLoadStudyBlock>))
         << qMakePair(12, BlockMaker(&makeWithControl<HtmlReportGostFlickerPltBlock>))
         << qMakePair(13, BlockMaker(&makeWithControl<HtmlReportGostFlickerPstBlock>))
         << qMakePair(17, BlockMaker(&makeWithControl<HtmlReportGostTotalHarmonicsBlock>))
         << qMakePair(18, BlockMaker(&makeWithControl<HtmlReportGostVoltageDeviationBlock>))
+        << qMakePair(22, BlockMaker(&makeWithControl<HtmlReportGostVoltageUnbalanceBlock>))
+        << qMakePair(23, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsAsymmetryBlock>))
+        << qMakePair(24, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsFlickerPltBlock>))
+        << qMakePair(25, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsFlickerPstBlock>))
         << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
         << qMakePair(33, BlockMaker(&makeWithControl<HtmlReportMeasurementsStatisticsBlock>))

@@ -79,9 +79,9 @@ private slots:
     void missingBlockClassesAreLogged()
     {
         VtlTest::DebugOutputOn debug("vtl.reports.norm");
-        QTest::ignoreMessage(QtDebugMsg, "no block of type 11 in this build");
+        QTest::ignoreMessage(QtDebugMsg, "no block of type 43 in this build");
         const HtmlReportBlockFactory factory(nullptr);
-        QVERIFY(!factory.create(control(11)));
+        QVERIFY(!factory.create(control(43)));
     }
 
     void placeholdersInKeyOrder()

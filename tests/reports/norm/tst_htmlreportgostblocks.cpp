@@ -5,6 +5,7 @@
 #include "VtlTest.h"
 
 #include "NormBlockReport.h"
+#include "ReportsDataAsymmetry.h"
 #include "ReportsDataVoltage.h"
 
 #include <QtTest/QtTest>
@@ -56,6 +57,36 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
+    void unbalanceFactors()
+    {
+        NormBlockReport report;
+        report.set()->setGost(true);
+        for (const bool zeroSequence : {false, true}) {
+            auto record = std::make_unique<ReportsDataAsymmetry>();
+            record->setRange(CommonRepresentations::ToleranceRange(0.0, 2.0), 0, kAllSamples);
+            record->setRange(CommonRepresentations::ToleranceRange(0.0, 4.0), 1, kAllSamples);
+            for (int band = 0; band < 2; ++band) {
+                record->setNoData(false, band, kAllSamples);
+                record->setValue(band == 0 ? 95.0 : 100.0, 3, band, kAllSamples);
+                record->setValue(zeroSequence ? 99.0 : 98.0, 0, band, kAllSamples);
+                record->setValue(1.5, 1, band, kAllSamples);
+            }
+            if (zeroSequence)
+                report.set()->setUnbalanceZero(std::move(record));
+            else
+                report.set()->setUnbalanceNegative(std::move(record));
+        }
+        const QString html = report.html(22);
+        QVERIFY(html.contains(QStringLiteral("K<sub>2U</sub> factor (95.00% of measurements)")));
+        QVERIFY(html.contains(QStringLiteral("K<sub>2U</sub> factor (100% of measurements)")));
+        QVERIFY(html.contains(QStringLiteral("K<sub>0U</sub> factor (95.00% of measurements)")));
+        QVERIFY(html.contains(QStringLiteral("Values out of tolerance")));
+        // Shares outside the tolerance: 100 minus 98 and 100 minus 99.
+        QVERIFY(html.contains(QStringLiteral(">2.00</td>")));
+        QVERIFY(html.contains(QStringLiteral(">1.00</td>")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
     void gostReportCarriesItsBlocksInOrder()
     {
         NormBlockReport report;
@@ -64,11 +95,14 @@ private slots:
         report.set()->setVoltage(deviation(100.0));
         QCOMPARE(report.set()->reportKind(), 2);
         const QString html = report.norm().html();
-        // Voltage deviation (18), total harmonics (17), Pst (13), Plt (12), then the ending.
+        // Voltage deviation (18), unbalance (22), total harmonics (17), Pst (13), Plt (12), then
+        // the ending.
         const QStringList titles = {QStringLiteral("MEASUREMENTS STATISTICS"),
                                     QStringLiteral("VOLTAGE DEVIATION"),
+                                    QStringLiteral("VOLTAGE UNBALANCE"),
                                     QStringLiteral("TOTAL HARMONIC DISTORTION"),
-                                    QStringLiteral("FLICKER PST"), QStringLiteral("FLICKER PLT")};
+                                    QStringLiteral("FLICKER PST"),
+                                    QStringLiteral("FLICKER PLT")};
         int from = 0;
         for (const QString& title : titles) {
             const int at = html.indexOf(title, from);

@@ -7,6 +7,7 @@
 #include "HtmlReportBlockControlData.h"
 #include "NormBlockLists.h"
 #include "ReportsData.h"
+#include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsDataSet.h"
 #include "ReportsDataUser.h"
 #include "ReportsMicroinstallationData.h"
@@ -249,7 +250,12 @@ private slots:
         ReportsData data;
         data.dataSet()->setNec22087(true);
         VtlTest::DebugOutputOn debug("vtl.reports.norm");
-        for (const int type : {43, 11}) {
+        data.dataSet()->setAveraging(13);
+        auto samples = std::make_unique<ReportsDataCurrentSamplesNEC22087>();
+        samples->setCircuitRating(40.0);
+        samples->setDeviceCurrent(32.0);
+        data.dataSet()->setCurrentSamplesNec22087(std::move(samples));
+        for (const int type : {43}) {
             QTest::ignoreMessage(
                 QtDebugMsg,
                 qPrintable(QStringLiteral("no block of type %1 in this build").arg(type)));
@@ -273,6 +279,11 @@ private slots:
               ".unit { font-weight: bold; width: 35%; }", ".aligntop { vertical-align: top; }"})
             QVERIFY2(html.contains(QLatin1String(style)), style);
         QVERIFY(html.contains(QStringLiteral("<title>REPORT:</title>")));
+        // The load study's currents, after the title.
+        const int rating =
+            html.indexOf(QStringLiteral("Circuit rating [A]:</td><td class=\"value\">40<"));
+        QVERIFY(rating > title);
+        QVERIFY(html.contains(QStringLiteral("Device current [A]:</td><td class=\"value\">32<")));
     }
 
     void listHelpers()
