@@ -20,6 +20,9 @@
 #include "HtmlReportGostFlickerComposer.h"
 #include "HtmlReportGostTotalHarmonicsBlock.h"
 #include "HtmlReportGostVoltageDeviationBlock.h"
+#include "HtmlReportGostVoltageFailuresBlock.h"
+#include "HtmlReportGostVoltageInterruptsBlock.h"
+#include "HtmlReportGostVoltageSurgeBlock.h"
 #include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "HtmlReportMicroinstallationsFlickerPltBlock.h"
 #include "HtmlReportPageBreakBlock.h"
@@ -86,6 +89,9 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(13, BlockMaker(&makeWithControl<HtmlReportGostFlickerPstBlock>))
         << qMakePair(17, BlockMaker(&makeWithControl<HtmlReportGostTotalHarmonicsBlock>))
         << qMakePair(18, BlockMaker(&makeWithControl<HtmlReportGostVoltageDeviationBlock>))
+        << qMakePair(19, BlockMaker(&makeWithControl<HtmlReportGostVoltageFailuresBlock>))
+        << qMakePair(20, BlockMaker(&makeWithControl<HtmlReportGostVoltageInterruptsBlock>))
+        << qMakePair(21, BlockMaker(&makeWithControl<HtmlReportGostVoltageSurgeBlock>))
         << qMakePair(22, BlockMaker(&makeWithControl<HtmlReportGostVoltageUnbalanceBlock>))
         << qMakePair(23, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsAsymmetryBlock>))
         << qMakePair(24, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsFlickerPltBlock>))

@@ -7,6 +7,7 @@
 #include "NormBlockReport.h"
 #include "ReportsDataAsymmetry.h"
 #include "ReportsDataVoltage.h"
+#include "VoltageEventTables.h"
 
 #include <QtTest/QtTest>
 
@@ -87,6 +88,59 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
+    void eventCountTables_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("eventCode");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("rowLabel");
+        QTest::addColumn<int>("durationId");
+        QTest::addColumn<int>("column");
+        QTest::newRow("dips") << 19 << 1 << 5 << 6 << QStringLiteral("10.00 ≤ u &lt; 40.00") << 4
+                              << 2;
+        QTest::newRow("interruptions")
+            << 20 << 4 << 1 << 7 << QStringLiteral(" u &lt; 5.00") << 9 << 6;
+        QTest::newRow("overvoltages")
+            << 21 << 0 << 4 << 6 << QStringLiteral("120.00 &lt; u ≤ 140.00") << 1 << 0;
+    }
+
+    void eventCountTables()
+    {
+        QFETCH(int, type);
+        QFETCH(int, eventCode);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(QString, rowLabel);
+        QFETCH(int, durationId);
+        QFETCH(int, column);
+        NormBlockReport report;
+        report.set()->setGost(true);
+        VoltageEventTables tables;
+        const QList<int> voltages = voltageRangeIds(eventCode);
+        for (const int voltage : voltages)
+            setVoltageEventCount(tables, eventCode, voltage, durationId,
+                                 voltage == voltages.value(1, voltages.first()) ? 5 : 1);
+        report.set()->setVoltageEventTables(tables);
+        const QString html = report.html(type);
+
+        QVERIFY(!html.contains(QStringLiteral("##")));
+        const QRegularExpression valueCell(
+            QStringLiteral("<td align=\"center\" class=\"value\">([^<]*)</td>"));
+        QCOMPARE(html.count(valueCell), rows * columns);
+        // The row of the class: its label, then the counts by duration class.
+        const int label = html.indexOf(rowLabel);
+        QVERIFY2(label > 0, qPrintable(html));
+        const QString row = html.mid(label, html.indexOf(QStringLiteral("</tr>"), label) - label);
+        QStringList counts;
+        auto match = valueCell.globalMatch(row);
+        while (match.hasNext())
+            counts << match.next().captured(1);
+        QCOMPARE(counts.size(), columns);
+        QCOMPARE(counts.at(column), QStringLiteral("5"));
+        QCOMPARE(counts.count(QStringLiteral("0")), columns - 1);
+    }
+
     void gostReportCarriesItsBlocksInOrder()
     {
         NormBlockReport report;
@@ -95,8 +149,8 @@ private slots:
         report.set()->setVoltage(deviation(100.0));
         QCOMPARE(report.set()->reportKind(), 2);
         const QString html = report.norm().html();
-        // Voltage deviation (18), unbalance (22), total harmonics (17), Pst (13), Plt (12), then
-        // the ending.
+        // Voltage deviation (18), unbalance (22), total harmonics (17), Pst (13), Plt (12), the
+        // overvoltage (21), dip (19) and interruption (20) counts, then the ending.
         const QStringList titles = {QStringLiteral("MEASUREMENTS STATISTICS"),
                                     QStringLiteral("VOLTAGE DEVIATION"),
                                     QStringLiteral("VOLTAGE UNBALANCE"),
