@@ -18,6 +18,7 @@
 #include "HtmlReportGeneralInformationBlock.h"
 #include "HtmlReportGeneralInformationLoadStudyBlock.h"
 #include "HtmlReportGostFlickerComposer.h"
+#include "HtmlReportGostFrequencyDeviationBlock.h"
 #include "HtmlReportGostTotalHarmonicsBlock.h"
 #include "HtmlReportGostVoltageDeviationBlock.h"
 #include "HtmlReportGostVoltageFailuresBlock.h"
@@ -87,6 +88,7 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
                      BlockMaker(&makeWithoutControl<HtmlReportGeneralInformationLoadStudyBlock>))
         << qMakePair(12, BlockMaker(&makeWithControl<HtmlReportGostFlickerPltBlock>))
         << qMakePair(13, BlockMaker(&makeWithControl<HtmlReportGostFlickerPstBlock>))
+        << qMakePair(14, BlockMaker(&makeWithControl<HtmlReportGostFrequencyDeviationBlock>))
         << qMakePair(17, BlockMaker(&makeWithControl<HtmlReportGostTotalHarmonicsBlock>))
         << qMakePair(18, BlockMaker(&makeWithControl<HtmlReportGostVoltageDeviationBlock>))
         << qMakePair(19, BlockMaker(&makeWithControl<HtmlReportGostVoltageFailuresBlock>))

@@ -6,6 +6,7 @@
 
 #include "NormBlockReport.h"
 #include "ReportsDataAsymmetry.h"
+#include "ReportsDataFrequency.h"
 #include "ReportsDataVoltage.h"
 #include "VoltageEventTables.h"
 
@@ -55,6 +56,32 @@ private slots:
         QVERIFY(html.contains(QStringLiteral(">2.50</td>")));
         QCOMPARE(html.count(QStringLiteral(">0.00</td>")), 5);
         QVERIFY(html.contains(QStringLiteral("Voltage deviation (95.00% of measurements)")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void frequencyDeviation()
+    {
+        NormBlockReport report;
+        report.set()->setGost(true);
+        auto record = std::make_unique<ReportsDataFrequency>();
+        record->setTolerance(0, CommonRepresentations::ToleranceRange(49.8, 50.2), kAllSamples);
+        record->setTolerance(1, CommonRepresentations::ToleranceRange(49.6, 50.4), kAllSamples);
+        record->setValue(0, 3, 95.0, kAllSamples);
+        record->setValue(1, 3, 100.0, kAllSamples);
+        record->setValue(0, 0, 90.0, kAllSamples);
+        record->setValue(1, 0, 100.0, kAllSamples);
+        record->setValue(1, 1, 50.5, kAllSamples);
+        record->setValue(1, 2, 49.9, kAllSamples);
+        report.set()->setFrequency(std::move(record));
+        const QString html = report.html(14);
+        QVERIFY(html.contains(QStringLiteral("FREQUENCY DEVIATION")));
+        QVERIFY(html.contains(QStringLiteral("Frequency deviation (95.00% of measurements)")));
+        // 100 minus the shares within the bands; the normal band misses its share.
+        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">10.00*</font>")));
+        QVERIFY(html.contains(QStringLiteral(">0.00</td>")));
+        QVERIFY(html.contains(QStringLiteral(">50.50</td>")));
+        QVERIFY(html.contains(QStringLiteral(">49.90</td>")));
+        QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
@@ -149,10 +176,11 @@ private slots:
         report.set()->setVoltage(deviation(100.0));
         QCOMPARE(report.set()->reportKind(), 2);
         const QString html = report.norm().html();
-        // Voltage deviation (18), unbalance (22), total harmonics (17), Pst (13), Plt (12), the
+        // Voltage deviation (18), frequency deviation (14), unbalance (22), total harmonics (17), Pst (13), Plt (12), the
         // overvoltage (21), dip (19) and interruption (20) counts, then the ending.
         const QStringList titles = {QStringLiteral("MEASUREMENTS STATISTICS"),
                                     QStringLiteral("VOLTAGE DEVIATION"),
+                                    QStringLiteral("FREQUENCY DEVIATION"),
                                     QStringLiteral("VOLTAGE UNBALANCE"),
                                     QStringLiteral("TOTAL HARMONIC DISTORTION"),
                                     QStringLiteral("FLICKER PST"),
