@@ -24,6 +24,7 @@
 #include "HtmlReportGostVoltageFailuresBlock.h"
 #include "HtmlReportGostVoltageInterruptsBlock.h"
 #include "HtmlReportGostVoltageSurgeBlock.h"
+#include "HtmlReportHarmonicsListBlock.h"
 #include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "HtmlReportMicroinstallationsFlickerPltBlock.h"
 #include "HtmlReportPageBreakBlock.h"
@@ -89,6 +90,8 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(12, BlockMaker(&makeWithControl<HtmlReportGostFlickerPltBlock>))
         << qMakePair(13, BlockMaker(&makeWithControl<HtmlReportGostFlickerPstBlock>))
         << qMakePair(14, BlockMaker(&makeWithControl<HtmlReportGostFrequencyDeviationBlock>))
+        << qMakePair(15, BlockMaker(&makeWithControl<HtmlReportGostHarmonicsListBlock>))
+        << qMakePair(16, BlockMaker(&makeWithControl<HtmlReportGostInterharmonicsListBlock>))
         << qMakePair(17, BlockMaker(&makeWithControl<HtmlReportGostTotalHarmonicsBlock>))
         << qMakePair(18, BlockMaker(&makeWithControl<HtmlReportGostVoltageDeviationBlock>))
         << qMakePair(19, BlockMaker(&makeWithControl<HtmlReportGostVoltageFailuresBlock>))
@@ -107,6 +110,7 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(41, BlockMaker(&makeWithControl<HtmlReportDoubleTDDBlock>))
         << qMakePair(42, BlockMaker(&makeWithControl<HtmlReportTitleAndLogoBlock>))
         << qMakePair(44, BlockMaker(&makeWithControl<HtmlReportVoltageBlock>))
+        << qMakePair(45, BlockMaker(&makeWithControl<HtmlReportVoltageHarmonicsInfoBlock>))
         << qMakePair(46, BlockMaker(&makeWithControl<HtmlReportVoltagePhaseToPhaseBlock>))
         << qMakePair(47, BlockMaker(&makeWithControl<HtmlReportVoltagePercentileBlock>))
         << qMakePair(48, BlockMaker(&makeWithControl<HtmlReportChilePowerParametersBlock>));
