@@ -30,6 +30,7 @@
 #include "HtmlReportPageBreakBlock.h"
 #include "HtmlReportPowerFactorBlock.h"
 #include "HtmlReportRVCblock.h"
+#include "HtmlReportTangentBlock.h"
 #include "HtmlReportTitleAndLogoBlock.h"
 #include "HtmlReportVoltageBlock.h"
 #include "HtmlReportVoltagePercentileBlock.h"
@@ -107,6 +108,8 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
         << qMakePair(37, BlockMaker(&makeWithControl<HtmlReportPowerFactorBlock>))
         << qMakePair(38, BlockMaker(&makeWithControl<HtmlReportRVCblock>))
+        << qMakePair(39, BlockMaker(&makeWithControl<HtmlReportTangentBlock>))
+        << qMakePair(40, BlockMaker(&makeWithControl<HtmlReportTangentFirstQuadrantOqtR26Block>))
         << qMakePair(41, BlockMaker(&makeWithControl<HtmlReportDoubleTDDBlock>))
         << qMakePair(42, BlockMaker(&makeWithControl<HtmlReportTitleAndLogoBlock>))
         << qMakePair(44, BlockMaker(&makeWithControl<HtmlReportVoltageBlock>))

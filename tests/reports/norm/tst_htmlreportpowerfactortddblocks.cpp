@@ -1,4 +1,4 @@
-// The power factor and TDD blocks over a data set filled here: the values against their
+// The power factor, TDD and tan(phi) blocks over a data set filled here: the values against their
 // threshold or range, their marking and the footnote of a value beyond its limit.
 
 #include "VtlTest.h"
@@ -6,6 +6,7 @@
 #include "NormBlockReport.h"
 #include "ReportsDataCurrentHarmonics.h"
 #include "ReportsDataPowerFactor.h"
+#include "ReportsDataTangentPhi.h"
 
 #include <QtTest/QtTest>
 
@@ -43,6 +44,38 @@ private slots:
         const QString html = report.html(37);
         QVERIFY2(html.contains(QStringLiteral(">%1</td>").arg(cell)), qPrintable(html));
         QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void tangentKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("all four kinds") << 39 << 4;
+        QTest::newRow("first quadrant of the R26 analyzers") << 40 << 1;
+    }
+
+    void tangentKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(int, rows);
+        NormBlockReport report;
+        auto record = std::make_unique<ReportsDataTangentPhi>();
+        record->setValid(true);
+        for (int kind = 0; kind < 4; ++kind) {
+            // Capacitive limits are negative.
+            record->setLimit(kind, 3, kind % 2 == 0 ? 0.4 : -0.4);
+            record->setValue(kind, 3, 0.3, 7);
+            record->setValue(kind, 3, kind == 0 ? 0.5 : 0.3, 8);
+            record->setValue(kind, 3, 0.3, 9);
+        }
+        report.set()->setPairedValues(std::move(record));
+        const QString html = report.html(type);
+        QCOMPARE(html.count(QStringLiteral("<td class=\"label\">tan(&phi;)")), rows);
+        QCOMPARE(html.count(QStringLiteral("<font color=\"red\">")), 1);
+        QVERIFY(html.contains(QStringLiteral("tan(&phi;) inductive, import")));
+        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">0.50*</font>")));
+        QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
