@@ -67,11 +67,14 @@ QString buildTemplate(const QStringList& shareRows, const QStringList& measureme
     int number = 4;
     QString text = QStringLiteral("<!-- PAGE_BREAK_LITE_00=000 -->") + reportTableStart()
         + QStringLiteral("<tr><td>") + reportTableStart() + reportHeadRows(kColumns)
-        + QStringLiteral("##LABEL_MARKER##")
-        + columnHeads(QStringLiteral("##LABEL_TOLERANCE##"),
-                      QStringLiteral("##LABEL_TOLERANCE_VALUES##"),
-                      QStringLiteral("##LABEL_TOLERANCE_UNIT##"),
-                      QStringLiteral("##LABEL_PERCENT##"), number);
+        + QStringLiteral("##LABEL_MARKER##");
+    // A table of measurements alone has no share columns.
+    if (!shareRows.isEmpty()) {
+        text += columnHeads(QStringLiteral("##LABEL_TOLERANCE##"),
+                            QStringLiteral("##LABEL_TOLERANCE_VALUES##"),
+                            QStringLiteral("##LABEL_TOLERANCE_UNIT##"),
+                            QStringLiteral("##LABEL_PERCENT##"), number);
+    }
     for (const QString& name : shareRows)
         text += valueRow(name, number);
     if (!measurementRows.isEmpty()) {

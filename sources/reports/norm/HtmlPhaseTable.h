@@ -12,8 +12,9 @@ namespace Reports {
 // section "##<name>_START##" to "##<name>_STOP##", so that a block can drop a row the norm lacks.
 namespace PhaseTable {
 
-// The template: the head rows and the footnote placeholder "##LABEL_MARKER##", a column head
-// ("##LABEL_TOLERANCE##", "##LABEL_TOLERANCE_VALUES##" over the phases) with the share rows,
+// The template: the head rows and the footnote placeholder "##LABEL_MARKER##", when share rows
+// are given a column head ("##LABEL_TOLERANCE##", "##LABEL_TOLERANCE_VALUES##" over the phases)
+// with those rows,
 // then, when measurement rows are given, a "##LABEL_MEASUREMENTS##" head ("##LABEL_THRESHOLD##",
 // "##LABEL_VALUE##") with those rows, all in the section "MEASUREMENTS".
 QString buildTemplate(const QStringList& shareRows, const QStringList& measurementRows);

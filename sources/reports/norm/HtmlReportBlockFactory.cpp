@@ -1,5 +1,6 @@
 #include "HtmlReportBlockFactory.h"
 
+#include "HtmlReportAdditionalInformationPowerBlock.h"
 #include "HtmlReportAsymmetryBlock.h"
 #include "HtmlReportBeginningBlock.h"
 #include "HtmlReportBlockControlData.h"
@@ -26,6 +27,7 @@
 #include "HtmlReportGostVoltageSurgeBlock.h"
 #include "HtmlReportHarmonicsListBlock.h"
 #include "HtmlReportMeasurementsStatisticsBlock.h"
+#include "HtmlReportMicroinstallationsChartBlocks.h"
 #include "HtmlReportMicroinstallationsFlickerPltBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "HtmlReportPowerFactorBlock.h"
@@ -74,7 +76,8 @@ std::unique_ptr<HtmlReportBlock> makeWithControl(const ReportsNorm* norm,
 // The block classes of this build by block type.
 const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
 {
-    static const Vtl15::Vtl15CmgMap<int, BlockMaker> table = Vtl15::Vtl15CmgMap<int, BlockMaker>()
+    static const Vtl15::Vtl15CmgMap<int, BlockMaker> table =
+        Vtl15::Vtl15CmgMap<int, BlockMaker>()
         << qMakePair(0, BlockMaker(&makeWithControl<HtmlReportAsymmetryBlock>))
         << qMakePair(1, BlockMaker(&makeWithoutControl<HtmlReportBeginningBlock>))
         << qMakePair(2, BlockMaker(&makeWithControl<HtmlReportControlSignalsBlock>))
@@ -104,8 +107,21 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(25, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsFlickerPstBlock>))
         << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
+        << qMakePair(
+               29,
+               BlockMaker(
+                   &makeWithControl<HtmlReportMicroinstallationsAdditionalInformationPowerBlock>))
+        << qMakePair(
+               30,
+               BlockMaker(&makeWithControl<
+                          HtmlReportMicroinstallationsAdditionalInformationPowerForCurveBlock>))
+        << qMakePair(31, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsCosPhiChartBlock>))
+        << qMakePair(32, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsQuuChartBlock>))
         << qMakePair(33, BlockMaker(&makeWithControl<HtmlReportMeasurementsStatisticsBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
+        << qMakePair(35, BlockMaker(&makeWithControl<HtmlReportAdditionalInformationPowerBlock>))
+        << qMakePair(
+               36, BlockMaker(&makeWithoutControl<HtmlReportAdditionalInformationPowerOqtR26Block>))
         << qMakePair(37, BlockMaker(&makeWithControl<HtmlReportPowerFactorBlock>))
         << qMakePair(38, BlockMaker(&makeWithControl<HtmlReportRVCblock>))
         << qMakePair(39, BlockMaker(&makeWithControl<HtmlReportTangentBlock>))

@@ -1,12 +1,18 @@
-// The flicker and unbalance blocks of a micro-installation report over a data set filled here:
-// each block presents the power class of its control record, and a phase without values of the
-// class shows no value.
+// The flicker, unbalance and power blocks of a micro-installation report over a data set filled
+// here: each block presents the power class of its control record, and a phase without values of
+// the class shows no value; the chart blocks embed the pictures the report window drew.
 
 #include "VtlTest.h"
 
 #include "NormBlockReport.h"
 #include "ReportsDataAsymmetry.h"
 #include "ReportsDataPltPst.h"
+#include "ReportsDataPower.h"
+#include "ReportsMicroinstallationData.h"
+#include "ReportsMicroinstallationSettings.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 
 #include <QtTest/QtTest>
 
@@ -65,6 +71,68 @@ private slots:
         // The values of all samples (class 3) are not this block's.
         QVERIFY(!html.contains(QStringLiteral(">0.40</td>")));
         QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void powerOfTheBlocksPowerClass()
+    {
+        NormBlockReport report;
+        report.set()->setMicroinstallationsNorm(true);
+        auto record = std::make_unique<ReportsDataPower>();
+        record->setValid(true);
+        for (int powerClass = 0; powerClass <= 3; ++powerClass) {
+            for (const unsigned char channel : {7, 8, 9})
+                record->setValue(ReportsDataPower::Power_P, 1000.0 * (powerClass + 1), channel, 13,
+                                 powerClass);
+        }
+        report.set()->setMeasurementStatistics(std::move(record));
+        // Every channel of every class switched on.
+        ReportsMicroinstallationSettings settings;
+        settings.set(false, 0, 3000.0, 10.0, 0.0,
+                     QList<bool>() << QVector<bool>(12, true).toList());
+        report.set()->setMicroinstallationData(
+            std::make_unique<ReportsMicroinstallationData>(settings));
+        // Generation (class 2) in the micro-installation block; all samples in the ordinary one.
+        QCOMPARE(report.html(29, 2).count(QStringLiteral(">3 000.00</td>")), 3);
+        QCOMPARE(report.html(35, 3).count(QStringLiteral(">4 000.00</td>")), 3);
+        QVERIFY(!report.html(30, 2).contains(QStringLiteral("<hr size=\"1\">")));
+        QVERIFY(!report.html(29, 2).contains(QStringLiteral("##")));
+    }
+
+    void chartsEmbedTheDrawnPictures_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("shown");
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        const QString png = QString::fromLatin1(bytes.toBase64());
+        QTest::newRow("Q(U)") << 32 << png << true;
+        QTest::newRow("cos phi") << 31 << png << true;
+        QTest::newRow("none drawn") << 32 << QString() << false;
+        QTest::newRow("no picture") << 31 << QStringLiteral("bm90IGEgcGljdHVyZQ==") << false;
+    }
+
+    void chartsEmbedTheDrawnPictures()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, picture);
+        QFETCH(bool, shown);
+        NormBlockReport report;
+        report.set()->setMicroinstallationsNorm(true);
+        report.set()->setQuChartImage(picture);
+        report.set()->setCosPhiChartImage(picture);
+        if (!picture.isEmpty() && !shown)
+            QTest::ignoreMessage(QtWarningMsg, "micro-installation chart is no picture");
+        const QString html = report.html(type, 2);
+        QCOMPARE(html.contains(QStringLiteral("alt=\"chart\"")), shown);
+        QCOMPARE(html.contains(QStringLiteral(">No data</td>")), !shown);
+        if (shown) {
+            // 80 pixels count 63 height units.
+            QVERIFY(html.contains(QStringLiteral("<!-- PAGE_BREAK_LITE_04=063 -->")));
+        }
     }
 
     void unbalanceOfTheBlocksPowerClass()
