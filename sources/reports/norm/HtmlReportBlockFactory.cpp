@@ -105,6 +105,8 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(23, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsAsymmetryBlock>))
         << qMakePair(24, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsFlickerPltBlock>))
         << qMakePair(25, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsFlickerPstBlock>))
+        << qMakePair(
+               26, BlockMaker(&makeWithControl<HtmlReportMicroinstallationsCurrentHarmonicsBlock>))
         << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
         << qMakePair(

@@ -98,6 +98,16 @@ private slots:
         QVERIFY(!report.html(29, 2).contains(QStringLiteral("##")));
     }
 
+    void currentHarmonicsOfTheClass()
+    {
+        NormBlockReport report;
+        report.set()->setMicroinstallationsNorm(true);
+        const std::unique_ptr<HtmlReportBlock> block = report.block(26, 0);
+        QVERIFY(block);
+        QCOMPARE(dynamic_cast<const HtmlReportBlockControlData&>(*block).powerClass(), 0);
+        QVERIFY(block->html().contains(QStringLiteral("CURRENT HIGHER ORDER HARMONICS")));
+    }
+
     void chartsEmbedTheDrawnPictures_data()
     {
         QTest::addColumn<int>("type");
