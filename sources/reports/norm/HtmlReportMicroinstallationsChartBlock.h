@@ -22,28 +22,4 @@ protected:
                    const QString& second);
 };
 
-// The Q(U) chart: the reactive power of the inverter against the voltage.
-class HtmlReportMicroinstallationsQuuChartBlock final
-    : public HtmlReportMicroinstallationsChartBlock
-{
-public:
-    HtmlReportMicroinstallationsQuuChartBlock(const ReportsNorm* reportsNorm,
-                                              const HtmlReportBlockControlData& control);
-
-protected:
-    void fillValues() override;
-};
-
-// The cos(φ)(P) chart: the power factor of the inverter against its active power.
-class HtmlReportMicroinstallationsCosPhiChartBlock final
-    : public HtmlReportMicroinstallationsChartBlock
-{
-public:
-    HtmlReportMicroinstallationsCosPhiChartBlock(const ReportsNorm* reportsNorm,
-                                                 const HtmlReportBlockControlData& control);
-
-protected:
-    void fillValues() override;
-};
-
 } // namespace Reports

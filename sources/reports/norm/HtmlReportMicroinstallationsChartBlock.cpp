@@ -1,4 +1,4 @@
-#include "HtmlReportMicroinstallationsChartBlocks.h"
+#include "HtmlReportMicroinstallationsChartBlock.h"
 
 #include "HtmlBlockEditing.h"
 #include "HtmlTemplateRows.h"
@@ -69,36 +69,6 @@ void HtmlReportMicroinstallationsChartBlock::fillChart(const QString& title,
     insertHeadValues(values, title, description);
     values.insert(QStringLiteral("##CHART_ROWS##"), rows);
     mutableValues() = values;
-}
-
-HtmlReportMicroinstallationsQuuChartBlock::HtmlReportMicroinstallationsQuuChartBlock(
-    const ReportsNorm* reportsNorm, const HtmlReportBlockControlData& control)
-    : HtmlReportMicroinstallationsChartBlock(reportsNorm, control)
-{
-    fillValues();
-}
-
-void HtmlReportMicroinstallationsQuuChartBlock::fillValues()
-{
-    const ReportsDataSet& set = *reportsNorm()->reportsData()->dataSet();
-    fillChart(reportText("Q(U) CHARACTERISTIC"),
-              reportText("The reactive power of the installation against the voltage."),
-              set.quChartImage(), set.quChartImageSecond());
-}
-
-HtmlReportMicroinstallationsCosPhiChartBlock::HtmlReportMicroinstallationsCosPhiChartBlock(
-    const ReportsNorm* reportsNorm, const HtmlReportBlockControlData& control)
-    : HtmlReportMicroinstallationsChartBlock(reportsNorm, control)
-{
-    fillValues();
-}
-
-void HtmlReportMicroinstallationsCosPhiChartBlock::fillValues()
-{
-    const ReportsDataSet& set = *reportsNorm()->reportsData()->dataSet();
-    fillChart(reportText("COS(&phi;)(P) CHARACTERISTIC"),
-              reportText("The power factor of the installation against its active power."),
-              set.cosPhiChartImage(), set.cosPhiChartImageSecond());
 }
 
 } // namespace Reports
