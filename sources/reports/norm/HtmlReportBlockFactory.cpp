@@ -34,6 +34,7 @@
 #include "HtmlReportPowerFactorBlock.h"
 #include "HtmlReportRVCblock.h"
 #include "HtmlReportTangentBlock.h"
+#include "HtmlReportTimePlotBlock.h"
 #include "HtmlReportTitleAndLogoBlock.h"
 #include "HtmlReportVoltageBlock.h"
 #include "HtmlReportVoltagePercentileBlock.h"
@@ -131,6 +132,7 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(40, BlockMaker(&makeWithControl<HtmlReportTangentFirstQuadrantOqtR26Block>))
         << qMakePair(41, BlockMaker(&makeWithControl<HtmlReportDoubleTDDBlock>))
         << qMakePair(42, BlockMaker(&makeWithControl<HtmlReportTitleAndLogoBlock>))
+        << qMakePair(43, BlockMaker(&makeWithControl<HtmlReportTimePlotBlock>))
         << qMakePair(44, BlockMaker(&makeWithControl<HtmlReportVoltageBlock>))
         << qMakePair(45, BlockMaker(&makeWithControl<HtmlReportVoltageHarmonicsInfoBlock>))
         << qMakePair(46, BlockMaker(&makeWithControl<HtmlReportVoltagePhaseToPhaseBlock>))

@@ -1,18 +1,20 @@
 // The measurements statistics block: the probability pictures of the report's norm family, one
 // embedded PNG per picture in the order of the family, each with its page-break height; none for
-// the NEC 220.87 report.
+// the NEC 220.87 report, whose time plot embeds the chart the report window drew.
 
 #include "VtlTest.h"
 
 #include "HtmlReportMeasurementsStatisticsBlock.h"
 #include "NormBlockReport.h"
 #include "ReportsDataCurrentHarmonics.h"
+#include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsGostNormProbabilityPlot.h"
 #include "ReportsIEEE519NormProbabilityPlot.h"
 #include "ReportsMicroinstallationsNormProbabilityAdditionalAverangePlot.h"
 #include "ReportsMicroinstallationsNormProbabilityStandardAverangePlot.h"
 #include "ReportsTypicalNormProbabilityPlot.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 
@@ -85,6 +87,35 @@ private slots:
                                       .arg(index + 4, 2, 10, QLatin1Char('0'))
                                       .arg(images.at(index).second)));
         }
+    }
+
+    void timePlotOfTheLoadStudy_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("chart drawn") << true;
+        QTest::newRow("no chart") << false;
+    }
+
+    void timePlotOfTheLoadStudy()
+    {
+        QFETCH(bool, drawn);
+        NormBlockReport report;
+        setKind(*report.set(), 8);
+        auto samples = std::make_unique<ReportsDataCurrentSamplesNEC22087>();
+        if (drawn) {
+            QImage chart(300, 128, QImage::Format_RGB32);
+            chart.fill(Qt::white);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && chart.save(&buffer, "PNG"));
+            samples->setTimeChartImage(bytes);
+        }
+        report.set()->setCurrentSamplesNec22087(std::move(samples));
+        const QString html = report.html(43);
+        QVERIFY(html.contains(QStringLiteral("TIME PLOT")));
+        QCOMPARE(html.count(kImageStart), drawn ? 1 : 0);
+        // 128 pixels count 101 height units.
+        QCOMPARE(html.contains(QStringLiteral("<!-- PAGE_BREAK_LITE_04=101 -->")), drawn);
     }
 
     void plotsFollowTheNormKind()

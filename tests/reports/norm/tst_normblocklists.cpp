@@ -249,17 +249,11 @@ private slots:
     {
         ReportsData data;
         data.dataSet()->setNec22087(true);
-        VtlTest::DebugOutputOn debug("vtl.reports.norm");
         data.dataSet()->setAveraging(13);
         auto samples = std::make_unique<ReportsDataCurrentSamplesNEC22087>();
         samples->setCircuitRating(40.0);
         samples->setDeviceCurrent(32.0);
         data.dataSet()->setCurrentSamplesNec22087(std::move(samples));
-        for (const int type : {43}) {
-            QTest::ignoreMessage(
-                QtDebugMsg,
-                qPrintable(QStringLiteral("no block of type %1 in this build").arg(type)));
-        }
         const QString html = builder(data).html();
         // The document head with the style sheet the templates use, then the closing tag.
         QVERIFY2(html.startsWith(QStringLiteral("<html><head>")), qPrintable(html.left(40)));
