@@ -117,6 +117,16 @@ QList<int> durationRangeIds(int eventCode)
     }
 }
 
+DoubleInterval voltageRangeInterval(int voltageId)
+{
+    return voltageIntervals().value(voltageId);
+}
+
+DoubleInterval durationRangeInterval(int durationId)
+{
+    return durationIntervals().value(durationId);
+}
+
 int voltageRangeId(int eventCode, double voltagePercent)
 {
     return rangeId(voltageRangeIds(eventCode), voltageIntervals(), voltagePercent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DoubleInterval.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QPair>
@@ -19,6 +21,10 @@ using VoltageEventTables = std::array<VoltageEventTable, 3>;
 // The voltage and duration class ids of an event code, in table order; empty for other codes.
 QList<int> voltageRangeIds(int eventCode);
 QList<int> durationRangeIds(int eventCode);
+// The interval of a voltage (percent) or duration (seconds) class id; an empty default
+// interval for an unknown id.
+CommonRepresentations::DoubleInterval voltageRangeInterval(int voltageId);
+CommonRepresentations::DoubleInterval durationRangeInterval(int durationId);
 // The class id of the code that holds the value; 0 when none does.
 int voltageRangeId(int eventCode, double voltagePercent);
 int durationRangeId(int eventCode, double durationSeconds);

@@ -10,8 +10,8 @@ namespace Reports {
 // per whole day (IEEE 519) or one for the averaging of the recorded data (micro-installations).
 // Bands: 0 and 1 the standard 95 % and 100 % tables, 2 and 3 those of the data averaging or a day,
 // 4 and 5 those of the additional limits.
-class HtmlReportDoubleCurrentHarmonicsBlock final : public HtmlReportBlock,
-                                                    public HtmlReportBlockControlData
+class HtmlReportDoubleCurrentHarmonicsBlock : public HtmlReportBlock,
+                                              public HtmlReportBlockControlData
 {
 public:
     HtmlReportDoubleCurrentHarmonicsBlock(const ReportsNorm* reportsNorm,
@@ -42,6 +42,18 @@ private:
     QString measurementsHeader() const;
     // The statistics header with the criterion and the footnote of the band.
     QString describedHeader(double loadCurrent, int band, quint8 averaging, int day) const;
+};
+
+} // namespace Reports
+
+namespace Reports {
+
+// The current harmonics table of a micro-installation report, for the power class of its block.
+class HtmlReportMicroinstallationsCurrentHarmonicsBlock final
+    : public HtmlReportDoubleCurrentHarmonicsBlock
+{
+public:
+    using HtmlReportDoubleCurrentHarmonicsBlock::HtmlReportDoubleCurrentHarmonicsBlock;
 };
 
 } // namespace Reports

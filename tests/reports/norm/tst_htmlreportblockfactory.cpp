@@ -1,4 +1,4 @@
-// The block framework: the factory's catalogue bounds and the blocks this build has, the
+// The block framework: the factory's catalogue bounds and a block for every type of it, the
 // placeholder rule of the default html, and the control record with its averaging texts.
 
 #include "VtlTest.h"
@@ -6,6 +6,9 @@
 #include "HtmlReportBlock.h"
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportBlockFactory.h"
+#include "NormBlockReport.h"
+#include "NormData.h"
+#include "ReportsDataAdditional.h"
 
 #include <QtTest/QtTest>
 
@@ -76,12 +79,17 @@ private slots:
         }
     }
 
-    void missingBlockClassesAreLogged()
+    void everyCatalogueTypeGivesABlock()
     {
-        VtlTest::DebugOutputOn debug("vtl.reports.norm");
-        QTest::ignoreMessage(QtDebugMsg, "no block of type 11 in this build");
-        const HtmlReportBlockFactory factory(nullptr);
-        QVERIFY(!factory.create(control(11)));
+        // A three-phase recording evaluated with its events statistics.
+        NormBlockReport report;
+        report.set()->setAdditional(
+            std::make_unique<ReportsDataAdditional>(Norms::NormData::empty()));
+        for (int type = 0; type <= 48; ++type) {
+            const std::unique_ptr<HtmlReportBlock> block = report.block(type);
+            QVERIFY2(block, qPrintable(QString::number(type)));
+            QVERIFY2(!block->html().isEmpty(), qPrintable(QString::number(type)));
+        }
     }
 
     void placeholdersInKeyOrder()
@@ -132,5 +140,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TestHtmlReportBlockFactory)
+VTL_TEST_MAIN(TestHtmlReportBlockFactory)
 #include "tst_htmlreportblockfactory.moc"

@@ -7,6 +7,7 @@
 #include "HtmlReportBlockControlData.h"
 #include "NormBlockLists.h"
 #include "ReportsData.h"
+#include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsDataSet.h"
 #include "ReportsDataUser.h"
 #include "ReportsMicroinstallationData.h"
@@ -99,6 +100,20 @@ private slots:
             << 8 << "OQT-R35" << false << false << false << false << 25 << Types{1, 42, 43, 11, 3};
         QTest::newRow("IEEE 519") << 12 << "OQT-R35" << true << true << true << true << 40
                                   << Types{1, 42, 10, 33, 28, 27, 41, 3};
+        QTest::newRow("limits not specified, all options")
+            << 1 << "OQT-R35" << true << true << true << true << 40
+            << Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 45, 2, 5, 4, 38, 3};
+        QTest::newRow("Moldovan GOST")
+            << 9 << "OQT-R35" << true << true << true << true << 40
+            << Types{1, 42, 10, 33, 18, 14, 22, 17, 15, 16, 13, 12, 21, 19, 20, 3};
+        QTest::newRow("Chile, options ignored")
+            << 6 << "OQT-R35" << false << false << false << false << 25
+            << Types{1, 42, 10, 33, 9, 44, 0, 7, 6, 28, 27, 5, 4, 37, 48, 3};
+        QTest::newRow("Chile with odd harmonics limits: TDD")
+            << 7 << "OQT-R35" << true << true << true << true << 40
+            << Types{1, 42, 10, 33, 9, 44, 0, 7, 6, 28, 27, 41, 5, 4, 37, 48, 3};
+        QTest::newRow("Ecuadorian") << 10 << "OQT-R35" << false << false << false << false << 25
+                                    << Types{1, 42, 10, 33, 44, 7, 0, 28, 3};
     }
 
     void ordinaryKinds()
@@ -115,6 +130,10 @@ private slots:
         ReportsDataSet* set = data.dataSet();
         switch (kind) {
         case 0: set->setFrequencyNoSync(true); break;
+        case 1:
+            set->setFrequencyNoSync(true);
+            set->setLimitsNotSpecified(true);
+            break;
         case 2: set->setGost(true); break;
         case 3: set->setExtendedVoltageHarmonics(true); break;
         case 4:
@@ -122,7 +141,14 @@ private slots:
             set->setExtendedVoltageHarmonicsThresholds(true);
             break;
         case 5: set->setVoltagePercentileNorm(true); break;
+        case 6: set->setFrequencyInterval(true); break;
+        case 7:
+            set->setFrequencyInterval(true);
+            set->setOddHarmonicsLimits(true);
+            break;
         case 8: set->setNec22087(true); break;
+        case 9: set->setMoldovanGost(true); break;
+        case 10: set->setEcuadorian(true); break;
         case 12: set->setIeee519(true); break;
         default: QFAIL("kind without flags in this test");
         }
@@ -223,13 +249,35 @@ private slots:
     {
         ReportsData data;
         data.dataSet()->setNec22087(true);
-        VtlTest::DebugOutputOn debug("vtl.reports.norm");
-        for (const int type : {1, 42, 43, 11}) {
-            QTest::ignoreMessage(
-                QtDebugMsg,
-                qPrintable(QStringLiteral("no block of type %1 in this build").arg(type)));
-        }
-        QCOMPARE(builder(data).html(), QStringLiteral("</html>"));
+        data.dataSet()->setAveraging(13);
+        auto samples = std::make_unique<ReportsDataCurrentSamplesNEC22087>();
+        samples->setCircuitRating(40.0);
+        samples->setDeviceCurrent(32.0);
+        data.dataSet()->setCurrentSamplesNec22087(std::move(samples));
+        const QString html = builder(data).html();
+        // The document head with the style sheet the templates use, then the closing tag.
+        QVERIFY2(html.startsWith(QStringLiteral("<html><head>")), qPrintable(html.left(40)));
+        // The head, the report header line of the title block, the ending.
+        const int head = html.indexOf(QStringLiteral("</head>"));
+        const int title = html.indexOf(QStringLiteral("<td class=\"t1\">REPORT:"));
+        QVERIFY(head > 0 && title > head);
+        QVERIFY(html.endsWith(QStringLiteral("</html>")));
+        for (const char* const style :
+             {".t1 { font-family: Arial; font-size: 16px; font-weight: bold; background-color: "
+              "#ffcf91; padding-left: 20px; }",
+              ".t2 { font-family: Arial; font-size: 14px; font-weight: normal; "
+              "background-color: #EEEEEE; padding-left: 20px; }",
+              ".darkbgrow { background-color: #E0E0E0; }",
+              ".lightgrayrow { background-color: #EEEEEE; }", ".tolerance { font-weight: bold; }",
+              ".label { font-weight: bold; }", ".param { font-weight: bold; width: 35%; }",
+              ".unit { font-weight: bold; width: 35%; }", ".aligntop { vertical-align: top; }"})
+            QVERIFY2(html.contains(QLatin1String(style)), style);
+        QVERIFY(html.contains(QStringLiteral("<title>REPORT:</title>")));
+        // The load study's currents, after the title.
+        const int rating =
+            html.indexOf(QStringLiteral("Circuit rating [A]:</td><td class=\"value\">40<"));
+        QVERIFY(rating > title);
+        QVERIFY(html.contains(QStringLiteral("Device current [A]:</td><td class=\"value\">32<")));
     }
 
     void listHelpers()
@@ -247,5 +295,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TestNormBlockLists)
+VTL_TEST_MAIN(TestNormBlockLists)
 #include "tst_normblocklists.moc"

@@ -473,6 +473,14 @@ private slots:
         const QString html = saveReport(report, name + QStringLiteral("-norm-report"));
         QVERIFY(!html.isEmpty());
         verifyReportText(html, serial);
+        // The blocks of the norm's list: the header line, the probability picture of the
+        // measurements statistics, the voltage and the unbalance tables.
+        for (const QString& part :
+             {QStringLiteral("<td class=\"t1\">REPORT: "),
+              QStringLiteral("MEASUREMENTS STATISTICS"), QStringLiteral("alt=\"measurements\""),
+              QStringLiteral("Voltage (95.00% of measurements)"),
+              QStringLiteral("VOLTAGE UNBALANCE")})
+            QVERIFY2(html.contains(part), qPrintable(part));
         QCOMPARE(messages.asked(), questions);
     }
 

@@ -1,0 +1,105 @@
+// The power factor, TDD and tan(phi) blocks over a data set filled here: the values against their
+// threshold or range, their marking and the footnote of a value beyond its limit.
+
+#include "VtlTest.h"
+
+#include "NormBlockReport.h"
+#include "ReportsDataCurrentHarmonics.h"
+#include "ReportsDataPowerFactor.h"
+#include "ReportsDataTangentPhi.h"
+
+#include <QtTest/QtTest>
+
+using namespace Reports;
+
+class TstHtmlReportPowerFactorTddBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void powerFactor_data()
+    {
+        QTest::addColumn<bool>("threshold");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("footnote");
+        QTest::newRow("above the threshold") << true << 0.95 << QStringLiteral("0.95") << false;
+        QTest::newRow("below the threshold")
+            << true << 0.80 << QStringLiteral("<font color=\"red\">0.80*</font>") << true;
+        QTest::newRow("the norm has none") << false << 0.80 << QStringLiteral("---") << false;
+    }
+
+    void powerFactor()
+    {
+        QFETCH(bool, threshold);
+        QFETCH(double, value);
+        QFETCH(QString, cell);
+        QFETCH(bool, footnote);
+        NormBlockReport report;
+        auto record = std::make_unique<ReportsDataPowerFactor>();
+        record->setHasThreshold(threshold);
+        record->setThreshold(0.9);
+        record->setValue(value);
+        report.set()->setPowerFactor(std::move(record));
+        const QString html = report.html(37);
+        QVERIFY2(html.contains(QStringLiteral(">%1</td>").arg(cell)), qPrintable(html));
+        QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void tangentKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("all four kinds") << 39 << 4;
+        QTest::newRow("first quadrant of the R26 analyzers") << 40 << 1;
+    }
+
+    void tangentKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(int, rows);
+        NormBlockReport report;
+        auto record = std::make_unique<ReportsDataTangentPhi>();
+        record->setValid(true);
+        for (int kind = 0; kind < 4; ++kind) {
+            // Capacitive limits are negative.
+            record->setLimit(kind, 3, kind % 2 == 0 ? 0.4 : -0.4);
+            record->setValue(kind, 3, 0.3, 7);
+            record->setValue(kind, 3, kind == 0 ? 0.5 : 0.3, 8);
+            record->setValue(kind, 3, 0.3, 9);
+        }
+        report.set()->setPairedValues(std::move(record));
+        const QString html = report.html(type);
+        QCOMPARE(html.count(QStringLiteral("<td class=\"label\">tan(&phi;)")), rows);
+        QCOMPARE(html.count(QStringLiteral("<font color=\"red\">")), 1);
+        QVERIFY(html.contains(QStringLiteral("tan(&phi;) inductive, import")));
+        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">0.50*</font>")));
+        QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void tddAgainstItsRange()
+    {
+        NormBlockReport report;
+        auto record = std::make_unique<ReportsDataCurrentHarmonics>();
+        record->setTddRange(CommonRepresentations::ToleranceRange(0.0, 5.0));
+        record->setTddValue(95.0, 3, 0, 0);
+        for (const int phase : {1, 2, 4}) {
+            record->setTddValue(phase == 2 ? 90.0 : 99.0, 0, phase, 0);
+            record->setTddValue(phase == 2 ? 6.5 : 3.0, 1, phase, 0);
+        }
+        report.set()->setCurrentHarmonics(std::move(record), 0);
+        const QString html = report.html(41);
+        QVERIFY(html.contains(QStringLiteral("TDD (95.00% of measurements)")));
+        QVERIFY(html.contains(QStringLiteral("0.00 - 5.00")));
+        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">90.00*</font>")));
+        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">6.50*</font>")));
+        QCOMPARE(html.count(QStringLiteral("99.00")), 2);
+        QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+};
+
+VTL_TEST_MAIN(TstHtmlReportPowerFactorTddBlocks)
+#include "tst_htmlreportpowerfactortddblocks.moc"
