@@ -287,6 +287,12 @@ private slots:
             const QImage chart = QImage::fromData(QByteArray::fromBase64(text.toLatin1()), "PNG");
             QCOMPARE(chart.size(), charts);
         }
+        // The report shows them: the load study's time plot, the four characteristic charts.
+        const QString html = window.html();
+        QCOMPARE(html.contains(QStringLiteral("TIME PLOT")), !timePlot.isEmpty());
+        QCOMPARE(html.count(QStringLiteral("alt=\"chart\"")), charts.isEmpty() ? 0 : 4);
+        if (!timePlot.isEmpty())
+            QVERIFY(html.contains(QStringLiteral("data:image/png")));
     }
 
     void cancelStopsTheRun()
