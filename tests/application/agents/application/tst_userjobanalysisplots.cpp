@@ -16,7 +16,7 @@
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CegrGraph.h"
-#include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
@@ -209,7 +209,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(plot->isVisible(), VtlTest::kWaitTimeoutMs);
         Vtl15CegrGraph* graph = plot->graph();
         QVERIFY(graph);
-        auto* series = qobject_cast<Vtl15CegrSeriesGraph*>(graph);
+        auto* series = qobject_cast<Vtl15CegrGraphAnalysisTimeplot*>(graph);
         QVERIFY(series);
         QCOMPARE(series->dataModels().size(), 2);
         Vtl15CwgeViewport* inner = plot->viewport();
