@@ -60,7 +60,8 @@ public:
     // The events band under the plot area, once one was given to it.
     void setEventsHistoryVisible(bool visible);
     // Gives the events band of the plot area its source and shows it.
-    void setEventsHistorySource(QObject* source, const QSharedPointer<Vtl15CpaSelection>& selection);
+    void setEventsHistorySource(QObject* source,
+                                const QSharedPointer<Vtl15CpaSelection>& selection);
 
     void setScene(Vtl15IegeScene* scene, PlotType type) override;
 

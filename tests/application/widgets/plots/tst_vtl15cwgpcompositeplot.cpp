@@ -327,8 +327,8 @@ private slots:
 
     void curveEntriesBehaveAsAPair()
     {
-        Vtl15CegrGraphAnalysisAnsiCbema curves({}, {0, 0}, Qt::white, Qt::black,
-                                               [](bool) { return 1; }, Vtl15CmgrCurveLimits());
+        Vtl15CegrGraphAnalysisAnsiCbema curves(
+            {}, {0, 0}, Qt::white, Qt::black, [](bool) { return 1; }, Vtl15CmgrCurveLimits());
         Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, true, true, false, PlotType(7));
         QVERIFY(!plot.curveTypeVisible());
         QVERIFY(!plot.curveTypeAction()->isVisible());
