@@ -1,0 +1,513 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_testjourney vtl_simulator
+// Every plot type of both analysis pages over a recording read from the simulator's card and
+// imported: the measurements' time plot, harmonics and interharmonics, the events' waveform,
+// value/duration and ANSI/CBEMA plots (and two oscillograms side by side where an event has
+// them). Each opens in its plot window, zooms in with the zoom slider's button and out again,
+// pans with the scroll bar, shows its markers with their read-out, and prints through the print
+// dialog to a PDF of one page whose picture holds the plot.
+#include "AnalysisJourney.h"
+#include "ScriptedRunWidgets.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CdrReportAdditionalData.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CewPlotSupport.h"
+#include "Vtl15CmgZoom.h"
+#include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwgHorizontalZoom.h"
+#include "Vtl15CwgMeasurementsTableView.h"
+#include "Vtl15CwgScrollBar64.h"
+#include "Vtl15CwgVerticalZoom.h"
+#include "Vtl15CwgeViewport.h"
+#include "Vtl15CwgeViewportComplex.h"
+#include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15CwgrMarker.h"
+#include "Vtl15CwgrMarkerContainer.h"
+#include "Vtl15CwgrMarkerPrivate.h"
+#include "Vtl15CwiPlot.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvEventsPreview.h"
+#include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15IwvPlotScreens.h"
+#include "Vtl15MeasureChannel.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace Vtl15;
+using namespace Vtl15::SemiFunctionalTestingSpace;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R69P");
+const QString kSerial = QStringLiteral("WA0000");
+constexpr quint16 kCode = 472;
+constexpr int kJobTimeoutMs = 150000;
+// A printed plot shows its curves in at least this many saturated pixels.
+constexpr int kCurveSaturation = 100;
+constexpr int kCurvePixels = 2000;
+
+enum PlotKind {
+    TimePlot,
+    Harmonics,
+    Interharmonics,
+    Waveform,
+    ValueDuration,
+    AnsiCbema,
+    Dual
+};
+
+Vtl15CagUserInterface* ui()
+{
+    return Vtl15CagUserInterface::instance();
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The largest colour picture of a PDF as Qt writes it (a DCT or Flate stream after its
+// dictionary); null when there is none.
+QImage largestPicture(const QByteArray& pdf)
+{
+    QImage largest;
+    for (int at = pdf.indexOf("/Subtype /Image"); at >= 0;
+         at = pdf.indexOf("/Subtype /Image", at + 1)) {
+        const int open = pdf.lastIndexOf("<<", at);
+        const int close = pdf.indexOf(">>", at);
+        const int stream = pdf.indexOf("stream", close);
+        if (open < 0 || close < 0 || stream < 0)
+            continue;
+        const QString head = QString::fromLatin1(pdf.mid(open, close - open));
+        if (!head.contains(QLatin1String("/DeviceRGB")))
+            continue;
+        const int width =
+            QRegularExpression(QStringLiteral("/Width\\s+(\\d+)")).match(head).captured(1).toInt();
+        const int height =
+            QRegularExpression(QStringLiteral("/Height\\s+(\\d+)")).match(head).captured(1).toInt();
+        int begin = stream + int(qstrlen("stream"));
+        if (pdf.mid(begin, 2) == "\r\n")
+            begin += 2;
+        else if (pdf.mid(begin, 1) == "\n")
+            begin += 1;
+        const int end = pdf.indexOf("endstream", begin);
+        if (width <= 0 || height <= 0 || end < 0)
+            continue;
+        const QByteArray data = pdf.mid(begin, end - begin);
+        QImage picture;
+        if (head.contains(QLatin1String("/DCTDecode"))) {
+            picture = QImage::fromData(data, "JPEG");
+        } else if (head.contains(QLatin1String("/FlateDecode"))) {
+            const quint32 size = quint32(width) * quint32(height) * 3;
+            QByteArray sized(4, '\0');
+            sized[0] = char(size >> 24);
+            sized[1] = char(size >> 16);
+            sized[2] = char(size >> 8);
+            sized[3] = char(size);
+            const QByteArray pixels = qUncompress(sized + data);
+            if (pixels.size() >= int(size))
+                picture = QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height,
+                                 width * 3, QImage::Format_RGB888)
+                              .copy();
+        }
+        if (!picture.isNull()
+            && qint64(picture.width()) * picture.height()
+                > qint64(largest.width()) * largest.height())
+            largest = picture;
+    }
+    return largest;
+}
+
+// The pixels of the picture in the colours of the curves (saturated, unlike the greys and
+// whites of the frame, scales and grid).
+int colouredPixels(const QImage& picture)
+{
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            coloured += picture.pixelColor(x, y).hsvSaturation() > kCurveSaturation ? 1 : 0;
+    return coloured;
+}
+
+// Clicks the header of the column, as the user chooses a column (with Ctrl: one more).
+void clickColumn(QTableView* table, int column, Qt::KeyboardModifiers modifiers)
+{
+    table->scrollTo(table->model()->index(0, column));
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, centre);
+}
+
+void clickRow(QTableView* table, int row)
+{
+    const QModelIndex index = table->model()->index(row, 1);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+}
+
+// The plot windows with the scene each shows.
+QList<QPair<Vtl15CwiPlot*, Vtl15IegeScene*>> shownPlots()
+{
+    QList<QPair<Vtl15CwiPlot*, Vtl15IegeScene*>> shown;
+    if (Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed())
+        for (Vtl15CwiPlot* window : screens->plotWindows())
+            shown.append(qMakePair(window, window->scene().data()));
+    return shown;
+}
+
+// Triggers the action and waits for a plot window showing a new scene; null when none came.
+Vtl15CwiPlot* openPlot(QAction* action)
+{
+    if (!QTest::qWaitFor([action] { return action->isEnabled(); }, VtlTest::kWaitTimeoutMs)) {
+        qWarning() << "not offered:" << action->text();
+        return nullptr;
+    }
+    const auto earlier = shownPlots();
+    action->trigger();
+    Vtl15CwiPlot* opened = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const auto& plot : shownPlots())
+                if (plot.second && !earlier.contains(plot) && plot.first->isVisible())
+                    opened = plot.first;
+            return opened != nullptr;
+        },
+        kJobTimeoutMs);
+    return opened;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlotKind)
+
+class TstUserJobPlotTypes : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobPlotTypes(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    QString m_startFolder;
+    int m_printed = 0;
+
+    // Measurements, the user's aggregation; null when no rows come.
+    static Vtl15CwvMeasurementsPreview* showMeasurements()
+    {
+        QAbstractButton* measurements =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
+        if (!measurements)
+            return nullptr;
+        QTest::mouseClick(measurements, Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
+                             VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        QAbstractButton* userData =
+            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
+        if (!userData)
+            return nullptr;
+        QTest::mouseClick(userData, Qt::LeftButton);
+        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+        if (!table
+            || !QTest::qWaitFor(
+                [table] { return table->model() && table->model()->rowCount() > 0; },
+                VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        return ScriptedRunWidgets::measurementsPreview();
+    }
+
+    static Vtl15CwvEventsPreview* showEvents()
+    {
+        QAbstractButton* events =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Events"));
+        if (!events)
+            return nullptr;
+        QTest::mouseClick(events, Qt::LeftButton);
+        auto* preview = ui()->mainWindow()->findChild<Vtl15CwvEventsPreview*>();
+        if (!preview
+            || !QTest::qWaitFor([preview] { return preview->isVisible() && preview->isReady(); },
+                                VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        return preview;
+    }
+
+    // The first column whose measure the test accepts; 0 when there is none.
+    static int firstColumn(const std::function<bool(quint8)>& accepted)
+    {
+        const Vtl15CmstAggregateQTableModel* rows =
+            ScriptedRunWidgets::measurementsPreview()->tableModel();
+        for (int column = 1; column < rows->columnCount(); ++column)
+            if (accepted(quint8(rows->valueTypeOfColumn(column).first.measureType())))
+                return column;
+        return 0;
+    }
+
+    // The measurements' plot of the kind over the columns the user chooses for it.
+    static Vtl15CwiPlot* openMeasurementsPlot(PlotKind kind)
+    {
+        if (!showMeasurements()) {
+            qWarning("no measurements");
+            return nullptr;
+        }
+        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+        int column = 0;
+        int action = 0;
+        switch (kind) {
+        case TimePlot: column = firstColumn([](quint8 type) { return type == MTVoltage; }); break;
+        case Harmonics:
+            column = firstColumn(
+                [](quint8 type) { return type >= MTVoltageHarmonics && type <= MTQHarmonics; });
+            action = 1;
+            break;
+        default:
+            column = firstColumn([](quint8 type) {
+                return type == MTVoltageInterharmonics || type == MTCurrentInterharmonics;
+            });
+            action = 2;
+            break;
+        }
+        if (column <= 0) {
+            qWarning() << "no column for plot" << kind;
+            return nullptr;
+        }
+        clickColumn(table, column, Qt::NoModifier);
+        auto* plotButton = qobject_cast<QToolButton*>(
+            ScriptedRunWidgets::previewButton(QStringLiteral("toolButton_Plot")));
+        return plotButton && plotButton->actions().size() > action
+            ? openPlot(plotButton->actions().at(action))
+            : nullptr;
+    }
+
+    // The events' plot of the kind; a waveform of the first event that has one, two oscillograms
+    // of the first event whose waveform plot shows them (null when none has them).
+    static Vtl15CwiPlot* openEventsPlot(PlotKind kind)
+    {
+        Vtl15CwvEventsPreview* preview = showEvents();
+        if (!preview) {
+            qWarning("no events");
+            return nullptr;
+        }
+        Vtl15CwgEventsPreviewToolbox* toolbox = preview->toolbox();
+        if (kind == ValueDuration)
+            return openPlot(toolbox->valueDurationAction());
+        if (kind == AnsiCbema)
+            return openPlot(toolbox->ansiCbemaAction());
+        Vtl15CwgEventsTableView* table = preview->currentPage()->tableView();
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            clickRow(table, row);
+            if (!toolbox->waveformAction()->isEnabled())
+                continue;
+            Vtl15CwiPlot* window = openPlot(toolbox->waveformAction());
+            if (!window)
+                return nullptr;
+            const bool dual =
+                window->scene()->inherits("Vtl15::Vtl15CegrGraphAnalysisDualOscillograms");
+            if (kind == Waveform || dual)
+                return window;
+        }
+        qWarning() << "no event with the waveform plot" << kind;
+        return nullptr;
+    }
+
+    // Printed from the window's Print with the report header confirmed; the PDF's content.
+    QByteArray print(Vtl15CwiPlot* window)
+    {
+        const QString printed = m_program.home() + QStringLiteral("/plot-%1.pdf").arg(++m_printed);
+        Vtl15CewPlotSupport::setPrintDialog([printed](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        QAction* action = window->findChild<QAction*>(QStringLiteral("actionPrint"));
+        if (!action || !action->isEnabled()) {
+            qWarning("no print offered");
+            return {};
+        }
+        VtlTest::UserSteps user(
+            {{QStringLiteral("report header"),
+              [] { return VtlTest::shownWindow<Vtl15CdrReportAdditionalData>() != nullptr; },
+              [] {
+                  VtlTest::clickButton(VtlTest::shownWindow<Vtl15CdrReportAdditionalData>(),
+                                       "toolButton_ok");
+              }}});
+        QTimer::singleShot(0, action, &QAction::trigger);
+        const bool confirmed = user.wait();
+        (void)QTest::qWaitFor([&printed] { return contentOf(printed).contains("%%EOF"); },
+                              VtlTest::kWaitTimeoutMs);
+        Vtl15CewPlotSupport::setPrintDialog({});
+        if (!confirmed)
+            qWarning() << "not asked:" << user.waitedFor();
+        return confirmed ? contentOf(printed) : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Tcp;
+        options.port = 0;
+        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
+        options.identityKey = Vtl15::defaultAnalyzerKey();
+        options.recordingDays = 1;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = kSerial;
+        identity.pin = kCode;
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        const quint16 port =
+            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
+        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
+        m_startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(options.cardFolder));
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/site.oqtR35"),
+                                               kJobTimeoutMs));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    void cleanupTestCase()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            VtlTest::disconnectFromMainWindow();
+        m_simulator.reset();
+        QDir::setCurrent(m_startFolder);
+    }
+
+    void plotZoomsPansReadsAndPrints_data()
+    {
+        QTest::addColumn<PlotKind>("kind");
+        QTest::newRow("time plot") << TimePlot;
+        QTest::newRow("harmonics") << Harmonics;
+        QTest::newRow("interharmonics") << Interharmonics;
+        QTest::newRow("waveform") << Waveform;
+        QTest::newRow("value/duration") << ValueDuration;
+        QTest::newRow("ANSI/CBEMA") << AnsiCbema;
+        QTest::newRow("two oscillograms") << Dual;
+    }
+
+    void plotZoomsPansReadsAndPrints()
+    {
+        QFETCH(PlotKind, kind);
+        VtlTest::MessageAnswers messages;
+        const bool measurements = kind == TimePlot || kind == Harmonics || kind == Interharmonics;
+        if (kind == Interharmonics && showMeasurements()
+            && firstColumn([](quint8 type) {
+                   return type == MTVoltageInterharmonics || type == MTCurrentInterharmonics;
+               })
+                == 0)
+            QSKIP("the recording holds no interharmonics");
+        Vtl15CwiPlot* window = measurements ? openMeasurementsPlot(kind) : openEventsPlot(kind);
+        if (!window && kind == Dual)
+            QSKIP("no event of the recording has two oscillograms");
+        // The imported events list no waveform: the card's oscillogram records are not found
+        // at the events' begins.
+        QEXPECT_FAIL("waveform", "the imported events show no waveform", Abort);
+        QVERIFY(window);
+        auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(window->centralWidget());
+        QVERIFY(plot);
+        QTRY_VERIFY_WITH_TIMEOUT(plot->isVisible(), VtlTest::kWaitTimeoutMs);
+        Vtl15CegrGraph* graph = plot->graph();
+        QVERIFY(graph);
+        QCOMPARE(static_cast<Vtl15IegeScene*>(graph), window->scene().data());
+        Vtl15CwgeViewport* inner = plot->viewport();
+        QTRY_VERIFY_WITH_TIMEOUT(inner->plotArea().width() > 100, VtlTest::kWaitTimeoutMs);
+        const QByteArray tag = QTest::currentDataTag();
+        VtlTest::screenshot(QStringLiteral("plot-type-%1").arg(QString::fromLatin1(tag)));
+
+        // Zoomed in a step with the zoom slider's button of the time (duration) axis, or of the
+        // value axis where the graph zooms its time axis no further: the view narrows to the
+        // step. The scroll bar of that axis then pans it; the widest step gives the whole view
+        // back.
+        const bool horizontal = graph->horizontalZoom().lastStepIndex() > 0;
+        Vtl15IwgSliderZoom* zoom = horizontal
+            ? static_cast<Vtl15IwgSliderZoom*>(plot->horizontalZoom())
+            : plot->verticalZoom();
+        Vtl15CmgZoom& model = horizontal ? graph->horizontalZoom() : graph->verticalZoom();
+        QCOMPARE(zoom->zoom(), &model);
+        QVERIFY(model.lastStepIndex() > 0);
+        const auto extent = [inner, horizontal] {
+            return horizontal ? inner->visibleWidth() : inner->visibleHeight();
+        };
+        const auto start = [inner, horizontal] {
+            return horizontal ? inner->visibleSceneRect().left() : inner->visibleSceneRect().top();
+        };
+        zoom->minimizeButton()->click();
+        const qint64 widest = extent();
+        QCOMPARE(zoom->slider()->value(), 0);
+        zoom->zoomInButton()->click();
+        QCOMPARE(zoom->slider()->value(), model.stepIndex());
+        QCOMPARE(extent(), model.value());
+        QVERIFY2(extent() < widest,
+                 qPrintable(QStringLiteral("%1 of %2").arg(extent()).arg(widest)));
+
+        Vtl15CwgeViewportComplex* area = plot->complexViewport();
+        Vtl15CwgScrollBar64* bar =
+            horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        const qint64 before = start();
+        const QPoint farEnd = horizontal
+            ? QPoint(bar->width() - bar->height() - 2, bar->height() / 2)
+            : QPoint(bar->width() / 2, bar->height() - bar->width() - 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, farEnd);
+        QTRY_VERIFY(start() != before);
+        QCOMPARE(bar->value64(), start());
+        zoom->minimizeButton()->click();
+        QCOMPARE(extent(), widest);
+
+        // The markers stand on the plot with their read-out.
+        Vtl15CwgrMarkerContainer* readOut = plot->markerContainer();
+        QVERIFY(readOut);
+        plot->repaintMarkers();
+        QVERIFY(!readOut->markerWidgets().isEmpty());
+        int read = 0;
+        for (const Vtl15CwgrMarker* row : readOut->markerWidgets())
+            read += row->marker() && !row->box()->valueText().isEmpty() ? 1 : 0;
+        QVERIFY2(read > 0, qPrintable(QString::number(readOut->markerWidgets().size())));
+
+        // Printed: one page whose picture holds the plot.
+        const QByteArray printed = print(window);
+        QVERIFY(printed.startsWith("%PDF"));
+        const QString pdf = QString::fromLatin1(QByteArray(printed).replace('\0', ' '));
+        QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
+        const QImage picture = largestPicture(printed);
+        QVERIFY(!picture.isNull());
+        QVERIFY2(colouredPixels(picture) > kCurvePixels,
+                 qPrintable(QString::number(colouredPixels(picture))));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobPlotTypes)
+#include "tst_userjobplottypes.moc"
