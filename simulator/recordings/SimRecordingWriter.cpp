@@ -42,8 +42,9 @@ constexpr qint64 kOscillogramMs = 200;
 constexpr int kOscillogramPeriods = 10;
 constexpr int kSamplesPerPeriod = 128;
 constexpr quint8 kVoltageChannels = 0x07;
-// The period word: the record-valid bit (0) and ten period bits (2 to 11).
-constexpr quint16 kOscillogramPeriodWord = 0x0FFD;
+// The period word: the record-valid bit (0) and the ten periods of the window, period i at bit
+// 13 - i (bits 13 down to 4).
+constexpr quint16 kOscillogramPeriodWord = 0x3FF1;
 constexpr float kSampleVolts = 400.0f / 32767.0f;
 // RMS records: 10 periods (200 ms) from 100 ms before a disturbance, one 16-bit value per half
 // period and channel after one lead word per channel. The period mask has the ten period slots

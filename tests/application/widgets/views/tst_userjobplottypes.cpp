@@ -429,11 +429,6 @@ private slots:
                 == 0)
             QSKIP("the recording holds no interharmonics");
         Vtl15CwiPlot* window = measurements ? openMeasurementsPlot(kind) : openEventsPlot(kind);
-        if (!window && kind == Dual)
-            QSKIP("no event of the recording has two oscillograms");
-        // The imported events list no waveform: the card's oscillogram records are not found
-        // at the events' begins.
-        QEXPECT_FAIL("waveform", "the imported events show no waveform", Abort);
         QVERIFY(window);
         auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(window->centralWidget());
         QVERIFY(plot);
