@@ -42,6 +42,9 @@ public:
                                   double targetX) const override;
     ColumnTable columnValues(const Columns& columns, quint8 averaging, int flagMode) const override;
     ColumnTable
+    columnValuesWithPowerZero(quint8 averaging, int flagMode, const Columns& columns,
+                              const Reports::ReportsPowerZeroLimit& limit) const override;
+    ColumnTable
     columnValuesWithPowerFilter(quint8 averaging, int flagMode, const Columns& columns,
                                 const Column& powerColumn, bool strict,
                                 const Reports::ReportsPowerZeroLimit& limit) const override;
@@ -58,6 +61,8 @@ public:
                                    const Reports::ReportsPowerZeroLimit& limit) const override;
     double loadCurrentFirst() const override { return m_loadCurrentFirst; }
     double loadCurrentSecond() const override { return m_loadCurrentSecond; }
+    ColumnTable columnValuesInRange(const Columns& columns, quint8 averaging, int flagMode,
+                                    const Vtl15CmtDateTimeRange& period) const override;
 
     // The numbers of column 1 with their row times, without the rows the flag mode rejects.
     TimedValues loadTimedValues(const Columns& columns, quint8 averaging, int flagMode) const;
@@ -77,6 +82,11 @@ private:
     template <typename RowFunction>
     bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
               RowFunction&& perRow) const;
+    ColumnTable readColumns(const Columns& columns, quint8 averaging, int flagMode,
+                            const Vtl15CmtDateTimeRange& period) const;
+    // limit: null for no power test.
+    ColumnTable readFlagWords(quint8 averaging, int flagMode, const Columns& columns,
+                              const Reports::ReportsPowerZeroLimit* limit) const;
     ValueVector readValues(const Columns& columns, quint8 averaging, int flagMode,
                            const Vtl15CmtDateTimeRange& period, const Column* powerColumn,
                            const Reports::ReportsPowerZeroLimit* limit) const;
