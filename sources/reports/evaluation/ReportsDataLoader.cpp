@@ -3,9 +3,12 @@
 #include "EventSourceMapping.h"
 #include "ReportsAdapter.h"
 #include "ReportsMicroinstallationSettings.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15Averaging.h"
+#include "Vtl15CpsGeneral.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
+#include "Vtl15RegistrationStandardMode.h"
 
 #include <QtCore/QDebug>
 
@@ -591,6 +594,29 @@ ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
         result << qMakePair(event, powerClass);
     }
     return result;
+}
+
+bool ReportsDataLoader::canEvaluateRecording(const Vtl15CpsGeneral& general)
+{
+    return canEvaluateRecording(general.isClampsTypeAllowed(), general.isNormPolish(),
+                                general.isNormUnbalanceExtended(),
+                                int(general.registrationStandardMode()), general.analyzerType());
+}
+
+bool ReportsDataLoader::canEvaluateRecording(bool clampsAllowed, bool polishNorm,
+                                             bool unbalanceExtended, int standardMode,
+                                             int analyzerType)
+{
+    if (!clampsAllowed)
+        return false;
+    if (polishNorm)
+        return true;
+    if (!unbalanceExtended)
+        return false;
+    if (standardMode == int(RegistrationStandardMode::Polish)
+        || standardMode == int(RegistrationStandardMode::GOST))
+        return true;
+    return analyzerType == AnalyzerType_R26;
 }
 
 ReportsDataLoader::TimedValues

@@ -10,6 +10,8 @@
 
 namespace Vtl15 {
 
+class Vtl15CpsGeneral;
+
 // The one road by which the norm-report evaluation reads a recording: every call opens a fresh
 // table reader of the source over the report period (rows with start <= time < end) and walks it
 // once; nothing is cached and no call changes the loader. Built on the GUI thread before the
@@ -68,6 +70,16 @@ public:
     TimedValues loadTimedValues(const Columns& columns, quint8 averaging, int flagMode) const;
 
     const Vtl15CmtDateTimeRange& period() const { return m_period; }
+
+    // Whether the norm report can evaluate the recording of these general settings: never
+    // without an allowed clamps type; always for a norm of the Polish catalogue country (not
+    // the micro-installation one); for a norm with the extended unbalance parameters when the
+    // analyzer recorded in the Polish or GOST standard mode, or else when it is an R26.
+    static bool canEvaluateRecording(const Vtl15CpsGeneral& general);
+    // The same over the facts (standardMode a RegistrationStandardMode, analyzerType an
+    // AnalyzerType).
+    static bool canEvaluateRecording(bool clampsAllowed, bool polishNorm, bool unbalanceExtended,
+                                     int standardMode, int analyzerType);
 
     // The time-flags column (measure type 231, channel 254, value 254) at an averaging.
     static Column timeFlagsColumn(quint8 averaging);

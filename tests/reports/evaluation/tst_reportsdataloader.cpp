@@ -420,6 +420,46 @@ private slots:
             loaderOver().eventsWithPowerClass(identifiers, kAveraging, true, {7}, limit).isEmpty());
     }
 
+    void canEvaluateRecording_data()
+    {
+        QTest::addColumn<bool>("clamps");
+        QTest::addColumn<bool>("polish");
+        QTest::addColumn<bool>("unbalance");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("analyzer");
+        QTest::addColumn<bool>("expected");
+        constexpr int kEn50160 = 1;
+        constexpr int kPolishMode = 2;
+        constexpr int kGost = 3;
+        constexpr int kIeee519 = 4;
+        constexpr int kR26 = 2;
+        constexpr int kR26k = 3;
+        constexpr int kR35 = 5;
+        QTest::newRow("clamps not allowed")
+            << false << true << true << kPolishMode << kR26 << false;
+        QTest::newRow("Polish norm") << true << true << false << kEn50160 << kR35 << true;
+        QTest::newRow("extended unbalance, Polish mode")
+            << true << false << true << kPolishMode << kR35 << true;
+        QTest::newRow("extended unbalance, GOST mode")
+            << true << false << true << kGost << kR35 << true;
+        QTest::newRow("extended unbalance, R26")
+            << true << false << true << kIeee519 << kR26 << true;
+        QTest::newRow("extended unbalance, R26K")
+            << true << false << true << kEn50160 << kR26k << false;
+        QTest::newRow("plain norm, GOST mode") << true << false << false << kGost << kR26 << false;
+    }
+    void canEvaluateRecording()
+    {
+        QFETCH(bool, clamps);
+        QFETCH(bool, polish);
+        QFETCH(bool, unbalance);
+        QFETCH(int, mode);
+        QFETCH(int, analyzer);
+        QFETCH(bool, expected);
+        QCOMPARE(ReportsDataLoader::canEvaluateRecording(clamps, polish, unbalance, mode, analyzer),
+                 expected);
+    }
+
     void timedValuesAndNoReader()
     {
         const ReportsDataLoader loader = loaderOver();
