@@ -4,8 +4,9 @@
 // percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
 // orders without limits of the voltage harmonics, the IEEE 519 and GOST harmonic checks, the
 // control-signal limit curve, the rapid voltage changes, tan phi from the energy counters, the
-// IEEE 519 TDD checks, the current records without load currents, NEC 220.87, the mains
-// signalling, the events and the micro-installation voltages and characteristic.
+// IEEE 519 TDD checks and their daily checks over two days, the current records without load
+// currents, NEC 220.87, the mains signalling, the events, the micro-installation voltages and
+// characteristic and its Pst by power class with the flag words of earlier firmware.
 
 #include "FixedEventsReader.h"
 #include "NormData.h"
