@@ -159,6 +159,7 @@ public:
     {
         return m_inner.offersMeasureType(measureType);
     }
+    bool isFirmwareCurrent() const override { return m_inner.isFirmwareCurrent(); }
 
 private:
     const Reports::ReportsTableReaderSource& m_inner;

@@ -31,6 +31,7 @@ public:
     void setRefusing(bool refusing) { m_refusing = refusing; }
     // Measure types the recording's schema does not hold.
     void setMissingMeasureTypes(const QSet<quint8>& types) { m_missing = types; }
+    void setFirmwareCurrent(bool current) { m_firmwareCurrent = current; }
     int readersMade() const { return *m_readersMade; }
 
     std::unique_ptr<Vtl15::Vtl15IestTableReader>
@@ -57,6 +58,7 @@ public:
     {
         return !m_missing.contains(measureType);
     }
+    bool isFirmwareCurrent() const override { return m_firmwareCurrent; }
 
 private:
     // Keeps the stored rows alive as long as their reader.
@@ -116,6 +118,7 @@ private:
     QHash<Vtl15::Vtl15CmgValueTypeWithUnit, QVector<float>> m_values;
     bool m_refusing = false;
     QSet<quint8> m_missing;
+    bool m_firmwareCurrent = true;
     std::shared_ptr<int> m_readersMade = std::make_shared<int>(0);
 };
 

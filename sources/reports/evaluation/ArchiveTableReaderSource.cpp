@@ -58,6 +58,8 @@ ArchiveTableReaderSource::ArchiveTableReaderSource(
     if (!m_archive)
         return;
     m_schemaPoint = schemaPointOf(*m_archive, catalogue);
+    m_firmwareCurrent =
+        Vtl15::Vtl15CestAnalyzerIdProvider::isArchiveAnalyzerFirmwareCurrent(*m_archive, catalogue);
     m_schema = std::make_unique<Vtl15::Vtl15CestSchemaProvider>(*m_archive, m_schemaPoint);
     if (m_schema->a1Schema())
         m_files = Vtl15::Vtl15CmstA1Files(m_schema->a1Schema()->columns()).files();

@@ -35,6 +35,7 @@ public:
            const Vtl15::Vtl15CmtDateTimeRange& period, double loadCurrentFirst,
            double loadCurrentSecond) const override;
     bool offersMeasureType(quint8 measureType) const override;
+    bool isFirmwareCurrent() const override { return m_firmwareCurrent; }
 
     // The schema point of the archive's recording (0, 1 or 3).
     int schemaPoint() const { return m_schemaPoint; }
@@ -43,6 +44,7 @@ private:
     QSharedPointer<Vtl15::Vtl15IeaArchiver> m_archive;
     QSharedPointer<Vtl15::RamSortingCache> m_readerContext;
     int m_schemaPoint = 0;
+    bool m_firmwareCurrent = true;
     // Null without an archive; its A1 schema is null when the point has none.
     std::unique_ptr<Vtl15::Vtl15CestSchemaProvider> m_schema;
     Vtl15::Vtl15CestAggregateA1TableReaderFactory::ColumnList m_files;

@@ -137,6 +137,32 @@ EvaluationSeriesReader::readAll(const Columns& columns, quint8 averaging, quint8
                                  m_flaggingMode);
 }
 
+IReportsGeneralInfo::ColumnTable
+EvaluationSeriesReader::readAllInRange(const Columns& columns, quint8 averaging,
+                                       const Vtl15::Vtl15CmtDateTimeRange& period) const
+{
+    Columns unique;
+    for (const Column& c : columns) {
+        if (!unique.contains(c))
+            unique << c;
+    }
+    IReportsGeneralInfo::ColumnTable table;
+    if (unique.isEmpty())
+        return table;
+    const Column flags = flagColumn(flagAveraging(averaging));
+    // The ten-second series leave out the rows without flags: read column by column.
+    if (averaging == kTenSeconds) {
+        for (const Column& c : qAsConst(unique)) {
+            const Series series =
+                m_loader.valuesInRange({flags, c}, averaging, m_flaggingMode, period);
+            if (!series.isEmpty())
+                table.insert(c, series);
+        }
+        return table;
+    }
+    return m_loader.columnValuesInRange(Columns{flags} + unique, averaging, m_flaggingMode, period);
+}
+
 EvaluationSeriesReader::Series
 EvaluationSeriesReader::readTypeInRange(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
                                         const Vtl15::Vtl15CmtDateTimeRange& period,

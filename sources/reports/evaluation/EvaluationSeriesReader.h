@@ -69,6 +69,11 @@ public:
     // pass over the period; a column without values is absent.
     IReportsGeneralInfo::ColumnTable readAll(const Columns& columns, quint8 averaging,
                                              quint8 flagAverage) const;
+    // As readAll over an explicit period, with the flag column at the averaging's flag
+    // averaging: each column's series is the one readInRange gives for it alone.
+    IReportsGeneralInfo::ColumnTable
+    readAllInRange(const Columns& columns, quint8 averaging,
+                   const Vtl15::Vtl15CmtDateTimeRange& period) const;
     // As read, over an explicit period.
     Series readInRange(quint8 measureType, quint8 channel, qint32 valueCode, quint8 averaging,
                        const Vtl15::Vtl15CmtDateTimeRange& period, qint32 unit = 0,

@@ -56,9 +56,21 @@ public:
                                           const Vtl15::Vtl15CmgValueType& y, double yLimit,
                                           const Vtl15::Vtl15CmgValueType& x,
                                           double targetX) const = 0;
-    // Every number of columns 1 onward, per column.
+    // Every number of columns 1 onward, per column. Three columns whose second is the secondary
+    // flags (measure type 254) and third Pst or Plt are read as columnValuesWithPowerZero
+    // without a power test.
     virtual ColumnTable columnValues(const Columns& columns, quint8 averaging,
                                      int flagMode) const = 0;
+    // The flicker values with their flag words, one entry per kept row in each of three columns:
+    // the row flags (column 0), the secondary flags (the second column, measure type 254; 0 when
+    // the recording holds none) and the Pst or Plt values behind them. Rows from the period's
+    // start to its end, both included, with a value. Rows are kept by the flag words of the value
+    // when the analyzer's firmware predates its model's current version, else by the flag mode
+    // on column 0. A power column behind the value column (or else the limit's first) limits the
+    // rows to those whose power passes the limit's test.
+    virtual ColumnTable columnValuesWithPowerZero(quint8 averaging, int flagMode,
+                                                  const Columns& columns,
+                                                  const ReportsPowerZeroLimit& limit) const = 0;
     // The values of the rows whose power passes the limit's test; strict keeps only complete rows
     // (no NaN in a column of the power column's phase group) with every value, NaN included.
     virtual ColumnTable columnValuesWithPowerFilter(quint8 averaging, int flagMode,
@@ -89,6 +101,10 @@ public:
     // The load currents IL of the report's TDD settings (NaN: automatic).
     virtual double loadCurrentFirst() const = 0;
     virtual double loadCurrentSecond() const = 0;
+    // As columnValues over an explicit period (the flicker flag words are not read here): the
+    // day-by-day checks read each day's columns in one pass.
+    virtual ColumnTable columnValuesInRange(const Columns& columns, quint8 averaging, int flagMode,
+                                            const Vtl15::Vtl15CmtDateTimeRange& period) const = 0;
 };
 
 } // namespace Reports

@@ -580,15 +580,15 @@ ReportsAdapter::FlickerSeries ReportsAdapter::readFlickerSeries(quint8 channel, 
     const Reader::Column status =
         Reader::column(kFlickerStatus, kNoChannel, kNoChannel, Reader::kTenMinutes);
     const Reader::Column flags = Reader::flagColumn(Reader::kTenMinutes);
+    // The loader reads the three of one row together, so that they stay aligned.
     IReportsGeneralInfo::ColumnTable table;
     if (powerClass == standardReport) {
-        // The leading flag column selects the rows by the flag mode; the trailing one is read.
-        table = m_loader.columnValues({flags, values, status, flags}, averaging, flaggingMode);
+        table = m_loader.columnValues({flags, status, values}, averaging, flaggingMode);
     } else {
         const Reader::Column power = Reader::column(kActivePower, Reader::phaseGroup(channel),
                                                     Reader::kAggregated, averaging);
-        table = m_loader.columnValuesWithPowerFilter(
-            averaging, flaggingMode, {values, status, flags}, power, false,
+        table = m_loader.columnValuesWithPowerZero(
+            averaging, flaggingMode, {flags, status, values, power},
             ReportsPowerZeroLimit({powerClass},
                                   m_options.microinstallationSettings.insensitivityThreshold(),
                                   {power}));
@@ -886,8 +886,8 @@ IReportsGeneralInfo::KeyTable ReportsAdapter::readVoltageHarmonicsLimited(quint8
     return m_reader.readKeyTable(averaging, columns, m_reader.voltageChannels());
 }
 
-IReportsGeneralInfo::ColumnTable ReportsAdapter::readVoltageHarmonicsStandard(quint8 averaging,
-                                                                              int lastOrder) const
+IReportsGeneralInfo::ColumnTable
+ReportsAdapter::readVoltageHarmonicsStandard(quint8 averaging, int lastOrder, int day) const
 {
     Reader::Columns columns;
     for (quint8 channel : m_reader.voltageChannels()) {
@@ -897,6 +897,8 @@ IReportsGeneralInfo::ColumnTable ReportsAdapter::readVoltageHarmonicsStandard(qu
                                       order);
         }
     }
+    if (day >= 0)
+        return m_reader.readAllInRange(columns, averaging, dayWindow(m_options.timeRange, day));
     return m_reader.readAll(columns, averaging, Reader::flagAveraging(averaging));
 }
 
@@ -906,14 +908,16 @@ struct ReportsAdapter::VoltageHarmonicsPass
 {
     quint8 averaging = 0;
     bool additional = false;
-    // IEEE 519's additional averaging, evaluated day by day.
+    // IEEE 519's additional averaging, evaluated day by day: a pass per day.
     bool daily = false;
     const IReportsGeneralInfo::KeyTable& table;
-    // The standard report's series of the averaging (readVoltageHarmonicsStandard); empty for
-    // the micro-installation norm and the day-by-day pass.
+    // The standard report's series of the averaging (readVoltageHarmonicsStandard), of the day
+    // in the day-by-day pass; empty for the micro-installation norm.
     const IReportsGeneralInfo::ColumnTable& standard;
     ReportsDataHarmonics& partial;
     ReportsDataHarmonics& week;
+    // The day of the day-by-day pass.
+    int day = 0;
 };
 
 int ReportsAdapter::voltageHarmonicsOrderCode() const
@@ -969,13 +973,10 @@ void ReportsAdapter::setVoltageThd(const VoltageHarmonicsPass& pass,
             pass.week.setValue(percentileOf(series, kFullShare), Maximum, 0, powerClass, wire, day);
         };
         if (pass.daily) {
-            for (int day = 0; day < days; ++day) {
-                const Series series =
-                    m_reader.readInRange(kThdU, channel, Reader::kAggregated, pass.averaging,
-                                         dayWindow(m_options.timeRange, day));
-                if (!series.isEmpty())
-                    storeThd(series, day);
-            }
+            const Series series = pass.standard.value(
+                Reader::column(kThdU, channel, Reader::kAggregated, pass.averaging));
+            if (!series.isEmpty())
+                storeThd(series, pass.day);
             continue;
         }
         const Series series = ieee
@@ -1019,18 +1020,14 @@ void ReportsAdapter::setVoltageHarmonicOrder(const VoltageHarmonicsPass& pass,
         if (partialSkips && weekSkips)
             continue;
         if (pass.daily) {
-            const int days = dayCount(m_options.timeRange);
-            for (int day = 0; day < days; ++day) {
-                const Series series = m_reader.readInRange(
-                    kVoltageHarmonic, channel, Reader::kAggregated, pass.averaging,
-                    dayWindow(m_options.timeRange, day), 1, order);
-                if (series.isEmpty())
-                    continue;
-                pass.partial.setValue(shareWithin(series, range.lower(), range.upper()),
-                                      InTolerance, slot, powerClass, wire, day);
-                pass.partial.setValue(percentileOf(series, orderP), Maximum, slot, powerClass, wire,
-                                      day);
-            }
+            const Series series = pass.standard.value(Reader::column(
+                kVoltageHarmonic, channel, Reader::kAggregated, pass.averaging, 1, order));
+            if (series.isEmpty())
+                continue;
+            pass.partial.setValue(shareWithin(series, range.lower(), range.upper()), InTolerance,
+                                  slot, powerClass, wire, pass.day);
+            pass.partial.setValue(percentileOf(series, orderP), Maximum, slot, powerClass, wire,
+                                  pass.day);
             continue;
         }
         const Series series =
@@ -1075,11 +1072,24 @@ void ReportsAdapter::getVoltageHarmonics()
             : readVoltageHarmonicsStandard(averaging, lastOrder);
         const VoltageHarmonicsPass pass{averaging, additional, daily, table,
                                         standard,  *partial,   *week};
+        const int days = dayCount(m_options.timeRange);
         for (ReportsPowerZero powerClass : m_reader.powerClasses(false)) {
             for (ReportsDataHarmonics* record : {partial.get(), week.get()}) {
                 record->setSkipUnlimitedOrders(true);
                 record->setOrderRange(quint8(orderCode));
             }
+            // The day-by-day pass reads each day's THD and orders of every phase at once.
+            for (int day = 0; daily && day < days; ++day) {
+                const IReportsGeneralInfo::ColumnTable dayStandard =
+                    readVoltageHarmonicsStandard(averaging, lastOrder, day);
+                const VoltageHarmonicsPass dayPass{averaging,   additional, daily, table,
+                                                   dayStandard, *partial,   *week, day};
+                setVoltageThd(dayPass, powerClass);
+                for (int order = 2; order <= lastOrder; ++order)
+                    setVoltageHarmonicOrder(dayPass, powerClass, order);
+            }
+            if (daily && days > 0)
+                continue;
             setVoltageThd(pass, powerClass);
             // The orders 2 to the highest.
             for (int order = 2; order <= lastOrder; ++order)
@@ -1478,13 +1488,19 @@ void ReportsAdapter::getTdd()
             record->setDayCount(days);
             record->setTddRange(Range(0.0, 2.0 * limit));
             record->setTddValue(kDailyPercentile, Time, Vtl15::Wire_None, 0);
-            for (quint8 channel : m_reader.currentChannels()) {
-                const int wire = wireOf(channel);
-                if (!record->isPhaseEvaluated(wire, standardReport))
-                    continue;
-                for (int day = 0; day < days; ++day) {
-                    const Series series = m_reader.readTypeInRange(
-                        tddType(channel, true), a, dayWindow(m_options.timeRange, day));
+            // Each day's TDD of every phase in one pass.
+            Reader::Columns columns;
+            for (quint8 channel : m_reader.currentChannels())
+                columns << Reader::Column(tddType(channel, true), Vtl15::Averaging(a), 0);
+            for (int day = 0; day < days; ++day) {
+                const IReportsGeneralInfo::ColumnTable table =
+                    m_reader.readAllInRange(columns, a, dayWindow(m_options.timeRange, day));
+                for (quint8 channel : m_reader.currentChannels()) {
+                    const int wire = wireOf(channel);
+                    if (!record->isPhaseEvaluated(wire, standardReport))
+                        continue;
+                    const Series series =
+                        table.value(Reader::Column(tddType(channel, true), Vtl15::Averaging(a), 0));
                     if (series.isEmpty())
                         continue;
                     record->setTddDayFlag(false, wire, kAdditionalPartialKind, day);
@@ -1656,37 +1672,47 @@ bool ReportsAdapter::setCurrentHarmonicNormLimits(ReportsDataCurrentHarmonics& r
     return true;
 }
 
-void ReportsAdapter::setDailyCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
-                                                  ReportsPowerZero powerClass, quint8 averaging,
-                                                  int slot) const
+void ReportsAdapter::setDailyCurrentHarmonics(ReportsDataCurrentHarmonics& record,
+                                              ReportsPowerZero powerClass, quint8 averaging,
+                                              int lastOrder) const
 {
-    const int order = slot + 1;
     const int days = dayCount(m_options.timeRange);
-    const Range daily(0.0, 2.0 * record.harmonicLimitSecond(slot));
-    record.setHarmonicRange(slot, daily, kAdditionalPartialKind);
-    record.setHarmonicValue(kDailyPercentile, Time, slot, Vtl15::Wire_None, kAdditionalPartialKind,
-                            powerClass, 0);
-    for (quint8 channel : m_reader.currentChannels()) {
-        const int wire = wireOf(channel);
-        if (!record.isPhaseEvaluated(wire, powerClass))
-            continue;
-        for (int day = 0; day < days; ++day) {
-            const Series series =
-                m_reader.readInRange(kCurrentHarmonic, channel, Reader::kAggregated, averaging,
-                                     dayWindow(m_options.timeRange, day), 1, order);
-            if (series.isEmpty())
-                continue;
-            record.setHarmonicDayFlag(false, wire, kAdditionalPartialKind, day);
-            record.setHarmonicValue(shareWithin(series, daily.lower(), daily.upper()), InTolerance,
-                                    slot, wire, kAdditionalPartialKind, powerClass, day);
-            record.setHarmonicValue(percentileOf(series, kDailyPercentile), Maximum, slot, wire,
-                                    kAdditionalPartialKind, powerClass, day);
+    const auto dailyRange = [&record](int slot) {
+        return Range(0.0, 2.0 * record.harmonicLimitSecond(slot));
+    };
+    for (int slot = 1; slot < lastOrder; ++slot) {
+        record.setHarmonicRange(slot, dailyRange(slot), kAdditionalPartialKind);
+        record.setHarmonicValue(kDailyPercentile, Time, slot, Vtl15::Wire_None,
+                                kAdditionalPartialKind, powerClass, 0);
+    }
+    // A pass per day over the orders of every phase: one per order, phase and day made some
+    // fifty thousand readers for a year.
+    for (int day = 0; day < days; ++day) {
+        const IReportsGeneralInfo::ColumnTable table =
+            readCurrentHarmonicsStandard(averaging, lastOrder, day);
+        for (int slot = 1; slot < lastOrder; ++slot) {
+            const Range daily = dailyRange(slot);
+            for (quint8 channel : m_reader.currentChannels()) {
+                const int wire = wireOf(channel);
+                if (!record.isPhaseEvaluated(wire, powerClass))
+                    continue;
+                const Series series = table.value(Reader::column(
+                    kCurrentHarmonic, channel, Reader::kAggregated, averaging, 1, slot + 1));
+                if (series.isEmpty())
+                    continue;
+                record.setHarmonicDayFlag(false, wire, kAdditionalPartialKind, day);
+                record.setHarmonicValue(shareWithin(series, daily.lower(), daily.upper()),
+                                        InTolerance, slot, wire, kAdditionalPartialKind, powerClass,
+                                        day);
+                record.setHarmonicValue(percentileOf(series, kDailyPercentile), Maximum, slot, wire,
+                                        kAdditionalPartialKind, powerClass, day);
+            }
         }
     }
 }
 
-IReportsGeneralInfo::ColumnTable ReportsAdapter::readCurrentHarmonicsStandard(quint8 averaging,
-                                                                              int lastOrder) const
+IReportsGeneralInfo::ColumnTable
+ReportsAdapter::readCurrentHarmonicsStandard(quint8 averaging, int lastOrder, int day) const
 {
     Reader::Columns columns;
     for (quint8 channel : m_reader.currentChannels()) {
@@ -1695,6 +1721,8 @@ IReportsGeneralInfo::ColumnTable ReportsAdapter::readCurrentHarmonicsStandard(qu
                                       order);
         }
     }
+    if (day >= 0)
+        return m_reader.readAllInRange(columns, averaging, dayWindow(m_options.timeRange, day));
     return m_reader.readAll(columns, averaging, Reader::flagAveraging(averaging));
 }
 
@@ -1797,13 +1825,13 @@ void ReportsAdapter::getCurrentHarmonics()
                 standard = readCurrentHarmonicsStandard(averaging, lastOrder);
                 standardRead = true;
             }
-            for (int slot = 1; slot < lastOrder; ++slot) {
-                if (daily)
-                    setDailyCurrentHarmonicOrder(*record, powerClass, averaging, slot);
-                else
-                    setCurrentHarmonicOrder(*record, powerClass, averaging, slot, partialKind,
-                                            weekKind, normLimits, standard);
+            if (daily) {
+                setDailyCurrentHarmonics(*record, powerClass, averaging, lastOrder);
+                continue;
             }
+            for (int slot = 1; slot < lastOrder; ++slot)
+                setCurrentHarmonicOrder(*record, powerClass, averaging, slot, partialKind, weekKind,
+                                        normLimits, standard);
         }
     }
     m_dataSet.setCurrentHarmonicsTotal(std::move(record));

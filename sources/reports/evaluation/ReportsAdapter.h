@@ -168,9 +168,10 @@ private:
     Series keptFlickerValues(const FlickerSeries& series, quint8 measureType, quint8 channel) const;
     void getUnbalance(bool zeroSequence);
     IReportsGeneralInfo::KeyTable readVoltageHarmonicsLimited(quint8 averaging) const;
-    // THD U and the orders 2 to lastOrder of every voltage channel, in one pass.
-    IReportsGeneralInfo::ColumnTable readVoltageHarmonicsStandard(quint8 averaging,
-                                                                  int lastOrder) const;
+    // THD U and the orders 2 to lastOrder of every voltage channel, in one pass over the report
+    // range, or over the day window of the range when day is not negative.
+    IReportsGeneralInfo::ColumnTable readVoltageHarmonicsStandard(quint8 averaging, int lastOrder,
+                                                                  int day = -1) const;
     struct VoltageHarmonicsPass;
     int voltageHarmonicsOrderCode() const;
     Series voltageHarmonicsSeries(const VoltageHarmonicsPass& pass, ReportsPowerZero powerClass,
@@ -190,12 +191,13 @@ private:
     // False when the short-circuit ratios cannot be taken.
     bool setCurrentHarmonicNormLimits(ReportsDataCurrentHarmonics& record, double loadFirst,
                                       double loadSecond) const;
-    void setDailyCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
-                                      ReportsPowerZero powerClass, quint8 averaging,
-                                      int slot) const;
-    // The orders 2 to lastOrder of every current channel, in one pass.
-    IReportsGeneralInfo::ColumnTable readCurrentHarmonicsStandard(quint8 averaging,
-                                                                  int lastOrder) const;
+    // The day-by-day check of the orders 2 to lastOrder, each day's orders read in one pass.
+    void setDailyCurrentHarmonics(ReportsDataCurrentHarmonics& record, ReportsPowerZero powerClass,
+                                  quint8 averaging, int lastOrder) const;
+    // The orders 2 to lastOrder of every current channel, in one pass over the report range, or
+    // over the day window of the range when day is not negative.
+    IReportsGeneralInfo::ColumnTable readCurrentHarmonicsStandard(quint8 averaging, int lastOrder,
+                                                                  int day = -1) const;
     // standard: the series of readCurrentHarmonicsStandard.
     void setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record, ReportsPowerZero powerClass,
                                  quint8 averaging, int slot, int partialKind, int weekKind,

@@ -1,10 +1,14 @@
 #include "ReportsDataLoader.h"
 
 #include "EventSourceMapping.h"
+#include "ReportsAdapter.h"
 #include "ReportsMicroinstallationSettings.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15Averaging.h"
+#include "Vtl15CpsGeneral.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
+#include "Vtl15RegistrationStandardMode.h"
 
 #include <QtCore/QDebug>
 
@@ -219,14 +223,28 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValues(const Columns& co
         qWarning() << "ColumnVector is empty";
         return ColumnTable();
     }
-    if (isFlagWordList(columns)) {
-        // The flicker columns are read with the analyzer's flag words, which need the recording's
-        // analyzer version: that reading is not part of this loader yet.
-        qWarning() << "flicker columns with their flag words are not read by this loader";
+    if (isFlagWordList(columns))
+        return readFlagWords(averaging, flagMode, columns, nullptr);
+    return readColumns(columns, averaging, flagMode, m_period);
+}
+
+ReportsDataLoader::ColumnTable
+ReportsDataLoader::columnValuesInRange(const Columns& columns, quint8 averaging, int flagMode,
+                                       const Vtl15CmtDateTimeRange& period) const
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnVector is empty";
         return ColumnTable();
     }
+    return readColumns(columns, averaging, flagMode, period);
+}
+
+ReportsDataLoader::ColumnTable
+ReportsDataLoader::readColumns(const Columns& columns, quint8 averaging, int flagMode,
+                               const Vtl15CmtDateTimeRange& period) const
+{
     ColumnTable result;
-    walk(averaging, columns, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+    walk(averaging, columns, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
         if (!acceptsFlags(flagMode, reader.value(0)))
             return;
         for (int i = 1; i < columns.size(); ++i) {
@@ -235,6 +253,69 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValues(const Columns& co
                 result[columns.at(i)] << value;
         }
     });
+    return result;
+}
+
+ReportsDataLoader::ColumnTable
+ReportsDataLoader::columnValuesWithPowerZero(quint8 averaging, int flagMode, const Columns& columns,
+                                             const Reports::ReportsPowerZeroLimit& limit) const
+{
+    return readFlagWords(averaging, flagMode, columns, &limit);
+}
+
+ReportsDataLoader::ColumnTable
+ReportsDataLoader::readFlagWords(quint8 averaging, int flagMode, const Columns& columns,
+                                 const Reports::ReportsPowerZeroLimit* limit) const
+{
+    if (columns.size() < 3) {
+        qWarning() << "ColumnVector is empty";
+        return ColumnTable();
+    }
+    // The flags, the secondary flags when the recording holds them, the value and the power.
+    const bool secondary = m_source && m_source->offersMeasureType(MTFlickerFlags);
+    Columns order = columns;
+    if (!secondary)
+        order.remove(1);
+    const int valueColumn = secondary ? 2 : 1;
+    const int powerColumn = valueColumn + 1;
+    if (limit && order.size() <= powerColumn && limit->hasValueTypes())
+        order << limit->valueTypes().first();
+    const Column& flagsKey = columns.at(0);
+    const Column& secondaryKey = columns.at(1);
+    const Column& valueKey = columns.at(2);
+    const quint8 measureType = quint8(valueKey.valueType().measureType());
+    const quint8 channel = valueKey.valueType().channel();
+    const bool flagWords = m_source && !m_source->isFirmwareCurrent();
+    // These readers take no load currents.
+    std::unique_ptr<Vtl15IestTableReader> reader =
+        m_source ? m_source->create(averaging, order, m_period, qQNaN(), qQNaN()) : nullptr;
+    if (!reader) {
+        qWarning() << "Unable to create table reader";
+        return ColumnTable();
+    }
+    ColumnTable result;
+    const int rows = reader->rowCount();
+    for (int i = 0; i < rows; ++i) {
+        const Vtl15CmtDateTime t = reader->seekToIndex(i);
+        if (!t.isValid() || t < m_period.begin() || m_period.end() < t)
+            continue;
+        const double flags = reader->value(0);
+        const double secondaryFlags = secondary ? reader->value(1) : 0.0;
+        const bool accepted = flagWords ? Reports::ReportsAdapter::isFlickerSampleValid(
+                                  flagMode, flags, secondaryFlags, measureType, channel)
+                                        : acceptsFlags(flagMode, flags);
+        const double value = reader->value(valueColumn);
+        if (!accepted || !isNumber(value))
+            continue;
+        if (limit) {
+            const double power = powerColumn < order.size() ? reader->value(powerColumn) : qQNaN();
+            if (!isNumber(power) || !passesPowerTest(power, *limit))
+                continue;
+        }
+        result[flagsKey] << flags;
+        result[valueKey] << value;
+        result[secondaryKey] << secondaryFlags;
+    }
     return result;
 }
 
@@ -513,6 +594,29 @@ ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
         result << qMakePair(event, powerClass);
     }
     return result;
+}
+
+bool ReportsDataLoader::canEvaluateRecording(const Vtl15CpsGeneral& general)
+{
+    return canEvaluateRecording(general.isClampsTypeAllowed(), general.isNormPolish(),
+                                general.isNormUnbalanceExtended(),
+                                int(general.registrationStandardMode()), general.analyzerType());
+}
+
+bool ReportsDataLoader::canEvaluateRecording(bool clampsAllowed, bool polishNorm,
+                                             bool unbalanceExtended, int standardMode,
+                                             int analyzerType)
+{
+    if (!clampsAllowed)
+        return false;
+    if (polishNorm)
+        return true;
+    if (!unbalanceExtended)
+        return false;
+    if (standardMode == int(RegistrationStandardMode::Polish)
+        || standardMode == int(RegistrationStandardMode::GOST))
+        return true;
+    return analyzerType == AnalyzerType_R26;
 }
 
 ReportsDataLoader::TimedValues

@@ -10,6 +10,8 @@
 
 namespace Vtl15 {
 
+class Vtl15CpsGeneral;
+
 // The one road by which the norm-report evaluation reads a recording: every call opens a fresh
 // table reader of the source over the report period (rows with start <= time < end) and walks it
 // once; nothing is cached and no call changes the loader. Built on the GUI thread before the
@@ -42,6 +44,9 @@ public:
                                   double targetX) const override;
     ColumnTable columnValues(const Columns& columns, quint8 averaging, int flagMode) const override;
     ColumnTable
+    columnValuesWithPowerZero(quint8 averaging, int flagMode, const Columns& columns,
+                              const Reports::ReportsPowerZeroLimit& limit) const override;
+    ColumnTable
     columnValuesWithPowerFilter(quint8 averaging, int flagMode, const Columns& columns,
                                 const Column& powerColumn, bool strict,
                                 const Reports::ReportsPowerZeroLimit& limit) const override;
@@ -58,11 +63,23 @@ public:
                                    const Reports::ReportsPowerZeroLimit& limit) const override;
     double loadCurrentFirst() const override { return m_loadCurrentFirst; }
     double loadCurrentSecond() const override { return m_loadCurrentSecond; }
+    ColumnTable columnValuesInRange(const Columns& columns, quint8 averaging, int flagMode,
+                                    const Vtl15CmtDateTimeRange& period) const override;
 
     // The numbers of column 1 with their row times, without the rows the flag mode rejects.
     TimedValues loadTimedValues(const Columns& columns, quint8 averaging, int flagMode) const;
 
     const Vtl15CmtDateTimeRange& period() const { return m_period; }
+
+    // Whether the norm report can evaluate the recording of these general settings: never
+    // without an allowed clamps type; always for a norm of the Polish catalogue country (not
+    // the micro-installation one); for a norm with the extended unbalance parameters when the
+    // analyzer recorded in the Polish or GOST standard mode, or else when it is an R26.
+    static bool canEvaluateRecording(const Vtl15CpsGeneral& general);
+    // The same over the facts (standardMode a RegistrationStandardMode, analyzerType an
+    // AnalyzerType).
+    static bool canEvaluateRecording(bool clampsAllowed, bool polishNorm, bool unbalanceExtended,
+                                     int standardMode, int analyzerType);
 
     // The time-flags column (measure type 231, channel 254, value 254) at an averaging.
     static Column timeFlagsColumn(quint8 averaging);
@@ -77,6 +94,11 @@ private:
     template <typename RowFunction>
     bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
               RowFunction&& perRow) const;
+    ColumnTable readColumns(const Columns& columns, quint8 averaging, int flagMode,
+                            const Vtl15CmtDateTimeRange& period) const;
+    // limit: null for no power test.
+    ColumnTable readFlagWords(quint8 averaging, int flagMode, const Columns& columns,
+                              const Reports::ReportsPowerZeroLimit* limit) const;
     ValueVector readValues(const Columns& columns, quint8 averaging, int flagMode,
                            const Vtl15CmtDateTimeRange& period, const Column* powerColumn,
                            const Reports::ReportsPowerZeroLimit* limit) const;

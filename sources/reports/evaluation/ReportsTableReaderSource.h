@@ -24,6 +24,9 @@ public:
            double loadCurrentSecond) const = 0;
     // Whether the recording's aggregated-data schema holds the measure type.
     virtual bool offersMeasureType(quint8 measureType) const = 0;
+    // Whether the firmware of the recording's analyzer is at least its model's current version;
+    // older firmware marks the flicker samples in the flag words the loader tests itself.
+    virtual bool isFirmwareCurrent() const { return true; }
 };
 
 } // namespace Reports

@@ -1,10 +1,11 @@
 // ctest-labels: integration
 // ctest-links: vtl_agents_core vtl_engines_presentation vtl_simulator
 // The norm report over an imported recording of the simulator's card, read the way the report
-// reads (each harmonics record's orders and phases in one pass, the recording's settings decoded
-// once) and the way it read before (a pass per order and phase, the settings decoded for every
-// table reader): the harmonics records hold the same values for the norms of each family, and
-// the number of table readers does not grow with the number of orders evaluated.
+// reads (each harmonics record's orders and phases in one pass, a day's columns in one pass in
+// the day-by-day checks, the recording's settings decoded once) and the way it read before (a
+// pass per order, phase and day, the settings decoded for every table reader): the harmonics and
+// TDD records hold the same values for the norms of each family, and the number of table readers
+// does not grow with the number of orders evaluated.
 
 #include "AggregateTableReaders.h"
 #include "ArchiveTableReaderSource.h"
@@ -51,6 +52,7 @@ const QDate kDay(2026, 1, 1);
 constexpr int kDays = 2;
 constexpr double kLoadCurrent = 5.0;
 constexpr double kShortCircuitCurrent = 100.0;
+constexpr int kTenMinutes = 13;
 
 QByteArray testKey()
 {
@@ -137,6 +139,7 @@ public:
     {
         return m_inner->offersMeasureType(measureType);
     }
+    bool isFirmwareCurrent() const override { return m_inner->isFirmwareCurrent(); }
 
 private:
     std::unique_ptr<Reports::ReportsTableReaderSource> m_inner;
@@ -194,6 +197,11 @@ public:
         }
         return table;
     }
+    ColumnTable columnValuesWithPowerZero(quint8 a, int f, const Columns& c,
+                                          const Reports::ReportsPowerZeroLimit& l) const override
+    {
+        return m_loader.columnValuesWithPowerZero(a, f, c, l);
+    }
     ColumnTable columnValuesWithPowerFilter(quint8 a, int f, const Columns& c, const Column& power,
                                             bool strict,
                                             const Reports::ReportsPowerZeroLimit& l) const override
@@ -222,6 +230,18 @@ public:
     }
     double loadCurrentFirst() const override { return m_loader.loadCurrentFirst(); }
     double loadCurrentSecond() const override { return m_loader.loadCurrentSecond(); }
+    ColumnTable columnValuesInRange(const Columns& c, quint8 a, int f,
+                                    const Vtl15CmtDateTimeRange& p) const override
+    {
+        // A day's columns are read column by column, each over the day.
+        ColumnTable table;
+        for (int i = 1; i < c.size(); ++i) {
+            const ValueVector series = m_loader.valuesInRange({c.first(), c.at(i)}, a, f, p);
+            if (!series.isEmpty())
+                table.insert(c.at(i), series);
+        }
+        return table;
+    }
 
 private:
     const ReportsDataLoader& m_loader;
@@ -261,16 +281,46 @@ QVector<double> harmonicsValues(const Reports::ReportsDataSet& set)
         for (int harmonic = 0; harmonic < 50; ++harmonic) {
             for (int wire : kWires) {
                 for (int kind = 0; kind < 4; ++kind) {
-                    for (int type : kTypes)
-                        values << current->harmonicValue(type, harmonic, wire, kind, kPowerClass,
-                                                         0);
+                    for (int day = 0; day < std::max(1, current->dayCount()); ++day) {
+                        for (int type : kTypes)
+                            values << current->harmonicValue(type, harmonic, wire, kind,
+                                                             kPowerClass, day);
+                        values << double(current->harmonicDayFlag(wire, kind, day));
+                    }
                 }
             }
         }
         for (int wire : kWires)
             values << double(current->isPhaseEvaluated(wire, kPowerClass));
     }
+    // The TDD records, the day-by-day one (key 2) with every day.
+    for (int key = 0; key < 5; ++key) {
+        const Reports::ReportsDataCurrentHarmonics* tdd = set.currentHarmonics(key);
+        values << (tdd ? 1.0 : 0.0);
+        if (!tdd)
+            continue;
+        for (int wire : kWires) {
+            for (int day = 0; day < std::max(1, tdd->dayCount()); ++day) {
+                for (int type : kTypes)
+                    values << tdd->tddValue(type, wire, day);
+                for (int kind = 0; kind < 5; ++kind)
+                    values << double(tdd->tddDayFlag(wire, kind, day));
+            }
+        }
+    }
     return values;
+}
+
+// The largest THD U and third harmonic of L1 of the second day of the day-by-day check of the
+// voltage harmonics, NaN where unset.
+QPair<double, double> secondDayValues(const Reports::ReportsDataSet& set)
+{
+    constexpr int kDailyKey = 2;
+    const Reports::ReportsDataHarmonics* daily = set.voltageHarmonics(kDailyKey);
+    if (!daily)
+        return qMakePair(qQNaN(), qQNaN());
+    return qMakePair(daily->value(Reports::Maximum, 0, Reports::standardReport, Wire_L1, 1),
+                     daily->value(Reports::Maximum, 2, Reports::standardReport, Wire_L1, 1));
 }
 
 bool sameValues(const QVector<double>& a, const QVector<double>& b)
@@ -300,11 +350,15 @@ class TstReportReadPaths : public QObject
         QVector<double> harmonics;
         // The largest third harmonic of L1 at ten minutes, in per cent.
         double thirdHarmonic = qQNaN();
+        // secondDayValues of the data set.
+        QPair<double, double> secondDay;
         int readers = 0;
     };
 
     // The norm report over the recording, read the current way or the earlier way.
-    Report run(const Norms::NormData& norm, int harmonicsCount, bool earlierWay) const
+    // additionalAveraging: the second pass's averaging, negative for the recording's own.
+    Report run(const Norms::NormData& norm, int harmonicsCount, bool earlierWay,
+               int additionalAveraging = -1) const
     {
         Report report;
         const Vtl15CestGeneralPresentationProvider provider(*m_archive);
@@ -328,13 +382,15 @@ class TstReportReadPaths : public QObject
         options.timeRange = recordingRange();
         options.harmonicsCount = harmonicsCount;
         options.shortCircuitCurrent = kShortCircuitCurrent;
-        options.additionalAveraging = general.additionalAveragingTime();
+        options.additionalAveraging = additionalAveraging < 0 ? general.additionalAveragingTime()
+                                                              : quint8(additionalAveraging);
         Reports::ReportsDataSet set;
         Reports::ReportsGeneratorWithProgressBar generator(
             set, earlierWay ? static_cast<const IReportsGeneralInfo&>(perColumn) : loader, data,
             nullptr, norm, options, nullptr);
         report.status = generator.evaluate();
         report.harmonics = harmonicsValues(set);
+        report.secondDay = secondDayValues(set);
         if (const Reports::ReportsDataHarmonics* record = set.voltageHarmonics(0))
             report.thirdHarmonic =
                 record->value(Reports::Maximum, 2, Reports::standardReport, Wire_L1, 0);
@@ -371,24 +427,36 @@ private slots:
     {
         QTest::addColumn<QString>("norm");
         QTest::addColumn<int>("harmonicsCount");
-        QTest::newRow("EN 50160, 25 orders") << QStringLiteral("en50160_lv_default.xml") << 25;
-        QTest::newRow("EN 50160, 50 orders") << QStringLiteral("en50160_lv_default.xml") << 50;
+        QTest::addColumn<bool>("dayByDay");
+        QTest::newRow("EN 50160, 25 orders")
+            << QStringLiteral("en50160_lv_default.xml") << 25 << false;
+        QTest::newRow("EN 50160, 50 orders")
+            << QStringLiteral("en50160_lv_default.xml") << 50 << false;
         // 40 orders and the interharmonics.
-        QTest::newRow("GOST") << QStringLiteral("gost32144_lv_ru.xml") << 40;
-        // The current harmonics and the day-by-day pass of the additional averaging.
-        QTest::newRow("IEEE 519") << QStringLiteral("ieee519_lv.xml") << 50;
+        QTest::newRow("GOST") << QStringLiteral("gost32144_lv_ru.xml") << 40 << false;
+        // The current harmonics and the TDD.
+        QTest::newRow("IEEE 519") << QStringLiteral("ieee519_lv.xml") << 50 << false;
+        // The day-by-day check of the additional averaging over the ten-minute values (the only
+        // ones recorded), each day's columns in one pass against a read per column and day.
+        QTest::newRow("IEEE 519 day by day") << QStringLiteral("ieee519_lv.xml") << 50 << true;
     }
     void sameHarmonicsBothWays()
     {
         QFETCH(QString, norm);
         QFETCH(int, harmonicsCount);
+        QFETCH(bool, dayByDay);
         const Norms::NormData data = builtInNorm(norm);
-        const Report now = run(data, harmonicsCount, false);
-        const Report before = run(data, harmonicsCount, true);
+        // Day by day both passes are the additional averaging's.
+        const int additional = dayByDay ? kTenMinutes : -1;
+        const Report now = run(data, harmonicsCount, false, additional);
+        const Report before = run(data, harmonicsCount, true, additional);
         QCOMPARE(statusToString(now.status), statusToString(Status_Ok));
         QCOMPARE(statusToString(before.status), statusToString(Status_Ok));
-        // The recording holds harmonics: the records have values, not only empty slots.
-        QVERIFY2(now.thirdHarmonic > 0, qPrintable(QString::number(now.thirdHarmonic)));
+        // The recording holds harmonics: the records have values, not only empty slots; day by
+        // day the second day has values of its own.
+        const double checked =
+            dayByDay ? std::min(now.secondDay.first, now.secondDay.second) : now.thirdHarmonic;
+        QVERIFY2(checked > 0, qPrintable(QString::number(checked)));
         QVERIFY(sameValues(now.harmonics, before.harmonics));
         QVERIFY2(now.readers < before.readers,
                  qPrintable(

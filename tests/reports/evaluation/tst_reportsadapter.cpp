@@ -4,8 +4,9 @@
 // percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
 // orders without limits of the voltage harmonics, the IEEE 519 and GOST harmonic checks, the
 // control-signal limit curve, the rapid voltage changes, tan phi from the energy counters, the
-// IEEE 519 TDD checks, the current records without load currents, NEC 220.87, the mains
-// signalling, the events and the micro-installation voltages and characteristic.
+// IEEE 519 TDD checks and their daily checks over two days, the current records without load
+// currents, NEC 220.87, the mains signalling, the events, the micro-installation voltages and
+// characteristic and its Pst by power class with the flag words of earlier firmware.
 
 #include "FixedEventsReader.h"
 #include "NormData.h"
@@ -189,7 +190,7 @@ struct Run
         const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN())
         : norm(normData)
         , generator(data)
-        , loader(kPeriod, std::move(source), loadCurrent, loadCurrent, std::move(events))
+        , loader(options.timeRange, std::move(source), loadCurrent, loadCurrent, std::move(events))
         , adapter(set, loader, generator, availability, norm, options)
     {
         adapter.copyNormFlags();
@@ -570,6 +571,38 @@ private slots:
         QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, standardReport)));
     }
 
+    void microinstallationPstWithFlagWords_data()
+    {
+        QTest::addColumn<bool>("firmwareCurrent");
+        QTest::addColumn<double>("maximum");
+        // Flagging mode 2. The row flags mark the row of 2.0, the status word marks L1 in the
+        // row of 3.0; the row of 9.0 feeds power into the grid.
+        QTest::newRow("current firmware: the row flags") << true << 0.7;
+        QTest::newRow("earlier firmware: the status word") << false << 2.0;
+    }
+    void microinstallationPstWithFlagWords()
+    {
+        QFETCH(bool, firmwareCurrent);
+        QFETCH(double, maximum);
+        auto source = rows(5);
+        source->setFirmwareCurrent(firmwareCurrent);
+        source->setValues(column(27, 0, 131), {0.5f, 2.0f, 3.0f, 0.7f, 9.0f});
+        source->setValues(column(231, 254, 254), {0, 1, 0, 0, 0});
+        source->setValues(column(254, 254, 254), {0, 0, 1, 0, 0});
+        source->setValues(column(5, 7, 130), {-100, -200, -300, -50, 500});
+        ReportsAdapter::Options options = defaultOptions();
+        options.flaggingMode = 2;
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getPst();
+        const ReportsDataPltPst* week = run.set.pstSecondary();
+        QCOMPARE(week->status(Vtl15::Wire_L1, powerUnderZero), 0);
+        QCOMPARE(week->value(Maximum, Vtl15::Wire_L1, powerUnderZero), double(float(maximum)));
+    }
+
     void currentsWithoutLoadCurrentsOrLimits_data()
     {
         QTest::addColumn<int>("kind");
@@ -703,6 +736,69 @@ private slots:
         QCOMPARE(current->harmonicRange(2, kDaily).upper(), 14.0);
         QCOMPARE(c(InTolerance, kDaily), 25.0);
         QCOMPARE(c(Maximum, kDaily), 90.0);
+    }
+
+    void ieee519DayByDay()
+    {
+        // Two days of 3-second TDD and current harmonics of L1: the daily checks take each day's
+        // values by themselves and read each day's columns of every phase in one pass.
+        constexpr quint8 kThreeSeconds = 5;
+        constexpr int kDaily = 2;
+        constexpr quint64 kDayMinutes = 24 * 60;
+        auto source = std::make_unique<ReportRowsSource>(
+            QVector<quint64>{10, 20, 30, kDayMinutes + 10, kDayMinutes + 20, kDayMinutes + 30});
+        const ReportRowsSource& rowsRead = *source;
+        source->setValues(
+            AggregatedRows::quantity(51, 7, 130, true, Vtl15::Averaging(kThreeSeconds)),
+            {2, 4, 30, 1, 40, 50});
+        // The 10-minute orders too: a phase without them is not evaluated.
+        for (quint8 averaging : {kTenMinutes, kThreeSeconds}) {
+            for (int order = 2; order <= 50; ++order) {
+                source->setValues(column(16, 7, 130, averaging, order, 1),
+                                  order == 3 ? QVector<float>{10, 20, 90, 1, 2, 3}
+                                             : repeated(6, 5));
+            }
+        }
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.timeRange = Vtl15::Vtl15CmtDateTimeRange(AggregatedRows::timeOf(0),
+                                                         AggregatedRows::timeOf(2 * kDayMinutes));
+        options.shortCircuitCurrent = 20000;
+        options.additionalAveraging = kThreeSeconds;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getTdd();
+        const int tddReaders = rowsRead.readersMade();
+        run.adapter.getCurrentHarmonics();
+        const int harmonicsReaders = rowsRead.readersMade() - tddReaders;
+
+        // TDD: 2 L = 16 %; the third harmonic: 2 x 7 %.
+        const ReportsDataCurrentHarmonics* tdd = run.set.currentHarmonics(kDaily);
+        const ReportsDataCurrentHarmonics* current = run.set.currentHarmonicsTotal();
+        QCOMPARE(tdd->dayCount(), 2);
+        QCOMPARE(current->dayCount(), 2);
+        struct Day
+        {
+            double tddShare, tddMaximum, harmonicShare, harmonicMaximum;
+        };
+        const Day days[] = {{100.0 * 2 / 3, 30, 100.0 / 3, 90}, {100.0 / 3, 50, 100, 3}};
+        for (int day = 0; day < 2; ++day) {
+            QVERIFY(
+                qFuzzyCompare(tdd->tddValue(InTolerance, Vtl15::Wire_L1, day), days[day].tddShare));
+            QCOMPARE(tdd->tddValue(Maximum, Vtl15::Wire_L1, day), days[day].tddMaximum);
+            QVERIFY(!tdd->tddDayFlag(Vtl15::Wire_L1, kDaily, day));
+            QVERIFY(qFuzzyCompare(
+                current->harmonicValue(InTolerance, 2, Vtl15::Wire_L1, kDaily, standardReport, day),
+                days[day].harmonicShare));
+            QCOMPARE(
+                current->harmonicValue(Maximum, 2, Vtl15::Wire_L1, kDaily, standardReport, day),
+                days[day].harmonicMaximum);
+            QVERIFY(!current->harmonicDayFlag(Vtl15::Wire_L1, kDaily, day));
+        }
+        // A reader per day, not per order, phase and day: the TDD of the 10-minute and the extra
+        // check (one per phase each) and the two days; the orders at 10 minutes and the days.
+        QCOMPARE(tddReaders, 3 + 3 + 2);
+        QCOMPARE(harmonicsReaders, 1 + 2);
     }
 
     // A short-circuit ratio in no Isc/IL class of the norm (a negative Isc) leaves the current

@@ -2,8 +2,9 @@
 // period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
 // power tests of the three single-class limits and the split, the class and key tables by
 // active power, the column and count tables (the fifteen-minute counts in one pass), the
-// interpolation, the power filter with its complete rows, the increments by power class, the
-// events with the power state at their start, the timed values and a source without readers.
+// interpolation, the flicker values with their flag words, the power filter with its complete
+// rows, the increments by power class, the events with the power state at their start, the
+// timed values and a source without readers.
 
 #include "FixedEventsReader.h"
 #include "ReportRowsSource.h"
@@ -34,6 +35,11 @@ const Vtl15CmgValueTypeWithUnit kVoltage = AggregatedRows::quantity(0, 0, 130);
 const Vtl15CmgValueTypeWithUnit kCurrentL2 = AggregatedRows::quantity(1, 8, 130);
 const Vtl15CmgValueTypeWithUnit kPowerL1 = AggregatedRows::quantity(5, 7, 130);
 const Vtl15CmgValueTypeWithUnit kPowerL2 = AggregatedRows::quantity(5, 8, 130);
+const Vtl15CmgValueTypeWithUnit kSecondaryFlags = AggregatedRows::quantity(254, 254, 254);
+const Vtl15CmgValueTypeWithUnit kPstL1 = AggregatedRows::quantity(27, 0, 131);
+const Vtl15CmgValueTypeWithUnit kPltL1 = AggregatedRows::quantity(28, 0, 131);
+const Vtl15CmgValueTypeWithUnit kPltL2 = AggregatedRows::quantity(28, 1, 131);
+const Vtl15CmgValueTypeWithUnit kPltTotal = AggregatedRows::quantity(28, 14, 131);
 
 // Six rows at minutes 10 to 60; the report period is [10, 60), so the last row is left out.
 const QVector<quint64> kMinutes = {10, 20, 30, 40, 50, 60};
@@ -47,6 +53,10 @@ std::unique_ptr<ReportRowsSource> rowsSource()
     source->setValues(kCurrentL2, {1, 2, 3, 4, 5, 6});
     source->setValues(kPowerL1, {100, -50, 0, 10, 0.5f, 100});
     source->setValues(kPowerL2, {-1, -2, 3, 0, 0, 0});
+    // Row flags 0, 0x40, 1, 0, 0x41, 0 against the secondary flags of the flicker values.
+    source->setValues(kSecondaryFlags, {0, 0, 0x08, 0x40, 0x01, 0x10});
+    for (const Vtl15CmgValueTypeWithUnit& flicker : {kPstL1, kPltL1, kPltL2, kPltTotal})
+        source->setValues(flicker, {1, 2, 3, 4, 5, 6});
     return source;
 }
 
@@ -236,6 +246,99 @@ private slots:
                  (QVector<double>{3}));
     }
 
+    void flagWords_data()
+    {
+        QTest::addColumn<bool>("firmwareCurrent");
+        QTest::addColumn<Vtl15CmgValueTypeWithUnit>("flicker");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("withSecondary");
+        QTest::addColumn<QVector<double>>("expected");
+        // The row at the period's end (minute 60, value 6) is read too.
+        const QVector<double> all{1, 2, 3, 4, 5, 6};
+        QTest::newRow("current firmware, every row") << true << kPltL1 << 0 << true << all;
+        QTest::newRow("current firmware, bit 6 of the row flags")
+            << true << kPltL1 << 1 << true << QVector<double>{1, 3, 4, 6};
+        QTest::newRow("current firmware, bit 0 of the row flags")
+            << true << kPltL1 << 2 << true << QVector<double>{1, 2, 4, 6};
+        QTest::newRow("current firmware, no row")
+            << true << kPltL1 << 5 << true << QVector<double>{};
+        QTest::newRow("Plt, bit 6 of the secondary flags")
+            << false << kPltL1 << 1 << true << QVector<double>{1, 2, 3, 5, 6};
+        QTest::newRow("Plt L1, bit 3")
+            << false << kPltL1 << 2 << true << QVector<double>{1, 2, 4, 5, 6};
+        QTest::newRow("Plt L2, bit 4")
+            << false << kPltL2 << 2 << true << QVector<double>{1, 2, 3, 4, 5};
+        QTest::newRow("Plt of no phase") << false << kPltTotal << 2 << true << all;
+        QTest::newRow("Pst, bit 6 of the row flags")
+            << false << kPstL1 << 1 << true << QVector<double>{1, 3, 4, 6};
+        QTest::newRow("Pst L1, bit 0")
+            << false << kPstL1 << 2 << true << QVector<double>{1, 2, 3, 4, 6};
+        QTest::newRow("flag words, every row") << false << kPstL1 << 0 << true << all;
+        QTest::newRow("flag words, no row") << false << kPltL1 << 5 << true << QVector<double>{};
+        QTest::newRow("no secondary flags stored") << false << kPltL1 << 2 << false << all;
+    }
+    void flagWords()
+    {
+        QFETCH(bool, firmwareCurrent);
+        QFETCH(Vtl15CmgValueTypeWithUnit, flicker);
+        QFETCH(int, mode);
+        QFETCH(bool, withSecondary);
+        QFETCH(QVector<double>, expected);
+        auto source = rowsSource();
+        source->setFirmwareCurrent(firmwareCurrent);
+        if (!withSecondary)
+            source->setMissingMeasureTypes({254});
+        const ReportsDataLoader loader = loaderOver(std::move(source));
+        const auto table =
+            loader.columnValues({kFlags, kSecondaryFlags, flicker}, kAveraging, mode);
+        QCOMPARE(table.value(flicker), expected);
+        // The flags and the secondary flags of the same rows, 0 where none are stored.
+        const QVector<double> rowFlags{0, 0x40, 1, 0, 0x41, 0};
+        const QVector<double> secondary{0, 0, 0x08, 0x40, 0x01, 0x10};
+        QVector<double> expectedFlags;
+        QVector<double> expectedSecondary;
+        for (double value : expected) {
+            expectedFlags << rowFlags.at(int(value) - 1);
+            expectedSecondary << (withSecondary ? secondary.at(int(value) - 1) : 0.0);
+        }
+        QCOMPARE(table.value(kFlags), expectedFlags);
+        QCOMPARE(table.value(kSecondaryFlags), expectedSecondary);
+    }
+
+    void flagWordsWithPowerZero()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        // The power of L1 (100, -50, 0, 10, 0.5, 100) above 1 at minutes 10, 40 and 60.
+        const ReportsPowerZeroLimit over({Reports::powerOverZero}, 1.0, {kPowerL1});
+        const QVector<double> expected{1, 4, 6};
+        QCOMPARE(loader
+                     .columnValuesWithPowerZero(kAveraging, 0,
+                                                {kFlags, kSecondaryFlags, kPltL1, kPowerL1}, over)
+                     .value(kPltL1),
+                 expected);
+        // Without a power column in the list the limit's power column is read.
+        const auto table = loader.columnValuesWithPowerZero(
+            kAveraging, 0, {kFlags, kSecondaryFlags, kPltL1}, over);
+        QCOMPARE(table.value(kPltL1), expected);
+        QCOMPARE(table.value(kSecondaryFlags), (QVector<double>{0, 0x40, 0x10}));
+        QVERIFY(!table.contains(kPowerL1));
+        // Without the secondary flags the power column still follows the value.
+        auto source = rowsSource();
+        source->setMissingMeasureTypes({254});
+        QCOMPARE(loaderOver(std::move(source))
+                     .columnValuesWithPowerZero(kAveraging, 0,
+                                                {kFlags, kSecondaryFlags, kPltL1, kPowerL1}, over)
+                     .value(kPltL1),
+                 expected);
+
+        auto refusing = rowsSource();
+        refusing->setRefusing(true);
+        QTest::ignoreMessage(QtWarningMsg, "Unable to create table reader");
+        QVERIFY(loaderOver(std::move(refusing))
+                    .columnValues({kFlags, kSecondaryFlags, kPltL1}, kAveraging, 0)
+                    .isEmpty());
+    }
+
     void powerFilter()
     {
         const ReportsDataLoader loader = loaderOver();
@@ -315,6 +418,46 @@ private slots:
             QCOMPARE(entry.second, 3);
         QVERIFY(
             loaderOver().eventsWithPowerClass(identifiers, kAveraging, true, {7}, limit).isEmpty());
+    }
+
+    void canEvaluateRecording_data()
+    {
+        QTest::addColumn<bool>("clamps");
+        QTest::addColumn<bool>("polish");
+        QTest::addColumn<bool>("unbalance");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("analyzer");
+        QTest::addColumn<bool>("expected");
+        constexpr int kEn50160 = 1;
+        constexpr int kPolishMode = 2;
+        constexpr int kGost = 3;
+        constexpr int kIeee519 = 4;
+        constexpr int kR26 = 2;
+        constexpr int kR26k = 3;
+        constexpr int kR35 = 5;
+        QTest::newRow("clamps not allowed")
+            << false << true << true << kPolishMode << kR26 << false;
+        QTest::newRow("Polish norm") << true << true << false << kEn50160 << kR35 << true;
+        QTest::newRow("extended unbalance, Polish mode")
+            << true << false << true << kPolishMode << kR35 << true;
+        QTest::newRow("extended unbalance, GOST mode")
+            << true << false << true << kGost << kR35 << true;
+        QTest::newRow("extended unbalance, R26")
+            << true << false << true << kIeee519 << kR26 << true;
+        QTest::newRow("extended unbalance, R26K")
+            << true << false << true << kEn50160 << kR26k << false;
+        QTest::newRow("plain norm, GOST mode") << true << false << false << kGost << kR26 << false;
+    }
+    void canEvaluateRecording()
+    {
+        QFETCH(bool, clamps);
+        QFETCH(bool, polish);
+        QFETCH(bool, unbalance);
+        QFETCH(int, mode);
+        QFETCH(int, analyzer);
+        QFETCH(bool, expected);
+        QCOMPARE(ReportsDataLoader::canEvaluateRecording(clamps, polish, unbalance, mode, analyzer),
+                 expected);
     }
 
     void timedValuesAndNoReader()
