@@ -999,9 +999,9 @@ Vtl15CmtDateTimeRange Vtl15CwvMeasurementsPreview::selectedRowsRange() const
 Vtl15CmtDateTime Vtl15CwvMeasurementsPreview::firstSelectedDateTime() const
 {
     // The time column's selection block starts at its lowest row; an empty one names no row.
-    if (!m_selection || m_selection->columnSelection(0).isEmpty())
+    if (!m_model || !m_selection || m_selection->columnSelection(0).isEmpty())
         return Vtl15CmtDateTime();
-    return m_ui.m_measurementsTableView->timeAt(m_selection->rowSpan().first);
+    return m_model->rowDateTime(m_selection->rowSpan().first);
 }
 
 // ---- enabling rules ----
