@@ -16,6 +16,8 @@ constexpr int kPhaseL1 = 1;
 constexpr int kPhaseL2 = 2;
 constexpr int kPhaseL3 = 4;
 constexpr int kPhaseN = 8;
+// The set the plot settings read for a code they have none for.
+constexpr int kFallbackMeasureCode = 0;
 
 // The phase of every channel code that names one.
 const Vtl15CmgMap<int, int>& channelPhases()
@@ -52,6 +54,22 @@ QColor configuredColour(const Vtl15CpaPlot& plot, const Vtl15CmgValueTypeWithUni
         .phase(channelPhaseKey(int(valueType.channel())))
         .type(int(valueType.value()))
         .color();
+}
+
+QColor configuredEventColour(const Vtl15CpaPlot& plot, const Vtl15CmgValueTypeWithUnit& type)
+{
+    const Vtl15CmgValueType& valueType = type.valueType();
+    int code = int(valueType.measureType());
+    if (Vtl15CpaPlot::lookupCode(code) < 0)
+        code = kFallbackMeasureCode;
+    int phase = channelPhaseKey(int(valueType.channel()));
+    if (phase == 0)
+        phase = kPhaseL1;
+    int source = int(valueType.value());
+    if (source < Vtl15CpaPlotMeasurePhase::kSourceMinimum
+        || source > Vtl15CpaPlotMeasurePhase::kSourceInstantaneous)
+        source = Vtl15CpaPlotMeasurePhase::kSourceMinimum;
+    return plot.measure(code).phase(phase).type(source).color();
 }
 
 } // namespace Vtl15

@@ -12,6 +12,12 @@ class Vtl15CpaPlot;
 // style of its value source. Failed lookups are reported by the plot settings themselves.
 QColor configuredColour(const Vtl15CpaPlot& plot, const Vtl15CmgValueTypeWithUnit& type);
 
+// The configured colour of an event's value type. Its value code is the event's kind, not a
+// measure source, and not every event measure code or channel has a set of its own: each of these
+// takes what the plot settings fall back to (the minimum's style, the first set, L1), without
+// their warnings.
+QColor configuredEventColour(const Vtl15CpaPlot& plot, const Vtl15CmgValueTypeWithUnit& type);
+
 // The phase bit (1 L1, 2 L2, 4 L3, 8 N or total) of a channel code; 0 for any other code.
 int channelPhaseKey(int channel);
 

@@ -1,5 +1,6 @@
 #include "Vtl15CegrGraphPeriodValue.h"
 
+#include "ConfiguredColour.h"
 #include "Vtl15CegrGraphAnalysisOscillograms.h"
 #include "Vtl15CmgrPointWaveform.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
@@ -55,6 +56,12 @@ void Vtl15CegrGraphPeriodValue::addPointWaveforms()
         m_keptSeries.append(i);
         addWaveform(waveform);
     }
+}
+
+void Vtl15CegrGraphPeriodValue::setConfiguredColours(const Vtl15CpaPlot& plotSettings)
+{
+    for (const QSharedPointer<Vtl15CpcWaveformInfo>& info : qAsConst(m_infos))
+        info->setColor(configuredEventColour(plotSettings, info->valueTypeWithUnit()));
 }
 
 void Vtl15CegrGraphPeriodValue::pressAt(const QPointF& devicePoint,

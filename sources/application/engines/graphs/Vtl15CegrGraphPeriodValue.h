@@ -17,6 +17,7 @@
 namespace Vtl15 {
 
 class Vtl15CmstPeriodValuePlotModel;
+class Vtl15CpaPlot;
 class Vtl15CpcWaveformInfo;
 
 // Base of the graphs of single events as points of duration against value: holds the events'
@@ -44,6 +45,9 @@ public:
     const Series& series() const { return m_series; }
     void setEventIds(const EventIds& eventIds) { m_eventIds = eventIds; }
     const QList<QSharedPointer<Vtl15CpcWaveformInfo>>& waveformInfos() const { return m_infos; }
+    // Gives every point waveform the configured colour of its event value type in place of the
+    // fixed series colour it is built with.
+    void setConfiguredColours(const Vtl15CpaPlot& plotSettings);
 
     // A double click inside the plot: the events of the dot nearest to the pointer, when it is
     // near enough, are announced.

@@ -1,5 +1,6 @@
 #include "Vtl15CwgEventsPreviewPage.h"
 
+#include "EventsPreviewTables.h"
 #include "ReportsUserGeneratorGui.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
@@ -72,9 +73,7 @@ constexpr int kLastComponentColumn = 9;
 constexpr quint8 kMeasureVoltage = MTVoltage;
 constexpr quint8 kMeasureTransient = 35;
 constexpr quint8 kMeasureRvc = 37;
-constexpr quint8 kMeasureExcluded = 50;
 constexpr quint8 kPhaseToPhaseL1L2 = 8;
-constexpr quint8 kLastChannelCode = 14;
 constexpr qint32 kRvcValue = 2;
 constexpr qint32 kRvcPhaseValue = 3;
 constexpr qint32 kRvcPhaseShift = 5;
@@ -134,14 +133,6 @@ const Vtl15CmgMap<int, const char*>& modeNames()
 const QVector<int> kOfferedModes{Vtl15CwgEventsPreviewPage::kModeGrouped,
                                  Vtl15CwgEventsPreviewPage::kModeSeparate};
 
-QSet<quint8> allChannelCodes()
-{
-    QSet<quint8> codes;
-    for (quint8 c = 0; c <= kLastChannelCode; ++c)
-        codes.insert(c);
-    return codes;
-}
-
 // The phase bit (1, 2, 4) of a channel code; 0 for codes without one phase.
 int phaseOfChannel(quint8 channel)
 {
@@ -176,27 +167,6 @@ expandOverWires(const Vtl15CwgEventsPreviewPage::MacroTypes& types, const QSet<q
         result.unite(Vtl15CmgValueMacroType::macroTypeSet(type.toValueType(), channels, variant));
     }
     return result;
-}
-
-const Vtl15CwgEventsPreviewPage::MacroTypes& excludedFromValueDuration()
-{
-    static const Vtl15CwgEventsPreviewPage::MacroTypes types = Vtl15CmgValueMacroType::macroTypeSet(
-        Vtl15CmgValueType(kMeasureExcluded, 0, Vtl15CmgValueMacroType::kAnyValue),
-        allChannelCodes(), true);
-    return types;
-}
-
-const Vtl15CwgEventsPreviewPage::MacroTypes& ansiCbemaVoltageTypes()
-{
-    static const Vtl15CwgEventsPreviewPage::MacroTypes types = [] {
-        Vtl15CwgEventsPreviewPage::MacroTypes set;
-        for (qint32 kind : {kEventKindDip, kEventKindSwell, kEventKindInterruption}) {
-            set.unite(Vtl15CmgValueMacroType::macroTypeSet(
-                Vtl15CmgValueType(kMeasureVoltage, 0, kind), allChannelCodes(), true));
-        }
-        return set;
-    }();
-    return types;
 }
 
 } // namespace
@@ -415,7 +385,7 @@ Vtl15CwgEventsPreviewPage::effectiveTypesOf(const MacroTypes& requested, const Q
             }
             if (mode != kModeGrouped)
                 continue;
-            for (quint8 c = 0; c <= kLastChannelCode; ++c) {
+            for (quint8 c : eventChannelCodes()) {
                 for (qint32 code : perPhaseCodesOfChannel(kind, c)) {
                     if (channelsOfCode(code).intersects(wires))
                         types.insert(Vtl15CmgValueMacroType(kMeasureVoltage, c, code));
@@ -433,13 +403,13 @@ Vtl15CwgEventsPreviewPage::plotTypesOf(const MacroTypes& effective, const QSet<q
     MacroTypes filtered;
     for (const Vtl15CmgValueMacroType& type : effective) {
         if (!ansi) {
-            if (!excludedFromValueDuration().contains(type))
+            if (!eventAnyValueTypes().contains(type))
                 filtered.insert(type);
             continue;
         }
         const bool transient = type.measureType() == kMeasureTransient
             && (type.value() == kTransientValueA || type.value() == kTransientValueB);
-        if (transient || ansiCbemaVoltageTypes().contains(type))
+        if (transient || eventCommonValueTypes().contains(type))
             filtered.insert(type);
     }
     return expandOverWires(filtered, wires, false);
@@ -944,6 +914,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
             series, scalePair, configuration->plot().backgroundColor(),
             configuration->plot().gridColor(), lineThickness());
     }
+    graph->setConfiguredColours(configuration->plot());
     graph->setEventIds(collected.eventIds);
     const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
 

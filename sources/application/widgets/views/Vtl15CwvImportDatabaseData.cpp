@@ -12,6 +12,8 @@
 
 #include <QtGui/QCloseEvent>
 
+#include <limits>
+
 namespace Vtl15 {
 
 namespace {
@@ -21,13 +23,18 @@ constexpr uint kProgressMaximum = 1000;
 // Messages of the importer that name an empty source file.
 const char kEmptyFileMark[] = "EMPTY_";
 
-// bytesNow of bytesTotal in per mille; a count past the total is full.
+// bytesNow of bytesTotal in per mille, rounded down; a count past the total is full. Counts too
+// large to multiply are scaled down together first.
 uint perMille(quint64 bytesTotal, quint64 bytesNow)
 {
     if (bytesTotal == 0 || bytesNow >= bytesTotal)
         return kProgressMaximum;
-    return uint(bytesNow / bytesTotal * kProgressMaximum
-                + bytesNow % bytesTotal * kProgressMaximum / bytesTotal);
+    constexpr quint64 kLargestFactor = std::numeric_limits<quint64>::max() / kProgressMaximum;
+    while (bytesTotal > kLargestFactor) {
+        bytesTotal >>= 1;
+        bytesNow >>= 1;
+    }
+    return uint(bytesNow * kProgressMaximum / bytesTotal);
 }
 
 } // namespace

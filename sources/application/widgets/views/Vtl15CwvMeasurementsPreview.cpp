@@ -987,13 +987,21 @@ Vtl15CmtDateTimeRange Vtl15CwvMeasurementsPreview::selectedRowsRange() const
     if (!m_model || !m_selection || !m_selection->hasSelection())
         return Vtl15CmtDateTimeRange();
     const QPair<int, int> rows = m_selection->rowSpan();
-    Vtl15CmtDateTime from = m_model->rowDateTime(rows.first);
+    Vtl15CmtDateTime from = firstSelectedDateTime();
     const Vtl15CmtDateTime to = m_model->rowDateTime(rows.second);
     if (to < from) {
         qWarning() << " rFrom:" << from << " rTo:" << to;
         from = to;
     }
     return Vtl15CmtDateTimeRange(from, to);
+}
+
+Vtl15CmtDateTime Vtl15CwvMeasurementsPreview::firstSelectedDateTime() const
+{
+    // The time column's selection block starts at its lowest row; an empty one names no row.
+    if (!m_model || !m_selection || m_selection->columnSelection(0).isEmpty())
+        return Vtl15CmtDateTime();
+    return m_model->rowDateTime(m_selection->rowSpan().first);
 }
 
 // ---- enabling rules ----

@@ -125,6 +125,9 @@ public:
     QSet<Vtl15CmgValueTypeWithUnit> currentSelection() const;
     // From the time of the first to that of the last selected row.
     Vtl15CmtDateTimeRange selectedRowsRange() const;
+    // The time stamp of the lowest selected row of the time column; invalid when the column has no
+    // selected row.
+    Vtl15CmtDateTime firstSelectedDateTime() const;
     // The automatic load current IL of the TDD evaluation at the main (false) or additional
     // (true) averaging; NaN without data.
     double autoTddCurrent(bool additional);

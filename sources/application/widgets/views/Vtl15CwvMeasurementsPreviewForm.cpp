@@ -29,7 +29,10 @@ namespace Vtl15 {
 
 namespace {
 
+constexpr int kPreviewWidthPx = 1144;
+constexpr int kPreviewHeightPx = 493;
 constexpr int kOptionColumnWidthPx = 250;
+constexpr int kOptionGroupMarginPx = 2;
 constexpr int kSpacingPx = 5;
 constexpr int kOptionSpacingPx = 2;
 constexpr int kButtonHeightPx = 30;
@@ -137,6 +140,8 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
 {
     if (preview->objectName().isEmpty())
         preview->setObjectName(QLatin1String(kContext));
+    preview->resize(kPreviewWidthPx, kPreviewHeightPx);
+    preview->setStyleSheet(QString());
     verticalLayout = named(new QVBoxLayout(preview), "verticalLayout");
     verticalLayout->setSpacing(kSpacingPx);
     splitter = named(new QSplitter(Qt::Horizontal, preview), "splitter");
@@ -145,11 +150,24 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
 
     setupOptionColumn();
     setupTableSide(preview);
+    setLayoutMargins(preview);
 
     retranslateUi(preview);
     comboBox_prefix_energy->setCurrentIndex(kPrefixKilo);
     comboBox_prefix_power->setCurrentIndex(kPrefixKilo);
     QMetaObject::connectSlotsByName(preview);
+}
+
+// The layouts sit flush, except inside the option groups above the table.
+void Vtl15CwvMeasurementsPreviewForm::setLayoutMargins(QWidget* preview)
+{
+    for (QLayout* layout : preview->findChildren<QLayout*>()) {
+        const QWidget* owner = layout->parentWidget();
+        const bool optionGroup =
+            owner && owner->parentWidget() == widget_21 && qobject_cast<const QGroupBox*>(owner);
+        const int margin = optionGroup ? kOptionGroupMarginPx : 0;
+        layout->setContentsMargins(margin, margin, margin, margin);
+    }
 }
 
 void Vtl15CwvMeasurementsPreviewForm::setupOptionColumn()

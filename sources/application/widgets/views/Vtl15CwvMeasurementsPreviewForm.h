@@ -114,6 +114,7 @@ private:
     };
     void setupTddGroup(QWidget* parent, const char* side, const char* gridName,
                        const TddGroup& group);
+    void setLayoutMargins(QWidget* preview);
     // The option column: reports and plots, the measure types.
     void setupOptionColumn();
     void setupReportsGroup();

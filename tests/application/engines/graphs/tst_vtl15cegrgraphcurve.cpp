@@ -3,7 +3,9 @@
 // axis, the fixed vertical extent, one point waveform per series), the ANSI/CBEMA graph's
 // horizontal extent of 1 ms to 100 s, its draw mode, its own copy of the configured curves, the
 // paths of the ANSI and CBEMA tolerance curves, and a rendered graph that shows the curves with
-// the event points in percent, or nothing but a warning when the values are not in percent.
+// the event points in percent, or nothing but a warning when the values are not in percent; the
+// configured colours of event value types, whose kinds and codes the plot settings have no style
+// for, taken without warnings.
 #include "LogScale.h"
 #include "Vtl15CegeCoordinateMatrix.h"
 #include "Vtl15CegrCoordinateMatrix.h"
@@ -19,6 +21,10 @@
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
+#include "Vtl15CpaPlot.h"
+#include "Vtl15CpaPlotMeasure.h"
+#include "Vtl15CpaPlotMeasurePhase.h"
+#include "Vtl15CpaPlotMeasurePhaseType.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "VtlTest.h"
 
@@ -144,6 +150,8 @@ class TstVtl15CegrGraphCurve : public QObject
 
 private slots:
     void periodValueGraph();
+    void configuredEventColours_data();
+    void configuredEventColours();
     void ansiCbemaExtentModeAndCurves();
     void ansiPath_data();
     void ansiPath();
@@ -171,6 +179,78 @@ void TstVtl15CegrGraphCurve::periodValueGraph()
     QCOMPARE(waveform->waveformInfo(), graph.waveformInfos().first());
     // The durations' logarithmic positions.
     QCOMPARE(graph.horizontalRange(), qMakePair(logScaled(kMs), logScaled(10 * kMs)));
+}
+
+namespace {
+
+// A colour of its own for each phase and source of the voltage set.
+QColor styleColour(int phase, int source)
+{
+    return QColor(phase * 30, source - 100, 7);
+}
+
+int g_warnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtWarningMsg)
+        ++g_warnings;
+}
+
+} // namespace
+
+void TstVtl15CegrGraphCurve::configuredEventColours_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("source");
+    // Event kinds name no measure source: the minimum's style.
+    QTest::newRow("dip on L2N") << 0 << 1 << 1 << 2 << 128;
+    QTest::newRow("polyphase swell on L3N") << 0 << 2 << 0x12 << 4 << 128;
+    QTest::newRow("average on L1N") << 0 << 0 << 130 << 1 << 130;
+    QTest::newRow("maximum on L3") << 0 << 9 << 129 << 4 << 129;
+    // Transients read the voltage set; a code without a phase reads L1.
+    QTest::newRow("transient of any channel") << 35 << 254 << 2 << 1 << 128;
+    // A code without a set of its own reads the first one.
+    QTest::newRow("measure 50") << 50 << 1 << 254 << 2 << 128;
+}
+
+void TstVtl15CegrGraphCurve::configuredEventColours()
+{
+    QFETCH(int, measure);
+    QFETCH(int, channel);
+    QFETCH(int, value);
+    QFETCH(int, phase);
+    QFETCH(int, source);
+    QVERIFY(Vtl15CpaPlot::lookupCode(50) < 0);
+    Vtl15CpaPlot plot;
+    Vtl15CpaPlotMeasure voltage = plot.measure(0);
+    for (int p : {1, 2, 4}) {
+        Vtl15CpaPlotMeasurePhase styles = voltage.phase(p);
+        for (int s = Vtl15CpaPlotMeasurePhase::kSourceMinimum;
+             s <= Vtl15CpaPlotMeasurePhase::kSourceInstantaneous; ++s)
+            styles.setType(s, Vtl15CpaPlotMeasurePhaseType(styleColour(p, s)));
+        voltage.setPhase(p, styles);
+    }
+    plot.setMeasure(0, voltage);
+
+    Vtl15CegrGraphPeriodValue::Series series = dips({{kMs, 50.0}}, kShownStored);
+    series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>::create(
+        Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(quint8(measure), quint8(channel), value),
+                                  undefinedAveraging, kShownStored),
+        QVector<Vtl15CmstPeriodValuePlotModel::Point>()));
+    Vtl15CegrGraphAnalysisPeriodValue graph(series, qMakePair(0, 0), Qt::white, Qt::black, nullptr);
+    QCOMPARE(graph.waveformInfos().size(), 2);
+    g_warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+    graph.setConfiguredColours(plot);
+    qInstallMessageHandler(previous);
+    QCOMPARE(g_warnings, 0);
+    // The first series is the voltage average on L1N.
+    QCOMPARE(graph.waveformInfos().at(0)->color(), styleColour(1, 130));
+    QCOMPARE(graph.waveformInfos().at(1)->color(), styleColour(phase, source));
 }
 
 void TstVtl15CegrGraphCurve::ansiCbemaExtentModeAndCurves()

@@ -3,12 +3,14 @@
 // mains type, the types of the value/duration and ANSI/CBEMA plots, the polyphase group, and
 // what clicks on the table ask for, over an archive of recorded dips; the event plots with their
 // previous/next walk, the value/duration and ANSI/CBEMA data and the user report.
+#include "ConfiguredColour.h"
 #include "EventPlotData.h"
 #include "FakePlotScreens.h"
 #include "RecordedEvents.h"
 #include "RecordedMessages.h"
 #include "RecordedWaveforms.h"
 #include "ReportsUserGeneratorGui.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeUnit.h"
@@ -24,9 +26,12 @@
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
+#include "Vtl15CpaConfiguration.h"
+#include "Vtl15CpaPlot.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcCurves.h"
+#include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -688,6 +693,12 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QVERIFY(page.isContinuing());
     QCOMPARE(curves->series().size(), 2);
     QCOMPARE(curves->drawMode(), int(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi));
+    // The points take the colours the analysis plot settings give their event types.
+    const Vtl15CpaPlot& plotSettings =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plot();
+    QCOMPARE(curves->waveformInfos().size(), 2);
+    for (const QSharedPointer<Vtl15CpcWaveformInfo>& info : curves->waveformInfos())
+        QCOMPARE(info->color(), configuredEventColour(plotSettings, info->valueTypeWithUnit()));
     // The values are percentages of the nominal voltage, and the curves a copy of those of the
     // program configuration.
     QCOMPARE(Vtl15CegValueTypeUnit::makeValueTypeUnit(curves->series().first()->valueType()),

@@ -2,7 +2,9 @@
 // The configurations list of the time-line selector: only the points with recordings get an
 // entry, named by their configuration numbers and filled with a row per period shown with the
 // point's own display shift; a click on the second visible entry selects the second line of
-// the time line; the picks of a period row come out of the menu unchanged.
+// the time line; the picks of a period row come out of the menu unchanged; the form's tree and
+// its texts in the menu's context, translated with the tree's sorting left as it was.
+#include "FormPlaces.h"
 #include "RecordingPeriod.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CpaTimelinePoint.h"
@@ -14,6 +16,7 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Vtl15;
 
@@ -51,6 +54,44 @@ class TstVtl15CwgTimelineSelectorMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void formAndItsTexts()
+    {
+        Vtl15CwgTimelineSelectorMenu menu;
+        QCOMPARE(menu.objectName(), QString("Vtl15CwgTimelineSelectorMenu"));
+        QCOMPARE(menu.size(), QSize(226, 225));
+        auto* layout = qobject_cast<QVBoxLayout*>(menu.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QString("verticalLayout"));
+        QCOMPARE(layout->spacing(), 2);
+        QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
+        QTreeWidget* tree = menu.treeWidget();
+        QCOMPARE(tree->objectName(), QString("treeWidget"));
+        QCOMPARE(layout->indexOf(tree), 0);
+        QCOMPARE(tree->iconSize(), QSize(24, 24));
+        QVERIFY(!tree->headerItem()->icon(0).isNull());
+        for (int index = 0; index < 4; ++index) {
+            QVERIFY(!tree->topLevelItem(index)->icon(0).isNull());
+            QCOMPARE(tree->topLevelItem(index)->childCount(), 1);
+        }
+
+        tree->setSortingEnabled(true);
+        const FormPlaces::ContextTranslator translator("Vtl15CwgTimelineSelectorMenu");
+        menu.retranslate();
+        QVERIFY(tree->isSortingEnabled());
+        QCOMPARE(tree->headerItem()->text(0), QString("[Configuration]"));
+        // Sorting may have reordered the entries.
+        QStringList texts;
+        for (int index = 0; index < 4; ++index)
+            texts << tree->topLevelItem(index)->text(0);
+        texts.sort();
+        QCOMPARE(texts,
+                 QStringList({"[Configuration No. 1]", "[Configuration No. 2]",
+                              "[Configuration No. 3]", "[Configuration No. 4]"}));
+        tree->setSortingEnabled(false);
+        menu.retranslate();
+        QVERIFY(!tree->isSortingEnabled());
+    }
+
     void entriesOfThePointsWithRecordings()
     {
         Vtl15CwgTimelineSelectorMenu menu;

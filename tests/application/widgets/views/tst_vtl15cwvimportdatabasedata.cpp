@@ -1,10 +1,19 @@
-// ctest-labels: gui
+// ctest-labels: gui integration
+// ctest-links: vtl_simulator
 // The import dialog of recorded data: its form right after construction and its layout (grid
 // cells, sizes, buttons, texts in the form's translation context), the invalid-data
-// message of the importer's error reports (each report's permit handed back once), and its one
-// outcome: a refused close is an abort with Status_Terminated, and the import that ends after it
-// adds no second outcome.
+// message of the importer's error reports (each report's permit handed back once), the progress in
+// per mille, and its one outcome: a refused close is an abort with Status_Terminated, and the
+// import that ends after it adds no second outcome; a successful import of a card is accepted at
+// once, or, after reports of invalid data, only at the user's OK.
+#include "ModelModules.h"
+#include "RecordedPointSource.h"
+#include "SimCard.h"
+#include "UserFolders.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CegProgressManager.h"
 #include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15IegProgressDisplay.h"
 #include "VtlTest.h"
 
 #include <QtCore/QSemaphore>
@@ -39,6 +48,22 @@ public:
     }
 };
 
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+// The last value the progress manager showed.
+struct LastValueDisplay final : Vtl15IegProgressDisplay
+{
+    void update(const QPair<QString, QColor>&, bool active, uint value, uint) override
+    {
+        if (active)
+            last = value;
+    }
+    uint last = 0;
+};
+
 } // namespace
 
 class TstVtl15CwvImportDatabaseData : public QObject
@@ -46,6 +71,16 @@ class TstVtl15CwvImportDatabaseData : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+        QVERIFY(installProgramModels(true));
+        installRecordedPointSource();
+        QVERIFY(Vtl::SimCard::generate(card(), Vtl::SimR35Identity(), 7, {}, testKey()));
+    }
+
+    void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
+
     void formAfterConstruction()
     {
         Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
@@ -226,6 +261,66 @@ private slots:
         }
     }
 
+    void progressInPerMille_data()
+    {
+        QTest::addColumn<quint64>("total");
+        QTest::addColumn<quint64>("now");
+        QTest::addColumn<uint>("shown");
+        QTest::newRow("nothing to read is done") << quint64(0) << quint64(0) << 1000u;
+        QTest::newRow("half") << quint64(4000) << quint64(2000) << 500u;
+        QTest::newRow("rounded down") << quint64(3) << quint64(1) << 333u;
+        QTest::newRow("past the total") << quint64(1000) << quint64(1500) << 1000u;
+        QTest::newRow("huge counts") << (quint64(1) << 62) << (quint64(1) << 61) << 500u;
+    }
+
+    void progressInPerMille()
+    {
+        QFETCH(quint64, total);
+        QFETCH(quint64, now);
+        QFETCH(uint, shown);
+        LastValueDisplay display;
+        Vtl15CegProgressManager::instance()->addDisplay(&display);
+        {
+            Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
+                                              Vtl15CmtDateTimeRange(), -1);
+            dialog.slotProgressInfo(QSharedPointer<QSemaphore>(new QSemaphore(0)), total, now);
+            QCOMPARE(display.last, shown);
+        }
+        Vtl15CegProgressManager::instance()->removeDisplay(&display);
+    }
+
+    void successfulImport_data()
+    {
+        QTest::addColumn<bool>("invalidData");
+        QTest::newRow("clean") << false;
+        QTest::newRow("invalid data reported") << true;
+    }
+
+    void successfulImport()
+    {
+        QFETCH(bool, invalidData);
+        Vtl15CwvImportDatabaseData dialog(card(), m_dir.filePath(QTest::currentDataTag()),
+                                          Vtl15CmtDateTimeRange(), 0);
+        QSignalSpy accepts(&dialog, &Vtl15CwvImportDatabaseData::signalAccept);
+        QSignalSpy aborts(&dialog, &Vtl15CwvImportDatabaseData::signalAbort);
+        QSignalSpy doneWithInvalidData(&dialog,
+                                       &Vtl15CwvImportDatabaseData::signalImportDoneWithStatusOk);
+        if (invalidData)
+            dialog.slotProgressError(QSharedPointer<QSemaphore>(new QSemaphore(0)), 1000, 600,
+                                     "RECORD_CRC");
+        dialog.start();
+        auto* ok = dialog.findChild<QToolButton*>("toolButton_ok");
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kImportEndTimeoutMs);
+        QCOMPARE(aborts.count(), 0);
+        QCOMPARE(doneWithInvalidData.count(), invalidData ? 1 : 0);
+        QCOMPARE(accepts.count(), invalidData ? 0 : 1);
+        // The user's OK goes on with the valid data; a second one adds nothing.
+        ok->click();
+        ok->click();
+        QCOMPARE(accepts.count(), 1);
+        QCOMPARE(aborts.count(), 0);
+    }
+
     void oneOutcome_data()
     {
         QTest::addColumn<bool>("closeFirst");
@@ -259,6 +354,9 @@ private slots:
     }
 
 private:
+    QString card() const { return m_folders.path() + QStringLiteral("/card"); }
+
+    VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_dir;
 };
 

@@ -4,8 +4,8 @@
 // harmonics with minimum, maximum and average over 10 minutes, no norm) imported through the
 // importer thread: the aggregation choice of a recording without norm data, the column list for
 // the tree and option states, the averaging of a reader and the status columns in front, the
-// column selection kept across a rebuild, the enabling rules, a time plot of more columns than a
-// plot shows, and a norm report whose choice is cancelled.
+// column selection kept across a rebuild, the time of the first selected row, the enabling rules,
+// a time plot of more columns than a plot shows, and a norm report whose choice is cancelled.
 #include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
@@ -170,6 +170,7 @@ private slots:
     void statusColumns_data();
     void statusColumns();
     void selectionSurvivesRebuild();
+    void firstSelectedRowGivesTheTime();
     void enablingRules();
     void timePlotShowsAtMost24Columns();
     void harmonicsSpectrumOfTheSelection();
@@ -503,6 +504,23 @@ void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(0, 0, 130, 0))));
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(4, 0, 130, 0))));
     QVERIFY(columnOf(Vtl15CmgValueType(0, 0, 128, 0)) < 0);
+}
+
+void TstVtl15CwvMeasurementsPreview::firstSelectedRowGivesTheTime()
+{
+    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    QVERIFY(model->rowCount() >= 10);
+    QVERIFY(model->rowDateTime(4) < model->rowDateTime(5));
+    // Two blocks of the time column, the later one selected first (the page itself selects whole
+    // rows or columns only).
+    Vtl15CmaMeasurementsItemSelectionModel* selection = m_preview->tableSelection();
+    selection->QItemSelectionModel::select(model->index(9, 0), QItemSelectionModel::Select);
+    selection->QItemSelectionModel::select(QItemSelection(model->index(4, 0), model->index(6, 0)),
+                                           QItemSelectionModel::Select);
+    QCOMPARE(m_preview->firstSelectedDateTime(), model->rowDateTime(4));
+    QCOMPARE(m_preview->selectedRowsRange().begin(), model->rowDateTime(4));
+    selection->QItemSelectionModel::select(QItemSelection(), QItemSelectionModel::Clear);
+    QVERIFY(!m_preview->firstSelectedDateTime().isValid());
 }
 
 void TstVtl15CwvMeasurementsPreview::enablingRules()

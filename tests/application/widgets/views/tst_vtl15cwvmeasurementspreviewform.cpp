@@ -1,6 +1,6 @@
 // ctest-labels: gui
-// The form of the measurements preview: its starting state and a retranslation that keeps the
-// current choices.
+// The form of the measurements preview: its starting state, size and layout margins, and a
+// retranslation that keeps the current choices.
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
@@ -44,6 +44,36 @@ private slots:
         QVERIFY(preview.findChild<Vtl15CwgMeasurementsTableView*>("m_measurementsTableView"));
         QVERIFY(preview.findChild<Vtl15CwgWireSelector*>("wireSelector"));
         QCOMPARE(form.widget_measurementsTypes->layout(), form.verticalLayoutEvents);
+    }
+
+    void sizeAndMargins_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("margin");
+        for (const char* name :
+             {"verticalLayout", "verticalLayout_2", "gridLayout_3", "gridLayout_4",
+              "verticalLayout_5", "horizontalLayout", "verticalLayout_3", "verticalLayoutEvents",
+              "verticalLayout_4", "horizontalLayout_2"})
+            QTest::newRow(name) << QString(name) << 0;
+        // The groups of the option row above the table.
+        for (const char* name : {"gridLayout", "gridLayout_6", "gridLayout_2", "gridLayout_7",
+                                 "gridLayout_5", "gridLayout_9"})
+            QTest::newRow(name) << QString(name) << 2;
+    }
+
+    void sizeAndMargins()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, margin);
+        QWidget preview;
+        preview.setStyleSheet("QWidget { color: red; }");
+        Vtl15CwvMeasurementsPreviewForm form;
+        form.setupUi(&preview);
+        QCOMPARE(preview.size(), QSize(1144, 493));
+        QVERIFY(preview.styleSheet().isEmpty());
+        auto* found = preview.findChild<QLayout*>(layout);
+        QVERIFY(found);
+        QCOMPARE(found->contentsMargins(), QMargins(margin, margin, margin, margin));
     }
 
     void retranslationKeepsChoices()

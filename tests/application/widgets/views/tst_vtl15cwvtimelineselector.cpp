@@ -7,8 +7,9 @@
 // selected point imported through the real importer into the temporary analysis archive; a stopped
 // import reported with Message_ImportAborted and the page given back; and saving: the dump archive
 // moved, another recording copied, nothing lost when the user cancels or the destination's volume
-// is too small.
+// is too small; the form's widgets, places and texts in the selector's context.
 #include "ArchiveEntryNames.h"
+#include "FormPlaces.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
 #include "RecordedPointSource.h"
@@ -139,6 +140,64 @@ private slots:
         m_volume.free = kPlentyBytes;
         m_windows.file.clear();
         setTimeZone(Vtl15CpiConfig::kTimeZoneUtc);
+    }
+
+    void formPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("widgetClass");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("menu") << "menu"
+                              << "Vtl15CwgTimelineSelectorMenu"
+                              << "horizontalLayout #0"
+                              << "";
+        QTest::newRow("view") << "view"
+                              << "Vtl15CwvHistoryTimeLineSelector"
+                              << "horizontalLayout #1"
+                              << "";
+        QTest::newRow("line") << "line"
+                              << "QFrame"
+                              << "verticalLayout #1"
+                              << "";
+        QTest::newRow("quick summary") << "quickViewButton"
+                                       << "QToolButton"
+                                       << "horizontalLayout_2 #0"
+                                       << "[Quick summary]";
+        QTest::newRow("list") << "goBack"
+                              << "QToolButton"
+                              << "horizontalLayout_2 #2"
+                              << "[List]";
+        QTest::newRow("analysis") << "analysisButton"
+                                  << "QToolButton"
+                                  << "horizontalLayout_2 #4"
+                                  << "[Data analysis]";
+    }
+
+    void formPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, widgetClass);
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QCOMPARE(page.objectName(), QString("Vtl15CwvTimelineSelector"));
+        QCOMPARE(page.size(), QSize(849, 550));
+        QCOMPARE(page.layout()->contentsMargins(), QMargins(2, 2, 2, 2));
+        QCOMPARE(FormPlaces::spacerPlaces(page.layout()),
+                 QStringList({"horizontalLayout_2 #1", "horizontalLayout_2 #3"}));
+        const FormPlaces::ContextTranslator translator("Vtl15CwvTimelineSelector");
+        page.retranslate();
+        auto* widget = page.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(FormPlaces::widgetClass(widget), widgetClass);
+        QCOMPARE(FormPlaces::widgetPlace(widget), place);
+        QCOMPARE(FormPlaces::widgetText(widget), text);
+        auto* menu = page.findChild<QWidget*>("menu");
+        QCOMPARE(menu->minimumWidth(), 330);
+        QCOMPARE(menu->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(page.findChild<QWidget*>("view")->sizePolicy().verticalPolicy(),
+                 QSizePolicy::MinimumExpanding);
     }
 
     void opensTheCard()
