@@ -1,5 +1,6 @@
 #include "Vtl15CwvEventsHistory.h"
 
+#include "HistoryZoomLevels.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CeoSingleEventFormater.h"
@@ -189,19 +190,7 @@ void Vtl15CwvEventsHistory::slotScaleUpdate()
     const QVector<qint64> levels =
         zoomLevels(total, static_cast<quint64>(std::max<qint64>(width, 1)));
 
-    const QVector<qint64> old = m_zoomScale.values();
-    if (levels == old)
-        return;
-    const qint64 current = m_zoomScale.value();
-    int keep = 0;
-    if (!old.isEmpty() && current != old.first())
-        keep = std::max(levels.indexOf(current), 0);
-    {
-        const QSignalBlocker blocker(m_form.TimeSlider);
-        m_zoomScale.setValues(levels);
-        m_form.TimeSlider->setScaleCount(static_cast<uint>(levels.size()));
-    }
-    m_form.TimeSlider->setScale(keep);
+    applyZoomLevels(m_zoomScale, *m_form.TimeSlider, levels);
 }
 
 void Vtl15CwvEventsHistory::slotViewPortChanged()
