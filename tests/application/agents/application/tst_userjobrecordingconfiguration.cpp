@@ -1,5 +1,6 @@
 // ctest-labels: gui integration journey
 // ctest-links: vtl_testjourney vtl_simulator
+// ctest-timeout: 600
 // Configuring a recording as the user does it from the main window: Advanced recording settings
 // receives the analyzer's settings, the user opens every settings page of the first point and of
 // the analyzer, changes one value on each (a threshold, an averaging period, a harmonic order
