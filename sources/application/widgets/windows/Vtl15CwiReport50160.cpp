@@ -510,6 +510,32 @@ bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(int analyzerType, bool un
                                                        minimumFirmware);
 }
 
+Reports::ReportsAdapter::Options Vtl15CwiReport50160::choiceOptions(
+    int excludeData, int harmonicsCount, bool lineVoltages, bool rapidVoltageChanges,
+    bool tangentPhi, double shortCircuitCurrent, bool synchronousConnection, bool onlyPercentile95,
+    bool minMax, bool events, double circuitBreakerRating, double deviceNominalCurrent,
+    bool recordingEvaluable, bool neutralConductor, bool firmwareSufficient, bool hvdc)
+{
+    Reports::ReportsAdapter::Options options;
+    options.powerExtremes = recordingEvaluable;
+    options.flaggingMode = excludeData;
+    options.harmonicsCount = harmonicsCount;
+    options.phaseToPhaseVoltage = lineVoltages;
+    options.rapidVoltageChanges = rapidVoltageChanges;
+    options.tangentPhi = tangentPhi;
+    options.shortCircuitCurrent = shortCircuitCurrent;
+    options.frequencySynchronisation = synchronousConnection;
+    options.eventFlagsIgnored = onlyPercentile95;
+    options.extendedVoltageSuppressed = minMax;
+    options.events = events;
+    options.nec22087CircuitRating = circuitBreakerRating;
+    options.nec22087DeviceCurrent = deviceNominalCurrent;
+    options.phaseNominalVoltage = neutralConductor;
+    options.fifteenMinuteTangent = firmwareSufficient;
+    options.ieee519RaisedThdLimits = hvdc;
+    return options;
+}
+
 Status Vtl15CwiReport50160::generate(
     const Vtl15CmtDateTimeRange& timeRange, qint64 timeShift,
     const QSharedPointer<Vtl15IeaArchiver>& archive, const QString& normFileName, const Norm& norm,
@@ -521,7 +547,6 @@ Status Vtl15CwiReport50160::generate(
     const Reports::ReportsMicroinstallationSettings& microinstallation,
     const QSharedPointer<RamSortingCache>& sortingCache, bool hvdc)
 {
-    Q_UNUSED(hvdc)
     if (!archive || timeRange.begin().nanoseconds() == 0 || timeRange.end().nanoseconds() == 0)
         return Status_IOError;
 
@@ -560,22 +585,17 @@ Status Vtl15CwiReport50160::generate(
         minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_15MinPower)));
     inputs.availability = &availability;
 
+    inputs.options =
+        choiceOptions(excludeData, harmonicsCount, lineVoltages, rapidVoltageChanges, tangentPhi,
+                      shortCircuitCurrent, synchronousConnection, onlyPercentile95, minMax, events,
+                      circuitBreakerRating, deviceNominalCurrent,
+                      ReportsDataLoader::canEvaluateRecording(general),
+                      Vtl15CpsGeneral::mainsTypeHasNeutral(general.mainsType()),
+                      isAnalyzerFirmwareSufficient(*archive), hvdc);
     Reports::ReportsAdapter::Options& options = inputs.options;
     options.userAnalyzerName = identity.analyzerName();
     options.userFirmwareVersion = identity.firmwareVersion();
     options.userSerialNumber = identity.serialNumber();
-    options.flaggingMode = excludeData;
-    options.harmonicsCount = harmonicsCount;
-    options.phaseToPhaseVoltage = lineVoltages;
-    options.rapidVoltageChanges = rapidVoltageChanges;
-    options.tangentPhi = tangentPhi;
-    options.shortCircuitCurrent = shortCircuitCurrent;
-    options.frequencySynchronisation = synchronousConnection;
-    options.extendedVoltageSuppressed = onlyPercentile95;
-    options.powerExtremes = minMax;
-    options.events = events;
-    options.nec22087CircuitRating = circuitBreakerRating;
-    options.nec22087DeviceCurrent = deviceNominalCurrent;
     options.timeShiftNs = timeShift;
     options.additionalAveraging = general.additionalAveragingTime();
     options.microinstallationSettings = microinstallation;

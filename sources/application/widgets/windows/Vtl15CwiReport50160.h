@@ -173,6 +173,21 @@ public:
                     const Reports::ReportAdditionalData& headerData,
                     const Reports::ReportsMicroinstallationSettings& microinstallation,
                     const QSharedPointer<RamSortingCache>& sortingCache, bool hvdc);
+    // The evaluation options of the standard choice's controls, each passed on in the
+    // evaluation's order: the data exclusion (flagging mode), the harmonic orders, the line
+    // voltages, the rapid voltage changes, tan phi and Isc; then the synchronous connection
+    // (frequency synchronisation), "Only 95% time for Un" (event flags ignored), "Show MIN/MAX"
+    // (extended voltage suppressed) and the events; the NEC 220.87 ratings; HVDC (the raised THD
+    // limits of IEEE 519). From the recording: the power extremes follow whether the loader can
+    // evaluate it (ReportsDataLoader::canEvaluateRecording); a mains with a neutral conductor
+    // takes the phase nominal voltage, otherwise the phase-to-phase one; an analyzer whose
+    // firmware is sufficient (isAnalyzerFirmwareSufficient) gives tan phi from 15-minute powers.
+    static Reports::ReportsAdapter::Options
+    choiceOptions(int excludeData, int harmonicsCount, bool lineVoltages, bool rapidVoltageChanges,
+                  bool tangentPhi, double shortCircuitCurrent, bool synchronousConnection,
+                  bool onlyPercentile95, bool minMax, bool events, double circuitBreakerRating,
+                  double deviceNominalCurrent, bool recordingEvaluable, bool neutralConductor,
+                  bool firmwareSufficient, bool hvdc);
     // Whether the recording analyzer's firmware gives the extended norm report: a model of
     // analyzer type 2, 3 or 4, a norm with extended unbalance or extended harmonics, and the
     // analyzer's firmware ("FW" and its short version) not below the model's minimum for the
