@@ -923,6 +923,70 @@ bool Vtl15CegrGraph::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,
     return true;
 }
 
+QList<Vtl15CmgrVerticalSection>
+Vtl15CegrGraph::verticalSections(const QPointF& position, const Vtl15CegeCoordinateMatrix& view)
+{
+    QList<Vtl15CmgrVerticalSection> sections;
+    if (!m_commander) {
+        qWarning() << "no verticalRangeCommander";
+        return sections;
+    }
+    const Vtl15CmgeRect64 r = sceneRect();
+    const int count = visibleNonLimitCount();
+    const QRectF plot = plotRect(view.deviceRect());
+    int running = 0;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& candidate : m_waveforms) {
+        if (!candidate)
+            continue;
+        const QSharedPointer<Vtl15CpcWaveformInfo> info = candidate->waveformInfo();
+        if (candidate->isLimit() || !info || !info->isVisible())
+            candidate->setPosition(-1, -1);
+        else
+            candidate->setPosition(running++, count);
+        if (!info || !info->isVisible())
+            continue;
+        const Vtl15CegrCoordinateMatrix m =
+            waveformMatrix(plot, view.sceneRect(), m_commander->verticalRange(candidate.get()),
+                           r.top(), r.bottom());
+        const QList<QPair<Vtl15SmgrDot, QPointF>> found =
+            candidate->findVerticalDataPoints(position, m);
+        for (const QPair<Vtl15SmgrDot, QPointF>& pair : found) {
+            const Vtl15SmgrDot device{qRound64(pair.second.x()), pair.second.y()};
+            sections.append(Vtl15CmgrVerticalSection(candidate.get(), pair.first, device));
+        }
+    }
+    return sections;
+}
+
+int Vtl15CegrGraph::nearestSectionIndex(const QList<Vtl15CmgrVerticalSection>& sections, double y)
+{
+    int nearest = -1;
+    double best = 0.0;
+    for (int i = 0; i < sections.size(); ++i) {
+        const double distance = std::fabs(sections.at(i).second().y - y);
+        if (nearest < 0 || distance < best) {
+            nearest = i;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+int Vtl15CegrGraph::removeHiddenSections(QList<Vtl15CmgrVerticalSection>& sections)
+{
+    sections.erase(std::remove_if(sections.begin(), sections.end(),
+                                  [](const Vtl15CmgrVerticalSection& section) {
+                                      Vtl15ImgrWaveform* waveform = section.waveform();
+                                      if (!waveform)
+                                          return true;
+                                      const QSharedPointer<Vtl15CpcWaveformInfo> info =
+                                          waveform->waveformInfo();
+                                      return !info || !info->isVisible();
+                                  }),
+                   sections.end());
+    return sections.size();
+}
+
 QPointF Vtl15CegrGraph::dotToDevice(const Vtl15CegrCoordinateMatrix& matrix, Vtl15ImgrWaveform*,
                                     const Vtl15SmgrDot& dot)
 {

@@ -11,6 +11,7 @@
 #include "Vtl15CmgrTariffTopArea.h"
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
+#include "Vtl15CmgrVerticalSection.h"
 #include "Vtl15IegeScene.h"
 #include "Vtl15SmgrDot.h"
 
@@ -104,6 +105,15 @@ public:
                                   Vtl15ImgrWaveform*& waveform, double& distance,
                                   const QPointF& position, const Vtl15CegeCoordinateMatrix& view);
     virtual QSharedPointer<Vtl15CmgrVerticalRangeCommander> sharedVerticalRangeCommander() const;
+    // Every data point of the visible waveforms (limits included) under the vertical line
+    // through the device position, in waveform order; each section's second dot holds the
+    // point's device position.
+    QList<Vtl15CmgrVerticalSection> verticalSections(const QPointF& position,
+                                                     const Vtl15CegeCoordinateMatrix& view);
+    // The section whose device point lies nearest to y (the first of equals); -1 for none.
+    static int nearestSectionIndex(const QList<Vtl15CmgrVerticalSection>& sections, double y);
+    // Drops sections without a waveform, without an info or with a hidden one; the new count.
+    static int removeHiddenSections(QList<Vtl15CmgrVerticalSection>& sections);
     // The centre of the dot's one-unit cell on the device.
     virtual QPointF dotToDevice(const Vtl15CegrCoordinateMatrix& matrix,
                                 Vtl15ImgrWaveform* waveform, const Vtl15SmgrDot& dot);

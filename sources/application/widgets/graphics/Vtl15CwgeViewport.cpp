@@ -7,6 +7,7 @@
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrRect.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
+#include "Vtl15CmgrVerticalSection.h"
 #include "Vtl15CmstAnalysisHarmonicsPlotModel.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15IegeScene.h"
@@ -544,7 +545,32 @@ void Vtl15CwgeViewport::moveSelectedMarker(int key)
     const QRectF plot = plotArea();
     const bool navigable =
         key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right;
-    if (!m_freeMode && navigable && marker && marker->waveform() && g->verticalRangeCommander()) {
+    const bool tied = marker && marker->waveform();
+    const bool page = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (!m_freeMode && !navigable && (tied || page)) {
+        // Snapped: step between the waveforms' data points under the marker, topmost first.
+        QList<Vtl15CmgrVerticalSection> sections =
+            g->verticalSections(markerPoint(selected), m_matrix);
+        Vtl15CegrGraph::removeHiddenSections(sections);
+        std::stable_sort(sections.begin(), sections.end(), Vtl15CmgrVerticalSection::lessThan);
+        const int current =
+            Vtl15CegrGraph::nearestSectionIndex(sections, markerPoint(selected).y());
+        if (current >= 0) {
+            const int last = sections.size() - 1;
+            int target = key == Qt::Key_PageUp ? 0 : last;
+            if (key == Qt::Key_Up)
+                target = std::max(0, current - 1);
+            else if (key == Qt::Key_Down)
+                target = std::min(last, current + 1);
+            const Vtl15CmgrVerticalSection& section = sections.at(target);
+            viewMarker.setPosition((double(section.second().x) - plot.left()) / plot.width() - 0.5,
+                                   (section.second().y - plot.top()) / plot.height() - 0.5);
+            if (marker) {
+                marker->setWaveform(section.waveform());
+                marker->setPosition(section.first());
+            }
+        }
+    } else if (!m_freeMode && navigable && tied && g->verticalRangeCommander()) {
         // Snapped: step along the data points of the marker's waveform.
         Vtl15ImgrWaveform* waveform = marker->waveform();
         const Vtl15CmgeRect64 whole = g->sceneRect();

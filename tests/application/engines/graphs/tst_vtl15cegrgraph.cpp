@@ -10,6 +10,7 @@
 #include "Vtl15CmgrVerticalCommonRange.h"
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
+#include "Vtl15CmgrVerticalSection.h"
 #include "Vtl15CmgrViewMarker.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15MeasureUnits.h"
@@ -711,6 +712,44 @@ private slots:
         QVERIFY(graph->findNearestPoint(dot, point, found, distance, QPointF(200, 245), view));
         QCOMPARE(found, high.waveform.get());
         QCOMPARE(low.waveform->index(), -1);
+    }
+
+    void verticalSectionsUnderTheLine()
+    {
+        QObject owner;
+        Vtl15CegrGraph* graph = newGraph(&owner);
+        QVERIFY(graph->verticalSections(QPointF(200, 100), Vtl15CegeCoordinateMatrix()).isEmpty());
+        Series low({{0, 0.0}, {50, 0.0}, {100, 0.0}}, Qt::red);
+        Series high({{0, 10.0}, {50, 10.0}, {100, 10.0}}, Qt::blue);
+        graph->addWaveform(low.waveform);
+        graph->addWaveform(high.waveform);
+        Vtl15CmgrVerticalRange* common = graph->verticalRangeCommander()->selectedRange(Bank_Left);
+        QVERIFY(common);
+        common->setAutoScale(false);
+        common->setRange({0, 10});
+        const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 400, 300), graph->sceneRect());
+        // The plot spans x 60 to 340 for the times 0 to 100: time 50 lies at x 200.
+        QList<Vtl15CmgrVerticalSection> sections = graph->verticalSections(QPointF(200, 0), view);
+        QCOMPARE(sections.size(), 2);
+        QCOMPARE(sections.at(0).waveform(), low.waveform.get());
+        QCOMPARE(sections.at(0).first().x, qint64(50));
+        QCOMPARE(sections.at(0).first().y, 0.0);
+        QCOMPARE(sections.at(1).waveform(), high.waveform.get());
+        QCOMPARE(sections.at(1).second().x, qint64(200));
+        QVERIFY(sections.at(1).second().y < sections.at(0).second().y);
+        QCOMPARE(Vtl15CegrGraph::nearestSectionIndex(sections, 0), 1);
+        QCOMPARE(Vtl15CegrGraph::nearestSectionIndex(sections, 300), 0);
+        const double middle = (sections.at(0).second().y + sections.at(1).second().y) / 2;
+        QCOMPARE(Vtl15CegrGraph::nearestSectionIndex(sections, middle), 0);
+        QCOMPARE(Vtl15CegrGraph::nearestSectionIndex({}, 0), -1);
+        // Between two samples the line meets no data point.
+        QVERIFY(graph->verticalSections(QPointF(130, 0), view).isEmpty());
+
+        low.info->setVisible(false);
+        QCOMPARE(graph->verticalSections(QPointF(200, 0), view).size(), 1);
+        sections.append(Vtl15CmgrVerticalSection(nullptr, {50, 1.0}, {200, 1.0}));
+        QCOMPARE(Vtl15CegrGraph::removeHiddenSections(sections), 1);
+        QCOMPARE(sections.at(0).waveform(), high.waveform.get());
     }
 
     void dotToDeviceTakesTheCellCentre()

@@ -36,6 +36,15 @@ Points straightLine()
     return points;
 }
 
+// A flat line at the value, a point every 10 units from 0 to 1000.
+Points flatLine(double value)
+{
+    Points points;
+    for (int i = 0; i <= 100; ++i)
+        points.append({qint64(i) * 10, value});
+    return points;
+}
+
 // A line over its points; the default one makes the scene 0 .. 1000 by 0 .. 100.
 struct Line
 {
@@ -379,6 +388,47 @@ private slots:
         f.viewport.setHorizontalSpan(500, 0.0);
         QCOMPARE(f.viewport.viewMarker(0).x(), -0.5);
         QCOMPARE(marker.waveform(), f.line.waveform.get());
+    }
+
+    void snappedUpAndDownStepBetweenWaveforms()
+    {
+        Line low(flatLine(20));
+        Line high(flatLine(80));
+        Vtl15CegrGraph graph(0, {0, 0}, Qt::white, Qt::black, false, [](bool) { return 1; });
+        graph.addWaveform(low.waveform);
+        graph.addWaveform(high.waveform);
+        Vtl15CmgrVerticalRange* range = graph.verticalRangeCommander()->selectedRange(Bank_Left);
+        range->setAutoScale(false);
+        range->setRange({0, 100});
+        Vtl15CwgeViewport viewport;
+        viewport.resize(400, 300);
+        viewport.setScene(&graph, PlotType(7));
+        viewport.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewport));
+        Vtl15CmgrMarker marker;
+        viewport.viewMarker(0).setMarker(&marker);
+        viewport.viewMarker(0).setPosition(0.0, 0.2);
+        viewport.slotMarkerFreeMode(false);
+        QCOMPARE(marker.waveform(), low.waveform.get());
+        viewport.viewMarker(0).setSelected(true);
+        // Each row: the key and the waveform the marker is then tied to; the time stays 500.
+        const QVector<QPair<int, Vtl15ImgrWaveform*>> steps{
+            {Qt::Key_Up, high.waveform.get()},     {Qt::Key_Up, high.waveform.get()},
+            {Qt::Key_Down, low.waveform.get()},    {Qt::Key_Down, low.waveform.get()},
+            {Qt::Key_PageUp, high.waveform.get()}, {Qt::Key_PageDown, low.waveform.get()}};
+        for (const auto& step : steps) {
+            QTest::keyClick(&viewport, Qt::Key(step.first));
+            QCOMPARE(marker.waveform(), step.second);
+            QCOMPARE(marker.position().x, qint64(500));
+            QCOMPARE(viewport.viewMarker(0).x(), 0.0);
+        }
+        // The value 20 lies 80 % down the plot: 0.3 below its centre.
+        QCOMPARE(marker.position().y, 20.0);
+        QVERIFY(qAbs(viewport.viewMarker(0).y() - 0.3) < 1e-9);
+        // A hidden waveform is skipped.
+        high.info->setVisible(false);
+        QTest::keyClick(&viewport, Qt::Key_Up);
+        QCOMPARE(marker.waveform(), low.waveform.get());
     }
 
     void draggingAMarkerTiesItToCloseData()
