@@ -253,6 +253,9 @@ void Vtl15CwgpCompositePlot::addModifierWaveform(const QSharedPointer<Vtl15CpcWa
 
 void Vtl15CwgpCompositePlot::slotModifierChanged()
 {
+    // A hidden or recoloured waveform moves the untied markers onto the nearest point still shown.
+    if (Vtl15CwgeViewport* inner = viewport())
+        inner->snapMarkers();
     updateViewport();
 }
 

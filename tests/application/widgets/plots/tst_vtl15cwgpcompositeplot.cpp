@@ -24,6 +24,7 @@
 #include "Vtl15CwgrRangeModifier.h"
 #include "Vtl15CwgrRangeModifierPrivate.h"
 #include "Vtl15CwgrVerticalRangeChoice.h"
+#include "Vtl15CwgrVisibilityAndColorModifier.h"
 #include "VtlTest.h"
 
 #include <QtTest/QSignalSpy>
@@ -422,6 +423,38 @@ private slots:
         QVERIFY(inner->isFreeMode());
     }
 
+    void aShownWaveformTiesTheUntiedMarkers_data()
+    {
+        QTest::addColumn<bool>("markerFree");
+        QTest::newRow("tied markers") << false;
+        QTest::newRow("marker free") << true;
+    }
+    void aShownWaveformTiesTheUntiedMarkers()
+    {
+        QFETCH(bool, markerFree);
+        LineGraph line;
+        Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, true, true, true, PlotType(7));
+        plot.resize(600, 400);
+        plot.setScene(&line.graph, PlotType(7));
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.markerFreeAction()->setChecked(markerFree);
+        QCOMPARE(plot.viewport()->isFreeMode(), markerFree);
+
+        // Hiding the only waveform unties the markers: there is no point left to sit on.
+        line.info->setVisible(false);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(plot.marker(i).waveform(), nullptr);
+
+        // Shown again (the modifier announces the change), the untied markers sit on the
+        // waveform again, unless they run free.
+        line.info->setVisible(true);
+        emit plot.modifier()->signalChanged();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(plot.marker(i).waveform(),
+                     markerFree ? nullptr : static_cast<Vtl15ImgrWaveform*>(line.waveform.get()));
+        }
+    }
     void contextMenuOffersTheChosenActions_data()
     {
         QTest::addColumn<bool>("comparison");
