@@ -97,7 +97,8 @@ bool SimAggregatePayload::isR26Family(const QString& model)
 
 SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
                                                         const QString& firmware,
-                                                        const QByteArray& configurationFile)
+                                                        const QByteArray& configurationFile,
+                                                        const QString& normName)
 {
     using namespace Vtl15;
     Record result;
@@ -130,6 +131,8 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
                    << statusToString(status);
         return result;
     }
+    if (point.general().isEn50160() && !normName.isEmpty())
+        point.general().setNormName(normName);
     // A dip of L1 coded with its phase: kind 1, per-phase bit 8, phase bit 32.
     constexpr qint32 kPerPhaseDipOfL1 = 1 + 8 + 32;
     result.perPhaseVoltageEvents = point.event().checkedEventValueTypes(0).contains(
@@ -200,6 +203,19 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
     }
     case MTVoltageFreq:
     case MTVoltageFreq10Sec: return SimRecordingSignal::kFrequencyHz;
+    case MTPowerP:
+    case MTPositivePowerP:
+    case MTPowerQBudeanu:
+    case MTPowerQIEEE1459: {
+        // The undisturbed powers: each phase's, the three together on the total.
+        const double phase =
+            type.measureType() == MTPowerP || type.measureType() == MTPositivePowerP
+            ? SimRecordingSignal::activePowerWatts()
+            : SimRecordingSignal::reactivePowerVars();
+        if (channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3)
+            return phase;
+        return channel == MeasureChannel_Total ? SimRecordingSignal::kPhases * phase : 0.0;
+    }
     case MTEnergyPPositive:
         // The counters at the block's end: each phase's, and the three together on the total.
         if (channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3)

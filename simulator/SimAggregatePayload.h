@@ -44,8 +44,10 @@ public:
     // own) under the earlier ones, the R26 record for the R26 family (OQT-R26, OQT-R26K,
     // OQT-R26Kx) at any firmware. No columns, with a warning, when the model has no settings
     // adapter or the file does not read.
+    // normName is the norm of the point's NORM.CFG, which a point recorded against a norm is
+    // evaluated against (as the import reads it); empty for none.
     static Record record(const QString& model, const QString& firmware,
-                         const QByteArray& configurationFile);
+                         const QByteArray& configurationFile, const QString& normName = QString());
 
     // Whether model is of the R26 family, whose records and card files are its own.
     static bool isR26Family(const QString& model);
@@ -56,8 +58,10 @@ public:
     // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, the fundamental of the
     // harmonics (the phase's RMS, 5 A), the voltages' third harmonic and THD (4.5 % of the
     // fundamental), the positive sequence of the balanced voltages (their mean), the active-energy
-    // counters EP+ at the block's end (each phase's, their sum on the total), 0 for everything
-    // else (other orders, flicker, unbalance, the currents' THD, EP-);
+    // counters EP+ at the block's end (each phase's, their sum on the total), the active power P
+    // (also as the drawn power P+) and the reactive power Q of the phases (their sum on the
+    // total), 0 for everything else (other orders, flicker, unbalance, the currents' THD, EP-,
+    // the generated power P-);
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
     // kCoefficient0 or kCoefficient1), each element of a 16-bit array the same way (the 10-second
     // frequencies of a 10-minute block), other types as zero bytes.

@@ -1,6 +1,8 @@
 #include "SimOptions.h"
 
 #include "SimModels.h"
+#include "SimNormFile.h"
+#include "SimRecordingCard.h"
 #include "Vtl15AnalyzerKey.h"
 
 #include <QtCore/QCommandLineParser>
@@ -90,6 +92,14 @@ void SimOptions::addTo(QCommandLineParser& parser)
         {QStringLiteral("recording-days"),
          QStringLiteral("Days of synthetic recording of point 1 from 2026-01-01 on the card (0)."),
          QStringLiteral("days")},
+        {QStringLiteral("recording-mains"),
+         QStringLiteral("Mains system code of the recorded point: 1 to 12 or 14 to 16 (3)."),
+         QStringLiteral("code")},
+        {QStringLiteral("recording-norm"),
+         QStringLiteral("Built-in norm file the recording is evaluated against "
+                        "(en50160_lv_pl.xml; microinstallations_50kW.xml for a "
+                        "micro-installation recording)."),
+         QStringLiteral("file")},
         {QStringLiteral("id-key"),
          QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits, or "
                         "\"none\" for no identification file (default: the key the program "
@@ -202,6 +212,22 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
         if (!ok || result.recordingDays < 0 || result.recordingDays > kMaximumRecordingDays) {
             *error = QStringLiteral("the recording days are a number from 0 to %1")
                          .arg(kMaximumRecordingDays);
+            return false;
+        }
+    }
+    if (parser.isSet(QStringLiteral("recording-mains"))) {
+        bool ok = false;
+        result.recordingMains = parser.value(QStringLiteral("recording-mains")).toInt(&ok);
+        if (!ok || !SimRecordingCard::isRecordedMains(result.recordingMains)) {
+            *error = QStringLiteral("not a mains system code of a recording: %1")
+                         .arg(parser.value(QStringLiteral("recording-mains")));
+            return false;
+        }
+    }
+    if (parser.isSet(QStringLiteral("recording-norm"))) {
+        result.recordingNorm = parser.value(QStringLiteral("recording-norm"));
+        if (SimNormFile::payload(result.recordingNorm).isEmpty()) {
+            *error = QStringLiteral("no built-in norm %1").arg(result.recordingNorm);
             return false;
         }
     }

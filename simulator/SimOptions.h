@@ -43,6 +43,11 @@ struct SimOptions
     QList<SimCard::File> recordings;
     // Whole days of synthetic recording of point 1 from 2026-01-01 on the card (0: none).
     int recordingDays = 0;
+    // The mains system the recording's point is connected to (its one-byte code: 3 three-phase
+    // with a neutral, 16 the inverters' three-phase system with a neutral) and the built-in norm
+    // file it is evaluated against (its NORM.CFG).
+    int recordingMains = 3;
+    QString recordingNorm = QStringLiteral("en50160_lv_pl.xml");
     // The AES-128 key of the identification file; empty writes none.
     QByteArray identityKey;
     // How long the analyzer stays silent after a firmware update starts (it restarts).

@@ -5,12 +5,15 @@
 #include "SimCard.h"
 #include "SimFiles.h"
 #include "SimLinuxMeterCard.h"
+#include "SimNormFile.h"
 #include "SimR26Recording.h"
 
 #include "Clamps.h"
 #include "GroupSettings.h"
 #include "MinMaxGroupSettings.h"
 #include "ModelModules.h"
+#include "NormParameters.h"
+#include "NormTracker.h"
 #include "ParameterFlags.h"
 #include "PqcFrames.h"
 #include "RecordingFolderModels.h"
@@ -64,8 +67,21 @@ bool SimRecordingCard::writeRecording(const QString& folder, const SimRecordingS
     return ok;
 }
 
+bool SimRecordingCard::isRecordedMains(int code)
+{
+    return (code >= Vtl15::Mains_SinglePhase && code <= Vtl15::Mains_Transducer2PT)
+        || (code >= 14 && code <= 16);
+}
+
+bool SimRecordingCard::isMicroinstallationsNorm(const QString& normName)
+{
+    return Vtl15::NormTracker::builtInNorm(normName).availability().isAvailable(
+        Norms::NormParameters::Microinstallations);
+}
+
 bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
-                                 const QByteArray& identityKey, const QDate& firstDay, int days)
+                                 const QByteArray& identityKey, const QDate& firstDay, int days,
+                                 int mains, const QString& normName)
 {
     Vtl15::installProgramModels(true);
     const SimRecordingSignal signal = standardSignal(firstDay, days);
@@ -73,18 +89,23 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (SimAggregatePayload::isR26Family(identity.model))
         return SimR26Recording::writeDays(folder, identity.model, identity.firmware(), signal,
                                           plans);
-    QByteArray configuration = recordingConfiguration();
+    const QString norm = normName.isEmpty() ? SimNormFile::defaultNormName() : normName;
+    const QByteArray normFile = SimNormFile::payload(norm);
+    if (normFile.isEmpty() || !isRecordedMains(mains))
+        return false;
+    const bool microinstallations = isMicroinstallationsNorm(norm);
+    QByteArray configuration = recordingConfiguration(true, mains, microinstallations);
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
     plans.first().partFiles = true;
     SimAggregatePayload::Record record =
-        SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
+        SimAggregatePayload::record(identity.model, identity.firmware(), configuration, norm);
     // The Linux-based meters' recordings are not norm-evaluated here: only the R35 family's
     // cards carry the norm's record.
     if (record.normColumns.isEmpty() || Vtl15::hasRecordingFolders(identity.model)) {
         // A model (or firmware) that keeps no norm record records the user's aggregation only.
-        configuration = recordingConfiguration(false);
+        configuration = recordingConfiguration(false, mains);
         record = SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
     }
     if (record.columns.isEmpty() || configuration.isEmpty())
@@ -103,9 +124,15 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
         const Vtl15::Vtl15ImgDirTreeLayout* programLayout = SimCard::programLayout(identity.model);
         const Vtl15::Vtl15ImgDirTreeLayout& layout = programLayout ? *programLayout : kR35Layout;
         const Vtl15::Vtl15CmgMeasurementPointNumber point = layout.measurementPoints().first();
-        const QString path = QDir(QDir(folder).filePath(layout.pointFolder(point)))
-                                 .filePath(layout.pointDataFileName(point));
-        const bool configured = writeSimFile(path, configuration);
+        const QDir pointFolder(QDir(folder).filePath(layout.pointFolder(point)));
+        bool configured =
+            writeSimFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration);
+        // The norm the point is evaluated against, where the layout keeps it.
+        if (layout.hasNormConfigFile())
+            configured = writeSimFile(pointFolder.filePath(
+                                          Vtl15::Vtl15ImgDirTreeLayout::normConfigFileName()),
+                                      normFile)
+                && configured;
         return writeRecording(folder, signal, plans, &layout) && configured;
     }
 
@@ -135,7 +162,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     return ok;
 }
 
-QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
+QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, int mains,
+                                                    bool microinstallations)
 {
     using namespace OqtCommunication;
     std::vector<std::uint8_t> frame;
@@ -143,7 +171,7 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
         const auto data = createConfiguration(kInterpreterIndexV9);
         data->setPointNumber(1);
         // The signal is three-phase with a neutral: its phases are the channels configured.
-        data->setMainsType(Vtl15::Mains_WyeN);
+        data->setMainsType(std::uint8_t(mains));
         // Clamps on the three phases (chosen by the analyzer): the currents and the powers and
         // energies they give are measured.
         data->setClampsI1(Vtl15::Clamps_Auto);
@@ -151,8 +179,11 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
         data->setClampsI3(Vtl15::Clamps_Auto);
         // Evaluated against EN 50160 (the norm of the point's NORM.CFG): the analyzer then keeps
         // the norm's own record beside the user's, which the norm report is made from.
+        // A micro-installation norm: its mode of the 10-second additional averaging.
         if (evaluatedAgainstNorm)
-            data->setRegistrationStandardMode(RegistrationStandardMode::EN50160);
+            data->setRegistrationStandardMode(microinstallations
+                                                  ? RegistrationStandardMode::Microinstallations_10s
+                                                  : RegistrationStandardMode::EN50160);
         auto recorded = [](GroupSettings& group) {
             ParameterFlags flags = group.flags();
             flags.setRegisterAverage(true);
@@ -180,6 +211,16 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
         energyFlags.setRegisterInstantaneous(true);
         energy.setFlags(energyFlags);
         data->setGroupEnergyEp(energy);
+        // The active and reactive powers of the phases and the total, as their averages: what a
+        // micro-installation report tells the power classes of the periods by.
+        auto averaged = [](MinMaxGroupSettings group) {
+            ParameterFlags flags = group.flags();
+            flags.setRegisterAverage(true);
+            group.setFlags(flags);
+            return group;
+        };
+        data->setGroupPowerP(averaged(data->groupPowerP()));
+        data->setGroupPowerQ(averaged(data->groupPowerQ()));
         frame = writeConfiguration(*data, kInterpreterIndexV9);
     } catch (const std::exception& error) {
         qWarning() << "unable to build the recording configuration:" << error.what();

@@ -39,8 +39,21 @@ public:
     // (RG000001) with its identity block coded with identityKey, the log and part files; the R26
     // family writes its own log, point configuration and day files (SimR26Recording::writeDays).
     // Installs the program's models, whose layouts and adapters it reads.
+    // mains is the point's mains system code and normName the built-in norm the R35 family's
+    // point 1 is evaluated against (its NORM.CFG; the card's default when empty): a
+    // micro-installation norm records in that norm's registration mode with its 10-second
+    // additional averaging.
     static bool writeDays(const QString& folder, const SimR35Identity& identity,
-                          const QByteArray& identityKey, const QDate& firstDay, int days);
+                          const QByteArray& identityKey, const QDate& firstDay, int days,
+                          int mains = kDefaultMains, const QString& normName = QString());
+
+    // The mains system code of the signal's three-phase system with a neutral.
+    static constexpr int kDefaultMains = 3;
+    // Whether code is a mains system a recording's point may be connected to: 1 to 12, and the
+    // inverters' systems: 1-phase (14), 3-phase without (15) and with (16) the neutral.
+    static bool isRecordedMains(int code);
+    // Whether the built-in norm of normName is a micro-installation norm.
+    static bool isMicroinstallationsNorm(const QString& normName);
 
     // The recording configuration of point 1 that --recording-days writes (frame of revision 9
     // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
@@ -50,8 +63,13 @@ public:
     // phases), as the events and oscillograms of the card need; evaluated against EN 50160 (the
     // norm of the card's NORM.CFG) unless told otherwise. writeDays takes the norm's
     // configuration for the R35 family's cards where the model keeps the norm's record (the
-    // separate records of the newer block headers) and writes that record too.
-    static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true);
+    // separate records of the newer block headers) and writes that record too. The active and
+    // reactive powers of the phases and the total are recorded as their averages. mains is the
+    // point's mains system code; microinstallations evaluates against a micro-installation norm
+    // (its registration mode of the 10-second additional averaging) instead of EN 50160.
+    static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true,
+                                             int mains = kDefaultMains,
+                                             bool microinstallations = false);
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for

@@ -95,14 +95,16 @@ bool SimServer::start()
         const QDate firstDay(kRecordingYear, 1, 1);
         const SimR35Identity& identity = m_options.analyzers.first();
         if (!SimRecordingCard::writeDays(m_options.cardFolder, identity, m_options.identityKey,
-                                         firstDay, m_options.recordingDays))
+                                         firstDay, m_options.recordingDays,
+                                         m_options.recordingMains, m_options.recordingNorm))
             return false;
         // A simulated model hands the same recording over from its data folder.
         const QString data = SimCard::simulatorDataFolder(identity.model);
         if (!data.isEmpty()
             && !SimRecordingCard::writeDays(QDir(m_options.cardFolder).filePath(data), identity,
                                             m_options.identityKey, firstDay,
-                                            m_options.recordingDays))
+                                            m_options.recordingDays, m_options.recordingMains,
+                                            m_options.recordingNorm))
             return false;
     }
     for (int i = 0; i < analyzerCount(); ++i) {

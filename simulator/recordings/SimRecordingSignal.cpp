@@ -36,6 +36,11 @@ double SimRecordingSignal::activePowerWatts()
     return kNominalVolts * kCurrentAmps * std::cos(kCurrentLagRad);
 }
 
+double SimRecordingSignal::reactivePowerVars()
+{
+    return kNominalVolts * kCurrentAmps * std::sin(kCurrentLagRad);
+}
+
 double SimRecordingSignal::activeEnergyWh(qint64 ms) const
 {
     if (ms <= m_energyOriginMs)

@@ -45,6 +45,8 @@ public:
 
     // The active power of each phase, in watts.
     static double activePowerWatts();
+    // The reactive power of each phase (the current lags: inductive, positive), in var.
+    static double reactivePowerVars();
 
     void addDisturbance(const SimDisturbance& disturbance);
     const QVector<SimDisturbance>& disturbances() const { return m_disturbances; }

@@ -28,6 +28,7 @@
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
+#include "Vtl15RegistrationStandardMode.h"
 #include "Vtl15SmstDataType.h"
 #include "VtlTest.h"
 
@@ -96,6 +97,14 @@ double expectedValue(const Vtl15CmgValueType& type)
         return phaseWh;
     if (type.measureType() == MTEnergyPPositive && channel == MeasureChannel_Total)
         return 3.0 * phaseWh;
+    // The powers of each phase, three times them on the total.
+    const bool phase = channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3;
+    const double phases = phase ? 1.0 : channel == MeasureChannel_Total ? 3.0 : -1.0;
+    if (type.measureType() == MTPowerP && phases > 0)
+        return phases * 230.0 * 5.0 * std::cos(M_PI / 6.0);
+    if ((type.measureType() == MTPowerQBudeanu || type.measureType() == MTPowerQIEEE1459)
+        && phases > 0)
+        return phases * 230.0 * 5.0 * std::sin(M_PI / 6.0);
     return -1.0;
 }
 
@@ -283,6 +292,87 @@ private slots:
             QCOMPARE(codedRead.at(i).begin(), read.at(i).begin());
             QCOMPARE(codedRead.at(i).end(), read.at(i).end());
         }
+    }
+
+    // The point's mains system and norm as the options choose them: the configuration and the
+    // NORM.CFG the import reads name them, and the averages of the active and reactive powers of
+    // the phases and the total hold the signal's.
+    void recordsTheChosenMainsAndNorm_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<QString>("norm");
+        QTest::addColumn<int>("mode");
+        const QString micro = QStringLiteral("microinstallations_50kW.xml");
+        QTest::newRow("defaults") << "OQT-R35" << QStringList() << 3
+                                  << QStringLiteral("en50160_lv_pl.xml")
+                                  << int(RegistrationStandardMode::EN50160);
+        QTest::newRow("inverter, micro-installations")
+            << "OQT-R35"
+            << QStringList{QStringLiteral("--recording-mains"), QStringLiteral("16"),
+                           QStringLiteral("--recording-norm"), micro}
+            << 16 << micro << int(RegistrationStandardMode::Microinstallations_10s);
+        QTest::newRow("simulated model, inverter, micro-installations")
+            << "OQT-R69P"
+            << QStringList{QStringLiteral("--recording-mains"), QStringLiteral("16"),
+                           QStringLiteral("--recording-norm"), micro}
+            << 16 << micro << int(RegistrationStandardMode::Microinstallations_10s);
+    }
+
+    void recordsTheChosenMainsAndNorm()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, options);
+        QFETCH(int, mains);
+        QFETCH(QString, norm);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(writeCardWithTheProgram(
+            QStringList{QStringLiteral("--model"), model, QStringLiteral("--firmware"),
+                        QStringLiteral("1.30"), QStringLiteral("--card"), card,
+                        QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
+                        QStringLiteral("--recording-days"), QString::number(kDays)}
+            + options));
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        QCOMPARE(reports.join(QLatin1Char('\n')), QString());
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QVERIFY(provider.a1Schema());
+        QCOMPARE(int(provider.general().mainsType()), mains);
+        QCOMPARE(provider.general().normName(), norm);
+        // The registration mode the configuration stores (the analyzer's own code).
+        QCOMPARE(provider.general().registrationModeRead(), mode);
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        QMap<int, QList<int>> powerChannels;
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            if (type.measureType() != MTPowerP && type.measureType() != MTPowerQBudeanu
+                && type.measureType() != MTPowerQIEEE1459)
+                continue;
+            if (type.value() != Vtl15CmgValueType::kValueAverage)
+                continue;
+            const Averaging averaging = Averaging(file.column.averaging());
+            auto table = createTableReader(
+                stored, ColumnAveraging{averaging, false}, files.files(),
+                {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocks);
+            QVERIFY(table->seekToIndex(0).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), qRound(expectedValue(type) * 10));
+            powerChannels[int(type.measureType())] << int(type.channel());
+        }
+        // P and Q of L1, L2, L3 and the total.
+        QCOMPARE(powerChannels.size(), 2);
+        for (const QList<int>& channels : powerChannels)
+            QCOMPARE(channels.size(), 4);
     }
 
 private:

@@ -158,6 +158,12 @@ private slots:
             << QStringList{QStringLiteral("--fault"), QStringLiteral("delay")};
         QTest::newRow("pin") << QStringList{QStringLiteral("--pin"), QStringLiteral("1000")};
         QTest::newRow("port") << QStringList{QStringLiteral("--port"), QStringLiteral("70000")};
+        // 0, 13 and 17 name no system a point records; 256 does not fit the code's byte.
+        for (const char* mains : {"0", "13", "17", "256", "three"})
+            QTest::newRow(qPrintable(QStringLiteral("mains %1").arg(QLatin1String(mains))))
+                << QStringList{QStringLiteral("--recording-mains"), QLatin1String(mains)};
+        QTest::newRow("norm") << QStringList{QStringLiteral("--recording-norm"),
+                                             QStringLiteral("en50160_lv_xx.xml")};
     }
 
     void refusesWhatItCannotPlay()

@@ -523,11 +523,12 @@ QVector<Vtl15CmgValueMacroType> Vtl15CpsEventOverridable::checkedEventValueTypes
 
     QList<quint8> phases;
     const quint8 mains = m_general->mainsType();
-    if (mains == 1)
+    // The inverters' systems: 14 has one phase, 15 and 16 three.
+    if (mains == 1 || mains == 14)
         phases = {0};
     else if (mains == 2)
         phases = {0, 1};
-    else if (mains >= 3 && mains <= 12)
+    else if ((mains >= 3 && mains <= 12) || mains == 15 || mains == 16)
         phases = {0, 1, 2};
     else
         qWarning() << "invalid mainsType";

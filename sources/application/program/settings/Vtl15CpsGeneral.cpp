@@ -49,16 +49,19 @@ std::pair<int, int> one(int code)
     return {code, code};
 }
 
-// Mains types with a neutral conductor; the others of 1 to 12 have none.
+// Mains types with a neutral conductor (the inverters' 1-phase system 14 and 3-phase 4-wire
+// system 16 among them); the other valid codes have none.
 const QSet<quint8>& neutralMains()
 {
-    static const QSet<quint8> set = codeSet({one(1), one(2), one(3), one(8), one(10)});
+    static const QSet<quint8> set =
+        codeSet({one(1), one(2), one(3), one(8), one(10), one(14), one(16)});
     return set;
 }
 
+// 1 to 12, and the inverters' systems 14 (1-phase), 15 (3-phase 3-wire) and 16 (3-phase 4-wire).
 bool isValidMains(quint8 code)
 {
-    return code >= Mains_SinglePhase && code <= Mains_Transducer2PT;
+    return (code >= Mains_SinglePhase && code <= Mains_Transducer2PT) || (code >= 14 && code <= 16);
 }
 
 // Phase-to-neutral nominal voltage code -> phase-to-phase voltage in volts.
@@ -297,7 +300,7 @@ const Vtl15CmgMap<quint8, ChannelRule>& channelRules()
 
 bool isSplitOrWyeWithNeutral(quint8 mains)
 {
-    return mains == 2 || mains == 3 || mains == 8 || mains == 10;
+    return mains == 2 || mains == 3 || mains == 8 || mains == 10 || mains == 16;
 }
 
 } // namespace
@@ -965,13 +968,13 @@ private:
 ChannelSet channelsOf(quint8 mainsType, bool withN, bool withTotal, bool voltage)
 {
     ChannelSet channels;
-    if (mainsType == Mains_SinglePhase) {
+    if (mainsType == Mains_SinglePhase || mainsType == 14) {
         channels.add(voltage ? MeasureChannel_L1N : MeasureChannel_L1);
     } else if (mainsType == Mains_SplitPhase) {
         channels.add(voltage ? MeasureChannel_L1N : MeasureChannel_L1);
         channels.add(voltage ? MeasureChannel_L2N : MeasureChannel_L2);
     } else if (mainsType == Mains_WyeN || mainsType == Mains_WyeWithoutV2
-               || mainsType == Mains_Transducer4P) {
+               || mainsType == Mains_Transducer4P || mainsType == 16) {
         channels.add(voltage ? MeasureChannel_L1N : MeasureChannel_L1);
         channels.add(voltage ? MeasureChannel_L2N : MeasureChannel_L2);
         channels.add(voltage ? MeasureChannel_L3N : MeasureChannel_L3);
@@ -1008,7 +1011,7 @@ bool Vtl15CpsGeneral::isChannelAvailable(quint8 measure, MeasureChannel channel)
     const quint8 mains = m_mainsType;
     switch (rule.value()) {
     case ChannelRule::Voltage:
-        if (channel == MeasureChannel_L2 && mains != Mains_SinglePhase)
+        if (channel == MeasureChannel_L2 && mains != Mains_SinglePhase && mains != 14)
             return true;
         return channelsOf(mains, isNpeVoltageEnabled(), false, true).contains(channel);
     case ChannelRule::VoltageWithNpe:
@@ -1020,7 +1023,7 @@ bool Vtl15CpsGeneral::isChannelAvailable(quint8 measure, MeasureChannel channel)
             return false;
         return channel == (mainsTypeHasNeutral(mains) ? MeasureChannel_L1N : MeasureChannel_L1L2);
     case ChannelRule::Power:
-        if (mains == Mains_SinglePhase)
+        if (mains == Mains_SinglePhase || mains == 14)
             return channel == MeasureChannel_L1;
         if (isSplitOrWyeWithNeutral(mains))
             return channelsOf(mains, false, true, false).contains(channel);

@@ -334,6 +334,19 @@ private slots:
         QCOMPARE(events.checkedEventValueTypes(0).size(), expected.size() + 3 * 24);
         events.setEventChecked(5, false);
         QCOMPARE(events.checkedEventValueTypes(0).size(), 12 + 3 * 24);
+
+        // The inverters' 3-phase 4-wire system registers the voltage events as the wye does,
+        // their 1-phase system as the 1-phase system with a neutral.
+        general.setFirmwareLevelB(false);
+        const QVector<Vtl15CmgValueMacroType> wye = events.checkedEventValueTypes(0);
+        general.setMainsType(16);
+        QCOMPARE(events.checkedEventValueTypes(0), wye);
+        general.setMainsType(1);
+        const QVector<Vtl15CmgValueMacroType> singlePhase = events.checkedEventValueTypes(0);
+        QVERIFY(!singlePhase.isEmpty());
+        QVERIFY(singlePhase.size() < wye.size());
+        general.setMainsType(14);
+        QCOMPARE(events.checkedEventValueTypes(0), singlePhase);
     }
 
     void bothSidesLimitsThatDiffer()

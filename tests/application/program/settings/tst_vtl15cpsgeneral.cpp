@@ -538,6 +538,10 @@ void TstVtl15CpsGeneral::neutralOptions()
 
     QTest::ignoreMessage(QtWarningMsg, "invalid mains type 13");
     QVERIFY(!Vtl15CpsGeneral::mainsTypeHasNeutral(13));
+    // The inverters' 1-phase and 3-phase 4-wire systems have a neutral, the 3-wire one none.
+    QVERIFY(Vtl15CpsGeneral::mainsTypeHasNeutral(14));
+    QVERIFY(!Vtl15CpsGeneral::mainsTypeHasNeutral(15));
+    QVERIFY(Vtl15CpsGeneral::mainsTypeHasNeutral(16));
 
     // Minimum current follows the clamps and the analyzer.
     general.minimumCurrent().setChecked(true);

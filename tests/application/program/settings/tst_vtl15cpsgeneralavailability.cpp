@@ -86,6 +86,20 @@ void TstVtl15CpsGeneralAvailability::channelSet_data()
     QTest::newRow("delta current N")
         << 12 << true << false << false
         << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3, MeasureChannel_N};
+    // The inverters' systems: 1-phase, 3-phase 3-wire and 3-phase 4-wire.
+    QTest::newRow("inverter single voltage")
+        << 14 << false << false << true << QList<int>{MeasureChannel_L1N};
+    QTest::newRow("inverter 3-wire voltage")
+        << 15 << false << false << true
+        << QList<int>{MeasureChannel_L1L2, MeasureChannel_L2L3, MeasureChannel_L3L1};
+    QTest::newRow("inverter 4-wire voltage npe")
+        << 16 << true << false << true
+        << QList<int>{MeasureChannel_L1N, MeasureChannel_L2N, MeasureChannel_L3N,
+                      MeasureChannel_NPE};
+    QTest::newRow("inverter 4-wire current total")
+        << 16 << false << true << false
+        << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3,
+                      MeasureChannel_Total};
     QTest::newRow("invalid mains")
         << 13 << true << true << false << QList<int>{MeasureChannel_N, MeasureChannel_Total};
 }

@@ -67,8 +67,11 @@ private slots:
             << true << int(MTVoltage) << int(MeasureChannel_L3N) << kAverage << true;
         QTest::newRow("norm: L2 Plt")
             << true << int(MTVoltagePlt) << int(MeasureChannel_L2N) << kInstant << true;
-        QTest::newRow("norm: active power, not recorded")
-            << true << int(MTPowerP) << int(MeasureChannel_L1) << kAverage << false;
+        // The recording configuration records the active and reactive powers, not the apparent.
+        QTest::newRow("norm: active power")
+            << true << int(MTPowerP) << int(MeasureChannel_L1) << kAverage << true;
+        QTest::newRow("norm: apparent power, not recorded")
+            << true << int(MTPowerS) << int(MeasureChannel_L1) << kAverage << false;
         QTest::newRow("user only: L1 voltage")
             << false << int(MTVoltage) << int(MeasureChannel_L1N) << kAverage << true;
     }
