@@ -415,7 +415,7 @@ void Vtl15CwvTimelineSelector::slotImportAbort(Vtl15::Status eStatus)
         return;
     Vtl15IdgMessages::exec(importAbortMessage(eStatus));
     setEnabled(true);
-    // The history views drop what they had shown of the import.
+    // The aborted import is over: whoever shows its progress learns of it.
     Vtl15CagHistoryProjectionDataImport::instance()->setFinished();
 }
 
