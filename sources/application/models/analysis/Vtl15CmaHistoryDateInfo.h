@@ -43,7 +43,7 @@ public:
     void bind(const Vtl15CmaAnalysisContex& context, int variant, int option);
 
     int mode() const { return m_mode; }
-    // The analysis window sets the index of its current page (0 to 2).
+    // The analysis window sets the index of its current page (0 to 3).
     void setMode(int mode) { m_mode = mode; }
 
     // Mode 1: the first row cut down to a whole second, the last row moved up to the next whole

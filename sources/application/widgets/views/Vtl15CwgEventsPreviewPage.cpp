@@ -882,8 +882,11 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
     const qint64 timeShift = selectionTimeShift(*m_model);
     Vtl15CwgpCompositePlotMarkers* plot = createCompositePlot(ansi, true, false, kind);
     plot->setSetScaleButtonVisible(false);
-    if (ansi)
+    if (ansi) {
         plot->setVerticalRangeChoiceVisible(false);
+        // The context menu offers the choice between the ANSI and the CBEMA curve.
+        plot->setCurveTypeVisible(true);
+    }
     if (Vtl15CwgrGraphDetails* details = plot->graphDetails()) {
         details->setEventBegin(m_range.begin());
         details->setEventEnd(m_range.end());

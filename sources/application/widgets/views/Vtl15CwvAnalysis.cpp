@@ -291,6 +291,8 @@ void Vtl15CwvAnalysis::slotEventSelectionChange()
 
     const int selection = ui.HistorySelector->selection();
     if (selection == Vtl15CwgHistorySelector::Selection_Configuration) {
+        if (m_spHistoryDateInfo)
+            m_spHistoryDateInfo->setMode(selection);
         m_pSettingsPreview->show();
         ui.bottomPanel_stack->hide();
         m_pConfigurationMenu->show();

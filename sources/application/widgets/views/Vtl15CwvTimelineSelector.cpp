@@ -393,7 +393,6 @@ bool Vtl15CwvTimelineSelector::endImport()
     if (!m_import)
         return false;
     delete m_import.data();
-    Vtl15CagHistoryProjectionDataImport::instance()->setFinished();
     return true;
 }
 
@@ -416,6 +415,8 @@ void Vtl15CwvTimelineSelector::slotImportAbort(Vtl15::Status eStatus)
         return;
     Vtl15IdgMessages::exec(importAbortMessage(eStatus));
     setEnabled(true);
+    // The aborted import is over: whoever shows its progress learns of it.
+    Vtl15CagHistoryProjectionDataImport::instance()->setFinished();
 }
 
 bool Vtl15CwvTimelineSelector::save(bool saveAs)

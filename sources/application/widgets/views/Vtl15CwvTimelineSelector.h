@@ -98,8 +98,7 @@ private:
     QList<qint64> readTimeShifts() const;
     QString modelName() const;
     bool hasFreeSpace(const QString& folder, quint64 neededBytes) const;
-    // Deletes the running import's dialog and reports the end of the import; false when no
-    // import is running.
+    // Deletes the running import's dialog; false when no import is running.
     bool endImport();
 
     QSharedPointer<Vtl15CmaHistoryProjectionTimeLine> m_spProjection;

@@ -331,6 +331,23 @@ private slots:
         QCOMPARE(shown->cbema().upperCurve().pointAt(kCbemaPoint), cbemaEdited);
         const QPointer<Vtl15CegrGraphAnalysisAnsiCbema> first(graph);
 
+        // The plot area's context menu offers the curve type: the user switches to CBEMA.
+        Vtl15CwgpCompositePlotMarkers* plot = nullptr;
+        for (Vtl15CwiPlot* window : plotWindows()) {
+            if (window->scene().data() == graph)
+                plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(window->centralWidget());
+        }
+        QVERIFY(plot);
+        QAction* curveType = plot->curveTypeAction();
+        QVERIFY(curveType && curveType->isVisible());
+        auto* plotArea = qobject_cast<QWidget*>(curveType->parent());
+        QVERIFY(plotArea && plotArea->actions().contains(curveType));
+        QVERIFY(plot->ansiAction()->isChecked());
+        plot->cbemaAction()->trigger();
+        QCOMPARE(graph->drawMode(), int(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeCbema));
+        QVERIFY(plot->cbemaAction()->isChecked());
+        QVERIFY(!plot->ansiAction()->isChecked());
+
         // A later CBEMA edit: the open plot keeps its curves, a new plot has the edit.
         options = openDataAnalysisOptions();
         QVERIFY(options);

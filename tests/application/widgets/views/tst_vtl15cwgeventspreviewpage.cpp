@@ -707,7 +707,18 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QCOMPARE(screens.window(0)->name(), QStringLiteral("ANSI/CBEMA"));
     QVERIFY(!screens.window(0)->action(Vtl15CwiPlot::Previous)->isVisible());
     QCOMPARE(screens.window(0)->scene().data(), static_cast<Vtl15IegeScene*>(curves));
-    QVERIFY(qobject_cast<Vtl15CwgpCompositePlotMarkers*>(screens.window(0)->centralWidget()));
+    const auto* ansiPlot =
+        qobject_cast<Vtl15CwgpCompositePlotMarkers*>(screens.window(0)->centralWidget());
+    QVERIFY(ansiPlot);
+    // The user may switch between the ANSI and the CBEMA curve; the value/duration plot has no
+    // such choice.
+    QVERIFY(ansiPlot->curveTypeVisible());
+    QVERIFY(page.openValueDurationPlot(true, QString()) != nullptr);
+    QCOMPARE(screens.plotScreenCount(), 2);
+    const auto* valuePlot =
+        qobject_cast<Vtl15CwgpCompositePlotMarkers*>(screens.window(0)->centralWidget());
+    QVERIFY(valuePlot);
+    QVERIFY(!valuePlot->curveTypeVisible());
     const Vtl15CmgrCurveLimits* shown = curves->curveLimits();
     QVERIFY(shown != nullptr);
     QVERIFY(shown != &program);

@@ -23,6 +23,7 @@
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmaHistoryDateInfo.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15Cpc.h"
@@ -362,8 +363,13 @@ private slots:
         QVERIFY(!window.configurationMenu()->isHidden());
         QVERIFY(window.form().bottomPanel_stack->isHidden());
         QCOMPARE(window.form().topRightPanel_stack->currentIndex(), 1);
+        // The history's date information follows every page, the configuration included.
+        const QSharedPointer<Vtl15CmaHistoryDateInfo> dates = window.form().wvHistory->dateInfo();
+        QVERIFY(dates);
+        QCOMPARE(dates->mode(), int(Vtl15CwgHistorySelector::Selection_Configuration));
 
         selector->button(Vtl15CwgHistorySelector::Selection_Events)->click();
+        QCOMPARE(dates->mode(), int(Vtl15CwgHistorySelector::Selection_Events));
         Vtl15ImaHistoryProjection* events = window.form().wvEventsPreview->historyProjection();
         QVERIFY(window.settingsPreview()->isHidden());
         QVERIFY(window.configurationMenu()->isHidden());

@@ -311,7 +311,8 @@ private slots:
         if (accepted.isEmpty())
             button(*page.findChild<Vtl15CwvImportDatabaseData*>(), "toolButton_ok")->click();
         QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kImportTimeoutMs);
-        QVERIFY(Vtl15CagHistoryProjectionDataImport::instance()->isFinished());
+        // Only an aborted import tells the history views that their data changed.
+        QVERIFY(!Vtl15CagHistoryProjectionDataImport::instance()->isFinished());
         QVERIFY(m_messages.ids.isEmpty());
 
         Vtl15CeaArchiverTRVAR20 archive;
@@ -328,12 +329,17 @@ private slots:
         Vtl15CwvTimelineSelector page(nullptr, &m_volume);
         QVERIFY(page.open(card()));
         page.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
+        Vtl15CagHistoryProjectionDataImport::instance()->start(1);
+        QSignalSpy changed(Vtl15CagHistoryProjectionDataImport::instance(),
+                           &Vtl15CagHistoryProjectionDataImport::signalDataChanged);
         page.slotSummarize();
         auto* dialog = page.findChild<Vtl15CwvImportDatabaseData*>();
         QVERIFY(dialog);
         QVERIFY(!dialog->close());
         QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kImportTimeoutMs);
         QCOMPARE(m_messages.ids, QList<int>{Message_ImportAborted});
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(Vtl15CagHistoryProjectionDataImport::instance()->isFinished());
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
     }
 
