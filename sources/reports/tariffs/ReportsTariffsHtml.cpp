@@ -3,8 +3,8 @@
 #include "HtmlTemplateParts.h"
 #include "ReportsTariffsFormat.h"
 #include "ReportsTariffsPlotModel.h"
+#include "ReportsTariffsPlotRenderer.h"
 #include "Vtl15Bank.h"
-#include "Vtl15CegeCoordinateMatrix.h"
 #include "Vtl15CegrGraphTariff.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CetfTariffsCurrencyFormater.h"
@@ -16,7 +16,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 
 #include <memory>
 
@@ -71,12 +70,13 @@ QString imageName(const QFile* file)
     return QFileInfo(file->fileName()).fileName();
 }
 
-// The cost plot of one tariff: its running cost over the range and its zones shaded.
+// The cost plot of one tariff: its running cost over the range and its zones shaded, drawn by
+// the program's plot renderer; a null image without one.
 QImage costPlot(const Vtl15CprTariffs::Tariff& tariff, const QString& currency, qint64 period)
 {
-    QImage image(ReportsTariffsHtml::kPlotWidthPx, ReportsTariffsHtml::kPlotHeightPx,
-                 QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    const ReportsTariffsPlotRenderer* renderer = ReportsTariffsPlotRenderer::installed();
+    if (!renderer)
+        return QImage();
     // Declared before the graph, so that the graph lets go of them first.
     ReportsTariffsPlotModel model(tariff.times, tariff.costs, period);
     Vtl15CegrLineDraw draw;
@@ -98,10 +98,8 @@ QImage costPlot(const Vtl15CprTariffs::Tariff& tariff, const QString& currency, 
     }
     for (int type : {Vtl15CprTariffs::kPeakAreaType, Vtl15CprTariffs::kOffPeakAreaType})
         graph.setTariffTopAreas(type, tariff.areaRanges(type));
-    QPainter painter(&image);
-    graph.paint(&painter, Vtl15CegeCoordinateMatrix(QRectF(image.rect()), graph.sceneRect()));
-    painter.end();
-    return image;
+    return renderer->render(
+        &graph, QSize(ReportsTariffsHtml::kPlotWidthPx, ReportsTariffsHtml::kPlotHeightPx));
 }
 
 } // namespace

@@ -11,8 +11,8 @@ class QFile;
 namespace Vtl15 {
 
 // The energy-cost report as HTML: title, the report header, the priced range, per tariff a table
-// of its rates and the total, and its cost plot. On the GUI thread (the plots are painted with
-// the graph engine).
+// of its rates and the total, and its cost plot. On the GUI thread (the plots are drawn through
+// the widgets' tariff plot).
 class ReportsTariffsHtml
 {
     Q_DECLARE_TR_FUNCTIONS(ReportsTariffsHtml)
@@ -27,8 +27,9 @@ public:
     // Writes the logo (the header's company logo; nothing written when there is none) and the
     // cost plots of the C11, C12a and C22a tariffs as PNG into the four open files, and returns
     // the HTML, which refers to each image by QFileInfo(file).fileName() (the window puts the
-    // files' folder on the browser's search paths; saved HTML lies beside its images). A null or
-    // unwritable file leaves its image out of the HTML.
+    // files' folder on the browser's search paths; saved HTML lies beside its images). The plots
+    // are drawn by the installed ReportsTariffsPlotRenderer. A null or unwritable file, or a plot
+    // that could not be drawn, leaves its image out of the HTML.
     QString build(QFile* logo, QFile* plotC11, QFile* plotC12a, QFile* plotC22a) const;
 
 private:

@@ -1,8 +1,13 @@
+// ctest-labels: gui
+// ctest-links: vtl_widgets_plots
 // The energy-cost report as HTML over a small priced record: the logo and the three cost plots
-// are written as PNG into the given files and named by their file names, the tables show every
-// rate and the totals to the cent with the header the user chose, and the zone tariffs' plots
-// show their zones.
+// (drawn through the program's tariff plot) are written as PNG into the given files and named by
+// their file names, the tables show every rate and the totals to the cent with the header the
+// user chose, and the zone tariffs' plots show their zones. Without a plot renderer the page
+// names no plot and keeps its tables.
 #include "ReportsTariffsHtml.h"
+#include "ReportsTariffsPlotRenderer.h"
+#include "TariffPlotPictures.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFileInfo>
@@ -113,6 +118,12 @@ class TstReportsTariffsHtml : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        TariffPlotPictures::install();
+        QVERIFY(ReportsTariffsPlotRenderer::installed());
+    }
+
     void writesThePlotsAndNamesThem()
     {
         ImageFiles files;
@@ -204,6 +215,26 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("src=\"c11.png\"")));
         QVERIFY(!html.contains(QStringLiteral("c12a.png")));
         QVERIFY(html.contains(QStringLiteral("9608.13")));
+    }
+
+    // No picture is claimed that was never drawn: the files stay empty, the page names none of
+    // them and still prices every tariff.
+    void withoutRendererNoPlotIsNamed()
+    {
+        ImageFiles files;
+        QVERIFY(files.open());
+        const ReportsTariffsPlotRenderer* renderer = ReportsTariffsPlotRenderer::installed();
+        ReportsTariffsPlotRenderer::setInstalled(nullptr);
+        const QString html = ReportsTariffsHtml(record(), header())
+                                 .build(&files.logo, &files.c11, &files.c12a, &files.c22a);
+        ReportsTariffsPlotRenderer::setInstalled(renderer);
+        for (QFile* file : {&files.c11, &files.c12a, &files.c22a}) {
+            QCOMPARE(QFileInfo(file->fileName()).size(), qint64(0));
+            QVERIFY(!html.contains(QFileInfo(file->fileName()).fileName()));
+        }
+        QVERIFY(!html.contains(QStringLiteral("<img")));
+        for (const char* total : {"12005.49", "9608.13", "Annual tariff (C22a)"})
+            QVERIFY2(html.contains(QLatin1String(total)), total);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "AnalysisReportScreens.h"
 
+#include "TariffPlotPictures.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsReport.h"
 
@@ -22,6 +23,8 @@ void AnalysisReportScreens::install()
 {
     static AnalysisReportScreens screens;
     Vtl15IwvReportScreens::setInstalled(&screens);
+    // The energy-cost report in these screens draws its cost plots through the tariff plot.
+    TariffPlotPictures::install();
 }
 
 } // namespace Vtl15

@@ -12,7 +12,8 @@ class AnalysisReportScreens final : public Vtl15IwvReportScreens
 public:
     QWidget* placeReport(Vtl15IwiReport* window, bool newWindow, const QSize& size) override;
 
-    // The one instance, registered as the installed implementation.
+    // The one instance, registered as the installed implementation, together with the tariff plot
+    // pictures of the energy-cost report.
     static void install();
 };
 

@@ -1,9 +1,12 @@
 // ctest-labels: gui
 // The report screens the analysis views open through the user-interface controller: two norm
 // reports placed without a new window share one screen, the second replacing the first; a new
-// window opens a second screen of the given size, centred; without a window nothing opens.
+// window opens a second screen of the given size, centred; without a window nothing opens. The
+// energy-cost reports' plot pictures come with them.
 
 #include "AnalysisReportScreens.h"
+#include "ReportsTariffsPlotRenderer.h"
+#include "TariffPlotPictures.h"
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwiReport50160.h"
@@ -37,6 +40,8 @@ private slots:
         QVERIFY(ui().mdiArea());
         AnalysisReportScreens::install();
         QVERIFY(Vtl15IwvReportScreens::installed());
+        // The energy-cost reports these screens show draw their plots through the tariff plot.
+        QVERIFY(dynamic_cast<const TariffPlotPictures*>(ReportsTariffsPlotRenderer::installed()));
     }
 
     void normReportsShareTheFrontScreen()

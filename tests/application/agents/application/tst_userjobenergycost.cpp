@@ -6,11 +6,15 @@
 // imported, the analysis' measurements page gets four hours of rows chosen and its Report menu's
 // "Energy cost report" prices them under the tariffs of the program configuration. The report's
 // energy and costs, per zone and in total, are those worked out here by hand from the signal;
-// the report is then saved as PDF and as HTML with its pictures, printed and copied.
+// the report is then saved as PDF and as HTML with its pictures (each tariff's cost plot as the
+// program's tariff plot draws it), printed and copied.
 #include "AnalysisJourney.h"
+#include "ReportsTariffsHtml.h"
+#include "ReportsTariffsPlotRenderer.h"
 #include "ScriptedRunWidgets.h"
 #include "SimRecordingSignal.h"
 #include "SimThread.h"
+#include "TariffPlotPictures.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -36,6 +40,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
@@ -97,6 +102,16 @@ QByteArray contentOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int countColour(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                ++n;
+    return n;
 }
 
 bool close(double value, double expected)
@@ -382,11 +397,23 @@ private slots:
         }
         QVERIFY(contentOf(pdf).startsWith("%PDF"));
         const QString page = QString::fromUtf8(contentOf(html));
-        for (const char* picture : {"PlotC11.png", "PlotC12a.png", "PlotC22a.png"}) {
-            const QString file = QStringLiteral("energy-cost") + QLatin1String(picture);
+        // The analysis screen gave the report the tariff plot to draw its cost plots with.
+        QVERIFY(dynamic_cast<const TariffPlotPictures*>(ReportsTariffsPlotRenderer::installed()));
+        const char* const pictures[] = {"PlotC11.png", "PlotC12a.png", "PlotC22a.png"};
+        for (int kind = 0; kind < Vtl15CprTariffs::kTariffKindCount; ++kind) {
+            const QString file = QStringLiteral("energy-cost") + QLatin1String(pictures[kind]);
             QVERIFY2(page.contains(file), qPrintable(file));
-            QVERIFY2(contentOf(m_program.home() + QLatin1Char('/') + file).startsWith("\x89PNG"),
-                     qPrintable(file));
+            const QString path = m_program.home() + QLatin1Char('/') + file;
+            QVERIFY2(contentOf(path).startsWith("\x89PNG"), qPrintable(file));
+            // The plot's viewport at the report's picture size: the cost line and, for the zone
+            // tariffs, the edges of the peak and off-peak hours the four hours cross.
+            const QImage plot(path, "PNG");
+            QCOMPARE(plot.size(),
+                     QSize(ReportsTariffsHtml::kPlotWidthPx, ReportsTariffsHtml::kPlotHeightPx));
+            QVERIFY2(countColour(plot, QColor(32, 74, 135)) > 100, qPrintable(file));
+            const bool zoned = kind != Vtl15CprTariffs::TariffKind_C11;
+            QCOMPARE(countColour(plot, QColor(255, 128, 0)) > 0, zoned);
+            QCOMPARE(countColour(plot, QColor(2, 132, 232)) > 0, zoned);
         }
         QVERIFY(!QFile::exists(m_program.home() + QStringLiteral("/energy-costLogo.png")));
         QVERIFY(page.contains(QLocale().toString(totals[Vtl15CprTariffs::TariffKind_C11], 'f', 2)));

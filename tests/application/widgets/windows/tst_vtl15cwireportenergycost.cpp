@@ -14,6 +14,7 @@
 #include "ReportsData.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TariffPlotPictures.h"
 #include "UserFolders.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagPresenterReport.h"
@@ -120,6 +121,8 @@ private slots:
     {
         QVERIFY(installProgramModels(true));
         installRecordedPointSource();
+        // The cost plots are drawn through the tariff plot, as the analysis screen installs it.
+        TariffPlotPictures::install();
         const QString card = m_dir.filePath(QStringLiteral("card"));
         QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, defaultAnalyzerKey()));
         QVERIFY(Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), defaultAnalyzerKey(),
