@@ -40,6 +40,8 @@ const QSet<Vtl15CmgValueMacroType> commonValueTypes = buildCommonValueTypes();
 const QSet<Vtl15CmgValueMacroType> anyValueTypes = Vtl15CmgValueMacroType::macroTypeSet(
     Vtl15CmgValueType(kMeasureAnyValue, 0, Vtl15CmgValueMacroType::kAnyValue), channelCodes, true);
 
+const QSet<int> wireCodes{kEventKindDip, kEventKindSwell, kEventKindInterruption};
+
 } // namespace
 
 const QSet<quint8>& eventChannelCodes()
@@ -55,6 +57,11 @@ const QSet<Vtl15CmgValueMacroType>& eventCommonValueTypes()
 const QSet<Vtl15CmgValueMacroType>& eventAnyValueTypes()
 {
     return anyValueTypes;
+}
+
+const QSet<int>& eventWireCodes()
+{
+    return wireCodes;
 }
 
 } // namespace Vtl15

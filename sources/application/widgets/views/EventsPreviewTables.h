@@ -17,5 +17,7 @@ const QSet<quint8>& eventChannelCodes();
 const QSet<Vtl15CmgValueMacroType>& eventCommonValueTypes();
 // Measure type 50 of any value on every channel.
 const QSet<Vtl15CmgValueMacroType>& eventAnyValueTypes();
+// The event kinds that are grouped over the phases: 1 dips, 2 swells and 3 interruptions.
+const QSet<int>& eventWireCodes();
 
 } // namespace Vtl15

@@ -347,7 +347,8 @@ Vtl15CwgEventsPreviewPage::effectiveTypesOf(const MacroTypes& requested, const Q
             hasRvc = true;
         } else if (measure == kMeasureVoltage) {
             hasVoltage = true;
-            if (type.value() >= kEventKindDip && type.value() <= kEventKindInterruption)
+            // Only the dips, swells and interruptions are grouped over the phases.
+            if (eventWireCodes().contains(type.value()))
                 kinds.insert(type.value());
         } else {
             types.insert(type);

@@ -2,6 +2,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "EventPlotData.h"
+#include "EventsPreviewTables.h"
 #include "ReportsData.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "Vtl15CagPresenterReport.h"
@@ -55,6 +56,7 @@ constexpr int kTabsMinimumWidth = 230;
 constexpr qint32 kRvcComponentValue = 2;
 constexpr qint32 kRvcPolyphaseComponentValue = 3;
 constexpr int kPhaseShift = 5;
+constexpr qint32 kEventLowByteMask = 0xFF;
 constexpr int kLastPhaseMask = 7;
 // The value of the polyphase RVC's series in a value/duration plot.
 constexpr qint32 kRvcSeriesValue = 254;
@@ -233,9 +235,14 @@ bool Vtl15CwvEventsPreview::hasPolyphaseType(const QSet<Vtl15CmgValueMacroType>&
 {
     for (const Vtl15CmgValueMacroType& type : types) {
         const quint8 measure = quint8(type.measureType());
-        if (isPerPhaseVoltageEvent(measure, type.value())
-            || isPolyphaseVoltageEvent(measure, type.value())
-            || isPolyphaseRvc(measure, quint8(type.channel())))
+        const qint32 value = type.value();
+        // A dip, swell or interruption recorded per phase or as a polyphase event; codes whose
+        // low byte is 240 or more are no event codes.
+        const bool groupedVoltage = measure == kEventMeasureVoltage
+            && eventWireCodes().contains(eventKind(value))
+            && (value & (kPerPhaseEventBit | kPolyphaseEventBit)) != 0
+            && (value & kEventLowByteMask) < kFirstNonEventLowByte;
+        if (groupedVoltage || isPolyphaseRvc(measure, quint8(type.channel())))
             return true;
     }
     return false;

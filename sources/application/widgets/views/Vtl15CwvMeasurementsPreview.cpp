@@ -1403,8 +1403,12 @@ Vtl15CwvMeasurementsPreview::plotReportData(const Vtl15CmtDateTimeRange& range) 
     const Status status = adapter.adapt(pointIndex);
     if (status != Status_Ok) {
         qWarning() << "Unable to adapt data. Status:" << statusToString(status);
-        return Reports::ReportsDataPlot();
+        data = Reports::ReportsDataPlot();
     }
+    // The printout and the CSV export name the recording's position as the reports do.
+    if (const std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter> header =
+            createReportHeaderAdapter(pointIndex))
+        data.setLocationText(header->gpsLocationText());
     return data;
 }
 
@@ -1472,12 +1476,12 @@ Reports::ReportAdditionalData Vtl15CwvMeasurementsPreview::reportHeader() const
 {
     const Reports::ReportAdditionalData data =
         Vtl15CagPresenterReport::instance()->reportsData()->userReportAdditionalData();
-    const std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter> adapter =
+    const std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter> adapter =
         createReportHeaderAdapter(aggregationPointIndex());
     return adapter ? adapter->applyTo(data) : data;
 }
 
-std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter>
+std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
 Vtl15CwvMeasurementsPreview::createReportHeaderAdapter(int pointIndex) const
 {
     if (!m_context || !m_context->archiver())

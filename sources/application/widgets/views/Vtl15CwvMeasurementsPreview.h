@@ -27,7 +27,7 @@ class QAction;
 class QModelIndex;
 
 namespace Reports {
-class ReportsModelIntAdditionalDataAdapter;
+class ReportsModelAdditionalDataAdapter;
 }
 
 namespace Vtl15 {
@@ -140,8 +140,9 @@ public:
     // Runs the norm report for a scripted run without showing it; true when it was generated.
     bool runStandardReport();
 
-    // The report header adapter of the recording's point.
-    std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter>
+    // The report header adapter of the recording's point: the GPS position of the reports and of
+    // the plot printouts.
+    std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
     createReportHeaderAdapter(int pointIndex) const;
 
     bool energyCostAvailable() const;

@@ -6,7 +6,8 @@
 // turn over the plot zooms in, the scroll bar then pans the view, the "Separate graphs" entry of
 // the plot's context menu puts the voltage into the upper half and the frequency into the
 // lower half (and the chosen scale takes it back), "Set scale" shows the graph's scale sets, and
-// the markers' read-out shows the recorded 230 V and 50 Hz where the markers stand.
+// the markers' read-out shows the recorded 230 V and 50 Hz where the markers stand. The plot's
+// printout header names the recording's position ("---" for a recording without one).
 #include "PackedRecording.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
@@ -204,6 +205,9 @@ private slots:
         QVERIFY(plots);
         QTRY_COMPARE_WITH_TIMEOUT(plots->plotScreenCount(), 1, kImportTimeoutMs);
         Vtl15CwiPlot* plotWindow = plots->plotWindows().first();
+        // The printout's header names the recording's position, as the reports do; the
+        // simulator's recording stores none.
+        QCOMPARE(plotWindow->reportData().locationText(), QStringLiteral("---"));
         auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(plotWindow->centralWidget());
         QVERIFY(plot);
         QTRY_VERIFY_WITH_TIMEOUT(plot->isVisible(), VtlTest::kWaitTimeoutMs);

@@ -1,7 +1,8 @@
 // ctest-labels: gui
 // The value-type tables of the events preview: the channel codes, the dips, swells and
 // interruptions with their per-phase and polyphase codes on every channel plus the one transient
-// element of the "any channel" code, and measure type 50 of any value on every channel.
+// element of the "any channel" code, measure type 50 of any value on every channel, and the event
+// kinds grouped over the phases.
 #include "EventsPreviewTables.h"
 #include "Vtl15VoltageEventCodes.h"
 #include "VtlTest.h"
@@ -81,6 +82,12 @@ private slots:
                              qPrintable(QStringLiteral("%1 %2").arg(channel).arg(code)));
             }
         }
+    }
+
+    void wireCodes()
+    {
+        // The event kinds grouped over the phases: dips, swells and interruptions.
+        QCOMPARE(eventWireCodes(), (QSet<int>{1, 2, 3}));
     }
 
     void anyValueTypes()

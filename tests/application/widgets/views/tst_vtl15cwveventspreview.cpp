@@ -267,6 +267,11 @@ void TstVtl15CwvEventsPreview::polyphaseTypes_data()
     QTest::newRow("dip on L1") << kDip << false;
     QTest::newRow("dip on L1 and L2") << Vtl15CmgValueMacroType(0, 0, 1 + 8 + 96) << true;
     QTest::newRow("polyphase swell") << Vtl15CmgValueMacroType(0, 0, 2 + 16) << true;
+    // Only dips, swells and interruptions are grouped over the phases.
+    QTest::newRow("per-phase code of kind 4") << Vtl15CmgValueMacroType(0, 0, 4 + 8 + 96) << false;
+    QTest::newRow("polyphase code of kind 0") << Vtl15CmgValueMacroType(0, 0, 16) << false;
+    QTest::newRow("per-phase bit above the event codes")
+        << Vtl15CmgValueMacroType(0, 0, 1 + 8 + 240) << false;
     QTest::newRow("RVC on L1") << Vtl15CmgValueMacroType(37, 0, 2) << false;
     QTest::newRow("polyphase RVC") << Vtl15CmgValueMacroType(37, 3, 35) << true;
     QTest::newRow("frequency") << Vtl15CmgValueMacroType(5, 3, 0) << false;

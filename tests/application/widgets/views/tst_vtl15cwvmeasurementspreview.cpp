@@ -5,7 +5,8 @@
 // importer thread: the aggregation choice of a recording without norm data, the column list for
 // the tree and option states, the averaging of a reader and the status columns in front, the
 // column selection kept across a rebuild, the time of the first selected row, the enabling rules,
-// a time plot of more columns than a plot shows, and a norm report whose choice is cancelled.
+// a time plot of more columns than a plot shows (its printout header naming the position the
+// analyzer logged), and a norm report whose choice is cancelled.
 #include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
@@ -109,6 +110,9 @@ using Columns = Vtl15CwvMeasurementsPreview::Columns;
 
 // The column of the recording whose cells show no value.
 const Vtl15CmgValueType kEmptyColumn(4, 0, 129, 0);
+
+// The stored position of the recording's point.
+const QByteArray kPosition("52.2297 N 21.0122 E");
 
 constexpr quint8 kTimeFlags = 231;
 constexpr quint8 kFlickerFlags = 254;
@@ -234,6 +238,15 @@ void TstVtl15CwvMeasurementsPreview::initTestCase()
         return bytes;
     };
     QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
+    // The analyzer logs its position while the point that the recording's settings name (point
+    // 2 of this configuration) records.
+    const QString logPath = card + QStringLiteral("/OQTR35.LOG");
+    QVERIFY(
+        writeFile(logPath,
+                  fileBytes(logPath)
+                      + "M012 2026-03-04 10:00:00.000 Measurements started by user, POINT 2\r\n"
+                      + "I301 2026-03-04 10:00:01.000 Info: GPS " + kPosition + "\r\n"
+                      + "M112 2026-03-04 11:00:00.000 Measurements stopped by user, POINT 2\r\n"));
     m_archivePath = m_dir.filePath(QStringLiteral("out.trvar20"));
     VtlTest::ImportRun run;
     run.range = kRange;
@@ -571,6 +584,9 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), 24);
     QCOMPARE(int(graph->waveformCount()), 24);
+    // The printout's header names the recording and its position.
+    QVERIFY(!screens.window(0)->reportData().user().analyzerName().isEmpty());
+    QCOMPARE(screens.window(0)->reportData().locationText(), QString::fromLatin1(kPosition));
     QCOMPARE(generation.size(), 2);
     QCOMPARE(generation.at(0).at(0).toBool(), true);
     QCOMPARE(generation.at(1).at(0).toBool(), false);
