@@ -656,6 +656,8 @@ private:
     {
         selector.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
         Vtl15CagHistoryProjectionDataImport::instance()->start(0);
+        QSignalSpy accepted(&selector, &Vtl15CwvTimelineSelector::signalAccepted);
+        QSignalSpy summarized(&selector, &Vtl15CwvTimelineSelector::signalSummarize);
         if (summary)
             selector.slotSummarize();
         else
@@ -665,15 +667,19 @@ private:
             auto* dialog = selector.findChild<Vtl15CwvImportDatabaseData*>();
             return dialog ? dialog->findChild<QToolButton*>("toolButton_ok") : nullptr;
         };
+        // The import has ended once the page went on to the analysis or gave an abort notice.
+        const auto ended = [&] {
+            return !accepted.isEmpty() || !summarized.isEmpty()
+                || Vtl15CagHistoryProjectionDataImport::instance()->isFinished();
+        };
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < kImportTimeoutMs
-               && !Vtl15CagHistoryProjectionDataImport::instance()->isFinished()) {
+        while (clock.elapsed() < kImportTimeoutMs && !ended()) {
             if (QToolButton* ok = okButton(); ok && ok->isEnabled())
                 ok->click();
             QTest::qWait(20);
         }
-        return Vtl15CagHistoryProjectionDataImport::instance()->isFinished();
+        return !accepted.isEmpty() || !summarized.isEmpty();
     }
 
     // A card's first point imported into an analysis archive at file.
