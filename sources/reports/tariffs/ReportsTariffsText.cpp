@@ -1,5 +1,7 @@
 #include "ReportsTariffsText.h"
 
+#include "ReportsMatrixProcessor.h"
+#include "ReportsModelMatrix.h"
 #include "ReportsTariffsFormat.h"
 #include "Vtl15CetfTariffsCurrencyFormater.h"
 
@@ -11,7 +13,22 @@ namespace {
 
 using namespace ReportsTariffsFormat;
 
-const QLatin1Char kColumnSeparator('\t');
+constexpr int kTableColumns = 4;
+
+// One tariff's table laid out in columns as wide as their widest text, without the line feed
+// that ends its last row.
+QString tableText(const QList<QStringList>& rows)
+{
+    Reports::ReportsModelMatrix matrix(rows.size(), kTableColumns);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < kTableColumns; ++column)
+            matrix.setCell(row, column, Reports::ReportsModelCell(rows.at(row).value(column)));
+    }
+    QString text = Reports::ReportsMatrixProcessor::matrixText(
+        matrix, Reports::ReportsMatrixProcessor::MatrixType_Fitted);
+    text.chop(1);
+    return text;
+}
 
 } // namespace
 
@@ -52,18 +69,19 @@ QString ReportsTariffsText::text() const
         lines << QString();
         lines << (tariff.name.isEmpty() ? kindTitles[kind]
                                         : kindTitles[kind] + QStringLiteral(": ") + tariff.name);
-        lines << QStringList{tr("Zone"),
-                             tr("Price") + QLatin1Char(' ') + priceUnit(m_tariffs.currency()),
-                             tr("Energy [kWh]"), tr("Cost") + QLatin1Char(' ') + money.label({})}
-                     .join(kColumnSeparator);
+        // A rule over the text reports' line width under the tariff's title.
+        lines << QString(Reports::ReportsMatrixProcessor::lineWidth(), QLatin1Char('-'));
+        QList<QStringList> rows;
+        rows << QStringList{tr("Zone"),
+                            tr("Price") + QLatin1Char(' ') + priceUnit(m_tariffs.currency()),
+                            tr("Energy [kWh]"), tr("Cost") + QLatin1Char(' ') + money.label({})};
         for (const Vtl15CprTariffs::Zone& zone : tariff.zones) {
-            lines << QStringList{zone.name, priceText(zone.price), energyText(zone.energy),
-                                 moneyText(zone.cost)}
-                         .join(kColumnSeparator);
+            rows << QStringList{zone.name, priceText(zone.price), energyText(zone.energy),
+                                moneyText(zone.cost)};
         }
-        lines << QStringList{tr("Total"), QString(), energyText(tariff.energy),
-                             moneyText(tariff.cost)}
-                     .join(kColumnSeparator);
+        rows << QStringList{tr("Total"), QString(), energyText(tariff.energy),
+                            moneyText(tariff.cost)};
+        lines << tableText(rows);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -9,7 +9,8 @@
 namespace Vtl15 {
 
 // The energy-cost report as plain text: the application title, the report header, the priced
-// range and per tariff its rates and the total.
+// range and per tariff, under a rule as wide as the text reports' lines, its rates and the total
+// in columns as wide as their widest texts.
 class ReportsTariffsText
 {
     Q_DECLARE_TR_FUNCTIONS(ReportsTariffsText)

@@ -2,6 +2,7 @@
 // The energy-cost report as plain text: the application title, the shown header items, the
 // range and, per tariff, its rates and the total to the cent, with the decimal sign of the
 // system's locale and no digit grouping.
+#include "ReportsMatrixProcessor.h"
 #include "ReportsTariffsText.h"
 #include "VtlTest.h"
 
@@ -53,13 +54,29 @@ private slots:
             ReportsTariffsText(QStringLiteral("Vantrel 1.0"), header, tariffs).text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Vantrel 1.0"));
-        QVERIFY(lines.contains(localised("Hour rate\t0.61\t1234.567\t753.09")));
-        QVERIFY(lines.contains(localised("Total\t\t1234.567\t753.09")));
-        QVERIFY(lines.contains(localised("Evening peak tariff\t0.9251\t1.000\t0.93")));
-        QVERIFY(lines.contains(localised("Total\t\t1.000\t0.93")));
+        QStringList cells;
+        for (const QString& line : lines)
+            cells << line.simplified();
+        QVERIFY(cells.contains(localised("Hour rate 0.61 1234.567 753.09")));
+        QVERIFY(cells.contains(localised("Total 1234.567 753.09")));
+        QVERIFY(cells.contains(localised("Evening peak tariff 0.9251 1.000 0.93")));
+        QVERIFY(cells.contains(localised("Total 1.000 0.93")));
         // The annual tariff priced nothing.
-        QVERIFY(lines.contains(QStringLiteral("Total\t\t---\t---")));
-        QVERIFY(lines.contains(QStringLiteral("Zone\tPrice [PLN/kWh]\tEnergy [kWh]\tCost [PLN]")));
+        QVERIFY(cells.contains(QStringLiteral("Total --- ---")));
+        // Each tariff's title stands over a rule of the text reports' line width, and its columns
+        // line up: the multi-zone tariff's costs start where its column title does.
+        const int title = lines.indexOf(QStringLiteral("Multi-zone tariff (C12a)"));
+        QVERIFY(title > 0);
+        QCOMPARE(lines.at(title + 1),
+                 QString(Reports::ReportsMatrixProcessor::lineWidth(), QLatin1Char('-')));
+        const QString columns = lines.at(title + 2);
+        QVERIFY(columns.startsWith(QStringLiteral("Zone ")));
+        const int costColumn = columns.indexOf(QStringLiteral("Cost [PLN]"));
+        QVERIFY(costColumn > 0);
+        QCOMPARE(lines.at(title + 3).mid(costColumn).trimmed(), localised("0.93"));
+        QCOMPARE(lines.at(title + 3).indexOf(localised("1.000")),
+                 columns.indexOf(QStringLiteral("Energy [kWh]")));
+        QCOMPARE(lines.at(title + 4).mid(costColumn).trimmed(), localised("0.93"));
         QVERIFY(text.contains(QStringLiteral("Single-zone tariff (C11): Flat")));
         QVERIFY(text.contains(QStringLiteral("Plant 3")));
         QVERIFY(!text.contains(QStringLiteral("J. Doe")));

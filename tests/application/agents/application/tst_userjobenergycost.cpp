@@ -357,7 +357,7 @@ private slots:
         QLocale numbers = QLocale::system();
         numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
         const auto amounts = [&numbers](double wh, double cost) {
-            return QLatin1Char('\t') + numbers.toString(wh / 1000.0, 'f', 3) + QLatin1Char('\t')
+            return QLatin1Char(' ') + numbers.toString(wh / 1000.0, 'f', 3) + QLatin1Char(' ')
                 + numbers.toString(cost, 'f', 2);
         };
         const QStringList blocks = report->text().split(QStringLiteral("\n\n"));
@@ -374,14 +374,15 @@ private slots:
                 amounts(expected.energyWh, expected.energyWh / 1000.0 * expected.price);
             const QStringList lines = block.split(QLatin1Char('\n'));
             const bool shown = std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
-                return line.startsWith(name) && line.endsWith(tail);
+                return line.startsWith(name) && line.simplified().endsWith(tail);
             });
             QVERIFY2(shown, qPrintable(name + tail + QStringLiteral(" not in:\n") + block));
         }
         for (int kind = 0; kind < Vtl15CprTariffs::kTariffKindCount; ++kind) {
             const QString block = blocks.at(1 + kind);
             QVERIFY(block.contains(report->tariffs().tariff(kind).name));
-            QVERIFY2(block.contains(amounts(totalWh, totals[kind])), qPrintable(block));
+            QVERIFY2(block.simplified().contains(amounts(totalWh, totals[kind])),
+                     qPrintable(block));
         }
 
         // Saved as PDF and as HTML with its pictures beside it, through the file dialog.
