@@ -1,5 +1,6 @@
 #include "Vtl15CegrGraphAnalysisTimeplot.h"
 
+#include "BoundedWaveforms.h"
 #include "ConfiguredColour.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
@@ -51,10 +52,7 @@ Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
                 model->valueType(), true,
                 configuredColour(plotSettings, model->valueType()).lighter(kUnchangedLightness),
                 kSolidLineStyle, kLineWidth, QString());
-            auto waveform = std::make_shared<Vtl15CmgrBoundedWaveform>();
-            waveform->setDataModel(model.data());
-            waveform->setDraw(&m_draw);
-            waveform->setWaveformInfo(info);
+            auto waveform = boundedWaveform(model.data(), &m_draw, info);
             m_infos.append(info);
             m_waveforms.append(waveform);
             addWaveform(waveform);
@@ -65,10 +63,7 @@ Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
 Vtl15CegrGraphAnalysisTimeplot::~Vtl15CegrGraphAnalysisTimeplot()
 {
     // The graph base outlives the drawer and the models: its list must not keep the waveforms.
-    for (const std::shared_ptr<Vtl15CmgrBoundedWaveform>& waveform : qAsConst(m_waveforms)) {
-        waveform->setDataModel(nullptr);
-        removeWaveform(waveform.get());
-    }
+    releaseBoundedWaveforms(*this, m_waveforms);
 }
 
 } // namespace Vtl15

@@ -1,5 +1,6 @@
 #include "Vtl15CegrSeriesGraph.h"
 
+#include "BoundedWaveforms.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15ImstBoundedDataPlotModel.h"
@@ -31,10 +32,7 @@ Vtl15CegrSeriesGraph::Vtl15CegrSeriesGraph(const Models& models, const ColourSou
         auto info = QSharedPointer<Vtl15CpcWaveformInfo>::create(
             model->valueType(), true, colour ? colour(i) : QColor(Qt::blue), kSolidLineStyle,
             kLineWidth, QString());
-        auto waveform = std::make_shared<Vtl15CmgrBoundedWaveform>();
-        waveform->setDataModel(model.data());
-        waveform->setDraw(draw);
-        waveform->setWaveformInfo(info);
+        auto waveform = boundedWaveform(model.data(), draw, info);
         addWaveform(waveform);
         m_infos.append(info);
         m_waveforms.append(waveform);
@@ -44,10 +42,7 @@ Vtl15CegrSeriesGraph::Vtl15CegrSeriesGraph(const Models& models, const ColourSou
 Vtl15CegrSeriesGraph::~Vtl15CegrSeriesGraph()
 {
     // The graph base outlives the drawers and the models: its list must not keep the waveforms.
-    for (const std::shared_ptr<Vtl15CmgrBoundedWaveform>& waveform : m_waveforms) {
-        waveform->setDataModel(nullptr);
-        removeWaveform(waveform.get());
-    }
+    releaseBoundedWaveforms(*this, m_waveforms);
 }
 
 } // namespace Vtl15

@@ -1,0 +1,28 @@
+#include "BoundedWaveforms.h"
+
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CmgrBoundedWaveform.h"
+
+namespace Vtl15 {
+
+std::shared_ptr<Vtl15CmgrBoundedWaveform>
+boundedWaveform(Vtl15ImstBoundedDataPlotModel* model, Vtl15IegrDraw* draw,
+                const QSharedPointer<Vtl15CpcWaveformInfo>& info)
+{
+    auto waveform = std::make_shared<Vtl15CmgrBoundedWaveform>();
+    waveform->setDataModel(model);
+    waveform->setDraw(draw);
+    waveform->setWaveformInfo(info);
+    return waveform;
+}
+
+void releaseBoundedWaveforms(Vtl15CegrGraph& graph,
+                             const QVector<std::shared_ptr<Vtl15CmgrBoundedWaveform>>& waveforms)
+{
+    for (const std::shared_ptr<Vtl15CmgrBoundedWaveform>& waveform : waveforms) {
+        waveform->setDataModel(nullptr);
+        graph.removeWaveform(waveform.get());
+    }
+}
+
+} // namespace Vtl15
