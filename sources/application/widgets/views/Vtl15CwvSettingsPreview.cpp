@@ -8,6 +8,7 @@
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEN50160PresentationProvider.h"
+#include "Vtl15CestGpsPresentationProvider.h"
 #include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -146,9 +147,11 @@ void Vtl15CwvSettingsPreview::setAnalysisContext(
         return;
     }
     const Vtl15IeaArchiver& archive = *context->archiver();
-    Vtl15CpsMeasurementPoint& point = recordingDocument().currentMeasurementPoint();
+    Vtl15Cps& document = recordingDocument();
+    Vtl15CpsMeasurementPoint& point = document.currentMeasurementPoint();
     {
         const bool blocked = point.blockSignals(true);
+        const Vtl15CestGpsPresentationProvider gps(archive, document.gps());
         const Vtl15CestPointPresentationProvider provider(archive, point);
         qCDebug(lcWidgetsViews) << "recording settings read from the archive:"
                                 << provider.isAdapted();

@@ -1,11 +1,15 @@
+// ctest-links: vtl_engines_presentation
 // The identity of an archive in both identity formats, the legacy R26 serial numbers, the GPS
-// values of the current record and the firmware checks with numeric version comparison.
+// values of the current record (and the settings' GPS section filled from them) and the
+// firmware checks with numeric version comparison.
 
 #include "FakeArchive.h"
 #include "TestAesEncryptor.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestGpsPresentationProvider.h"
+#include "Vtl15CpsGps.h"
 #include "Vtl15IestAnalyzerCatalogue.h"
 
 #include "VtlTest.h"
@@ -272,6 +276,22 @@ void TstVtl15CestAnalyzerIdProvider::gpsResynchronisation()
                                                                   coded(plain.left(96))));
     QCOMPARE(factor, -1.0);
     QCOMPARE(threshold, quint16(7));
+
+    // The recording's GPS section gets both values; a record that does not decode gives zeros,
+    // and an archive without a record leaves the section as it was.
+    Vtl15::Vtl15CpsGps gps;
+    FakeArchive archive;
+    archive.entries.insert(QStringLiteral("analyzer"), coded(plain));
+    const Vtl15::Vtl15CestGpsPresentationProvider decoded(archive, gps);
+    QCOMPARE(gps.resynchronisationFactor(), 0.75);
+    QCOMPARE(gps.resynchronisationThreshold(), quint16(0x1234));
+    archive.entries.insert(QStringLiteral("analyzer"), coded(plain.left(96)));
+    const Vtl15::Vtl15CestGpsPresentationProvider undecodable(archive, gps);
+    QCOMPARE(gps.resynchronisationFactor(), 0.0);
+    QCOMPARE(gps.resynchronisationThreshold(), quint16(0));
+    gps.setResynchronisationThreshold(9);
+    const Vtl15::Vtl15CestGpsPresentationProvider missing(FakeArchive(), gps);
+    QCOMPARE(gps.resynchronisationThreshold(), quint16(9));
 }
 
 void TstVtl15CestAnalyzerIdProvider::firmwareChecks_data()
