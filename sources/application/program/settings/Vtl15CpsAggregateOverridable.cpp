@@ -338,7 +338,11 @@ bool Vtl15CpsAggregateOverridable::normForces(MeasureType measure, int source,
         return false;
 
     const bool ieee519 = m_general->isNormIeee519();
-    const bool northAmerican = ieee519 || m_general->isNormNec22087();
+    const bool nec22087 = m_general->isNormNec22087();
+    const bool northAmerican = ieee519 || nec22087;
+    // A NEC 220.87 load study evaluates the average currents of its 15-minute record only.
+    if (nec22087)
+        return code == MTCurrent && bit == kBitAvg;
     const bool micro = m_general->isNormMicroinstallations();
     if (code == 0 || code == 25 || (code >= 245 && code <= 248))
         return bit == kBitAvg && !northAmerican;

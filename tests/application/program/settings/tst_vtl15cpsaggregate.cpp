@@ -248,7 +248,8 @@ private slots:
 
     // The norm records of the North American norms: an IEEE 519 report evaluates the voltage
     // harmonics and THD and, against the load current, the current harmonics and the TDD, but
-    // no voltage, unbalance or flicker; a NEC 220.87 load study evaluates none of these.
+    // no voltage, unbalance or flicker; a NEC 220.87 load study evaluates the average currents
+    // only.
     void northAmericanForcedRules_data()
     {
         QTest::addColumn<int>("parameter");
@@ -269,6 +270,9 @@ private slots:
         QTest::newRow("NEC 220.87 voltage harmonics") << nec << 15 << kAvg << false;
         QTest::newRow("NEC 220.87 TDD") << nec << 51 << kAvg << false;
         QTest::newRow("NEC 220.87 voltage") << nec << 0 << kAvg << false;
+        QTest::newRow("NEC 220.87 current") << nec << 1 << kAvg << true;
+        QTest::newRow("NEC 220.87 current max") << nec << 1 << kMax << false;
+        QTest::newRow("IEEE 519 current") << ieee << 1 << kAvg << false;
     }
 
     void northAmericanForcedRules()
