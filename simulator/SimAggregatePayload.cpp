@@ -73,6 +73,7 @@ double coefficientStep(quint8 dataType)
     case DataType_Int16xCoef0_Array24:
     case DataType_Int16xCoef0_Array200: return SimAggregatePayload::kCoefficient0;
     case DataType_Int16xCoef1:
+    case DataType_Int16xCoef1_Int16xCoef1:
     case DataType_Int16xCoef1_Array20:
     case DataType_Int16xCoef1_Array24: return SimAggregatePayload::kCoefficient1;
     default: return scaleOf(dataType);
@@ -188,6 +189,11 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
         return channel >= MeasureChannel_L1N && channel <= MeasureChannel_L3N
             ? SimRecordingSignal::kVoltageThirdHarmonicPercent
             : 0.0;
+    case MTTDD:
+        // The current of the pair the TDD is stored as: the phase's load current.
+        return channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3
+            ? SimRecordingSignal::kCurrentAmps
+            : 0.0;
     case MTCurrentHarmonics:
         return type.harmonicOrder() == 1 && channel >= MeasureChannel_L1
                 && channel <= MeasureChannel_L3
@@ -253,6 +259,14 @@ QByteArray SimAggregatePayload::payload(const QVector<Vtl15::Vtl15SmstColumnDesc
         if (isFloat && size == 4) {
             const float f = float(v);
             std::memcpy(field.data(), &f, sizeof f);
+        } else if (dataType == DataType_Int16xCoef1_Int16xCoef1 && size == 4) {
+            // The distortion current first (none: the simulated currents carry no harmonics),
+            // then the current it relates to.
+            const double raw = std::round(v / coefficientStep(dataType));
+            const double limit = std::numeric_limits<qint16>::max();
+            const qint16 stored = qint16(std::max(-limit, std::min(limit, raw)));
+            qToLittleEndian(qint16(0), reinterpret_cast<uchar*>(field.data()));
+            qToLittleEndian(stored, reinterpret_cast<uchar*>(field.data() + 2));
         } else if (size > 0 && size == 2 * std::max(1, elementCountOf(dataType))) {
             const double step = coefficientStep(dataType);
             const double raw = std::round(v / step);

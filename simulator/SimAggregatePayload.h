@@ -60,8 +60,8 @@ public:
     // fundamental), the positive sequence of the balanced voltages (their mean), the active-energy
     // counters EP+ at the block's end (each phase's, their sum on the total), the active power P
     // (also as the drawn power P+) and the reactive power Q of the phases (their sum on the
-    // total), 0 for everything else (other orders, flicker, unbalance, the currents' THD, EP-,
-    // the generated power P-);
+    // total), the TDD's pair of no distortion current and the phase's 5 A, 0 for everything else
+    // (other orders, flicker, unbalance, the currents' THD, EP-, the generated power P-);
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
     // kCoefficient0 or kCoefficient1), each element of a 16-bit array the same way (the 10-second
     // frequencies of a 10-minute block), other types as zero bytes.

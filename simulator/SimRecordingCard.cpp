@@ -79,6 +79,11 @@ bool SimRecordingCard::isMicroinstallationsNorm(const QString& normName)
         Norms::NormParameters::Microinstallations);
 }
 
+bool SimRecordingCard::isIeee519Norm(const QString& normName)
+{
+    return Vtl15::NormTracker::builtInNorm(normName).isIeee519();
+}
+
 bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
                                  const QByteArray& identityKey, const QDate& firstDay, int days,
                                  int mains, const QString& normName)
@@ -94,7 +99,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (normFile.isEmpty() || !isRecordedMains(mains))
         return false;
     const bool microinstallations = isMicroinstallationsNorm(norm);
-    QByteArray configuration = recordingConfiguration(true, mains, microinstallations);
+    QByteArray configuration =
+        recordingConfiguration(true, mains, microinstallations, isIeee519Norm(norm));
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
@@ -163,7 +169,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
 }
 
 QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, int mains,
-                                                    bool microinstallations)
+                                                    bool microinstallations, bool ieee519)
 {
     using namespace OqtCommunication;
     std::vector<std::uint8_t> frame;
@@ -179,11 +185,14 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
         data->setClampsI3(Vtl15::Clamps_Auto);
         // Evaluated against EN 50160 (the norm of the point's NORM.CFG): the analyzer then keeps
         // the norm's own record beside the user's, which the norm report is made from.
-        // A micro-installation norm: its mode of the 10-second additional averaging.
+        // A micro-installation norm: its mode of the 10-second additional averaging. An IEEE 519
+        // norm has a mode of its own, in which the analyzer keeps the norm's record together
+        // with its 3-second stream.
         if (evaluatedAgainstNorm)
             data->setRegistrationStandardMode(microinstallations
                                                   ? RegistrationStandardMode::Microinstallations_10s
-                                                  : RegistrationStandardMode::EN50160);
+                                                  : ieee519 ? RegistrationStandardMode::IEEE_519
+                                                            : RegistrationStandardMode::EN50160);
         auto recorded = [](GroupSettings& group) {
             ParameterFlags flags = group.flags();
             flags.setRegisterAverage(true);

@@ -42,7 +42,7 @@ public:
     // mains is the point's mains system code and normName the built-in norm the R35 family's
     // point 1 is evaluated against (its NORM.CFG; the card's default when empty): a
     // micro-installation norm records in that norm's registration mode with its 10-second
-    // additional averaging.
+    // additional averaging, an IEEE 519 norm in the IEEE 519 mode.
     static bool writeDays(const QString& folder, const SimR35Identity& identity,
                           const QByteArray& identityKey, const QDate& firstDay, int days,
                           int mains = kDefaultMains, const QString& normName = QString());
@@ -54,6 +54,8 @@ public:
     static bool isRecordedMains(int code);
     // Whether the built-in norm of normName is a micro-installation norm.
     static bool isMicroinstallationsNorm(const QString& normName);
+    // Whether the built-in norm of normName is an IEEE 519 norm (of any voltage level).
+    static bool isIeee519Norm(const QString& normName);
 
     // The recording configuration of point 1 that --recording-days writes (frame of revision 9
     // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
@@ -66,10 +68,11 @@ public:
     // separate records of the newer block headers) and writes that record too. The active and
     // reactive powers of the phases and the total are recorded as their averages. mains is the
     // point's mains system code; microinstallations evaluates against a micro-installation norm
-    // (its registration mode of the 10-second additional averaging) instead of EN 50160.
+    // (its registration mode of the 10-second additional averaging) and ieee519 against an
+    // IEEE 519 norm (the IEEE 519 mode) instead of EN 50160.
     static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true,
                                              int mains = kDefaultMains,
-                                             bool microinstallations = false);
+                                             bool microinstallations = false, bool ieee519 = false);
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for

@@ -19,8 +19,10 @@ class SimTelegramCounter;
 class SimThread
 {
 public:
-    // How long start() waits for the links to open, and stop() for the thread to end.
-    static constexpr int kStartTimeoutMs = 5000;
+    // How long start() waits for the card to be written (the recorded days of --recording-days
+    // with all the norm's statistics take seconds a week) and the links to open, and stop() for
+    // the thread to end.
+    static constexpr int kStartTimeoutMs = 60000;
     static constexpr int kStopTimeoutMs = 5000;
 
     explicit SimThread(const SimOptions& options);

@@ -3,15 +3,22 @@
 #include "ScriptedRunWidgets.h"
 #include "UserJourney.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CwiReport50160.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -86,6 +93,112 @@ bool readPointIntoAnalysis(const QString& saved, int timeoutMs)
     if (!notice.isEmpty())
         qWarning().noquote() << "the import gave notice:" << notice;
     return imported && notice.isEmpty();
+}
+
+namespace {
+
+QList<Vtl15CwiReport50160*> reportWindows()
+{
+    return Vtl15CagUserInterface::instance()->mainWindow()->findChildren<Vtl15CwiReport50160*>();
+}
+
+} // namespace
+
+Vtl15CwiReport50160* makeNormReport(const MessageAnswers& messages, QString& chosenNorm,
+                                    int timeoutMs,
+                                    const std::function<void(Vtl15CdrStandardChoice*)>& choose)
+{
+    QAbstractButton* measurements =
+        ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
+    if (!measurements) {
+        qWarning("no measurements page");
+        return nullptr;
+    }
+    QTest::mouseClick(measurements, Qt::LeftButton);
+    if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
+                         kWaitTimeoutMs)) {
+        qWarning("the measurements page did not come");
+        return nullptr;
+    }
+    Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
+    QAbstractButton* standard =
+        ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_standard"));
+    if (!standard || !standard->isEnabled()) {
+        qWarning("the analysis offers no norm data");
+        return nullptr;
+    }
+    if (!standard->isChecked())
+        QTest::mouseClick(standard, Qt::LeftButton);
+    auto* reportButton = preview->findChild<QToolButton*>(QStringLiteral("toolButton_Report"));
+    QAction* normReport = preview->standardReportAction();
+    if (!reportButton || !reportButton->actions().contains(normReport)
+        || !QTest::qWaitFor([normReport] { return normReport->isEnabled(); }, kWaitTimeoutMs)) {
+        qWarning("no report according to standard");
+        return nullptr;
+    }
+    UserSteps user({{"the norm report choice",
+                     [] {
+                         auto* dialog = shownWindow<Vtl15CdrStandardChoice>();
+                         return dialog && dialog->acceptButton()
+                             && dialog->acceptButton()->isEnabled();
+                     },
+                     [&chosenNorm, &choose] {
+                         auto* dialog = shownWindow<Vtl15CdrStandardChoice>();
+                         if (choose)
+                             choose(dialog);
+                         chosenNorm = dialog->selectedNorm().first;
+                         dialog->acceptButton()->click();
+                     }}},
+                   timeoutMs);
+    // The windows of earlier reports, which a new report may replace.
+    QList<QPointer<Vtl15CwiReport50160>> earlier;
+    for (Vtl15CwiReport50160* shown : reportWindows())
+        earlier.append(shown);
+    QTimer::singleShot(0, normReport, &QAction::trigger);
+    if (!user.wait()) {
+        qWarning().noquote() << "the report waited for" << user.waitedFor();
+        return nullptr;
+    }
+    Vtl15CwiReport50160* report = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (Vtl15CwiReport50160* shown : reportWindows()) {
+                if (!earlier.contains(QPointer<Vtl15CwiReport50160>(shown)))
+                    report = shown;
+            }
+            return report != nullptr || !messages.shown().isEmpty();
+        },
+        timeoutMs);
+    for (const MessageAnswers::Shown& shown : messages.shown())
+        qWarning().noquote() << "message" << shown.id << shown.text;
+    if (!report)
+        qWarning("no report window");
+    return report;
+}
+
+bool saveReport(Vtl15CwiReport50160* report, const QStringList& paths)
+{
+    QAction* save = report ? report->findChild<QAction*>(QStringLiteral("actionSave")) : nullptr;
+    if (!save) {
+        qWarning("the report has no Save");
+        return false;
+    }
+    FileAnswers files;
+    for (const QString& path : paths) {
+        files.choose(path);
+        save->trigger();
+        if (!QTest::qWaitFor([path] { return QFileInfo(path).size() > 0; }, kWaitTimeoutMs)) {
+            qWarning().noquote() << "not saved:" << path;
+            return false;
+        }
+        QFile file(path);
+        if (path.endsWith(QLatin1String(".pdf"))
+            && (!file.open(QIODevice::ReadOnly) || !file.read(4).startsWith("%PDF"))) {
+            qWarning().noquote() << "not a PDF:" << path;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace VtlTest

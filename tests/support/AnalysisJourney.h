@@ -1,13 +1,37 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace Vtl15 {
+class Vtl15CdrStandardChoice;
+class Vtl15CwiReport50160;
+} // namespace Vtl15
 
 namespace VtlTest {
+
+class MessageAnswers;
 
 // From the main window with an analyzer connected: Analysis, point 1 read (its box checked where
 // the analyzer offers one) and the recording on the timeline imported whole, the file dialog of
 // the download answered with saved. False with a warning naming the step that did not come, or
 // when the import gave a notice.
 bool readPointIntoAnalysis(const QString& saved, int timeoutMs);
+
+// From the analysis shown: its measurements page on the norm data and the Report menu's "Report
+// according to standard", the choice dialog answered by choose (when given) and accepted as it
+// then stands. chosenNorm gets the norm file the dialog had chosen. The report window that the
+// generation opened (not one shown before), or null with a warning; the messages shown on the way
+// are logged.
+Vtl15::Vtl15CwiReport50160*
+makeNormReport(const MessageAnswers& messages, QString& chosenNorm, int timeoutMs,
+               const std::function<void(Vtl15::Vtl15CdrStandardChoice*)>& choose = {});
+
+// The report saved through its Save once for each path, the file dialog answered with it (the
+// format follows the suffix). False with a warning naming the file that did not come, or a
+// ".pdf" that is not a PDF.
+bool saveReport(Vtl15::Vtl15CwiReport50160* report, const QStringList& paths);
 
 } // namespace VtlTest

@@ -89,13 +89,14 @@ const Vtl15::Vtl15CmgMap<int, int>& threeClassBases()
 }
 
 // TDD class -> number of its limit in the norm's odd table. Each class row of that table holds
-// the class's Isc/IL bound in its first cell (1, 11, 21, ...), the limits of the harmonic ranges
-// after it and the TDD limit in its seventh cell.
+// the TDD limit in its first cell (1, 11, 21, ...) and the limits of the harmonic ranges after
+// it, as the norm editor shows them (its "TDD" column first); the Isc/IL bounds of the classes
+// are the norm's odd-harmonics intervals.
 const Vtl15::Vtl15CmgMap<int, int>& tddLimitNumbers()
 {
     static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
-        << qMakePair(0, 7) << qMakePair(1, 17) << qMakePair(2, 27) << qMakePair(3, 37)
-        << qMakePair(4, 47);
+        << qMakePair(0, 1) << qMakePair(1, 11) << qMakePair(2, 21) << qMakePair(3, 31)
+        << qMakePair(4, 41);
     return table;
 }
 

@@ -42,7 +42,8 @@ QString buildTemplate()
             QStringLiteral("INFO_%1=014").arg(number++, 2, 10, QLatin1Char('0')));
     }
     return text
-        + QStringLiteral("</table><hr size=\"1\"><!-- PAGE_BREAK_INFO_%1=016 -->").arg(number);
+        + QStringLiteral("</table><hr size=\"1\"><!-- PAGE_BREAK_INFO_%1=016 -->")
+              .arg(number, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace

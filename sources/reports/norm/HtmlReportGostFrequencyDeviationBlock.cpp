@@ -58,7 +58,8 @@ QString buildTemplate()
     ++number;
     text += valueRows(kExtremeRows, number);
     return text
-        + QStringLiteral("</table><hr size=\"1\"><!-- PAGE_BREAK_INFO_%1=016 -->").arg(number);
+        + QStringLiteral("</table><hr size=\"1\"><!-- PAGE_BREAK_INFO_%1=016 -->")
+              .arg(number, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace

@@ -24,6 +24,13 @@ constexpr int kNormalKey = 0;
 constexpr int kMaximumKey = 1;
 const QList<int> kPhases = {1, 2, 4};
 
+// The record slot of harmonic order n: the records keep the THD in slot 0 and order n in slot
+// n - 1, while the lists name their rows by order.
+int slotOf(int order)
+{
+    return order - 1;
+}
+
 QList<int> orders(int first, int last)
 {
     QList<int> list;
@@ -93,21 +100,20 @@ void HtmlReportVoltageHarmonicsInfoBlock::fillValues()
     const ReportsNorm& norm = *reportsNorm();
     const int power = powerClass();
     const QString required = norm.harmonicsValueText(Time, 1, power, 0, kNormalKey, 0);
-    // Orders are record slots: 0 is the THD.
-    const int lastSlot =
-        norm.reportsData()->dataSet()->voltageHarmonics(kNormalKey)->orderCount() - 1;
+    // The record's slots hold the THD and the orders up to its slot count.
+    const int lastOrder = norm.reportsData()->dataSet()->voltageHarmonics(kNormalKey)->orderCount();
     QList<ListColumn> columns;
     for (const int phase : kPhases) {
         columns << ListColumn{
             norm.phaseLabel(phase) + QStringLiteral(" [%]"), [&norm, power, phase](int order) {
-                return norm.harmonicsValueText(Maximum, order, power, phase, kNormalKey, 0);
+                return norm.harmonicsValueText(Maximum, slotOf(order), power, phase, kNormalKey, 0);
             }};
     }
     fillList(
         reportText("VOLTAGE HARMONICS FOR INFORMATION") + QLatin1Char(' ')
             + AveragingFormater::toText(standardAveraging()),
         reportText("The %1% values of the harmonics that the norm does not limit.").arg(required),
-        orders(kFirstInformationOrder, std::min(kLastInformationOrder, lastSlot)), columns);
+        orders(kFirstInformationOrder, std::min(kLastInformationOrder, lastOrder)), columns);
 }
 
 HtmlReportGostHarmonicsListBlock::HtmlReportGostHarmonicsListBlock(
@@ -121,18 +127,18 @@ void HtmlReportGostHarmonicsListBlock::fillValues()
 {
     const ReportsNorm& norm = *reportsNorm();
     const int power = powerClass();
-    // Orders are record slots: 0 is the THD.
-    const int last = norm.reportsData()->dataSet()->voltageHarmonics(kNormalKey)->orderCount() - 1;
+    // The record's slots hold the THD and the orders up to its slot count.
+    const int last = norm.reportsData()->dataSet()->voltageHarmonics(kNormalKey)->orderCount();
     QList<ListColumn> columns;
     for (const int key : {kNormalKey, kMaximumKey}) {
         columns << ListColumn{
             key == kNormalKey ? reportText("Normal limit [%]") : reportText("Maximum limit [%]"),
-            [&norm, key](int order) { return norm.harmonicsLimitText(order, key); }};
+            [&norm, key](int order) { return norm.harmonicsLimitText(slotOf(order), key); }};
         for (const int phase : kPhases) {
             columns << ListColumn{norm.phaseLabel(phase) + QStringLiteral(" [%]"),
                                   [&norm, power, phase, key](int order) {
-                                      return norm.harmonicsValueText(Maximum, order, power, phase,
-                                                                     key, 0);
+                                      return norm.harmonicsValueText(Maximum, slotOf(order), power,
+                                                                     phase, key, 0);
                                   }};
         }
     }

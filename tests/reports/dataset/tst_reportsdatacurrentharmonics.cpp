@@ -138,8 +138,8 @@ private slots:
         QVERIFY(std::isnan(record.harmonicLimitFirst(2)));
     }
 
-    // Each Isc/IL class takes the TDD cell of its row in the norm's odd table, never the class
-    // bound that opens the row, in every built-in IEEE 519 norm.
+    // Each Isc/IL class takes the TDD cell that opens its row in the norm's odd table, in every
+    // built-in IEEE 519 norm, which checks the current harmonics of its own.
     void tddLimitsFromNorm_data()
     {
         QTest::addColumn<QString>("file");
@@ -163,8 +163,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QList<double>, limits);
         QFETCH(QList<double>, ratios);
-        Norms::NormData norm = builtInNorm(file);
-        norm.availability().setAvailable(Norms::NormParameters::CurrentHarmonicsPartial, true);
+        const Norms::NormData norm = builtInNorm(file);
         ReportsDataCurrentHarmonics record;
         record.setTddClassesFromNorm(norm);
         record.setTddLimitsFromNorm(norm);
@@ -174,6 +173,41 @@ private slots:
             record.selectTddLimit(ratios.at(key));
             QCOMPARE(record.tddLimit(), limits.at(key));
         }
+    }
+
+    // The current limits of a built-in IEEE 519 norm for the class of an Isc/IL value: the cells
+    // of the class's row after its TDD cell, one per range of orders (2 to 6, 7 to 10, 11 to 16,
+    // 17 to 22, 23 to 34, 35 to 50); the even orders take the even table's row.
+    void ieee519CurrentLimits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("iscIl");
+        QTest::addColumn<QList<int>>("orders");
+        QTest::addColumn<QList<double>>("limits");
+        const QList<int> orders = {3, 7, 11, 17, 23, 35, 50, 2};
+        QTest::newRow("low voltage, 100 to 1000")
+            << QStringLiteral("ieee519_lv.xml") << 200.0 << orders
+            << QList<double>{12, 12, 5.5, 5, 2, 1, 0.25, 3};
+        QTest::newRow("low voltage, below 20") << QStringLiteral("ieee519_lv.xml") << 10.0 << orders
+                                               << QList<double>{4, 4, 2, 1.5, 0.6, 0.3, 0.08, 1};
+        QTest::newRow("above 161 kV, 25 to 50")
+            << QStringLiteral("ieee519_hv_161kV.xml") << 30.0 << orders
+            << QList<double>{2, 2, 1, 0.75, 0.3, 0.15, 0.04, 0.5};
+    }
+    void ieee519CurrentLimits()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, iscIl);
+        QFETCH(QList<int>, orders);
+        QFETCH(QList<double>, limits);
+        const Norms::NormData norm = builtInNorm(file);
+        ReportsDataCurrentHarmonics record;
+        record.setHarmonicLimits(false, true, norm.isIEEE519Above161kV(), norm, iscIl, iscIl, 1.0);
+        for (int i = 0; i < orders.size(); ++i)
+            QVERIFY2(qFuzzyCompare(record.harmonicLimitFirst(orders.at(i) - 1), limits.at(i)),
+                     qPrintable(QStringLiteral("order %1: %2")
+                                    .arg(orders.at(i))
+                                    .arg(record.harmonicLimitFirst(orders.at(i) - 1))));
     }
 
     void tddClassesFromNorm()

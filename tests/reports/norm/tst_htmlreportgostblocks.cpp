@@ -152,6 +152,14 @@ private slots:
         const QString html = report.html(type);
 
         QVERIFY(!html.contains(QStringLiteral("##")));
+        // Every page-break mark in the form the page breaking reads (two digits and a height of
+        // three), the one that closes a table of a single row too.
+        const QRegularExpression wellFormed(
+            QStringLiteral("<!-- PAGE_BREAK_(INFO|LITE|HARD)_[0-9]{2}=[0-9]{3} -->"));
+        QCOMPARE(html.count(QRegularExpression(QStringLiteral("PAGE_BREAK_"))),
+                 html.count(wellFormed));
+        QVERIFY(html.contains(QRegularExpression(
+            QStringLiteral("</table><hr size=\"1\"><!-- PAGE_BREAK_INFO_[0-9]{2}=016 -->"))));
         const QRegularExpression valueCell(
             QStringLiteral("<td align=\"center\" class=\"value\">([^<]*)</td>"));
         QCOMPARE(html.count(valueCell), rows * columns);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kAllSamples = 3;
 constexpr int kStatistic = 1;
 
-// 40 order slots (0 the THD); the statistic of order n on phase p is n + p / 10, limits n / 10 and n / 5.
+// 40 order slots (0 the THD, n - 1 order n); the statistic of slot s on phase p is s + p / 10, limits
+// s / 10 and s / 5.
 std::unique_ptr<ReportsDataHarmonics> harmonics()
 {
     auto record = std::make_unique<ReportsDataHarmonics>();
@@ -53,8 +54,9 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<QString>("cellOfFirstRow");
-        QTest::newRow("harmonics for information") << 45 << 26 << 39 << QStringLiteral("26.40");
-        QTest::newRow("GOST harmonics") << 15 << 2 << 39 << QStringLiteral("20.00");
+        // The harmonic lists name their rows by order: order n is the record's slot n - 1.
+        QTest::newRow("harmonics for information") << 45 << 26 << 40 << QStringLiteral("25.40");
+        QTest::newRow("GOST harmonics") << 15 << 2 << 40 << QStringLiteral("10.00");
         QTest::newRow("GOST interharmonics") << 16 << 1 << 39 << QStringLiteral("1.20");
     }
 

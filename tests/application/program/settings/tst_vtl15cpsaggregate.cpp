@@ -1,6 +1,8 @@
 #include "VtlTest.h"
 
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
+#include "NormParameters.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsGeneral.h"
 
@@ -242,6 +244,51 @@ private slots:
         const Vtl15CpsAggregate aggregate(&general);
         QCOMPARE(aggregate.isForced(::measure(measure), channel(0), source), forced);
         QCOMPARE(aggregate.isForcedByNorm(::measure(measure), channel(0), source), byNorm);
+    }
+
+    // The norm records of the North American norms: an IEEE 519 report evaluates the voltage
+    // harmonics and THD and, against the load current, the current harmonics and the TDD, but
+    // no voltage, unbalance or flicker; a NEC 220.87 load study evaluates the average currents
+    // only.
+    void northAmericanForcedRules_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("forced");
+        const int ieee = Norms::NormParameters::IEEE519;
+        const int nec = Norms::NormParameters::Nec22087;
+        QTest::newRow("IEEE 519 THD U") << ieee << 22 << kAvg << true;
+        QTest::newRow("IEEE 519 voltage harmonics") << ieee << 15 << kAvg << true;
+        QTest::newRow("IEEE 519 voltage harmonics max") << ieee << 15 << kMax << false;
+        QTest::newRow("IEEE 519 current harmonics") << ieee << 16 << kAvg << true;
+        QTest::newRow("IEEE 519 TDD") << ieee << 51 << kAvg << true;
+        QTest::newRow("IEEE 519 voltage") << ieee << 0 << kAvg << false;
+        QTest::newRow("IEEE 519 Pst") << ieee << 27 << kInst << false;
+        QTest::newRow("IEEE 519 10 s frequency") << ieee << 235 << kInst << false;
+        QTest::newRow("NEC 220.87 THD U") << nec << 22 << kAvg << false;
+        QTest::newRow("NEC 220.87 voltage harmonics") << nec << 15 << kAvg << false;
+        QTest::newRow("NEC 220.87 TDD") << nec << 51 << kAvg << false;
+        QTest::newRow("NEC 220.87 voltage") << nec << 0 << kAvg << false;
+        QTest::newRow("NEC 220.87 current") << nec << 1 << kAvg << true;
+        QTest::newRow("NEC 220.87 current max") << nec << 1 << kMax << false;
+        QTest::newRow("IEEE 519 current") << ieee << 1 << kAvg << false;
+    }
+
+    void northAmericanForcedRules()
+    {
+        QFETCH(int, parameter);
+        QFETCH(int, measure);
+        QFETCH(int, source);
+        QFETCH(bool, forced);
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("norm.xml"), {parameter});
+        Vtl15CpsGeneral general;
+        prepare(general, true, true, 12);
+        general.setNormSource(&norms);
+        general.setNormName(QStringLiteral("norm.xml"));
+        const Vtl15CpsAggregate aggregate(&general);
+        QCOMPARE(aggregate.isForced(::measure(measure), channel(0), source), forced);
     }
 
     void entryReadFromFileReportsLaterChanges()

@@ -1,0 +1,259 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_testjourney vtl_simulator
+// ctest-timeout: 600
+// Norm reports of the norm kinds besides EN 50160, as the user makes them from the main window:
+// the registered OQT-R69P simulator holds days recorded against an IEEE 519 norm, a GOST 32144
+// norm, or a month against the card's EN 50160 norm; point 1 is read, imported, and the
+// analysis' measurements page makes the report according to standard against the norm the
+// recording names. The report, saved as PDF and as HTML, holds the blocks of the norm's kind in
+// their order with the norm's limits, and its pages break within the page height: the HTML's
+// page-break paragraphs stand where a page's content would overflow, and the PDF has at least a
+// page for each of them.
+#include "AnalysisJourney.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CwiReport50160.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R69P");
+const QString kSerial = QStringLiteral("WA0000");
+constexpr quint16 kCode = 472;
+constexpr int kJobTimeoutMs = 300000;
+// What the report's page breaking counts: the height of the content before each marker, at most
+// this much on a page (the report's locale is not Chinese), and the paragraph a break becomes.
+const QRegularExpression
+    kMarker(QStringLiteral("<!-- PAGE_BREAK_(INFO|LITE|HARD)_[0-9][0-9]=([0-9][0-9][0-9]) -->"));
+constexpr int kPageHeight = 1085;
+const QString kPageBreak =
+    QStringLiteral("<p class=\"clearstyle\" style=\"page-break-before: always;\">&nbsp;</p>");
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of an HTML page without its comments and tags and with its blanks folded.
+QString plainText(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<!--.*?-->")));
+    html.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+    html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return html.simplified();
+}
+
+// The height of the content of each page of html as its remaining markers count it (a break
+// took the place of the marker it stands at, whose height counted on the page before).
+QList<int> pageHeights(const QString& html)
+{
+    QList<int> heights;
+    for (const QString& page : html.split(kPageBreak)) {
+        int height = 0;
+        auto markers = kMarker.globalMatch(page);
+        while (markers.hasNext()) {
+            const QRegularExpressionMatch marker = markers.next();
+            height = marker.captured(1) == QLatin1String("HARD")
+                ? 0
+                : height + marker.captured(2).toInt();
+        }
+        heights << height;
+    }
+    return heights;
+}
+
+int pdfPageCount(const QByteArray& pdf)
+{
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>")
+        + pdf.count("/Type /Page/");
+}
+
+} // namespace
+
+class TstUserJobNormKinds : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobNormKinds(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    QString m_startFolder;
+
+    // The registered simulator with its card holding days recorded from 2026-01-01 against norm,
+    // the program's unit pointed at it and the program started beside the card.
+    bool startSimulator(const QString& name, const QString& norm, int days)
+    {
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Tcp;
+        options.port = 0;
+        options.cardFolder = m_program.home() + QLatin1Char('/') + name + QStringLiteral("-card");
+        options.identityKey = Vtl15::defaultAnalyzerKey();
+        options.recordingDays = days;
+        options.recordingNorm = norm;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = kSerial;
+        identity.pin = kCode;
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        return m_simulator->start()
+            && VtlTest::pointSimulatorAt(
+                   kModule, quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt()))
+            && QDir::setCurrent(options.cardFolder);
+    }
+
+private slots:
+    void initTestCase() { m_startFolder = QDir::currentPath(); }
+
+    void cleanup()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+        m_simulator.reset();
+        QDir::setCurrent(m_startFolder);
+    }
+
+    // The block titles of each kind's list in report order (beginning, title and ending blocks
+    // aside), statements of the report's text with limits of the norm's file, and the fewest
+    // pages the report takes.
+    void normReportOfTheKind_data()
+    {
+        QTest::addColumn<QString>("norm");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("fewestPages");
+        QTest::newRow("IEEE 519")
+            << QStringLiteral("ieee519_lv.xml") << 7
+            << QStringList{"GENERAL INFORMATION", "MEASUREMENTS STATISTICS",
+                           "VOLTAGE HIGHER ORDER HARMONICS", "CURRENT HIGHER ORDER HARMONICS",
+                           "TDD "}
+            << QStringList{"Time: 1w 0d 0h 0m 0s",
+                           // The 99 % of the 10-minute values against 1.5 times the norm's 8 % and 5 %.
+                           "THD U (99.00% of measurements) 0.00 - 12.00 100.00 100.00 100.00 "
+                           "Harmonic 2 (99.00% of measurements) 0.00 - 7.50 100.00 100.00 100.00",
+                           "THD U (99.00% value) 12.00 4.50 4.50 4.50",
+                           // The 1000 A of short-circuit current over the phases' 5 A: the class from
+                           // 100 to 1000, with its limits of the odd orders and a quarter of them for
+                           // the even ones, and its TDD limit.
+                           "I SC I L I SC /I L Unit [A] [A] [-] Values 1000.00 5.00 200.00",
+                           "Harmonic 2 (95.00% of measurements) 0.00 - 3.00 100.00 100.00 100.00 "
+                           "Harmonic 3 (95.00% of measurements) 0.00 - 12.00 100.00 100.00 100.00",
+                           "Harmonic 11 (95.00% of measurements) 0.00 - 5.50",
+                           "Harmonic 35 (95.00% of measurements) 0.00 - 1.00",
+                           "TDD (95.00% of measurements) 0.00 - 15.00 100.00 100.00 100.00"}
+            // The 3-second harmonics tables of each of the seven days.
+            << 20;
+        QTest::newRow("GOST 32144")
+            << QStringLiteral("gost32144_lv_ru.xml") << 7
+            << QStringList{"GENERAL INFORMATION",  "MEASUREMENTS STATISTICS",
+                           "VOLTAGE DEVIATION",    "FREQUENCY DEVIATION",
+                           "VOLTAGE UNBALANCE",    "TOTAL HARMONIC DISTORTION",
+                           "HARMONICS K U(n)",     "INTERHARMONICS",
+                           "FLICKER PST",          "FLICKER PLT",
+                           "OVERVOLTAGES",         "VOLTAGE DIPS",
+                           "VOLTAGE INTERRUPTIONS"}
+            << QStringList{"REPORT: GOST 32144 0.38 kV", "Application number:",
+                           "For Measurement Protocol No.:", "Time: 1w 0d 0h 0m 0s",
+                           // The deviations of the 100 % band (+/-10 % and +/-0.40 Hz), shares out of it.
+                           "Parameter Tolerance Values out of tolerance L1 L2 L3",
+                           "Voltage deviation (100.00% of measurements) -10.00 - 10.00 0.00 0.00 "
+                           "0.00",
+                           "Frequency deviation (95.00% of measurements) -0.40 - 0.40 0.00",
+                           "K 2U factor (95.00% of measurements) 0.00 - 2.00 0.00",
+                           // The recording's THD and third harmonic (4.5 %) against the norm's 8 % and 5 %.
+                           "K U factor (95.00% value) +8.00 4.50 4.50 4.50",
+                           "Order Normal limit [%] L1 [%] L2 [%] L3 [%] Maximum limit [%]",
+                           "2 +2.00 0.00 0.00 0.00 +3.00 0.00 0.00 0.00 "
+                           "3 +5.00 4.50 4.50 4.50 +7.50 4.50 4.50 4.50",
+                           "Pst 100.00% value +1.38 0.00 0.00 0.00",
+                           "Number of voltage dips by residual voltage and duration."}
+            << 3;
+        QTest::newRow("EN 50160 over a month")
+            << QStringLiteral("en50160_lv_default.xml") << 31
+            << QStringList{"GENERAL INFORMATION", "MEASUREMENTS STATISTICS", "FREQUENCY", "VOLTAGE",
+                           "EVENTS"}
+            << QStringList{"Start: 2026-01-01 00:00:00.000 Stop: 2026-02-01 00:00:00.000",
+                           "Time: 4w 3d 0h 0m 0s",
+                           // A dip of L1, a swell of L2 and an interruption of L3 each day.
+                           "120 &gt; U &gt; 110 31 0 0",
+                           "Dips Parameter Unit Value L1 L2 L3 Polyphase Count: [-] 31 0 0 31",
+                           "Supply interruptions Parameter Unit Value L1 L2 L3 Polyphase "
+                           "Count: [-] 0 0 31 31"}
+            << 4;
+    }
+    void normReportOfTheKind()
+    {
+        QFETCH(QString, norm);
+        QFETCH(int, days);
+        QFETCH(QStringList, blocks);
+        QFETCH(QStringList, statements);
+        QFETCH(int, fewestPages);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' '));
+        QVERIFY(startSimulator(name, norm, days));
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::readPointIntoAnalysis(
+            m_program.home() + QLatin1Char('/') + name + QStringLiteral(".oqtR35"), kJobTimeoutMs));
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = VtlTest::makeNormReport(messages, chosenNorm, kJobTimeoutMs);
+        QVERIFY(report);
+        // The dialog offers the norm the recording was made against.
+        QCOMPARE(chosenNorm, norm);
+        VtlTest::screenshot(QStringLiteral("norm-kind-") + name);
+        const QString pdf = m_program.home() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        const QString html = m_program.home() + QLatin1Char('/') + name + QStringLiteral(".html");
+        QVERIFY(VtlTest::saveReport(report, {pdf, html}));
+        const QString document = QString::fromUtf8(contentOf(html));
+        const QString text = plainText(document);
+
+        // The kind's blocks, each a title line of the report, in the list's order.
+        int at = 0;
+        for (const QString& block : blocks) {
+            const int found = text.indexOf(block, at);
+            QVERIFY2(found >= 0, qPrintable(block + QStringLiteral(" missing or out of order")));
+            at = found + block.size();
+        }
+        for (const QString& statement : statements)
+            QVERIFY2(
+                text.contains(statement),
+                qPrintable(QStringLiteral("%1 not in: %2")
+                               .arg(statement, text.mid(text.indexOf(statement.left(12)), 300))));
+
+        // The pages: none over the page height, and the PDF breaks where the HTML does.
+        const QList<int> heights = pageHeights(document);
+        QVERIFY2(heights.size() >= fewestPages, qPrintable(QString::number(heights.size())));
+        for (int page = 0; page < heights.size(); ++page)
+            QVERIFY2(heights.at(page) <= kPageHeight,
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(heights.at(page))));
+        QVERIFY(!document.contains(QRegularExpression(QStringLiteral("PAGE_BREAK_(?!(INFO|LITE|"
+                                                                     "HARD)_[0-9]{2}=[0-9]{3} "
+                                                                     "-->)"))));
+        // Each break starts a page of the PDF (whose text layout may run a page over).
+        const int pdfPages = pdfPageCount(contentOf(pdf));
+        QVERIFY2(pdfPages >= heights.size(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(pdfPages).arg(heights.size())));
+        QCOMPARE(messages.shown().size(), messages.asked().size());
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobNormKinds)
+#include "tst_userjobnormkinds.moc"
