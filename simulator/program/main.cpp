@@ -1,12 +1,14 @@
 // vantrel-simulator: plays analyzers over TCP or pseudo-terminals until SIGINT or SIGTERM;
 // SIGUSR1 brings analyzers in mass-storage mode back on their links.
 
+#include "NormTracker.h"
 #include "SimOptions.h"
 #include "SimServer.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
@@ -43,6 +45,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "vantrel-simulator: %s\n", qPrintable(error));
         return 2;
     }
+
+    // The analyzers know the built-in norms (an empty folder holds no user's copies): the
+    // settings of a recording made against a norm take their kind from it, micro-installations
+    // or IEEE 519 among them, and with it the layout of the norm's records, as the application
+    // reading the card does.
+    const QTemporaryDir normFolder;
+    Vtl15::NormTracker::instance()->initialise(normFolder.path());
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
         std::fprintf(stderr, "vantrel-simulator: no signal pipe\n");

@@ -16,6 +16,7 @@
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "RecordedPointSource.h"
 #include "UserFolders.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -38,6 +39,7 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Vtl15;
@@ -120,6 +122,8 @@ private slots:
         QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(QByteArray::fromHex(kKeyText)));
         installProgramModels(true);
         installRecordedPointSource();
+        // The norms of the program, by which the stored settings name their norm's kind.
+        NormTracker::instance()->initialise(m_folders.path());
     }
 
     void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
@@ -373,6 +377,37 @@ private slots:
         QCOMPARE(powerChannels.size(), 2);
         for (const QList<int>& channels : powerChannels)
             QCOMPARE(channels.size(), 4);
+
+        // The norm's ten-minute rows as the norm report reads them (with the fast stream for a
+        // micro-installation norm): a micro-installation norm keeps the active power of the
+        // phases and the total, by which its report tells the periods' power classes apart.
+        const bool micro = provider.general().isNormMicroinstallations();
+        QCOMPARE(micro, mode == int(RegistrationStandardMode::Microinstallations_10s));
+        const Vtl15CestSchemaProvider normProvider(stored, micro ? 3 : 1);
+        QVERIFY(normProvider.a1Schema());
+        const Vtl15CmstA1Files normFiles(normProvider.a1Schema()->columns());
+        QList<int> normPowerChannels;
+        for (const Vtl15CmstA1Files::FileColumn& file : normFiles.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            const Averaging averaging = Averaging(file.column.averaging());
+            if (type.measureType() != MTPowerP || type.value() != Vtl15CmgValueType::kValueAverage
+                || averaging != Averaging_10min)
+                continue;
+            auto table = createTableReader(
+                stored, ColumnAveraging{averaging, false}, normFiles.files(),
+                {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocks);
+            QVERIFY(table->seekToIndex(kBlocks - 1).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), qRound(expectedValue(type) * 10));
+            normPowerChannels << int(type.channel());
+        }
+        std::sort(normPowerChannels.begin(), normPowerChannels.end());
+        const QList<int> phasesAndTotal = {MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3,
+                                           MeasureChannel_Total};
+        QCOMPARE(normPowerChannels, micro ? phasesAndTotal : QList<int>());
     }
 
 private:

@@ -87,9 +87,16 @@ QSet<quint8> voltages(const ReportsMeasureAvailability::Fields& f)
     return ReportsMeasureAvailability::channelSet(f.mainsType, false, false, true);
 }
 
+// The systems whose powers are measured per phase and in total: the split phase, the wyes with
+// a neutral and the inverters' 3-phase 4-wire system.
+bool hasPhasesWithTotal(quint8 mains)
+{
+    return isOneOf(mains, {2, 3, 8, 10, 16});
+}
+
 QSet<quint8> withNeutralWire(quint8 mains)
 {
-    return isOneOf(mains, {1, 2, 3, 8, 10, 14}) ? QSet<quint8>{kChannelL1N} : QSet<quint8>{};
+    return isOneOf(mains, {1, 2, 3, 8, 10, 14, 16}) ? QSet<quint8>{kChannelL1N} : QSet<quint8>{};
 }
 
 QSet<quint8> withoutNeutralWire(quint8 mains)
@@ -126,7 +133,7 @@ const std::vector<ChannelRow>& channelRows()
          [](const Fields& f) {
              if (isOneOf(f.mainsType, {1, 14}))
                  return QSet<quint8>{kChannelL1};
-             if (isOneOf(f.mainsType, {2, 3, 8, 10}))
+             if (hasPhasesWithTotal(f.mainsType))
                  return currents(f) << kChannelTotal;
              if (isOneOf(f.mainsType, {4, 5, 6, 7, 9, 11, 12, 15}))
                  return QSet<quint8>{kChannelTotal};
@@ -136,17 +143,19 @@ const std::vector<ChannelRow>& channelRows()
          [](const Fields& f) {
              if (f.mainsType == 1)
                  return QSet<quint8>{kChannelL1};
-             if (isOneOf(f.mainsType, {2, 3, 8, 10}))
+             if (hasPhasesWithTotal(f.mainsType))
                  return currents(f) << kChannelTotal;
              return QSet<quint8>{};
          }},
         {{{17, 19}},
          [](const Fields& f) {
-             return isOneOf(f.mainsType, {1, 2, 3, 8, 10}) ? currents(f) : QSet<quint8>{};
+             return f.mainsType == 1 || hasPhasesWithTotal(f.mainsType) ? currents(f)
+                                                                        : QSet<quint8>{};
          }},
         {{{25, 26}, {245, 252}},
          [](const Fields& f) {
              return (f.mainsType >= 3 && f.mainsType <= 12) || f.mainsType == 15
+                     || f.mainsType == 16
                  ? QSet<quint8>{kChannelTotal}
                  : QSet<quint8>{};
          }},

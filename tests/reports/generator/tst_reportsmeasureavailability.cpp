@@ -76,6 +76,15 @@ private slots:
         QTest::newRow("phase-to-phase split L2L3") << 2 << false << 234 << 5 << false;
         QTest::newRow("phase-to-phase delta") << 4 << false << 234 << 4 << false;
         QTest::newRow("unknown type") << 3 << false << 99 << 0 << false;
+        // The inverters' 3-phase 4-wire system is measured as the wye with its neutral.
+        QTest::newRow("power inverter 4-wire L2") << 16 << false << 5 << 8 << true;
+        QTest::newRow("power inverter 4-wire total") << 16 << false << 5 << 14 << true;
+        QTest::newRow("type 9 inverter 4-wire L3") << 16 << false << 9 << 9 << true;
+        QTest::newRow("type 17 inverter 4-wire L1") << 16 << false << 17 << 7 << true;
+        QTest::newRow("frequency inverter 4-wire L1N") << 16 << false << 235 << 0 << true;
+        QTest::newRow("type 246 inverter 4-wire total") << 16 << false << 246 << 14 << true;
+        QTest::newRow("phase-to-phase inverter 4-wire") << 16 << false << 234 << 4 << false;
+        QTest::newRow("power inverter 3-wire L1") << 15 << false << 5 << 7 << false;
     }
     void channelRules()
     {

@@ -1,6 +1,7 @@
 #include "Vtl15CestAggregateA1TableReaderFactory.h"
 
 #include "AggregateColumnModels.h"
+#include "AggregatesLogging.h"
 #include "RamSortingDateTimeReader.h"
 #include "Vtl15AveragingSpan.h"
 #include "Vtl15CegProgress.h"
@@ -228,6 +229,10 @@ std::unique_ptr<Vtl15IestTableReader> Vtl15CestAggregateA1TableReaderFactory::cr
         readers.prepend(new RamSortingDateTimeReader(rows.rowReaders(), cache, onBuild));
     }
 
+    for (int r = 0; r < requests.size(); ++r) {
+        if (!result[size_t(r)])
+            qCDebug(lcAggregates) << "no stored column of" << requests.at(r);
+    }
     QVector<Vtl15ImstAggregateColumnModel*> models;
     models.reserve(requests.size());
     for (std::unique_ptr<Vtl15ImstAggregateColumnModel>& model : result)

@@ -79,6 +79,16 @@ constexpr SourceRow kForcedForAdditional[] = {
     {128, 129, kBitAvg}, {245, 248, kBitAvg},
 };
 
+// Statistics a micro-installation norm forces besides the rows of every European norm: what
+// its report evaluates of the norm's aggregation, by the power the installation draws or feeds
+// (current, its THD and harmonics, active, apparent and reactive power, the drawn and fed
+// active power, power factor, distortion power) and the fifteen-minute S energy and D power.
+constexpr SourceRow kForcedForMicroinstallations[] = {
+    {1, 1, kBitAvg},      {5, 5, kBitAvg},     {7, 7, kBitsAll},     {9, 9, kBitAvg},
+    {16, 16, kBitAvg},    {23, 23, kBitAvg},   {112, 113, kBitsAll}, {128, 129, kBitAvg},
+    {195, 195, kBitInst}, {196, 196, kBitAvg},
+};
+
 template <std::size_t N>
 int bitsOf(const SourceRow (&rows)[N], int measure)
 {
@@ -357,10 +367,8 @@ bool Vtl15CpsAggregateOverridable::normForces(MeasureType measure, int source,
         return bit == kBitAvg && ieee519;
     if (code == MTVoltageFreq10Sec)
         return bit == kBitInst && !northAmerican;
-    if (code == 195)
-        return bit == kBitInst && micro;
-    if (code == 196)
-        return bit == kBitAvg && micro;
+    if (micro && (bitsOf(kForcedForMicroinstallations, code) & bit) != 0)
+        return true;
     if (code == 197)
         return bit == kBitAvg
             && (m_general->isNormFrequencyInterval() || m_general->isNormOddHarmonics());

@@ -1038,7 +1038,8 @@ bool Vtl15CpsGeneral::isChannelAvailable(quint8 measure, MeasureChannel channel)
         return (mains == Mains_SinglePhase || isSplitOrWyeWithNeutral(mains))
             && channelsOf(mains, false, false, false).contains(channel);
     case ChannelRule::Unbalance:
-        return mains >= Mains_WyeN && mains <= Mains_Transducer2PT
+        // The inverters' 3-phase 4-wire system has its sequences as the wye has.
+        return ((mains >= Mains_WyeN && mains <= Mains_Transducer2PT) || mains == 16)
             && channel == MeasureChannel_Total;
     case ChannelRule::TotalOnly: return channel == MeasureChannel_Total;
     case ChannelRule::VoltagePlain: return channelsOf(mains, false, false, true).contains(channel);

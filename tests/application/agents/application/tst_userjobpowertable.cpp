@@ -42,8 +42,10 @@ const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kCode = 472;
 constexpr int kJobTimeoutMs = 150000;
 constexpr int kRecordedDays = 2;
-// Ten-minute periods of the recorded days.
-constexpr int kPeriods = kRecordedDays * 144;
+// Ten-minute periods of the recorded days that the report counts: a row carries the end of its
+// period, and the report's period leaves out the row at its own end, so the last period of the
+// recording, which ends at midnight with the recording, is not among them.
+constexpr int kPeriods = kRecordedDays * 144 - 1;
 const QString kNorm = QStringLiteral("microinstallations_50kW.xml");
 constexpr int kInverterWithNeutral = 16;
 // The inverter's power in kW: its 5 % insensitivity (250 W) is below each phase's 996 W.
@@ -265,10 +267,6 @@ private slots:
         QCOMPARE(lines.at(4), QStringLiteral("0 0 0 0"));
         // Every ten-minute period of each phase and of the whole system draws 996 W a phase.
         const QString period = QString::number(kPeriods);
-        QEXPECT_FAIL("",
-                     "the report's per-power-class counts stay empty: the norm data's loader "
-                     "finds no active power of the ten-minute periods",
-                     Continue);
         QCOMPARE(lines.at(2), QStringList({period, period, period, period}).join(QLatin1Char(' ')));
         // The 10-second frequency count of a three-phase system stands in the L123-N column.
         QCOMPARE(counts.at(1).mid(0, 3), QStringList({none, none, none}));

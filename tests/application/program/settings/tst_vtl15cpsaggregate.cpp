@@ -228,6 +228,58 @@ private slots:
         QTest::newRow("harmonics, norm off") << false << true << 12 << 15 << kAvg << false << false;
         QTest::newRow("micro-installation rows need the norm")
             << true << true << 12 << 195 << kInst << false << false;
+        QTest::newRow("active power needs the micro-installation norm")
+            << true << true << 12 << 5 << kAvg << false << false;
+    }
+
+    // What a micro-installation norm forces of the norm's aggregation: besides the rows of
+    // every European norm, the powers, currents and power factor its report splits by the power
+    // the installation draws or feeds.
+    void forcedByMicroinstallationNorm_data()
+    {
+        QTest::addColumn<bool>("firmwareSupported");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("active power avg") << true << 5 << kAvg << true;
+        QTest::newRow("active power max") << true << 5 << kMax << false;
+        QTest::newRow("active power avg, one record") << false << 5 << kAvg << true;
+        QTest::newRow("reactive power avg") << true << 128 << kAvg << true;
+        QTest::newRow("power factor avg") << true << 9 << kAvg << true;
+        QTest::newRow("current avg") << true << 1 << kAvg << true;
+        QTest::newRow("current THD avg") << true << 23 << kAvg << true;
+        QTest::newRow("apparent power inst") << true << 7 << kInst << true;
+        QTest::newRow("drawn active power avg") << true << 112 << kAvg << true;
+        QTest::newRow("S energy of 15 min inst") << true << 195 << kInst << true;
+        QTest::newRow("D power of 15 min avg") << true << 196 << kAvg << true;
+        QTest::newRow("voltage avg as every norm") << true << 0 << kAvg << true;
+        QTest::newRow("tan phi avg") << true << 11 << kAvg << false;
+    }
+
+    void forcedByMicroinstallationNorm()
+    {
+        QFETCH(bool, firmwareSupported);
+        QFETCH(int, measure);
+        QFETCH(int, source);
+        QFETCH(bool, forced);
+        const QString norm = QStringLiteral("micro.xml");
+        FakeNormSource norms;
+        norms.addNorm(norm, {Norms::NormParameters::Microinstallations});
+        Vtl15CpsGeneral general;
+        prepare(general, true, firmwareSupported, 12);
+        general.setNormSource(&norms);
+        general.setNormName(norm);
+        const Vtl15CpsAggregate aggregate(&general);
+        // The separate norm records of the supported firmware, or the one record of earlier
+        // firmware.
+        const bool byRule = firmwareSupported
+            ? aggregate.isForced(::measure(measure), channel(7), source)
+            : aggregate.isForcedByNorm(::measure(measure), channel(7), source);
+        QCOMPARE(byRule, forced);
+        // Forced is also recorded in the user's averaging.
+        if (forced && firmwareSupported
+            && aggregate.isAvailable(::measure(measure), channel(7), source, 0))
+            QVERIFY(aggregate.isChecked(::measure(measure), channel(7), source, 0));
     }
 
     void forcedRules()

@@ -156,6 +156,14 @@ void TstVtl15CpsGeneralAvailability::isChannelAvailable_data()
     QTest::newRow("unbalance split") << 2 << false << 25 << int(MeasureChannel_Total) << false;
     QTest::newRow("unbalance wye total") << 3 << false << 25 << int(MeasureChannel_Total) << true;
     QTest::newRow("unbalance wye L1") << 3 << false << 252 << int(MeasureChannel_L1) << false;
+    // The inverters' 3-phase 4-wire system: per-phase powers, its sequences on the total.
+    QTest::newRow("power inverter 4-wire L1") << 16 << false << 5 << int(MeasureChannel_L1) << true;
+    QTest::newRow("positive sequence inverter 4-wire total")
+        << 16 << false << 246 << int(MeasureChannel_Total) << true;
+    QTest::newRow("unbalance inverter 4-wire L1")
+        << 16 << false << 248 << int(MeasureChannel_L1) << false;
+    QTest::newRow("unbalance inverter 1-phase total")
+        << 14 << false << 25 << int(MeasureChannel_Total) << false;
     QTest::newRow("temperature") << 1 << false << 36 << int(MeasureChannel_Total) << true;
     QTest::newRow("RVC total") << 3 << false << 37 << int(MeasureChannel_Total) << true;
     QTest::newRow("flicker total") << 3 << false << 27 << int(MeasureChannel_Total) << false;
