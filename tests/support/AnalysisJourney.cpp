@@ -1,7 +1,10 @@
 #include "AnalysisJourney.h"
 
 #include "ScriptedRunWidgets.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
 #include "UserJourney.h"
+#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
@@ -71,7 +74,16 @@ bool readPointIntoAnalysis(const QString& saved, int timeoutMs)
         qWarning("the recording did not reach the timeline");
         return false;
     }
-    Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
+    QString notice;
+    const bool imported = importShownRecording(screen, timeoutMs, &notice);
+    if (!notice.isEmpty())
+        qWarning().noquote() << "the import gave notice:" << notice;
+    return imported && notice.isEmpty();
+}
+
+bool importShownRecording(Vtl15CwsAnalysis* screen, int timeoutMs, QString* notice)
+{
+    Vtl15CwvTimelineSelector* selector = screen ? screen->timelineSelector() : nullptr;
     if (!selector
         || !QTest::qWaitFor([selector] { return bool(selector->projection()); }, kWaitTimeoutMs)) {
         qWarning("no recording on the timeline");
@@ -79,20 +91,38 @@ bool readPointIntoAnalysis(const QString& saved, int timeoutMs)
     }
     selector->projection()->selectLine(0);
     selector->slotAccepted();
-    QString notice;
     const bool imported = QTest::qWaitFor(
         [&] {
             auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
-            if (dialog && dialog->isVisible() && clickButton(dialog, "toolButton_ok")) {
+            if (dialog && dialog->isVisible() && clickButton(dialog, "toolButton_ok") && notice) {
                 for (QLabel* label : dialog->findChildren<QLabel*>())
-                    notice += label->text();
+                    *notice += label->text();
             }
             return screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded();
         },
         timeoutMs);
-    if (!notice.isEmpty())
-        qWarning().noquote() << "the import gave notice:" << notice;
-    return imported && notice.isEmpty();
+    if (!imported)
+        qWarning("the imported recording did not reach the analysis");
+    return imported;
+}
+
+bool putRecordedCardInReader(const JourneyProgram& program, const QString& model,
+                             const QString& serial, quint16 pin, const QDate& firstDay, int days)
+{
+    Vtl::SimR35Identity carded;
+    carded.model = model;
+    carded.serialNumber = serial;
+    carded.pin = pin;
+    const QString card = program.cardRoot();
+    // The seed of the card's own files: a fixed one writes the same card on every run.
+    constexpr quint32 kCardSeed = 7;
+    if (!Vtl::SimCard::generate(card, carded, kCardSeed, {}, Vtl15::defaultAnalyzerKey())
+        || !Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(), firstDay,
+                                             days)) {
+        qWarning().noquote() << "the card of" << serial << "was not written into" << card;
+        return false;
+    }
+    return true;
 }
 
 namespace {

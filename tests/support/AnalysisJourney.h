@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -8,10 +9,12 @@
 namespace Vtl15 {
 class Vtl15CdrStandardChoice;
 class Vtl15CwiReport50160;
+class Vtl15CwsAnalysis;
 } // namespace Vtl15
 
 namespace VtlTest {
 
+class JourneyProgram;
 class MessageAnswers;
 
 // From the main window with an analyzer connected: Analysis, point 1 read (its box checked where
@@ -33,5 +36,19 @@ makeNormReport(const MessageAnswers& messages, QString& chosenNorm, int timeoutM
 // format follows the suffix). False with a warning naming the file that did not come, or a
 // ".pdf" that is not a PDF.
 bool saveReport(Vtl15::Vtl15CwiReport50160* report, const QStringList& paths);
+
+// The recording the analysis screen's timeline shows: its first line chosen and imported, the
+// import's notice of invalid records answered with OK and its text added to notice (when given).
+// False with a warning when the timeline shows no recording or the analysis is not loaded within
+// timeoutMs.
+bool importShownRecording(Vtl15::Vtl15CwsAnalysis* screen, int timeoutMs, QString* notice);
+
+// A memory card taken out of an analyzer and put into a card reader: the card the simulator's
+// card writer makes for the analyzer of the model, serial number and PIN (its identification
+// coded with the program's default key), with days whole days recorded from firstDay as the
+// simulator's analyzers record them, written into the program's card root. False with a warning
+// when the card could not be written.
+bool putRecordedCardInReader(const JourneyProgram& program, const QString& model,
+                             const QString& serial, quint16 pin, const QDate& firstDay, int days);
 
 } // namespace VtlTest

@@ -8,6 +8,7 @@
 // lower half (and the chosen scale takes it back), "Set scale" shows the graph's scale sets, and
 // the markers' read-out shows the recorded 230 V and 50 Hz where the markers stand. The plot's
 // printout header names the recording's position ("---" for a recording without one).
+#include "AnalysisJourney.h"
 #include "PackedRecording.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
@@ -18,7 +19,6 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrGraphAnalysisTimeplot.h"
-#include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmstAggregateQTableModel.h"
@@ -36,9 +36,7 @@
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
-#include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
-#include "Vtl15CwvTimelineSelector.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "Vtl15MeasureChannel.h"
 #include "VtlTest.h"
@@ -121,23 +119,7 @@ private:
             qWarning("no timeline");
             return false;
         }
-        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
-        if (!selector
-            || !QTest::qWaitFor([selector] { return bool(selector->projection()); },
-                                VtlTest::kWaitTimeoutMs)) {
-            qWarning("no recording on the timeline");
-            return false;
-        }
-        selector->projection()->selectLine(0);
-        selector->slotAccepted();
-        return QTest::qWaitFor(
-            [screen] {
-                if (auto* notice = screen->findChild<Vtl15CwvImportDatabaseData*>())
-                    if (notice->isVisible())
-                        VtlTest::clickButton(notice, "toolButton_ok");
-                return screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded();
-            },
-            kImportTimeoutMs);
+        return VtlTest::importShownRecording(screen, kImportTimeoutMs, nullptr);
     }
 
     // Measurements, the user's aggregation; null when no rows come.

@@ -5,13 +5,12 @@
 // and imported without a notice of invalid records; the measurements the analysis window then
 // shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
 // card and the OQT-R26 on its cable are read.
+#include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
-#include "SimCard.h"
 #include "SimModels.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -24,7 +23,6 @@
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
-#include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "Vtl15MeasureChannel.h"
@@ -88,32 +86,17 @@ private:
         return files;
     }
 
-    // The recording on the timeline: its first line chosen and imported, as the user does. The
-    // import's notice of invalid records waits for the user's OK; its text is returned (a
-    // recording the simulator wrote has none).
-    QString importShownRecording(Vtl15CwsAnalysis* screen)
+    // The recording on the timeline chosen and imported, as the user does; the import's notice
+    // of invalid records, which a recording the simulator wrote does not give.
+    static void importShownRecording(Vtl15CwsAnalysis* screen)
     {
         Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
-        if (!selector)
-            return QStringLiteral("no timeline");
-        if (!QTest::qWaitFor([selector] { return bool(selector->projection()); }))
-            return QStringLiteral("no recording on the timeline");
+        QVERIFY(selector);
+        QTRY_VERIFY_WITH_TIMEOUT(bool(selector->projection()), VtlTest::kWaitTimeoutMs);
         VtlTest::screenshot(QStringLiteral("download-timeline"));
-        selector->projection()->selectLine(0);
-        selector->slotAccepted();
         QString notice;
-        (void)QTest::qWaitFor(
-            [&] {
-                auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
-                if (dialog && dialog->isVisible()
-                    && VtlTest::clickButton(dialog, "toolButton_ok")) {
-                    for (QLabel* label : dialog->findChildren<QLabel*>())
-                        notice += label->text();
-                }
-                return screen->page() == Vtl15CwsAnalysis::Page_Analysis;
-            },
-            kDownloadTimeoutMs);
-        return notice;
+        QVERIFY(VtlTest::importShownRecording(screen, kDownloadTimeoutMs, &notice));
+        QVERIFY2(notice.isEmpty(), qPrintable(notice));
     }
 
     // The question a job that opens an analysis asks while another analysis is shown (whether
@@ -225,14 +208,8 @@ private slots:
         QVERIFY(m_simulator);
 
         // A memory card taken out of another analyzer, in a card reader.
-        Vtl::SimR35Identity carded;
-        carded.model = model;
-        carded.pin = kPin;
-        carded.serialNumber = kCardSerial;
-        const QString card = m_program.cardRoot();
-        QVERIFY(Vtl::SimCard::generate(card, carded, 7, {}, Vtl15::defaultAnalyzerKey()));
-        QVERIFY(Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(),
-                                                 kRecordedDay, 1));
+        QVERIFY(
+            VtlTest::putRecordedCardInReader(m_program, model, kCardSerial, kPin, kRecordedDay, 1));
 
         m_r26 = VtlTest::startUsbAnalyzer(m_program, kUsbR26, kPin,
                                           m_program.home() + QStringLiteral("/r26-card"), 1);
@@ -298,11 +275,10 @@ private slots:
                                   kDownloadTimeoutMs);
         // The downloaded recording is kept where the user saved it.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, VtlTest::kWaitTimeoutMs);
-        const QString notice = importShownRecording(screen);
-        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
-        QVERIFY(screen->isLoaded());
+        importShownRecording(screen);
+        if (QTest::currentTestFailed())
+            return;
         VtlTest::screenshot(QStringLiteral("download-analysis"));
-        QVERIFY2(notice.isEmpty(), qPrintable(notice));
         QCOMPARE(messages.asked(), questions);
     }
 
@@ -325,10 +301,9 @@ private slots:
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
                                   VtlTest::kWaitTimeoutMs);
-        const QString notice = importShownRecording(screen);
-        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
-        QVERIFY(screen->isLoaded());
-        QVERIFY2(notice.isEmpty(), qPrintable(notice));
+        importShownRecording(screen);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(messages.asked(), questions);
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);

@@ -12,9 +12,7 @@
 #include "NormParameters.h"
 #include "NormTracker.h"
 #include "ScriptedRunWidgets.h"
-#include "SimCard.h"
 #include "SimNormFile.h"
-#include "SimRecordingCard.h"
 #include "SimThread.h"
 #include "TypeValue.h"
 #include "UserJourney.h"
@@ -414,14 +412,8 @@ private slots:
         QVERIFY(QDir::setCurrent(options.cardFolder));
 
         // A memory card taken out of another analyzer, in a card reader.
-        Vtl::SimR35Identity carded;
-        carded.model = QStringLiteral("OQT-R35");
-        carded.serialNumber = kCardSerial;
-        carded.pin = kCardPin;
-        const QString card = m_program.cardRoot();
-        QVERIFY(Vtl::SimCard::generate(card, carded, 7, {}, Vtl15::defaultAnalyzerKey()));
-        QVERIFY(Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(),
-                                                 kFirstDay, kRecordedDays));
+        QVERIFY(VtlTest::putRecordedCardInReader(m_program, QStringLiteral("OQT-R35"), kCardSerial,
+                                                 kCardPin, kFirstDay, kRecordedDays));
     }
 
     void cleanupTestCase()

@@ -1,11 +1,13 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
-// Every plot type of both analysis pages over a recording read from the simulator's card and
-// imported: the measurements' time plot, harmonics and interharmonics, the events' waveform,
-// value/duration and ANSI/CBEMA plots (and two oscillograms side by side where an event has
-// them). Each opens in its plot window, zooms in with the zoom slider's button and out again,
-// pans with the scroll bar, shows its markers with their read-out, and prints through the print
-// dialog to a PDF of one page whose picture holds the plot.
+// Every plot type of both analysis pages over a recording imported from each of the user's
+// sources: point 1 read from the registered simulator over TCP, and a memory card taken out of an
+// analyzer and put into a card reader. The measurements' time plot, harmonics and
+// interharmonics, the events' waveform, value/duration and ANSI/CBEMA plots (and two
+// oscillograms side by side where an event has them) each open in their plot window, zoom in
+// with the zoom slider's button and out again, pan with the scroll bar, show their markers with
+// their read-out, and print through the print dialog to a PDF of one page whose picture holds
+// the plot.
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
@@ -32,6 +34,7 @@
 #include "Vtl15CwgrMarkerContainer.h"
 #include "Vtl15CwgrMarkerPrivate.h"
 #include "Vtl15CwiPlot.h"
+#include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -39,8 +42,10 @@
 #include "Vtl15MeasureChannel.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -63,10 +68,22 @@ namespace {
 const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kCode = 472;
+// The card in the reader, of another analyzer, recording the simulator's day.
+const QString kCardModel = QStringLiteral("OQT-R35");
+const QString kCardSerial = QStringLiteral("PA0458");
+constexpr quint16 kCardPin = 123;
+const QDate kRecordedDay(2026, 1, 1);
+constexpr int kRecordedDays = 1;
 constexpr int kJobTimeoutMs = 150000;
 // A printed plot shows its curves in at least this many saturated pixels.
 constexpr int kCurveSaturation = 100;
 constexpr int kCurvePixels = 2000;
+
+// Where the user imports the recording from.
+enum Source {
+    Analyzer,
+    MemoryCard
+};
 
 enum PlotKind {
     TimePlot,
@@ -202,6 +219,7 @@ Vtl15CwiPlot* openPlot(QAction* action)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Source)
 Q_DECLARE_METATYPE(PlotKind)
 
 class TstUserJobPlotTypes : public QObject
@@ -219,6 +237,47 @@ private:
     std::unique_ptr<Vtl::SimThread> m_simulator;
     QString m_startFolder;
     int m_printed = 0;
+    // The source whose recording the analysis shows, and whether its import went well; the rows
+    // of a source share its import.
+    int m_imported = -1;
+    bool m_importedWell = false;
+    // The markers' read-out of each plot type over the analyzer's recording.
+    QHash<int, QStringList> m_analyzerReadings;
+
+    // The recording of the source imported into the analysis as the user does it: the analyzer
+    // shown before disconnected, the source connected from the main window and its point 1 read
+    // and imported. Analysis over an analysis already shown asks whether to give it up, which
+    // the user accepts; any other message is a failure.
+    bool importFrom(Source source)
+    {
+        if (m_imported == int(source))
+            return m_importedWell;
+        m_imported = int(source);
+        m_importedWell = false;
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid()
+            && !VtlTest::disconnectFromMainWindow()) {
+            qWarning("the analyzer shown before stays connected");
+            return false;
+        }
+        const bool card = source == MemoryCard;
+        VtlTest::MessageAnswers messages;
+        if (!VtlTest::connectFromMainWindow(card ? kCardSerial : kSerial,
+                                            card ? QString::number(kCardPin) : QString()))
+            return false;
+        auto* shown = qobject_cast<Vtl15CwsAnalysis*>(ui()->existingScreen(ScreenType_Analysis));
+        const QList<int> questions =
+            shown && shown->isLoaded() ? QList<int>{Message_OpenAnalysis} : QList<int>();
+        const QString saved =
+            card ? QStringLiteral("/card.oqtR35") : QStringLiteral("/site.oqtR35");
+        if (!VtlTest::readPointIntoAnalysis(m_program.home() + saved, kJobTimeoutMs))
+            return false;
+        if (messages.asked() != questions) {
+            qWarning() << "the import asked" << messages.asked();
+            return false;
+        }
+        m_importedWell = true;
+        return true;
+    }
 
     // Measurements, the user's aggregation; null when no rows come.
     static Vtl15CwvMeasurementsPreview* showMeasurements()
@@ -388,13 +447,11 @@ private slots:
         const quint16 port =
             quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
         QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
+        // The simulated analyzer hands its recording over as a folder beside the program.
         m_startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(options.cardFolder));
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
-        VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/site.oqtR35"),
-                                               kJobTimeoutMs));
-        QCOMPARE(messages.asked(), QList<int>());
+        QVERIFY(VtlTest::putRecordedCardInReader(m_program, kCardModel, kCardSerial, kCardPin,
+                                                 kRecordedDay, kRecordedDays));
     }
 
     void cleanupTestCase()
@@ -405,21 +462,31 @@ private slots:
         QDir::setCurrent(m_startFolder);
     }
 
+    // Every plot type over each source; the rows of a source follow one another, so that its
+    // recording is imported once.
     void plotZoomsPansReadsAndPrints_data()
     {
+        QTest::addColumn<Source>("source");
         QTest::addColumn<PlotKind>("kind");
-        QTest::newRow("time plot") << TimePlot;
-        QTest::newRow("harmonics") << Harmonics;
-        QTest::newRow("interharmonics") << Interharmonics;
-        QTest::newRow("waveform") << Waveform;
-        QTest::newRow("value/duration") << ValueDuration;
-        QTest::newRow("ANSI/CBEMA") << AnsiCbema;
-        QTest::newRow("two oscillograms") << Dual;
+        const QList<QPair<const char*, Source>> sources = {{"analyzer", Analyzer},
+                                                           {"memory card", MemoryCard}};
+        const QList<QPair<const char*, PlotKind>> kinds = {{"time plot", TimePlot},
+                                                           {"harmonics", Harmonics},
+                                                           {"interharmonics", Interharmonics},
+                                                           {"waveform", Waveform},
+                                                           {"value/duration", ValueDuration},
+                                                           {"ANSI/CBEMA", AnsiCbema},
+                                                           {"two oscillograms", Dual}};
+        for (const auto& source : sources)
+            for (const auto& kind : kinds)
+                QTest::addRow("%s: %s", source.first, kind.first) << source.second << kind.second;
     }
 
     void plotZoomsPansReadsAndPrints()
     {
+        QFETCH(Source, source);
         QFETCH(PlotKind, kind);
+        QVERIFY(importFrom(source));
         VtlTest::MessageAnswers messages;
         const bool measurements = kind == TimePlot || kind == Harmonics || kind == Interharmonics;
         if (kind == Interharmonics && showMeasurements()
@@ -438,8 +505,11 @@ private slots:
         QCOMPARE(static_cast<Vtl15IegeScene*>(graph), window->scene().data());
         Vtl15CwgeViewport* inner = plot->viewport();
         QTRY_VERIFY_WITH_TIMEOUT(inner->plotArea().width() > 100, VtlTest::kWaitTimeoutMs);
-        const QByteArray tag = QTest::currentDataTag();
-        VtlTest::screenshot(QStringLiteral("plot-type-%1").arg(QString::fromLatin1(tag)));
+        // Named after the row, without the characters a file name cannot hold.
+        const QString tag =
+            QString::fromLatin1(QTest::currentDataTag())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        VtlTest::screenshot(QStringLiteral("plot-type-%1").arg(tag));
 
         // Zoomed in a step with the zoom slider's button of the time (duration) axis, or of the
         // value axis where the graph zooms its time axis no further: the view narrows to the
@@ -486,10 +556,17 @@ private slots:
         QVERIFY(readOut);
         plot->repaintMarkers();
         QVERIFY(!readOut->markerWidgets().isEmpty());
-        int read = 0;
+        QStringList readings;
         for (const Vtl15CwgrMarker* row : readOut->markerWidgets())
-            read += row->marker() && !row->box()->valueText().isEmpty() ? 1 : 0;
-        QVERIFY2(read > 0, qPrintable(QString::number(readOut->markerWidgets().size())));
+            if (row->marker() && !row->box()->valueText().isEmpty())
+                readings << row->titleText() + QLatin1String(": ") + row->box()->valueText();
+        QVERIFY2(!readings.isEmpty(), qPrintable(QString::number(readOut->markerWidgets().size())));
+        // Both sources hold the same recorded day: the card's plot reads what the analyzer's
+        // read.
+        if (source == Analyzer)
+            m_analyzerReadings.insert(kind, readings);
+        else if (m_analyzerReadings.contains(kind))
+            QCOMPARE(readings, m_analyzerReadings.value(kind));
 
         // Printed: one page whose picture holds the plot.
         const QByteArray printed = print(window);
