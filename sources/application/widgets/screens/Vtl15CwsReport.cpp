@@ -11,6 +11,9 @@ Vtl15CwsReport::Vtl15CwsReport(QWidget* parent)
 {
     setObjectName(QStringLiteral("Vtl15CwsReport"));
     setWindowTitle(tr("Report"));
+    // Closed, the screen goes and takes its sub-window with it: a screen merely hidden would stay
+    // the front report screen and take the next report out of sight.
+    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void Vtl15CwsReport::setReportTitle(const QString& title)

@@ -9,7 +9,7 @@ namespace Vtl15 {
 
 // A report window; signalTitleChanged() tells the main window's Window menu of a new title.
 // It hosts one report window, takes its title, passes language changes on to it after its own
-// title and closes when the report window asks for it.
+// title and closes when the report window asks for it; a closed screen deletes itself.
 class Vtl15CwsReport : public Vtl15Iws
 {
     Q_OBJECT

@@ -487,12 +487,37 @@ bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& a
 {
     const Vtl15CestGeneralPresentationProvider provider(archive);
     const Vtl15CpsGeneral& general = provider.general();
-    const QString moduleName = moduleNameOf(general);
     const Vtl15CestAnalyzerIdProvider identity(archive, &Vtl15CmgModelCatalogue::instance());
+    return isAnalyzerFirmwareSufficient(moduleNameOf(general), general.isNormUnbalanceExtended(),
+                                        general.isNormHarmonicsExtended(), identity.version());
+}
+
+bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(const QString& moduleName,
+                                                       bool unbalanceExtended,
+                                                       bool harmonicsExtended,
+                                                       const QString& version)
+{
+    // Only the R26 family's analyzer types pass; their gate is the family's live-mode firmware
+    // ("FW1.18"). Its minimum for the norm report tables is "9.99", which no analyzer reaches.
     return isAnalyzerFirmwareSufficient(
-        Vtl15CcgMainModuleUtilities::analyzerType(moduleName), general.isNormUnbalanceExtended(),
-        general.isNormHarmonicsExtended(), identity.version(),
-        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportTables));
+        Vtl15CcgMainModuleUtilities::analyzerType(moduleName), unbalanceExtended, harmonicsExtended,
+        version, minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_LiveMode));
+}
+
+Vtl15CwiReport50160::FirmwareFlags
+Vtl15CwiReport50160::firmwareFlags(const QString& moduleName, const QString& identityVersion,
+                                   const QString& settingsFirmware)
+{
+    FirmwareFlags flags;
+    const Vtl15ImgAnalyzerFeatures* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
+    if (specs == nullptr)
+        return flags;
+    flags.polyphaseEvents = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        identityVersion,
+        specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_NormReportTables));
+    flags.activePowerRows = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        settingsFirmware, specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_MeasureSet));
+    return flags;
 }
 
 bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(int analyzerType, bool unbalanceExtended,
@@ -596,6 +621,10 @@ Status Vtl15CwiReport50160::generate(
     options.userAnalyzerName = identity.analyzerName();
     options.userFirmwareVersion = identity.firmwareVersion();
     options.userSerialNumber = identity.serialNumber();
+    const FirmwareFlags firmware =
+        firmwareFlags(moduleName, identity.version(), general.firmwareVersion());
+    options.polyphaseEvents = firmware.polyphaseEvents;
+    options.activePowerRows = firmware.activePowerRows;
     options.timeShiftNs = timeShift;
     options.additionalAveraging = general.additionalAveragingTime();
     options.microinstallationSettings = microinstallation;

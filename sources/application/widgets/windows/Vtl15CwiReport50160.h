@@ -190,15 +190,31 @@ public:
                   bool firmwareSufficient, bool hvdc);
     // Whether the recording analyzer's firmware gives the extended norm report: a model of
     // analyzer type 2, 3 or 4, a norm with extended unbalance or extended harmonics, and the
-    // analyzer's firmware ("FW" and its short version) not below the model's minimum for the
-    // norm report tables, compared as numbers.
+    // analyzer's firmware ("FW" and its short version) not below the model's live-mode minimum
+    // ("FW1.18" for the R26 family, "0.00" for the others), compared as numbers.
     static bool isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& archive);
+    // The same for the named model, its type and minimum taken from the model catalogue.
+    static bool isAnalyzerFirmwareSufficient(const QString& moduleName, bool unbalanceExtended,
+                                             bool harmonicsExtended, const QString& version);
     // The same decision over what the archive gives: the model's analyzer type, the norm's
     // extended unbalance and extended harmonics, the analyzer's short firmware version and the
     // model's minimum ("FW1.18" for the R26 family).
     static bool isAnalyzerFirmwareSufficient(int analyzerType, bool unbalanceExtended,
                                              bool harmonicsExtended, const QString& version,
                                              const QString& minimumFirmware);
+    // What the recording analyzer's firmware lets its norm report show, each firmware compared as
+    // a number with a minimum of the recording model's specification: the events evaluated as
+    // polyphase events when the analyzer identity's short version reaches the minimum for the
+    // norm report tables, and the active-power rows of the power information when the settings'
+    // firmware reaches the minimum for the measure set. A model the catalogue does not know, or a
+    // version that is not one, allows neither.
+    struct FirmwareFlags
+    {
+        bool polyphaseEvents = false;
+        bool activePowerRows = false;
+    };
+    static FirmwareFlags firmwareFlags(const QString& moduleName, const QString& identityVersion,
+                                       const QString& settingsFirmware);
     // The generator data of a recording from its first measurement point: the point name, mains
     // type, nominal frequency and voltage codes, the voltage transducer, the effective nominal
     // frequency and the mains signalling frequencies, with the averaging codes and the capability

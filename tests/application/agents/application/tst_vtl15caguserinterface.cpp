@@ -272,8 +272,14 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Cost report"));
         report->retranslate();
         QCOMPARE(window->retranslations, 1);
+        QMdiSubWindow* sub = ui().subWindowOf(report);
+        QVERIFY(sub);
+        const QPointer<QMdiSubWindow> subWindow(sub);
         emit window->signalClose();
-        QVERIFY(!report->isVisible());
+        // The screen goes with its sub-window; the next report opens a screen of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(report.isNull() && subWindow.isNull(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(!ui().frontReportWindow());
+        QVERIFY(!ui().mdiArea()->subWindowList().contains(sub));
     }
 
     // The shortcut of a screen pressed while the screen just closed is still waiting for its

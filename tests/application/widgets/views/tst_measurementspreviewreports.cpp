@@ -2,8 +2,9 @@
 // The measurements preview's report objects over a small archive: a cancelled norm choice opens
 // no window, a failed norm report shows its message and leaves no window or screen, the user
 // report's generator over a table reader and its window watched in a report screen (busy while
-// generating, the screen's closing told), no generator without a reader, and a summary that
-// finds no report screen leaves no window behind.
+// generating, the screen's closing told), the quick CSV saved through the CSV dialog from a
+// window no screen shows, no generator without a reader, and a summary that finds no report
+// screen leaves no window behind.
 
 #include "ReportsUserGeneratorGui.h"
 #include "Vtl15CdrStandardChoice.h"
@@ -22,6 +23,7 @@
 #include "AggregatedRows.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -205,6 +207,36 @@ private slots:
         delete screen.data();
         QCOMPARE(closed.count(), 1);
         // The window went with its screen before it ended: nothing is generating any more.
+        QVERIFY(reports.isIdle());
+    }
+
+    void quickCsvSavesWithoutAScreen()
+    {
+        const Vtl15CmgValueTypeWithUnit voltage(Vtl15CmgValueType(0, 0, 130, -1),
+                                                Averaging(kTenMinutes), 0);
+        AggregatedRows rows({voltage});
+        rows.addRow(10, {230.5f});
+        QWidget preview;
+        Vtl15CwvMeasurementsPreviewReportUser reports(&preview);
+        const std::shared_ptr<ReportsUserGeneratorGui> generator =
+            reports.generate(rows.reader(), nullptr, m_context, Reports::ReportAdditionalData(),
+                             QLocale::c(), 0, 0, false, 1);
+        QVERIFY(generator);
+        const QString path = m_folder.filePath(QStringLiteral("quick.csv"));
+        QList<int> asked;
+        Vtl15IwiReport::setSaveFileChooser([&](int type) {
+            asked << type;
+            return path;
+        });
+        reports.saveCsv(&preview, generator);
+        Vtl15IwiReport::setSaveFileChooser(Vtl15IwiReport::SaveFileChooser());
+
+        // Saved through the CSV dialog from a window that no screen shows and that then goes.
+        QCOMPARE(asked, QList<int>{FileDialogType_SaveCsv});
+        QVERIFY(QFileInfo(path).size() > 0);
+        QVERIFY(m_screens.placements.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(windowsUnder<Vtl15CwiReportUser>(preview), 0,
+                                  VtlTest::kWaitTimeoutMs);
         QVERIFY(reports.isIdle());
     }
 

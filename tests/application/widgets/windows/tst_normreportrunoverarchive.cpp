@@ -5,8 +5,8 @@
 // recording's, then evaluated against the low-voltage EN 50160 norm by the window, which gathers
 // its inputs from the archive. A missing archive or an unset end of the range does nothing; the
 // run over the archive reaches the evaluation, whose answer it returns; the firmware for the
-// extended tables by model, norm and version compared as a number, and an archive without
-// settings that lacks it.
+// extended report by model, norm and version compared as a number, the firmware gates read from
+// the recording model's minima, and an archive without settings that lacks the firmware.
 
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
@@ -229,6 +229,68 @@ private slots:
         QCOMPARE(Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(analyzerType, unbalance,
                                                                    harmonics, version, minimum),
                  sufficient);
+    }
+
+    // The firmware gates the run takes from the recording model's minima in the catalogue: the
+    // polyphase events by the identity's version, the active-power rows by the settings'
+    // firmware, and the extended report by the R26 family's live-mode firmware.
+    void firmwareGatesOfTheRecordingModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("identityVersion");
+        QTest::addColumn<QString>("settingsFirmware");
+        QTest::addColumn<bool>("polyphaseEvents");
+        QTest::addColumn<bool>("activePowerRows");
+        QTest::addColumn<bool>("extendedReport");
+        QTest::newRow("R35 at both minima") << "OQT-R35"
+                                            << "1.54"
+                                            << "1.30" << true << true << false;
+        QTest::newRow("R35 below both") << "OQT-R35"
+                                        << "1.53"
+                                        << "1.29" << false << false << false;
+        QTest::newRow("R35 version 10 above 1.54") << "OQT-R35"
+                                                   << "10.00"
+                                                   << "10.00" << true << true << false;
+        QTest::newRow("R18 at both minima") << "OQT-R18"
+                                            << "1.18"
+                                            << "1.10" << true << true << false;
+        QTest::newRow("R82 any version") << "OQT-R82"
+                                         << "0.01"
+                                         << "0.01" << true << true << false;
+        QTest::newRow("R57 never polyphase") << "OQT-R57"
+                                             << "9.00"
+                                             << "1.16" << false << true << false;
+        QTest::newRow("R26 at its live-mode firmware") << "OQT-R26"
+                                                       << "1.18"
+                                                       << "FW1.30" << false << false << true;
+        QTest::newRow("R26Kx above it") << "OQT-R26Kx"
+                                        << "1.30"
+                                        << "FW1.30" << false << false << true;
+        QTest::newRow("R26 below it") << "OQT-R26"
+                                      << "1.17"
+                                      << "FW1.30" << false << false << false;
+        QTest::newRow("unknown model") << ""
+                                       << "1.56"
+                                       << "1.56" << false << false << false;
+        QTest::newRow("no versions") << "OQT-R35"
+                                     << ""
+                                     << "" << false << false << false;
+    }
+    void firmwareGatesOfTheRecordingModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, identityVersion);
+        QFETCH(QString, settingsFirmware);
+        QFETCH(bool, polyphaseEvents);
+        QFETCH(bool, activePowerRows);
+        QFETCH(bool, extendedReport);
+        const Vtl15CwiReport50160::FirmwareFlags flags =
+            Vtl15CwiReport50160::firmwareFlags(model, identityVersion, settingsFirmware);
+        QCOMPARE(flags.polyphaseEvents, polyphaseEvents);
+        QCOMPARE(flags.activePowerRows, activePowerRows);
+        QCOMPARE(
+            Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(model, true, false, identityVersion),
+            extendedReport);
     }
 
     void archiveWithoutSettingsLacksTheFirmware()
