@@ -58,6 +58,10 @@ void TstVtl15CwgEventsPreviewToolbox::actionsSendTheirSignals()
         box.plotButton()->actions(),
         (QList<QAction*>{box.valueDurationAction(), box.ansiCbemaAction(), box.waveformAction()}));
     QCOMPARE(box.reportButton()->actions(), QList<QAction*>{box.userReportAction()});
+    for (QToolButton* button : {box.plotButton(), box.reportButton()}) {
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+    }
     QCOMPARE(box.valueDurationAction()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
     QCOMPARE(box.ansiCbemaAction()->shortcut(), QKeySequence(QStringLiteral("Alt+Shift+T")));
     QCOMPARE(box.waveformAction()->text(), QStringLiteral("Waveform"));
