@@ -27,6 +27,8 @@ public:
         asked.append(qMakePair(id, arguments));
         return m_answer;
     }
+    // The answer to the messages from now on.
+    void setAnswer(int answer) { m_answer = answer; }
     QList<int> ids() const
     {
         QList<int> result;

@@ -449,10 +449,14 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
             qWarning() << "Present unit isn't authorized";
             return Completion::Proceed;
         }
+        // The reading ends here: a removal left waiting would keep the page blocked as if a
+        // download were still running.
+        clearTasks();
         setEnabled(true);
         updateView();
         return Completion::Handled;
     case Vtl15Imo::Operation_LogRecover:
+        clearTasks();
         setEnabled(true);
         updateView();
         Vtl15IdgMessages::exec(Message_RecoveryFailed);

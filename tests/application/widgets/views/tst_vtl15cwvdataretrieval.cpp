@@ -287,6 +287,45 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // A reading that ends at the damaged log, declined or not recovered, drops the removal
+    // that was to follow: the page is free for another reading.
+    void endedReadingDropsTheRemoval_data()
+    {
+        QTest::addColumn<int>("recoveryAnswer");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("recovery declined") << 0 << QList<int>{Message_RecoveryQuestion};
+        QTest::newRow("recovery failed")
+            << 1 << QList<int>{Message_RecoveryQuestion, Message_RecoveryFailed};
+    }
+
+    void endedReadingDropsTheRemoval()
+    {
+        QFETCH(int, recoveryAnswer);
+        QFETCH(QList<int>, messages);
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CwvDataRetrieval view;
+        QSignalSpy spy(&view, &Vtl15IwvDataRetrieval::signalAccepted);
+        startReading(view, true);
+        recorded.asked.clear();
+        recorded.setAnswer(recoveryAnswer);
+        m_commander->complete(m_commander->queued.last(), Status_Ok);
+        m_commander->complete(m_commander->queued.last(), Status_Ok);
+        m_commander->complete(m_commander->queued.last(), Status_ReadError);
+        if (recoveryAnswer == 1) {
+            QCOMPARE(m_commander->queued.last().operationType(), Vtl15Imo::Operation_LogRecover);
+            m_commander->complete(m_commander->queued.last(), Status_ReadError);
+        }
+        QCOMPARE(recorded.ids(), messages);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(m_commander->queuedOf(Vtl15Imo::Operation_PointRemove).isEmpty());
+        QCOMPARE(view.waitingTaskCount(), 0);
+        QVERIFY(view.isEnabled());
+        // The user chooses again and may read.
+        view.pointCheckBox(0)->click();
+        QVERIFY(view.pointCheckBox(0)->isChecked());
+        QVERIFY(readButton(view)->isEnabled());
+    }
+
     void refusedTaskGivesThePageBack()
     {
         VtlTest::RecordedMessages recorded(1);
