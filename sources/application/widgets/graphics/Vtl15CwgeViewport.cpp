@@ -619,18 +619,56 @@ void Vtl15CwgeViewport::applyComparison()
     const int selected = selectedMarker();
     const int reference = selected < 0 ? 0 : selected;
     Vtl15CmgrViewMarker& ref = m_viewMarkers[size_t(reference)];
-    if (!m_freeMode) {
-        Vtl15CmgrMarker* marker = ref.marker();
-        if (!marker || !marker->waveform())
-            placeMarker(reference, markerPoint(reference), qQNaN());
+    if (m_freeMode) {
+        for (int i = 0; i < kMarkerCount; ++i) {
+            if (i == selected)
+                continue;
+            m_viewMarkers[size_t(i)].setX(ref.x());
+            placeMarker(i, markerPoint(i), kMarkerTiePx);
+        }
+        update();
+        return;
     }
+    Vtl15CegrGraph* g = graph();
+    if (!g) {
+        update();
+        return;
+    }
+    // Snapped: the reference goes onto the data nearest to it, the others onto their own
+    // waveforms at the time of that data.
+    Vtl15SmgrDot found;
+    QPointF devicePoint;
+    Vtl15ImgrWaveform* foundWaveform = nullptr;
+    double distance = 0;
+    const bool hasPoint = g->findNearestPoint(found, devicePoint, foundWaveform, distance,
+                                              markerPoint(reference), m_matrix);
+    Vtl15CmgrMarker* refMarker = ref.marker();
+    if (!hasPoint || !refMarker || !refMarker->waveform())
+        placeMarker(reference, markerPoint(reference), qQNaN());
+    const Vtl15SmgrDot at = hasPoint ? found : Vtl15SmgrDot{0, qQNaN()};
+    const QRectF plot = plotArea();
+    const Vtl15CmgeRect64 whole = g->sceneRect();
     for (int i = 0; i < kMarkerCount; ++i) {
-        if (i == selected || (selected < 0 && !m_freeMode && i == reference))
+        Vtl15CmgrViewMarker& viewMarker = m_viewMarkers[size_t(i)];
+        Vtl15CmgrMarker* marker = viewMarker.marker();
+        if (i == reference || !marker)
             continue;
-        if (!m_freeMode && !m_viewMarkers[size_t(i)].marker())
+        viewMarker.setX(ref.x());
+        if (!marker->waveform())
+            placeMarker(i, markerPoint(i), kMarkerTiePx);
+        Vtl15ImgrWaveform* waveform = marker->waveform();
+        if (!waveform || !g->verticalRangeCommander())
             continue;
-        m_viewMarkers[size_t(i)].setX(ref.x());
-        placeMarker(i, markerPoint(i), kMarkerTiePx);
+        const Vtl15CegrCoordinateMatrix m = Vtl15CegrGraph::waveformMatrix(
+            plot, visibleSceneRect(), g->verticalRangeCommander()->verticalRange(waveform),
+            whole.top(), whole.bottom());
+        Vtl15SmgrDot own;
+        if (!waveform->point(at, own, m) || std::isnan(own.y))
+            continue;
+        const QPointF p = m.mapToDevice({own.x, own.y});
+        viewMarker.setPosition((p.x() - plot.left()) / plot.width() - 0.5,
+                               (p.y() - plot.top()) / plot.height() - 0.5);
+        marker->setPosition(own);
     }
     update();
 }

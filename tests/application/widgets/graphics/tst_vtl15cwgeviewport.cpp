@@ -431,6 +431,47 @@ private slots:
         QCOMPARE(marker.waveform(), low.waveform.get());
     }
 
+    void snappedComparisonKeepsEachMarkerOnItsWaveform()
+    {
+        // The line falls from 100 at 0 to 50 at 1000: 90 at 200, 75 at 500.
+        Points falling;
+        for (int i = 0; i <= 100; ++i)
+            falling.append({qint64(i) * 10, 100 - i * 0.5});
+        Line rising;
+        Line other(falling);
+        Vtl15CegrGraph graph(0, {0, 0}, Qt::white, Qt::black, false, [](bool) { return 1; });
+        graph.addWaveform(rising.waveform);
+        graph.addWaveform(other.waveform);
+        Vtl15CmgrVerticalRange* range = graph.verticalRangeCommander()->selectedRange(Bank_Left);
+        range->setAutoScale(false);
+        range->setRange({0, 100});
+        Vtl15CwgeViewport viewport;
+        viewport.resize(400, 300);
+        viewport.setScene(&graph, PlotType(7));
+        viewport.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewport));
+        Vtl15CmgrMarker reference;
+        Vtl15CmgrMarker compared;
+        viewport.viewMarker(0).setMarker(&reference);
+        viewport.viewMarker(1).setMarker(&compared);
+        viewport.viewMarker(0).setPosition(0.0, 0.0);
+        viewport.viewMarker(1).setPosition(-0.3, -0.4);
+        viewport.slotMarkerFreeMode(false);
+        QCOMPARE(reference.waveform(), rising.waveform.get());
+        QCOMPARE(compared.waveform(), other.waveform.get());
+        QCOMPARE(compared.position().x, qint64(200));
+        viewport.viewMarker(0).setSelected(true);
+        viewport.slotMarkerComparisionMode(true);
+        // The compared marker moves to the reference's time on its own waveform.
+        QCOMPARE(reference.position().x, qint64(500));
+        QCOMPARE(compared.waveform(), other.waveform.get());
+        QCOMPARE(compared.position().x, qint64(500));
+        QCOMPARE(compared.position().y, 75.0);
+        QCOMPARE(viewport.viewMarker(1).x(), 0.0);
+        // 75 lies a quarter down the plot, to the device pixel.
+        QVERIFY(qAbs(viewport.viewMarker(1).y() + 0.25) <= 1.0 / 230);
+    }
+
     void draggingAMarkerTiesItToCloseData()
     {
         Fixture f;
