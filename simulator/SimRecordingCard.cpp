@@ -39,6 +39,9 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
 constexpr qint64 kMsPerHour = 3600000;
+constexpr qint64 kMsPerQuarterHour = 900000;
+// The stored averaging code of blocks closed on the quarter hours.
+constexpr quint8 kQuarterHourBlocks = 21;
 // The recording a Linux-based meter's card holds.
 constexpr int kMeterRecording = 1;
 
@@ -84,6 +87,11 @@ bool SimRecordingCard::isIeee519Norm(const QString& normName)
     return Vtl15::NormTracker::builtInNorm(normName).isIeee519();
 }
 
+bool SimRecordingCard::isNec22087Norm(const QString& normName)
+{
+    return Vtl15::NormTracker::builtInNorm(normName).isNec22087();
+}
+
 bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
                                  const QByteArray& identityKey, const QDate& firstDay, int days,
                                  int mains, const QString& normName)
@@ -99,8 +107,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (normFile.isEmpty() || !isRecordedMains(mains))
         return false;
     const bool microinstallations = isMicroinstallationsNorm(norm);
-    QByteArray configuration =
-        recordingConfiguration(true, mains, microinstallations, isIeee519Norm(norm));
+    QByteArray configuration = recordingConfiguration(true, mains, microinstallations,
+                                                      isIeee519Norm(norm), isNec22087Norm(norm));
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
@@ -119,8 +127,15 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     plans.first().pqaVersion = record.pqaVersion;
     plans.first().perPhaseVoltageEvents = record.perPhaseVoltageEvents;
     plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
-    if (!record.normColumns.isEmpty())
+    if (!record.normColumns.isEmpty()) {
         plans.first().normPqaPayload = SimAggregatePayload::writer(record.normColumns);
+        // A load study's norm record holds 15-minute values: the analyzer closes its blocks on
+        // the quarter hours.
+        if (isNec22087Norm(norm)) {
+            plans.first().normPqaAveragingCode = kQuarterHourBlocks;
+            plans.first().normPqaPeriodMs = kMsPerQuarterHour;
+        }
+    }
     plans.first().pqaCoefficient0 = SimAggregatePayload::kCoefficient0;
     plans.first().pqaCoefficient1 = SimAggregatePayload::kCoefficient1;
     if (!Vtl15::hasRecordingFolders(identity.model)) {
@@ -169,7 +184,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
 }
 
 QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, int mains,
-                                                    bool microinstallations, bool ieee519)
+                                                    bool microinstallations, bool ieee519,
+                                                    bool nec22087)
 {
     using namespace OqtCommunication;
     std::vector<std::uint8_t> frame;
@@ -187,12 +203,14 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
         // the norm's own record beside the user's, which the norm report is made from.
         // A micro-installation norm: its mode of the 10-second additional averaging. An IEEE 519
         // norm has a mode of its own, in which the analyzer keeps the norm's record together
-        // with its 3-second stream.
+        // with its 3-second stream. A load study has its mode too, in which the norm's record
+        // is kept at 15 minutes.
         if (evaluatedAgainstNorm)
             data->setRegistrationStandardMode(microinstallations
                                                   ? RegistrationStandardMode::Microinstallations_10s
-                                                  : ieee519 ? RegistrationStandardMode::IEEE_519
-                                                            : RegistrationStandardMode::EN50160);
+                                                  : ieee519  ? RegistrationStandardMode::IEEE_519
+                                                  : nec22087 ? RegistrationStandardMode::NEC22087
+                                                             : RegistrationStandardMode::EN50160);
         auto recorded = [](GroupSettings& group) {
             ParameterFlags flags = group.flags();
             flags.setRegisterAverage(true);

@@ -56,6 +56,7 @@ public:
     static bool isMicroinstallationsNorm(const QString& normName);
     // Whether the built-in norm of normName is an IEEE 519 norm (of any voltage level).
     static bool isIeee519Norm(const QString& normName);
+    static bool isNec22087Norm(const QString& normName);
 
     // The recording configuration of point 1 that --recording-days writes (frame of revision 9
     // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
@@ -68,11 +69,13 @@ public:
     // separate records of the newer block headers) and writes that record too. The active and
     // reactive powers of the phases and the total are recorded as their averages. mains is the
     // point's mains system code; microinstallations evaluates against a micro-installation norm
-    // (its registration mode of the 10-second additional averaging) and ieee519 against an
-    // IEEE 519 norm (the IEEE 519 mode) instead of EN 50160.
+    // (its registration mode of the 10-second additional averaging), ieee519 against an
+    // IEEE 519 norm (the IEEE 519 mode) and nec22087 against a load-study norm after NEC 220.87
+    // (the NEC 220.87 mode) instead of EN 50160.
     static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true,
                                              int mains = kDefaultMains,
-                                             bool microinstallations = false, bool ieee519 = false);
+                                             bool microinstallations = false, bool ieee519 = false,
+                                             bool nec22087 = false);
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for

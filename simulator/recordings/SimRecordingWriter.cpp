@@ -146,32 +146,42 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
     QByteArray bytes;
     if (plan.pqaPeriodMs <= 0)
         return bytes;
-    // Blocks on whole multiples of the period, each one only when the recording covers it.
-    const qint64 first = (from + plan.pqaPeriodMs - 1) / plan.pqaPeriodMs * plan.pqaPeriodMs;
-    for (qint64 t = first; t + plan.pqaPeriodMs <= to; t += plan.pqaPeriodMs) {
-        const qint64 end = t + plan.pqaPeriodMs;
-        const QByteArray payload =
-            plan.pqaPayload ? plan.pqaPayload(signal, t, end) : defaultPqaPayload(signal, t, end);
+    const bool earlier = plan.pqaVersion == 2 || plan.pqaVersion == 3;
+    auto block = [&](quint8 averagingCode, qint64 t, qint64 end, const QByteArray& values) {
         // The end of the last block of a day is the next midnight, tick 864000000 of the day.
         const quint32 biasedStart = SimRecordingRecords::biased(t, start);
         const quint32 biasedEnd =
             quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias);
-        const bool earlier = plan.pqaVersion == 2 || plan.pqaVersion == 3;
-        auto block = [&](quint8 averagingCode, const QByteArray& values) {
-            QByteArray written = earlier
-                ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, averagingCode, biasedStart,
-                                             biasedEnd, values)
-                : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, averagingCode, biasedStart,
-                                              biasedEnd, values);
-            const int coefficients = earlier ? kEarlierCoefficientsOffset : kCoefficientsOffset;
-            putFloat(written, coefficients, plan.pqaCoefficient0);
-            putFloat(written, coefficients + 4, plan.pqaCoefficient1);
-            return written;
-        };
-        bytes += block(plan.pqaAveragingCode, payload);
-        if (plan.normPqaPayload)
-            bytes += block(plan.normPqaAveragingCode, plan.normPqaPayload(signal, t, end));
+        QByteArray written = earlier
+            ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, averagingCode, biasedStart, biasedEnd,
+                                         values)
+            : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, averagingCode, biasedStart, biasedEnd,
+                                          values);
+        const int coefficients = earlier ? kEarlierCoefficientsOffset : kCoefficientsOffset;
+        putFloat(written, coefficients, plan.pqaCoefficient0);
+        putFloat(written, coefficients + 4, plan.pqaCoefficient1);
+        return written;
+    };
+    // Blocks on whole multiples of the period, each one only when the recording covers it.
+    auto firstOf = [from](qint64 period) { return (from + period - 1) / period * period; };
+    const qint64 normPeriod = plan.normPqaPeriodMs > 0 ? plan.normPqaPeriodMs : plan.pqaPeriodMs;
+    qint64 norm = firstOf(normPeriod);
+    // The norm's blocks follow the user's block they end with or before, as they are written.
+    auto normBlocksUntil = [&](qint64 until) {
+        for (; plan.normPqaPayload && norm + normPeriod <= std::min(until, to);
+             norm += normPeriod) {
+            bytes += block(plan.normPqaAveragingCode, norm, norm + normPeriod,
+                           plan.normPqaPayload(signal, norm, norm + normPeriod));
+        }
+    };
+    for (qint64 t = firstOf(plan.pqaPeriodMs); t + plan.pqaPeriodMs <= to; t += plan.pqaPeriodMs) {
+        const qint64 end = t + plan.pqaPeriodMs;
+        bytes += block(plan.pqaAveragingCode, t, end,
+                       plan.pqaPayload ? plan.pqaPayload(signal, t, end)
+                                       : defaultPqaPayload(signal, t, end));
+        normBlocksUntil(end);
     }
+    normBlocksUntil(to);
     return bytes;
 }
 

@@ -44,6 +44,9 @@ public:
         // 10 minutes), as an analyzer writes the two records of a norm recording.
         PqaPayload normPqaPayload;
         quint8 normPqaAveragingCode = 18;
+        // The length of the norm record's blocks: a load study after NEC 220.87 keeps its norm
+        // record at 15 minutes (code 21), its blocks then falling between the user's.
+        qint64 normPqaPeriodMs = 600000;
         // The header's two scale factors of the 16-bit fields (coefficients 0 and 1, float32 at
         // bytes 8 and 12 of the newer headers, 7 and 11 of the earlier ones); 0 by default.
         float pqaCoefficient0 = 0.0f;

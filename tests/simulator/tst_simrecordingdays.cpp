@@ -322,6 +322,10 @@ private slots:
             << QStringList{QStringLiteral("--recording-mains"), QStringLiteral("16"),
                            QStringLiteral("--recording-norm"), micro}
             << 16 << micro << int(RegistrationStandardMode::Microinstallations_10s);
+        const QString nec = QStringLiteral("nec22087_default.xml");
+        QTest::newRow("simulated model, NEC 220.87 load study")
+            << "OQT-R69P" << QStringList{QStringLiteral("--recording-norm"), nec} << 3 << nec
+            << int(RegistrationStandardMode::NEC22087);
     }
 
     void recordsTheChosenMainsAndNorm()
@@ -408,6 +412,28 @@ private slots:
         const QList<int> phasesAndTotal = {MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3,
                                            MeasureChannel_Total};
         QCOMPARE(normPowerChannels, micro ? phasesAndTotal : QList<int>());
+
+        // A load study keeps its norm record at 15 minutes: the currents of the phases with the
+        // record's interval flags, a row for each quarter hour.
+        if (!provider.general().isNormNec22087())
+            return;
+        const Averaging quarter = Averaging_15min;
+        for (quint8 phase : {MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3}) {
+            auto table = createTableReader(
+                stored, ColumnAveraging{quarter, false}, normFiles.files(),
+                {Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(MTTimeFlags, 254, 254, 0), quarter, 0),
+                 Vtl15CmgValueTypeWithUnit(
+                     Vtl15CmgValueType(MTCurrent, phase, Vtl15CmgValueType::kValueAverage, 0),
+                     quarter, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY2(table, qPrintable(QString::number(phase)));
+            QCOMPARE(table->rowCount(), kDays * 96);
+            const quint64 first = table->seekToIndex(0).nanoseconds();
+            QCOMPARE(table->seekNext().nanoseconds() - first, quint64(900) * 1000000000u);
+            QCOMPARE(table->value(0), 0.0);
+            QCOMPARE(qRound(table->value(1) * 10), 50);
+        }
     }
 
 private:

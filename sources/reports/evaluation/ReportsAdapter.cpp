@@ -264,12 +264,7 @@ bool ReportsAdapter::hasEvaluableData() const
     }
     if (values.isEmpty() && m_norm.isNec22087()) {
         const QList<quint8> currents = m_reader.currentChannels();
-        if (!currents.isEmpty()
-            && m_reader
-                    .read(kCurrent, currents.first(), Reader::kAggregated, Reader::kFifteenMinutes,
-                          Reader::kTenMinutes)
-                    .size()
-                >= kMinimumNecSamples)
+        if (!currents.isEmpty() && necCurrents(currents.first()).size() >= kMinimumNecSamples)
             return true;
     }
     if (m_norm.isIEEE519()) {
@@ -1837,15 +1832,21 @@ void ReportsAdapter::getCurrentHarmonics()
     m_dataSet.setCurrentHarmonicsTotal(std::move(record));
 }
 
+// A load-study recording keeps its norm record at 15 minutes, its interval flags with it: it has
+// no 10-minute record whose flags the currents could be joined to.
+ReportsAdapter::Series ReportsAdapter::necCurrents(quint8 channel) const
+{
+    return m_reader.read(kCurrent, channel, Reader::kAggregated, Reader::kFifteenMinutes,
+                         Reader::kFifteenMinutes);
+}
+
 void ReportsAdapter::getCurrentsNec22087()
 {
     if (!m_norm.isNec22087())
         return;
     auto record = std::make_unique<ReportsDataCurrentSamplesNEC22087>();
     for (quint8 channel : m_reader.currentChannels()) {
-        record->setSamples(channel,
-                           m_reader.read(kCurrent, channel, Reader::kAggregated,
-                                         Reader::kFifteenMinutes, Reader::kTenMinutes));
+        record->setSamples(channel, necCurrents(channel));
     }
     record->setEnoughSamples(record->hasEnoughSamples());
     record->setCircuitRating(m_options.nec22087CircuitRating);

@@ -160,6 +160,8 @@ private:
     bool isAvailable(int type) const;
     bool isIeee519() const;
     bool providesControlSignal(int signal) const;
+    // The 15-minute currents of a channel that a load study evaluates.
+    Series necCurrents(quint8 channel) const;
 
     FlickerSeries readFlickerSeries(quint8 channel, quint8 measureType, quint8 averaging,
                                     int flaggingMode, ReportsPowerZero powerClass) const;

@@ -906,6 +906,40 @@ private slots:
         QCOMPARE(samples->deviceCurrent(), 30.0);
     }
 
+    // A load study's record holds its interval flags at 15 minutes, beside its currents, and
+    // no 10-minute flags: an interval they mark is left out of the study and of the check for
+    // enough data, and the unmarked ones are all read.
+    void nec22087FlaggedInterval_data()
+    {
+        QTest::addColumn<int>("flaggingMode");
+        QTest::addColumn<bool>("evaluable");
+        QTest::addColumn<double>("sustained");
+        QTest::newRow("every interval") << 0 << true << 30.0;
+        QTest::newRow("flagged interval left out") << 1 << false << qQNaN();
+    }
+    void nec22087FlaggedInterval()
+    {
+        QFETCH(int, flaggingMode);
+        QFETCH(bool, evaluable);
+        QFETCH(double, sustained);
+        auto source = rows(12);
+        for (quint8 phase : {7, 8, 9})
+            source->setValues(column(1, phase, 130, 14), repeated(12, 30));
+        QVector<float> flags = repeated(12, 0);
+        // The interval flag that the flagging mode 1 leaves out.
+        flags[5] = 0x40;
+        source->setValues(
+            column(231, 254, 254, 14, -1, Vtl15::Vtl15CmgValueTypeWithUnit::kDefaultUnit), flags);
+        ReportsAdapter::Options options = defaultOptions();
+        options.flaggingMode = flaggingMode;
+        Run run(std::move(source), withKind(NormParameters::Nec22087), generatorData(3), options);
+        QCOMPARE(run.adapter.hasEvaluableData(), evaluable);
+        run.adapter.getCurrentsNec22087();
+        const ReportsDataCurrentSamplesNEC22087* samples = run.set.currentSamplesNec22087();
+        QCOMPARE(samples->enoughSamples(), evaluable);
+        QVERIFY(same(samples->maximumSustainedCurrent(), sustained));
+    }
+
     void controlSignals_data()
     {
         QTest::addColumn<bool>("allPhases");

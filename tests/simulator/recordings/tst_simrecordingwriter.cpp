@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(f32(norm, 24), float(230.0 - 115.0 * 0.1 / 600.0));
     }
 
+    // A load study's norm record of 15 minutes: its blocks, closed on the quarter hours with
+    // their own code, follow the user's 10-minute block they end with or within, so that the
+    // blocks of each code stand in time order.
+    void quarterHourNormBlocksFallBetweenTheUserBlocks()
+    {
+        SimRecordingWriter::Plan plan = dayPlan();
+        plan.normPqaPayload = [](const SimRecordingSignal&, qint64, qint64) {
+            return QByteArray(4, '\0');
+        };
+        plan.normPqaAveragingCode = 21;
+        plan.normPqaPeriodMs = 900000;
+        const QByteArray pqa = SimRecordingWriter::pqa(signal(), plan, kDay);
+        const int userBytes = SimRecordingRecords::kPqaV45HeaderBytes + 9 * 4;
+        const int normBytes = SimRecordingRecords::kPqaV45HeaderBytes + 4;
+        QCOMPARE(pqa.size(), 144 * userBytes + 96 * normBytes);
+        // Code and minutes of begin and end of each block in file order.
+        QList<QList<int>> blocks;
+        for (int at = 0; at < pqa.size();) {
+            const int length = int(qFromLittleEndian<quint16>(pqa.constData() + at + 2));
+            QVERIFY(length == userBytes || length == normBytes);
+            auto minute = [&](int offset) {
+                return int((u32(pqa, at + offset) - 0x80000000u) / 600000u);
+            };
+            blocks << QList<int>{int(pqa.at(at + 7)), minute(16), minute(20)};
+            at += length;
+        }
+        const QList<QList<int>> opening{{13, 0, 10},  {13, 10, 20}, {21, 0, 15},
+                                        {13, 20, 30}, {21, 15, 30}, {13, 30, 40}};
+        QCOMPARE(blocks.mid(0, opening.size()), opening);
+        QCOMPARE(blocks.last(), (QList<int>{21, 1425, 1440}));
+        QCOMPARE(blocks.at(blocks.size() - 2), (QList<int>{13, 1430, 1440}));
+    }
+
     void eventRecordsReadBackThroughTheEventImport()
     {
         SimRecordingRecords::Event event;

@@ -3,12 +3,13 @@
 // ctest-timeout: 600
 // Norm reports of the norm kinds besides EN 50160, as the user makes them from the main window:
 // the registered OQT-R69P simulator holds days recorded against an IEEE 519 norm, a GOST 32144
-// norm, or a month against the card's EN 50160 norm; point 1 is read, imported, and the
+// norm, a month against the card's EN 50160 norm, or the month of a load study after NEC 220.87
+// (whose norm record is kept at 15 minutes); point 1 is read, imported, and the
 // analysis' measurements page makes the report according to standard against the norm the
 // recording names. The report, saved as PDF and as HTML, holds the blocks of the norm's kind in
 // their order with the norm's limits, and its pages break within the page height: the HTML's
 // page-break paragraphs stand where a page's content would overflow, and the PDF has at least a
-// page for each of them.
+// page for each of them. A block that carries a picture holds it as a PNG image.
 #include "AnalysisJourney.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -72,6 +74,16 @@ QList<int> pageHeights(const QString& html)
         heights << height;
     }
     return heights;
+}
+
+// The first picture of an HTML page from at on, empty when there is none.
+QImage pictureFrom(const QString& html, int at)
+{
+    static const QRegularExpression kImage(
+        QStringLiteral("<img src=\"data:image/png;base64, ([A-Za-z0-9+/=]+)\""));
+    const QRegularExpressionMatch image = kImage.match(html, at);
+    return image.hasMatch() ? QImage::fromData(QByteArray::fromBase64(image.captured(1).toLatin1()))
+                            : QImage();
 }
 
 int pdfPageCount(const QByteArray& pdf)
@@ -132,8 +144,8 @@ private slots:
     }
 
     // The block titles of each kind's list in report order (beginning, title and ending blocks
-    // aside), statements of the report's text with limits of the norm's file, and the fewest
-    // pages the report takes.
+    // aside), statements of the report's text with limits of the norm's file, the fewest
+    // pages the report takes, and the title of a block whose picture is of the given width.
     void normReportOfTheKind_data()
     {
         QTest::addColumn<QString>("norm");
@@ -141,6 +153,8 @@ private slots:
         QTest::addColumn<QStringList>("blocks");
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<int>("fewestPages");
+        QTest::addColumn<QString>("picturedBlock");
+        QTest::addColumn<int>("pictureWidth");
         QTest::newRow("IEEE 519")
             << QStringLiteral("ieee519_lv.xml") << 7
             << QStringList{"GENERAL INFORMATION", "MEASUREMENTS STATISTICS",
@@ -161,7 +175,7 @@ private slots:
                            "Harmonic 35 (95.00% of measurements) 0.00 - 1.00",
                            "TDD (95.00% of measurements) 0.00 - 15.00 100.00 100.00 100.00"}
             // The 3-second harmonics tables of each of the seven days.
-            << 20;
+            << 20 << QString() << 0;
         QTest::newRow("GOST 32144")
             << QStringLiteral("gost32144_lv_ru.xml") << 7
             << QStringList{"GENERAL INFORMATION",  "MEASUREMENTS STATISTICS",
@@ -186,7 +200,7 @@ private slots:
                            "3 +5.00 4.50 4.50 4.50 +7.50 4.50 4.50 4.50",
                            "Pst 100.00% value +1.38 0.00 0.00 0.00",
                            "Number of voltage dips by residual voltage and duration."}
-            << 3;
+            << 3 << QString() << 0;
         QTest::newRow("EN 50160 over a month")
             << QStringLiteral("en50160_lv_default.xml") << 31
             << QStringList{"GENERAL INFORMATION", "MEASUREMENTS STATISTICS", "FREQUENCY", "VOLTAGE",
@@ -198,7 +212,18 @@ private slots:
                            "Dips Parameter Unit Value L1 L2 L3 Polyphase Count: [-] 31 0 0 31",
                            "Supply interruptions Parameter Unit Value L1 L2 L3 Polyphase "
                            "Count: [-] 0 0 31 31"}
-            << 4;
+            << 4 << QString() << 0;
+        QTest::newRow("NEC 220.87")
+            << QStringLiteral("nec22087_default.xml") << 30
+            << QStringList{"TIME PLOT", "GENERAL INFORMATION"}
+            << QStringList{"Start: 2026-01-01 00:00:00.000 Stop: 2026-01-31 00:00:00.000",
+                           "Time: 4w 2d 0h 0m 0s",
+                           // The dialog's circuit-breaker rating and device current, and the 5 A
+                           // the phases carried throughout as the load kept for three hours.
+                           "Circuit rating [A]: 100", "Device current [A]: 20",
+                           "Load study result [A]: 5.00"}
+            // The plot of the currents, drawn 750 pixels wide.
+            << 1 << QStringLiteral("TIME PLOT") << 750;
     }
     void normReportOfTheKind()
     {
@@ -207,6 +232,8 @@ private slots:
         QFETCH(QStringList, blocks);
         QFETCH(QStringList, statements);
         QFETCH(int, fewestPages);
+        QFETCH(QString, picturedBlock);
+        QFETCH(int, pictureWidth);
         const QString name = QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' '));
         QVERIFY(startSimulator(name, norm, days));
         VtlTest::MessageAnswers messages;
@@ -237,6 +264,13 @@ private slots:
                 text.contains(statement),
                 qPrintable(QStringLiteral("%1 not in: %2")
                                .arg(statement, text.mid(text.indexOf(statement.left(12)), 300))));
+
+        if (!picturedBlock.isEmpty()) {
+            const QImage picture = pictureFrom(document, document.indexOf(picturedBlock));
+            QVERIFY2(!picture.isNull(),
+                     qPrintable(picturedBlock + QStringLiteral(" has no picture")));
+            QCOMPARE(picture.width(), pictureWidth);
+        }
 
         // The pages: none over the page height, and the PDF breaks where the HTML does.
         const QList<int> heights = pageHeights(document);
