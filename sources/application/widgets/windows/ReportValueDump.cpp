@@ -495,9 +495,10 @@ void ReportValueDump::writeFlicker()
                          [&] { return (b.*value)(tk.key(), w.key(), subset); });
         blank();
     };
+    // The flicker limits are kept per power subset: each line reads its own.
     const auto limits = [&](const char* key, FlickerLimit limit) {
         for (const int subset : kPowerSubsets)
-            line(key, {ps(subset)}, [&] { return (b.*limit)(kBandPartial); });
+            line(key, {ps(subset)}, [&] { return (b.*limit)(subset); });
         blank();
     };
     for (const int subset : kPowerSubsets)
@@ -739,7 +740,7 @@ void ReportValueDump::writeClosingGroups()
                  [&] { return b.chilePowerValueText(pk.key(), ch.key()); });
     blank();
     for (auto ch = channelNames().cbegin(); ch != channelNames().cend(); ++ch)
-        line("current", {ch.value()}, noValue);
+        line("current", {ch.value()}, [&] { return b.chileValueText(ch.key()); });
     blank();
     line("maxContinuousLoadNEC22087", {}, [&] { return b.nec22087ResultText(); });
     line("maxContinuousLoadNEC22087Value", {}, [&] { return numberText(b.nec22087Result()); });

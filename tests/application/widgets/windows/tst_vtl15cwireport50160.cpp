@@ -6,7 +6,9 @@
 #include "NormData.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
+#include "ReportsDataChannelValues.h"
 #include "ReportsDataLimits.h"
+#include "ReportsDataPltPst.h"
 #include "ReportsDataSet.h"
 #include "ReportsNorm.h"
 #include "Vtl15CagPresenterReport.h"
@@ -35,6 +37,9 @@ constexpr int kStandardReport = 3;
 constexpr double kDipResidualPercent = 50.0;
 constexpr double kDipSeconds = 0.5;
 constexpr int kValuesPerHarmonicsKey = 4 * 51 * 8 * 4;
+constexpr int kPowerOverZero = 0;
+constexpr unsigned char kChannelL1 = 7;
+constexpr double kLargestCurrentL1 = 12.5;
 
 QAction* action(const QMainWindow& window, const char* name)
 {
@@ -87,6 +92,7 @@ private slots:
     void valueDumpPath();
     void valueDumpLines();
     void valueDumpEventTables();
+    void valueDumpFlickerLimitsAndCurrents();
     void valueDumpFileRewritten();
 
 private:
@@ -373,6 +379,31 @@ void TstVtl15CwiReport50160::valueDumpEventTables()
     QCOMPARE(linesOf(bareDump, QStringLiteral("additionalValue")).first(),
              QStringLiteral("additionalValue(Swell, Quantity_Value, Wire_None, standardReport) "));
     QCOMPARE(linesOf(bareDump, QStringLiteral("getRVCMaxDuration")).size(), 8 * 4);
+}
+
+void TstVtl15CwiReport50160::valueDumpFlickerLimitsAndCurrents()
+{
+    // Limits that differ per power subset and one channel's largest current.
+    Reports::ReportsDataSet* set = Vtl15CagPresenterReport::instance()->reportsData()->dataSet();
+    for (Reports::ReportsDataPltPst* record : {set->plt(), set->pst()}) {
+        record->setTolerance(CommonRepresentations::ToleranceRange(0.0, 1.0), kPowerOverZero);
+        record->setTolerance(CommonRepresentations::ToleranceRange(0.0, 0.8), kStandardReport);
+    }
+    set->channelValues()->setValue(kLargestCurrentL1, kChannelL1);
+    const Reports::ReportsNorm builder(QString(),
+                                       Vtl15CagPresenterReport::instance()->reportsData(),
+                                       QString(), QString(), QString(), QLocale::c(), 1);
+    const QString dump = Vtl15CwiReport50160::reportValueDump(builder);
+
+    for (const char* key : {"pltTolerance", "pltToleranceMax", "pstTolerance", "pstToleranceMax"})
+        QCOMPARE(linesOf(dump, QLatin1String(key)).size(), 4);
+    const QStringList lines = dump.split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("pltTolerance(standardReport) 0.00 - 0.80")));
+    QVERIFY(lines.contains(QStringLiteral("pltTolerance(powerOverZero) 0.00 - 1.00")));
+    QVERIFY(lines.contains(QStringLiteral("pstToleranceMax(standardReport) 0.80")));
+    QVERIFY(lines.contains(QStringLiteral("pstToleranceMax(powerOverZero) 1.00")));
+    QVERIFY(lines.contains(QStringLiteral("current(MeasureChannel_L1) 12.50")));
+    QCOMPARE(linesOf(dump, QStringLiteral("current")).size(), 20);
 }
 
 void TstVtl15CwiReport50160::valueDumpFileRewritten()
