@@ -10,6 +10,9 @@ const char* const kTemplate =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
     "<title>##TITLE##</title>"
     "<style type=\"text/css\">"
+    // The cells' text in the font and size the row markers count (a line of 14 units), not in
+    // whatever default font the platform gives the document that lays the report out.
+    "td { font-family: Arial; font-size: 12px; }"
     ".t1 { font-family: Arial; font-size: 16px; font-weight: bold; background-color: #ffcf91; "
     "padding-left: 20px; }"
     ".t2 { font-family: Arial; font-size: 14px; font-weight: normal; background-color: #EEEEEE; "

@@ -1,6 +1,7 @@
 // The blocks of a report by norm kind: the report options, the analyzer family and the
 // micro-installation settings remove blocks; every record carries the standard averaging of its
-// type, the data averaging and its power class; html joins the blocks this build has.
+// type, the data averaging and its power class; html joins the blocks this build has, and laid
+// out on the page of the PDF save it takes exactly one page for each of its page breaks.
 
 #include "VtlTest.h"
 
@@ -14,6 +15,9 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPageSize>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -278,6 +282,53 @@ private slots:
             html.indexOf(QStringLiteral("Circuit rating [A]:</td><td class=\"value\">40<"));
         QVERIFY(rating > title);
         QVERIFY(html.contains(QStringLiteral("Device current [A]:</td><td class=\"value\">32<")));
+    }
+
+    // The page breaks count a row of text as 14 units: the cells' text is laid out that high
+    // whatever default font the platform gives the document (here a large one), so no page of
+    // the document that the PDF save prints runs over onto a page of its own.
+    void laidOutPagesFollowThePageBreaks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("harmonics");
+        QTest::newRow("GOST") << 2 << 40;
+        QTest::newRow("extended harmonics") << 3 << 40;
+        QTest::newRow("IEEE 519") << 12 << 40;
+    }
+    void laidOutPagesFollowThePageBreaks()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, harmonics);
+        ReportsData data;
+        ReportsDataSet* set = data.dataSet();
+        if (kind == 2)
+            set->setGost(true);
+        else if (kind == 12)
+            set->setIeee519(true);
+        else
+            set->setExtendedVoltageHarmonics(true);
+        QCOMPARE(set->reportKind(), kind);
+        set->setUser(ReportsDataUser(QString(), QStringLiteral("OQT-R35"), QString(), QString()));
+        // No events: their blocks need the evaluation's event data, which this data set has not.
+        set->setHasEvents(false);
+        set->setHarmonicsOrderCount(harmonics);
+        set->setAveraging(13);
+        const QString html = builder(data).html();
+        const int breaks = html.count(QStringLiteral(
+            "<p class=\"clearstyle\" style=\"page-break-before: always;\">&nbsp;</p>"));
+        QVERIFY2(breaks >= 1, "a report of a single page shows nothing here");
+
+        const QFont platformFont = QGuiApplication::font();
+        QFont large = platformFont;
+        large.setPixelSize(20);
+        QGuiApplication::setFont(large);
+        QTextDocument document;
+        QGuiApplication::setFont(platformFont);
+        QCOMPARE(document.defaultFont().pixelSize(), 20);
+        // A4 at 120 dpi, in device pixels.
+        document.setPageSize(QPageSize(QPageSize::A4).sizePixels(120));
+        document.setHtml(html);
+        QCOMPARE(document.pageCount(), breaks + 1);
     }
 
     void listHelpers()

@@ -8,8 +8,8 @@
 // analysis' measurements page makes the report according to standard against the norm the
 // recording names. The report, saved as PDF and as HTML, holds the blocks of the norm's kind in
 // their order with the norm's limits, and its pages break within the page height: the HTML's
-// page-break paragraphs stand where a page's content would overflow, and the PDF has at least a
-// page for each of them. A block that carries a picture holds it as a PNG image.
+// page-break paragraphs stand where a page's content would overflow, and the PDF has exactly one
+// page for each HTML page. A block that carries a picture holds it as a PNG image.
 #include "AnalysisJourney.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -281,10 +281,9 @@ private slots:
         QVERIFY(!document.contains(QRegularExpression(QStringLiteral("PAGE_BREAK_(?!(INFO|LITE|"
                                                                      "HARD)_[0-9]{2}=[0-9]{3} "
                                                                      "-->)"))));
-        // Each break starts a page of the PDF (whose text layout may run a page over).
-        const int pdfPages = pdfPageCount(contentOf(pdf));
-        QVERIFY2(pdfPages >= heights.size(),
-                 qPrintable(QStringLiteral("%1 < %2").arg(pdfPages).arg(heights.size())));
+        // The PDF has a page for each of them: laid out on the page of the PDF save, no page's
+        // content is taller than its markers let it be.
+        QCOMPARE(pdfPageCount(contentOf(pdf)), heights.size());
         QCOMPARE(messages.shown().size(), messages.asked().size());
     }
 };
