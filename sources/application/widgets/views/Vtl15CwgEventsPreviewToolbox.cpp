@@ -27,7 +27,7 @@ QToolButton* toolButton(QWidget* parent, const char* objectName, const char* ico
     button->setCheckable(false);
     button->setAutoExclusive(true);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
 

@@ -59,7 +59,7 @@ void TstVtl15CwgEventsPreviewToolbox::actionsSendTheirSignals()
         (QList<QAction*>{box.valueDurationAction(), box.ansiCbemaAction(), box.waveformAction()}));
     QCOMPARE(box.reportButton()->actions(), QList<QAction*>{box.userReportAction()});
     for (QToolButton* button : {box.plotButton(), box.reportButton()}) {
-        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
     }
     QCOMPARE(box.valueDurationAction()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
