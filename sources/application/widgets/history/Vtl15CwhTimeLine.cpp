@@ -186,7 +186,14 @@ void Vtl15CwhTimeLine::mouseEvent(QMouseEvent* event)
             selection->setSelectedTo(Vtl15CmtDateTime(Vtl15CwhHistory::toUnsigned(t)));
             break;
         case DragMode_Range: {
-            const double delta = t - fromPixel(m_lastMouseX - left);
+            double delta = t - fromPixel(m_lastMouseX - left);
+            // The range stops at the edges of the available range with its length kept: the
+            // selection would otherwise pin the leading end there and shorten the range.
+            const Vtl15CmtDateTimeRange& available = selection->availableRange();
+            const double earliest = static_cast<double>(available.begin().nanoseconds()) - from;
+            const double latest = static_cast<double>(available.end().nanoseconds()) - to;
+            if (earliest <= latest)
+                delta = std::min(std::max(delta, earliest), latest);
             selection->setSelectedRange(Vtl15CmtDateTime(Vtl15CwhHistory::toUnsigned(from + delta)),
                                         Vtl15CmtDateTime(Vtl15CwhHistory::toUnsigned(to + delta)));
             break;

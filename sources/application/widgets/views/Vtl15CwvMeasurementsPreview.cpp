@@ -244,7 +244,9 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     , m_autoTddRight(invalidDouble())
 {
     m_ui.setupUi(this);
-    m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(this);
+    // The menu's select and copy keys belong to the table: elsewhere on the page they keep their
+    // own meaning.
+    m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(m_ui.m_measurementsTableView);
     m_flickerNorm = std::make_unique<Vtl15CwgComboBox>();
     m_reportUser = new Vtl15CwvMeasurementsPreviewReportUser(this);
     m_reportNorm = new Vtl15CwvMeasurementsPreviewReport50160(this);

@@ -165,6 +165,9 @@ private slots:
         QTest::newRow("the end") << 200 << 240 << 100 << 240;
         QTest::newRow("the whole range") << 150 << 170 << 120 << 220;
         QTest::newRow("the whole range back") << 150 << 110 << 60 << 160;
+        // At an edge of the available range (pixels 0 to 400) the range stops, its length kept.
+        QTest::newRow("the whole range past the end") << 150 << 400 << 300 << 400;
+        QTest::newRow("the whole range past the begin") << 150 << -100 << 0 << 100;
     }
 
     void leftButtonDrags()

@@ -24,6 +24,7 @@
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15IestASchema.h"
 #include "Vtl15IestTableReader.h"
@@ -166,6 +167,7 @@ private slots:
     void init();
     void cleanup();
     void unboundOffersNothing();
+    void copyAndSelectKeysBelongToTheTable();
     void recordingWithoutNormShowsUserData();
     void columns_data();
     void columns();
@@ -316,6 +318,34 @@ void TstVtl15CwvMeasurementsPreview::unboundOffersNothing()
                               preview.userReportAction(), preview.energyCostAction(),
                               preview.summaryAction()}));
     QCOMPARE(preview.timePlotAction()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+}
+
+void TstVtl15CwvMeasurementsPreview::copyAndSelectKeysBelongToTheTable()
+{
+    Vtl15CwvMeasurementsPreview preview;
+    Vtl15CwmMeasurmentsPreviewContextMenu* menu = preview.contextMenu();
+    QSignalSpy copies(menu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalCopyToClipboard);
+    QSignalSpy selects(menu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalSelectAll);
+    preview.show();
+    QApplication::setActiveWindow(&preview);
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+
+    // Elsewhere on the page the keys are not the table's.
+    QWidget* outside = preview.form().checkBox_selectAll;
+    outside->setFocus();
+    QTRY_VERIFY(outside->hasFocus());
+    QTest::keySequence(outside, QKeySequence(QKeySequence::Copy));
+    QTest::keySequence(outside, QKeySequence(QKeySequence::SelectAll));
+    QCOMPARE(copies.count(), 0);
+    QCOMPARE(selects.count(), 0);
+
+    QWidget* table = preview.form().m_measurementsTableView;
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keySequence(table, QKeySequence(QKeySequence::Copy));
+    QTest::keySequence(table, QKeySequence(QKeySequence::SelectAll));
+    QCOMPARE(copies.count(), 1);
+    QCOMPARE(selects.count(), 1);
 }
 
 void TstVtl15CwvMeasurementsPreview::recordingWithoutNormShowsUserData()
