@@ -6,6 +6,8 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
+
 namespace Reports {
 namespace PhaseTable {
 namespace {
@@ -136,6 +138,18 @@ QString withoutRows(QString text, const QStringList& hiddenRows)
 bool isMarkedExceeded(const QString& valueText)
 {
     return valueText.endsWith(QStringLiteral("*</font>"));
+}
+
+bool isAnyShownExceeded(const QStringList& share, const QStringList& shareAll, bool allValuesBand,
+                        const QStringList& maximum, const QStringList& minimum,
+                        const QStringList& hiddenRows)
+{
+    QStringList shown = share;
+    if (allValuesBand)
+        shown << shareAll;
+    if (!hiddenRows.contains(QStringLiteral("MEASUREMENTS")))
+        shown << maximum << minimum;
+    return std::any_of(shown.cbegin(), shown.cend(), isMarkedExceeded);
 }
 
 } // namespace PhaseTable

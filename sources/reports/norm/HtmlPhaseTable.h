@@ -30,6 +30,11 @@ void insertLabels(QMap<QString, QString>& values, const QStringList& phaseLabels
 QString withoutRows(QString text, const QStringList& hiddenRows);
 // Whether a value text is marked as beyond its limit.
 bool isMarkedExceeded(const QString& valueText);
+// Whether a shown cell is beyond its limit: a share cell, a cell of the share of all values when
+// that band is checked, or an extreme unless the "MEASUREMENTS" section is hidden.
+bool isAnyShownExceeded(const QStringList& share, const QStringList& shareAll, bool allValuesBand,
+                        const QStringList& maximum, const QStringList& minimum,
+                        const QStringList& hiddenRows);
 
 } // namespace PhaseTable
 } // namespace Reports

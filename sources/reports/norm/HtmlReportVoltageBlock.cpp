@@ -11,8 +11,6 @@
 #include "ReportsNorm.h"
 #include "ReportsValueKeys.h"
 
-#include <algorithm>
-
 namespace Reports {
 namespace {
 
@@ -105,12 +103,8 @@ void HtmlReportVoltageBlock::fillVoltageValues(const ReportsNorm& norm, int powe
                           norm.voltageLowerLimitText(extremesBand), minimum);
 
     // One footnote for every shown cell beyond its limit.
-    QStringList shown = share;
-    if (allValuesBand)
-        shown << shareAll;
-    if (!hiddenRows.contains(QStringLiteral("MEASUREMENTS")))
-        shown << maximum << minimum;
-    const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
+    const bool exceeded = PhaseTable::isAnyShownExceeded(share, shareAll, allValuesBand, maximum,
+                                                         minimum, hiddenRows);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
                   footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
 }

@@ -11,8 +11,6 @@
 #include "ReportsNorm.h"
 #include "ReportsValueKeys.h"
 
-#include <algorithm>
-
 namespace Reports {
 namespace {
 
@@ -94,12 +92,8 @@ void HtmlReportVoltagePhaseToPhaseBlock::fillValues()
                           reportText("Minimum") + QLatin1Char(' ') + allMeasurements,
                           norm.phaseToPhaseToleranceRangeText(extremesBand), minimum);
 
-    QStringList shown = share;
-    if (allValuesBand)
-        shown << shareAll;
-    if (!m_hiddenRows.contains(QStringLiteral("MEASUREMENTS")))
-        shown << maximum << minimum;
-    const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
+    const bool exceeded = PhaseTable::isAnyShownExceeded(share, shareAll, allValuesBand, maximum,
+                                                         minimum, m_hiddenRows);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
                   footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
     mutableValues() = values;
