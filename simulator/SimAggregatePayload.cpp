@@ -35,6 +35,8 @@ namespace {
 constexpr int kUserRecord = 0;
 // The norm's record, kept beside the user's by a point recorded against a norm.
 constexpr int kNormRecord = 1;
+// The additional averaging's record of a micro-installation norm.
+constexpr int kAdditionalRecord = 2;
 // Measure types from here on are the block header's columns (status, coefficients, times).
 constexpr quint8 kFirstHeaderMeasure = 230;
 constexpr quint8 kNewHeaderVersion = 5;
@@ -45,8 +47,13 @@ const char* const kR26FamilyPrefix = "OQT-R26";
 // The model with a record of its own under the earlier headers.
 const char* const kR18Model = "OQT-R18";
 
+// The drawn active power of the quarter hour (P+ of 15 minutes).
+constexpr quint8 kPositivePowerP15Min = 242;
+
 // Plt covers two hours, from midnight on.
 constexpr qint64 kPltPeriodMs = 2 * 3600 * 1000;
+// The values of the quarter hour: a block holds those of the quarter hour that ends within it.
+constexpr quint8 kQuarterHourAveraging = 14;
 
 // The firmware from which a model's import reads the newer block headers: the recording-format
 // one unless a row names another.
@@ -147,6 +154,10 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
         if (point.general().isEn50160())
             result.normColumns =
                 Vtl15CmimR35SchemaSeparate(adapter, kNormRecord).columnDescriptions().columns();
+        if (point.general().isEn50160() && point.general().isNormMicroinstallations())
+            result.additionalColumns = Vtl15CmimR35SchemaSeparate(adapter, kAdditionalRecord)
+                                           .columnDescriptions()
+                                           .columns();
     } else if (model == QLatin1String(kR18Model))
         result.columns = Vtl15CmimR18Schema(adapter, kUserRecord).columnDescriptions().columns();
     else
@@ -160,7 +171,7 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
     using namespace Vtl15;
     const Vtl15CmgValueType& type = column.valueType();
     const int channel = int(type.channel());
-    switch (type.measureType()) {
+    switch (int(type.measureType())) {
     case MTVoltage:
         if (channel < MeasureChannel_L1N || channel > MeasureChannel_L3N)
             return 0.0;
@@ -211,13 +222,18 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
     case MTVoltageFreq10Sec: return SimRecordingSignal::kFrequencyHz;
     case MTPowerP:
     case MTPositivePowerP:
+    case MTPowerP15Min:
+    case kPositivePowerP15Min:
     case MTPowerQBudeanu:
-    case MTPowerQIEEE1459: {
-        // The undisturbed powers: each phase's, the three together on the total.
-        const double phase =
-            type.measureType() == MTPowerP || type.measureType() == MTPositivePowerP
-            ? SimRecordingSignal::activePowerWatts()
-            : SimRecordingSignal::reactivePowerVars();
+    case MTPowerQIEEE1459:
+    case MTPowerQ15Min: {
+        // The undisturbed powers, of ten minutes or of the quarter hour alike: each phase's,
+        // the three together on the total.
+        const quint8 measure = quint8(type.measureType());
+        const bool active = measure == MTPowerP || measure == MTPositivePowerP
+            || measure == MTPowerP15Min || measure == kPositivePowerP15Min;
+        const double phase = active ? SimRecordingSignal::activePowerWatts()
+                                    : SimRecordingSignal::reactivePowerVars();
         if (channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3)
             return phase;
         return channel == MeasureChannel_Total ? SimRecordingSignal::kPhases * phase : 0.0;
@@ -253,7 +269,20 @@ QByteArray SimAggregatePayload::payload(const QVector<Vtl15::Vtl15SmstColumnDesc
             bytes += QByteArray(size, char(0xFF));
             continue;
         }
-        const double v = value(column, signal, fromMs, toMs);
+        qint64 from = fromMs;
+        qint64 to = toMs;
+        if (column.averaging() == kQuarterHourAveraging) {
+            // A 10-minute block holds the quarter hour's values when the quarter hour ends
+            // within it (at its end, or inside it as the header's flag tells); the blocks
+            // without such an end mark them absent.
+            to = SimRecordingWriter::quarterHourEndIn(fromMs, toMs);
+            if (to < 0) {
+                bytes += QByteArray(size, char(0xFF));
+                continue;
+            }
+            from = to - SimRecordingWriter::kMsPerQuarterHour;
+        }
+        const double v = value(column, signal, from, to);
         const bool isFloat = dataType == DataType_Float32_Coef0
             || dataType == DataType_Float32_Coef1 || dataType == DataType_Float32;
         if (isFloat && size == 4) {

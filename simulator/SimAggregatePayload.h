@@ -29,6 +29,10 @@ public:
         // The norm's record (record kind 1) of a point recorded against a norm under the newer
         // headers; empty otherwise.
         QVector<Vtl15::Vtl15SmstColumnDescription> normColumns;
+        // The record of the additional averaging (record kind 2) that a point recorded against a
+        // micro-installation norm keeps beside the norm's under the newer headers; empty
+        // otherwise.
+        QVector<Vtl15::Vtl15SmstColumnDescription> additionalColumns;
         // Whether the point registers the voltage events coded with their phases as well (the
         // events of a polyphase system that the norm report's statistics count).
         bool perPhaseVoltageEvents = false;
@@ -59,9 +63,11 @@ public:
     // harmonics (the phase's RMS, 5 A), the voltages' third harmonic and THD (4.5 % of the
     // fundamental), the positive sequence of the balanced voltages (their mean), the active-energy
     // counters EP+ at the block's end (each phase's, their sum on the total), the active power P
-    // (also as the drawn power P+) and the reactive power Q of the phases (their sum on the
-    // total), the TDD's pair of no distortion current and the phase's 5 A, 0 for everything else
-    // (other orders, flicker, unbalance, the currents' THD, EP-, the generated power P-);
+    // (also as the drawn power P+, and both of the quarter hour) and the reactive power Q of
+    // the phases (their sum on the total), the TDD's pair of no distortion current and the
+    // phase's 5 A, 0 for everything else (other orders, flicker, unbalance, the currents' THD,
+    // EP-, the generated power P-); the quarter hour's columns hold the quarter hour that ends
+    // within the block, and are marked absent in a block within which none ends;
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
     // kCoefficient0 or kCoefficient1), each element of a 16-bit array the same way (the 10-second
     // frequencies of a 10-minute block), other types as zero bytes.

@@ -42,6 +42,9 @@ constexpr qint64 kMsPerHour = 3600000;
 constexpr qint64 kMsPerQuarterHour = 900000;
 // The stored averaging code of blocks closed on the quarter hours.
 constexpr quint8 kQuarterHourBlocks = 21;
+// The stored averaging code of the 10-second blocks of the additional averaging.
+constexpr quint8 kTenSecondBlocks = 27;
+constexpr qint64 kMsPerTenSeconds = 10000;
 // The recording a Linux-based meter's card holds.
 constexpr int kMeterRecording = 1;
 
@@ -135,6 +138,13 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
             plans.first().normPqaAveragingCode = kQuarterHourBlocks;
             plans.first().normPqaPeriodMs = kMsPerQuarterHour;
         }
+    }
+    // A micro-installation norm's mode records its 10-second additional averaging too, in
+    // blocks of its own code.
+    if (!record.normColumns.isEmpty() && !record.additionalColumns.isEmpty()) {
+        plans.first().additionalPqaPayload = SimAggregatePayload::writer(record.additionalColumns);
+        plans.first().additionalPqaAveragingCode = kTenSecondBlocks;
+        plans.first().additionalPqaPeriodMs = kMsPerTenSeconds;
     }
     plans.first().pqaCoefficient0 = SimAggregatePayload::kCoefficient0;
     plans.first().pqaCoefficient1 = SimAggregatePayload::kCoefficient1;

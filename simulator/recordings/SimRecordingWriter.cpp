@@ -107,6 +107,14 @@ QByteArray logTime(qint64 ms)
 
 } // namespace
 
+qint64 SimRecordingWriter::quarterHourEndIn(qint64 fromMs, qint64 toMs)
+{
+    if (toMs <= fromMs || toMs < 0)
+        return -1;
+    const qint64 end = toMs / kMsPerQuarterHour * kMsPerQuarterHour;
+    return end > fromMs ? end : -1;
+}
+
 QString SimRecordingWriter::dayFile(int point, const QDate& day, const QString& extension)
 {
     return QStringLiteral("POINT%1/%2/%2.%3")
@@ -147,16 +155,17 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
     if (plan.pqaPeriodMs <= 0)
         return bytes;
     const bool earlier = plan.pqaVersion == 2 || plan.pqaVersion == 3;
-    auto block = [&](quint8 averagingCode, qint64 t, qint64 end, const QByteArray& values) {
+    auto block = [&](quint8 averagingCode, qint64 t, qint64 end, const QByteArray& values,
+                     quint8 flags = 0) {
         // The end of the last block of a day is the next midnight, tick 864000000 of the day.
         const quint32 biasedStart = SimRecordingRecords::biased(t, start);
         const quint32 biasedEnd =
             quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias);
         QByteArray written = earlier
-            ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, averagingCode, biasedStart, biasedEnd,
-                                         values)
-            : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, averagingCode, biasedStart, biasedEnd,
-                                          values);
+            ? SimRecordingRecords::pqaV2(plan.pqaVersion, flags, averagingCode, biasedStart,
+                                         biasedEnd, values)
+            : SimRecordingRecords::pqaV45(plan.pqaVersion, flags, averagingCode, biasedStart,
+                                          biasedEnd, values);
         const int coefficients = earlier ? kEarlierCoefficientsOffset : kCoefficientsOffset;
         putFloat(written, coefficients, plan.pqaCoefficient0);
         putFloat(written, coefficients + 4, plan.pqaCoefficient1);
@@ -164,14 +173,37 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
     };
     // Blocks on whole multiples of the period, each one only when the recording covers it.
     auto firstOf = [from](qint64 period) { return (from + period - 1) / period * period; };
-    const qint64 normPeriod = plan.normPqaPeriodMs > 0 ? plan.normPqaPeriodMs : plan.pqaPeriodMs;
-    qint64 norm = firstOf(normPeriod);
-    // The norm's blocks follow the user's block they end with or before, as they are written.
-    auto normBlocksUntil = [&](qint64 until) {
-        for (; plan.normPqaPayload && norm + normPeriod <= std::min(until, to);
-             norm += normPeriod) {
-            bytes += block(plan.normPqaAveragingCode, norm, norm + normPeriod,
-                           plan.normPqaPayload(signal, norm, norm + normPeriod));
+    // A record kept beside the user's: its blocks follow the user's block they end with or
+    // before, as they are written.
+    struct BesideRecord
+    {
+        const PqaPayload& payload;
+        quint8 averagingCode;
+        qint64 periodMs;
+        bool quarterHourFlag;
+        qint64 next;
+    };
+    auto besideRecord = [&](const PqaPayload& payload, quint8 code, qint64 periodMs,
+                            bool quarterHourFlag) {
+        const qint64 period = periodMs > 0 ? periodMs : plan.pqaPeriodMs;
+        return BesideRecord{payload, code, period, quarterHourFlag, firstOf(period)};
+    };
+    BesideRecord beside[] = {
+        besideRecord(plan.additionalPqaPayload, plan.additionalPqaAveragingCode,
+                     plan.additionalPqaPeriodMs, false),
+        besideRecord(plan.normPqaPayload, plan.normPqaAveragingCode, plan.normPqaPeriodMs, true),
+    };
+    auto besideBlocksUntil = [&](qint64 until) {
+        for (BesideRecord& record : beside) {
+            for (; record.payload && record.next + record.periodMs <= std::min(until, to);
+                 record.next += record.periodMs) {
+                const qint64 end = record.next + record.periodMs;
+                const qint64 quarter = quarterHourEndIn(record.next, end);
+                const bool inside = record.quarterHourFlag && quarter >= 0 && quarter < end;
+                bytes += block(record.averagingCode, record.next, end,
+                               record.payload(signal, record.next, end),
+                               inside ? kQuarterHourInsideFlag : 0);
+            }
         }
     };
     for (qint64 t = firstOf(plan.pqaPeriodMs); t + plan.pqaPeriodMs <= to; t += plan.pqaPeriodMs) {
@@ -179,9 +211,9 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
         bytes += block(plan.pqaAveragingCode, t, end,
                        plan.pqaPayload ? plan.pqaPayload(signal, t, end)
                                        : defaultPqaPayload(signal, t, end));
-        normBlocksUntil(end);
+        besideBlocksUntil(end);
     }
-    normBlocksUntil(to);
+    besideBlocksUntil(to);
     return bytes;
 }
 

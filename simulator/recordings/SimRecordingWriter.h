@@ -41,12 +41,19 @@ public:
         PqaPayload pqaPayload;
         // The norm's record of a point recorded against a norm: when set, every period's block
         // is followed by one of this payload with the norm record's code (18: the clock-aligned
-        // 10 minutes), as an analyzer writes the two records of a norm recording.
+        // 10 minutes), as an analyzer writes the two records of a norm recording; a norm block
+        // within which a quarter hour ends carries kQuarterHourInsideFlag.
         PqaPayload normPqaPayload;
         quint8 normPqaAveragingCode = 18;
         // The length of the norm record's blocks: a load study after NEC 220.87 keeps its norm
         // record at 15 minutes (code 21), its blocks then falling between the user's.
         qint64 normPqaPeriodMs = 600000;
+        // The additional averaging's record of a micro-installation norm: when set, its blocks
+        // of this length and code (27: 10 seconds) follow the user's block they end with or
+        // before, ahead of the norm's.
+        PqaPayload additionalPqaPayload;
+        quint8 additionalPqaAveragingCode = 27;
+        qint64 additionalPqaPeriodMs = 10000;
         // The header's two scale factors of the 16-bit fields (coefficients 0 and 1, float32 at
         // bytes 8 and 12 of the newer headers, 7 and 11 of the earlier ones); 0 by default.
         float pqaCoefficient0 = 0.0f;
@@ -59,6 +66,14 @@ public:
         // polyphase system do whose configuration registers those events.
         bool perPhaseVoltageEvents = false;
     };
+
+    static constexpr qint64 kMsPerQuarterHour = 900000;
+    // The header flag of a norm block within which (not at its end) a quarter hour ends: the
+    // block's quarter-hour values end there.
+    static constexpr quint8 kQuarterHourInsideFlag = 0x20;
+
+    // The end of the last quarter hour that ends in (fromMs, toMs], or -1 when none does.
+    static qint64 quarterHourEndIn(qint64 fromMs, qint64 toMs);
 
     // "POINT1/20260302/20260302.PQA" and the part form "POINT1/20260302/26030200.PQA".
     static QString dayFile(int point, const QDate& day, const QString& extension);

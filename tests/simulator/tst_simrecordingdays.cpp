@@ -413,6 +413,41 @@ private slots:
                                            MeasureChannel_Total};
         QCOMPARE(normPowerChannels, micro ? phasesAndTotal : QList<int>());
 
+        // What the micro-installation report's power table counts besides: the active power of
+        // every 10 seconds (the additional averaging's record) and of every quarter hour.
+        QMap<int, QList<int>> fastAndQuarterChannels;
+        for (const Vtl15CmstA1Files::FileColumn& file : normFiles.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            const Averaging averaging = Averaging(file.column.averaging());
+            const bool fast = type.measureType() == MTPowerP && averaging == Averaging_10s;
+            const bool quarter =
+                type.measureType() == MTPowerP15Min && averaging == Averaging_15min;
+            if ((!fast && !quarter) || type.value() != Vtl15CmgValueType::kValueAverage)
+                continue;
+            auto table = createTableReader(
+                stored, ColumnAveraging{averaging, false}, normFiles.files(),
+                {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kDays * (fast ? 8640 : 96));
+            const quint64 first = table->seekToIndex(0).nanoseconds();
+            QCOMPARE(table->seekNext().nanoseconds() - first,
+                     quint64(fast ? 10 : 900) * 1000000000u);
+            Vtl15CmgValueType sameAsTenMinutes = type;
+            sameAsTenMinutes.setMeasureType(MTPowerP);
+            QCOMPARE(qRound(table->value(0) * 10), qRound(expectedValue(sameAsTenMinutes) * 10));
+            QVERIFY(table->seekToIndex(table->rowCount() - 1).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), qRound(expectedValue(sameAsTenMinutes) * 10));
+            fastAndQuarterChannels[averaging] << int(type.channel());
+        }
+        for (QList<int>& channels : fastAndQuarterChannels)
+            std::sort(channels.begin(), channels.end());
+        QCOMPARE(fastAndQuarterChannels.value(Averaging_10s),
+                 micro ? phasesAndTotal : QList<int>());
+        QCOMPARE(fastAndQuarterChannels.value(Averaging_15min),
+                 micro ? phasesAndTotal : QList<int>());
+
         // A load study keeps its norm record at 15 minutes: the currents of the phases with the
         // record's interval flags, a row for each quarter hour.
         if (!provider.general().isNormNec22087())

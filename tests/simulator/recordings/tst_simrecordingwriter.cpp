@@ -153,6 +153,54 @@ private slots:
         QCOMPARE(blocks.at(blocks.size() - 2), (QList<int>{13, 1430, 1440}));
     }
 
+    // A micro-installation norm's recording: the 10-second blocks of the additional averaging
+    // follow the user's block they end with or within, ahead of the norm's block; a norm block
+    // within which a quarter hour ends (not at its end) carries the flag that cuts its
+    // quarter-hour values there.
+    void additionalBlocksPrecedeTheNormBlock()
+    {
+        SimRecordingWriter::Plan plan = dayPlan();
+        plan.normPqaPayload = [](const SimRecordingSignal&, qint64, qint64) {
+            return QByteArray(4, '\0');
+        };
+        plan.additionalPqaPayload = [](const SimRecordingSignal&, qint64, qint64) {
+            return QByteArray(2, '\0');
+        };
+        const QByteArray pqa = SimRecordingWriter::pqa(signal(), plan, kDay);
+        const int userBytes = SimRecordingRecords::kPqaV45HeaderBytes + 9 * 4;
+        const int normBytes = SimRecordingRecords::kPqaV45HeaderBytes + 4;
+        const int additionalBytes = SimRecordingRecords::kPqaV45HeaderBytes + 2;
+        QCOMPARE(pqa.size(), 144 * (userBytes + normBytes) + 8640 * additionalBytes);
+        // Code, flags and the seconds of begin and end of each block in file order.
+        QList<QList<int>> blocks;
+        for (int at = 0; at < pqa.size();) {
+            const int length = int(qFromLittleEndian<quint16>(pqa.constData() + at + 2));
+            QVERIFY(length == userBytes || length == normBytes || length == additionalBytes);
+            auto second = [&](int offset) {
+                return int((u32(pqa, at + offset) - 0x80000000u) / 10000u);
+            };
+            blocks << QList<int>{int(pqa.at(at + 7)), int(pqa.at(at + 5)), second(16), second(20)};
+            at += length;
+        }
+        const int perPeriod = 1 + 60 + 1;
+        QCOMPARE(blocks.size(), 144 * perPeriod);
+        QCOMPARE(blocks.at(0), (QList<int>{13, 0, 0, 600}));
+        QCOMPARE(blocks.at(1), (QList<int>{27, 0, 0, 10}));
+        QCOMPARE(blocks.at(60), (QList<int>{27, 0, 590, 600}));
+        QCOMPARE(blocks.at(61), (QList<int>{18, 0, 0, 600}));
+        // 00:10 to 00:20 holds the end of the first quarter hour; 00:20 to 00:30 ends with the
+        // second.
+        QCOMPARE(blocks.at(perPeriod + 61), (QList<int>{18, 0x20, 600, 1200}));
+        QCOMPARE(blocks.at(2 * perPeriod + 61), (QList<int>{18, 0, 1200, 1800}));
+        QCOMPARE(blocks.at(4 * perPeriod + 61), (QList<int>{18, 0x20, 2400, 3000}));
+        QCOMPARE(blocks.last(), (QList<int>{18, 0, 85800, 86400}));
+        // The quarter hour whose values a block holds.
+        QCOMPARE(SimRecordingWriter::quarterHourEndIn(0, 600000), qint64(-1));
+        QCOMPARE(SimRecordingWriter::quarterHourEndIn(600000, 1200000), qint64(900000));
+        QCOMPARE(SimRecordingWriter::quarterHourEndIn(1200000, 1800000), qint64(1800000));
+        QCOMPARE(SimRecordingWriter::quarterHourEndIn(0, 900000), qint64(900000));
+    }
+
     void eventRecordsReadBackThroughTheEventImport()
     {
         SimRecordingRecords::Event event;

@@ -82,11 +82,20 @@ constexpr SourceRow kForcedForAdditional[] = {
 // Statistics a micro-installation norm forces besides the rows of every European norm: what
 // its report evaluates of the norm's aggregation, by the power the installation draws or feeds
 // (current, its THD and harmonics, active, apparent and reactive power, the drawn and fed
-// active power, power factor, distortion power) and the fifteen-minute S energy and D power.
+// active power, power factor, distortion power), the fifteen-minute S energy and D power, and
+// the fifteen-minute powers its power table and power classes are counted by (P, Q, S and the
+// drawn and fed P of 15 minutes).
 constexpr SourceRow kForcedForMicroinstallations[] = {
     {1, 1, kBitAvg},      {5, 5, kBitAvg},     {7, 7, kBitsAll},     {9, 9, kBitAvg},
     {16, 16, kBitAvg},    {23, 23, kBitAvg},   {112, 113, kBitsAll}, {128, 129, kBitAvg},
-    {195, 195, kBitInst}, {196, 196, kBitAvg},
+    {195, 195, kBitInst}, {196, 196, kBitAvg}, {236, 238, kBitAvg},  {242, 243, kBitAvg},
+};
+
+// What the firmware with separate norm records adds for a micro-installation norm: the averages
+// of 213-216 and the instantaneous values of 217-222.
+constexpr SourceRow kForcedForMicroinstallationsSeparate[] = {
+    {213, 216, kBitAvg},
+    {217, 222, kBitInst},
 };
 
 template <std::size_t N>
@@ -368,6 +377,8 @@ bool Vtl15CpsAggregateOverridable::normForces(MeasureType measure, int source,
     if (code == MTVoltageFreq10Sec)
         return bit == kBitInst && !northAmerican;
     if (micro && (bitsOf(kForcedForMicroinstallations, code) & bit) != 0)
+        return true;
+    if (micro && separateLayout && (bitsOf(kForcedForMicroinstallationsSeparate, code) & bit) != 0)
         return true;
     if (code == 197)
         return bit == kBitAvg

@@ -4,9 +4,10 @@
 // window: the registered OQT-R69P simulator holds days recorded on the inverters' three-phase
 // system with a neutral (mains code 16) against the micro-installation norm; point 1 is read,
 // imported, and the analysis' measurements page makes the report according to standard against
-// that norm. The power table counts the ten-minute periods of each phase and of the whole system
-// by their active power: the simulator's signal draws 230 V x 5 A x cos 30 degrees on every
-// phase in every period, so every period is one of consumption (P > 0).
+// that norm. The power table counts the 10-second, ten-minute and 15-minute periods of each
+// phase and of the whole system by their active power: the simulator's signal draws
+// 230 V x 5 A x cos 30 degrees on every phase in every period, so every period is one of
+// consumption (P > 0).
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
@@ -46,6 +47,10 @@ constexpr int kRecordedDays = 2;
 // period, and the report's period leaves out the row at its own end, so the last period of the
 // recording, which ends at midnight with the recording, is not among them.
 constexpr int kPeriods = kRecordedDays * 144 - 1;
+// The same for the 10-second periods of the micro-installation norm's additional averaging and
+// for the quarter hours.
+constexpr int kTenSecondPeriods = kRecordedDays * 8640 - 1;
+constexpr int kQuarterHours = kRecordedDays * 96 - 1;
 const QString kNorm = QStringLiteral("microinstallations_50kW.xml");
 constexpr int kInverterWithNeutral = 16;
 // The inverter's power in kW: its 5 % insensitivity (250 W) is below each phase's 996 W.
@@ -269,7 +274,20 @@ private slots:
         const QString period = QString::number(kPeriods);
         QCOMPARE(lines.at(2), QStringList({period, period, period, period}).join(QLatin1Char(' ')));
         // The 10-second frequency count of a three-phase system stands in the L123-N column.
-        QCOMPARE(counts.at(1).mid(0, 3), QStringList({none, none, none}));
+        // This norm carries the odd-harmonics limits, under which the report does not count the
+        // 10-second frequency: the line holds no count at all.
+        QCOMPARE(counts.at(1), QStringList({none, none, none, none}));
+        // The additional averaging's record: every ten seconds of each phase and of the whole
+        // system draws, as every quarter hour of the norm's record does.
+        // The report writes the count with its thousands separator.
+        const QString tenSeconds = QStringLiteral("17,279");
+        QCOMPARE(QString(tenSeconds).remove(QLatin1Char(',')).toInt(), kTenSecondPeriods);
+        QCOMPARE(
+            lines.at(0),
+            QStringList({tenSeconds, tenSeconds, tenSeconds, tenSeconds}).join(QLatin1Char(' ')));
+        const QString quarter = QString::number(kQuarterHours);
+        QCOMPARE(lines.at(3),
+                 QStringList({quarter, quarter, quarter, quarter}).join(QLatin1Char(' ')));
     }
 };
 

@@ -230,6 +230,10 @@ private slots:
             << true << true << 12 << 195 << kInst << false << false;
         QTest::newRow("active power needs the micro-installation norm")
             << true << true << 12 << 5 << kAvg << false << false;
+        QTest::newRow("15-minute power needs the micro-installation norm")
+            << true << true << 12 << 236 << kAvg << false << false;
+        QTest::newRow("15-minute energy needs the micro-installation norm")
+            << true << true << 12 << 221 << kInst << false << false;
     }
 
     // What a micro-installation norm forces of the norm's aggregation: besides the rows of
@@ -254,6 +258,20 @@ private slots:
         QTest::newRow("D power of 15 min avg") << true << 196 << kAvg << true;
         QTest::newRow("voltage avg as every norm") << true << 0 << kAvg << true;
         QTest::newRow("tan phi avg") << true << 11 << kAvg << false;
+        // The quarter-hour powers the power table and the power classes are counted by, in
+        // either layout; the quarter-hour tan phi and energies only in the separate records.
+        QTest::newRow("P of 15 min avg") << true << 236 << kAvg << true;
+        QTest::newRow("P of 15 min max") << true << 236 << kMax << false;
+        QTest::newRow("S of 15 min avg, one record") << false << 238 << kAvg << true;
+        QTest::newRow("P+ of 15 min avg") << true << 242 << kAvg << true;
+        QTest::newRow("P- of 15 min avg, one record") << false << 243 << kAvg << true;
+        QTest::newRow("tan phi of 15 min avg") << true << 213 << kAvg << true;
+        QTest::newRow("tan phi of 15 min avg, one record") << false << 216 << kAvg << false;
+        QTest::newRow("EP+ of 15 min inst") << true << 221 << kInst << true;
+        QTest::newRow("EP+ of 15 min avg") << true << 221 << kAvg << false;
+        QTest::newRow("EP+ of 15 min inst, one record") << false << 221 << kInst << false;
+        QTest::newRow("tan phi of 10 min avg") << true << 209 << kAvg << false;
+        QTest::newRow("tan phi 15 min total avg") << true << 239 << kAvg << false;
     }
 
     void forcedByMicroinstallationNorm()
