@@ -196,6 +196,16 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
             ? fundamental * SimRecordingSignal::kVoltageThirdHarmonicPercent / 100.0
             : 0.0;
     }
+    case MTVoltageInterharmonics:
+        // Every order the same small share of the phase's fundamental.
+        return channel >= MeasureChannel_L1N && channel <= MeasureChannel_L3N
+            ? signal.meanVoltsRms(channel, fromMs, toMs) * SimRecordingSignal::kInterharmonicPercent
+                / 100.0
+            : 0.0;
+    case MTCurrentInterharmonics:
+        return channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3
+            ? SimRecordingSignal::kCurrentAmps * SimRecordingSignal::kInterharmonicPercent / 100.0
+            : 0.0;
     case MTVoltageTHD:
         return channel >= MeasureChannel_L1N && channel <= MeasureChannel_L3N
             ? SimRecordingSignal::kVoltageThirdHarmonicPercent

@@ -61,6 +61,7 @@ public:
     // type: the phase voltages'
     // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, the fundamental of the
     // harmonics (the phase's RMS, 5 A), the voltages' third harmonic and THD (4.5 % of the
+    // fundamental), every interharmonic of the phase voltages and currents (0.5 % of their
     // fundamental), the positive sequence of the balanced voltages (their mean), the active-energy
     // counters EP+ at the block's end (each phase's, their sum on the total), the active power P
     // (also as the drawn power P+, and both of the quarter hour) and the reactive power Q of

@@ -10,6 +10,7 @@
 
 #include "Clamps.h"
 #include "GroupSettings.h"
+#include "InterharmonicsGroupSettings.h"
 #include "MinMaxGroupSettings.h"
 #include "ModelModules.h"
 #include "NormParameters.h"
@@ -250,7 +251,7 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
         data->setGroupEnergyEp(energy);
         // The active and reactive powers of the phases and the total, as their averages: what a
         // micro-installation report tells the power classes of the periods by.
-        auto averaged = [](MinMaxGroupSettings group) {
+        auto averaged = [](auto group) {
             ParameterFlags flags = group.flags();
             flags.setRegisterAverage(true);
             group.setFlags(flags);
@@ -258,6 +259,10 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
         };
         data->setGroupPowerP(averaged(data->groupPowerP()));
         data->setGroupPowerQ(averaged(data->groupPowerQ()));
+        // The voltage and current interharmonics, as their averages: an analyzer whose model
+        // measures them records every order of its range, a model without them keeps none.
+        data->setGroupInterharmonicsVoltage(averaged(data->groupInterharmonicsVoltage()));
+        data->setGroupInterharmonicsCurrent(averaged(data->groupInterharmonicsCurrent()));
         frame = writeConfiguration(*data, kInterpreterIndexV9);
     } catch (const std::exception& error) {
         qWarning() << "unable to build the recording configuration:" << error.what();

@@ -41,6 +41,9 @@ public:
     // The phase voltages' third harmonic in per cent of their fundamental, and so their THD, as
     // the recorded harmonics give them (the RMS values stay the fundamental's).
     static constexpr double kVoltageThirdHarmonicPercent = 4.5;
+    // Every interharmonic of the phase voltages and currents in per cent of their fundamental,
+    // as the recorded interharmonics give them.
+    static constexpr double kInterharmonicPercent = 0.5;
     static constexpr int kPhases = 3;
 
     // The active power of each phase, in watts.

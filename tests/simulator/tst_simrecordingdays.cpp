@@ -91,6 +91,12 @@ double expectedValue(const Vtl15CmgValueType& type)
         return 230.0;
     if (type.measureType() == MTVoltageFreq)
         return 50.0;
+    // Every interharmonic 0.5 % of its fundamental: 230 V and 5 A.
+    if (type.measureType() == MTVoltageInterharmonics && channel <= MeasureChannel_L3N)
+        return 230.0 * 0.005;
+    if (type.measureType() == MTCurrentInterharmonics && channel >= MeasureChannel_L1
+        && channel <= MeasureChannel_L3)
+        return 5.0 * 0.005;
     // The active-energy counters at the first block's end: 230 V x 5 A x cos 30 degrees for ten
     // minutes on each phase, three times that on the total.
     const double phaseWh = 230.0 * 5.0 * std::cos(M_PI / 6.0) / 6.0;
@@ -141,36 +147,41 @@ private slots:
         // The record keeps the active-energy counters of the phases and the total (the OQT-R18's
         // clamps and the R26 family's records give none).
         QTest::addColumn<bool>("energy");
+        // The record keeps the interharmonics of the phase voltages and currents (the R35
+        // family's models).
+        QTest::addColumn<bool>("interharmonics");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
-                                                  << "1.30" << true << true << true << true;
-        QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
-                                                 << "1.10" << true << false << false << true;
+                                                  << "1.30" << true << true << true << true << true;
+        QTest::newRow("OQT-R35 earlier headers")
+            << "OQT-R35"
+            << "1.10" << true << false << false << true << true;
         QTest::newRow("OQT-R18") << "OQT-R18"
-                                 << "1.30" << true << false << true << false;
+                                 << "1.30" << true << false << true << false << false;
         QTest::newRow("OQT-R43") << "OQT-R43"
-                                 << "1.30" << true << true << true << true;
+                                 << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R64") << "OQT-R64"
-                                 << "1.30" << true << true << true << true;
+                                 << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R69") << "OQT-R69"
-                                 << "1.30" << true << true << true << true;
+                                 << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R82") << "OQT-R82"
-                                 << "1.30" << true << true << true << true;
+                                 << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20" << false << false << false << true;
+                                 << "1.20" << false << false << false << true << false;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16" << false << false << false << true;
+                                 << "1.16" << false << false << false << true << false;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21" << false << false << false << true;
+                                 << "3.21" << false << false << false << true << false;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21" << false << false << false << true;
-        QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
-                                                 << "3.09" << false << false << false << true;
+                                    << "3.21" << false << false << false << true << false;
+        QTest::newRow("JMV-R91 earlier headers")
+            << "JMV-R91"
+            << "3.09" << false << false << false << true << false;
         QTest::newRow("OQT-R26") << "OQT-R26"
-                                 << "1.30" << false << false << false << false;
+                                 << "1.30" << false << false << false << false << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
-                                  << "1.18" << false << false << false << false;
+                                  << "1.18" << false << false << false << false << false;
         QTest::newRow("OQT-R26Kx") << "OQT-R26Kx"
-                                   << "1.18" << false << false << false << false;
+                                   << "1.18" << false << false << false << false << false;
     }
 
     void importsWithoutDamagedBytes()
@@ -181,6 +192,7 @@ private slots:
         QFETCH(bool, norm);
         QFETCH(bool, codedEvents);
         QFETCH(bool, energy);
+        QFETCH(bool, interharmonics);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(
@@ -203,6 +215,7 @@ private slots:
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
         int checked = 0;
         int energyColumns = 0;
+        int interharmonicColumns[2] = {0, 0};
         for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
             const Vtl15SmstColumnDescription& column = file.column;
             const double expected = expectedValue(column.valueType());
@@ -218,11 +231,22 @@ private slots:
             QCOMPARE(table->rowCount(), kBlocks);
             // The first block of the recording holds no disturbance.
             QVERIFY(table->seekToIndex(0).isValid());
-            QCOMPARE(qRound(table->value(0) * 10), qRound(expected * 10));
+            const quint8 measure = column.valueType().measureType();
+            const bool interharmonic =
+                measure == MTVoltageInterharmonics || measure == MTCurrentInterharmonics;
+            // The interharmonics are small: to their stored steps of 10 mV and 1 mA.
+            const double scale = interharmonic ? 1000.0 : 10.0;
+            QCOMPARE(qRound(table->value(0) * scale), qRound(expected * scale));
             ++checked;
-            if (column.valueType().measureType() == MTEnergyPPositive)
+            if (measure == MTEnergyPPositive)
                 ++energyColumns;
+            if (interharmonic)
+                ++interharmonicColumns[measure == MTVoltageInterharmonics ? 0 : 1];
         }
+        // Orders 0 to 50 of the phase voltages and currents, where the model measures them.
+        const int orders = interharmonics ? 3 * 51 : 0;
+        QCOMPARE(interharmonicColumns[0], orders);
+        QCOMPARE(interharmonicColumns[1], orders);
         QVERIFY2(checked > 0, "the recording holds voltage or frequency averages");
         // L1, L2, L3 and the total, where the model's record keeps the energy counters.
         QCOMPARE(energyColumns, energy ? 4 : 0);

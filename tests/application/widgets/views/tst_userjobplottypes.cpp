@@ -489,12 +489,6 @@ private slots:
         QVERIFY(importFrom(source));
         VtlTest::MessageAnswers messages;
         const bool measurements = kind == TimePlot || kind == Harmonics || kind == Interharmonics;
-        if (kind == Interharmonics && showMeasurements()
-            && firstColumn([](quint8 type) {
-                   return type == MTVoltageInterharmonics || type == MTCurrentInterharmonics;
-               })
-                == 0)
-            QSKIP("the recording holds no interharmonics");
         Vtl15CwiPlot* window = measurements ? openMeasurementsPlot(kind) : openEventsPlot(kind);
         QVERIFY(window);
         auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(window->centralWidget());
@@ -561,6 +555,11 @@ private slots:
             if (row->marker() && !row->box()->valueText().isEmpty())
                 readings << row->titleText() + QLatin1String(": ") + row->box()->valueText();
         QVERIFY2(!readings.isEmpty(), qPrintable(QString::number(readOut->markerWidgets().size())));
+        // The first interharmonic column, the L1 voltage's order 0: 0.5 % of its 230 V wherever
+        // a marker stands.
+        if (kind == Interharmonics)
+            for (const QString& reading : readings)
+                QVERIFY2(reading.endsWith(QLatin1String(": 1.150 V")), qPrintable(reading));
         // Both sources hold the same recorded day: the card's plot reads what the analyzer's
         // read.
         if (source == Analyzer)
