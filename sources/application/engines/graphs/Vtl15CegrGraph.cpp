@@ -3,6 +3,7 @@
 #include "Vtl15CegrMarkerPainter.h"
 #include "Vtl15CegrStartStopAreaPainter.h"
 #include "Vtl15CegrTariffTopAreaPainter.h"
+#include "Vtl15CmgrHorizontalRange.h"
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrRect.h"
 #include "Vtl15CmgrSize.h"
@@ -95,6 +96,7 @@ Vtl15CegrGraph::Vtl15CegrGraph(int horizontalQuantity, QPair<int, int> scalePain
     // The signals name the rectangle without its namespace; queued connections need that name.
     static const int rectType = qRegisterMetaType<Vtl15CmgeRect64>("Vtl15CmgeRect64");
     Q_UNUSED(rectType)
+    m_horizontalRange = std::make_unique<Vtl15CmgrHorizontalRange>(horizontalQuantity);
     // A virtual call from the constructor reaches this class's version, also for subclasses
     // that replace it.
     initialize();
@@ -222,6 +224,8 @@ void Vtl15CegrGraph::addWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& wavef
         m_commander->addWaveform(waveform.get());
         m_commander->updateRanges();
     }
+    m_horizontalRange->addWaveform(waveform.get());
+    m_horizontalRange->update();
     updateZooms(sceneRect());
     emit signalWaveformAdded();
 }
@@ -247,6 +251,7 @@ void Vtl15CegrGraph::removeWaveform(Vtl15ImgrWaveform* waveform)
         m_commander->removeWaveform(waveform);
         m_commander->updateRanges();
     }
+    m_horizontalRange->removeWaveform(waveform);
     emit signalWaveformRemoved();
 }
 
@@ -260,6 +265,7 @@ void Vtl15CegrGraph::removeAllWaveforms()
             m_commander->removeWaveform(waveform.get());
             m_commander->updateRanges();
         }
+        m_horizontalRange->removeWaveform(waveform.get());
     }
     m_waveforms.clear();
     emit signalWaveformRemoved();
@@ -320,6 +326,7 @@ void Vtl15CegrGraph::slotWaveformChanged()
 {
     if (m_commander)
         m_commander->updateRanges();
+    m_horizontalRange->update();
     emit signalWaveformChanged();
 }
 
@@ -328,6 +335,7 @@ void Vtl15CegrGraph::slotQuantityTypeChanged()
     emit signalWaveformAboutToChange(sceneRect());
     if (m_commander)
         m_commander->updateRanges();
+    m_horizontalRange->update();
     updateZooms(sceneRect());
     emit signalQuantityTypeChanged();
 }
@@ -352,6 +360,7 @@ void Vtl15CegrGraph::setHorizontalScaleType(int type)
     if (type == m_horizontalScaleType)
         return;
     m_horizontalScaleType = type;
+    m_horizontalRange->setHorizontalScale(type);
     emit signalHorizontalScaleChanged();
 }
 

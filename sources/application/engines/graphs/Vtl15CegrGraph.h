@@ -35,6 +35,7 @@ class QPainter;
 
 namespace Vtl15 {
 
+class Vtl15CmgrHorizontalRange;
 class Vtl15CmgrViewMarker;
 class Vtl15ImgrWaveform;
 
@@ -190,6 +191,8 @@ public:
     void setVerticalScaleType(int type);
     int verticalScaleType() const { return m_verticalScaleType; }
     int horizontalQuantity() const { return m_horizontalQuantity; }
+    // The waveforms' horizontal extent, kept with the waveforms and the horizontal scale type.
+    const Vtl15CmgrHorizontalRange& horizontalRangeModel() const { return *m_horizontalRange; }
     // The horizontal scale counts from the start of the data.
     bool isRelativeHorizontal() const { return m_horizontalQuantity == 1; }
     // 0 none, 1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left; always signals.
@@ -289,6 +292,8 @@ private:
     bool m_penWidthFlag = false;
     PenWidth m_penWidth;
     int m_selectedVerticalScale = 0;
+    // Made with the graph, deleted with it.
+    std::unique_ptr<Vtl15CmgrHorizontalRange> m_horizontalRange;
 };
 
 } // namespace Vtl15

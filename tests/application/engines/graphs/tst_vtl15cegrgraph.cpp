@@ -7,6 +7,7 @@
 #include "Vtl15CegrGraphFixedYRange.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmgrHorizontalRange.h"
 #include "Vtl15CmgrVerticalCommonRange.h"
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
@@ -189,6 +190,12 @@ private slots:
         QCOMPARE(graph->waveform(1), std::static_pointer_cast<Vtl15ImgrWaveform>(b.waveform));
         QVERIFY(!graph->waveform(2));
         QCOMPARE(graph->horizontalRange(), qMakePair(qint64(0), qint64(3000)));
+        // The horizontal-range model follows the list and the scale type.
+        const Vtl15CmgrHorizontalRange& extent = graph->horizontalRangeModel();
+        QCOMPARE(extent.waveforms().size(), 2);
+        QCOMPARE(extent.automaticRange(), Vtl15CmgrInt64Range(0, 3000));
+        graph->setHorizontalScaleType(1);
+        QCOMPARE(extent.horizontalScale(), 1);
         // The first announcement carries the scene before anything was added.
         QCOMPARE(aboutToChange.first().first().value<Vtl15CmgeRect64>(),
                  corners(kMax, kMax, kMin, kMin));
@@ -198,6 +205,7 @@ private slots:
         QCOMPARE(removed.count(), 1);
         QVERIFY(!commander->rangeOf(a.waveform.get()));
         QVERIFY(commander->rangeOf(b.waveform.get()));
+        QCOMPARE(extent.waveforms().size(), 1);
         // A removed waveform no longer reaches the graph.
         QSignalSpy changed(graph, &Vtl15CegrGraph::signalWaveformChanged);
         emit a.waveform->signalModelChanged();
@@ -209,6 +217,7 @@ private slots:
         QCOMPARE(graph->waveformCount(), 0u);
         QCOMPARE(removed.count(), 2);
         QVERIFY(commander->ranges().isEmpty());
+        QVERIFY(extent.waveforms().isEmpty());
     }
 
     void graphKeepsTheLastReferenceSafe()
