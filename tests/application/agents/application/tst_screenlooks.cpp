@@ -29,6 +29,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -146,8 +147,17 @@ class TstScreenLooks : public QObject
         QVERIFY(sub);
         ui().mdiArea()->setActiveSubWindow(sub);
         sub->showMaximized();
-        QTest::qWait(50);
         QWidget* top = ui().mainWindow();
+        // A screen lays out and fills its texts in the event loop after it is shown.
+        const auto shownTexts = [screen, top] {
+            const QList<QWidget*> children = screen->findChildren<QWidget*>();
+            return std::count_if(children.cbegin(), children.cend(), [top](QWidget* widget) {
+                return !textOf(widget).trimmed().isEmpty() && widget->isVisibleTo(top)
+                    && widget->width() >= 4 && widget->height() >= 4;
+            });
+        };
+        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor([&shownTexts] { return shownTexts() > 0; }, 5000));
         const QImage picture = top->grab().toImage();
         int checked = 0;
         QStringList failures;
