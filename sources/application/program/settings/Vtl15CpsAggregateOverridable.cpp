@@ -356,26 +356,24 @@ bool Vtl15CpsAggregateOverridable::normForces(MeasureType measure, int source,
     if (m_general->isFirmwareSupported() != separateLayout)
         return false;
 
-    const bool ieee519 = m_general->isNormIeee519();
-    const bool nec22087 = m_general->isNormNec22087();
-    const bool northAmerican = ieee519 || nec22087;
     // A NEC 220.87 load study evaluates the average currents of its 15-minute record only.
-    if (nec22087)
+    if (m_general->isNormNec22087())
         return code == MTCurrent && bit == kBitAvg;
+    const bool ieee519 = m_general->isNormIeee519();
     const bool micro = m_general->isNormMicroinstallations();
     if (code == 0 || code == 25 || (code >= 245 && code <= 248))
-        return bit == kBitAvg && !northAmerican;
+        return bit == kBitAvg && !ieee519;
     if (code == 27 || code == 28)
-        return bit == kBitInst && !northAmerican;
-    // The harmonics, THD and 10-second frequency that the norm report evaluates; an IEEE 519
-    // report evaluates the voltage harmonics and THD too, a NEC 220.87 load study only currents.
+        return bit == kBitInst && !ieee519;
+    // The harmonics, THD and 10-second frequency that the norm report evaluates (an IEEE 519
+    // report too evaluates the voltage harmonics and THD).
     if (code == MTVoltageHarmonics || code == MTVoltageTHD)
-        return bit == kBitAvg && (!northAmerican || ieee519);
+        return bit == kBitAvg;
     // The current harmonics and the TDD that an IEEE 519 report holds against the load current.
     if (code == MTCurrentHarmonics || code == MTTDD)
         return bit == kBitAvg && ieee519;
     if (code == MTVoltageFreq10Sec)
-        return bit == kBitInst && !northAmerican;
+        return bit == kBitInst && !ieee519;
     if (micro && (bitsOf(kForcedForMicroinstallations, code) & bit) != 0)
         return true;
     if (micro && separateLayout && (bitsOf(kForcedForMicroinstallationsSeparate, code) & bit) != 0)
