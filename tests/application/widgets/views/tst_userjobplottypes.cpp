@@ -596,12 +596,11 @@ private slots:
         // carries 4.5 % of the fundamental (a step keeps the side of the bar nearest to the
         // marker's value, so the top is reached again with Page Up).
         if (kind == Harmonics) {
-            const QStringList steps =
-                stepFirstMarker(plot, readOut,
-                                {{Qt::Key_Home},
-                                 {Qt::Key_PageUp},
-                                 {Qt::Key_Right},
-                                 {Qt::Key_Right, Qt::Key_PageUp}});
+            const QStringList steps = stepFirstMarker(plot, readOut,
+                                                      {{Qt::Key_Home},
+                                                       {Qt::Key_PageUp},
+                                                       {Qt::Key_Right},
+                                                       {Qt::Key_Right, Qt::Key_PageUp}});
             const QStringList values{"0.000 V", "230.0 V", "0.000 V", "10.35 V"};
             QCOMPARE(steps.size(), values.size());
             for (int i = 0; i < values.size(); ++i)
