@@ -398,8 +398,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         // A block that repeats the last one of its averaging, or goes back in time, is refused:
         // its rows would stand twice or out of order in the time index.
         const Vtl15CmtDateTimeRange& last = lastAccepted[averaging];
-        if (accepted[averaging]
-            && (range.begin() < last.begin() || !(last.end() < range.end()))) {
+        if (accepted[averaging] && (range.begin() < last.begin() || !(last.end() < range.end()))) {
             trailing = false;
             resync(got);
             continue;
