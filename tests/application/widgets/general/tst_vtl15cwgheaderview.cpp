@@ -1,14 +1,20 @@
 // ctest-labels: gui
 // The rich-text header: labels filled into the section template with enlarged subscripts, the
-// size of a labelled section, and the warning of a header without parent widget.
+// size of a labelled section, the warning of a header without parent widget, the auto-scale
+// report after every context menu, and a header that outlives the widget it was made with.
 #include "Vtl15CwdOscillogramsDelegate.h"
 #include "Vtl15CwgHeaderView.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
 
 using namespace Vtl15;
@@ -23,6 +29,28 @@ public:
     using Vtl15CwgHeaderView::sectionSizeFromContents;
     using Vtl15CwgHeaderView::Vtl15CwgHeaderView;
 };
+
+// Once the header's menu is up: chooses its action, or dismisses the menu.
+void answerMenu(bool choose)
+{
+    QTimer::singleShot(0, [choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        if (choose)
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+}
+
+// A right click arrives at the header's viewport.
+void openMenu(QHeaderView* header)
+{
+    QWidget* viewport = header->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &event);
+}
 
 } // namespace
 
@@ -89,6 +117,35 @@ private slots:
         QPainter painter(&pixmap);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("paintSection.* NULL pointer"));
         header.paintSection(&painter, QRect(0, 0, 100, 30), 0);
+    }
+
+    void autoScaleAfterEveryMenu()
+    {
+        QWidget parent;
+        auto* header = new Vtl15CwgHeaderView(Qt::Horizontal, &parent);
+        header->setAutoScaleText(QStringLiteral("Auto scale"));
+        parent.show();
+        QSignalSpy autoScale(header, &Vtl15CwgHeaderView::signalAutoScale);
+        for (const bool choose : {false, true, true, false}) {
+            answerMenu(choose);
+            openMenu(header);
+        }
+        QCOMPARE(autoScale.count(), 4);
+        const QList<bool> states = {autoScale.at(0).at(0).toBool(), autoScale.at(1).at(0).toBool(),
+                                    autoScale.at(2).at(0).toBool(), autoScale.at(3).at(0).toBool()};
+        // Dismissed: unchanged; chosen: toggled.
+        QCOMPARE(states, (QList<bool>{false, true, false, false}));
+        QCOMPARE(parent.findChild<QAction*>()->text(), QStringLiteral("Auto scale"));
+    }
+
+    // A table takes over a header made with another widget; that widget may go first.
+    void headerOutlivesItsFirstParent()
+    {
+        auto* table = new QTableView;
+        auto* first = new QWidget;
+        table->setHorizontalHeader(new Vtl15CwgHeaderView(Qt::Horizontal, first));
+        delete first;
+        delete table;
     }
 
     // The table header paints the labels; the oscillogram column shows pictures, never text.
