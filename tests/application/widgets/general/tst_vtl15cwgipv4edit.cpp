@@ -27,6 +27,8 @@ private slots:
                                        << "1";
         QTest::newRow("no letters") << "1x"
                                     << "1";
+        QTest::newRow("emptied again") << "25\b\b"
+                                       << "";
     }
     void typing()
     {
