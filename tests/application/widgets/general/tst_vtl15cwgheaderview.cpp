@@ -30,6 +30,17 @@ public:
     using Vtl15CwgHeaderView::Vtl15CwgHeaderView;
 };
 
+// The box of the pixels in which two pictures differ; null when they agree.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // Once the header's menu is up: chooses its action, or dismisses the menu.
 void answerMenu(bool choose)
 {
@@ -146,6 +157,46 @@ private slots:
         table->setHorizontalHeader(new Vtl15CwgHeaderView(Qt::Horizontal, first));
         delete first;
         delete table;
+    }
+
+    // The label is centred in its section; a label wider than the section starts at its left
+    // edge and is cut at its right edge. Only what the rich text adds is looked at.
+    void paintPlacesTheLabel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("short label") << "U<sub>1</sub>" << false;
+        QTest::newRow("wider than the section") << "Very long quantity name [kvar]" << true;
+    }
+    void paintPlacesTheLabel()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, wide);
+        QStandardItemModel model(1, 1);
+        model.setHeaderData(0, Qt::Horizontal, QString(), Qt::DisplayRole);
+        QWidget parent;
+        ProbeHeader header(Qt::Horizontal, &parent);
+        header.setModel(&model);
+        const QRect section(10, 0, 60, 30);
+        auto paint = [&](const QString& shown) {
+            model.setHeaderData(0, Qt::Horizontal, shown, Vtl15CwgHeaderView::kLabelRole);
+            QImage image(100, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            header.paintSection(&painter, section, 0);
+            return image;
+        };
+        // Without a label: what the plain header paints.
+        const QRect text = differingPixels(paint(label), paint(QString()));
+        QVERIFY(!text.isNull());
+        QVERIFY(section.contains(text));
+        if (wide) {
+            QVERIFY2(text.left() - section.left() <= 6, qPrintable(QString::number(text.left())));
+            QVERIFY(text.right() >= section.right() - 6);
+        } else {
+            QVERIFY2(qAbs(text.center().x() - section.center().x()) <= 3,
+                     qPrintable(QString::number(text.center().x())));
+        }
     }
 
     // The table header paints the labels; the oscillogram column shows pictures, never text.
