@@ -1,5 +1,6 @@
 #include "AnalysisColorGrid.h"
 
+#include "OptionPagePictures.h"
 #include "Vtl15CpaPlotMeasure.h"
 #include "Vtl15CwgColorDialog.h"
 #include "Vtl15CwgColorSelector.h"
@@ -29,6 +30,7 @@ const char kButtonIcon[] = ":/pixmaps/dialogs/generals/icon_change_color_group.p
 AnalysisColorGrid::AnalysisColorGrid(QWidget* owner, const AnalysisColorTableKind& kind)
     : m_kind(kind)
 {
+    registerOptionPagePictures();
     owner->setObjectName(QLatin1String(kind.formName));
     owner->resize(kind.formWidthPx, kind.formHeightPx);
     auto* layout = new QGridLayout(owner);

@@ -4,6 +4,7 @@
 #include "EditedConfigurationSource.h"
 #include "ModuleLists.h"
 #include "ModuleNames.h"
+#include "OptionPagePictures.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcAnalyzer.h"
@@ -39,6 +40,7 @@ QList<Vtl15IcgMainModule*> offeredModules()
 Vtl15CdfAnalyzer::Vtl15CdfAnalyzer(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
+    registerOptionPagePictures();
     setObjectName(QStringLiteral("Vtl15CdfAnalyzer"));
     resize(kWidthPx, kHeightPx);
     setStyleSheet(QString());

@@ -124,6 +124,7 @@ private slots:
         table.widget->retranslate();
         QCOMPARE(headers(table.grid->table(), Qt::Horizontal), columns);
         QCOMPARE(table.grid->table()->rowSpan(0, columns.size() - 1), rows.size());
+        QVERIFY(!table.grid->changeAllButton()->icon().pixmap(24).isNull());
 
         fillDistinct(*table.measure);
         QSignalSpy changes(table.measure, SIGNAL(signalDataChanged()));

@@ -15,6 +15,7 @@
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -71,6 +72,8 @@ private slots:
         QVERIFY(listedNames().contains(QStringLiteral("OQT-R35")));
         QVERIFY(!listedNames().contains(QStringLiteral("OQT-R57")));
         QCOMPARE(entries(page), listedNames());
+        const QLabel* picture = page.findChild<QLabel*>(QStringLiteral("label_25"));
+        QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
     }
 
     // The configured type when the page is shown, and the entry then selected; the type itself
