@@ -32,6 +32,7 @@
 #include "WiFiSettings.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -234,8 +235,10 @@ private slots:
         options.analyzers = {identity};
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         QVERIFY(m_simulator->start());
-        m_log = std::make_unique<LogRecorder>();
         QVERIFY(VtlTest::connectFromMainWindow(serial(), QString::number(kPin)));
+        // Every debug category of the program on: none may carry a code either.
+        m_log = std::make_unique<LogRecorder>();
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nvtl.simulator.debug=false"));
         m_messages = std::make_unique<VtlTest::MessageAnswers>();
     }
 
@@ -245,8 +248,10 @@ private slots:
         VtlTest::disconnectFromMainWindow();
         if (m_simulator)
             m_simulator->stop();
+        QLoggingCategory::setFilterRules(QString());
         const QStringList lines = m_log ? m_log->lines() : QStringList();
         m_log.reset();
+        QVERIFY(!lines.isEmpty());
         for (const QString& line : lines) {
             for (const QString& code : {kSimPin, kWrongSimPin, kPuk, kNewSimPin, kNetworkKey})
                 QVERIFY2(!line.contains(code), qPrintable(line));
