@@ -333,10 +333,13 @@ private slots:
         QCOMPARE(count(Consts::TelegramIdentifier_Settings_AnalyzerCode), codes + 1);
         QCOMPARE(window->editPage()->unit().code().toString(), kNewAccessCode);
         QVERIFY(VtlTest::clickButton(window->editPage(), "toolButton_Ok"));
-        const int row = Vtl15CagRegisteredDevices::instance()->indexOf(kModel, serial());
+        // Kept in the file the next start reads.
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        devices->clear();
+        QCOMPARE(devices->load(), Status_Ok);
+        const int row = devices->indexOf(kModel, serial());
         QVERIFY(row >= 0);
-        QCOMPARE(Vtl15CagRegisteredDevices::instance()->device(row).code().toString(),
-                 kNewAccessCode);
+        QCOMPARE(devices->device(row).code().toString(), kNewAccessCode);
     }
 
     // Client settings read from the analyzer, changed and written back.
