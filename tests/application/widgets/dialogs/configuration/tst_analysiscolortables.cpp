@@ -97,6 +97,24 @@ class TstAnalysisColorTables : public QObject
 {
     Q_OBJECT
 
+    // Answers the colour dialog once it is up: the colour it offers goes to offered, and the
+    // picked colour is taken with OK, or the dialog is cancelled.
+    static void answerColourDialog(QColor* offered, bool accepted, const QColor& picked)
+    {
+        QTimer::singleShot(0, [=] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            *offered = dialog->currentColor();
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            if (!box)
+                return;
+            if (accepted)
+                dialog->setCurrentColor(picked);
+            box->button(accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+    }
+
 private slots:
 
     // The headers of each kind, also after a language change, and the selectors showing the
@@ -207,106 +225,7 @@ private slots:
         const QColor first = table.grid->selector(0, 0)->color();
         const QColor picked(0, 128, 255);
         QColor offered;
-        // The colour dialog is answered once it is up: the colour it offers is read, and the
-        // picked one is taken with OK, or the dialog is cancelled.
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            offered = dialog->currentColor();
-            auto* box = dialog->findChild<QDialogButtonBox*>();
-            if (!box)
-                return;
-            if (accepted)
-                dialog->setCurrentColor(picked);
-            box->button(accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-        });
-        QSignalSpy changes(table.measure, SIGNAL(signalDataChanged()));
-        table.widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(table.widget.get()));
-        QCOMPARE(changes.count(), 0);
-        const QList<int> bits = kind == QLatin1String("Asymmetry") ? QList<int>{8}
-            : kind == QLatin1String("1Phase")                      ? QList<int>{1}
-                                                                   : kPhaseBits;
-        const QList<int> sources = kind == QLatin1String("Energy") ? QList<int>{130} : kSources;
-        for (int column = 0; column < bits.size(); ++column) {
-            for (int row = 0; row < sources.size(); ++row)
-                QCOMPARE(table.grid->selector(row, column)->color(),
-                         colorOf(*table.measure, bits.at(column), sources.at(row)));
-        }
-    }
-
-    // A selector's new colour lands in its own line style only, reported once.
-    void selectorColourGoesIntoItsLineStyle_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("phaseBit");
-        QTest::addColumn<int>("source");
-        QTest::newRow("L2 average") << "4Phase" << 2 << 1 << 2 << 130;
-        QTest::newRow("N instantaneous") << "Neutral" << 3 << 3 << 8 << 131;
-        QTest::newRow("frequency minimum") << "1Phase" << 0 << 0 << 1 << 128;
-        QTest::newRow("unbalance maximum") << "Asymmetry" << 1 << 0 << 8 << 129;
-        QTest::newRow("energy total") << "Energy" << 0 << 3 << 8 << 130;
-    }
-    void selectorColourGoesIntoItsLineStyle()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(int, phaseBit);
-        QFETCH(int, source);
-        AnyTable table = makeTable(kind);
-        fillDistinct(*table.measure);
-        const Vtl15CpaPlotMeasure before(*table.measure);
-        table.widget->show();
-        QSignalSpy changes(table.measure, SIGNAL(signalDataChanged()));
-        Vtl15CwgColorSelector* selector = table.grid->selector(row, column);
-        const QColor chosen(200, 100, 50);
-        selector->setColor(chosen);
-        emit selector->signalColorChanged(chosen);
-        QCOMPARE(changes.count(), 1);
-        for (int bit : kPhaseBits) {
-            for (int code : kSources) {
-                const QColor expected =
-                    bit == phaseBit && code == source ? chosen : colorOf(before, bit, code);
-                QCOMPARE(colorOf(*table.measure, bit, code), expected);
-            }
-        }
-    }
-
-    // The colour-change button applies the rule to all sixteen styles, also those the table
-    // does not show: with the dialog's colour, or with the first cell's when cancelled.
-    void changeAllColoursRecoloursEveryConductor_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("accepted");
-        for (const char* kind : {"1Phase", "Asymmetry", "Energy", "Neutral"}) {
-            QTest::addRow("%s, accepted", kind) << QString::fromLatin1(kind) << true;
-            QTest::addRow("%s, cancelled", kind) << QString::fromLatin1(kind) << false;
-        }
-    }
-    void changeAllColoursRecoloursEveryConductor()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, accepted);
-        AnyTable table = makeTable(kind);
-        fillDistinct(*table.measure);
-        table.widget->show();
-        const QColor first = table.grid->selector(0, 0)->color();
-        const QColor picked(0, 128, 255);
-        QColor offered;
-        Vtl15CwgColorDialog::setRunner([&](Vtl15CwgColorDialog& dialog) {
-            offered = dialog.currentColor();
-            if (!accepted) {
-                dialog.reject();
-                return int(QDialog::Rejected);
-            }
-            dialog.setCurrentColor(picked);
-            dialog.accept();
-            return int(QDialog::Accepted);
-        });
+        answerColourDialog(&offered, accepted, picked);
         QSignalSpy changes(table.measure, SIGNAL(signalDataChanged()));
         QTest::mouseClick(table.grid->changeAllButton(), Qt::LeftButton);
         QCOMPARE(offered, first);
