@@ -16,6 +16,29 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPlotLineThickness</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Line thickness</source>
+        <translation>Line thickness</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>2 points</source>
+        <translation>2 points</translation>
+    </message>
+    <message>
+        <source>3 points</source>
+        <translation>3 points</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -2231,6 +2254,153 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
+    <message>
+        <source>Phase 1</source>
+        <translation>Phase 1</translation>
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation>short_minimum</translation>
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation>short_maximum</translation>
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation>short_average</translation>
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation>short_instant</translation>
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation>Change
+all
+colors</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Phase 1</source>
+        <translation>Phase 1</translation>
+    </message>
+    <message>
+        <source>Phase 2</source>
+        <translation>Phase 2</translation>
+    </message>
+    <message>
+        <source>Phase 3</source>
+        <translation>Phase 3</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation>short_minimum</translation>
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation>short_maximum</translation>
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation>short_average</translation>
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation>short_instant</translation>
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation>Change
+all
+colors</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation>short_minimum</translation>
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation>short_maximum</translation>
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation>short_average</translation>
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation>short_instant</translation>
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation>Change
+all
+colors</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
+    <message>
+        <source>Phase 1</source>
+        <translation>Phase 1</translation>
+    </message>
+    <message>
+        <source>Phase 2</source>
+        <translation>Phase 2</translation>
+    </message>
+    <message>
+        <source>Phase 3</source>
+        <translation>Phase 3</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation>short_average</translation>
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation>Change
+all
+colors</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalyzer</name>
+    <message>
+        <source>Analyzer</source>
+        <translation>Analyzer</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
@@ -2243,6 +2413,71 @@
     <message>
         <source>Updates settings</source>
         <translation>Updates settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDeviceAdd</name>
+    <message>
+        <source>Add device to the filter</source>
+        <translation>Add device to the filter</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Select device</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDeviceEdit</name>
+    <message>
+        <source>Edit device within the filter</source>
+        <translation>Edit device within the filter</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Select device</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDeviceRemove</name>
+    <message>
+        <source>Remove device from the filter</source>
+        <translation>Remove device from the filter</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4610,6 +4845,21 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgColorDialog</name>
+    <message>
+        <source>Select color</source>
+        <translation>Select color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
@@ -5363,6 +5613,10 @@ configuration</translation>
     <message>
         <source>Registered devices</source>
         <translation>Registered devices</translation>
+    </message>
+    <message>
+        <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
+        <translation>The analyzer database could not be saved: the change is lost when the program ends.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,29 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPlotLineThickness</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line thickness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3 points</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -2231,6 +2254,145 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
+    <message>
+        <source>Phase 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
+    <message>
+        <source>---</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
+    <message>
+        <source>Phase 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change
+all
+colors</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfAnalyzer</name>
+    <message>
+        <source>Analyzer</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
@@ -2242,6 +2404,71 @@
     </message>
     <message>
         <source>Updates settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDeviceAdd</name>
+    <message>
+        <source>Add device to the filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDeviceEdit</name>
+    <message>
+        <source>Edit device within the filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDeviceRemove</name>
+    <message>
+        <source>Remove device from the filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4608,6 +4835,21 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgColorDialog</name>
+    <message>
+        <source>Select color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
@@ -5355,6 +5597,10 @@ configuration</source>
     </message>
     <message>
         <source>Registered devices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
         <translation type="unfinished" />
     </message>
 </context>
