@@ -1,5 +1,6 @@
 #include "Vtl15CdeMain.h"
 
+#include "DialogPictures.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CdeCloseToExpire.h"
@@ -44,6 +45,7 @@ QWidget* pageHolding(QWidget* page, const QString& name, const QString& layoutNa
 Vtl15CdeMain::Vtl15CdeMain(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
+    registerDialogPictures();
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Vtl15CdeMain"));
     resize(960, 408);

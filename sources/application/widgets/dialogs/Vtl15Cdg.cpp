@@ -1,5 +1,7 @@
 #include "Vtl15Cdg.h"
 
+#include "DialogPictures.h"
+
 #include <QtCore/QDebug>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
@@ -19,6 +21,7 @@ const QString kTemplate =
 Vtl15Cdg::Vtl15Cdg(QWidget* parent)
     : QDialog(parent)
 {
+    registerDialogPictures();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
     m_text = new QTextBrowser(this);
