@@ -346,7 +346,7 @@ private slots:
         const QList<QToolButton*> buttons = wizard.findChildren<QToolButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QToolButton* button : buttons) {
-            QVERIFY2(!button->icon().isNull(),
+            QVERIFY2(!button->icon().pixmap(QSize(16, 16)).isNull(),
                      qPrintable(button->parentWidget()->objectName() + "/" + button->objectName()));
         }
     }
