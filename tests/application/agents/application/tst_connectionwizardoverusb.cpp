@@ -351,6 +351,41 @@ private slots:
         QVERIFY(!present().isValid());
     }
 
+    // The firmware of the analyzer present against its model's full support, compared as
+    // numbers; the R57 generation and an analyzer of no installed model are never out of date.
+    void firmwareUpToDate_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("upToDate");
+        QTest::newRow("R35 below its full support") << "OQT-R35"
+                                                    << "1.29" << false;
+        QTest::newRow("R35 at its full support") << "OQT-R35"
+                                                 << "1.30" << true;
+        QTest::newRow("R35 two-digit major") << "OQT-R35"
+                                             << "10.00" << true;
+        QTest::newRow("R35 unreadable firmware") << "OQT-R35"
+                                                 << "" << false;
+        QTest::newRow("R57 with any firmware") << "OQT-R57"
+                                               << "0.01" << true;
+        QTest::newRow("no installed model") << "OQT-X00"
+                                            << "0.01" << true;
+    }
+    void firmwareUpToDate()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, firmware);
+        QFETCH(bool, upToDate);
+        const Vtl15CmgAnalyzerUnit before = present();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(module, QStringLiteral("PA0999"), QStringLiteral("HWg"), firmware, module,
+                     QStringLiteral("/dev/null"), Vtl15Imd::Medium_Usb),
+            QVariant(QStringLiteral("123"))));
+        const bool answered = Vtl15CdcConnection::isFirmwareUpToDate();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+        QCOMPARE(answered, upToDate);
+    }
+
     // A run for one chosen analyzer lists only it; its old firmware is announced once before
     // the summary.
     void runForOneAnalyzer()
