@@ -6,7 +6,10 @@
 // its hardware, and the wizard offers the upgrade. An image whose digest does not match the
 // store's list is refused and nothing reaches the analyzer; closing the wizard by its title bar
 // over the offer rejects it and frees the connection; an accepted upgrade uploads the image with
-// its progress shown, and the analyzer reconnects reporting the new firmware.
+// its progress shown (after a look at the model's changelog), and the analyzer reconnects
+// reporting the new firmware.
+#include "ChangelogGetter.h"
+#include "FirmwareChangelogViewer.h"
 #include "SimModels.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
@@ -41,6 +44,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
@@ -199,6 +203,13 @@ private:
 
     QString m_offer;
 
+    // The analyzer as the program describes it, for the firmware lists' key.
+    Vtl15Imd r35Descriptor() const
+    {
+        return Vtl15Imd(kModel, m_serial, QStringLiteral("HW") + kHardware, kOldFirmware, kModel,
+                        QString(), Vtl15Imd::Medium_Usb);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -297,8 +308,33 @@ private slots:
                         if (m_wizard->currentPage() == Vtl15CdcConnection::Page_UpgradeSuccess)
                             successShown = true;
                     });
+        // The store's changelog of the model, read from the offer before answering it.
+        Vtl::ChangelogGetter changelog;
+        changelog.setAnalyzerType(Vtl15CagFirmwareUpdater::analyzerKey(r35Descriptor()).type());
+        QVERIFY(!changelog.pageName().isEmpty());
+        m_program.updateServer().setFile(
+            QStringLiteral("CHANGELOG_EN/") + changelog.pageName(),
+            "<html><body><h1>1.58</h1><p>Flicker meter tuned.</p></body></html>");
+        QString changes;
         QList<VtlTest::UserSteps::Step> steps = stepsToTheOffer();
-        steps.append(acceptTheOffer());
+        steps.append(
+            {"the changelog asked for", onPage(Vtl15CdcConnection::Page_UpgradeAvailable), [this] {
+                 QTimer::singleShot(0, this, [this] {
+                     VtlTest::clickButton(m_wizard->upgradeAvailablePage(), "toolButton_changelog");
+                 });
+             }});
+        steps.append(
+            {"the changelog shown",
+             [] { return VtlTest::shownWindow<Vtl::FirmwareChangelogViewer>() != nullptr; },
+             [&changes] {
+                 auto* viewer = VtlTest::shownWindow<Vtl::FirmwareChangelogViewer>();
+                 changes = viewer->findChild<QTextBrowser*>()->toPlainText();
+                 VtlTest::clickButton(viewer, "toolButton_close");
+             }});
+        steps.append(
+            {"the offer again",
+             [] { return VtlTest::shownWindow<Vtl::FirmwareChangelogViewer>() == nullptr; },
+             [this] { VtlTest::clickButton(m_wizard->upgradeAvailablePage(), "toolButton_ok"); }});
         QString summary;
         steps.append({"summary", onPage(Vtl15CdcConnection::Page_StatusOk), [&] {
                           summary =
@@ -312,6 +348,7 @@ private slots:
         disconnect(pages);
         QVERIFY(done);
         QCOMPARE(messages.asked(), QList<int>{Message_UpgradeDeletesData});
+        QVERIFY2(changes.contains(QStringLiteral("Flicker meter tuned.")), qPrintable(changes));
         QVERIFY(successShown);
         // The bar rose in steps, never past 100.
         QVERIFY2(progressShown.size() > 2, qPrintable(QString::number(progressShown.size())));
