@@ -8,6 +8,7 @@
 static void initDialogResources()
 {
     Q_INIT_RESOURCE(dialogs);
+    Q_INIT_RESOURCE(hardware);
 }
 
 namespace Vtl15 {

@@ -12,6 +12,7 @@
 #include "SimThread.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -24,12 +25,15 @@
 #include "Vtl15CdcStatusOk.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15IcgMainModule.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgModuleDescription.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -349,6 +353,18 @@ private slots:
         QVERIFY(!devices().automaticPin(r35()).isValid());
         QVERIFY(devices().contains(r35()));
         QVERIFY(!present().isValid());
+    }
+
+    // Every installed model's picture loads, so each row of the list shows its analyzer.
+    void everyModelHasItsPicture()
+    {
+        const QList<Vtl15IcgMainModule*> modules = Vtl15CagModuleFactory::instance()->modules();
+        QVERIFY(!modules.isEmpty());
+        for (const Vtl15IcgMainModule* module : modules) {
+            const Vtl15ImgModuleDescription* description = module->moduleDescription();
+            QVERIFY(description);
+            QVERIFY2(!QPixmap(description->picture()).isNull(), qPrintable(description->picture()));
+        }
     }
 
     // The firmware of the analyzer present against its model's full support, compared as
