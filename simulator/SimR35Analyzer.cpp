@@ -1033,7 +1033,9 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             }));
         rows.push_back(
             row<Vtl15CtsR35FirmwareUpdate>([](SimR35Analyzer& a, Vtl15CtsR35FirmwareUpdate&) {
-                // The answer goes out, then the analyzer restarts and stays silent a while.
+                // The answer goes out, then the analyzer restarts with the new firmware and stays
+                // silent a while.
+                a.m_identity.firmwareVersion = a.m_identity.firmwareAfterUpdate;
                 if (a.m_firmwareQuietMs > 0)
                     a.m_firmwareQuiet.start();
                 return Consts::TelegramErrorCode_Ok;

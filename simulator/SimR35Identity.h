@@ -14,6 +14,8 @@ struct SimR35Identity
     QString serialNumber = QStringLiteral("PA0123");
     // Empty: the model's current firmware (firmware()); set it to play an older one.
     QString firmwareVersion;
+    // The firmware a firmware update installs. Empty: the model's current firmware.
+    QString firmwareAfterUpdate;
     QString hardwareVersion = QStringLiteral("a");
     quint16 pin = 0;
     // The PIN of the SIM card in its GSM modem: empty for a card without PIN lock, else the card

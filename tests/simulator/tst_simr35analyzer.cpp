@@ -620,9 +620,24 @@ private slots:
         }
     }
 
+    // The update restarts the analyzer with the new firmware, by default its model's current one.
+    void firmwareUpdateRestartsTheAnalyzer_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("the image's firmware") << "1.58"
+                                              << "1.58";
+        QTest::newRow("the model's current firmware")
+            << "" << QString::fromLatin1(Vtl::simModel(identity().model).currentFirmware);
+    }
+
     void firmwareUpdateRestartsTheAnalyzer()
     {
-        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QFETCH(QString, installed);
+        QFETCH(QString, reported);
+        SimR35Identity old = identity();
+        old.firmwareAfterUpdate = installed;
+        SimR35Analyzer analyzer(old, nullptr, nullptr);
         analyzer.setFirmwareQuietMs(150);
         QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
         Vtl15CtsR35FirmwareUpdate update;
@@ -632,6 +647,8 @@ private slots:
         QVERIFY(analyzer.handle(kLink, info.request()).silent);
         QTest::qWait(200);
         QCOMPARE(exchange(analyzer, info), Status_Ok);
+        QCOMPARE(info.record().firmwareVersionNumber(), reported);
+        QCOMPARE(analyzer.identity().firmware(), reported);
         // The restart ended the session.
         QCOMPARE(analyzer.sessionLink(), -1);
     }

@@ -54,6 +54,8 @@ public:
     void setProgramArguments(const QStringList& arguments);
 
     QString home() const { return m_home.path(); }
+    // The update server on loopback the program asks (empty until a test gives it files).
+    TestHttpServer& updateServer() { return m_updateServer; }
     // The registry file of the simulator's pseudo-terminals, and the folder the program takes for
     // the root of a memory card in a reader.
     QString portRegistry() const;

@@ -1,6 +1,5 @@
 #include "NewVersionDialog.h"
 
-#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 
 namespace Vtl {
@@ -11,9 +10,7 @@ NewVersionDialog::NewVersionDialog(QWidget* parent)
     setUp(ButtonSet_ConfirmNo, tr("NEW_VERSION_DIALOG_TITLE"),
           QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_update_download_confirm.png"),
           {tr("NEW_VERSION_INFORMATION"), tr("NEW_VERSION_QUESTION")});
-    m_dontAskAgain = new QCheckBox(tr("DONT_ASK_AGAIN_FOR_THIS_VERSION"), this);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(1, m_dontAskAgain);
+    m_dontAskAgain = addCheckBox(tr("DONT_ASK_AGAIN_FOR_THIS_VERSION"));
 }
 
 bool NewVersionDialog::isDontAskAgainChecked() const

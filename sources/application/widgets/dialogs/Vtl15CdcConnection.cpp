@@ -1,6 +1,7 @@
 #include "Vtl15CdcConnection.h"
 
 #include "ConnectionTasks.h"
+#include "DialogPictures.h"
 #include "FirmwareCapabilities.h"
 #include "UnitAnalyzerQueries.h"
 #include "Vtl15CagFirmwareUpdater.h"
@@ -53,6 +54,7 @@ public:
 Vtl15CdcConnection::Vtl15CdcConnection(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
+    registerDialogPictures();
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Vtl15CdcConnection"));
     resize(621, 525);

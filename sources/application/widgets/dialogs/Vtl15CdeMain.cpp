@@ -1,11 +1,13 @@
 #include "Vtl15CdeMain.h"
 
+#include "DialogPictures.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CdeCloseToExpire.h"
 #include "Vtl15CdeOutOfDate.h"
 #include "Vtl15Cpc.h"
 
+#include <QtCore/QVector>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -43,6 +45,7 @@ QWidget* pageHolding(QWidget* page, const QString& name, const QString& layoutNa
 Vtl15CdeMain::Vtl15CdeMain(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
+    registerDialogPictures();
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Vtl15CdeMain"));
     resize(960, 408);
@@ -107,7 +110,24 @@ int Vtl15CdeMain::exec()
         m_stack->setCurrentIndex(Page_CloseToExpire);
     else
         return Accepted;
-    return Vtl15CwgDialog::exec();
+    // The toggles write into the list at once; a run that is not confirmed takes them back.
+    Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+    const bool wasModified = devices->isModified();
+    QVector<bool> reminders;
+    for (int i = 0; i < devices->count(); ++i)
+        reminders.append(devices->device(i).remind());
+    const int result = Vtl15CwgDialog::exec();
+    if (result != Accepted && devices->count() == reminders.size()) {
+        for (int i = 0; i < reminders.size(); ++i) {
+            Vtl15CmgAnalyzerUnit unit = devices->device(i);
+            if (unit.remind() == reminders.at(i))
+                continue;
+            unit.setRemind(reminders.at(i));
+            devices->setDevice(i, unit);
+        }
+        devices->setModified(wasModified);
+    }
+    return result;
 }
 
 void Vtl15CdeMain::accept()

@@ -13,8 +13,9 @@ class Vtl15CdeOutOfDate;
 // calibration warnings and a registered analyzer with its reminder on is out of date or close to
 // expiry, it lists those analyzers (out of date first, page 1, then close to expiry, page 0) and
 // lets the user switch each reminder off or on. Confirming writes the changed flags to the
-// registered-analyzers file; closing by the title bar keeps them in the list unwritten. GUI
-// thread; one instance for the run (the other-dialogs factory's).
+// registered-analyzers file; closing by the title bar puts the flags back as they were, so the
+// list is left unchanged and nothing is written. GUI thread; one instance for the run (the
+// other-dialogs factory's).
 class Vtl15CdeMain : public Vtl15CwgDialog
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     static bool hasCloseToExpireReminders();
 
 public slots:
-    // 1 at once when there is nothing to remind of.
+    // 1 at once when there is nothing to remind of; 0 when closed by the title bar, which
+    // undoes the reminders switched in this run.
     int exec() override;
     // Writes the registered analyzers when they changed, then accepts.
     void accept() override;

@@ -1,58 +1,147 @@
 #include "Vtl15Cdg.h"
 
+#include "DialogPictures.h"
+
 #include <QtCore/QDebug>
-#include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTextBrowser>
-#include <QtWidgets/QVBoxLayout>
+#include <QtCore/QMap>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
 namespace {
 
-const QString kTemplate =
-    QStringLiteral("<html><body><table><tr><td valign=\"middle\"><img src=\"@ICON@\"></td>"
-                   "<td valign=\"middle\">@TEXT@</td></tr></table></body></html>");
+constexpr int kButtonIconPx = 24;
+
+const QString kTemplate = QStringLiteral(
+    "<html><body style=\"font-family:'Ubuntu'; font-size:11pt; font-weight:400; "
+    "background-color:#72747b;\"><table border=\"0\" style=\"margin-left:5px; "
+    "margin-right:5px;\" cellspacing=\"2\" cellpadding=\"2\"><tr><td><p><img "
+    "src=\"@ICON@\" />&nbsp;&nbsp;&nbsp;</p></td><td style=\"vertical-align:middle;\"><p><span "
+    "style=\"font-family:'Tahoma,Geneva,sans-serif'; font-size:10pt; font-weight:600; "
+    "color:#eff2f8;\">@TEXT@ </span></p></td></tr></table></body></html>");
+
+const char* const kOkIcon = ":/pixmaps/qssimages/general/icon_configm_action.png";
+const char* const kCancelIcon = ":/pixmaps/qssimages/general/icon_cancel_action.png";
+const char* const kCloseIcon = ":/pixmaps/qssimages/general/icon_close_action.png";
+const char* const kRecordingsIcon = ":/pixmaps/qssimages/general/hd_icon_analyze.png";
+const char* const kScreenshotsIcon = ":/pixmaps/qssimages/general/icon_snapshot.png";
 
 } // namespace
 
 Vtl15Cdg::Vtl15Cdg(QWidget* parent)
     : QDialog(parent)
 {
+    registerDialogPictures();
+    setObjectName(QStringLiteral("Vtl15Cdg"));
+    resize(450, 417);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(2);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->addItem(new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
+    grid->addItem(new QSpacerItem(1, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 1,
+                  0);
+    m_text = new QTextEdit(this);
+    m_text->setObjectName(QStringLiteral("textEdit"));
+    m_text->setMinimumSize(440, 275);
+    m_text->setFocusPolicy(Qt::NoFocus);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_text->viewport()->setCursor(Qt::ArrowCursor);
+    grid->addWidget(m_text, 1, 1);
+    grid->addItem(new QSpacerItem(1, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 1,
+                  2);
+    grid->addItem(new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 3, 0, 1, 3);
+    m_buttonRow = new QHBoxLayout();
+    m_buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
+    m_buttonRow->setContentsMargins(5, 5, 5, 5);
+    m_buttonRow->addItem(new QSpacerItem(40, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    grid->addLayout(m_buttonRow, 5, 0, 1, 3);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    m_text = new QTextBrowser(this);
-    m_text->setFrameShape(QFrame::NoFrame);
-    m_text->setOpenLinks(false);
-    layout->addWidget(m_text);
-    m_buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    layout->addWidget(m_buttons);
 }
 
-void Vtl15Cdg::addButton(const QString& text, void (Vtl15Cdg::*slot)())
+Vtl15Cdg::Vtl15Cdg(QWidget* parent, int buttonSet, const QString& title, int iconKind,
+                   const QStringList& lines)
+    : Vtl15Cdg(parent)
 {
-    QPushButton* button = m_buttons->addButton(text, QDialogButtonBox::ActionRole);
-    connect(button, &QPushButton::clicked, this, slot);
+    setUp(buttonSet, title, iconPath(iconKind), lines);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+QString Vtl15Cdg::iconPath(int kind)
+{
+    static const QMap<int, QString> kPaths{
+        {IconKind_Success, QStringLiteral(":/pixmaps/dialogs/generals/success.png")},
+        {IconKind_Attention, QStringLiteral(":/pixmaps/dialogs/generals/attention.png")},
+        {IconKind_Logo, QStringLiteral("://pixmaps/application/about/bg_logo_en.png")},
+        {IconKind_UpdateDownloadConfirm,
+         QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_update_download_confirm.png")},
+        {IconKind_UpdateCancelled,
+         QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_update_cancelled.png")},
+        {IconKind_UpdateFailed,
+         QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_update_failed.png")},
+        {IconKind_NoUpdateNeeded,
+         QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_no_update_needed.png")},
+        {IconKind_WarningLarge,
+         QStringLiteral("://pixmaps/dialogs/generals/graphs/graph_warning_sign_large.png")},
+    };
+    return kPaths.value(kind);
+}
+
+QString Vtl15Cdg::headline(const QString& text)
+{
+    return QStringLiteral("<span style=\"font-size:x-large;\">") + text + QStringLiteral("</span>");
+}
+
+void Vtl15Cdg::addButton(const QString& text, const char* icon, Qt::Key shortcut,
+                         void (Vtl15Cdg::*slot)())
+{
+    auto* button = new QToolButton(this);
+    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(kButtonIconPx, kButtonIconPx));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setText(text);
+    if (shortcut != Qt::Key_unknown)
+        button->setShortcut(QKeySequence(shortcut));
+    connect(button, &QToolButton::clicked, this, slot);
+    m_buttonRow->addWidget(button);
+    m_buttons.append(button);
 }
 
 void Vtl15Cdg::setUp(int buttonSet, const QString& title, const QString& iconPath,
                      const QStringList& lines)
 {
     switch (buttonSet) {
-    case ButtonSet_Ok: addButton(tr("OK"), &QDialog::accept); break;
+    case ButtonSet_Ok: addButton(tr("OK"), kOkIcon, Qt::Key_Return, &QDialog::accept); break;
     case ButtonSet_OkCancel:
-        addButton(tr("OK"), &QDialog::accept);
-        addButton(tr("Cancel"), &QDialog::reject);
+        addButton(tr("OK"), kOkIcon, Qt::Key_Return, &QDialog::accept);
+        addButton(tr("Cancel"), kCancelIcon, Qt::Key_Escape, &QDialog::reject);
         break;
-    case ButtonSet_Close: addButton(tr("Close"), &QDialog::accept); break;
+    case ButtonSet_Close:
+        addButton(tr("Close"), kCloseIcon, Qt::Key_Return, &QDialog::accept);
+        break;
     case ButtonSet_Choice:
-        addButton(tr("Recordings"), &QDialog::accept);
-        addButton(tr("Screenshots"), &QDialog::reject);
-        addButton(tr("Cancel"), &Vtl15Cdg::cancelWindow);
+        addButton(tr("Recordings"), kRecordingsIcon, Qt::Key_Return, &QDialog::accept);
+        // Escape on both buttons would be ambiguous and press neither: it cancels.
+        addButton(tr("Screenshots"), kScreenshotsIcon, Qt::Key_unknown, &QDialog::reject);
+        addButton(tr("Cancel"), kCancelIcon, Qt::Key_Escape, &Vtl15Cdg::cancelWindow);
         break;
     case ButtonSet_ConfirmNo:
-        addButton(tr("Yes"), &QDialog::accept);
-        addButton(tr("No"), &QDialog::reject);
+        addButton(tr("Yes"), kOkIcon, Qt::Key_Return, &QDialog::accept);
+        addButton(tr("No"), kCancelIcon, Qt::Key_Escape, &QDialog::reject);
         break;
     case ButtonSet_None: break;
     default: qDebug() << "invalid parameter"; break;
@@ -67,10 +156,17 @@ void Vtl15Cdg::setUp(int buttonSet, const QString& title, const QString& iconPat
     m_text->setHtml(m_html);
 }
 
+QCheckBox* Vtl15Cdg::addCheckBox(const QString& text)
+{
+    auto* box = new QCheckBox(text, this);
+    m_buttonRow->insertWidget(0, box);
+    return box;
+}
+
 QStringList Vtl15Cdg::buttonTexts() const
 {
     QStringList texts;
-    for (QAbstractButton* button : m_buttons->buttons())
+    for (const QToolButton* button : m_buttons)
         texts << button->text();
     return texts;
 }

@@ -68,6 +68,15 @@ void Vtl15CdrReportAdditionalData::setAdditionalData(const Reports::ReportAdditi
     m_form->setData(data);
 }
 
+int Vtl15CdrReportAdditionalData::exec()
+{
+    const Reports::ReportAdditionalData before = additionalData();
+    const int result = Vtl15CwgDialog::exec();
+    if (result != Accepted)
+        setAdditionalData(before);
+    return result;
+}
+
 void Vtl15CdrReportAdditionalData::retranslate()
 {
     setWindowTitle(tr("Additional report data"));

@@ -11,9 +11,10 @@ class Vtl15CdrForm;
 
 // The dialog in which the user enters the header data of a report or a printed plot before it
 // is printed: the report data form (without its report number), OK and Cancel. The record lives
-// in the form, which writes every edit into it at once, so Cancel does not undo edits; callers
-// put the report's record in before each run and go on only after OK. One instance lives for
-// the program's run (the long-lived dialogs factory). GUI thread.
+// in the form, which writes every edit into it at once; a run that ends otherwise than by OK
+// puts back the record it started with, so a cancelled run changes nothing. Callers put the
+// report's record in before each run and go on only after OK. One instance lives for the
+// program's run (the long-lived dialogs factory). GUI thread.
 class Vtl15CdrReportAdditionalData : public Vtl15CwgDialog
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void setAdditionalData(const Reports::ReportAdditionalData& data);
 
     Vtl15CdrForm* form() const { return m_form; }
+    // 1 after OK (the edits kept); 0 after Cancel or the title bar (the record as before).
+    int exec() override;
     // Title, button texts and their shortcuts.
     void retranslate() override;
 

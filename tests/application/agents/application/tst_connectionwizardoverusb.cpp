@@ -12,6 +12,7 @@
 #include "SimThread.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -24,12 +25,15 @@
 #include "Vtl15CdcStatusOk.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15IcgMainModule.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgModuleDescription.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -349,6 +353,53 @@ private slots:
         QVERIFY(!devices().automaticPin(r35()).isValid());
         QVERIFY(devices().contains(r35()));
         QVERIFY(!present().isValid());
+    }
+
+    // Every installed model's picture loads, so each row of the list shows its analyzer.
+    void everyModelHasItsPicture()
+    {
+        const QList<Vtl15IcgMainModule*> modules = Vtl15CagModuleFactory::instance()->modules();
+        QVERIFY(!modules.isEmpty());
+        for (const Vtl15IcgMainModule* module : modules) {
+            const Vtl15ImgModuleDescription* description = module->moduleDescription();
+            QVERIFY(description);
+            QVERIFY2(!QPixmap(description->picture()).isNull(), qPrintable(description->picture()));
+        }
+    }
+
+    // The firmware of the analyzer present against its model's full support, compared as
+    // numbers; the R57 generation and an analyzer of no installed model are never out of date.
+    void firmwareUpToDate_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("upToDate");
+        QTest::newRow("R35 below its full support") << "OQT-R35"
+                                                    << "1.29" << false;
+        QTest::newRow("R35 at its full support") << "OQT-R35"
+                                                 << "1.30" << true;
+        QTest::newRow("R35 two-digit major") << "OQT-R35"
+                                             << "10.00" << true;
+        QTest::newRow("R35 unreadable firmware") << "OQT-R35"
+                                                 << "" << false;
+        QTest::newRow("R57 with any firmware") << "OQT-R57"
+                                               << "0.01" << true;
+        QTest::newRow("no installed model") << "OQT-X00"
+                                            << "0.01" << true;
+    }
+    void firmwareUpToDate()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, firmware);
+        QFETCH(bool, upToDate);
+        const Vtl15CmgAnalyzerUnit before = present();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(module, QStringLiteral("PA0999"), QStringLiteral("HWg"), firmware, module,
+                     QStringLiteral("/dev/null"), Vtl15Imd::Medium_Usb),
+            QVariant(QStringLiteral("123"))));
+        const bool answered = Vtl15CdcConnection::isFirmwareUpToDate();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+        QCOMPARE(answered, upToDate);
     }
 
     // A run for one chosen analyzer lists only it; its old firmware is announced once before

@@ -305,6 +305,14 @@ void TstRemoteSettingsSynchronizer::hardwareMessages_data()
     QTest::newRow("low threshold") << "HWa" << 1 << true << 100.0 << int(Message_NoLowTransients);
     QTest::newRow("threshold of 150 V passes") << "HWa" << 1 << true << 150.0 << -1;
     QTest::newRow("probes on new hardware") << "HWg" << 16 << true << 100.0 << -1;
+    QTest::newRow("probes on HWh") << "HWh" << 16 << false << 100.0 << -1;
+    QTest::newRow("board texts compared exactly")
+        << "hwg" << 16 << false << 100.0 << int(Message_NoAutomaticProbes);
+    QTest::newRow("just below 150 V on HWf")
+        << "HWf" << 1 << true << 149.9 << int(Message_NoLowTransients);
+    QTest::newRow("no threshold on HWc")
+        << "HWc" << 1 << true << qQNaN() << int(Message_NoLowTransients);
+    QTest::newRow("low threshold on HWg") << "HWg" << 1 << true << 20.0 << -1;
 }
 
 void TstRemoteSettingsSynchronizer::hardwareMessages()

@@ -5,7 +5,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 // The new-version question answers Yes with 1 and No with 0 and carries the don't-ask-again box;
 // the failure message has its texts and a Close button.
@@ -35,7 +35,7 @@ private slots:
         QTimer::singleShot(0, &dialog, [&] {
             if (check)
                 dialog.findChild<QCheckBox*>()->setChecked(true);
-            for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+            for (QToolButton* b : dialog.findChildren<QToolButton*>()) {
                 if (b->text() == button)
                     b->click();
             }

@@ -13,6 +13,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -327,6 +328,27 @@ private slots:
         QCOMPARE(second, 0);
         QCOMPARE(pageDuringSecond, int(Vtl15CdcConnection::Page_EnterPin));
         QVERIFY(!wizard.isVisible());
+    }
+
+    // Every page shows its picture and every button its icon.
+    void pagesShowTheirPictures()
+    {
+        Vtl15CdcConnection wizard;
+        QStringList pictured;
+        for (QLabel* label : wizard.findChildren<QLabel*>()) {
+            if (label->objectName() != "label_25" && label->objectName() != "pixmap")
+                continue;
+            QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(),
+                     qPrintable(label->parentWidget()->objectName()));
+            pictured.append(label->parentWidget()->objectName());
+        }
+        QVERIFY2(pictured.size() >= 9, qPrintable(pictured.join(", ")));
+        const QList<QToolButton*> buttons = wizard.findChildren<QToolButton*>();
+        QVERIFY(!buttons.isEmpty());
+        for (QToolButton* button : buttons) {
+            QVERIFY2(!button->icon().pixmap(QSize(16, 16)).isNull(),
+                     qPrintable(button->parentWidget()->objectName() + "/" + button->objectName()));
+        }
     }
 
     void retranslatedAndTitled()

@@ -144,7 +144,7 @@ private slots:
     }
 
     // A reminder switched off is stored in the list at once and written by the confirmation;
-    // closing by the title bar keeps it in the list, unwritten.
+    // closing by the title bar puts it back, and nothing is written.
     void switchedReminderIsWrittenWhenConfirmed_data()
     {
         QTest::addColumn<bool>("confirm");
@@ -175,9 +175,10 @@ private slots:
         QCOMPARE(dialog.exec(), int(confirm ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(index, 1);
         Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
-        QVERIFY(!devices->device(1).remind());
+        QCOMPARE(devices->device(1).remind(), !confirm);
+        QVERIFY(devices->device(0).remind());
         QCOMPARE(QFileInfo::exists(writableRegisteredAnalyzersFile()), confirm);
-        QCOMPARE(devices->isModified(), !confirm);
+        QVERIFY(!devices->isModified());
         if (confirm) {
             Vtl15CagRegisteredDevices stored;
             QCOMPARE(stored.loadFrom(writableRegisteredAnalyzersFile()), Status_Ok);

@@ -13,7 +13,7 @@ using namespace Vtl15;
 using Reports::ReportAdditionalData;
 
 // The report header data dialog: the form without its report number, the record put in shown
-// at the next run, OK and Cancel by button and by their keys, and edits that stay after Cancel.
+// at the next run, OK and Cancel by button and by their keys; edits stay after OK only.
 class TstVtl15CdrReportAdditionalData : public QObject
 {
     Q_OBJECT
@@ -74,9 +74,19 @@ private slots:
         QCOMPARE(dialog.exec(), result);
         QCOMPARE(shownPlace, QString("Feeder 3"));
         QCOMPARE(shownTitle, QString("Engineer:"));
-        // Edits are in the record whatever the way out.
-        QCOMPARE(dialog.additionalData().reason(), QString("Voltage dips"));
+        // OK keeps the edits; any other way out leaves the record as it was put in.
+        QCOMPARE(dialog.additionalData().reason(),
+                 result == 1 ? QString("Voltage dips") : QString());
         QCOMPARE(dialog.additionalData().place(), QString("Feeder 3"));
+        QCOMPARE(dialog.additionalData().authorTitle(), QString("Engineer:"));
+        // The next run shows what the record holds.
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            shownPlace = dialog.findChild<QLineEdit*>("reason_description")->text();
+            dialog.reject();
+        });
+        QCOMPARE(dialog.exec(), 0);
+        QCOMPARE(shownPlace, dialog.additionalData().reason());
     }
 };
 
