@@ -31,7 +31,9 @@ QString Vtl15CmgrVerticalRange::name() const
 {
     if (!m_waveform || !m_waveform->waveformInfo())
         return {};
-    return m_waveform->waveformInfo()->name();
+    // The channel's own name, or without one the HTML name of its value type: a plain name()
+    // is empty for most waveforms, which left the scale choices blank.
+    return m_waveform->waveformInfo()->displayName();
 }
 
 MeasureUnitKey Vtl15CmgrVerticalRange::unitKey() const

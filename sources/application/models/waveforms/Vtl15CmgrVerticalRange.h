@@ -22,7 +22,8 @@ public:
     void setRange(const Vtl15CmgrDoubleRange& range) { m_range = range; }
     Vtl15ImgrWaveform* waveform() const { return m_waveform; }
 
-    // The name of the waveform's display information; empty without waveform or information.
+    // The display name of the waveform's information (its channel name, else the HTML name of its
+    // value type); empty without waveform or information.
     QString name() const override;
     // The shown unit of the information's value type; no unit without waveform or information.
     MeasureUnitKey unitKey() const override;

@@ -12,6 +12,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -23,6 +24,10 @@ constexpr int kIconSize = 32;
 // Where a point's item keeps the state its icon shows.
 constexpr int kStateRole = Qt::UserRole + 1;
 constexpr int kTopCount = 5;
+
+// Counts the copies of the process: the copy file holds the latest one, and a menu whose own copy
+// was replaced by another menu's no longer offers to paste it.
+int g_copyGeneration = 0;
 
 const char* const kStateColours[Vtl15CwgConfigurationMenu::kStateCount] = {"green", "orange",
                                                                            "blue", "red", "gray"};
@@ -90,14 +95,46 @@ Vtl15CwgConfigurationMenu::Vtl15CwgConfigurationMenu(QWidget* parent)
 
 Vtl15CwgConfigurationMenu::~Vtl15CwgConfigurationMenu()
 {
-    if (QFile::exists(copyFilePath()))
-        QFile::remove(copyFilePath());
+    // Another menu's later copy is not this menu's to delete.
+    if (ownsCopy() || g_copyGeneration == 0)
+        removeCopyFile();
 }
 
 QString Vtl15CwgConfigurationMenu::copyFilePath()
 {
+    // A folder of this process's own: a second running program neither reads nor deletes the
+    // points this one copied.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("pointSettingsCopy.tmp"));
+        .filePath(QString::number(QCoreApplication::applicationPid())
+                  + QStringLiteral("/pointSettingsCopy.tmp"));
+}
+
+void Vtl15CwgConfigurationMenu::removeCopyFile()
+{
+    const QString path = copyFilePath();
+    if (QFile::exists(path))
+        QFile::remove(path);
+    // The process's folder goes with its last file.
+    QDir().rmdir(QFileInfo(path).absolutePath());
+}
+
+bool Vtl15CwgConfigurationMenu::ownsCopy() const
+{
+    return m_hasCopy && m_copyGeneration == g_copyGeneration;
+}
+
+bool Vtl15CwgConfigurationMenu::hasCopy() const
+{
+    return ownsCopy();
+}
+
+void Vtl15CwgConfigurationMenu::reportFailure(const QString& text)
+{
+    // Not modal: the menu's slots return at once, whoever called them.
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, tr("Configuration"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QString Vtl15CwgConfigurationMenu::pageIconFile(int page)
@@ -253,8 +290,7 @@ bool Vtl15CwgConfigurationMenu::isPointHidden(const Vtl15CmgMeasurementPointNumb
 
 void Vtl15CwgConfigurationMenu::clearCopyBuffer()
 {
-    if (QFile::exists(copyFilePath()))
-        QFile::remove(copyFilePath());
+    removeCopyFile();
     m_hasCopy = false;
     m_copiedItem = -1;
 }
@@ -282,7 +318,7 @@ void Vtl15CwgConfigurationMenu::slotTreeWidgetCustomContextMenuRequested(const Q
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("Copy"), this, &Vtl15CwgConfigurationMenu::slotCopySelected);
-    if (m_hasCopy) {
+    if (ownsCopy()) {
         menu->addAction(tr("Paste (Configuration No. %1)").arg(m_copiedItem), this,
                         &Vtl15CwgConfigurationMenu::slotPasteSelected);
     } else {
@@ -293,23 +329,41 @@ void Vtl15CwgConfigurationMenu::slotTreeWidgetCustomContextMenuRequested(const Q
 
 void Vtl15CwgConfigurationMenu::slotCopySelected()
 {
+    const int item = currentEntry().first;
     Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
-    m_hasCopy = true;
-    m_copiedItem = currentEntry().first;
-    if (!documents)
+    Status status = Status_NotSet;
+    if (documents && item >= 1 && item < kTopCount) {
+        Vtl15Ccs controller(*documents, Vtl15IsxpsAnalyzerModels::installed());
+        status = controller.save(Vtl15CmgMeasurementPointNumber(item - 1), copyFilePath());
+    }
+    // A copy that was not written offers no paste: the file may hold nothing or another
+    // menu's point.
+    if (status != Status_Ok) {
+        qWarning().noquote() << "unable to copy point settings:" << copyFilePath()
+                             << statusToString(status);
+        reportFailure(tr("The settings of Configuration No. %1 could not be copied.").arg(item));
         return;
-    Vtl15Ccs controller(*documents, Vtl15IsxpsAnalyzerModels::installed());
-    QDir().mkpath(QFileInfo(copyFilePath()).absolutePath());
-    controller.save(Vtl15CmgMeasurementPointNumber(m_copiedItem - 1), copyFilePath());
+    }
+    m_hasCopy = true;
+    m_copiedItem = item;
+    m_copyGeneration = ++g_copyGeneration;
 }
 
 void Vtl15CwgConfigurationMenu::slotPasteSelected()
 {
+    const int item = currentEntry().first;
     Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
-    if (!documents || !QFile::exists(copyFilePath()))
+    if (!documents || !ownsCopy() || !QFile::exists(copyFilePath()) || item < 1
+        || item >= kTopCount)
         return;
     Vtl15Ccs controller(*documents, Vtl15IsxpsAnalyzerModels::installed());
-    controller.load(Vtl15CmgMeasurementPointNumber(currentEntry().first - 1), copyFilePath());
+    const Status status = controller.load(Vtl15CmgMeasurementPointNumber(item - 1), copyFilePath());
+    if (status != Status_Ok) {
+        qWarning().noquote() << "unable to paste point settings:" << copyFilePath()
+                             << statusToString(status);
+        reportFailure(
+            tr("The copied settings could not be pasted onto Configuration No. %1.").arg(item));
+    }
 }
 
 } // namespace Vtl15

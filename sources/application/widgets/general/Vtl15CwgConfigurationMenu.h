@@ -50,9 +50,12 @@ public:
     void setPointHidden(const Vtl15CmgMeasurementPointNumber& point, bool hidden);
     bool isPointHidden(const Vtl15CmgMeasurementPointNumber& point) const;
     void clearCopyBuffer();
+    // True while this menu's copy is the one in the copy file: a later copy in another menu
+    // replaces it.
+    bool hasCopy() const;
 
     QTreeWidget* treeWidget() const { return m_treeWidget; }
-    // The file that carries a copied point's settings to the paste.
+    // The file that carries a copied point's settings to the paste; one per running program.
     static QString copyFilePath();
     // The icon file of a point (1 to 4) in a state (0 to 4).
     static QString pointIconFile(int number, int state);
@@ -71,12 +74,17 @@ public slots:
 
 private:
     QTreeWidgetItem* pointItem(const Vtl15CmgMeasurementPointNumber& point) const;
+    bool ownsCopy() const;
+    static void removeCopyFile();
+    // Tells the user, without blocking, that a copy or a paste failed.
+    void reportFailure(const QString& text);
 
     QVBoxLayout* m_verticalLayout = nullptr;
     QTreeWidget* m_treeWidget = nullptr;
     QString m_headerTitle;
     bool m_hasCopy = false;
     int m_copiedItem = -1;
+    int m_copyGeneration = 0;
 };
 
 } // namespace Vtl15

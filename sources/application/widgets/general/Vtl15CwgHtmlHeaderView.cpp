@@ -1,11 +1,13 @@
 #include "Vtl15CwgHtmlHeaderView.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QVariant>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionHeader>
 
@@ -14,12 +16,45 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kTextMarginPx = 4;
+// Fonts heavier than this are drawn bold as they stand.
+constexpr int kBoldFromWeight = 57;
+
+// The document of a section: its rich text in the section's font, made bold for a selected row.
+void prepare(QTextDocument& document, const QString& html, QFont font, bool bold)
+{
+    font.setWeight(bold || font.weight() > kBoldFromWeight ? QFont::Bold : QFont::Normal);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+}
 
 } // namespace
 
 Vtl15CwgHtmlHeaderView::Vtl15CwgHtmlHeaderView(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
 {
+}
+
+QString Vtl15CwgHtmlHeaderView::sectionHtml(const QString& text)
+{
+    QString html = text;
+    html.replace(QLatin1Char(' '), QStringLiteral("&#160;"));
+    html.replace(QStringLiteral("<sub>"), QStringLiteral("<sub style=\"font-size:9pt;\">"));
+    // Subscripts written as spans (as the forms write them) had their blanks made non-breaking
+    // above; they become the same 9-point subscripts, closed as such.
+    const QString spanSubscript = QStringLiteral("<span&#160;style=\"&#160;vertical-align:sub;\">");
+    if (html.contains(spanSubscript)) {
+        html.replace(spanSubscript, QStringLiteral("<sub style=\"font-size:9pt;\">"));
+        html.replace(QStringLiteral("</span>"), QStringLiteral("</sub>"));
+    }
+    return html;
+}
+
+bool Vtl15CwgHtmlHeaderView::isSectionSelected(int logicalIndex) const
+{
+    const auto* table = qobject_cast<const QAbstractItemView*>(parentWidget());
+    const QItemSelectionModel* selection = table ? table->selectionModel() : nullptr;
+    return selection && selection->rowIntersectsSelection(logicalIndex, QModelIndex());
 }
 
 void Vtl15CwgHtmlHeaderView::paintSection(QPainter* painter, const QRect& rect,
@@ -41,15 +76,24 @@ void Vtl15CwgHtmlHeaderView::paintSection(QPainter* painter, const QRect& rect,
         return;
     const QVariant fontData = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
     QTextDocument document;
-    document.setDefaultFont(fontData.isValid() ? fontData.value<QFont>() : font());
-    document.setDocumentMargin(0);
-    document.setHtml(text);
-    const QSizeF size = document.size();
+    prepare(document, sectionHtml(text), fontData.isValid() ? fontData.value<QFont>() : font(),
+            isSectionSelected(logicalIndex));
+    const QSizeF size(document.idealWidth(), document.size().height());
+    const Qt::Alignment alignment = m_textOption.alignment();
+    const int m = m_textMargin;
+    double x = rect.left() + m;
+    if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - size.width()) * 0.5;
+    else if (alignment & Qt::AlignRight)
+        x = rect.left() + rect.width() - size.width() - m;
+    double y = rect.top() + m;
+    if (alignment & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - size.height()) * 0.5;
+    else if (alignment & Qt::AlignBottom)
+        y = rect.top() + rect.height() - size.height() - m;
     painter->save();
-    // Left-aligned and centred vertically, as the plain row labels of the pages are.
-    painter->translate(rect.left() + kTextMarginPx,
-                       rect.top() + (rect.height() - size.height()) / 2.0);
-    painter->setClipRect(QRectF(0, 0, rect.width() - kTextMarginPx, size.height()));
+    painter->setClipRect(rect);
+    painter->translate(int(x), int(y));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     document.documentLayout()->draw(painter, context);
@@ -62,10 +106,11 @@ QSize Vtl15CwgHtmlHeaderView::sectionSizeFromContents(int logicalIndex) const
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     QTextDocument document;
     const QVariant fontData = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
-    document.setDefaultFont(fontData.isValid() ? fontData.value<QFont>() : font());
-    document.setDocumentMargin(0);
-    document.setHtml(model()->headerData(logicalIndex, orientation()).toString());
-    const QSize textSize = document.size().toSize() + QSize(2 * kTextMarginPx, kTextMarginPx);
+    // Measured bold, so that selecting a row does not make its label stick out.
+    prepare(document, sectionHtml(model()->headerData(logicalIndex, orientation()).toString()),
+            fontData.isValid() ? fontData.value<QFont>() : font(), true);
+    const QSize textSize = QSizeF(document.idealWidth(), document.size().height()).toSize()
+        + QSize(2 * (kTextMarginPx + m_textMargin), kTextMarginPx);
     // The style's own measure reads the markup as plain text: "E<sub>QB+</sub>" would widen the
     // header by all its tags. Only its height (the section frame) is kept.
     const int styleHeight = QHeaderView::sectionSizeFromContents(logicalIndex).height();

@@ -1,6 +1,7 @@
 #include "Vtl15CwgrVerticalRangeChoice.h"
 
 #include "Vtl15CmgrVerticalRange.h"
+#include "Vtl15CwgHtmlComboBox.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QIcon>
@@ -29,9 +30,10 @@ QSpacerItem* flexibleSpacer(int width)
     return new QSpacerItem(width, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
 }
 
+// The ranges are named after their waveforms, whose names carry subscripts as HTML.
 QComboBox* rangeComboBox(QWidget* parent, int maxVisibleItems)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new Vtl15CwgHtmlComboBox(parent);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setMaxVisibleItems(maxVisibleItems);
     return box;
@@ -75,7 +77,7 @@ void Vtl15CwgrVerticalRangeChoice::setupLayout()
 
     m_middleSpacer = flexibleSpacer(kMiddleSpacerWidthPx);
     m_layout->addItem(m_middleSpacer);
-    m_middle = new QComboBox(this);
+    m_middle = new Vtl15CwgHtmlComboBox(this);
     m_layout->addWidget(m_middle);
     m_rightSpacer = flexibleSpacer(0);
     m_layout->addItem(m_rightSpacer);

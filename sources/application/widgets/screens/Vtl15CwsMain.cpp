@@ -32,6 +32,7 @@
 #include "Vtl15CpcLanguage.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
+#include "Vtl15CwgBackground.h"
 #include "Vtl15CwgProgress.h"
 #include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwsAnalysis.h"
@@ -54,6 +55,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -267,11 +269,19 @@ void Vtl15CwsMain::setUp()
 {
     if (m_mdiArea)
         return;
-    m_mdiArea = new QMdiArea(this);
-    m_mdiArea->setBackground(QBrush(QColor(0x2b, 0x33, 0x40)));
+    // The work area's picture and logo show through the transparent MDI area.
+    auto* background = new Vtl15CwgBackground(this);
+    background->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(background);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_mdiArea = new QMdiArea(background);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(QBrush(Qt::transparent, Qt::SolidPattern));
+    m_mdiArea->setAttribute(Qt::WA_NoSystemBackground);
     m_mdiArea->setDocumentMode(true);
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    setCentralWidget(m_mdiArea);
+    grid->addWidget(m_mdiArea, 0, 0);
+    setCentralWidget(background);
     setContextMenuPolicy(Qt::NoContextMenu);
     m_statusLine = new Vtl15CwgStatusBar(this);
     m_progress = m_statusLine->progress();

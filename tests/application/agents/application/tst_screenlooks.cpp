@@ -11,6 +11,7 @@
 #include "UserFolders.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CwgBackground.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
@@ -219,6 +220,24 @@ private slots:
         // The controller closes a screen by deleting it.
         screen->deleteLater();
         QTRY_VERIFY(!ui().isScreenOpen(type));
+    }
+
+    // With no screen open the work area is the grey with the picture and the logo in its
+    // bottom-right corner, not the MDI area's own colour.
+    void workAreaShowsItsBackground()
+    {
+        QVERIFY(ui().mdiArea()->subWindowList().isEmpty());
+        auto* background = qobject_cast<Vtl15CwgBackground*>(ui().mainWindow()->centralWidget());
+        QVERIFY(background);
+        QVERIFY(!background->logo().isNull());
+        const QImage picture = background->grab().toImage();
+        QCOMPARE(QColor(picture.pixel(2, 2)), QColor(Vtl15CwgBackground::kFieldColour));
+        // The logo's light bar near the bottom edge.
+        const QRect logo(picture.width() - background->logo().width(),
+                         picture.height() - background->logo().height(), background->logo().width(),
+                         background->logo().height());
+        QVERIFY(luminance(commonestColour(picture, logo.adjusted(12, logo.height() - 11, -12, -8)))
+                > luminance(QColor(Vtl15CwgBackground::kFieldColour)) + 0.1);
     }
 
     // The pictures in the corner of the data-retrieval page and of the report windows.

@@ -23,6 +23,7 @@
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CwgHorizontalZoom.h"
+#include "Vtl15CwgHtmlComboBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgScrollBar64.h"
 #include "Vtl15CwgeViewport.h"
@@ -251,6 +252,15 @@ private slots:
         QCOMPARE(scaleSets->rowCount(), commander->ranges().size());
         // Choosing the left scale's range again ends the display and gives the ranges back.
         QComboBox* leftChoice = plot->verticalRangeChoice()->comboBox(Bank_Left);
+        // The choices name the waveforms (as rich text, for the subscripts of the quantities).
+        QVERIFY(qobject_cast<Vtl15CwgHtmlComboBox*>(leftChoice));
+        QVERIFY(leftChoice->count() >= 2);
+        // Up to the separator before the ranges without a waveform.
+        for (int i = 0; i < leftChoice->count()
+             && leftChoice->itemData(i, Qt::AccessibleDescriptionRole).toString()
+                 != QLatin1String("separator");
+             ++i)
+            QVERIFY2(!leftChoice->itemText(i).isEmpty(), qPrintable(QString::number(i)));
         const int current = leftChoice->currentIndex();
         leftChoice->setCurrentIndex(current == 0 ? 1 : 0);
         QVERIFY(!area->isSeparateGraphs());

@@ -7,7 +7,8 @@
 // the registered simulated OQT-R69P over TCP and for an OQT-R35 and an OQT-R26 on USB cables
 // (pseudo-terminals). The recording settings go round too: received from the OQT-R35, sent back
 // after the card format, and read again; closing the screen then asks to save only once a point
-// was changed.
+// was changed. On the same screen one point's settings are copied onto another through the
+// context menu of the local configuration menu.
 #include "ConfigurationActionChoiceDialog.h"
 #include "DescriptiveButton.h"
 #include "RemoteSettingsSynchronizer.h"
@@ -23,6 +24,7 @@
 #include "Vtl15Cps.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgConfigurationMenu.h"
 #include "Vtl15CwgTwix.h"
 #include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
@@ -35,7 +37,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -171,6 +175,62 @@ private:
     static QCheckBox* box(QWidget* page, const char* name)
     {
         return page->findChild<QCheckBox*>(QLatin1String(name));
+    }
+
+    // The recording settings screen from the main window, for the connected analyzer.
+    static Vtl15CwsRecordingSettings* openRecordingSettings()
+    {
+        VtlTest::UserSteps user(
+            {{"the choice of recording settings",
+              [] { return VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>(); },
+              [] {
+                  auto* dialog = VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>();
+                  for (auto* button : dialog->findChildren<Vtl::DescriptiveButton*>()) {
+                      if (button->title()
+                          == Vtl::ConfigurationActionChoiceDialog::tr(
+                              "Advanced recording settings"))
+                          button->click();
+                  }
+              }}});
+        QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionSettings")),
+                           &QAction::trigger);
+        if (!user.wait())
+            return nullptr;
+        Vtl15CwsRecordingSettings* screen = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&screen] {
+                screen = qobject_cast<Vtl15CwsRecordingSettings*>(
+                    ui()->existingScreen(ScreenType_RecordingSettings));
+                return screen && screen->isVisible() && screen->isEnabled();
+            },
+            VtlTest::kWaitTimeoutMs);
+        return shown ? screen : nullptr;
+    }
+
+    // Clicks the configuration item of the menu and right-clicks it: the context menu shown.
+    static QMenu* rightClickPoint(Vtl15CwgConfigurationMenu* menu, int number)
+    {
+        QTreeWidget* tree = menu->treeWidget();
+        const QPoint centre = tree->visualItemRect(tree->topLevelItem(number)).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, centre,
+                                tree->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(tree->viewport(), &click);
+        const QList<QMenu*> shown = menu->findChildren<QMenu*>();
+        return shown.isEmpty() ? nullptr : shown.last();
+    }
+
+    // Picks the entry of a shown context menu with the keyboard.
+    static bool pick(QMenu* context, const QString& text)
+    {
+        for (QAction* action : context->actions()) {
+            if (action->text() == text && action->isEnabled()) {
+                context->setActiveAction(action);
+                QTest::keyClick(context, Qt::Key_Return);
+                return true;
+            }
+        }
+        return false;
     }
 
 private slots:
@@ -424,6 +484,61 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ui()->existingScreen(ScreenType_RecordingSettings),
                                  VtlTest::kWaitTimeoutMs);
         QCOMPARE(questions, 1);
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+
+    // The user copies Configuration No. 1 from its context menu and pastes it onto
+    // Configuration No. 3; No. 3 then has No. 1's settings, and the copy goes with the screen.
+    void pointSettingsCopiedOntoAnother()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(connectTo(kUsbR35));
+        Vtl15CwsRecordingSettings* screen = openRecordingSettings();
+        QVERIFY(screen);
+        messages.clear();
+        Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
+            Vtl15CagPresenterSettings::SettingsSource_Local);
+        Vtl15CpsGeneral& first =
+            local.measurementPoint(Vtl15CmgMeasurementPointNumber(0)).general();
+        Vtl15CpsGeneral& third =
+            local.measurementPoint(Vtl15CmgMeasurementPointNumber(2)).general();
+        // The two points differ before the copy.
+        first.setAveragingTime(4);
+        third.setAveragingTime(5);
+        QCOMPARE(int(third.averagingCode()), 5);
+
+        Vtl15CwgConfigurationMenu* menu = screen->twix()->localMenu();
+        QMenu* context = rightClickPoint(menu, 1);
+        QVERIFY(context);
+        QTRY_VERIFY_WITH_TIMEOUT(context->isVisible(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(pick(context, Vtl15CwgConfigurationMenu::tr("Copy")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu->findChildren<QMenu*>().isEmpty(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(QFile::exists(Vtl15CwgConfigurationMenu::copyFilePath()));
+
+        context = rightClickPoint(menu, 3);
+        QVERIFY(context);
+        QTRY_VERIFY_WITH_TIMEOUT(context->isVisible(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(
+            pick(context, Vtl15CwgConfigurationMenu::tr("Paste (Configuration No. %1)").arg(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(menu->findChildren<QMenu*>().isEmpty(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(int(third.averagingCode()), 4);
+        VtlTest::screenshot(QStringLiteral("recording-settings-point-pasted"));
+        QCOMPARE(messages.asked(), QList<int>());
+
+        // Closing the screen asks to save the changed points; the user leaves them.
+        QTimer answering;
+        answering.setInterval(kAnswerPollMs);
+        connect(&answering, &QTimer::timeout, [] {
+            if (auto* question = VtlTest::shownWindow<Vtl15CdqSettings>())
+                VtlTest::clickButton(question, "toolButton_close");
+        });
+        answering.start();
+        QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionClose")),
+                           &QAction::trigger);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui()->existingScreen(ScreenType_RecordingSettings),
+                                 VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(Vtl15CwgConfigurationMenu::copyFilePath()),
+                                 VtlTest::kWaitTimeoutMs);
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 };

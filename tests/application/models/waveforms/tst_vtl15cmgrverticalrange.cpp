@@ -111,6 +111,10 @@ private slots:
         QCOMPARE(range.name(), QStringLiteral("I L1"));
         QCOMPARE(range.unitKey().code(), int(MeasureUnitKey::Unit_Ampere));
         QCOMPARE(int(range.valueType().measureType()), 1);
+        // Without a channel name the range is named after its value type, as the plots name it.
+        waveform.withInfo(0);
+        QVERIFY(!range.name().isEmpty());
+        QCOMPARE(range.name(), waveform.waveformInfo()->displayName());
     }
 
     void aDestroyedWaveformReadsAsNone()

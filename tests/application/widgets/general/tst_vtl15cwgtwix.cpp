@@ -2,7 +2,9 @@
 // ctest-links: vtl_agents_core vtl_models_catalogue
 // The point-entry panel and its two configuration menus: one selection at a time, the menus'
 // selection and announcement rules, the forwarding by menu index and its warnings, the icons,
-// and one point's settings copied onto another through the copy file.
+// and one point's settings copied onto another through the copy file: a failed copy or paste is
+// told and offers no paste, a menu's copy replaced by another menu's is not pasted, the copy file
+// is the running program's own, and each context menu goes once it is closed.
 #include "ModelModules.h"
 #include "UserFolders.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -14,9 +16,14 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "VtlTest.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -32,6 +39,47 @@ Vtl15CmgMeasurementPointNumber point(int number)
 QTreeWidgetItem* page(Vtl15CwgConfigurationMenu* menu, int top, int entry)
 {
     return menu->treeWidget()->topLevelItem(top)->child(entry);
+}
+
+// Every point of the locally edited document of the program's settings presenter on the R35,
+// point 1 averaging over code 4 and point 3 over code 5.
+Vtl15Cps& preparedLocal()
+{
+    Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Local);
+    const Vtl15IpsAnalyzerCapabilities* r35 =
+        Vtl15CmgModelCatalogue::instance().analyzerByName(QStringLiteral("OQT-R35"));
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+        local.measurementPoint(number).general().setAnalyzer(r35);
+    local.measurementPoint(point(1)).general().setAveragingTime(4);
+    local.measurementPoint(point(3)).general().setAveragingTime(5);
+    return local;
+}
+
+int averagingOf(const Vtl15Cps& document, int number)
+{
+    return int(document.measurementPoint(point(number)).general().averagingCode());
+}
+
+QMessageBox* toldFailure(QWidget* menu)
+{
+    const QList<QMessageBox*> boxes = menu->findChildren<QMessageBox*>();
+    return boxes.isEmpty() ? nullptr : boxes.last();
+}
+
+// The entries of the context menu that a right-click on the current item opens.
+QStringList contextMenuEntries(Vtl15CwgConfigurationMenu& menu)
+{
+    const QRect item = menu.treeWidget()->visualItemRect(menu.treeWidget()->currentItem());
+    emit menu.treeWidget()->customContextMenuRequested(item.center());
+    QStringList entries;
+    const QList<QMenu*> menus = menu.findChildren<QMenu*>();
+    if (menus.isEmpty())
+        return entries;
+    for (const QAction* action : menus.last()->actions())
+        entries << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    menus.last()->close();
+    return entries;
 }
 
 } // namespace
@@ -50,6 +98,15 @@ private slots:
     void pointIconsByState();
     void sendButtonsTurnIntoSignals();
     void copiedPointPastesOntoAnother();
+    void copyFileIsTheProgramsOwn();
+    void failedCopyIsToldAndOffersNoPaste();
+    void failedPasteIsTold();
+    void anotherMenusCopyIsNotPasted();
+    void contextMenuGoesOnceClosed();
+
+    void initTestCase();
+    void init();
+    void cleanup();
 
 private:
     VtlTest::TemporaryUserFolders m_folders;
@@ -182,7 +239,6 @@ void TstVtl15CwgTwix::sendButtonsTurnIntoSignals()
 
 void TstVtl15CwgTwix::copiedPointPastesOntoAnother()
 {
-    QVERIFY(installProgramModels(false));
     Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
     Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
         Vtl15CagPresenterSettings::SettingsSource_Local);
@@ -203,6 +259,147 @@ void TstVtl15CwgTwix::copiedPointPastesOntoAnother()
     menu.clearCopyBuffer();
     QVERIFY(!QFile::exists(Vtl15CwgConfigurationMenu::copyFilePath()));
     Vtl15IasSettingsDocuments::setInstalled(nullptr);
+}
+
+void TstVtl15CwgTwix::initTestCase()
+{
+    QVERIFY(installProgramModels(false));
+}
+
+void TstVtl15CwgTwix::init()
+{
+    Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+}
+
+void TstVtl15CwgTwix::cleanup()
+{
+    Vtl15IasSettingsDocuments::setInstalled(nullptr);
+    QFileInfo copy(Vtl15CwgConfigurationMenu::copyFilePath());
+    if (copy.isDir())
+        QDir(copy.absoluteFilePath()).removeRecursively();
+    QFile::remove(copy.absoluteFilePath());
+}
+
+void TstVtl15CwgTwix::copyFileIsTheProgramsOwn()
+{
+    const QString path = Vtl15CwgConfigurationMenu::copyFilePath();
+    QVERIFY(path.startsWith(m_folders.path()));
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("pointSettingsCopy.tmp"));
+    // Another running program has another process number, so another file.
+    QCOMPARE(QFileInfo(path).dir().dirName(), QString::number(QCoreApplication::applicationPid()));
+    {
+        Vtl15CwgConfigurationMenu menu;
+        menu.selectItem(1, -1);
+        menu.slotCopySelected();
+        QVERIFY(QFile::exists(path));
+    }
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+}
+
+void TstVtl15CwgTwix::failedCopyIsToldAndOffersNoPaste()
+{
+    Vtl15Cps& local = preparedLocal();
+    // A folder where the file should go: nothing can be written there.
+    QVERIFY(QDir().mkpath(Vtl15CwgConfigurationMenu::copyFilePath()));
+    Vtl15CwgConfigurationMenu menu;
+    menu.show();
+    menu.selectItem(1, -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to copy point settings:"));
+    menu.slotCopySelected();
+    QMessageBox* told = toldFailure(&menu);
+    QVERIFY(told);
+    QVERIFY(told->text().contains(QStringLiteral("Configuration No. 1")));
+    told->close();
+    QVERIFY(!menu.hasCopy());
+    QCOMPARE(contextMenuEntries(menu), QStringList({"Copy", "Paste (off)"}));
+    menu.selectItem(3, -1);
+    menu.slotPasteSelected();
+    QCOMPARE(averagingOf(local, 3), 5);
+}
+
+void TstVtl15CwgTwix::failedPasteIsTold()
+{
+    Vtl15Cps& local = preparedLocal();
+    Vtl15CwgConfigurationMenu menu;
+    menu.show();
+    menu.selectItem(1, -1);
+    menu.slotCopySelected();
+    QVERIFY(menu.hasCopy());
+    QVERIFY(!toldFailure(&menu));
+    // The copy became unreadable between the copy and the paste.
+    const QString path = Vtl15CwgConfigurationMenu::copyFilePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    menu.selectItem(3, -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to paste point settings:"));
+    menu.slotPasteSelected();
+    QMessageBox* told = toldFailure(&menu);
+    QVERIFY(told);
+    QVERIFY(told->text().contains(QStringLiteral("Configuration No. 3")));
+    QCOMPARE(averagingOf(local, 3), 5);
+}
+
+void TstVtl15CwgTwix::anotherMenusCopyIsNotPasted()
+{
+    Vtl15Cps& local = preparedLocal();
+    Vtl15CwgConfigurationMenu first;
+    first.show();
+    first.selectItem(1, -1);
+    first.slotCopySelected();
+    {
+        Vtl15CwgConfigurationMenu second;
+        second.show();
+        second.selectItem(3, -1);
+        second.slotCopySelected();
+        QVERIFY(second.hasCopy());
+        // The first menu would paste point 3's settings under the name of point 1.
+        QVERIFY(!first.hasCopy());
+        QCOMPARE(contextMenuEntries(first), QStringList({"Copy", "Paste (off)"}));
+        const int before = averagingOf(local, 2);
+        first.selectItem(2, -1);
+        first.slotPasteSelected();
+        QCOMPARE(averagingOf(local, 2), before);
+        QCOMPARE(contextMenuEntries(second), QStringList({"Copy", "Paste (Configuration No. 3)"}));
+    }
+    // The second menu took its own copy with it.
+    QVERIFY(!QFile::exists(Vtl15CwgConfigurationMenu::copyFilePath()));
+    first.selectItem(1, -1);
+    first.slotCopySelected();
+    {
+        // A menu that copied nothing leaves the other's copy alone.
+        Vtl15CwgConfigurationMenu idle;
+    }
+    QVERIFY(QFile::exists(Vtl15CwgConfigurationMenu::copyFilePath()));
+    first.selectItem(4, -1);
+    first.slotPasteSelected();
+    QCOMPARE(averagingOf(local, 4), 4);
+}
+
+void TstVtl15CwgTwix::contextMenuGoesOnceClosed()
+{
+    preparedLocal();
+    Vtl15CwgConfigurationMenu menu;
+    menu.resize(310, 400);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.selectItem(1, -1);
+    const QRect item = menu.treeWidget()->visualItemRect(menu.treeWidget()->currentItem());
+    for (int round = 0; round < 3; ++round) {
+        emit menu.treeWidget()->customContextMenuRequested(item.center());
+        QCOMPARE(menu.findChildren<QMenu*>().size(), 1);
+        QMenu* context = menu.findChildren<QMenu*>().first();
+        QTRY_VERIFY(context->isVisible());
+        if (round == 0) {
+            QTest::keyClick(context, Qt::Key_Escape);
+        } else {
+            // "Copy", the first entry.
+            context->setActiveAction(context->actions().first());
+            QTest::keyClick(context, Qt::Key_Return);
+        }
+        QTRY_COMPARE(menu.findChildren<QMenu*>().size(), 0);
+    }
+    QVERIFY(menu.hasCopy());
 }
 
 QTEST_MAIN(TstVtl15CwgTwix)
