@@ -16,6 +16,14 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeWidget>
 
+#include <mutex>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initColourSettingsResources()
+{
+    Q_INIT_RESOURCE(coloursettings);
+}
+
 namespace Vtl15 {
 
 namespace {
@@ -108,6 +116,8 @@ Vtl15CdfAnalysis::Vtl15CdfAnalysis(QWidget* parent)
 
 void Vtl15CdfAnalysis::buildForm()
 {
+    static std::once_flag registered;
+    std::call_once(registered, initColourSettingsResources);
     setObjectName(QString::fromLatin1(kContext));
     setWindowTitle(QStringLiteral("Form"));
     auto* layout = new QGridLayout(this);

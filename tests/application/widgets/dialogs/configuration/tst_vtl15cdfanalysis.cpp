@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(tree()->topLevelItemCount(), Vtl15CdfAnalysis::kStackPageCount);
         QCOMPARE(tree()->topLevelItem(0)->childCount(), Vtl15CdfAnalysisPlot::kStackPageCount);
         QCOMPARE(tree()->topLevelItem(0)->child(9)->text(0), QStringLiteral("cos(φ)"));
+        QVERIFY(!tree()->headerItem()->icon(0).pixmap(24).isNull());
+        for (int row = 0; row < tree()->topLevelItemCount(); ++row)
+            QVERIFY(!tree()->topLevelItem(row)->icon(0).pixmap(24).isNull());
         // Start away from the first page so that the click must move it.
         clickItem(tree(), tree()->topLevelItem(3));
         QTreeWidgetItem* graph = tree()->topLevelItem(0);
