@@ -118,6 +118,25 @@ private slots:
         QCOMPARE(presenter().plot().backgroundColor(), before);
     }
 
+    // A language change before the first show builds nothing; the first show builds the form.
+    void formIsBuiltOnTheFirstShowOnly()
+    {
+        m_page.reset(new Vtl15CdfAnalysis);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_page.get(), &change);
+        QVERIFY(!m_page->hasChildObjects());
+        QVERIFY(!m_page->plotPage());
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(m_page->plotPage());
+        QCOMPARE(tree()->headerItem()->text(0), QStringLiteral("Color settings"));
+        QCOMPARE(m_page->currentStackPage(), 0);
+        Vtl15CdfAnalysisPlot* built = m_page->plotPage();
+        m_page->hide();
+        m_page->show();
+        QCOMPARE(m_page->plotPage(), built);
+    }
+
     void treeChoosesThePage_data()
     {
         QTest::addColumn<int>("top");
