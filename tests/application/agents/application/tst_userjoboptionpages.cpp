@@ -9,6 +9,7 @@
 #include "UserJourney.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagUserInterface.h"
@@ -17,12 +18,20 @@
 #include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfApplication.h"
 #include "Vtl15CdfImport.h"
+#include "Vtl15CdfLiveMode.h"
+#include "Vtl15CdfMeasurements.h"
 #include "Vtl15CdfMedia.h"
+#include "Vtl15CdfNormDefault.h"
 #include "Vtl15CdfReport.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpiConfig.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplMeasurements.h"
+#include "Vtl15CplMeasurementsUser.h"
+#include "Vtl15CwgBoolean.h"
 #include "Vtl15CwgColorSelector.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwsConfig.h"
@@ -36,8 +45,10 @@
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
@@ -152,6 +163,47 @@ bool showColourPage(Vtl15CwiConfiguration* window, int top, int child)
     return clickTreeItem(tree, item);
 }
 
+// The default norm choice of the recording defaults and norms page, once the user has picked
+// its entry in the page's tree; null when it did not show.
+Vtl15CdfNormDefault* defaultNormChoice(Vtl15CwiConfiguration* window)
+{
+    Vtl15CdfSettings* page = window->settingsPage();
+    if (!QTest::qWaitFor([page] { return page->treeView() && page->treeView()->isVisible(); }))
+        return nullptr;
+    QTreeView* tree = page->treeView();
+    const QModelIndex entry = tree->model()->index(Vtl15CdfSettings::Page_NormStats, 0);
+    // Laid out: the entry lies inside the tree's viewport.
+    if (!QTest::qWaitFor([tree, entry] {
+            return tree->viewport()->rect().contains(tree->visualRect(entry).center());
+        }))
+        return nullptr;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(entry).center());
+    Vtl15CdfNormDefault* choice = page->normStatsPage();
+    return QTest::qWaitFor([choice] { return choice->isVisible(); }) ? choice : nullptr;
+}
+
+// The norm the journey makes the default: one that is not the default yet.
+QString g_chosenNorm;
+int g_chosenRow = -1;
+
+// The colour button of the live measurements view's voltage row, once its page is shown.
+Vtl15CwgColorSelector* liveVoltageButton(Vtl15CwiConfiguration* window)
+{
+    auto* tree = window->liveModePage()->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    if (!tree || !clickTreeItem(tree, tree->topLevelItem(2)))
+        return nullptr;
+    auto* page = window->liveModePage()->findChild<Vtl15CdfMeasurements*>();
+    if (!page || !QTest::qWaitFor([page] { return page->isVisible(); }))
+        return nullptr;
+    return page->colorCell(Vtl15CplMeasurementsUser::Index_Voltage, 0);
+}
+
+QColor liveVoltageColour()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().user().color(
+        Vtl15CplMeasurementsUser::Index_Voltage);
+}
+
 const QList<PageJob>& jobs()
 {
     static const QList<PageJob> table = {
@@ -169,6 +221,42 @@ const QList<PageJob>& jobs()
              QCheckBox* box = textUnderIconsBox(window);
              return QTest::qWaitFor([box] { return box->isVisible(); })
                  && box->isChecked() != g_textUnderIcons;
+         }},
+        {"actionTB2",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfNormDefault* choice = defaultNormChoice(window);
+             if (!choice)
+                 return false;
+             const QAbstractItemModel* norms = choice->tableView()->model();
+             g_chosenRow = -1;
+             for (int row = 0; row < norms->rowCount() && g_chosenRow < 0; ++row) {
+                 if (norms->index(row, 0).data(Qt::UserRole).toString()
+                     != program().defaultNorm().normName())
+                     g_chosenRow = row;
+             }
+             if (g_chosenRow < 0)
+                 return false;
+             g_chosenNorm = norms->index(g_chosenRow, 0).data(Qt::UserRole).toString();
+             Vtl15CwgBoolean* button = choice->rowSwitch(g_chosenRow);
+             choice->tableView()->scrollTo(norms->index(g_chosenRow, 0));
+             QTest::mouseClick(button, Qt::LeftButton);
+             return button->isChecked();
+         },
+         [] { return program().defaultNorm().normName() == g_chosenNorm; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfNormDefault* choice = defaultNormChoice(window);
+             return choice && choice->rowSwitch(g_chosenRow)->isChecked();
+         }},
+        {"actionTB3",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = liveVoltageButton(window);
+             return button && QTest::qWaitFor([button] { return button->isVisible(); })
+                 && pickColour(button, kPicked);
+         },
+         [] { return liveVoltageColour() == kPicked; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = liveVoltageButton(window);
+             return button && button->color() == kPicked;
          }},
         {"actionTB4",
          [](Vtl15CwiConfiguration* window) {
@@ -312,11 +400,13 @@ private slots:
     {
         QTest::addColumn<int>("job");
         QTest::newRow("main settings: text under icons") << 0;
-        QTest::newRow("colour settings: swells colour") << 1;
-        QTest::newRow("colour settings: graph background") << 2;
-        QTest::newRow("data analysis: time display") << 3;
-        QTest::newRow("report settings: measurement place") << 4;
-        QTest::newRow("media settings: Wi-Fi") << 5;
+        QTest::newRow("recording defaults and norms: default norm") << 1;
+        QTest::newRow("live mode: measurements voltage colour") << 2;
+        QTest::newRow("colour settings: swells colour") << 3;
+        QTest::newRow("colour settings: graph background") << 4;
+        QTest::newRow("data analysis: time display") << 5;
+        QTest::newRow("report settings: measurement place") << 6;
+        QTest::newRow("media settings: Wi-Fi") << 7;
     }
     void pageEditsAreSavedAndShownAgain()
     {
