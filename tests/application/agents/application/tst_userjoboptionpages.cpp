@@ -1,8 +1,8 @@
 // ctest-labels: gui integration journey
 // ctest-links: vtl_testjourney
-// The program options as the user works them from the main window: on each page (main settings,
-// colour settings, data analysis, report and media settings) one value is changed as the user
-// changes it, Cancel leaves the program's configuration as it was, Save hands the value on, and
+// The program options as the user works them from the main window: on each of the seven pages
+// (main settings, recording defaults and norms, live mode, colour settings, data analysis, report
+// and media settings) one value is changed as the user changes it, Cancel leaves the program's configuration as it was, Save hands the value on, and
 // the options opened again show it. "Factory", once its question is answered, brings back the
 // default colours on the colour settings page.
 #include "ReportAdditionalData.h"
