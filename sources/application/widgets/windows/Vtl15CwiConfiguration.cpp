@@ -456,6 +456,12 @@ void Vtl15CwiConfiguration::slotSave()
     const int country = int(m_applicationPage->editedConfiguration().language().country());
     Vtl15CagTranslator::instance()->setLanguage(
         languageForCountry(country, int(QLocale::system().country())));
+    // The program uses the edits already, but they are not in the file: the window stays open
+    // instead of closing as if they were kept.
+    if (status != Status_Ok) {
+        Vtl15IdgMessages::exec(Message_OperationError);
+        return;
+    }
     closeScreenWindow();
 }
 
@@ -468,8 +474,10 @@ void Vtl15CwiConfiguration::slotSaveAs()
     // What the pages show goes into the file: their edits are taken over first, as Save does.
     storePages();
     const Status status = Vtl15CagConfigurationTracker::instance()->saveAs(path);
-    if (status != Status_Ok)
+    if (status != Status_Ok) {
         qWarning() << "couldn't save the program configuration" << statusToString(status);
+        Vtl15IdgMessages::exec(Message_OperationError);
+    }
 }
 
 void Vtl15CwiConfiguration::slotLoad()

@@ -279,6 +279,34 @@ private slots:
         QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
     }
 
+    // A file the system does not let the window write is reported, not taken for saved: Save As
+    // keeps the file Save writes, and Save says so too.
+    void failedWritesAreReported()
+    {
+        Vtl15CagConfigurationTracker* tracker = Vtl15CagConfigurationTracker::instance();
+        const QString before = tracker->currentFilePath();
+        QVERIFY(QDir().mkpath(file("folder.config")));
+        m_links.files[FileDialogType_SaveConfiguration] = file("folder.config");
+        m_window->slotSaveAs();
+        QCOMPARE(m_links.questions, QList<int>{Message_OperationError});
+        QCOMPARE(tracker->currentFilePath(), before);
+
+        m_links.questions.clear();
+        const QString target =
+            before.isEmpty() ? writableUserConfigurationFile("DefaultUser") : before;
+        QFile::remove(target);
+        QVERIFY(QDir().mkpath(target));
+        editFullscreen();
+        m_window->slotSave();
+        QCOMPARE(m_links.questions, QList<int>{Message_OperationError});
+        QVERIFY(QDir(target).removeRecursively());
+
+        m_links.questions.clear();
+        m_window->slotSave();
+        QVERIFY(m_links.questions.isEmpty());
+        QVERIFY(storedFullscreen(target));
+    }
+
     // The media page's Wi-Fi switch, the listed port and a baud rate reach the media presenter
     // and the user file only on Save; Cancel and a reload give back the committed settings.
     void mediaEditsAreSavedOrDropped_data()
