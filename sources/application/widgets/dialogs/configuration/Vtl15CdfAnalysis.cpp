@@ -171,6 +171,12 @@ void Vtl15CdfAnalysis::buildForm()
     m_events->setObjectName(QStringLiteral("analysisEvents"));
     m_stack->widget(3)->layout()->addWidget(m_events);
     layout->addWidget(m_stack, 0, 1);
+    // Entries whose page has no editor in this build are left out rather than shown empty.
+    QTreeWidgetItem* graph = m_tree->topLevelItem(kGraphColorsRow);
+    for (int child = 0; child < graph->childCount(); ++child)
+        graph->child(child)->setHidden(!m_plot->hasEditor(child));
+    m_tree->topLevelItem(kLineThicknessRow)
+        ->setHidden(m_stack->widget(kLineThicknessRow)->layout()->count() == 0);
     retranslate();
 
     m_configuration.assign(*presenterConfiguration());

@@ -61,7 +61,12 @@ Vtl15CdfAnalysisPlot::Vtl15CdfAnalysisPlot(QWidget* parent)
     m_table->setVerticalHeaderItem(kGridRow, new QTableWidgetItem);
     groupLayout->addWidget(m_table, 0, 0);
     graphPage->layout()->addWidget(group);
-    m_stack->setCurrentIndex(0);
+    for (int index = 0; index < kStackPageCount; ++index) {
+        if (hasEditor(index)) {
+            m_stack->setCurrentIndex(index);
+            break;
+        }
+    }
     layout->addWidget(m_stack);
 
     for (int row : {kBackgroundRow, kGridRow}) {
@@ -102,9 +107,15 @@ int Vtl15CdfAnalysisPlot::currentStackPage() const
     return m_stack->currentIndex();
 }
 
+bool Vtl15CdfAnalysisPlot::hasEditor(int index) const
+{
+    QWidget* page = m_stack->widget(index);
+    return page && page->layout() && page->layout()->count() > 0;
+}
+
 void Vtl15CdfAnalysisPlot::slotChangeCurrentStackIndex(int iIndex)
 {
-    if (iIndex >= 0 && iIndex < m_stack->count())
+    if (hasEditor(iIndex))
         m_stack->setCurrentIndex(iIndex);
 }
 

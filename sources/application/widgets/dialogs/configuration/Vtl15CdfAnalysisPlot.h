@@ -12,8 +12,9 @@ namespace Vtl15 {
 // quantity (stack index = the colour settings tree's child index, not the plot code) and a last
 // page with the background and grid colours of the analysis graphs. It edits its own copy of the
 // plot settings, which the colour settings page replaces and collects as a whole, so codes the
-// page does not show pass through unchanged. The quantity pages hold no colour tables in this
-// build. The form is built in the constructor. GUI thread.
+// page does not show pass through unchanged. A page without an editor (the quantity pages, whose
+// colour tables this build does not have yet) is never shown: the page starts on the first page
+// with one. The form is built in the constructor. GUI thread.
 class Vtl15CdfAnalysisPlot : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -35,9 +36,11 @@ public:
     Vtl15CpaPlot& plot() { return m_plot; }
     const Vtl15CpaPlot& plot() const { return m_plot; }
     int currentStackPage() const;
+    // True when inner page index holds an editor.
+    bool hasEditor(int index) const;
 
 public slots:
-    // An index outside the stack keeps the shown page.
+    // An index outside the stack, or of a page without an editor, keeps the shown page.
     void slotChangeCurrentStackIndex(int iIndex);
     void slotColorChanged();
 

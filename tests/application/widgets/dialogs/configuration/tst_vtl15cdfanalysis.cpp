@@ -142,33 +142,35 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("child");
         QTest::addColumn<int>("outerPage");
-        QTest::addColumn<int>("plotPage");
-        // The plot page starts on its page 0; "Graph colors" itself leaves it there.
-        QTest::newRow("graph colors") << 0 << -1 << 0 << 0;
-        QTest::newRow("general") << 1 << -1 << 1 << 0;
-        QTest::newRow("measurements") << 2 << -1 << 2 << 0;
-        QTest::newRow("events") << 3 << -1 << 3 << 0;
-        QTest::newRow("line thickness") << 4 << -1 << 4 << 0;
-        QTest::newRow("voltage crest factor is page 1") << 0 << 1 << 0 << 1;
-        QTest::newRow("current is page 2") << 0 << 2 << 0 << 2;
-        QTest::newRow("background and grid") << 0 << 29 << 0 << 29;
+        // The graph colour page starts on its first page with an editor, the background and
+        // grid colours; "Graph colors" itself leaves it where it is.
+        QTest::newRow("graph colors") << 0 << -1 << 0;
+        QTest::newRow("general") << 1 << -1 << 1;
+        QTest::newRow("measurements") << 2 << -1 << 2;
+        QTest::newRow("events") << 3 << -1 << 3;
+        QTest::newRow("background and grid") << 0 << Vtl15CdfAnalysisPlot::kGraphPage << 0;
     }
     void treeChoosesThePage()
     {
         QFETCH(int, top);
         QFETCH(int, child);
         QFETCH(int, outerPage);
-        QFETCH(int, plotPage);
         QVERIFY(shownPage());
         QCOMPARE(tree()->topLevelItemCount(), Vtl15CdfAnalysis::kStackPageCount);
-        QCOMPARE(tree()->topLevelItem(0)->childCount(), Vtl15CdfAnalysisPlot::kStackPageCount);
-        QCOMPARE(tree()->topLevelItem(0)->child(9)->text(0), QStringLiteral("cos(φ)"));
+        QTreeWidgetItem* graph = tree()->topLevelItem(0);
+        QCOMPARE(graph->childCount(), Vtl15CdfAnalysisPlot::kStackPageCount);
+        QCOMPARE(graph->child(9)->text(0), QStringLiteral("cos(φ)"));
         QVERIFY(!tree()->headerItem()->icon(0).pixmap(24).isNull());
         for (int row = 0; row < tree()->topLevelItemCount(); ++row)
             QVERIFY(!tree()->topLevelItem(row)->icon(0).pixmap(24).isNull());
+        // Only entries with an editor behind them are offered.
+        for (int index = 0; index < graph->childCount(); ++index)
+            QCOMPARE(graph->child(index)->isHidden(), !m_page->plotPage()->hasEditor(index));
+        QVERIFY(!graph->child(Vtl15CdfAnalysisPlot::kGraphPage)->isHidden());
+        QVERIFY(tree()->topLevelItem(Vtl15CdfAnalysis::kLineThicknessRow)->isHidden());
+
         // Start away from the first page so that the click must move it.
         clickItem(tree(), tree()->topLevelItem(3));
-        QTreeWidgetItem* graph = tree()->topLevelItem(0);
         if (child >= 0) {
             graph->setExpanded(true);
             clickItem(tree(), graph->child(child));
@@ -176,7 +178,7 @@ private slots:
             clickItem(tree(), tree()->topLevelItem(top));
         }
         QCOMPARE(m_page->currentStackPage(), outerPage);
-        QCOMPARE(m_page->plotPage()->currentStackPage(), plotPage);
+        QCOMPARE(m_page->plotPage()->currentStackPage(), int(Vtl15CdfAnalysisPlot::kGraphPage));
 
         // The keyboard moves the current item but not the page.
         tree()->setFocus();
@@ -189,14 +191,15 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::newRow("30") << 30;
         QTest::newRow("negative") << -1;
+        QTest::newRow("page without an editor") << 5;
     }
     void plotPageKeepsItsPageOutsideTheStack()
     {
         QFETCH(int, index);
         Vtl15CdfAnalysisPlot page;
-        page.slotChangeCurrentStackIndex(5);
+        QCOMPARE(page.currentStackPage(), int(Vtl15CdfAnalysisPlot::kGraphPage));
         page.slotChangeCurrentStackIndex(index);
-        QCOMPARE(page.currentStackPage(), 5);
+        QCOMPARE(page.currentStackPage(), int(Vtl15CdfAnalysisPlot::kGraphPage));
     }
 
     // Every colour edit stays on its sub-page until Save; a reload puts the presenter's values
