@@ -6,6 +6,7 @@
 #include "Vtl15AnalyzerKey.h"
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QRegularExpression>
 
 namespace Vtl {
 
@@ -64,6 +65,11 @@ void SimOptions::addTo(QCommandLineParser& parser)
         {QStringLiteral("hardware"), QStringLiteral("Hardware versions, one per model (a)."),
          QStringLiteral("letters")},
         {QStringLiteral("pin"), QStringLiteral("Access codes, one per model (0)."),
+         QStringLiteral("codes")},
+        {QStringLiteral("sim-pin"),
+         QStringLiteral("PINs of the SIM cards in the GSM modems, one per model, 4 to 8 digits; "
+                        "a card with a PIN waits for it (none: no PIN lock; the PUK is "
+                        "12345678)."),
          QStringLiteral("codes")},
         {QStringLiteral("transport"), QStringLiteral("tcp or pty (tcp)."), QStringLiteral("kind")},
         {QStringLiteral("address"), QStringLiteral("TCP address to listen on (127.0.0.1)."),
@@ -128,6 +134,7 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
     const QStringList firmwares = listValue(parser, QStringLiteral("firmware"));
     const QStringList hardwares = listValue(parser, QStringLiteral("hardware"));
     const QStringList pins = listValue(parser, QStringLiteral("pin"));
+    const QStringList simPins = listValue(parser, QStringLiteral("sim-pin"));
     const int count = qMax(1, qMax(models.size(), serials.size()));
     const SimR35Identity defaults;
     result.analyzers.clear();
@@ -146,6 +153,14 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
             return false;
         }
         identity.pin = quint16(pin);
+        identity.simCardPin = nth(simPins, i, QString());
+        if (!identity.simCardPin.isEmpty()
+            && !QRegularExpression(QStringLiteral("\\A\\d{4,8}\\z"))
+                    .match(identity.simCardPin)
+                    .hasMatch()) {
+            *error = QStringLiteral("a SIM card PIN has 4 to 8 digits");
+            return false;
+        }
         if (identity.serialNumber.size() > 6 || identity.firmware().size() > 4
             || identity.hardwareVersion.size() != 1) {
             *error = QStringLiteral(

@@ -325,6 +325,20 @@ Vtl15CmmR35QuadrantValues liveQuadrantValues()
     return values;
 }
 
+// The modem state the status answer reports: a SIM card that waits for a code stops the modem
+// there; a ready card lets it connect.
+Vtl15CmsR35AnalyzerStatus::GsmModemState modemStateOf(SimSubscriberCard::State state)
+{
+    switch (state) {
+    case SimSubscriberCard::State_WaitsForPin:
+        return Vtl15CmsR35AnalyzerStatus::GsmModemState_InvalidPIN;
+    case SimSubscriberCard::State_WaitsForPuk:
+        return Vtl15CmsR35AnalyzerStatus::GsmModemState_PUKRequired;
+    case SimSubscriberCard::State_Ready: break;
+    }
+    return Vtl15CmsR35AnalyzerStatus::GsmModemState_Connected;
+}
+
 template <typename T>
 SimR35Analyzer::Row accepted()
 {
@@ -429,6 +443,7 @@ SimR35Analyzer::SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* fau
     : m_identity(identity)
     , m_faults(faults)
     , m_counter(counter)
+    , m_simCard(identity.simCardPin, identity.simCardPuk)
 {
     m_counting.start();
 }
@@ -475,6 +490,24 @@ void SimR35Analyzer::setIdentity(const SimR35Identity& identity)
 {
     QMutexLocker locker(&m_mutex);
     m_identity = identity;
+}
+
+SimSubscriberCard::State SimR35Analyzer::simCardState() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_simCard.state();
+}
+
+void SimR35Analyzer::setSimCardState(SimSubscriberCard::State state)
+{
+    QMutexLocker locker(&m_mutex);
+    m_simCard.setState(state);
+}
+
+QString SimR35Analyzer::simCardPin() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_simCard.pin();
 }
 
 void SimR35Analyzer::setFirmwareQuietMs(int ms)
@@ -897,7 +930,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     status.setGpsPositionValid(true);
                     status.setGpsSignalLevel(kGpsSignalLevel);
                     status.setGpsPosition(Vtl15CmsR35GpsPosition(kSiteLatitude, kSiteLongitude));
-                    status.setGsmModemState(Vtl15CmsR35AnalyzerStatus::GsmModemState_Connected);
+                    status.setGsmModemState(modemStateOf(a.m_simCard.state()));
                     status.setPointFreeSpace(a.m_freeSpacePercent);
                     status.setRegIntervalNumber(
                         Vtl15CmgR35Consts::RegIntervalNumber(a.m_intervalNumber));
@@ -929,10 +962,23 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         addSettingsPair<Vtl15CtsR64WiFiConfigurationRead, Vtl15CtsR64WiFiConfigurationWrite>(rows);
         rows.push_back(accepted<Vtl15CtsR35AnalyzerCode>());
         rows.push_back(accepted<Vtl15CtsR35KeyboardCode>());
-        rows.push_back(accepted<Vtl15CtsR35SimCardPin>());
-        rows.push_back(accepted<Vtl15CtsR35SimCardPuk>());
+        // A code the SIM card refuses is refused as a wrong access code.
+        rows.push_back(row<Vtl15CtsR35SimCardPin>([](SimR35Analyzer& a, Vtl15CtsR35SimCardPin& t) {
+            return a.m_simCard.enterPin(t.record().pin()) ? Consts::TelegramErrorCode_Ok
+                                                          : Consts::TelegramErrorCode_AccessDenied;
+        }));
+        rows.push_back(row<Vtl15CtsR35SimCardPuk>([](SimR35Analyzer& a, Vtl15CtsR35SimCardPuk& t) {
+            return a.m_simCard.unlock(t.record().puk().puk(), t.record().pin().pin())
+                ? Consts::TelegramErrorCode_Ok
+                : Consts::TelegramErrorCode_AccessDenied;
+        }));
         rows.push_back(accepted<Vtl15CtsR35ApnPassword>());
-        rows.push_back(accepted<Vtl15CtsR35SimCardPinChange>());
+        rows.push_back(
+            row<Vtl15CtsR35SimCardPinChange>([](SimR35Analyzer& a, Vtl15CtsR35SimCardPinChange& t) {
+                return a.m_simCard.changePin(t.record().oldPin(), t.record().newPin())
+                    ? Consts::TelegramErrorCode_Ok
+                    : Consts::TelegramErrorCode_AccessDenied;
+            }));
         rows.push_back(accepted<Vtl15CtoR35ConfirmDataRemoval>());
         rows.push_back(row<Vtl15CtsR35RealTimeClockRead>(
             [](SimR35Analyzer& a, Vtl15CtsR35RealTimeClockRead& t) {

@@ -3,6 +3,7 @@
 #include "SimCardFiles.h"
 #include "SimR35Identity.h"
 #include "SimReply.h"
+#include "SimSubscriberCard.h"
 #include "Vtl15CmsR35AnalyzerConfiguration.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
 #include "Vtl15CmsR35ClampsOrientation.h"
@@ -121,6 +122,11 @@ public:
     // record's four empty, inactive entries before either).
     Vtl15::Vtl15CmsR35GsmAlarmList gsmAlarms() const;
     void setGsmAlarms(const Vtl15::Vtl15CmsR35GsmAlarmList& alarms);
+    // The SIM card of the GSM modem (see SimSubscriberCard): what it waits for, reported in the
+    // status answer's modem state, and its PIN as the last unlock or change left it.
+    SimSubscriberCard::State simCardState() const;
+    void setSimCardState(SimSubscriberCard::State state);
+    QString simCardPin() const;
     // Every whole request frame received so far, in order (a container as one frame, also the
     // requests left unanswered), and forgetting them.
     QList<QByteArray> received() const;
@@ -175,6 +181,7 @@ private:
     int m_currentLink = -1;
     bool m_massStorageRequested = false;
     SimCardFiles m_files;
+    SimSubscriberCard m_simCard;
     int m_firmwareQuietMs = 0;
     // While running, requests go unanswered (the analyzer restarts with its new firmware).
     QElapsedTimer m_firmwareQuiet;

@@ -16,6 +16,10 @@ struct SimR35Identity
     QString firmwareVersion;
     QString hardwareVersion = QStringLiteral("a");
     quint16 pin = 0;
+    // The PIN of the SIM card in its GSM modem: empty for a card without PIN lock, else the card
+    // waits for it after the analyzer starts; the PUK unblocks a card after three wrong PINs.
+    QString simCardPin;
+    QString simCardPuk = QStringLiteral("12345678");
 
     // The firmware the analyzer reports: the one set, else its model's current one.
     QString firmware() const

@@ -36,6 +36,9 @@
 #include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15CtsR35RealTimeClockRead.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15CtsR35SimCardPin.h"
+#include "Vtl15CtsR35SimCardPinChange.h"
+#include "Vtl15CtsR35SimCardPuk.h"
 #include "Vtl15CtsR64WiFiConfigurationRead.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
@@ -81,6 +84,37 @@ Consts::TelegramErrorCode login(SimR35Analyzer& analyzer, quint16 pin, int link 
     if (exchange(analyzer, telegram, link) != Status_Ok)
         return Consts::TelegramErrorCode_Unknown;
     return telegram.errorCode();
+}
+
+// The error code of one SIM code step: "pin:CODE", "puk:PUK:NEWPIN" or "change:OLD:NEW".
+int sendSimCode(SimR35Analyzer& analyzer, const QString& step)
+{
+    const QStringList parts = step.split(QLatin1Char(':'));
+    std::unique_ptr<Vtl15ItgR35> telegram;
+    if (parts.first() == QLatin1String("pin")) {
+        auto pin = std::make_unique<Vtl15CtsR35SimCardPin>();
+        pin->record().setPin(parts.value(1));
+        telegram = std::move(pin);
+    } else if (parts.first() == QLatin1String("puk")) {
+        auto puk = std::make_unique<Vtl15CtsR35SimCardPuk>();
+        Vtl15CmsR35UnlockSimCard unlock;
+        Vtl15CmsR35SimCardPuk code;
+        code.setPuk(parts.value(1));
+        Vtl15CmsR35SimCardPin newPin;
+        newPin.setPin(parts.value(2));
+        unlock.setPuk(code);
+        unlock.setPin(newPin);
+        puk->setRecord(unlock);
+        telegram = std::move(puk);
+    } else {
+        auto change = std::make_unique<Vtl15CtsR35SimCardPinChange>();
+        change->record().setOldPin(parts.value(1));
+        change->record().setNewPin(parts.value(2));
+        telegram = std::move(change);
+    }
+    if (exchange(analyzer, *telegram) != Status_Ok)
+        return -1;
+    return int(telegram->errorCode());
 }
 
 } // namespace
@@ -292,6 +326,70 @@ private slots:
         QCOMPARE(exchange(analyzer, write), Status_Ok);
         QCOMPARE(write.errorCode(), Consts::TelegramErrorCode_Ok);
         QCOMPARE(analyzer.gsmAlarms(), alarms);
+    }
+
+    // The SIM card of the modem: a card with a PIN waits for it and the status says so; three
+    // wrong PINs block it until the PUK and a new PIN come; a card without PIN takes anything.
+    void simCardWaitsForItsCodes_data()
+    {
+        constexpr int ok = Consts::TelegramErrorCode_Ok;
+        constexpr int denied = Consts::TelegramErrorCode_AccessDenied;
+        using Card = SimSubscriberCard;
+        QTest::addColumn<QString>("simPin");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("pinAfter");
+        QTest::newRow("no PIN lock") << QString() << QStringList{"pin:9999", "change:1111:2222"}
+                                     << QList<int>{ok, ok} << int(Card::State_Ready) << QString();
+        QTest::newRow("waits for its PIN")
+            << QStringLiteral("4321") << QStringList() << QList<int>()
+            << int(Card::State_WaitsForPin) << QStringLiteral("4321");
+        QTest::newRow("wrong, then right PIN")
+            << QStringLiteral("4321") << QStringList{"pin:1111", "pin:1234", "pin:4321"}
+            << QList<int>{denied, denied, ok} << int(Card::State_Ready) << QStringLiteral("4321");
+        QTest::newRow("three wrong PINs block it")
+            << QStringLiteral("4321")
+            << QStringList{"pin:1111", "pin:1111", "pin:1111", "pin:4321", "puk:87654321:5555"}
+            << QList<int>{denied, denied, denied, denied, denied} << int(Card::State_WaitsForPuk)
+            << QStringLiteral("4321");
+        QTest::newRow("PUK unblocks with a new PIN")
+            << QStringLiteral("4321")
+            << QStringList{"pin:1000", "pin:2000", "pin:3000", "puk:12345678:55556666",
+                           "pin:55556666"}
+            << QList<int>{denied, denied, denied, ok, ok} << int(Card::State_Ready)
+            << QStringLiteral("55556666");
+        QTest::newRow("PIN change needs the old PIN")
+            << QStringLiteral("4321")
+            << QStringList{"pin:4321", "change:1111:2222", "change:4321:2222"}
+            << QList<int>{ok, denied, ok} << int(Card::State_Ready) << QStringLiteral("2222");
+    }
+    void simCardWaitsForItsCodes()
+    {
+        QFETCH(QString, simPin);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, state);
+        QFETCH(QString, pinAfter);
+        SimR35Identity id = identity();
+        id.simCardPin = simPin;
+        SimR35Analyzer analyzer(id, nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        QList<int> answered;
+        for (const QString& step : steps)
+            answered << sendSimCode(analyzer, step);
+        QCOMPARE(answered, codes);
+        QCOMPARE(int(analyzer.simCardState()), state);
+        QCOMPARE(analyzer.simCardPin(), pinAfter);
+
+        using Status = Vtl15CmsR35AnalyzerStatus;
+        const QMap<int, int> modemStates{
+            {SimSubscriberCard::State_Ready, Status::GsmModemState_Connected},
+            {SimSubscriberCard::State_WaitsForPin, Status::GsmModemState_InvalidPIN},
+            {SimSubscriberCard::State_WaitsForPuk, Status::GsmModemState_PUKRequired}};
+        Vtl15CtsR35AnalyzerStatus status;
+        QCOMPARE(exchange(analyzer, status), Status_Ok);
+        QCOMPARE(int(status.record().gsmModemState()), modemStates.value(state));
     }
 
     // A changed identity is what the next identity answer and login go by.

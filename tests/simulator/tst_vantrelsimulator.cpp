@@ -143,8 +143,9 @@ private slots:
         QVERIFY(simulator.start({QStringLiteral("--help")}));
         QVERIFY(simulator.process().waitForFinished(kProcessTimeoutMs));
         const QString help = QString::fromLocal8Bit(simulator.process().readAllStandardOutput());
-        for (const char* option : {"--model", "--serial", "--firmware", "--pin", "--transport",
-                                   "--port", "--fault", "--card", "--seed", "--counter-file"})
+        for (const char* option :
+             {"--model", "--serial", "--firmware", "--pin", "--sim-pin", "--transport", "--port",
+              "--fault", "--card", "--seed", "--counter-file"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 
@@ -157,6 +158,10 @@ private slots:
         QTest::newRow("fault without argument")
             << QStringList{QStringLiteral("--fault"), QStringLiteral("delay")};
         QTest::newRow("pin") << QStringList{QStringLiteral("--pin"), QStringLiteral("1000")};
+        // A SIM card's PIN has 4 to 8 digits.
+        for (const char* simPin : {"123", "123456789", "12a4"})
+            QTest::newRow(qPrintable(QStringLiteral("SIM PIN %1").arg(QLatin1String(simPin))))
+                << QStringList{QStringLiteral("--sim-pin"), QLatin1String(simPin)};
         QTest::newRow("port") << QStringList{QStringLiteral("--port"), QStringLiteral("70000")};
         // 0, 13 and 17 name no system a point records; 256 does not fit the code's byte.
         for (const char* mains : {"0", "13", "17", "256", "three"})

@@ -1,5 +1,7 @@
 #include "BirchKeys.h"
 
+#include <QtCore/QtAlgorithms>
+
 namespace Vtl15 {
 
 int grainLevel(quint64 key, quint64 previousKey, bool hasPrevious)
@@ -7,12 +9,11 @@ int grainLevel(quint64 key, quint64 previousKey, bool hasPrevious)
     constexpr int kTopLevel = 63;
     if (!hasPrevious)
         return kTopLevel;
-    const quint64 difference = key ^ previousKey;
-    for (int bit = kTopLevel; bit > 0; --bit) {
-        if (difference & (quint64(1) << bit))
-            return bit;
-    }
-    return 0;
+    // The highest bit in which the keys differ; bit 0 (or none) gives 0.
+    const quint64 difference = (key ^ previousKey) & ~quint64(1);
+    if (difference == 0)
+        return 0;
+    return kTopLevel - int(qCountLeadingZeroBits(difference));
 }
 
 } // namespace Vtl15

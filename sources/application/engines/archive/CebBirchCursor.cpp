@@ -10,29 +10,53 @@ CebBirchCursor::CebBirchCursor(const BirchGroupTable& groups)
 void CebBirchCursor::reset()
 {
     m_slots = nullptr;
-    m_recordNumber = kBirchInvalidKey;
+    m_slot = nullptr;
+    m_slotsEnd = nullptr;
+    m_groupLimit = nullptr;
+    m_recordOfFirstSlot = 0;
     m_position = CebBirchPosition();
-    m_slotCount = 0;
     m_group = -1;
+    m_upperBits = 0;
 }
 
 void CebBirchCursor::setBlock(const quint32* lowHalves, quint64 recordNumber,
                               const CebBirchPosition& position, unsigned int slotCount)
 {
     reset();
-    if (m_groups.isEmpty())
+    if (m_groups.isEmpty() || !lowHalves || position.index < 0)
         return;
     m_slots = lowHalves;
-    m_recordNumber = recordNumber;
+    m_slot = lowHalves + position.index;
+    m_slotsEnd = lowHalves + slotCount;
+    m_groupLimit = m_slot;
+    m_recordOfFirstSlot = recordNumber - quint64(position.index);
     m_position = position;
-    m_slotCount = slotCount;
+}
+
+CebBirchKey CebBirchCursor::nextAcrossGroup()
+{
+    if (!m_slots || m_slot + 1 >= m_slotsEnd)
+        return CebBirchKey::invalid();
+    ++m_slot;
+    const quint64 record = recordNumber();
+    if (m_group < 0)
+        m_group = qint64(m_groups.groupOf(record));
+    else if (quint64(m_group) + 1 < m_groups.groupCount)
+        ++m_group;
+    // The group's records from this one on, as far as the block reaches.
+    const quint64 groupEnd = m_groups.groupEnd(quint64(m_group));
+    const quint64 left = groupEnd >= record ? groupEnd - record + 1 : 1;
+    const quint64 inBlock = quint64(m_slotsEnd - m_slot);
+    m_groupLimit = m_slot + qMin(left, inBlock);
+    m_upperBits = quint64(m_groups.upperHalf(quint64(m_group))) << 32;
+    return CebBirchKey(m_upperBits | *m_slot);
 }
 
 CebBirchKey CebBirchCursor::current() const
 {
     if (!m_slots || m_groups.isEmpty())
         return CebBirchKey::invalid();
-    return m_groups.key(m_groups.groupOf(m_recordNumber), m_slots[m_position.index]);
+    return m_groups.key(m_groups.groupOf(recordNumber()), *m_slot);
 }
 
 } // namespace Vtl15

@@ -23,8 +23,17 @@ public:
                   unsigned int slotCount);
 
     bool hasBlock() const { return m_slots != nullptr; }
-    quint64 recordNumber() const { return m_recordNumber; }
-    const CebBirchPosition& position() const { return m_position; }
+    quint64 recordNumber() const
+    {
+        return m_slots ? m_recordOfFirstSlot + quint64(m_slot - m_slots) : kBirchInvalidKey;
+    }
+    CebBirchPosition position() const
+    {
+        CebBirchPosition position = m_position;
+        if (m_slots)
+            position.index = int(m_slot - m_slots);
+        return position;
+    }
 
     // The key at the cursor (its group found by bisection); invalid without a block.
     CebBirchKey current() const;
@@ -32,24 +41,33 @@ public:
     // block or at the last slot.
     CebBirchKey next()
     {
-        if (!m_slots || unsigned(m_position.index + 1) >= m_slotCount)
-            return CebBirchKey::invalid();
-        ++m_position.index;
-        ++m_recordNumber;
-        if (m_group < 0)
-            m_group = qint64(m_groups.groupOf(m_recordNumber));
-        else if (m_groups.groupEnd(quint64(m_group)) < m_recordNumber)
-            ++m_group;
-        return m_groups.key(quint64(m_group), m_slots[m_position.index]);
+        // Inside the known group the step reads only the slot.
+        if (m_slot + 1 < m_groupLimit) {
+            ++m_slot;
+            return CebBirchKey(m_upperBits | *m_slot);
+        }
+        return nextAcrossGroup();
     }
 
 private:
+    // The step to a slot whose group is not yet known: the first step (bisection) or the one
+    // past the end of the current group.
+    CebBirchKey nextAcrossGroup();
+
     BirchGroupTable m_groups;
+    // The block, the current slot and the end of the block.
     const quint32* m_slots = nullptr;
-    quint64 m_recordNumber = kBirchInvalidKey;
+    const quint32* m_slot = nullptr;
+    const quint32* m_slotsEnd = nullptr;
+    // One past the last slot of the block that belongs to the current group; the current slot
+    // while the group is not known.
+    const quint32* m_groupLimit = nullptr;
+    // The record number of slot 0 of the block (the numbers of its slots run on one by one).
+    quint64 m_recordOfFirstSlot = 0;
     CebBirchPosition m_position;
-    unsigned int m_slotCount = 0;
     qint64 m_group = -1;
+    // The upper half of the current group, shifted into place.
+    quint64 m_upperBits = 0;
 };
 
 } // namespace Vtl15

@@ -9,7 +9,12 @@ Status CebBirchKeySet::add(CebBirchKey key)
     if (!key.isValid())
         return Status_ArgumentInvalid;
     ++m_keyCount;
-    m_upperHalves.insert(key.upperHalf());
+    // Keys come mostly in order: a run of one upper half is looked up once.
+    if (!m_hasLastUpperHalf || key.upperHalf() != m_lastUpperHalf) {
+        m_upperHalves.insert(key.upperHalf());
+        m_lastUpperHalf = key.upperHalf();
+        m_hasLastUpperHalf = true;
+    }
     return Status_Ok;
 }
 

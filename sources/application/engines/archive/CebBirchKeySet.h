@@ -30,6 +30,9 @@ public:
 private:
     quint64 m_keyCount = 0;
     QSet<quint32> m_upperHalves;
+    // The upper half added last (it is in the set).
+    quint32 m_lastUpperHalf = 0;
+    bool m_hasLastUpperHalf = false;
 };
 
 } // namespace Vtl15

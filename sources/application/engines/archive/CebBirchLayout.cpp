@@ -25,43 +25,6 @@ bool CebBirchLayout::isValid() const
         && m_nodeCells <= kMaxNodeCells;
 }
 
-quint64 CebBirchLayout::keyCount() const
-{
-    return m_keyCount;
-}
-
-quint64 CebBirchLayout::nodeCells() const
-{
-    return m_nodeCells;
-}
-
-int CebBirchLayout::levels() const
-{
-    return m_levels;
-}
-
-quint64 CebBirchLayout::levelFirstCell(int level) const
-{
-    return m_powers[level] - 1;
-}
-
-quint64 CebBirchLayout::nodeFirstCell(int level, quint64 node) const
-{
-    return levelFirstCell(level) + node * m_nodeCells;
-}
-
-quint64 CebBirchLayout::nodeCellCount(quint64 firstCell) const
-{
-    if (firstCell >= m_keyCount)
-        return 0;
-    return qMin(m_nodeCells, m_keyCount - firstCell);
-}
-
-quint64 CebBirchLayout::childFirstCell(quint64 firstCell, quint64 child) const
-{
-    return (m_nodeCells + 1) * firstCell + (child + 1) * m_nodeCells;
-}
-
 CebBirchLayout::Position CebBirchLayout::positionOf(quint64 ordinal) const
 {
     const quint64 fanOut = m_nodeCells + 1;

@@ -27,18 +27,27 @@ public:
 
     // False for N = 0, b = 0 or values above the limits; then nothing else is meaningful.
     bool isValid() const;
-    quint64 keyCount() const;
-    quint64 nodeCells() const;
-    int levels() const;
+    quint64 keyCount() const { return m_keyCount; }
+    quint64 nodeCells() const { return m_nodeCells; }
+    int levels() const { return m_levels; }
 
     // First cell of a level: (b+1)^level - 1.
-    quint64 levelFirstCell(int level) const;
+    quint64 levelFirstCell(int level) const { return m_powers[level] - 1; }
     // First cell of node k of a level.
-    quint64 nodeFirstCell(int level, quint64 node) const;
+    quint64 nodeFirstCell(int level, quint64 node) const
+    {
+        return levelFirstCell(level) + node * m_nodeCells;
+    }
     // Cells present in the node that starts at firstCell: b, or fewer at the end.
-    quint64 nodeCellCount(quint64 firstCell) const;
+    quint64 nodeCellCount(quint64 firstCell) const
+    {
+        return firstCell >= m_keyCount ? 0 : qMin(m_nodeCells, m_keyCount - firstCell);
+    }
     // First cell of child c (0..b) of the node that starts at firstCell; not below N means absent.
-    quint64 childFirstCell(quint64 firstCell, quint64 child) const;
+    quint64 childFirstCell(quint64 firstCell, quint64 child) const
+    {
+        return (m_nodeCells + 1) * firstCell + (child + 1) * m_nodeCells;
+    }
 
     // Where the key of an ordinal (below N) is stored.
     Position positionOf(quint64 ordinal) const;

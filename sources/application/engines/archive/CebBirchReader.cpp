@@ -158,6 +158,16 @@ const CebBirchReader::Node* CebBirchReader::nodeAt(int level, quint64 firstCell)
     const quint64 lastHigh = highWordOf(m_layout.ordinalOf(level, firstCell + cells - 1));
     node->severalSegments = firstHigh != lastHigh;
     node->high = firstHigh << 32;
+    if (node->severalSegments) {
+        // The whole keys of a node over several segments, from the group tables, so that a
+        // search bisects plain numbers.
+        const quint64 inLevel = firstCell - m_layout.levelFirstCell(level);
+        const CebBirchIterator begin(node->lows.data(), m_groups, &m_layout,
+                                     CebBirchPosition(level, qint64(inLevel / m_nodeCells), 0));
+        node->keys.resize(cells);
+        for (quint64 i = 0; i < cells; ++i)
+            node->keys[i] = begin[qint64(i)].value();
+    }
     m_cachedCells += cells;
     const Node* kept = node.get();
     m_nodes.emplace(firstCell, std::move(node));
@@ -267,7 +277,9 @@ quint64 CebBirchReader::search(quint64 key, bool above)
         return kBirchInvalidKey;
     const quint64 n = m_layout.keyCount();
     quint64 candidateKey = kBirchInvalidKey;
-    quint64 candidateOrdinal = n;
+    // The level and cell of the candidate; its ordinal is worked out once, at the end.
+    int candidateLevel = -1;
+    quint64 candidateCell = 0;
     quint64 firstCell = 0;
     for (int level = 0; level < m_layout.levels() && firstCell < n; ++level) {
         const Node* node = nodeAt(level, firstCell);
@@ -277,16 +289,11 @@ quint64 CebBirchReader::search(quint64 key, bool above)
         }
         const quint64 cells = node->lows.size();
         quint64 low = 0;
-        // A node over several segments is bisected by whole keys from the group tables.
-        const quint64 inLevel = firstCell - m_layout.levelFirstCell(level);
-        const CebBirchIterator nodeBegin(node->lows.data(), m_groups, &m_layout,
-                                         CebBirchPosition(level, qint64(inLevel / m_nodeCells), 0));
         if (node->severalSegments) {
-            const CebBirchIterator nodeEnd = nodeBegin + qint64(cells);
-            const CebBirchKey wanted(key);
-            low = quint64((above ? std::upper_bound(nodeBegin, nodeEnd, wanted)
-                                 : std::lower_bound(nodeBegin, nodeEnd, wanted))
-                          - nodeBegin);
+            const auto begin = node->keys.begin();
+            low = quint64((above ? std::upper_bound(begin, node->keys.end(), key)
+                                 : std::lower_bound(begin, node->keys.end(), key))
+                          - begin);
         } else if ((key >> 32) > (node->high >> 32)) {
             low = cells;
         } else if ((key >> 32) == (node->high >> 32)) {
@@ -297,14 +304,14 @@ quint64 CebBirchReader::search(quint64 key, bool above)
                           - begin);
         }
         if (low < cells) {
-            candidateKey = node->severalSegments ? nodeBegin[qint64(low)].value()
-                                                 : node->high | node->lows[low];
-            candidateOrdinal = m_layout.ordinalOf(level, firstCell + low);
+            candidateKey = node->severalSegments ? node->keys[low] : node->high | node->lows[low];
+            candidateLevel = level;
+            candidateCell = firstCell + low;
         }
         firstCell = m_layout.childFirstCell(firstCell, low == cells ? m_nodeCells : low);
     }
     m_blockCursor.reset();
-    m_cursor = candidateOrdinal;
+    m_cursor = candidateLevel < 0 ? n : m_layout.ordinalOf(candidateLevel, candidateCell);
     return candidateKey;
 }
 

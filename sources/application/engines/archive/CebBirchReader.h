@@ -63,13 +63,15 @@ public:
 
 private:
     // One node as read from the window: its cells' low words and, when the node's keys lie in
-    // one segment, the high word of them all (else their keys come from the group tables).
+    // one segment, the high word of them all (else its whole keys, taken from the group tables
+    // when the node is read).
     struct Node
     {
         quint64 firstCell = 0;
         std::vector<quint32> lows;
         bool severalSegments = false;
         quint64 high = 0;
+        std::vector<quint64> keys;
     };
 
     quint64 nextOutsideRun();

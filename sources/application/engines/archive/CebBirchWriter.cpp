@@ -63,25 +63,27 @@ Status CebBirchWriter::add(quint64 key)
         return Status_OperationError;
 
     // The segment lists change only once the key is stored.
-    QVector<qint64> segmentEnds = m_segmentEnds;
-    QVector<quint32> highWords = m_highWords;
+    bool newSegment = false;
     if (m_count > 0) {
         if (key < m_lastKey) {
             qWarning() << "invalid key order" << CebBirchKey(key) << CebBirchKey(m_lastKey);
             return Status_ArgumentInvalid;
         }
-        if (highWord(key) != highWord(m_lastKey)) {
-            highWords.append(highWord(m_lastKey));
-            segmentEnds.append(qint64(m_count) - 1);
-        }
+        newSegment = highWord(key) != highWord(m_lastKey);
     }
     const bool last = m_count == n - 1;
-    if (last) {
-        highWords.append(highWord(key));
-        segmentEnds.append(qint64(n) - 1);
-    }
 
-    const CebBirchLayout::Position position = m_layout.positionOf(m_count);
+    CebBirchLayout::Position position;
+    quint64 runLeft = 0;
+    if (m_count > 0 && m_runLeft > 0) {
+        position = m_lastPosition;
+        ++position.slot;
+        ++position.cell;
+        runLeft = m_runLeft - 1;
+    } else {
+        position = m_layout.positionOf(m_count);
+        runLeft = m_layout.consecutiveOrdinals(m_count, position) - 1;
+    }
     uchar*& buffer = m_nodeBuffers[position.level];
     if (position.slot == 0) {
         if (buffer) {
@@ -101,9 +103,13 @@ Status CebBirchWriter::add(quint64 key)
         return Status_OperationError;
     qToLittleEndian<quint32>(quint32(key), buffer + kCellBytes * position.slot);
 
-    m_segmentEnds = segmentEnds;
-    m_highWords = highWords;
+    if (newSegment) {
+        m_highWords.append(highWord(m_lastKey));
+        m_segmentEnds.append(qint64(m_count) - 1);
+    }
     if (last) {
+        m_highWords.append(highWord(key));
+        m_segmentEnds.append(qint64(n) - 1);
         const Status footer = writeFooter();
         if (footer != Status_Ok) {
             m_segmentEnds.removeLast();
@@ -113,6 +119,8 @@ Status CebBirchWriter::add(quint64 key)
     }
     ++m_count;
     m_lastKey = key;
+    m_lastPosition = position;
+    m_runLeft = runLeft;
     return Status_Ok;
 }
 

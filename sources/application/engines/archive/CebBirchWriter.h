@@ -53,6 +53,10 @@ private:
     QVector<quint32> m_highWords;
     // Per level the buffer of the node being filled.
     QVector<uchar*> m_nodeBuffers;
+    // The position of the last key stored and how many of the following ordinals lie in the
+    // cells after it (the rest of its leaf), so that a leaf is filled without the arithmetic.
+    CebBirchLayout::Position m_lastPosition;
+    quint64 m_runLeft = 0;
 };
 
 } // namespace Vtl15

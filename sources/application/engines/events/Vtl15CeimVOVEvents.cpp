@@ -197,6 +197,7 @@ Status Vtl15CeimVOVEvents::import()
     const quint64 firstDayNs = eventDayStartNs(m_recording.begin().nanoseconds());
 
     Status loop = Status_Ok;
+    bool inDamage = false;
     for (;;) {
         loop = m_feeder.next(recordBytes);
         if (loop != Status_Ok)
@@ -204,18 +205,22 @@ Status Vtl15CeimVOVEvents::import()
         m_bytesRead.fetch_add(recordBytes);
         const uchar* record = m_feeder.current();
         if (!isValidRecord(m_settings.layout, record)) {
-            if (!version2) {
+            // A damaged region is stepped through byte by byte: its first byte is logged, not
+            // each one (a damaged megabyte would be a million lines).
+            if (!version2 && !inDamage) {
                 const quint16 magic = qFromLittleEndian<quint16>(record);
                 if (magic != kMagic)
                     qWarning() << "Invalid record header" << magic;
                 else
                     qWarning() << "Invalid data";
             }
+            inDamage = true;
             m_feeder.stepBack(recordBytes - 1);
             m_bytesRead.fetch_sub(recordBytes - 1);
             m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
             continue;
         }
+        inDamage = false;
         if (record[version2 ? 9 : 5] > kLastState)
             continue;
 

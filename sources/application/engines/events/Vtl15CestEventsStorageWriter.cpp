@@ -44,6 +44,9 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     const quint64 days = (lastDayNs - m_firstDayNs) / kEventDayNs + 1;
     m_days.resize(days);
     m_counters.assign(days * quint64(m_measures.size()), 0);
+    // The first place of each measure, found by the key that tells macro types apart.
+    for (int i = m_measures.size() - 1; i >= 0; --i)
+        m_measureIndex.insert(m_measures.at(i).hashKey(), i);
 }
 
 Vtl15CestEventsStorageWriter::~Vtl15CestEventsStorageWriter() = default;
@@ -163,13 +166,13 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
     }
 
     if (status & EventStatus_Begin) {
-        const auto measure = std::find(m_measures.cbegin(), m_measures.cend(),
-                                       Vtl15CmgValueMacroType(quint8(record.measureType()),
-                                                              record.channel(), record.selector()));
-        if (measure == m_measures.cend())
+        const auto measure =
+            m_measureIndex.constFind(Vtl15CmgValueMacroType(quint8(record.measureType()),
+                                                            record.channel(), record.selector())
+                                         .hashKey());
+        if (measure == m_measureIndex.constEnd())
             return refused;
-        ++m_counters[quint64(d) * quint64(m_measures.size())
-                     + quint64(measure - m_measures.cbegin())];
+        ++m_counters[quint64(d) * quint64(m_measures.size()) + quint64(measure.value())];
     }
 
     std::vector<Vtl15CmstEventId>& records = m_days[std::size_t(d)];

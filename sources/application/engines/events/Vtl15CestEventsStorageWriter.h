@@ -91,6 +91,8 @@ private:
 
     Vtl15CeaArchiverTRVAR20& m_archive;
     QVector<Vtl15CmgValueMacroType> m_measures;
+    // Macro type key (hashKey) to its first place in m_measures.
+    QHash<quint32, int> m_measureIndex;
     quint64 m_reservedBytes = 0;
     Vtl15CmtDateTimeRange m_recording;
     quint64 m_firstDayNs = 0;

@@ -71,7 +71,7 @@ Status Vtl15CeimJoinRawDataFeeder::mapPiece(quint32 n)
         release();
         // Most pieces are small: one buffer over the bytes ahead serves many of them. Where it
         // cannot be had, the piece alone is read, as it would be without the window.
-        const quint64 ahead = m_storage->size() - m_position;
+        const quint64 ahead = m_storageSize - m_position;
         quint64 size = std::min<quint64>(std::max<quint64>(n, kWindowBytes), ahead);
         if (size > n)
             m_window = m_storage->mapRead(m_position, size);
@@ -92,11 +92,15 @@ Status Vtl15CeimJoinRawDataFeeder::openNext()
 {
     release();
     m_storage.clear();
+    m_storageSize = 0;
     ++m_index;
     m_position = 0;
     const Status status = m_raw->openEntry(m_files.at(m_index).name, m_storage);
     if (status == Status_Ok && !m_storage)
         return Status_ReadError;
+    // The raw archive is read only: an entry keeps its size while it is fed.
+    if (m_storage)
+        m_storageSize = m_storage->size();
     return status;
 }
 
@@ -105,7 +109,7 @@ Status Vtl15CeimJoinRawDataFeeder::next(quint32 n)
     if (m_report && m_report->isEndOfFeedForced())
         return Status_Terminated;
     m_mapped = nullptr;
-    while (!m_storage || m_position + n > m_storage->size()) {
+    while (!m_storage || m_position + n > m_storageSize) {
         if (m_index + 1 >= m_files.size()) {
             release();
             return Status_EndOfFile;
@@ -141,20 +145,20 @@ Vtl15CmtDateTime Vtl15CeimJoinRawDataFeeder::currentDay() const
 
 bool Vtl15CeimJoinRawDataFeeder::canRead(quint32 n)
 {
-    if (!m_storage || (m_position >= m_storage->size() && m_index + 1 < m_files.size())) {
+    if (!m_storage || (m_position >= m_storageSize && m_index + 1 < m_files.size())) {
         if (m_index + 1 >= m_files.size())
             return false;
         if (openNext() != Status_Ok)
             return true;
     }
-    return m_storage->size() >= m_position + n + 2;
+    return m_storageSize >= m_position + n + 2;
 }
 
 quint32 Vtl15CeimJoinRawDataFeeder::clip(quint32 n) const
 {
     if (!m_storage)
         return n;
-    const quint64 size = m_storage->size();
+    const quint64 size = m_storageSize;
     if (m_position + n <= size)
         return n;
     if (m_position < size)

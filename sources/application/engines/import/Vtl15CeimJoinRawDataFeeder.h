@@ -70,6 +70,7 @@ private:
     quint64 m_totalSize = 0;
     int m_index = -1;
     IedDataStoragePtr m_storage;
+    quint64 m_storageSize = 0;
     quint64 m_position = 0;
     // The buffer over [m_windowBegin, m_windowBegin + m_windowSize) of the current file.
     const uchar* m_window = nullptr;

@@ -20,6 +20,7 @@
 #include <QtCore/QtDebug>
 #include <QtCore/QtEndian>
 
+#include <array>
 #include <cstring>
 
 namespace Vtl15 {
@@ -308,7 +309,9 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     const int start = m_header->layoutGeneration();
     const Vtl15CmtDateTimeRange requested = m_context->range();
     const bool wholeRecording = requested == Vtl15CmtDateTimeRange();
-    QHash<quint8, Vtl15CmtDateTimeRange> lastAccepted;
+    // Per averaging code the last block taken (an invalid range before the first).
+    std::array<Vtl15CmtDateTimeRange, 256> lastAccepted{};
+    std::array<bool, 256> accepted{};
     bool trailing = false;
 
     // One byte on from the start of rejected bytes, with a report of it. Each pass reports the
@@ -394,14 +397,14 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         }
         // A block that repeats the last one of its averaging, or goes back in time, is refused:
         // its rows would stand twice or out of order in the time index.
-        const auto last = lastAccepted.constFind(averaging);
-        if (last != lastAccepted.constEnd()
-            && (range.begin() < last->begin() || !(last->end() < range.end()))) {
+        const Vtl15CmtDateTimeRange& last = lastAccepted[averaging];
+        if (accepted[averaging] && (range.begin() < last.begin() || !(last.end() < range.end()))) {
             trailing = false;
             resync(got);
             continue;
         }
-        lastAccepted.insert(averaging, range);
+        lastAccepted[averaging] = range;
+        accepted[averaging] = true;
         if (ranges)
             ranges->add(range);
 

@@ -20,6 +20,9 @@ void Vtl15ImimImportContex::progress(quint32 bytes)
 {
     m_bytesRead += bytes;
     if (m_bytesRead < m_bytesTotal) {
+        if (m_bytesRead < m_nextLook)
+            return;
+        m_nextLook = m_bytesRead + kProgressLookBytes;
         if (m_semaphore->available() == 0)
             return;
         if (m_sinceLastSignal.isValid() && m_sinceLastSignal.elapsed() <= kProgressIntervalMs)

@@ -33,6 +33,9 @@ class Vtl15ImimImportContex : public QObject, public Vtl15ImimFeedReport
 public:
     static constexpr qint64 kProgressIntervalMs = 300;
     static constexpr int kErrorWaitMs = 3000;
+    // Between two looks at the clock and the permit at least this many bytes are read, so that
+    // the records of a large import are not each timed.
+    static constexpr quint64 kProgressLookBytes = 64 * 1024;
 
     explicit Vtl15ImimImportContex(QObject* parent = nullptr);
     ~Vtl15ImimImportContex() override;
@@ -74,6 +77,8 @@ signals:
 private:
     quint64 m_bytesTotal = 0;
     quint64 m_bytesRead = 0;
+    // The bytes read at which progress looks at the clock and the permit again.
+    quint64 m_nextLook = 0;
     QElapsedTimer m_sinceLastSignal;
     QSharedPointer<QSemaphore> m_semaphore;
     LineSink m_lineSink;

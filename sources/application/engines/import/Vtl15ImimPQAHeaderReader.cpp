@@ -82,21 +82,6 @@ quint8 Vtl15ImimPQAHeaderReader::commonAveraging(quint8 code)
     return CommonRepresentations::isAcceptedAveraging(code) ? code : 255;
 }
 
-quint8 Vtl15ImimPQAHeaderReader::byteAt(quint32 offset) const
-{
-    return offset < m_size ? m_header[offset] : 0;
-}
-
-quint16 Vtl15ImimPQAHeaderReader::wordAt(quint32 offset) const
-{
-    return quint16(byteAt(offset) | (byteAt(offset + 1) << 8));
-}
-
-quint32 Vtl15ImimPQAHeaderReader::dwordAt(quint32 offset) const
-{
-    return quint32(wordAt(offset)) | (quint32(wordAt(offset + 2)) << 16);
-}
-
 bool Vtl15ImimPQAHeaderReader::startsWithMagic() const
 {
     return m_size >= 2 && wordAt(0) == kMagic;

@@ -50,9 +50,18 @@ public:
 protected:
     // The 16-bit word at the header length is "AG".
     virtual bool testFollowedByMagic() const;
-    quint8 byteAt(quint32 offset) const;
-    quint16 wordAt(quint32 offset) const;
-    quint32 dwordAt(quint32 offset) const;
+    // Little-endian fields of the header; bytes past its end read 0.
+    quint8 byteAt(quint32 offset) const { return offset < m_size ? m_header[offset] : 0; }
+    quint16 wordAt(quint32 offset) const
+    {
+        if (quint64(offset) + 2 <= m_size)
+            return quint16(m_header[offset] | (m_header[offset + 1] << 8));
+        return quint16(byteAt(offset) | (byteAt(offset + 1) << 8));
+    }
+    quint32 dwordAt(quint32 offset) const
+    {
+        return quint32(wordAt(offset)) | (quint32(wordAt(offset + 2)) << 16);
+    }
     bool startsWithMagic() const;
 
 private:

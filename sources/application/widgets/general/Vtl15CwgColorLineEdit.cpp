@@ -1,5 +1,7 @@
 #include "Vtl15CwgColorLineEdit.h"
 
+#include "Vtl15ValueTexts.h"
+
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 
@@ -54,8 +56,7 @@ void Vtl15CwgColorLineEdit::applyColor()
         m_lineEdit->setPalette(palette);
         // The palette alone loses against an application style sheet; the alpha part is not
         // written, a style sheet colour of six digits has none.
-        m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{color:#%1;}")
-                                      .arg(m_color.rgb() & 0xffffff, 6, 16, QLatin1Char('0')));
+        m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{color:#%1;}").arg(rgbToText(m_color)));
     }
     blockSignals(blocked);
 }

@@ -45,7 +45,8 @@ void Vtl15CwgHeaderView::setSectionTemplate(const QString& sectionTemplate)
 
 void Vtl15CwgHeaderView::setAutoScaleText(const QString& text)
 {
-    m_autoScale->setText(text);
+    if (m_autoScale)
+        m_autoScale->setText(text);
 }
 
 QString Vtl15CwgHeaderView::sectionLabel(int logicalIndex) const
@@ -67,6 +68,8 @@ QString Vtl15CwgHeaderView::sectionRichText(int logicalIndex) const
 
 void Vtl15CwgHeaderView::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (!m_menu || !m_autoScale)
+        return;
     m_menu->exec(event->globalPos());
     emit signalAutoScale(m_autoScale->isChecked());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QHeaderView>
 
 class QAction;
@@ -43,8 +44,10 @@ private:
 
     QString m_sectionTemplate = QString::fromLatin1(kLabelMarker);
     QWidget* m_parent;
-    QMenu* m_menu;
-    QAction* m_autoScale;
+    // Children of the parent widget, which may go before the header once a table has taken the
+    // header over: the guards keep the header from deleting them twice.
+    QPointer<QMenu> m_menu;
+    QPointer<QAction> m_autoScale;
 };
 
 } // namespace Vtl15

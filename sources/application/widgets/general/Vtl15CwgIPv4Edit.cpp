@@ -13,6 +13,7 @@ namespace {
 constexpr int kOctets = 4;
 constexpr int kFieldWidthPx = 45;
 constexpr int kSpacingPx = 3;
+constexpr int kOctetMaximum = 255;
 
 } // namespace
 
@@ -59,9 +60,16 @@ void Vtl15CwgIPv4Edit::setAddress(const QHostAddress& address)
 
 QHostAddress Vtl15CwgIPv4Edit::address() const
 {
+    // Each octet is read as the decimal number the field shows: the address parser would take a
+    // leading zero for an octal number, so that "010" became 8 and "08" no address at all.
     QStringList parts;
-    for (const QLineEdit* field : m_fields)
-        parts.append(field->text());
+    for (const QLineEdit* field : m_fields) {
+        bool ok = false;
+        const int octet = field->text().toInt(&ok, 10);
+        if (!ok || octet < 0 || octet > kOctetMaximum)
+            return QHostAddress();
+        parts.append(QString::number(octet));
+    }
     QHostAddress result;
     if (!result.setAddress(parts.join(QLatin1Char('.'))))
         return QHostAddress();

@@ -24,7 +24,7 @@ public:
     // A null address empties the fields; an address of another protocol is refused with a
     // warning and leaves them.
     void setAddress(const QHostAddress& address);
-    // Null while a field is empty.
+    // Null while a field is empty; every field counts as the decimal number it shows.
     QHostAddress address() const;
     void clear();
 

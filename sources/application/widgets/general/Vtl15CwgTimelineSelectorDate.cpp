@@ -11,6 +11,14 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 
+#include <mutex>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initRangeMarks()
+{
+    Q_INIT_RESOURCE(timelineselector);
+}
+
 namespace Vtl15 {
 
 namespace {
@@ -69,6 +77,9 @@ Vtl15CwgTimelineSelectorDate::Vtl15CwgTimelineSelectorDate(qint64 timeShift, QWi
     : Vtl15CwgWidget(parent)
     , m_timeShift(timeShift)
 {
+    // This static library does not register its pictures by itself.
+    static std::once_flag marksRegistered;
+    std::call_once(marksRegistered, initRangeMarks);
     setObjectName(QStringLiteral("Vtl15CwgTimelineSelectorDate"));
     resize(172, 71);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

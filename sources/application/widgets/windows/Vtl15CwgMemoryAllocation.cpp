@@ -16,7 +16,14 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
 
+#include <mutex>
 #include <numeric>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initPointPictures()
+{
+    Q_INIT_RESOURCE(memorypoints);
+}
 
 namespace Vtl15 {
 
@@ -60,6 +67,9 @@ Vtl15CwgMemoryAllocation::Vtl15CwgMemoryAllocation(QWidget* parent)
     : Vtl15CwgWidget(parent)
     , m_values(kPointCount, 0)
 {
+    // This static library does not register its pictures by itself.
+    static std::once_flag picturesRegistered;
+    std::call_once(picturesRegistered, initPointPictures);
     setupForm();
     connect(m_sliders[0], &QSlider::valueChanged, this,
             &Vtl15CwgMemoryAllocation::slotProcessValue1Change);

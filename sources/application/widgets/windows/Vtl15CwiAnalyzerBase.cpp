@@ -49,6 +49,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -67,6 +68,9 @@ constexpr int kIconSizePx = 24;
 constexpr int kLargeIconSizePx = 48;
 constexpr int kComboWidthPx = 107;
 constexpr int kRightEmptyPage = 0;
+const char kSaveFailedText[] = QT_TRANSLATE_NOOP(
+    "Vtl15::Vtl15CwiAnalyzerBase",
+    "The analyzer database could not be saved: the change is lost when the program ends.");
 const char kGsmAddressKey[] = "ip";
 const char kGsmPortKey[] = "port";
 
@@ -606,10 +610,16 @@ void Vtl15CwiAnalyzerBase::slotDialogReject()
 void Vtl15CwiAnalyzerBase::slotDialogAccept()
 {
     slotDialogReject();
-    // A failed write is not reported here: the list in memory keeps the change, and each save
-    // warns in the log itself.
-    Vtl15CagConfigurationTracker::instance()->saveUserSettings();
-    Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance()->save();
+    // Both files are written even when the first fails. The list in memory keeps the change
+    // either way; a failed write is told on the window's status line, since the change would
+    // be gone at the next start.
+    const Status settings = Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    const Status devices = Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance()->save();
+    if (devices != Status_Ok || settings != Status_Ok)
+        statusBar()->showMessage(tr(kSaveFailedText));
+    else if (m_saveFailureShown)
+        statusBar()->clearMessage();
+    m_saveFailureShown = devices != Status_Ok || settings != Status_Ok;
 }
 
 void Vtl15CwiAnalyzerBase::slotConnect()

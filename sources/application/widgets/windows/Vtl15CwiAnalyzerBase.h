@@ -217,6 +217,8 @@ private:
     Vtl15CdbSimCardUnlock* m_simUnlock = nullptr;
     Vtl::WiFiSettings* m_wifi = nullptr;
     QToolBar* m_toolBar = nullptr;
+    // Whether the status line tells of a failed save (cleared by the next good one).
+    bool m_saveFailureShown = false;
 };
 
 } // namespace Vtl15

@@ -161,8 +161,8 @@ void TestVOVEvents::damagedStreamAndMidnight()
             reports.append({kind, code, value});
         },
         &links);
-    for (int i = 0; i < 3; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid record header"));
+    // The damaged region is logged once, and reported byte by byte.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid record header"));
     QCOMPARE(import.import(), Status_Ok);
     QCOMPARE(reports, Reports(3, {QStringLiteral("VOV"), 2, 0}));
     QCOMPARE(import.storedCount(), 2);

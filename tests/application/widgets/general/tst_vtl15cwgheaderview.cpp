@@ -1,14 +1,20 @@
 // ctest-labels: gui
 // The rich-text header: labels filled into the section template with enlarged subscripts, the
-// size of a labelled section, and the warning of a header without parent widget.
+// size of a labelled section, the warning of a header without parent widget, the auto-scale
+// report after every context menu, and a header that outlives the widget it was made with.
 #include "Vtl15CwdOscillogramsDelegate.h"
 #include "Vtl15CwgHeaderView.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
 
 using namespace Vtl15;
@@ -23,6 +29,39 @@ public:
     using Vtl15CwgHeaderView::sectionSizeFromContents;
     using Vtl15CwgHeaderView::Vtl15CwgHeaderView;
 };
+
+// The box of the pixels in which two pictures differ; null when they agree.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Once the header's menu is up: chooses its action, or dismisses the menu.
+void answerMenu(bool choose)
+{
+    QTimer::singleShot(0, [choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        if (choose)
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+}
+
+// A right click arrives at the header's viewport.
+void openMenu(QHeaderView* header)
+{
+    QWidget* viewport = header->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &event);
+}
 
 } // namespace
 
@@ -89,6 +128,75 @@ private slots:
         QPainter painter(&pixmap);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("paintSection.* NULL pointer"));
         header.paintSection(&painter, QRect(0, 0, 100, 30), 0);
+    }
+
+    void autoScaleAfterEveryMenu()
+    {
+        QWidget parent;
+        auto* header = new Vtl15CwgHeaderView(Qt::Horizontal, &parent);
+        header->setAutoScaleText(QStringLiteral("Auto scale"));
+        parent.show();
+        QSignalSpy autoScale(header, &Vtl15CwgHeaderView::signalAutoScale);
+        for (const bool choose : {false, true, true, false}) {
+            answerMenu(choose);
+            openMenu(header);
+        }
+        QCOMPARE(autoScale.count(), 4);
+        const QList<bool> states = {autoScale.at(0).at(0).toBool(), autoScale.at(1).at(0).toBool(),
+                                    autoScale.at(2).at(0).toBool(), autoScale.at(3).at(0).toBool()};
+        // Dismissed: unchanged; chosen: toggled.
+        QCOMPARE(states, (QList<bool>{false, true, false, false}));
+        QCOMPARE(parent.findChild<QAction*>()->text(), QStringLiteral("Auto scale"));
+    }
+
+    // A table takes over a header made with another widget; that widget may go first.
+    void headerOutlivesItsFirstParent()
+    {
+        auto* table = new QTableView;
+        auto* first = new QWidget;
+        table->setHorizontalHeader(new Vtl15CwgHeaderView(Qt::Horizontal, first));
+        delete first;
+        delete table;
+    }
+
+    // The label is centred in its section; a label wider than the section starts at its left
+    // edge and is cut at its right edge. Only what the rich text adds is looked at.
+    void paintPlacesTheLabel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("short label") << "U<sub>1</sub>" << false;
+        QTest::newRow("wider than the section") << "Very long quantity name [kvar]" << true;
+    }
+    void paintPlacesTheLabel()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, wide);
+        QStandardItemModel model(1, 1);
+        model.setHeaderData(0, Qt::Horizontal, QString(), Qt::DisplayRole);
+        QWidget parent;
+        ProbeHeader header(Qt::Horizontal, &parent);
+        header.setModel(&model);
+        const QRect section(10, 0, 60, 30);
+        auto paint = [&](const QString& shown) {
+            model.setHeaderData(0, Qt::Horizontal, shown, Vtl15CwgHeaderView::kLabelRole);
+            QImage image(100, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            header.paintSection(&painter, section, 0);
+            return image;
+        };
+        // Without a label: what the plain header paints.
+        const QRect text = differingPixels(paint(label), paint(QString()));
+        QVERIFY(!text.isNull());
+        QVERIFY(section.contains(text));
+        if (wide) {
+            QVERIFY2(text.left() - section.left() <= 6, qPrintable(QString::number(text.left())));
+            QVERIFY(text.right() >= section.right() - 6);
+        } else {
+            QVERIFY2(qAbs(text.center().x() - section.center().x()) <= 3,
+                     qPrintable(QString::number(text.center().x())));
+        }
     }
 
     // The table header paints the labels; the oscillogram column shows pictures, never text.

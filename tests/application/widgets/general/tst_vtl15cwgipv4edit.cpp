@@ -27,6 +27,8 @@ private slots:
                                        << "1";
         QTest::newRow("no letters") << "1x"
                                     << "1";
+        QTest::newRow("emptied again") << "25\b\b"
+                                       << "";
     }
     void typing()
     {
@@ -38,6 +40,31 @@ private slots:
         first->setFocus();
         QTest::keyClicks(first, typed);
         QCOMPARE(first->text(), kept);
+    }
+
+    // What the user typed is the address, read in decimal as shown.
+    void typedAddress_data()
+    {
+        QTest::addColumn<QStringList>("octets");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain") << QStringList{"10", "0", "0", "1"} << "10.0.0.1";
+        QTest::newRow("leading zero") << QStringList{"192", "168", "010", "1"} << "192.168.10.1";
+        QTest::newRow("leading zero, no octal digit")
+            << QStringList{"192", "168", "08", "009"} << "192.168.8.9";
+        QTest::newRow("third empty") << QStringList{"192", "168", "", "1"} << QString();
+    }
+    void typedAddress()
+    {
+        QFETCH(QStringList, octets);
+        QFETCH(QString, address);
+        Vtl15CwgIPv4Edit edit;
+        edit.show();
+        const QList<QLineEdit*> fields = edit.findChildren<QLineEdit*>();
+        for (int i = 0; i < fields.size(); ++i) {
+            fields.at(i)->setFocus();
+            QTest::keyClicks(fields.at(i), octets.at(i));
+        }
+        QCOMPARE(edit.address(), address.isEmpty() ? QHostAddress() : QHostAddress(address));
     }
 
     void addresses()

@@ -2,7 +2,8 @@
 // The period rows and configuration items of the time-line menu: the start and stop reason texts
 // with the clamp of the period, the time stamps shown with the display shift but picked without
 // it by a double click on a line's icon or date (not on its description), and the item that
-// passes its rows' picks on, grows by 32 pixels a row and keeps its height when cleared.
+// passes its rows' picks on, grows by 32 pixels a row and keeps its height when cleared; both
+// lines show their mark.
 #include "CommonRepresentationsClamps.h"
 #include "RecordingPeriod.h"
 #include "Vtl15CegDateTimeFormater.h"
@@ -42,6 +43,16 @@ class TstVtl15CwgTimelineSelectorDate : public QObject
     Q_OBJECT
 
 private slots:
+    void bothLinesShowTheirMark()
+    {
+        Vtl15CwgTimelineSelectorDate row(0);
+        for (const char* name : {"begin_icon", "end_icon"}) {
+            const auto* icon = row.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(icon);
+            QVERIFY2(!icon->pixmap(Qt::ReturnByValue).isNull(), name);
+        }
+    }
+
     void reasonTexts_data()
     {
         QTest::addColumn<int>("startReason");

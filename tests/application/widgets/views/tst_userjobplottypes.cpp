@@ -330,6 +330,36 @@ private:
         return 0;
     }
 
+    // Picks the first marker with the mouse and presses each step's keys in turn: the first
+    // marker's read-out after each step.
+    static QStringList stepFirstMarker(Vtl15CwgpCompositePlotMarkers* plot,
+                                       Vtl15CwgrMarkerContainer* readOut,
+                                       const QList<QList<Qt::Key>>& steps)
+    {
+        Vtl15CwgeViewport* view = plot->viewport();
+        const QRectF area = view->plotArea();
+        const QPointF at = view->viewMarker(0).position();
+        QTest::mouseClick(view, Qt::LeftButton, {},
+                          QPointF(area.left() + (at.x() + 0.5) * area.width(),
+                                  area.top() + (at.y() + 0.5) * area.height())
+                              .toPoint());
+        if (view->selectedMarker() != 0)
+            return {};
+        const Vtl15CwgrMarker* first = nullptr;
+        for (const Vtl15CwgrMarker* row : readOut->markerWidgets())
+            if (row->marker() == view->viewMarker(0).marker())
+                first = row;
+        if (!first)
+            return {};
+        QStringList readings;
+        for (const QList<Qt::Key>& keys : steps) {
+            for (Qt::Key key : keys)
+                QTest::keyClick(view, key);
+            readings << first->titleText() + QLatin1String(": ") + first->box()->valueText();
+        }
+        return readings;
+    }
+
     // The measurements' plot of the kind over the columns the user chooses for it.
     static Vtl15CwiPlot* openMeasurementsPlot(PlotKind kind)
     {
@@ -560,6 +590,24 @@ private slots:
         if (kind == Interharmonics)
             for (const QString& reading : readings)
                 QVERIFY2(reading.endsWith(QLatin1String(": 1.150 V")), qPrintable(reading));
+        // The spectrum's markers stand on the feet of orders the recording leaves empty; the
+        // user picks the first one, takes it to the first bar (Home) and up to its top (Page Up):
+        // the fundamental carries the phase's 230 V; the second order is empty, and the third
+        // carries 4.5 % of the fundamental (a step keeps the side of the bar nearest to the
+        // marker's value, so the top is reached again with Page Up).
+        if (kind == Harmonics) {
+            const QStringList steps = stepFirstMarker(plot, readOut,
+                                                      {{Qt::Key_Home},
+                                                       {Qt::Key_PageUp},
+                                                       {Qt::Key_Right},
+                                                       {Qt::Key_Right, Qt::Key_PageUp}});
+            const QStringList values{"0.000 V", "230.0 V", "0.000 V", "10.35 V"};
+            QCOMPARE(steps.size(), values.size());
+            for (int i = 0; i < values.size(); ++i)
+                QVERIFY2(steps.at(i).startsWith(QLatin1String("Value 1: U<sub>H</sub>"))
+                             && steps.at(i).endsWith(QLatin1String(": ") + values.at(i)),
+                         qPrintable(steps.at(i)));
+        }
         // Both sources hold the same recorded day: the card's plot reads what the analyzer's
         // read.
         if (source == Analyzer)

@@ -1,7 +1,7 @@
 // ctest-labels: gui
 // The memory shares of the four measurement points: the sliders stop at the free remainder, the
 // labels show percent and megabytes of the card, and the card size follows the edited and the
-// analyzer's settings.
+// analyzer's settings; every point row shows the point's mark.
 #include "FakeGeneralAnalyzer.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15Cps.h"
@@ -48,6 +48,16 @@ private slots:
     }
 
     // A slider moved past what is free stops there; the others never change.
+    void everyPointShowsItsMark()
+    {
+        Vtl15CwgMemoryAllocation widget;
+        for (const char* name : {"label", "label_2", "label_3", "label_4"}) {
+            const auto* picture = widget.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(picture);
+            QVERIFY2(!picture->pixmap(Qt::ReturnByValue).isNull(), name);
+        }
+    }
+
     void slidersStopAtTheFreeRemainder_data()
     {
         QTest::addColumn<QVector<int>>("shares");

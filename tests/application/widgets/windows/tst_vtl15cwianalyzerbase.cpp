@@ -37,7 +37,9 @@
 #include "WiFiSettings.h"
 #include <QtWidgets/QRadioButton>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
@@ -46,6 +48,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
@@ -225,6 +228,35 @@ private slots:
         QCOMPARE(left, serials);
         // The second row of the sorted table is PA0002, the second entry of the list.
         QCOMPARE(devices().device(1).notes() == QStringLiteral("Edited"), page == 1 && accept);
+    }
+
+    // A list that cannot be written is told on the window's status line; the next good save
+    // takes the notice away. The entry stays in the list meanwhile.
+    void failedSaveIsTold()
+    {
+        const QString file = writableRegisteredAnalyzersFile();
+        QVERIFY(QDir().mkpath(file));
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(1);
+        action(window, "actionTB2")->trigger();
+        window.editPage()
+            ->findChild<QLineEdit*>(QStringLiteral("lineEdit_note"))
+            ->setText(QStringLiteral("Edited"));
+        QTest::mouseClick(
+            window.editPage()->findChild<QToolButton*>(QStringLiteral("toolButton_Ok")),
+            Qt::LeftButton);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("The analyzer database could not be saved: the change is lost "
+                                "when the program ends."));
+        QCOMPARE(devices().device(1).notes(), QStringLiteral("Edited"));
+
+        QVERIFY(QDir(file).removeRecursively());
+        action(window, "actionTB2")->trigger();
+        QTest::mouseClick(
+            window.editPage()->findChild<QToolButton*>(QStringLiteral("toolButton_Ok")),
+            Qt::LeftButton);
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(QFileInfo(file).isFile());
     }
 
     void reminderSettings_data()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DeviceFilterPanelForm.h"
+#include "Vtl15CwgWidget.h"
+
+namespace Vtl15 {
+
+// The panel that changes an entry of the devices the card search skips: the page fills it with
+// the selected entry, the user types or chooses another path.
+// It changes no list itself: the excluded-devices page reads device() on signalAccept(). GUI
+// thread.
+class Vtl15CdfDeviceEdit : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdfDeviceEdit(QWidget* parent = nullptr);
+    ~Vtl15CdfDeviceEdit() override = default;
+
+    void retranslate() override;
+    // Nothing to reload: the page fills the panel before it shows it.
+    virtual void refresh();
+
+    // The text of the path field.
+    QString device() const;
+    // Fills the path field (OK follows it).
+    void setDevice(const QString& device);
+
+signals:
+    void signalAccept();
+    void signalReject();
+
+public slots:
+    void slotAccept();
+    void slotReject();
+    // Replaces the path by a folder the user chooses; a cancelled choice keeps it.
+    void slotSelectDevice();
+    // OK is enabled exactly while the path is not empty.
+    void slotTextChanged(const QString& rText);
+
+private:
+    DeviceFilterPanelForm m_form;
+};
+
+} // namespace Vtl15
