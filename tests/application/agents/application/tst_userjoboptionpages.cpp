@@ -5,6 +5,7 @@
 // and media settings) one value is changed as the user changes it, Cancel leaves the program's configuration as it was, Save hands the value on, and
 // the options opened again show it. "Factory", once its question is answered, brings back the
 // default colours on the colour settings page.
+#include "AnalysisColorGrid.h"
 #include "ReportAdditionalData.h"
 #include "UserJourney.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
@@ -14,6 +15,7 @@
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdfAnalysis.h"
+#include "Vtl15CdfAnalysisColorTable.h"
 #include "Vtl15CdfAnalysisEvents.h"
 #include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfApplication.h"
@@ -25,6 +27,8 @@
 #include "Vtl15CdfReport.h"
 #include "Vtl15CdfSettings.h"
 #include "Vtl15CpaConfiguration.h"
+#include "Vtl15CpaPlotMeasure.h"
+#include "Vtl15CpaPlotMeasurePhase.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpiConfig.h"
@@ -86,9 +90,10 @@ bool clickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     if (item->parent())
         item->parent()->setExpanded(true);
-    tree->scrollToItem(item);
+    // The tree lays out an expanded entry later: scroll again until the entry is in view.
     if (!QTest::qWaitFor(
             [tree, item] {
+                tree->scrollToItem(item);
                 const QRect rect = tree->visualItemRect(item);
                 return rect.isValid() && tree->viewport()->rect().contains(rect.center());
             },
@@ -204,6 +209,33 @@ QColor liveVoltageColour()
         Vtl15CplMeasurementsUser::Index_Voltage);
 }
 
+// The background colour button of the graph colour page's last page.
+Vtl15CwgColorSelector* backgroundButton(Vtl15CwiConfiguration* window)
+{
+    QWidget* page = window->analysisPage()->plotPage()->findChild<QWidget*>("page_30");
+    return colourButton(page, "tableWidget", Vtl15CdfAnalysisPlot::kBackgroundRow);
+}
+
+// The L1 minimum colour button of the "Voltage crest factor" colour table (plot code 2), on the
+// tree's second graph-colour entry, once shown.
+Vtl15CwgColorSelector* crestFactorButton(Vtl15CwiConfiguration* window)
+{
+    if (!showColourPage(window, 0, 1))
+        return nullptr;
+    auto* table = qobject_cast<Vtl15CdfAnalysisColorTable*>(
+        window->analysisPage()->plotPage()->colorTable(2));
+    if (!table || !QTest::qWaitFor([table] { return table->isVisible(); }))
+        return nullptr;
+    return table->grid().selector(0, 0);
+}
+
+QColor crestFactorColour()
+{
+    constexpr int kPhaseL1 = 1;
+    constexpr int kShortMinimum = 128;
+    return colours().plot().measure(2).phase(kPhaseL1).type(kShortMinimum).color();
+}
+
 const QList<PageJob>& jobs()
 {
     static const QList<PageJob> table = {
@@ -276,18 +308,23 @@ const QList<PageJob>& jobs()
          [](Vtl15CwiConfiguration* window) {
              if (!showColourPage(window, 0, Vtl15CdfAnalysisPlot::kGraphPage))
                  return false;
-             Vtl15CdfAnalysisPlot* plot = window->analysisPage()->plotPage();
-             Vtl15CwgColorSelector* button =
-                 colourButton(plot, "tableWidget", Vtl15CdfAnalysisPlot::kBackgroundRow);
+             Vtl15CwgColorSelector* button = backgroundButton(window);
              return QTest::qWaitFor([button] { return button->isVisible(); })
                  && pickColour(button, kPicked);
          },
          [] { return colours().plot().backgroundColor() == kPicked; },
          [](Vtl15CwiConfiguration* window) {
-             return colourButton(window->analysisPage()->plotPage(), "tableWidget",
-                                 Vtl15CdfAnalysisPlot::kBackgroundRow)
-                        ->color()
-                 == kPicked;
+             return backgroundButton(window)->color() == kPicked;
+         }},
+        {"actionTB4",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = crestFactorButton(window);
+             return button && pickColour(button, kPicked);
+         },
+         [] { return crestFactorColour() == kPicked; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = crestFactorButton(window);
+             return button && button->color() == kPicked;
          }},
         {"actionTB5",
          [](Vtl15CwiConfiguration* window) {
@@ -404,9 +441,10 @@ private slots:
         QTest::newRow("live mode: measurements voltage colour") << 2;
         QTest::newRow("colour settings: swells colour") << 3;
         QTest::newRow("colour settings: graph background") << 4;
-        QTest::newRow("data analysis: time display") << 5;
-        QTest::newRow("report settings: measurement place") << 6;
-        QTest::newRow("media settings: Wi-Fi") << 7;
+        QTest::newRow("colour settings: voltage crest factor table") << 5;
+        QTest::newRow("data analysis: time display") << 6;
+        QTest::newRow("report settings: measurement place") << 7;
+        QTest::newRow("media settings: Wi-Fi") << 8;
     }
     void pageEditsAreSavedAndShownAgain()
     {

@@ -1,5 +1,7 @@
 #include "Vtl15CdfAnalysis.h"
 
+#include "AnalysisPlotLineThickness.h"
+#include "OptionPagePictures.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CdfAnalysisEvents.h"
 #include "Vtl15CdfAnalysisGeneral.h"
@@ -10,19 +12,12 @@
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QShowEvent>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeWidget>
-
-#include <mutex>
-
-// Q_INIT_RESOURCE must be used outside any namespace.
-static void initColourSettingsResources()
-{
-    Q_INIT_RESOURCE(coloursettings);
-}
 
 namespace Vtl15 {
 
@@ -116,8 +111,7 @@ Vtl15CdfAnalysis::Vtl15CdfAnalysis(QWidget* parent)
 
 void Vtl15CdfAnalysis::buildForm()
 {
-    static std::once_flag registered;
-    std::call_once(registered, initColourSettingsResources);
+    registerOptionPagePictures();
     setObjectName(QString::fromLatin1(kContext));
     setWindowTitle(QStringLiteral("Form"));
     auto* layout = new QGridLayout(this);
@@ -170,16 +164,17 @@ void Vtl15CdfAnalysis::buildForm()
     m_events = new Vtl15CdfAnalysisEvents(m_stack->widget(3));
     m_events->setObjectName(QStringLiteral("analysisEvents"));
     m_stack->widget(3)->layout()->addWidget(m_events);
+    m_lineThickness = new AnalysisPlotLineThickness(m_stack->widget(kLineThicknessRow));
+    m_lineThickness->setObjectName(QStringLiteral("analysisPlotLine"));
+    static_cast<QBoxLayout*>(m_stack->widget(kLineThicknessRow)->layout())
+        ->addWidget(m_lineThickness, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_stack, 0, 1);
-    // Entries whose page has no editor in this build are left out rather than shown empty.
-    QTreeWidgetItem* graph = m_tree->topLevelItem(kGraphColorsRow);
-    for (int child = 0; child < graph->childCount(); ++child)
-        graph->child(child)->setHidden(!m_plot->hasEditor(child));
-    m_tree->topLevelItem(kLineThicknessRow)
-        ->setHidden(m_stack->widget(kLineThicknessRow)->layout()->count() == 0);
     retranslate();
 
     m_configuration.assign(*presenterConfiguration());
+    m_lineThickness->plotLine().setThickness(m_configuration.plotLine().thickness());
+    m_lineThickness->updateButtons();
+    m_lineThickness->hide();
     m_tree->setCurrentItem(m_tree->itemAt(0, 0));
     m_tree->show();
     m_stack->setCurrentIndex(0);
@@ -220,10 +215,13 @@ void Vtl15CdfAnalysis::refresh()
     m_general->plotGeneral().assign(m_configuration.plotGeneral());
     m_measurements->plotMeasurement().assign(m_configuration.plotMeasurement());
     m_events->plotEvent().assign(m_configuration.plotEvent());
+    m_lineThickness->plotLine().setThickness(m_configuration.plotLine().thickness());
     m_plot->refresh();
     m_general->refresh();
     m_measurements->tableView()->viewport()->update();
     m_events->refresh();
+    m_lineThickness->updateButtons();
+    m_lineThickness->update();
 }
 
 void Vtl15CdfAnalysis::reloadFromPresenter()
@@ -240,6 +238,7 @@ void Vtl15CdfAnalysis::storeToPresenter()
     m_configuration.plotGeneral().assign(m_general->plotGeneral());
     m_configuration.plotMeasurement().assign(m_measurements->plotMeasurement());
     m_configuration.plotEvent().assign(m_events->plotEvent());
+    m_configuration.plotLine().setThickness(m_lineThickness->plotLine().thickness());
     presenterConfiguration()->assign(m_configuration);
 }
 
@@ -253,8 +252,10 @@ void Vtl15CdfAnalysis::slotItemActivated(QTreeWidgetItem* item)
     if (!item)
         return;
     const int top = m_tree->indexOfTopLevelItem(item);
-    if (top >= 0 && top < m_stack->count())
+    if (top >= 0 && top < m_stack->count()) {
         m_stack->setCurrentIndex(top);
+        m_lineThickness->setVisible(top == kLineThicknessRow);
+    }
     QTreeWidgetItem* graph = m_tree->topLevelItem(kGraphColorsRow);
     const int child = item->parent() == graph ? graph->indexOfChild(item) : -1;
     if (child >= 0 && child < graph->childCount()) {

@@ -6,6 +6,7 @@
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class AnalysisPlotLineThickness;
 
 namespace Vtl15 {
 
@@ -46,6 +47,7 @@ public:
     Vtl15CdfAnalysisGeneral* generalPage() const { return m_general; }
     Vtl15CdfAnalysisMeasurements* measurementsPage() const { return m_measurements; }
     Vtl15CdfAnalysisEvents* eventsPage() const { return m_events; }
+    AnalysisPlotLineThickness* lineThicknessPage() const { return m_lineThickness; }
 
 signals:
     void signalChangePageOnAnalysisStack(int iPage);
@@ -66,6 +68,7 @@ private:
     Vtl15CdfAnalysisGeneral* m_general = nullptr;
     Vtl15CdfAnalysisMeasurements* m_measurements = nullptr;
     Vtl15CdfAnalysisEvents* m_events = nullptr;
+    AnalysisPlotLineThickness* m_lineThickness = nullptr;
 };
 
 } // namespace Vtl15

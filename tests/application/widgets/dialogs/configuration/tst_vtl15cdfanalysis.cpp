@@ -2,19 +2,25 @@
 // The colour settings page and its sub-pages: the tree's choice of page, the working copy handed
 // to the sub-pages and collected on Save, the event rows' styles, the measurement colour dialog
 // and the background and grid colours.
+#include "AnalysisPlotLineThickness.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CdfAnalysis.h"
+#include "Vtl15CdfAnalysisColorTable1Phase.h"
 #include "Vtl15CdfAnalysisEvents.h"
 #include "Vtl15CdfAnalysisGeneral.h"
 #include "Vtl15CdfAnalysisMeasurements.h"
 #include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CpaConfiguration.h"
+#include "Vtl15CpaPlotMeasure.h"
+#include "Vtl15CpaPlotMeasurePhase.h"
 #include "Vtl15CwgColorSelector.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTableWidget>
@@ -58,6 +64,9 @@ std::shared_ptr<bool> answerColorDialog(const QColor& color)
 
 Vtl15CwgColorSelector* selectorAt(QWidget* page, int row)
 {
+    // The graph colour page's own table sits on its last page, beside the colour tables' ones.
+    if (auto* graph = page->findChild<QWidget*>(QStringLiteral("page_30")))
+        page = graph;
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableColor"));
     if (!table)
         table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
@@ -70,6 +79,12 @@ bool pickColor(QWidget* page, int row, const QColor& color)
     auto answered = answerColorDialog(color);
     selectorAt(page, row)->click();
     return *answered;
+}
+
+// The colour of phase L1's first kind of value in a colour set.
+QColor firstColor(const Vtl15CpaPlotMeasure& measure)
+{
+    return measure.phase(1).type(128).color();
 }
 
 void clickItem(QTreeWidget* tree, QTreeWidgetItem* item)
@@ -142,19 +157,23 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("child");
         QTest::addColumn<int>("outerPage");
-        // The graph colour page starts on its first page with an editor, the background and
-        // grid colours; "Graph colors" itself leaves it where it is.
-        QTest::newRow("graph colors") << 0 << -1 << 0;
-        QTest::newRow("general") << 1 << -1 << 1;
-        QTest::newRow("measurements") << 2 << -1 << 2;
-        QTest::newRow("events") << 3 << -1 << 3;
-        QTest::newRow("background and grid") << 0 << Vtl15CdfAnalysisPlot::kGraphPage << 0;
+        QTest::addColumn<int>("plotPage");
+        // The plot page starts on its page 0; "Graph colors" itself leaves it there.
+        QTest::newRow("graph colors") << 0 << -1 << 0 << 0;
+        QTest::newRow("general") << 1 << -1 << 1 << 0;
+        QTest::newRow("measurements") << 2 << -1 << 2 << 0;
+        QTest::newRow("events") << 3 << -1 << 3 << 0;
+        QTest::newRow("line thickness") << 4 << -1 << 4 << 0;
+        QTest::newRow("voltage crest factor is page 1") << 0 << 1 << 0 << 1;
+        QTest::newRow("current is page 2") << 0 << 2 << 0 << 2;
+        QTest::newRow("background and grid") << 0 << 29 << 0 << 29;
     }
     void treeChoosesThePage()
     {
         QFETCH(int, top);
         QFETCH(int, child);
         QFETCH(int, outerPage);
+        QFETCH(int, plotPage);
         QVERIFY(shownPage());
         QCOMPARE(tree()->topLevelItemCount(), Vtl15CdfAnalysis::kStackPageCount);
         QTreeWidgetItem* graph = tree()->topLevelItem(0);
@@ -163,11 +182,7 @@ private slots:
         QVERIFY(!tree()->headerItem()->icon(0).pixmap(24).isNull());
         for (int row = 0; row < tree()->topLevelItemCount(); ++row)
             QVERIFY(!tree()->topLevelItem(row)->icon(0).pixmap(24).isNull());
-        // Only entries with an editor behind them are offered.
-        for (int index = 0; index < graph->childCount(); ++index)
-            QCOMPARE(graph->child(index)->isHidden(), !m_page->plotPage()->hasEditor(index));
-        QVERIFY(!graph->child(Vtl15CdfAnalysisPlot::kGraphPage)->isHidden());
-        QVERIFY(tree()->topLevelItem(Vtl15CdfAnalysis::kLineThicknessRow)->isHidden());
+        QVERIFY(!m_page->lineThicknessPage()->isVisibleTo(m_page.get()));
 
         // Start away from the first page so that the click must move it.
         clickItem(tree(), tree()->topLevelItem(3));
@@ -178,7 +193,8 @@ private slots:
             clickItem(tree(), tree()->topLevelItem(top));
         }
         QCOMPARE(m_page->currentStackPage(), outerPage);
-        QCOMPARE(m_page->plotPage()->currentStackPage(), int(Vtl15CdfAnalysisPlot::kGraphPage));
+        QCOMPARE(m_page->plotPage()->currentStackPage(), plotPage);
+        QCOMPARE(m_page->lineThicknessPage()->isVisible(), top == 4 && child < 0);
 
         // The keyboard moves the current item but not the page.
         tree()->setFocus();
@@ -186,25 +202,70 @@ private slots:
         QCOMPARE(m_page->currentStackPage(), outerPage);
     }
 
+    // The stack follows the tree, the widget numbers the plot codes: page 1 edits code 2.
+    void quantityPagesEditTheirPlotCodes_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("voltage") << 0 << 0 << "Voltage";
+        QTest::newRow("voltage crest factor") << 1 << 2 << "Voltage crest factor";
+        QTest::newRow("current") << 2 << 1 << "Current";
+        QTest::newRow("cos phi") << 9 << 9 << QStringLiteral("cos(φ)");
+        QTest::newRow("current unbalance")
+            << 26 << 26 << "Current unbalance and symetrical components";
+        QTest::newRow("plt") << 28 << 28 << "Long term flicker severity Plt";
+    }
+    void quantityPagesEditTheirPlotCodes()
+    {
+        QFETCH(int, page);
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        Vtl15CdfAnalysisPlot plot;
+        QWidget* table = plot.colorTable(code);
+        QVERIFY(table);
+        QCOMPARE(table->objectName(), QStringLiteral("widget_%1").arg(code + 1));
+        QCOMPARE(table->parentWidget(), plot.findChild<QStackedWidget*>()->widget(page));
+        QCOMPARE(table->findChild<QGroupBox*>()->title(), title);
+    }
+
+    // A change in one table collects all 29 colour sets; codes the page does not show stay.
+    void aTableChangeCollectsEveryCode()
+    {
+        Vtl15CdfAnalysisPlot page;
+        Vtl15CpaPlotMeasure marked;
+        marked.setAllColors(QColor(200, 100, 50));
+        page.plot().setMeasure(2, marked);
+        page.plot().setMeasure(36, marked);
+        page.refresh();
+        // The page's own copy of code 2 differs from its table until a table changes.
+        page.plot().setMeasure(2, Vtl15CpaPlotMeasure());
+        auto* frequency = qobject_cast<Vtl15CdfAnalysisColorTable1Phase*>(page.colorTable(4));
+        QVERIFY(frequency);
+        frequency->measure().setAllColors(QColor(10, 20, 30));
+        QCOMPARE(firstColor(page.plot().measure(4)), QColor(10, 20, 30));
+        QCOMPARE(firstColor(page.plot().measure(2)), firstColor(marked));
+        QCOMPARE(firstColor(page.plot().measure(36)), firstColor(marked));
+    }
+
     void plotPageKeepsItsPageOutsideTheStack_data()
     {
         QTest::addColumn<int>("index");
         QTest::newRow("30") << 30;
         QTest::newRow("negative") << -1;
-        QTest::newRow("page without an editor") << 5;
     }
     void plotPageKeepsItsPageOutsideTheStack()
     {
         QFETCH(int, index);
         Vtl15CdfAnalysisPlot page;
-        QCOMPARE(page.currentStackPage(), int(Vtl15CdfAnalysisPlot::kGraphPage));
+        page.slotChangeCurrentStackIndex(5);
         page.slotChangeCurrentStackIndex(index);
-        QCOMPARE(page.currentStackPage(), int(Vtl15CdfAnalysisPlot::kGraphPage));
+        QCOMPARE(page.currentStackPage(), 5);
     }
 
     // Every colour edit stays on its sub-page until Save; a reload puts the presenter's values
-    // back; Save hands them on and keeps what no page shows (event style 27, the line
-    // thickness, plot codes beyond the page's).
+    // back; Save hands them on, the line thickness too, and keeps what no page shows (event
+    // style 27).
     void editsReachThePresenterOnlyOnSave()
     {
         presenter().plotEvent().setEventStyle(27, Vtl15CpaPlotMeasurePhaseType(Qt::darkCyan));
@@ -231,6 +292,11 @@ private slots:
         QVERIFY(pickColor(m_page->plotPage(), Vtl15CdfAnalysisPlot::kGridRow, QColor(10, 11, 12)));
         QVERIFY(pickColor(m_page->plotPage(), Vtl15CdfAnalysisPlot::kBackgroundRow,
                           QColor(13, 14, 15)));
+        clickItem(tree(), tree()->topLevelItem(Vtl15CdfAnalysis::kLineThicknessRow));
+        auto* onePoint = m_page->lineThicknessPage()->findChild<QRadioButton*>("onePoint");
+        QVERIFY(onePoint && onePoint->isVisible());
+        QTest::mouseClick(onePoint, Qt::LeftButton, {}, QPoint(4, onePoint->height() / 2));
+        QCOMPARE(presenter().plotLine().thickness(), 3);
         m_page->storeToPresenter();
         QCOMPARE(presenter().plotEvent().eventStyle(1).color(), QColor(1, 2, 3));
         QCOMPARE(presenter().plotEvent().eventStyle(28).color(), QColor(4, 5, 6));
@@ -238,7 +304,11 @@ private slots:
         QCOMPARE(presenter().plotGeneral().waveformsStyle().color(), QColor(7, 8, 9));
         QCOMPARE(presenter().plot().gridColor(), QColor(10, 11, 12));
         QCOMPARE(presenter().plot().backgroundColor(), QColor(13, 14, 15));
-        QCOMPARE(presenter().plotLine().thickness(), 3);
+        QCOMPARE(presenter().plotLine().thickness(), 1);
+        // A reload puts the presenter's thickness back on its button.
+        presenter().plotLine().setThickness(3);
+        m_page->reloadFromPresenter();
+        QVERIFY(m_page->lineThicknessPage()->findChild<QRadioButton*>("threePoints")->isChecked());
     }
 
     void refreshDoesNotWriteBack()
