@@ -22,16 +22,20 @@ QStringList Vtl15CdfFileDialog::suffixesOf(const QString& nameFilter)
     return suffixes;
 }
 
-QString Vtl15CdfFileDialog::completed(const QString& fileName, const QStringList& suffixes)
+QString Vtl15CdfFileDialog::completed(const QString& fileName, const QStringList& preferred,
+                                      const QStringList& known)
 {
-    if (fileName.isEmpty() || suffixes.isEmpty())
+    if (fileName.isEmpty() || preferred.isEmpty())
         return fileName;
-    const QString suffix = QFileInfo(fileName).suffix();
-    for (const QString& allowed : suffixes) {
-        if (suffix.compare(allowed, Qt::CaseInsensitive) == 0)
-            return fileName;
+    // A name that already carries a suffix of any of the dialog's filters was chosen on purpose:
+    // "report.html" stays even while the PDF filter is selected.
+    for (const QStringList* list : {&preferred, &known}) {
+        for (const QString& allowed : *list) {
+            if (fileName.endsWith(QLatin1Char('.') + allowed, Qt::CaseInsensitive))
+                return fileName;
+        }
     }
-    return fileName + QLatin1Char('.') + suffixes.first();
+    return fileName + QLatin1Char('.') + preferred.first();
 }
 
 void Vtl15CdfFileDialog::accept()
@@ -40,11 +44,14 @@ void Vtl15CdfFileDialog::accept()
         QStringList suffixes = suffixesOf(selectedNameFilter());
         if (suffixes.isEmpty() && !nameFilters().isEmpty())
             suffixes = suffixesOf(nameFilters().first());
+        QStringList known;
+        for (const QString& filter : nameFilters())
+            known << suffixesOf(filter);
         const QString file = selectedFiles().first();
-        const QString name = completed(file, suffixes);
+        const QString name = completed(file, suffixes, known);
         if (name != file) {
             selectFile(name);
-            for (QLineEdit* edit : findChildren<QLineEdit*>())
+            for (QLineEdit* edit : findChildren<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 edit->setText(QFileInfo(name).fileName());
         }
     }

@@ -4,9 +4,10 @@
 
 namespace Vtl15 {
 
-// The application's file dialog. In save mode a name typed without one of the suffixes of the
-// selected name filter (or of the first filter, when the selected one names none) gets the first
-// of those suffixes before the dialog accepts.
+// The application's file dialog. In save mode a name typed without a suffix that one of the
+// dialog's name filters lists gets the first suffix of the selected filter (or of the first
+// filter, when the selected one names none) before the dialog accepts. Suffixes compare without
+// regard to case, so "report.PDF" stays as typed.
 class Vtl15CdfFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -17,8 +18,10 @@ public:
 
     // The suffixes of a name filter ("Image files (*.jpeg *.jpg)" gives "jpeg", "jpg").
     static QStringList suffixesOf(const QString& nameFilter);
-    // The file name completed with the first suffix when it has none of them.
-    static QString completed(const QString& fileName, const QStringList& suffixes);
+    // The file name completed with the first of the preferred suffixes when it ends with none of
+    // them nor of the other known suffixes.
+    static QString completed(const QString& fileName, const QStringList& preferred,
+                             const QStringList& known = QStringList());
 
 public slots:
     void accept() override;

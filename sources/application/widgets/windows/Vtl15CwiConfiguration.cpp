@@ -3,7 +3,6 @@
 #include "ConfigurationFileChoice.h"
 #include "NormTracker.h"
 #include "Vtl15CagConfigurationTracker.h"
-#include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -11,6 +10,7 @@
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CdfAnalysis.h"
 #include "Vtl15CdfApplication.h"
 #include "Vtl15CdfImport.h"
 #include "Vtl15CdfLiveMode.h"
@@ -85,6 +85,7 @@ const PageRow kPages[Vtl15CwiConfiguration::kPageCount] = {
 constexpr int kApplicationPage = 0;
 constexpr int kSettingsPage = 1;
 constexpr int kLiveModePage = 2;
+constexpr int kAnalysisPage = 3;
 constexpr int kImportPage = 4;
 constexpr int kReportPage = 5;
 constexpr int kMediaPage = 6;
@@ -185,6 +186,7 @@ Vtl15CwiConfiguration::Vtl15CwiConfiguration(QWidget* parent)
     m_applicationPage->setHelpPage(QString::fromLatin1(kPages[kApplicationPage].help));
     m_settingsPage->setHelpPage(QString::fromLatin1(kPages[kSettingsPage].help));
     m_liveModePage->setHelpPage(QString::fromLatin1(kPages[kLiveModePage].help));
+    m_analysisPage->setHelpPage(QString::fromLatin1(kPages[kAnalysisPage].help));
     m_mediaPage->setHelpPage(QString::fromLatin1(kPages[kMediaPage].help));
     m_importPage->setHelpPage(QString::fromLatin1(kPages[kImportPage].help));
     m_reportPage->setHelpPage(QString::fromLatin1(kPages[kReportPage].help));
@@ -240,9 +242,6 @@ void Vtl15CwiConfiguration::buildForm()
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
-    // The application, recording defaults and norms, live-mode, data analysis, report and media
-    // pages are built so far. The colours page edits areas whose option pages do
-    // not exist yet: their actions stay disabled, so no page looks editable that is not.
     m_applicationPage = new Vtl15CdfApplication(m_stack->widget(kApplicationPage));
     m_applicationPage->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(kApplicationPage)->layout()->addWidget(m_applicationPage);
@@ -253,6 +252,9 @@ void Vtl15CwiConfiguration::buildForm()
     m_liveModePage = new Vtl15CdfLiveMode(m_stack->widget(kLiveModePage));
     m_liveModePage->setObjectName(QStringLiteral("widget_3"));
     m_stack->widget(kLiveModePage)->layout()->addWidget(m_liveModePage);
+    m_analysisPage = new Vtl15CdfAnalysis(m_stack->widget(kAnalysisPage));
+    m_analysisPage->setObjectName(QStringLiteral("widget_4"));
+    m_stack->widget(kAnalysisPage)->layout()->addWidget(m_analysisPage);
     m_mediaPage = new Vtl15CdfMedia(m_stack->widget(kMediaPage));
     m_mediaPage->setObjectName(QStringLiteral("widget_7"));
     m_stack->widget(kMediaPage)->layout()->addWidget(m_mediaPage);
@@ -262,10 +264,6 @@ void Vtl15CwiConfiguration::buildForm()
     m_reportPage = new Vtl15CdfReport(m_stack->widget(kReportPage));
     m_reportPage->setObjectName(QStringLiteral("widget_6"));
     m_stack->widget(kReportPage)->layout()->addWidget(m_reportPage);
-    for (int index = 0; index < kPageCount; ++index)
-        m_pageActions[index]->setEnabled(index == kApplicationPage || index == kSettingsPage
-                                         || index == kLiveModePage || index == kImportPage
-                                         || index == kReportPage || index == kMediaPage);
     m_stack->setCurrentIndex(kApplicationPage);
     grid->addWidget(m_stack, 0, 0);
 
@@ -336,6 +334,11 @@ Vtl15Cpc* Vtl15CwiConfiguration::editedConfiguration() const
     return m_applicationPage ? &m_applicationPage->editedConfiguration() : nullptr;
 }
 
+Vtl15CpaConfiguration* Vtl15CwiConfiguration::editedPresentationConfiguration()
+{
+    return m_analysisPage ? &m_analysisPage->configuration() : nullptr;
+}
+
 void Vtl15CwiConfiguration::showPage(int index)
 {
     if (index < 0 || index >= kPageCount || !m_pageActions[index]->isEnabled())
@@ -383,10 +386,10 @@ void Vtl15CwiConfiguration::reloadPages()
     m_applicationPage->reloadFromPresenter();
     // The live-mode page reads its copy from the user's configuration file, not the presenter.
     m_liveModePage->reload();
-    m_presentation = *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
-    m_mediaPage->reloadFromPresenter();
+    m_analysisPage->reloadFromPresenter();
     m_importPage->reloadFromPresenter();
     m_reportPage->reloadFromPresenter();
+    m_mediaPage->reloadFromPresenter();
     m_applicationPage->refresh();
     // The norm settings page keeps no copy of its own: it shows the norm tracker's norms and the
     // application page's configuration.
@@ -409,7 +412,8 @@ void Vtl15CwiConfiguration::storePages()
     // Only the user settings of the six views: the presenter's live data and status stay.
     Vtl15CagPresenterLiveMode::instance()->liveMode()->assignUserSettings(
         m_liveModePage->liveMode());
-    *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration() = m_presentation;
+    // Before the colour settings page was ever shown it leaves the presenter's colours as they are.
+    m_analysisPage->storeToPresenter();
     *Vtl15CagPresenterMedia::instance()->media() = m_mediaPage->media();
     NormTracker::instance()->commitEditedNorms();
     applyToolButtonStyle();
@@ -452,6 +456,12 @@ void Vtl15CwiConfiguration::slotSave()
     const int country = int(m_applicationPage->editedConfiguration().language().country());
     Vtl15CagTranslator::instance()->setLanguage(
         languageForCountry(country, int(QLocale::system().country())));
+    // The program uses the edits already, but they are not in the file: the window stays open
+    // instead of closing as if they were kept.
+    if (status != Status_Ok) {
+        Vtl15IdgMessages::exec(Message_OperationError);
+        return;
+    }
     closeScreenWindow();
 }
 
@@ -464,8 +474,10 @@ void Vtl15CwiConfiguration::slotSaveAs()
     // What the pages show goes into the file: their edits are taken over first, as Save does.
     storePages();
     const Status status = Vtl15CagConfigurationTracker::instance()->saveAs(path);
-    if (status != Status_Ok)
+    if (status != Status_Ok) {
         qWarning() << "couldn't save the program configuration" << statusToString(status);
+        Vtl15IdgMessages::exec(Message_OperationError);
+    }
 }
 
 void Vtl15CwiConfiguration::slotLoad()

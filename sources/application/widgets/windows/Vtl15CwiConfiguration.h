@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Vtl15CmgMap.h"
-#include "Vtl15CpaConfiguration.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -13,6 +12,8 @@ class QToolButton;
 namespace Vtl15 {
 
 class Vtl15Cpc;
+class Vtl15CpaConfiguration;
+class Vtl15CdfAnalysis;
 class Vtl15CdfApplication;
 class Vtl15CdfImport;
 class Vtl15CdfLiveMode;
@@ -25,7 +26,8 @@ class Vtl15CdfReport;
 // the presenters on every show and configuration change, writes back and saves on Save, and
 // throws away on Cancel. It holds, while it lives, the working copy of the program configuration
 // (on its application page), of the live-mode settings (on its live-mode page), of the
-// presentation settings and of the communication media (on its media page). GUI thread.
+// analysis colours (on its colour settings page) and of the communication media (on its media
+// page). GUI thread.
 class Vtl15CwiConfiguration : public QMainWindow
 {
     Q_OBJECT
@@ -45,12 +47,13 @@ public:
     Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
     Vtl15CdfSettings* settingsPage() const { return m_settingsPage; }
     Vtl15CdfLiveMode* liveModePage() const { return m_liveModePage; }
+    Vtl15CdfAnalysis* analysisPage() const { return m_analysisPage; }
     Vtl15CdfMedia* mediaPage() const { return m_mediaPage; }
     Vtl15CdfImport* importPage() const { return m_importPage; }
     Vtl15CdfReport* reportPage() const { return m_reportPage; }
     // The working copies; the program configuration's is the application page's.
     Vtl15Cpc* editedConfiguration() const;
-    Vtl15CpaConfiguration* editedPresentationConfiguration() { return &m_presentation; }
+    Vtl15CpaConfiguration* editedPresentationConfiguration();
 
     // The translator's language number of a country of the language group (3 for any other);
     // country 0 (none chosen) stands for the system's country.
@@ -95,10 +98,10 @@ private:
     Vtl15CdfApplication* m_applicationPage = nullptr;
     Vtl15CdfSettings* m_settingsPage = nullptr;
     Vtl15CdfLiveMode* m_liveModePage = nullptr;
+    Vtl15CdfAnalysis* m_analysisPage = nullptr;
     Vtl15CdfMedia* m_mediaPage = nullptr;
     Vtl15CdfImport* m_importPage = nullptr;
     Vtl15CdfReport* m_reportPage = nullptr;
-    Vtl15CpaConfiguration m_presentation;
 };
 
 } // namespace Vtl15

@@ -9,6 +9,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QLineEdit>
 
 using namespace Vtl15;
 
@@ -159,6 +160,67 @@ private slots:
         QFETCH(QString, completed);
         QCOMPARE(Vtl15CdfFileDialog::completed(name, Vtl15CdfFileDialog::suffixesOf(filter)),
                  completed);
+    }
+
+    // What the user's typed name becomes when the save dialog accepts it.
+    void acceptedSaveNames_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("selectedFilter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("accepted");
+        const QStringList pdfHtml{"Pdf files (*.pdf)", "Html files (*.html)"};
+        QTest::newRow("suffix added")
+            << int(QFileDialog::AcceptSave) << pdfHtml << "Pdf files (*.pdf)"
+            << "report"
+            << "report.pdf";
+        QTest::newRow("upper-case suffix kept")
+            << int(QFileDialog::AcceptSave) << pdfHtml << "Pdf files (*.pdf)"
+            << "report.PDF"
+            << "report.PDF";
+        QTest::newRow("other filter's suffix kept")
+            << int(QFileDialog::AcceptSave) << pdfHtml << "Pdf files (*.pdf)"
+            << "report.html"
+            << "report.html";
+        QTest::newRow("first filter's suffix for any file")
+            << int(QFileDialog::AcceptSave) << QStringList{"Csv files (*.csv)", "Any files (*)"}
+            << "Any files (*)"
+            << "data.txt"
+            << "data.txt.csv";
+        QTest::newRow("no suffixes at all")
+            << int(QFileDialog::AcceptSave) << QStringList{"Any files (*)"} << "Any files (*)"
+            << "data"
+            << "data";
+        QTest::newRow("opening never changes")
+            << int(QFileDialog::AcceptOpen) << pdfHtml << "Pdf files (*.pdf)"
+            << "report"
+            << "report";
+    }
+    void acceptedSaveNames()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, selectedFilter);
+        QFETCH(QString, typed);
+        QFETCH(QString, accepted);
+        QTemporaryDir dir;
+        Vtl15CdfFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptMode(mode));
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(selectedFilter);
+        dialog.setDirectory(dir.path());
+        dialog.selectFile(dir.filePath(typed));
+        if (mode == QFileDialog::AcceptOpen) {
+            QFile file(dir.filePath(typed));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedFiles().value(0), dir.filePath(accepted));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), accepted);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -19,6 +20,9 @@
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CdfActiveMedia.h"
+#include "Vtl15CdfAnalysis.h"
+#include "Vtl15CdfAnalysisEvents.h"
+#include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfApplication.h"
 #include "Vtl15CdfImport.h"
 #include "Vtl15CdfImportExclude.h"
@@ -28,6 +32,7 @@
 #include "Vtl15CdfReport.h"
 #include "Vtl15CdfSettings.h"
 #include "Vtl15CesSerialEnumerator.h"
+#include "Vtl15CpaConfiguration.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpc50160DefaultNorm.h"
 #include "Vtl15Cpd.h"
@@ -214,17 +219,17 @@ private slots:
         Vtl15CesSerialEnumerator::setPortLister(nullptr);
     }
 
-    void formOffersOnlyTheBuiltPages()
+    void formOffersEveryPage()
     {
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->text(), QString("Main settings"));
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->toolTip(), QString("Main settings"));
         QVERIFY(m_window->findChild<QAction*>("actionTB1")->isEnabled());
-        for (const char* name : {"actionTB2", "actionTB3", "actionTB5", "actionTB6", "actionTB7"})
+        for (const char* name :
+             {"actionTB2", "actionTB3", "actionTB4", "actionTB5", "actionTB6", "actionTB7"})
             QVERIFY2(m_window->findChild<QAction*>(name)->isEnabled(), name);
+        QCOMPARE(m_window->analysisPage()->objectName(), QString("widget_4"));
         QCOMPARE(m_window->importPage()->objectName(), QString("widget_5"));
         QCOMPARE(m_window->reportPage()->objectName(), QString("widget_6"));
-        for (const char* name : {"actionTB4"})
-            QVERIFY2(!m_window->findChild<QAction*>(name)->isEnabled(), name);
         QCOMPARE(m_window->applicationPage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter1.html"));
         QCOMPARE(m_window->applicationPage()->objectName(), QString("widget_1"));
@@ -272,6 +277,34 @@ private slots:
         m_window->slotSave();
         QVERIFY(storedFullscreen(file("chosen.config")));
         QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
+    }
+
+    // A file the system does not let the window write is reported, not taken for saved: Save As
+    // keeps the file Save writes, and Save says so too.
+    void failedWritesAreReported()
+    {
+        Vtl15CagConfigurationTracker* tracker = Vtl15CagConfigurationTracker::instance();
+        const QString before = tracker->currentFilePath();
+        QVERIFY(QDir().mkpath(file("folder.config")));
+        m_links.files[FileDialogType_SaveConfiguration] = file("folder.config");
+        m_window->slotSaveAs();
+        QCOMPARE(m_links.questions, QList<int>{Message_OperationError});
+        QCOMPARE(tracker->currentFilePath(), before);
+
+        m_links.questions.clear();
+        const QString target =
+            before.isEmpty() ? writableUserConfigurationFile("DefaultUser") : before;
+        QFile::remove(target);
+        QVERIFY(QDir().mkpath(target));
+        editFullscreen();
+        m_window->slotSave();
+        QCOMPARE(m_links.questions, QList<int>{Message_OperationError});
+        QVERIFY(QDir(target).removeRecursively());
+
+        m_links.questions.clear();
+        m_window->slotSave();
+        QVERIFY(m_links.questions.isEmpty());
+        QVERIFY(storedFullscreen(target));
     }
 
     // The media page's Wi-Fi switch, the listed port and a baud rate reach the media presenter
@@ -538,6 +571,49 @@ private slots:
         QVERIFY(!committed().importConfig().excludedPaths().contains("/media/skip"));
         QVERIFY(header.place().isEmpty());
         QCOMPARE(int(csv.separatorType()), 1);
+    }
+
+    // Colour edits stay on the colour settings page's sub-pages until Save hands them to the
+    // analysis presenter and the user file; Cancel and a configuration change put the
+    // presenter's colours back on the sub-pages.
+    void colourEditsAreSavedOrDropped_data() { analysisAndReportEditsAreSavedOrDropped_data(); }
+    void colourEditsAreSavedOrDropped()
+    {
+        QFETCH(QString, way);
+        Vtl15CpaConfiguration& presented =
+            *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
+        presented = Vtl15CpaConfiguration();
+        const QColor swells = presented.plotEvent().eventStyle01().color();
+        const QColor background = presented.plot().backgroundColor();
+        const QColor edited(12, 34, 56);
+        m_window->slotUpdate();
+        m_window->findChild<QAction*>("actionTB4")->trigger();
+        Vtl15CdfAnalysis* page = m_window->analysisPage();
+        QTRY_VERIFY(page->eventsPage() && page->isVisible());
+        page->eventsPage()->plotEvent().setEventStyle01(Vtl15CpaPlotMeasurePhaseType(edited));
+        page->plotPage()->plot().setBackgroundColor(edited);
+        QCOMPARE(presented.plotEvent().eventStyle01().color(), swells);
+
+        if (way == "save") {
+            const QString current = Vtl15CagConfigurationTracker::instance()->currentFilePath();
+            m_window->slotSave();
+            QCOMPARE(presented.plotEvent().eventStyle01().color(), edited);
+            QCOMPARE(presented.plot().backgroundColor(), edited);
+            presented = Vtl15CpaConfiguration();
+            Vtl15Icc().loadSettingsFile(
+                current.isEmpty() ? writableUserConfigurationFile("DefaultUser") : current);
+            QCOMPARE(presented.plotEvent().eventStyle01().color(), edited);
+            QCOMPARE(presented.plot().backgroundColor(), edited);
+            presented = Vtl15CpaConfiguration();
+            return;
+        }
+        if (way == "cancel")
+            m_window->slotCancel();
+        else
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        QCOMPARE(page->eventsPage()->plotEvent().eventStyle01().color(), swells);
+        QCOMPARE(page->plotPage()->plot().backgroundColor(), background);
+        QCOMPARE(presented.plotEvent().eventStyle01().color(), swells);
     }
 
     void cancelledFileChoicesDoNothing()

@@ -1,0 +1,503 @@
+// ctest-labels: gui integration journey
+// ctest-links: vtl_testjourney
+// The program options as the user works them from the main window: on each of the seven pages
+// (main settings, recording defaults and norms, live mode, colour settings, data analysis, report
+// and media settings) one value is changed as the user changes it, Cancel leaves the program's configuration as it was, Save hands the value on, and
+// the options opened again show it. "Factory", once its question is answered, brings back the
+// default colours on the colour settings page.
+#include "AnalysisColorGrid.h"
+#include "ReportAdditionalData.h"
+#include "UserJourney.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterMedia.h"
+#include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CdfAnalysis.h"
+#include "Vtl15CdfAnalysisColorTable.h"
+#include "Vtl15CdfAnalysisEvents.h"
+#include "Vtl15CdfAnalysisPlot.h"
+#include "Vtl15CdfApplication.h"
+#include "Vtl15CdfImport.h"
+#include "Vtl15CdfLiveMode.h"
+#include "Vtl15CdfMeasurements.h"
+#include "Vtl15CdfMedia.h"
+#include "Vtl15CdfNormDefault.h"
+#include "Vtl15CdfReport.h"
+#include "Vtl15CdfSettings.h"
+#include "Vtl15CpaConfiguration.h"
+#include "Vtl15CpaPlotMeasure.h"
+#include "Vtl15CpaPlotMeasurePhase.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15Cpd.h"
+#include "Vtl15CpiConfig.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplMeasurements.h"
+#include "Vtl15CplMeasurementsUser.h"
+#include "Vtl15CwgBoolean.h"
+#include "Vtl15CwgColorSelector.h"
+#include "Vtl15CwiConfiguration.h"
+#include "Vtl15CwsConfig.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15MessageId.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QTreeWidget>
+
+#include <functional>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kAnswerPollMs = 20;
+const QColor kPicked(12, 34, 56);
+
+Vtl15CagUserInterface* ui()
+{
+    return Vtl15CagUserInterface::instance();
+}
+
+Vtl15CwiConfiguration* optionsWindow()
+{
+    Vtl15CwsConfig* screen = ui()->configScreen();
+    return screen ? screen->configuration() : nullptr;
+}
+
+Vtl15Cpc& program()
+{
+    return *Vtl15CagPresenterConfiguration::instance()->configuration();
+}
+
+Vtl15CpaConfiguration& colours()
+{
+    return *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
+}
+
+// Clicks a tree entry as the user does, once the tree is laid out.
+bool clickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    if (item->parent())
+        item->parent()->setExpanded(true);
+    // The tree lays out an expanded entry later: scroll again until the entry is in view.
+    if (!QTest::qWaitFor(
+            [tree, item] {
+                tree->scrollToItem(item);
+                const QRect rect = tree->visualItemRect(item);
+                return rect.isValid() && tree->viewport()->rect().contains(rect.center());
+            },
+            VtlTest::kWaitTimeoutMs))
+        return false;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    return true;
+}
+
+// Clicks a colour button and answers its colour dialog with the colour.
+bool pickColour(Vtl15CwgColorSelector* selector, const QColor& colour)
+{
+    bool answered = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answered = true;
+        timer.stop();
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+    });
+    timer.start(kAnswerPollMs);
+    QTest::mouseClick(selector, Qt::LeftButton);
+    return answered;
+}
+
+Vtl15CwgColorSelector* colourButton(QWidget* page, const char* table, int row)
+{
+    auto* widget = page->findChild<QTableWidget*>(QLatin1String(table));
+    return widget ? qobject_cast<Vtl15CwgColorSelector*>(widget->cellWidget(row, 0)) : nullptr;
+}
+
+// One page's job: open its entry, change the value, and tell whether the program's
+// configuration and the reopened page hold the changed value.
+struct PageJob
+{
+    const char* action;
+    std::function<bool(Vtl15CwiConfiguration*)> edit;
+    std::function<bool()> programHasIt;
+    std::function<bool(Vtl15CwiConfiguration*)> pageShowsIt;
+};
+
+// The values before the journey changes them.
+bool g_textUnderIcons = false;
+int g_timeZone = 0;
+
+QCheckBox* textUnderIconsBox(Vtl15CwiConfiguration* window)
+{
+    return window->applicationPage()->findChild<QCheckBox*>(QStringLiteral("checkBox_toolBar"));
+}
+
+QRadioButton* utcButton(Vtl15CwiConfiguration* window)
+{
+    return window->importPage()->findChild<QRadioButton*>(QStringLiteral("set_utc_import_time"));
+}
+
+QRadioButton* localButton(Vtl15CwiConfiguration* window)
+{
+    return window->importPage()->findChild<QRadioButton*>(QStringLiteral("set_local_import_time"));
+}
+
+bool showColourPage(Vtl15CwiConfiguration* window, int top, int child)
+{
+    Vtl15CdfAnalysis* page = window->analysisPage();
+    auto* tree = page->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    if (!tree)
+        return false;
+    QTreeWidgetItem* item =
+        child < 0 ? tree->topLevelItem(top) : tree->topLevelItem(top)->child(child);
+    return clickTreeItem(tree, item);
+}
+
+// The default norm choice of the recording defaults and norms page, once the user has picked
+// its entry in the page's tree; null when it did not show.
+Vtl15CdfNormDefault* defaultNormChoice(Vtl15CwiConfiguration* window)
+{
+    Vtl15CdfSettings* page = window->settingsPage();
+    if (!QTest::qWaitFor([page] { return page->treeView() && page->treeView()->isVisible(); }))
+        return nullptr;
+    QTreeView* tree = page->treeView();
+    const QModelIndex entry = tree->model()->index(Vtl15CdfSettings::Page_NormStats, 0);
+    // Laid out: the entry lies inside the tree's viewport.
+    if (!QTest::qWaitFor([tree, entry] {
+            return tree->viewport()->rect().contains(tree->visualRect(entry).center());
+        }))
+        return nullptr;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(entry).center());
+    Vtl15CdfNormDefault* choice = page->normStatsPage();
+    return QTest::qWaitFor([choice] { return choice->isVisible(); }) ? choice : nullptr;
+}
+
+// The norm the journey makes the default: one that is not the default yet.
+QString g_chosenNorm;
+int g_chosenRow = -1;
+
+// The colour button of the live measurements view's voltage row, once its page is shown.
+Vtl15CwgColorSelector* liveVoltageButton(Vtl15CwiConfiguration* window)
+{
+    auto* tree = window->liveModePage()->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    if (!tree || !clickTreeItem(tree, tree->topLevelItem(2)))
+        return nullptr;
+    auto* page = window->liveModePage()->findChild<Vtl15CdfMeasurements*>();
+    if (!page || !QTest::qWaitFor([page] { return page->isVisible(); }))
+        return nullptr;
+    return page->colorCell(Vtl15CplMeasurementsUser::Index_Voltage, 0);
+}
+
+QColor liveVoltageColour()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().user().color(
+        Vtl15CplMeasurementsUser::Index_Voltage);
+}
+
+// The background colour button of the graph colour page's last page.
+Vtl15CwgColorSelector* backgroundButton(Vtl15CwiConfiguration* window)
+{
+    QWidget* page = window->analysisPage()->plotPage()->findChild<QWidget*>("page_30");
+    return colourButton(page, "tableWidget", Vtl15CdfAnalysisPlot::kBackgroundRow);
+}
+
+// The L1 minimum colour button of the "Voltage crest factor" colour table (plot code 2), on the
+// tree's second graph-colour entry, once shown.
+Vtl15CwgColorSelector* crestFactorButton(Vtl15CwiConfiguration* window)
+{
+    if (!showColourPage(window, 0, 1))
+        return nullptr;
+    auto* table = qobject_cast<Vtl15CdfAnalysisColorTable*>(
+        window->analysisPage()->plotPage()->colorTable(2));
+    if (!table || !QTest::qWaitFor([table] { return table->isVisible(); }))
+        return nullptr;
+    return table->grid().selector(0, 0);
+}
+
+QColor crestFactorColour()
+{
+    constexpr int kPhaseL1 = 1;
+    constexpr int kShortMinimum = 128;
+    return colours().plot().measure(2).phase(kPhaseL1).type(kShortMinimum).color();
+}
+
+const QList<PageJob>& jobs()
+{
+    static const QList<PageJob> table = {
+        {"actionTB1",
+         [](Vtl15CwiConfiguration* window) {
+             QCheckBox* box = textUnderIconsBox(window);
+             if (!box || !QTest::qWaitFor([box] { return box->isVisible(); }))
+                 return false;
+             g_textUnderIcons = program().display().isTextUnderIconOnToolBar();
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+             return box->isChecked() != g_textUnderIcons;
+         },
+         [] { return program().display().isTextUnderIconOnToolBar() != g_textUnderIcons; },
+         [](Vtl15CwiConfiguration* window) {
+             QCheckBox* box = textUnderIconsBox(window);
+             return QTest::qWaitFor([box] { return box->isVisible(); })
+                 && box->isChecked() != g_textUnderIcons;
+         }},
+        {"actionTB2",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfNormDefault* choice = defaultNormChoice(window);
+             if (!choice)
+                 return false;
+             const QAbstractItemModel* norms = choice->tableView()->model();
+             g_chosenRow = -1;
+             for (int row = 0; row < norms->rowCount() && g_chosenRow < 0; ++row) {
+                 if (norms->index(row, 0).data(Qt::UserRole).toString()
+                     != program().defaultNorm().normName())
+                     g_chosenRow = row;
+             }
+             if (g_chosenRow < 0)
+                 return false;
+             g_chosenNorm = norms->index(g_chosenRow, 0).data(Qt::UserRole).toString();
+             Vtl15CwgBoolean* button = choice->rowSwitch(g_chosenRow);
+             choice->tableView()->scrollTo(norms->index(g_chosenRow, 0));
+             QTest::mouseClick(button, Qt::LeftButton);
+             return button->isChecked();
+         },
+         [] { return program().defaultNorm().normName() == g_chosenNorm; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfNormDefault* choice = defaultNormChoice(window);
+             return choice && choice->rowSwitch(g_chosenRow)->isChecked();
+         }},
+        {"actionTB3",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = liveVoltageButton(window);
+             return button && QTest::qWaitFor([button] { return button->isVisible(); })
+                 && pickColour(button, kPicked);
+         },
+         [] { return liveVoltageColour() == kPicked; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = liveVoltageButton(window);
+             return button && button->color() == kPicked;
+         }},
+        {"actionTB4",
+         [](Vtl15CwiConfiguration* window) {
+             if (!showColourPage(window, 3, -1))
+                 return false;
+             Vtl15CdfAnalysisEvents* events = window->analysisPage()->eventsPage();
+             return QTest::qWaitFor([events] { return events->isVisible(); })
+                 && pickColour(colourButton(events, "tableColor", 0), kPicked);
+         },
+         [] { return colours().plotEvent().eventStyle01().color() == kPicked; },
+         [](Vtl15CwiConfiguration* window) {
+             return showColourPage(window, 3, -1)
+                 && colourButton(window->analysisPage()->eventsPage(), "tableColor", 0)->color()
+                 == kPicked;
+         }},
+        {"actionTB4",
+         [](Vtl15CwiConfiguration* window) {
+             if (!showColourPage(window, 0, Vtl15CdfAnalysisPlot::kGraphPage))
+                 return false;
+             Vtl15CwgColorSelector* button = backgroundButton(window);
+             return QTest::qWaitFor([button] { return button->isVisible(); })
+                 && pickColour(button, kPicked);
+         },
+         [] { return colours().plot().backgroundColor() == kPicked; },
+         [](Vtl15CwiConfiguration* window) {
+             return backgroundButton(window)->color() == kPicked;
+         }},
+        {"actionTB4",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = crestFactorButton(window);
+             return button && pickColour(button, kPicked);
+         },
+         [] { return crestFactorColour() == kPicked; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = crestFactorButton(window);
+             return button && button->color() == kPicked;
+         }},
+        {"actionTB5",
+         [](Vtl15CwiConfiguration* window) {
+             auto* tree = window->importPage()->findChild<QTreeWidget*>("treeWidget");
+             if (!tree || !clickTreeItem(tree, tree->topLevelItem(3)))
+                 return false;
+             g_timeZone = program().importConfig().timeZone();
+             QRadioButton* button = g_timeZone == Vtl15CpiConfig::kTimeZoneUtc ? localButton(window)
+                                                                               : utcButton(window);
+             if (!QTest::qWaitFor([button] { return button->isVisible(); }))
+                 return false;
+             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+             return button->isChecked();
+         },
+         [] { return program().importConfig().timeZone() != g_timeZone; },
+         [](Vtl15CwiConfiguration* window) {
+             return (g_timeZone == Vtl15CpiConfig::kTimeZoneUtc ? localButton(window)
+                                                                : utcButton(window))
+                 ->isChecked();
+         }},
+        {"actionTB6",
+         [](Vtl15CwiConfiguration* window) {
+             auto* edit = window->reportPage()->findChild<QLineEdit*>(
+                 QStringLiteral("measurement_places_description"));
+             if (!edit || !QTest::qWaitFor([edit] { return edit->isVisible(); }))
+                 return false;
+             edit->setFocus();
+             edit->selectAll();
+             QTest::keyClicks(edit, QStringLiteral("Hall 3"));
+             return true;
+         },
+         [] {
+             return Vtl15CagPresenterReport::instance()->userAdditionalData()->place()
+                 == QStringLiteral("Hall 3");
+         },
+         [](Vtl15CwiConfiguration* window) {
+             return window->reportPage()
+                        ->findChild<QLineEdit*>(QStringLiteral("measurement_places_description"))
+                        ->text()
+                 == QStringLiteral("Hall 3");
+         }},
+        {"actionTB7",
+         [](Vtl15CwiConfiguration* window) {
+             auto* box = window->mediaPage()->findChild<QCheckBox*>(QStringLiteral("check_wifi"));
+             if (!QTest::qWaitFor([window] {
+                     return window->mediaPage()->findChild<QCheckBox*>(
+                         QStringLiteral("check_wifi"));
+                 }))
+                 return false;
+             box = window->mediaPage()->findChild<QCheckBox*>(QStringLiteral("check_wifi"));
+             if (!QTest::qWaitFor([box] { return box->isVisible(); }) || box->isChecked())
+                 return false;
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+             return box->isChecked();
+         },
+         [] { return Vtl15CagPresenterMedia::instance()->media()->wifi().isEnabled(); },
+         [](Vtl15CwiConfiguration* window) {
+             return window->mediaPage()
+                 ->findChild<QCheckBox*>(QStringLiteral("check_wifi"))
+                 ->isChecked();
+         }},
+    };
+    return table;
+}
+
+} // namespace
+
+class TstUserJobOptionPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobOptionPages(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+
+    // The options from the main window's command, on the page of the action; null when they
+    // did not open.
+    static Vtl15CwiConfiguration* openOptions(const char* action)
+    {
+        ui()->mainWindow()->action(QStringLiteral("actionConfiguration"))->trigger();
+        if (!QTest::qWaitFor(
+                [] {
+                    Vtl15CwiConfiguration* window = optionsWindow();
+                    return ui()->isScreenOpen(ScreenType_Config) && window && window->isVisible();
+                },
+                VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        Vtl15CwiConfiguration* window = optionsWindow();
+        auto* page = window->findChild<QAction*>(QLatin1String(action));
+        if (!page || !page->isEnabled())
+            return nullptr;
+        page->trigger();
+        return window;
+    }
+
+    static bool press(const char* button)
+    {
+        optionsWindow()->findChild<QToolButton*>(QLatin1String(button))->click();
+        return QTest::qWaitFor([] { return !ui()->isScreenOpen(ScreenType_Config); },
+                               VtlTest::kWaitTimeoutMs);
+    }
+
+private slots:
+    void pageEditsAreSavedAndShownAgain_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::newRow("main settings: text under icons") << 0;
+        QTest::newRow("recording defaults and norms: default norm") << 1;
+        QTest::newRow("live mode: measurements voltage colour") << 2;
+        QTest::newRow("colour settings: swells colour") << 3;
+        QTest::newRow("colour settings: graph background") << 4;
+        QTest::newRow("colour settings: voltage crest factor table") << 5;
+        QTest::newRow("data analysis: time display") << 6;
+        QTest::newRow("report settings: measurement place") << 7;
+        QTest::newRow("media settings: Wi-Fi") << 8;
+    }
+    void pageEditsAreSavedAndShownAgain()
+    {
+        QFETCH(int, job);
+        const PageJob& row = jobs().at(job);
+
+        // Changed and cancelled: the program keeps its value, and so does the reopened page.
+        Vtl15CwiConfiguration* window = openOptions(row.action);
+        QVERIFY(window);
+        QVERIFY(row.edit(window));
+        QVERIFY(!row.programHasIt());
+        QVERIFY(press("toolButton_cancel"));
+        QVERIFY(!row.programHasIt());
+        window = openOptions(row.action);
+        QVERIFY(window);
+        QVERIFY(!row.pageShowsIt(window));
+
+        // Changed and saved: the program has it, and the reopened page shows it.
+        QVERIFY(row.edit(window));
+        QVERIFY(press("toolButton_save"));
+        QVERIFY(row.programHasIt());
+        window = openOptions(row.action);
+        QVERIFY(window);
+        QVERIFY(row.pageShowsIt(window));
+        VtlTest::screenshot(QStringLiteral("option-page-%1").arg(job));
+        QVERIFY(press("toolButton_cancel"));
+    }
+
+    void factoryBringsBackTheDefaultColours()
+    {
+        const Vtl15CpaConfiguration defaults;
+        colours().plotEvent().setEventStyle01(Vtl15CpaPlotMeasurePhaseType(kPicked));
+        Vtl15CwiConfiguration* window = openOptions("actionTB4");
+        QVERIFY(window);
+        QVERIFY(showColourPage(window, 3, -1));
+        Vtl15CwgColorSelector* swells =
+            colourButton(window->analysisPage()->eventsPage(), "tableColor", 0);
+        QCOMPARE(swells->color(), kPicked);
+
+        // Refused, nothing changes; accepted, the page shows the factory colours.
+        VtlTest::MessageAnswers messages;
+        messages.answer(Message_FactoryConfiguration, 0);
+        window->findChild<QAction*>(QStringLiteral("actionFactory"))->trigger();
+        QCOMPARE(messages.asked(), QList<int>{Message_FactoryConfiguration});
+        QCOMPARE(swells->color(), kPicked);
+        messages.answer(Message_FactoryConfiguration, 1);
+        window->findChild<QAction*>(QStringLiteral("actionFactory"))->trigger();
+        QCOMPARE(swells->color(), defaults.plotEvent().eventStyle01().color());
+        QVERIFY(press("toolButton_save"));
+        QCOMPARE(colours().plotEvent().eventStyle01().color(),
+                 defaults.plotEvent().eventStyle01().color());
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobOptionPages)
+#include "tst_userjoboptionpages.moc"
