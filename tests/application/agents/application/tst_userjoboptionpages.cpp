@@ -18,6 +18,7 @@
 #include "Vtl15CdfAnalysisColorTable.h"
 #include "Vtl15CdfAnalysisEvents.h"
 #include "Vtl15CdfAnalysisPlot.h"
+#include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfApplication.h"
 #include "Vtl15CdfImport.h"
 #include "Vtl15CdfLiveMode.h"
@@ -37,6 +38,7 @@
 #include "Vtl15CplMeasurementsUser.h"
 #include "Vtl15CwgBoolean.h"
 #include "Vtl15CwgColorSelector.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsMain.h"
@@ -166,6 +168,18 @@ bool showColourPage(Vtl15CwiConfiguration* window, int top, int child)
     QTreeWidgetItem* item =
         child < 0 ? tree->topLevelItem(top) : tree->topLevelItem(top)->child(child);
     return clickTreeItem(tree, item);
+}
+
+// The default analyzer type's choice on the main settings page, once shown.
+QString g_analyzerType;
+QString g_chosenAnalyzer;
+
+Vtl15CwgComboBox* analyzerChoice(Vtl15CwiConfiguration* window)
+{
+    Vtl15CdfAnalyzer* page = window->applicationPage()->analyzerPage();
+    if (!page || !QTest::qWaitFor([page] { return page->isVisible(); }))
+        return nullptr;
+    return page->comboBox();
 }
 
 // The default norm choice of the recording defaults and norms page, once the user has picked
@@ -386,6 +400,23 @@ const QList<PageJob>& jobs()
                  ->findChild<QCheckBox*>(QStringLiteral("check_wifi"))
                  ->isChecked();
          }},
+        {"actionTB1",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgComboBox* combo = analyzerChoice(window);
+             if (!combo || combo->count() < 2)
+                 return false;
+             g_analyzerType = program().analyzer().type();
+             combo->setFocus();
+             QTest::keyClick(
+                 combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+             g_chosenAnalyzer = combo->currentText();
+             return g_chosenAnalyzer != g_analyzerType;
+         },
+         [] { return program().analyzer().type() == g_chosenAnalyzer; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgComboBox* combo = analyzerChoice(window);
+             return combo && combo->currentText() == g_chosenAnalyzer;
+         }},
     };
     return table;
 }
@@ -445,6 +476,7 @@ private slots:
         QTest::newRow("data analysis: time display") << 6;
         QTest::newRow("report settings: measurement place") << 7;
         QTest::newRow("media settings: Wi-Fi") << 8;
+        QTest::newRow("main settings: default analyzer type") << 9;
     }
     void pageEditsAreSavedAndShownAgain()
     {

@@ -7,13 +7,14 @@ class QGroupBox;
 
 namespace Vtl15 {
 
+class Vtl15CdfAnalyzer;
 class Vtl15CdfDisplay;
 class Vtl15CdfLanguage;
 class Vtl15CdfUpdates;
 
 // The first option page of the configuration window: owns the edited program configuration, the
-// working copy that the language, display and update sub-pages write into, and hosts those
-// sub-pages. The form is built on the first show; until then retranslate and refresh do nothing.
+// working copy that the language, default analyzer type, display and update sub-pages write into,
+// and hosts those sub-pages. The form is built on the first show; until then retranslate and refresh do nothing.
 // GUI thread.
 class Vtl15CdfApplication : public Vtl15CwgWidget
 {
@@ -24,7 +25,8 @@ public:
     ~Vtl15CdfApplication() override = default;
 
     void retranslate() override;
-    // Refreshes the sub-pages (updates, language, display) from the working copy.
+    // Refreshes the sub-pages (updates, language, display, default analyzer type) from the working
+    // copy.
     virtual void refresh();
     // The working copy := the configuration presenter's configuration, then refresh.
     void reloadFromPresenter();
@@ -35,6 +37,7 @@ public:
     Vtl15CdfLanguage* languagePage() const { return m_language; }
     Vtl15CdfDisplay* displayPage() const { return m_display; }
     Vtl15CdfUpdates* updatesPage() const { return m_updates; }
+    Vtl15CdfAnalyzer* analyzerPage() const { return m_analyzer; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,6 +49,8 @@ private:
     Vtl15CdfLanguage* m_language = nullptr;
     Vtl15CdfDisplay* m_display = nullptr;
     Vtl15CdfUpdates* m_updates = nullptr;
+    Vtl15CdfAnalyzer* m_analyzer = nullptr;
+    QGroupBox* m_analyzerBox = nullptr;
     QGroupBox* m_displayBox = nullptr;
     QGroupBox* m_updateBox = nullptr;
 };

@@ -56,4 +56,14 @@ void Vtl15CdfDeviceAdd::slotReject()
     emit signalReject();
 }
 
+QAbstractButton* Vtl15CdfDeviceAdd::acceptButton() const
+{
+    return m_form.accept;
+}
+
+QAbstractButton* Vtl15CdfDeviceAdd::rejectButton() const
+{
+    return m_form.cancel;
+}
+
 } // namespace Vtl15

@@ -3,6 +3,9 @@
 #include "DeviceFilterPanelForm.h"
 #include "Vtl15CwgWidget.h"
 
+class QAbstractButton;
+class QLineEdit;
+
 namespace Vtl15 {
 
 // The panel that adds a drive or folder to the devices the card search skips: a path typed or
@@ -23,6 +26,11 @@ public:
 
     // The text of the path field.
     QString device() const;
+
+    // The path field and the accepting and cancelling buttons, for the page that hosts the panel.
+    QLineEdit* pathField() const { return m_form.path; }
+    QAbstractButton* acceptButton() const;
+    QAbstractButton* rejectButton() const;
 
 signals:
     void signalAccept();

@@ -62,4 +62,14 @@ void Vtl15CdfDeviceEdit::slotReject()
     emit signalReject();
 }
 
+QAbstractButton* Vtl15CdfDeviceEdit::acceptButton() const
+{
+    return m_form.accept;
+}
+
+QAbstractButton* Vtl15CdfDeviceEdit::rejectButton() const
+{
+    return m_form.cancel;
+}
+
 } // namespace Vtl15

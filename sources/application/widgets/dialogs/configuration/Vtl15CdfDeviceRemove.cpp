@@ -48,4 +48,14 @@ void Vtl15CdfDeviceRemove::slotReject()
     emit signalReject();
 }
 
+QAbstractButton* Vtl15CdfDeviceRemove::acceptButton() const
+{
+    return m_form.accept;
+}
+
+QAbstractButton* Vtl15CdfDeviceRemove::rejectButton() const
+{
+    return m_form.cancel;
+}
+
 } // namespace Vtl15

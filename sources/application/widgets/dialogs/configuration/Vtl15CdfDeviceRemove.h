@@ -3,6 +3,9 @@
 #include "DeviceFilterPanelForm.h"
 #include "Vtl15CwgWidget.h"
 
+class QAbstractButton;
+class QLineEdit;
+
 namespace Vtl15 {
 
 // The panel that confirms the removal of an entry of the devices the card search skips: the
@@ -25,6 +28,11 @@ public:
     QString device() const;
     // Fills the path field (read-only for the user).
     void setDevice(const QString& device);
+
+    // The path field and the accepting and cancelling buttons, for the page that hosts the panel.
+    QLineEdit* pathField() const { return m_form.path; }
+    QAbstractButton* acceptButton() const;
+    QAbstractButton* rejectButton() const;
 
 signals:
     void signalAccept();

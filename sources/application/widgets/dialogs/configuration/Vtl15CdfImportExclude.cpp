@@ -1,6 +1,9 @@
 #include "Vtl15CdfImportExclude.h"
 
 #include "EditedConfigurationSource.h"
+#include "Vtl15CdfDeviceAdd.h"
+#include "Vtl15CdfDeviceEdit.h"
+#include "Vtl15CdfDeviceRemove.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QFrame>
@@ -22,7 +25,7 @@ const char* const kIconFolder = ":/pixmaps/dialogs/configuration/generals/";
 constexpr int kEditorMinimumHeight = 120;
 constexpr int kButtonIconPx = 30;
 
-// The inline editors in stack order: object name of the page and of the editor.
+// The stack's pages in order: object name of the page and of the panel on it.
 struct EditorRow
 {
     const char* page;
@@ -34,6 +37,19 @@ const EditorRow kEditors[] = {
     {"page_2", "deviceEdit"},
     {"page_3", "deviceRemove"},
 };
+
+// Puts the panel on a new page of the stack, named as the row says.
+void addPanelPage(QStackedWidget* stack, QWidget* panel, const EditorRow& row)
+{
+    auto* holder = new QWidget(stack);
+    holder->setObjectName(QLatin1String(row.page));
+    auto* holderLayout = new QVBoxLayout(holder);
+    panel->setParent(holder);
+    panel->setObjectName(QLatin1String(row.editor));
+    panel->setMinimumHeight(kEditorMinimumHeight);
+    holderLayout->addWidget(panel);
+    stack->addWidget(holder);
+}
 
 QPushButton* button(QWidget* parent, const char* name, const char* iconFile)
 {
@@ -58,14 +74,17 @@ Vtl15CdfImportExclude::Vtl15CdfImportExclude(QWidget* parent)
     connect(m_edit, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotEdit);
     connect(m_table, &QTableWidget::itemSelectionChanged, this,
             &Vtl15CdfImportExclude::slotEntrySelected);
-    connect(m_editor[EditorPage_Add].accept, &QPushButton::clicked, this,
+    connect(m_addPanel, &Vtl15CdfDeviceAdd::signalAccept, this,
             &Vtl15CdfImportExclude::slotDeviceAdd);
-    connect(m_editor[EditorPage_Remove].accept, &QPushButton::clicked, this,
+    connect(m_removePanel, &Vtl15CdfDeviceRemove::signalAccept, this,
             &Vtl15CdfImportExclude::slotDeviceRemove);
-    connect(m_editor[EditorPage_Edit].accept, &QPushButton::clicked, this,
+    connect(m_editPanel, &Vtl15CdfDeviceEdit::signalAccept, this,
             &Vtl15CdfImportExclude::slotDeviceEdit);
-    for (const Editor& editor : m_editor)
-        connect(editor.reject, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotReject);
+    connect(m_addPanel, &Vtl15CdfDeviceAdd::signalReject, this, &Vtl15CdfImportExclude::slotReject);
+    connect(m_editPanel, &Vtl15CdfDeviceEdit::signalReject, this,
+            &Vtl15CdfImportExclude::slotReject);
+    connect(m_removePanel, &Vtl15CdfDeviceRemove::signalReject, this,
+            &Vtl15CdfImportExclude::slotReject);
     retranslate();
     slotEntrySelected();
 }
@@ -101,26 +120,12 @@ void Vtl15CdfImportExclude::buildForm()
 
     m_editors = new QStackedWidget(this);
     m_editors->setObjectName(QStringLiteral("stackedWidget"));
-    for (int page = 0; page < 3; ++page) {
-        auto* holder = new QWidget(m_editors);
-        holder->setObjectName(QLatin1String(kEditors[page].page));
-        auto* holderLayout = new QVBoxLayout(holder);
-        auto* editor = new QWidget(holder);
-        editor->setObjectName(QLatin1String(kEditors[page].editor));
-        editor->setMinimumHeight(kEditorMinimumHeight);
-        auto* row = new QHBoxLayout(editor);
-        m_editor[page].path = new QLineEdit(editor);
-        m_editor[page].path->setObjectName(QStringLiteral("lineEdit"));
-        // The remove editor only shows the path it is about to remove.
-        m_editor[page].path->setReadOnly(page == EditorPage_Remove);
-        row->addWidget(m_editor[page].path);
-        m_editor[page].accept = button(editor, "pushButton_accept", nullptr);
-        m_editor[page].reject = button(editor, "pushButton_reject", nullptr);
-        row->addWidget(m_editor[page].accept);
-        row->addWidget(m_editor[page].reject);
-        holderLayout->addWidget(editor);
-        m_editors->addWidget(holder);
-    }
+    m_addPanel = new Vtl15CdfDeviceAdd;
+    m_editPanel = new Vtl15CdfDeviceEdit;
+    m_removePanel = new Vtl15CdfDeviceRemove;
+    addPanelPage(m_editors, m_addPanel, kEditors[EditorPage_Add]);
+    addPanelPage(m_editors, m_editPanel, kEditors[EditorPage_Edit]);
+    addPanelPage(m_editors, m_removePanel, kEditors[EditorPage_Remove]);
     layout->addWidget(m_editors);
 }
 
@@ -133,25 +138,36 @@ void Vtl15CdfImportExclude::retranslate()
     m_add->setText(tr("Add"));
     m_edit->setText(tr("Edit"));
     m_remove->setText(tr("Remove"));
-    for (const Editor& editor : m_editor) {
-        editor.accept->setText(tr("OK"));
-        editor.reject->setText(tr("Cancel"));
-    }
 }
 
 QLineEdit* Vtl15CdfImportExclude::editorField(EditorPage page) const
 {
-    return m_editor[page].path;
+    switch (page) {
+    case EditorPage_Add: return m_addPanel->pathField();
+    case EditorPage_Edit: return m_editPanel->pathField();
+    case EditorPage_Remove: return m_removePanel->pathField();
+    }
+    return nullptr;
 }
 
-QPushButton* Vtl15CdfImportExclude::editorAccept(EditorPage page) const
+QAbstractButton* Vtl15CdfImportExclude::editorAccept(EditorPage page) const
 {
-    return m_editor[page].accept;
+    switch (page) {
+    case EditorPage_Add: return m_addPanel->acceptButton();
+    case EditorPage_Edit: return m_editPanel->acceptButton();
+    case EditorPage_Remove: return m_removePanel->acceptButton();
+    }
+    return nullptr;
 }
 
-QPushButton* Vtl15CdfImportExclude::editorReject(EditorPage page) const
+QAbstractButton* Vtl15CdfImportExclude::editorReject(EditorPage page) const
 {
-    return m_editor[page].reject;
+    switch (page) {
+    case EditorPage_Add: return m_addPanel->rejectButton();
+    case EditorPage_Edit: return m_editPanel->rejectButton();
+    case EditorPage_Remove: return m_removePanel->rejectButton();
+    }
+    return nullptr;
 }
 
 Vtl15CpiConfig& Vtl15CdfImportExclude::config()
@@ -227,14 +243,14 @@ void Vtl15CdfImportExclude::slotEdit()
 {
     openEditor(EditorPage_Edit);
     if (hasCurrentItem())
-        m_editor[EditorPage_Edit].path->setText(currentText());
+        m_editPanel->setDevice(currentText());
 }
 
 void Vtl15CdfImportExclude::slotRemove()
 {
     openEditor(EditorPage_Remove);
     if (hasCurrentItem())
-        m_editor[EditorPage_Remove].path->setText(currentText());
+        m_removePanel->setDevice(currentText());
 }
 
 void Vtl15CdfImportExclude::slotReject()
@@ -246,7 +262,7 @@ void Vtl15CdfImportExclude::slotDeviceAdd()
 {
     closeEditor();
     // An empty path names no volume: nothing to exclude.
-    const QString path = m_editor[EditorPage_Add].path->text();
+    const QString path = m_addPanel->device();
     if (path.isEmpty())
         return;
     config().addExcludedPath(path);
@@ -268,7 +284,7 @@ void Vtl15CdfImportExclude::slotDeviceEdit()
     if (!hasCurrentItem())
         return;
     const QString oldText = currentText();
-    const QString newText = m_editor[EditorPage_Edit].path->text();
+    const QString newText = m_editPanel->device();
     if (newText == oldText)
         return;
     config().replaceExcludedPath(oldText, newText);

@@ -3,6 +3,7 @@
 #include "Vtl15CpiConfig.h"
 #include "Vtl15CwgWidget.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -10,8 +11,12 @@ class QTableWidget;
 
 namespace Vtl15 {
 
+class Vtl15CdfDeviceAdd;
+class Vtl15CdfDeviceEdit;
+class Vtl15CdfDeviceRemove;
+
 // The excluded-devices sub-page of the data analysis page: the drive roots and folders the card
-// search skips, with Add, Edit and Remove through an inline editor below the list. It edits the
+// search skips, with Add, Edit and Remove through the add, edit and remove panels below the list. It edits the
 // data analysis page's working copy, found through the open configuration window each time;
 // without one it edits a private copy that holds the defaults. GUI thread.
 class Vtl15CdfImportExclude : public Vtl15CwgWidget
@@ -19,7 +24,7 @@ class Vtl15CdfImportExclude : public Vtl15CwgWidget
     Q_OBJECT
 
 public:
-    // Pages of the inline editor.
+    // Pages of the editor stack: the three panels.
     enum EditorPage : int {
         EditorPage_Add = 0,
         EditorPage_Edit = 1,
@@ -32,10 +37,10 @@ public:
     virtual void refresh();
     void retranslate() override;
 
-    // The path field of an editor page (the inline add, edit and remove editors).
+    // The path field and the buttons of an editor page's panel.
     QLineEdit* editorField(EditorPage page) const;
-    QPushButton* editorAccept(EditorPage page) const;
-    QPushButton* editorReject(EditorPage page) const;
+    QAbstractButton* editorAccept(EditorPage page) const;
+    QAbstractButton* editorReject(EditorPage page) const;
 
 public slots:
     void slotAdd();
@@ -51,13 +56,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Editor
-    {
-        QLineEdit* path = nullptr;
-        QPushButton* accept = nullptr;
-        QPushButton* reject = nullptr;
-    };
-
     void buildForm();
     Vtl15CpiConfig& config();
     void setControlsEnabled(bool enabled);
@@ -72,7 +70,9 @@ private:
     QPushButton* m_edit = nullptr;
     QPushButton* m_remove = nullptr;
     QStackedWidget* m_editors = nullptr;
-    Editor m_editor[3];
+    Vtl15CdfDeviceAdd* m_addPanel = nullptr;
+    Vtl15CdfDeviceEdit* m_editPanel = nullptr;
+    Vtl15CdfDeviceRemove* m_removePanel = nullptr;
 };
 
 } // namespace Vtl15

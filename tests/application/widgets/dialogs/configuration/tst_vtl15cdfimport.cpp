@@ -53,7 +53,7 @@ void clickRow(QTreeWidget* tree, QTreeWidgetItem* item)
 } // namespace
 
 // The data analysis page: its working copies from the configuration presenter, the excluded
-// devices edited through the inline editors, the time display choice, the tree's pages, and
+// devices edited through the add, edit and remove panels, the time display choice, the tree's pages, and
 // the sub-pages with no configuration window to work on.
 class TstVtl15CdfImport : public QObject
 {
@@ -74,7 +74,13 @@ class TstVtl15CdfImport : public QObject
         QVERIFY(!table()->isEnabled());
         if (page != Editor::EditorPage_Remove)
             exclude()->editorField(page)->setText(text);
-        exclude()->editorAccept(page)->click();
+        // A panel takes no empty path: its OK stays disabled, and the user cancels.
+        if (page != Editor::EditorPage_Remove && text.isEmpty()) {
+            QVERIFY(!exclude()->editorAccept(page)->isEnabled());
+            exclude()->editorReject(page)->click();
+        } else {
+            exclude()->editorAccept(page)->click();
+        }
         QVERIFY(table()->isEnabled());
     }
 
