@@ -2,7 +2,11 @@
 // Downloading the recordings of one point into an archive through the program's module, the
 // admiral and both commanders: over the simulated analyzer's pseudo-terminal and from its card
 // folder read as a card, against a plain copy of the same files in the same run. Reports bytes
-// per second (MB/s).
+// per second (MB/s). The download over the pseudo-terminal also has the reference of what the
+// protocol allows there, measured on the same pseudo-terminal in the same run: one file-read
+// telegram and its answer, written and read straight on the port, give one block's payload per
+// round trip. Its counter "share" is the download's bytes/s over that block payload per round
+// trip.
 
 #include "ModelModules.h"
 #include "SimThread.h"
@@ -14,14 +18,26 @@
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15CtfR35CurrentDirectoryChange.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtsR35ConnectionBegin.h"
+#include "Vtl15CtsR35ConnectionEnd.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +47,10 @@ using namespace Vtl15;
 constexpr int kRecordingBytes = 400 * 1024;
 constexpr int kWaitMs = 120000;
 const QString kModule = QStringLiteral("OQT-R35");
+// The file-read block of the analyzer's USB link, and how many round trips make the reference.
+constexpr int kBlockBytes = 4096;
+constexpr int kRoundTrips = 1000;
+constexpr int kAnswerWaitMs = 2000;
 
 // The simulator, the installed modules and the card, once per run.
 struct Bench
@@ -76,22 +96,26 @@ Bench& bench()
     return instance;
 }
 
+// Waits in an event loop, as the program's GUI thread does, until the admiral reports the task
+// or the wait ends.
 Status run(const Vtl15CmgTask& task)
 {
     Status status = Status_Undefined;
     bool done = false;
+    QEventLoop loop;
     const QMetaObject::Connection connection = QObject::connect(
-        Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted,
+        Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, &loop,
         [&](const Vtl15CmgTask& completed) {
             if (completed.id() == task.id()) {
                 status = completed.operation() ? completed.operation()->status() : Status_Undefined;
                 done = true;
+                loop.quit();
             }
         });
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
     Vtl15CagTaskAdmiral::instance()->queueTask(task);
-    QDeadlineTimer deadline(kWaitMs);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!done)
+        loop.exec();
     QObject::disconnect(connection);
     return status;
 }
@@ -125,6 +149,108 @@ bool connectOn(Vtl15Imd::Medium medium)
         == Status_Ok;
 }
 
+// The slave side of the simulated analyzer's pseudo-terminal, opened raw, for the reference.
+class RawPort
+{
+public:
+    explicit RawPort(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY))
+    {
+        termios settings{};
+        if (m_fd >= 0 && ::tcgetattr(m_fd, &settings) == 0) {
+            ::cfmakeraw(&settings);
+            ::tcsetattr(m_fd, TCSANOW, &settings);
+        }
+    }
+    ~RawPort()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawPort(const RawPort&) = delete;
+    RawPort& operator=(const RawPort&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Writes the request, reads its whole answer frame (the size field says how long) and
+    // parses it; false on a write error, a time-out or an answer that does not parse.
+    bool exchange(Vtl15ItgR35& telegram)
+    {
+        const QByteArray request = telegram.request();
+        for (int done = 0; done < request.size();) {
+            const ssize_t n =
+                ::write(m_fd, request.constData() + done, size_t(request.size() - done));
+            if (n <= 0)
+                return false;
+            done += int(n);
+        }
+        m_answer.clear();
+        int expected = Vtl15ItgR35::kHeaderBytes;
+        while (m_answer.size() < expected) {
+            pollfd readable{m_fd, POLLIN, 0};
+            if (::poll(&readable, 1, kAnswerWaitMs) <= 0)
+                return false;
+            char buffer[65536];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return false;
+            m_answer.append(buffer, int(n));
+            if (m_answer.size() >= 2)
+                expected = qMax(expected, int(quint8(m_answer[0]) | quint8(m_answer[1]) << 8));
+        }
+        return telegram.setAnswer(m_answer) == Status_Ok
+            && telegram.errorCode() == Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_answer;
+};
+
+bool changeDirectory(RawPort& port, const QString& name)
+{
+    Vtl15CtfR35CurrentDirectoryChange change;
+    change.record().setName(name);
+    return port.exchange(change);
+}
+
+// The mean round trip in microseconds of one file-read telegram of one block and its answer on
+// the analyzer's pseudo-terminal, in a session of its own while the program holds none; 0 when
+// the analyzer did not answer. The program's unit, if any, is disconnected first.
+double fileReadRoundTripUs()
+{
+    Bench& b = bench();
+    const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    if (present.isValid())
+        run(Vtl15CmgTask(present, Vtl15CmotUnitDisconnect(false)));
+    RawPort port(b.simulator->endpoint());
+    if (!port.isOpen())
+        return 0;
+    Vtl15CtsR35ConnectionBegin login;
+    login.setRecord(Vtl15CmsR35Pin(0));
+    if (!port.exchange(login) || !changeDirectory(port, QStringLiteral("POINT1"))
+        || !changeDirectory(port, QStringLiteral("20260302")))
+        return 0;
+    Vtl15CmfR35FileRead record;
+    record.setFileName(Vtl15CmsR26FileName(QStringLiteral("26030201"), QStringLiteral("PQA")));
+    record.seekInfo().setOffsetAndSize(0, kBlockBytes);
+    Vtl15CtfR35FileRead read;
+    read.setRecord(record);
+    // One untimed exchange checks that the block arrives whole.
+    if (!port.exchange(read) || read.record().data().size() != kBlockBytes)
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kRoundTrips; ++i) {
+        if (!port.exchange(read))
+            return 0;
+    }
+    const double roundTripUs = double(clock.nsecsElapsed()) / 1000.0 / kRoundTrips;
+    Vtl15CtsR35ConnectionEnd logout;
+    port.exchange(logout);
+    return roundTripUs;
+}
+
 Status downloadPoint(const QString& archive)
 {
     Vtl15CmdDownloadConfig config;
@@ -138,26 +264,64 @@ Status downloadPoint(const QString& archive)
                             Vtl15CmoiPointDownload(config)));
 }
 
-void downloadOver(benchmark::State& state, Vtl15Imd::Medium medium)
+// The reference alone: one block's payload per round trip, as bytes per second.
+void fileReadRoundTripOverPty(benchmark::State& state)
+{
+    if (!bench().ready) {
+        state.SkipWithError("no analyzer");
+        return;
+    }
+    double roundTripUs = 0;
+    for (auto _ : state) {
+        roundTripUs = fileReadRoundTripUs();
+        if (roundTripUs <= 0) {
+            state.SkipWithError("no file-read answer");
+            break;
+        }
+    }
+    state.counters["round trip us"] = roundTripUs;
+    state.counters["block payload MB/s"] = kBlockBytes / roundTripUs;
+}
+BENCHMARK(fileReadRoundTripOverPty)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The download's bytes per microsecond (MB/s), 0 when it did not run.
+double downloadOver(benchmark::State& state, Vtl15Imd::Medium medium)
 {
     Bench& b = bench();
     if (!b.ready || !connectOn(medium)) {
         state.SkipWithError("no analyzer");
-        return;
+        return 0;
     }
     const QString archive = b.folder.filePath(QStringLiteral("bench.trvar20"));
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         if (downloadPoint(archive) != Status_Ok) {
             state.SkipWithError("download failed");
-            break;
+            return 0;
         }
     }
+    const double elapsedUs = double(clock.nsecsElapsed()) / 1000.0;
     state.SetBytesProcessed(state.iterations() * b.pointBytes);
+    return elapsedUs > 0 ? double(state.iterations() * b.pointBytes) / elapsedUs : 0;
 }
 
+// The reference is measured before and after the download and averaged, so that a change of the
+// machine's load during the run weighs on both alike.
 void downloadOverPty(benchmark::State& state)
 {
-    downloadOver(state, Vtl15Imd::Medium_Usb);
+    const double before = bench().ready ? fileReadRoundTripUs() : 0;
+    if (before <= 0) {
+        state.SkipWithError("no file-read answer");
+        return;
+    }
+    const double bytesPerUs = downloadOver(state, Vtl15Imd::Medium_Usb);
+    const double after = bytesPerUs > 0 ? fileReadRoundTripUs() : 0;
+    if (after <= 0)
+        return;
+    const double referenceBytesPerUs = kBlockBytes / ((before + after) / 2);
+    state.counters["reference MB/s"] = referenceBytesPerUs;
+    state.counters["share"] = bytesPerUs / referenceBytesPerUs;
 }
 BENCHMARK(downloadOverPty)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -28,11 +28,13 @@ const char kReadyLine[] = "ready";
 
 QString gSelf;
 
-// Starts the process and waits for the line on its error output.
+// Starts the process and waits for the line on its error output. The waits watch that channel:
+// on the standard output they would sleep their whole slice however early the line came.
 bool startUntil(QProcess& process, const QString& program, const QStringList& arguments,
                 const QByteArray& line, const QProcessEnvironment& environment)
 {
     process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
     process.start(program, arguments);
     if (!process.waitForStarted(kStartTimeoutMs))
         return false;

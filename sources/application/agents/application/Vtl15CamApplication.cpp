@@ -224,8 +224,11 @@ void Vtl15CamApplication::applyStyleSheets()
     // registered with it.
     registerStyleResources();
     Vtl15CesStyler::instance()->setStyleSheetFolder(QStringLiteral(":/styles/desktop/extra"));
+    // Applied as a language change would: the main window's language, when it is that of this
+    // locale's country, then finds style and sheet in place instead of restyling every widget
+    // made until then.
     if (styleSheet().isEmpty())
-        setStyleSheet(Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale().country()));
+        Vtl15CagStyleSheetTracker::instance()->applyAtStart(QLocale().country());
 }
 
 int Vtl15CamApplication::initialise()

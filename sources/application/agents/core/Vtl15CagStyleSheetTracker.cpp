@@ -65,16 +65,14 @@ QList<QWidget*> Vtl15CagStyleSheetTracker::registeredWidgets() const
     return widgets;
 }
 
-void Vtl15CagStyleSheetTracker::slotTranslationChanged()
+bool Vtl15CagStyleSheetTracker::applyCountry(int country)
 {
-    const int country = int(QLocale().country());
     m_provider->setCurrentCode(country);
     const QString sheet = m_provider->styleSheetPath();
     if (sheet == m_styleSheet)
-        return;
+        return false;
     m_styleSheet = sheet;
-    Vtl15CesStyler* styler = Vtl15CesStyler::instance();
-    if (styler)
+    if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
         styler->setStyleSheetFolder(m_provider->extraResourcesPath());
 
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -82,7 +80,19 @@ void Vtl15CagStyleSheetTracker::slotTranslationChanged()
         application->setStyle(new QProxyStyle(static_cast<QStyle*>(nullptr)));
         application->setStyleSheet(sheet);
     }
+    return true;
+}
 
+void Vtl15CagStyleSheetTracker::applyAtStart(QLocale::Country country)
+{
+    applyCountry(int(country));
+}
+
+void Vtl15CagStyleSheetTracker::slotTranslationChanged()
+{
+    if (!applyCountry(int(QLocale().country())))
+        return;
+    Vtl15CesStyler* styler = Vtl15CesStyler::instance();
     dropDeadWidgets();
     // Restyling registers each widget again, which changes the list while it is walked: walk a
     // copy. A widget that a style change deleted is skipped.

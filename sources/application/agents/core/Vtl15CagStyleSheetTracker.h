@@ -35,8 +35,12 @@ public:
 
     // The style sheet of a country ("file:///…" form, for QApplication::setStyleSheet).
     QString styleSheet(QLocale::Country country) const;
-    // The style sheet applied by the last language change; empty before the first.
+    // The style sheet applied by the last language change or by applyAtStart; empty before.
     QString appliedStyleSheet() const { return m_styleSheet; }
+    // The application's style, sheet and the styler's folder for the country, as a language
+    // change to it gives them; called before the first window, so that the first language change
+    // to the same country finds them in place and restyles nothing.
+    void applyAtStart(QLocale::Country country);
 
     // Drops the entries of widgets that no longer exist, then appends the widget unless it is
     // listed already; a null widget only drops the dead entries.
@@ -52,6 +56,9 @@ public slots:
 
 private:
     void dropDeadWidgets();
+    // The country's sheet, the styler's folder and the application's style; false when the
+    // country's sheet is the applied one already.
+    bool applyCountry(int country);
 
     QString m_styleSheet;
     QList<QPointer<QWidget>> m_widgets;

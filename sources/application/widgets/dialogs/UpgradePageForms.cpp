@@ -1,6 +1,8 @@
 #include "UpgradePageForms.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSize>
+#include <QtGui/QIcon>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -34,6 +36,21 @@ QString document(const QString& font, int points, const QString& body)
         .arg(body);
 }
 
+// The pages of the connection wizard and the reminders share a few icons: each file is decoded
+// once for all their buttons. Kept to the end of the process (never destroyed, so that no icon
+// outlives the application object in a static's destructor). GUI thread only.
+QIcon pageIcon(const QString& file)
+{
+    static auto* const icons = new QHash<QString, QIcon>;
+    auto found = icons->constFind(file);
+    if (found == icons->constEnd()) {
+        QIcon image;
+        image.addFile(file, QSize(), QIcon::Normal, QIcon::Off);
+        found = icons->insert(file, image);
+    }
+    return found.value();
+}
+
 } // namespace
 
 QString upgradeOfferTemplate()
@@ -59,9 +76,7 @@ QToolButton* upgradePageButton(QWidget* page, const QString& objectName, const Q
     auto* button = new QToolButton(page);
     button->setObjectName(objectName);
     button->setMinimumWidth(minimumWidth);
-    QIcon image;
-    image.addFile(icon, QSize(), QIcon::Normal, QIcon::Off);
-    button->setIcon(image);
+    button->setIcon(pageIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;

@@ -136,6 +136,38 @@ private slots:
         QCOMPARE(tracker->registeredWidgets(), (QList<QWidget*>{&first, &last}));
         styler->setStyledWidgets(tracker);
     }
+
+    // The program applies its locale's pair before the first window: sheet, folder and style are
+    // in place, and the main window's language change to a country of the same sheet restyles
+    // none of the widgets made in between; a change to another sheet still restyles them.
+    void startSheetIsNotAppliedAgain()
+    {
+        Vtl15CagStyleSheetTracker* tracker = Vtl15CagStyleSheetTracker::instance();
+        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+        auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QVERIFY(application);
+        QCOMPARE(tracker->appliedStyleSheet(), kDefaultSheet);
+
+        const QStyle* styleBefore = application->style();
+        tracker->applyAtStart(QLocale::China);
+        QCOMPARE(tracker->appliedStyleSheet(), kChinaSheet);
+        QCOMPARE(application->styleSheet(), kChinaSheet);
+        QCOMPARE(styler->styleSheetFolder(), kChinaFolder);
+        QVERIFY(application->style() != styleBefore);
+
+        QWidget window;
+        tracker->registerWidget(&window);
+        RestyledWidgets restyled;
+        styler->setStyledWidgets(&restyled);
+        styleBefore = application->style();
+        Vtl15CagTranslator::instance()->applyLocale(QLocale::Chinese, QLocale::Macau);
+        QCOMPARE(application->style(), styleBefore);
+        QVERIFY(restyled.restyled.isEmpty());
+        Vtl15CagTranslator::instance()->applyLocale(QLocale::English, QLocale::UnitedKingdom);
+        QCOMPARE(application->styleSheet(), kDefaultSheet);
+        QCOMPARE(restyled.restyled, QList<QWidget*>{&window});
+        styler->setStyledWidgets(tracker);
+    }
 };
 
 VTL_TEST_MAIN(TstVtl15CagStyleSheetTracker)
