@@ -5988,6 +5988,22 @@ Settings</translation>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
+        <source>ONLINE_UPDATES</source>
+        <translation>On-line update</translation>
+    </message>
+    <message>
+        <source>UPDATE_NOT_NEEDED</source>
+        <translation>You already have the newest version of the program.</translation>
+    </message>
+    <message>
+        <source>UPDATE_FAILED</source>
+        <translation>The program update failed.</translation>
+    </message>
+    <message>
+        <source>UPDATE_NOT_CONNECTED</source>
+        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+    </message>
+    <message>
         <source>Tool bar</source>
         <translation>Tool bar</translation>
     </message>

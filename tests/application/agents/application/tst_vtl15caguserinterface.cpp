@@ -40,6 +40,16 @@ class TstVtl15CagUserInterface : public QObject
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
     int subWindows() { return ui().mdiArea()->subWindowList().size(); }
+    // The Window menu's entries of the sub-windows, after its fixed commands.
+    QList<QAction*> subWindowEntries()
+    {
+        QList<QAction*> entries;
+        for (QAction* entry : ui().mainWindow()->windowMenu()->actions()) {
+            if (entry->isCheckable())
+                entries << entry;
+        }
+        return entries;
+    }
 
 private slots:
     void initTestCase()
@@ -83,7 +93,7 @@ private slots:
         QCOMPARE(subWindows(), 3);
         QCOMPARE(ui().plotWindowCount(), 2);
         QVERIFY(ui().isScreenOpen(ScreenType_Plot));
-        QCOMPARE(ui().mainWindow()->windowMenu()->actions().size(), 3);
+        QCOMPARE(subWindowEntries().size(), 3);
 
         // A window that deletes itself takes its sub-window along; the list forgets it.
         delete ui().frontPlotWindow();
@@ -96,8 +106,7 @@ private slots:
         Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
         report->setReportTitle(QStringLiteral("Norm report"));
         QCOMPARE(ui().subWindowOf(report)->windowTitle(), QStringLiteral("Norm report"));
-        QCOMPARE(ui().mainWindow()->windowMenu()->actions().first()->text(),
-                 QStringLiteral("Norm report"));
+        QCOMPARE(subWindowEntries().first()->text(), QStringLiteral("Norm report"));
     }
 
     void pinnedPlotKeepsItsPlace()
