@@ -85,6 +85,9 @@ const QString kTopKey = QStringLiteral("ScreenTop");
 const QString kLeftKey = QStringLiteral("ScreenLeft");
 const QString kWidthKey = QStringLiteral("ScreenWidth");
 const QString kHeightKey = QStringLiteral("ScreenHeight");
+// The placement of a window that was never stored maximized.
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 768;
 
 // A language of the language menu: its action, the translator's number and the country whose
 // configuration (or system locale) selects it at start. The first ones, in menu order, form the
@@ -737,23 +740,36 @@ Vtl15CwsMain::~Vtl15CwsMain()
         disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
+namespace {
+
+// "FullScreen" holds "Yes" or "No"; a value this build wrote earlier as a boolean is read too.
+bool storedFullScreen(const QSettings& settings)
+{
+    const QString value = settings.value(kFullScreenKey, QStringLiteral("Yes")).toString();
+    return value == QLatin1String("Yes") || value == QLatin1String("true");
+}
+
+} // namespace
+
 void Vtl15CwsMain::restoreWindowPlacement(QSettings& settings)
 {
-    if (settings.contains(kWidthKey) && settings.contains(kHeightKey)) {
-        setGeometry(settings.value(kLeftKey, 0).toInt(), settings.value(kTopKey, 0).toInt(),
-                    settings.value(kWidthKey).toInt(), settings.value(kHeightKey).toInt());
-    }
-    Vtl15CagSettingsTracker::instance()->restoreToolBarState(this, settings);
-    if (settings.value(kFullScreenKey, false).toBool())
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    if (configuration->display().isFullscreen() || storedFullScreen(settings)) {
+        Vtl15CagSettingsTracker::instance()->restoreToolBarState(this, settings);
         showMaximized();
-    else
-        show();
+        return;
+    }
+    setGeometry(settings.value(kLeftKey, 0).toInt(), settings.value(kTopKey, 0).toInt(),
+                settings.value(kWidthKey, kDefaultWidth).toInt(),
+                settings.value(kHeightKey, kDefaultHeight).toInt());
+    Vtl15CagSettingsTracker::instance()->restoreToolBarState(this, settings);
+    show();
 }
 
 void Vtl15CwsMain::saveWindowPlacement(QSettings& settings) const
 {
-    settings.setValue(kFullScreenKey, isMaximized());
-    const QRect placement = normalGeometry();
+    settings.setValue(kFullScreenKey, isMaximized() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    const QRect placement = geometry();
     settings.setValue(kTopKey, placement.top());
     settings.setValue(kLeftKey, placement.left());
     settings.setValue(kWidthKey, placement.width());

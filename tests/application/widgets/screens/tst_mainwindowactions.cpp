@@ -18,6 +18,7 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
 #include "Vtl15CpcUpdates.h"
 #include "Vtl15CwsAnalyzerSettings.h"
@@ -25,6 +26,8 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
@@ -408,6 +411,49 @@ private slots:
         window().enableClosing();
         QCOMPARE(event.isAccepted(), closes);
         QCOMPARE(m_messages.asked, asked);
+    }
+
+    void placementFollowsTheStoredValues_data()
+    {
+        QTest::addColumn<bool>("fullscreenOption");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("nothing stored") << false << "" << true;
+        QTest::newRow("Yes") << false << "Yes" << true;
+        QTest::newRow("No") << false << "No" << false;
+        QTest::newRow("No, but the option") << true << "No" << true;
+        QTest::newRow("written as a boolean") << false << "false" << false;
+    }
+
+    void placementFollowsTheStoredValues()
+    {
+        QFETCH(bool, fullscreenOption);
+        QFETCH(QString, stored);
+        QFETCH(bool, maximized);
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath("placement.ini"), QSettings::IniFormat);
+        if (!stored.isEmpty())
+            settings.setValue("FullScreen", stored);
+        settings.setValue("ScreenLeft", 30);
+        settings.setValue("ScreenTop", 40);
+        settings.setValue("ScreenWidth", 900);
+        settings.setValue("ScreenHeight", 600);
+        Vtl15CpcDisplay& display =
+            Vtl15CagPresenterConfiguration::instance()->configuration()->display();
+        display.setFullscreen(fullscreenOption);
+        window().showNormal();
+        window().restoreWindowPlacement(settings);
+        display.setFullscreen(false);
+        QCOMPARE(window().isMaximized(), maximized);
+        if (!maximized) {
+            QCOMPARE(window().geometry(), QRect(30, 40, 900, 600));
+            QSettings saved(folder.filePath("saved.ini"), QSettings::IniFormat);
+            window().saveWindowPlacement(saved);
+            QCOMPARE(saved.value("FullScreen").toString(), QStringLiteral("No"));
+            QCOMPARE(saved.value("ScreenWidth").toInt(), 900);
+            QCOMPARE(saved.value("ScreenTop").toInt(), 40);
+        }
+        window().showNormal();
     }
 
     void onlineUpdateTellsTheResult_data()
