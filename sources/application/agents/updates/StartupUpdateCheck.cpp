@@ -12,6 +12,7 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPair>
 #include <QtCore/QThread>
+#include <QtWidgets/QProgressDialog>
 
 namespace Vtl {
 
@@ -39,7 +40,7 @@ bool StartupUpdateCheck::isRunning() const
     return m_worker && m_worker->isRunning();
 }
 
-void StartupUpdateCheck::checkFirmware()
+void StartupUpdateCheck::checkFirmware(QWidget* progressParent)
 {
     using Key = QPair<Updates::Analyzer, Vtl15::Vtl15CmgVersion>;
     const Updates::FirmwareUpdateSettings settings;
@@ -90,7 +91,19 @@ void StartupUpdateCheck::checkFirmware()
         if (entry.md5.isEmpty() || entry.url.isEmpty() || entry.url.isLocalFile())
             continue;
         Updates::SingleFileDownloader downloader(entry.url, entry.md5);
-        if (!Updates::FirmwareDatabase::downloadToDirectory(downloader))
+        std::unique_ptr<QProgressDialog> progress;
+        if (progressParent) {
+            progress = std::make_unique<QProgressDialog>(tr("DOWNLOADING_FIRMWARE"), tr("Cancel"),
+                                                         0, 100, progressParent);
+            progress->setObjectName(QStringLiteral("firmwareDownloadProgress"));
+            progress->setWindowTitle(tr("DOWNLOADING_FIRMWARE"));
+            progress->setWindowModality(Qt::WindowModal);
+            downloader.setProgressDialog(progress.get());
+        }
+        const bool downloaded = Updates::FirmwareDatabase::downloadToDirectory(downloader);
+        if (progress)
+            progress->hide();
+        if (!downloaded)
             continue;
         Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
             database.setLocal(key, version, downloader, entry.md5);

@@ -1167,7 +1167,7 @@ bool Vtl15CwsMain::checkFirmwareUpdates()
 {
     if (!firmwareUpdatesEnabled())
         return false;
-    Vtl::StartupUpdateCheck::checkFirmware();
+    Vtl::StartupUpdateCheck::checkFirmware(this);
     return true;
 }
 

@@ -5,10 +5,13 @@
 // language menu's exclusive group and the language chosen at start, the Window menu's commands,
 // closing only after the question, and the "On-line update" command against a loopback update
 // server (nothing newer, no server, a declined offer, an installer whose digest fails).
+#include "FirmwareDatabase.h"
+#include "FirmwareUpdateSettings.h"
 #include "ModelModules.h"
 #include "NewVersionDialog.h"
 #include "NewVersionInstallationFailureDialog.h"
 #include "QMenuIconSizeProxyStyle.h"
+#include "SingleFileDownloader.h"
 #include "TestHttpServer.h"
 #include "UpdateServer.h"
 #include "UserFolders.h"
@@ -40,6 +43,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -116,6 +120,10 @@ class TstMainWindowActions : public QObject
     Vtl15CpcUpdates& updates()
     {
         return Vtl15CagPresenterConfiguration::instance()->configuration()->updates();
+    }
+    static QString translated(const char* key)
+    {
+        return QCoreApplication::translate("Vtl::StartupUpdateCheck", key);
     }
     static QString onlineUpdates()
     {
@@ -488,6 +496,60 @@ private slots:
         for (const QString& path : m_server.requests().mid(requestsBefore))
             firmware = firmware || path.startsWith("FIRMWARE_UPDATES/");
         QCOMPARE(firmware, firmwareAsked);
+    }
+
+    // A newer firmware of a model outside the automatic-download list is registered without a
+    // download; one of a listed model is downloaded with its progress over the window.
+    void firmwareIsDownloadedForTheChosenModels()
+    {
+        const QByteArray image(3000, 'r');
+        const QByteArray root = m_server.rootUrl().toString().toLatin1();
+        auto announce = [&](const QByteArray& version) {
+            m_server.setFile("FIRMWARE_UPDATES/" + applicationVersion().toString(),
+                             "OQT-R35|HWg|" + version + "\n");
+            m_server.setFile("FIRMWARE_UPDATES/OQT-R35hwg",
+                             version + "|" + root + "files/r35-" + version + ".pqf|"
+                                 + Updates::SingleFileDownloader::md5Hex(image) + "\n");
+            m_server.setFile("files/r35-" + version + ".pqf", image);
+        };
+        auto progressShown = [this] {
+            bool seen = false;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (auto* progress =
+                        window().findChild<QProgressDialog*>("firmwareDownloadProgress"))
+                    seen = seen || progress->windowTitle() == translated("DOWNLOADING_FIRMWARE");
+            });
+            poll.start(5);
+            ModalAnswers answers([](QDialog* dialog) {
+                if (!qobject_cast<QProgressDialog*>(dialog))
+                    dialog->accept();
+            });
+            action("actionOnlineUpdate")->trigger();
+            return seen;
+        };
+        offer(applicationVersion().toString());
+        updates().setFirmware(true);
+        m_server.setTrickle(500, 40);
+        const Updates::Analyzer key(5, "hwg");
+
+        announce("1.70.0");
+        QVERIFY(
+            Updates::FirmwareUpdateSettings().setAutomaticDownload(Updates::AnalyzerModelSet()));
+        QVERIFY(!progressShown());
+        Updates::FirmwareDatabase database;
+        database.load();
+        QVERIFY(database.contains(key, Vtl15CmgVersion(1, 70, 0)));
+        QVERIFY(!database.isDownloaded(key, Vtl15CmgVersion(1, 70, 0)));
+
+        announce("1.71.0");
+        Updates::AnalyzerModelSet all;
+        all.setAll(true);
+        QVERIFY(Updates::FirmwareUpdateSettings().setAutomaticDownload(all));
+        QVERIFY(progressShown());
+        m_server.setTrickle(0, 0);
+        database.load();
+        QVERIFY(database.isDownloaded(key, Vtl15CmgVersion(1, 71, 0)));
     }
 
     void declinedOfferIsRememberedWhenAsked_data()
