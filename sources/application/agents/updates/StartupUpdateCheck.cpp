@@ -40,7 +40,7 @@ bool StartupUpdateCheck::isRunning() const
     return m_worker && m_worker->isRunning();
 }
 
-void StartupUpdateCheck::checkFirmware(QWidget* progressParent)
+bool StartupUpdateCheck::checkFirmware(QWidget* progressParent)
 {
     using Key = QPair<Updates::Analyzer, Vtl15::Vtl15CmgVersion>;
     const Updates::FirmwareUpdateSettings settings;
@@ -65,7 +65,7 @@ void StartupUpdateCheck::checkFirmware(QWidget* progressParent)
         if (!known.contains(key, version))
             fetched.insert(qMakePair(key, version), Updates::remoteFirmwareEntry(key, version));
     }
-    Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
+    const bool stored = Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
         for (auto it = fetched.constBegin(); it != fetched.constEnd(); ++it) {
             Updates::FirmwareEntry present;
             const bool complete = database.entry(it.key().first, it.key().second, present)
@@ -74,6 +74,8 @@ void StartupUpdateCheck::checkFirmware(QWidget* progressParent)
                 database.set(it.key().first, it.key().second, it.value().url, it.value().md5);
         }
     });
+    if (!stored)
+        return false;
 
     const Updates::AnalyzerModelSet automatic = settings.automaticDownload();
     for (const Updates::Analyzer& key : raised) {
@@ -105,10 +107,12 @@ void StartupUpdateCheck::checkFirmware(QWidget* progressParent)
             progress->hide();
         if (!downloaded)
             continue;
-        Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
-            database.setLocal(key, version, downloader, entry.md5);
-        });
+        if (!Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
+                database.setLocal(key, version, downloader, entry.md5);
+            }))
+            return false;
     }
+    return true;
 }
 
 void StartupUpdateCheck::start(const QString& ignoredVersion, bool programCheck, bool firmwareCheck)

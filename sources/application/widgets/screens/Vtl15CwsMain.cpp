@@ -1167,7 +1167,13 @@ bool Vtl15CwsMain::checkFirmwareUpdates()
 {
     if (!firmwareUpdatesEnabled())
         return false;
-    Vtl::StartupUpdateCheck::checkFirmware(this);
+    if (!Vtl::StartupUpdateCheck::checkFirmware(this)) {
+        // Nothing of the check could be kept; the user is told rather than left believing the
+        // firmware is up to date.
+        showOnlineUpdateMessage(QString::fromLatin1(kNotConnectedIcon),
+                                tr("Cannot access firmware directory"));
+        return false;
+    }
     return true;
 }
 

@@ -84,7 +84,8 @@ public:
     // it; No stores the version to skip when "don't ask again" is ticked, else "0.0.0").
     // Blocks the GUI thread for the downloads, each bounded by its time-out.
     int checkProgramUpdate(const Vtl15CmgVersion& ignoredVersion);
-    // The firmware check of the update service when the "Firmware" option is on; false when off.
+    // The firmware check of the update service when the "Firmware" option is on; false when off
+    // or when the firmware store could not be saved (the user is then told so).
     bool checkFirmwareUpdates();
     // A message over this window titled "ONLINE_UPDATES" with the picture and the text; modal.
     void showOnlineUpdateMessage(const QString& iconPath, const QString& text);

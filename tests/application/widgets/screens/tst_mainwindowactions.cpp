@@ -6,6 +6,7 @@
 // closing only after the question, and the "On-line update" command against a loopback update
 // server (nothing newer, no server, a declined offer, an installer whose digest fails).
 #include "FirmwareDatabase.h"
+#include "FirmwareLists.h"
 #include "FirmwareUpdateSettings.h"
 #include "ModelModules.h"
 #include "NewVersionDialog.h"
@@ -29,6 +30,8 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -94,6 +97,12 @@ private:
     QTimer m_timer;
     QPointer<QDialog> m_last;
 };
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QString menuOf(const QMainWindow& window, QAction* action)
 {
@@ -550,6 +559,25 @@ private slots:
         m_server.setTrickle(0, 0);
         database.load();
         QVERIFY(database.isDownloaded(key, Vtl15CmgVersion(1, 71, 0)));
+    }
+
+    // A firmware folder that cannot be made keeps nothing of the check: the user is told.
+    void firmwareFolderThatCannotBeMadeIsTold()
+    {
+        offer(applicationVersion().toString());
+        updates().setFirmware(true);
+        m_server.setFile("FIRMWARE_UPDATES/" + applicationVersion().toString(),
+                         "OQT-R35|HWg|1.80.0\n");
+        QString folder = Updates::firmwareDirectory();
+        folder.chop(1);
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeFile(folder, "not a folder"));
+        ModalAnswers answers([](QDialog* dialog) { dialog->accept(); });
+        action("actionOnlineUpdate")->trigger();
+        QFile::remove(folder);
+        QCOMPARE(answers.shown.size(), 2);
+        QVERIFY(answers.texts.at(1).contains(QCoreApplication::translate(
+            "Vtl15::Vtl15CwsMain", "Cannot access firmware directory")));
     }
 
     void declinedOfferIsRememberedWhenAsked_data()
