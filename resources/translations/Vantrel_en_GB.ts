@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Vtl::StartupUpdateCheck</name>
+    <message>
+        <source>DOWNLOADING_FIRMWARE</source>
+        <translation>Downloading firmware</translation>
+    </message>
+</context>
+<context>
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
