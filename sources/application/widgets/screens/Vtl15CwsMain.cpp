@@ -423,7 +423,7 @@ void Vtl15CwsMain::setUp()
     const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    addToolBar(Qt::LeftToolBarArea, m_toolBar);
 
     createActions();
     applyIconSet();

@@ -195,10 +195,11 @@ private slots:
         const QRect visible = ui().mdiArea()->viewport()->rect();
         QList<QPointer<QMdiSubWindow>> windows;
         for (int i = 0; i < 8; ++i) {
-            Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
-            QMdiSubWindow* sub = ui().subWindowOf(report);
-            sub->resize(visible.width() / 2, visible.height() / 2);
-            windows << sub;
+            // Each report asks for half the area when it opens; a size given later by hand is
+            // the user's to place.
+            Vtl15CwsReport* report =
+                ui().reportWindow(true, false, QSize(visible.width() / 2, visible.height() / 2));
+            windows << ui().subWindowOf(report);
         }
         ui().showScreen(ScreenType_RecordingSettings);
         windows << ui().subWindowOf(ui().existingScreen(ScreenType_RecordingSettings));
