@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Vtl::StartupUpdateCheck</name>
+    <message>
+        <source>DOWNLOADING_FIRMWARE</source>
+        <translation>Downloading firmware</translation>
+    </message>
+</context>
+<context>
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
@@ -6241,6 +6248,22 @@ Settings</translation>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
+    <message>
+        <source>ONLINE_UPDATES</source>
+        <translation>On-line update</translation>
+    </message>
+    <message>
+        <source>UPDATE_NOT_NEEDED</source>
+        <translation>You already have the newest version of the program.</translation>
+    </message>
+    <message>
+        <source>UPDATE_FAILED</source>
+        <translation>The program update failed.</translation>
+    </message>
+    <message>
+        <source>UPDATE_NOT_CONNECTED</source>
+        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+    </message>
     <message>
         <source>Tool bar</source>
         <translation>Tool bar</translation>

@@ -34,6 +34,13 @@ bool runStartupFlow()
 bool runStartupFlow(const StartupChoices& choices)
 {
     Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+    // No close request is taken while the start-up runs, on whichever path it returns.
+    window->disableClosing();
+    struct ClosingGuard
+    {
+        Vtl15CwsMain* window;
+        ~ClosingGuard() { window->enableClosing(); }
+    } closingGuard{window};
     window->setStartupFinished(false);
     window->setUp();
     // The update server is asked on a worker: a missing or slow server never delays the start.

@@ -12,6 +12,7 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPair>
 #include <QtCore/QThread>
+#include <QtWidgets/QProgressDialog>
 
 namespace Vtl {
 
@@ -39,7 +40,7 @@ bool StartupUpdateCheck::isRunning() const
     return m_worker && m_worker->isRunning();
 }
 
-void StartupUpdateCheck::checkFirmware()
+bool StartupUpdateCheck::checkFirmware(QWidget* progressParent)
 {
     using Key = QPair<Updates::Analyzer, Vtl15::Vtl15CmgVersion>;
     const Updates::FirmwareUpdateSettings settings;
@@ -64,7 +65,7 @@ void StartupUpdateCheck::checkFirmware()
         if (!known.contains(key, version))
             fetched.insert(qMakePair(key, version), Updates::remoteFirmwareEntry(key, version));
     }
-    Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
+    const bool stored = Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
         for (auto it = fetched.constBegin(); it != fetched.constEnd(); ++it) {
             Updates::FirmwareEntry present;
             const bool complete = database.entry(it.key().first, it.key().second, present)
@@ -73,6 +74,8 @@ void StartupUpdateCheck::checkFirmware()
                 database.set(it.key().first, it.key().second, it.value().url, it.value().md5);
         }
     });
+    if (!stored)
+        return false;
 
     const Updates::AnalyzerModelSet automatic = settings.automaticDownload();
     for (const Updates::Analyzer& key : raised) {
@@ -90,12 +93,26 @@ void StartupUpdateCheck::checkFirmware()
         if (entry.md5.isEmpty() || entry.url.isEmpty() || entry.url.isLocalFile())
             continue;
         Updates::SingleFileDownloader downloader(entry.url, entry.md5);
-        if (!Updates::FirmwareDatabase::downloadToDirectory(downloader))
+        std::unique_ptr<QProgressDialog> progress;
+        if (progressParent) {
+            progress = std::make_unique<QProgressDialog>(tr("DOWNLOADING_FIRMWARE"), tr("Cancel"),
+                                                         0, 100, progressParent);
+            progress->setObjectName(QStringLiteral("firmwareDownloadProgress"));
+            progress->setWindowTitle(tr("DOWNLOADING_FIRMWARE"));
+            progress->setWindowModality(Qt::WindowModal);
+            downloader.setProgressDialog(progress.get());
+        }
+        const bool downloaded = Updates::FirmwareDatabase::downloadToDirectory(downloader);
+        if (progress)
+            progress->hide();
+        if (!downloaded)
             continue;
-        Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
-            database.setLocal(key, version, downloader, entry.md5);
-        });
+        if (!Updates::FirmwareDatabase::update([&](Updates::FirmwareDatabase& database) {
+                database.setLocal(key, version, downloader, entry.md5);
+            }))
+            return false;
     }
+    return true;
 }
 
 void StartupUpdateCheck::start(const QString& ignoredVersion, bool programCheck, bool firmwareCheck)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QThread;
+class QWidget;
 
 namespace Vtl {
 
@@ -38,7 +39,11 @@ public:
     void stop();
 
     // The firmware part on the calling thread (blocking, bounded by the downloads' time-outs).
-    static void checkFirmware();
+    // With a window (GUI thread only) every automatic download shows its progress in a dialog
+    // over it, titled "DOWNLOADING_FIRMWARE". False when the firmware store could not be saved
+    // (its folder cannot be made: "Cannot access firmware directory"); the check then stops
+    // without further downloads.
+    static bool checkFirmware(QWidget* progressParent = nullptr);
 
 signals:
     // Queued to the object's thread.

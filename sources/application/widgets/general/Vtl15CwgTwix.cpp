@@ -101,7 +101,8 @@ void Vtl15CwgTwix::retranslate()
     m_sendAll->setText(tr("Send all\nconfigurations"));
     m_sendAll->setShortcut(QKeySequence(tr("Alt+S")));
     m_sendSelected->setText(tr("Send selected\nconfiguration"));
-    m_sendSelected->setShortcut(QKeySequence(tr("Alt+S")));
+    // Alt+S stays with "Send all" alone: on both buttons the key would press neither while both
+    // are enabled.
     updateHeaders();
 }
 

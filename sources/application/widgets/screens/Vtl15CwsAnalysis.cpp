@@ -11,6 +11,7 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15Cdg.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
@@ -310,17 +311,48 @@ void Vtl15CwsAnalysis::keepScreenshots()
     const QDir temporary(Vtl15CefTemporaryFilename::screenTempPath());
     const QStringList names =
         temporary.entryList(QStringList{QStringLiteral("*.PNG")}, QDir::Files, QDir::Unsorted);
+    QStringList failed;
     for (const QString& name : names) {
         const QString source = temporary.filePath(name);
         const QString destination = targetFolder.filePath(name);
+        bool done = true;
         if (!QFile::exists(destination)) {
-            QFile::copy(source, destination);
+            done = QFile::copy(source, destination);
         } else if (Vtl15IdgMessages::exec(Message_ReplaceFile, QStringList{name}) == kAnswerYes) {
-            QFile::remove(destination);
-            QFile::copy(source, destination);
+            // The picture there goes only once the new one is beside it.
+            const QString partial = destination + QStringLiteral(".part");
+            QFile::remove(partial);
+            done = QFile::copy(source, partial) && QFile::remove(destination)
+                && QFile::rename(partial, destination);
+            if (!done)
+                QFile::remove(partial);
         }
-        QFile::remove(source);
+        // A screenshot that could not be copied stays in the temporary folder.
+        if (done) {
+            QFile::remove(source);
+        } else {
+            qWarning().noquote() << "unable to copy the screenshot" << name << "to" << target;
+            failed << name;
+        }
     }
+    if (!failed.isEmpty())
+        showScreenshotsNotSaved(target, failed);
+}
+
+void Vtl15CwsAnalysis::showScreenshotsNotSaved(const QString& folder, const QStringList& names)
+{
+    auto* message = new Vtl15Cdg(this);
+    message->setObjectName(QStringLiteral("screenshotsNotSavedMessage"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList lines{tr("These screenshots could not be saved in %1:")
+                          .arg(QDir::toNativeSeparators(folder))
+                          .toHtmlEscaped()};
+    for (const QString& name : names)
+        lines << name.toHtmlEscaped();
+    message->setUp(Vtl15Cdg::ButtonSet_Ok, tr("Screenshots"),
+                   QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png"),
+                   lines);
+    message->open();
 }
 
 void Vtl15CwsAnalysis::slotTimelineAccepted()

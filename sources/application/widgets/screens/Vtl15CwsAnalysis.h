@@ -90,7 +90,10 @@ private:
     Vtl15IwvDataRetrieval* makeDataRetrieval();
     // Copies the downloaded screenshots into a folder the user chooses; the temporary copies
     // are removed.
+    // Copies the downloaded screenshots into a chosen folder; one that could not be copied stays
+    // in the temporary folder and is named in a notice.
     void keepScreenshots();
+    void showScreenshotsNotSaved(const QString& folder, const QStringList& names);
 
     int m_page = Page_None;
     Vtl15IwvDataRetrieval* m_dataRetrieval = nullptr;

@@ -1,18 +1,25 @@
 #include "Vtl15CwsMain.h"
-
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
 #include "EraseDataScreens.h"
 #include "ModuleLists.h"
+#include "NewVersionDialog.h"
+#include "NewVersionInformationGetter.h"
+#include "NewVersionInstallationFailureDialog.h"
+#include "NewVersionInstallationHandler.h"
 #include "NormTracker.h"
+#include "QMenuIconSizeProxyStyle.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ScreensLogging.h"
 #include "StandardSettingsUpdateDialog.h"
+#include "StartupUpdateCheck.h"
 #include "StartupWindowDialog.h"
 #include "VersionTexts.h"
+#include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CagSettingsTracker.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -30,6 +37,7 @@
 #include "Vtl15CpcAnalyzer.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
+#include "Vtl15CpcUpdates.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
 #include "Vtl15CwgBackground.h"
@@ -52,6 +60,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
@@ -63,6 +72,12 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initMainWindowPictures()
+{
+    Q_INIT_RESOURCE(mainwindow);
+}
+
 namespace Vtl15 {
 
 namespace {
@@ -72,18 +87,52 @@ const QString kTopKey = QStringLiteral("ScreenTop");
 const QString kLeftKey = QStringLiteral("ScreenLeft");
 const QString kWidthKey = QStringLiteral("ScreenWidth");
 const QString kHeightKey = QStringLiteral("ScreenHeight");
+// The placement of a window that was never stored maximized.
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 768;
 
-struct LanguageEntry
+// A language of the language menu: its action, the translator's number and the country whose
+// configuration (or system locale) selects it at start. The first ones, in menu order, form the
+// menu's exclusive group; the last four stand in no menu.
+struct LanguageRow
 {
+    const char* objectName;
+    const char* nativeName; // shown as it stands in every language; null: translated text
+    const char* text;
+    const char* flag;
     int language;
-    const char* name;
+    QLocale::Country country;
+    bool inMenu;
 };
 
-// The languages of the language menu, each in its own name.
-const LanguageEntry kLanguageMenu[] = {
-    {0, "English (US)"},     {1, "English (UK)"}, {2, "Nederlands"},   {5, "Polski"},
-    {7, "Español (México)"}, {8, "Deutsch"},      {9, "Русский"},      {12, "Українська"},
-    {13, "Türkçe"},          {14, "中文 (中国)"}, {15, "中文 (澳門)"},
+// A number without a translation of its own: the translator warns and loads British English.
+constexpr int kUnsupportedLanguage = 17;
+constexpr int kBritishEnglish = 1;
+
+const LanguageRow kLanguages[] = {
+    {"actionPolish", "Polski", nullptr, "flag_icon_pl.png", 5, QLocale::Poland, true},
+    {"actionEnglish", "English", nullptr, "flag_icon_en.png", kBritishEnglish,
+     QLocale::UnitedKingdom, true},
+    {"actionEnglish_US", "English (US)", nullptr, "flag_icon_us.png", 0, QLocale::UnitedStates,
+     true},
+    {"actionGerman", "Deutsch", nullptr, "flag_icon_de.png", 8, QLocale::Germany, true},
+    {"actionRussian", "Русский", nullptr, "flag_icon_ru.png", 9, QLocale::RussianFederation, true},
+    {"actionUkrainian", "Українська", nullptr, "flag_icon_uk.png", 12, QLocale::Ukraine, true},
+    {"actionTurkish", "Türkçe", nullptr, "flag_icon_tr.png", 13, QLocale::Turkey, true},
+    {"actionSpanish_Mexico", "Español", nullptr, "flag_icon_es.png", 7, QLocale::Mexico, true},
+    {"actionChinese_Traditional", "中文 （繁體字）", nullptr, "flag_icon_cn_trad.png", 14,
+     QLocale::China, true},
+    {"actionChinese_Simplified", "中文 （简体字）", nullptr, "flag_icon_cn_simp.png", 15,
+     QLocale::Macau, true},
+    {"actionDutch", "Nederlandse", nullptr, "flag_icon_nl.png", 2, QLocale::Netherlands, true},
+    {"actionFrench", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "French"), "flag_icon_fr.png",
+     kUnsupportedLanguage, QLocale::France, false},
+    {"actionSpanish", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "Spanish"), "flag_icon_es.png", 7,
+     QLocale::Spain, false},
+    {"actionPortuguese", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "Portuguese"),
+     "flag_icon_pt.png", kUnsupportedLanguage, QLocale::Portugal, false},
+    {"actionPortuguese_Brazil", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "Portuguese / Brazil"),
+     "flag_icon_bra.png", kUnsupportedLanguage, QLocale::Brazil, false},
 };
 
 // The message of replaced default norms: button set 0 (OK) and its picture.
@@ -93,69 +142,148 @@ constexpr int kNormUpdateIcon = 0;
 // The picture of the help command's notices.
 constexpr char kHelpMessageIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png";
 
+// The pictures of the on-line update's messages.
+constexpr char kNoUpdateNeededIcon[] =
+    "://pixmaps/dialogs/generals/graphs/dialog_no_update_needed.png";
+constexpr char kUpdateFailedIcon[] = "://pixmaps/dialogs/generals/graphs/dialog_update_failed.png";
+constexpr char kNotConnectedIcon[] =
+    "://pixmaps/dialogs/generals/graphs/graph_warning_sign_large.png";
+
 // The time-zone mode of no analysis: the status line shows no time basis.
 constexpr int kUnknownTimeZone = 2;
 
-// Where an action stands: the menus and the tool bar.
-enum Place : unsigned {
-    Place_File = 1u << 0,
-    Place_Instrument = 1u << 1,
-    Place_Options = 1u << 2,
-    Place_ToolBar = 1u << 3,
-    Place_SeparatorAfter = 1u << 4,
-    Place_Help = 1u << 5,
+// The icon folders of the two icon sets: the general tool-bar pictures (G) and the dialogs' small
+// pictures (D); the high-definition set puts "hd_" before the file name.
+constexpr char kGeneralIcons[] = ":/pixmaps/qssimages/general/";
+constexpr char kDialogIcons[] = ":/pixmaps/dialogs/generals/icons_16x16/";
+constexpr char kSmallFlags[] = ":/pixmaps/languages/small/";
+constexpr char kBigFlags[] = ":/pixmaps/languages/big/";
+// The start-up window's picture, the large one in both sets.
+constexpr char kQuickStartIcon[] = ":/pixmaps/qssimages/general/hd_icon_quick_start.png";
+constexpr char kLanguageMenuIcon[] =
+    ":/pixmaps/dialogs/generals/icons_16x16/icon_language_selection.png";
+constexpr char kWindowIcon[] = ":/pixmaps/dialogs/generals/window_icon_application.png";
+
+constexpr int kStandardToolBarIconPx = 20;
+constexpr int kLargeToolBarIconPx = 44;
+
+enum IconFolder {
+    Icon_None,
+    Icon_General,
+    Icon_Dialog
 };
 
 struct ActionRow
 {
     const char* objectName;
     const char* text;
+    // One action per shortcut: "Erase" leaves Ctrl+N to "New" and "Close" leaves Ctrl+Q to
+    // "Exit", so that no key press is ambiguous.
     const char* shortcut;
-    unsigned places;
+    IconFolder folder;
+    const char* icon;
     void (Vtl15CwsMain::*slot)();
 };
 
-// The commands in menu order.
+// The commands of the menus and the tool bar. The tool tips are the texts.
 const ActionRow kActions[] = {
-    {"actionNew", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "New"), "Ctrl+N",
-     Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentNew},
-    {"actionOpen", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Open"), "Ctrl+O",
-     Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentLoad},
-    {"actionSave", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Save"), "Ctrl+S",
-     Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentSave},
-    {"actionSaveAs", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Save as"), "Ctrl+Shift+S",
-     Place_File, &Vtl15CwsMain::slotDocumentSaveAs},
-    {"actionScreenshot", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Screenshot"), "Ctrl+Print",
-     Place_File, &Vtl15CwsMain::slotScreenshot},
-    {"actionErase", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Erase"), "Ctrl+N",
-     Place_File | Place_SeparatorAfter, &Vtl15CwsMain::slotClearLiveMode},
-    {"actionSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Recording settings"), "F5",
-     Place_Instrument, &Vtl15CwsMain::slotActionSettings},
-    {"actionAnalyzerSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analyzer settings"), "F4",
-     Place_Instrument | Place_SeparatorAfter, &Vtl15CwsMain::slotActionAnalyzerSettings},
-    {"actionToolbarSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Recording settings"), "",
-     Place_ToolBar, &Vtl15CwsMain::slotActionSettings},
-    {"actionLiveMode", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Live mode"), "F6",
-     Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotActionLiveMode},
-    {"actionAnalyze", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analysis"), "F8",
-     Place_Instrument | Place_ToolBar | Place_SeparatorAfter, &Vtl15CwsMain::slotActionAnalyze},
-    {"actionEraseData", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Data removal"), "Ctrl+Shift+N",
-     Place_Instrument | Place_SeparatorAfter, &Vtl15CwsMain::slotActionEraseData},
-    {"actionStartStop", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Control"), "F7",
-     Place_Instrument | Place_ToolBar | Place_SeparatorAfter, &Vtl15CwsMain::slotActionStartStop},
-    {"actionDatabase", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analyzer database"), "F3",
-     Place_Options | Place_ToolBar, &Vtl15CwsMain::slotActionAnalyzersDataBase},
-    {"actionConfiguration", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Program settings"), "F9",
-     Place_Options | Place_ToolBar, &Vtl15CwsMain::slotActionConfiguration},
-    {"actionDisconnect", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Disconnect"), "F12",
-     Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotDisconnect},
-    {"actionHelp_Index", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Help"), "F1", Place_Help,
-     &Vtl15CwsMain::slotActionHelp},
-    {"actionStartupWindow", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Startup window"), "",
-     Place_Help, &Vtl15CwsMain::slotActionStartupWindow},
-    {"actionAbout", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "About"), "F11", Place_Help,
-     &Vtl15CwsMain::slotActionAbout},
+    {"actionQuickStart", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Startup window"), "F2", Icon_None,
+     nullptr, &Vtl15CwsMain::slotActionStartupWindow},
+    {"actionNew", QT_TRANSLATE_NOOP("Vtl15CwsMain", "New"), "Ctrl+N", Icon_General,
+     "icon_new_document.png", &Vtl15CwsMain::slotDocumentNew},
+    {"actionOpen", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Open"), "Ctrl+O", Icon_General,
+     "icon_file_open.png", &Vtl15CwsMain::slotDocumentLoad},
+    {"actionSave", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Save"), "Ctrl+S", Icon_General,
+     "icon_file_save.png", &Vtl15CwsMain::slotDocumentSave},
+    {"actionSaveAs", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Save as"), "Ctrl+Shift+S", Icon_General,
+     "icon_file_saveas.png", &Vtl15CwsMain::slotDocumentSaveAs},
+    {"actionScreenshot", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Screenshot"), "Ctrl+Print",
+     Icon_General, "icon_snapshot.png", &Vtl15CwsMain::slotScreenshot},
+    {"actionErase", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Erase"), "", Icon_General,
+     "icon_clear_screen.png", &Vtl15CwsMain::slotClearLiveMode},
+    {"actionExit", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Exit"), "Ctrl+Q", Icon_Dialog,
+     "icon_exit.png", &Vtl15CwsMain::slotExit},
+    {"actionClose", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Close"), "", Icon_General,
+     "icon_close_window.png", &Vtl15CwsMain::slotCloseActiveSubWindow},
+    {"actionConnect", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Connect"), "", Icon_General,
+     "icon_connect.png", &Vtl15CwsMain::slotActionConnect},
+    {"actionDisconnect", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Disconnect"), "F12", Icon_General,
+     "icon_disconnect.png", &Vtl15CwsMain::slotDisconnect},
+    {"actionLiveMode", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Live mode"), "F6", Icon_General,
+     "icon_live_mode.png", &Vtl15CwsMain::slotActionLiveMode},
+    {"actionAnalyze", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Analysis"), "F8", Icon_General,
+     "icon_analyze.png", &Vtl15CwsMain::slotActionAnalyze},
+    {"actionToolbarSettings", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Recording settings"), "",
+     Icon_General, "icon_config_registration.png", &Vtl15CwsMain::slotActionSettings},
+    {"actionSettings", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Recording settings"), "F5", Icon_General,
+     "icon_config_registration.png", &Vtl15CwsMain::slotActionSettings},
+    {"actionAnalyzerSettings", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Analyzer settings"), "F4",
+     Icon_Dialog, "icon_current_readings.png", &Vtl15CwsMain::slotActionAnalyzerSettings},
+    {"actionEraseData", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Data removal"), "Ctrl+Shift+N",
+     Icon_Dialog, "icon_erase_data.png", &Vtl15CwsMain::slotActionEraseData},
+    {"actionStartStop", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Control"), "F7", Icon_General,
+     "icon_analyzer_control_big.png", &Vtl15CwsMain::slotActionStartStop},
+    {"actionConfiguration", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Program settings"), "F9",
+     Icon_General, "icon_program_configuration_big.png", &Vtl15CwsMain::slotActionConfiguration},
+    {"actionDatabase", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Analyzer database"), "F3", Icon_General,
+     "icon_analyser_database.png", &Vtl15CwsMain::slotActionAnalyzersDataBase},
+    {"actionHelp_Index", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Help"), "F1", Icon_Dialog,
+     "icon_menu_help.png", &Vtl15CwsMain::slotActionHelp},
+    {"actionOnlineUpdate", QT_TRANSLATE_NOOP("Vtl15CwsMain", "On-line update"), "F10", Icon_Dialog,
+     "icon_update.png", &Vtl15CwsMain::slotActionOnlineUpdate},
+    {"actionAbout", QT_TRANSLATE_NOOP("Vtl15CwsMain", "About"), "F11", Icon_Dialog,
+     "icon_about.png", &Vtl15CwsMain::slotActionAbout},
+    {"actionWindowClose", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Close"), "Ctrl+W", Icon_Dialog,
+     "icon_window_close.png", &Vtl15CwsMain::slotCloseActiveSubWindow},
+    {"actionWindowCloseAll", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Close All"), "Ctrl+Shift+W",
+     Icon_Dialog, "icon_window_close_all.png", &Vtl15CwsMain::slotCloseAllSubWindows},
+    {"actionWindowTile", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Tile"), "Ctrl+[", Icon_Dialog,
+     "icon_window_tile.png", &Vtl15CwsMain::slotTileSubWindows},
+    {"actionWindowCascade", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Cascade"), "Ctrl+]", Icon_Dialog,
+     "icon_window_cascade.png", &Vtl15CwsMain::slotCascadeSubWindows},
+    {"actionWindowNext", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Next"), "Ctrl+Tab", Icon_Dialog,
+     "icon_window_next.png", &Vtl15CwsMain::slotActivateNextSubWindow},
+    {"actionWindowPrevious", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Previous"), "Ctrl+Shift+Backtab",
+     Icon_Dialog, "icon_window_previous.png", &Vtl15CwsMain::slotActivatePreviousSubWindow},
 };
+
+// The menus and the tool bar in order; "|" is a separator.
+const char* const kFileMenu[] = {"actionNew",        "actionOpen",  "actionSave", "actionSaveAs",
+                                 "actionScreenshot", "actionErase", "|",          "actionExit"};
+const char* const kInstrumentMenu[] = {"actionQuickStart",
+                                       "|",
+                                       "actionSettings",
+                                       "actionAnalyzerSettings",
+                                       "|",
+                                       "actionLiveMode",
+                                       "actionAnalyze",
+                                       "|",
+                                       "actionEraseData",
+                                       "|",
+                                       "actionStartStop",
+                                       "|",
+                                       "actionConnect",
+                                       "actionDisconnect"};
+const char* const kOptionsMenu[] = {"actionConfiguration", "actionDatabase"};
+const char* const kHelpMenu[] = {"actionHelp_Index", "actionOnlineUpdate", "actionAbout"};
+const char* const kWindowMenu[] = {"actionWindowClose", "actionWindowCloseAll", "|",
+                                   "actionWindowTile",  "actionWindowCascade",  "|",
+                                   "actionWindowNext",  "actionWindowPrevious", "|"};
+const char* const kToolBar[] = {"actionQuickStart",
+                                "actionNew",
+                                "actionOpen",
+                                "actionSave",
+                                "|",
+                                "actionToolbarSettings",
+                                "actionLiveMode",
+                                "actionAnalyze",
+                                "actionStartStop",
+                                "actionDatabase",
+                                "actionConfiguration",
+                                "|",
+                                "actionConnect",
+                                "actionDisconnect",
+                                "|"};
 
 // The analyzer commands that the connection state enables: with an analyzer whose medium allows
 // no on-line work they are off.
@@ -265,10 +393,22 @@ Vtl15CwsMain::Vtl15CwsMain()
     setObjectName(QStringLiteral("Vtl15CwsMain"));
 }
 
+namespace {
+
+QString formText(const char* text)
+{
+    return QCoreApplication::translate("Vtl15CwsMain", text);
+}
+
+} // namespace
+
 void Vtl15CwsMain::setUp()
 {
     if (m_mdiArea)
         return;
+    initMainWindowPictures();
+    resize(1254, 767);
+    setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     // The work area's picture and logo show through the transparent MDI area.
     auto* background = new Vtl15CwgBackground(this);
     background->setObjectName(QStringLiteral("centralwidget"));
@@ -290,89 +430,155 @@ void Vtl15CwsMain::setUp()
     statusBar()->addWidget(m_statusLine, 1);
 
     const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
-    m_toolBar = addToolBar(QString());
+    m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
-    m_toolBar->setToolButtonStyle(configuration->display().toolButtonStyle());
+    addToolBar(Qt::LeftToolBarArea, m_toolBar);
 
     createActions();
-
-    m_languageMenu = menuBar()->addMenu(QString());
-    auto* languages = new QActionGroup(this);
-    for (const LanguageEntry& entry : kLanguageMenu) {
-        QAction* action = m_languageMenu->addAction(QString::fromUtf8(entry.name));
-        action->setCheckable(true);
-        action->setData(entry.language);
-        languages->addAction(action);
-        m_languageActions << action;
-        connect(action, &QAction::triggered, this, [language = entry.language] {
-            Vtl15CagTranslator::instance()->setLanguage(language);
-        });
-    }
-
-    m_windowMenu = menuBar()->addMenu(QString());
-    menuBar()->addMenu(m_helpMenu);
+    applyIconSet();
+    m_toolBar->setToolButtonStyle(configuration->display().toolButtonStyle());
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &Vtl15CwsMain::slotUpdateWindowMenu);
-
-    QLocale::Country country = configuration->language().country();
-    if (country == QLocale::AnyCountry)
-        country = QLocale().country();
-    const int language = Vtl15CagTranslator::languageOfCountry(country);
-    for (QAction* action : m_languageActions)
-        action->setChecked(action->data().toInt() == language);
-    Vtl15CagTranslator::instance()->setLanguage(language);
 
     connectCommander();
     retranslate();
+    updateDisconnectAction();
+    selectInitialLanguage();
     updateDisconnectAction();
     slotUpdateWindowMenu();
 }
 
 void Vtl15CwsMain::createActions()
 {
-    m_fileMenu = menuBar()->addMenu(QString());
-    m_fileMenu->setObjectName(QStringLiteral("menuNew"));
-    m_instrumentMenu = menuBar()->addMenu(QString());
-    m_instrumentMenu->setObjectName(QStringLiteral("menuInstrument"));
-    m_optionsMenu = menuBar()->addMenu(QString());
-    m_optionsMenu->setObjectName(QStringLiteral("menuOptions"));
-    // Added to the menu bar after the Window menu.
-    m_helpMenu = new QMenu(this);
-    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
-
-    m_connectAction = new QAction(this);
-    m_connectAction->setObjectName(QStringLiteral("actionConnect"));
-    connect(m_connectAction, &QAction::triggered, this, &Vtl15CwsMain::slotActionConnect);
-    m_instrumentMenu->addAction(m_connectAction);
-    m_instrumentMenu->addSeparator();
-    m_toolBar->addAction(m_connectAction);
-
     for (const ActionRow& row : kActions) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(row.objectName));
-        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         connect(action, &QAction::triggered, this, row.slot);
         m_commandActions << action;
-        for (QMenu* menu : {row.places & Place_File ? m_fileMenu : nullptr,
-                            row.places & Place_Instrument ? m_instrumentMenu : nullptr,
-                            row.places & Place_Options ? m_optionsMenu : nullptr,
-                            row.places & Place_Help ? m_helpMenu : nullptr}) {
-            if (!menu)
-                continue;
-            menu->addAction(action);
-            if (row.places & Place_SeparatorAfter)
-                menu->addSeparator();
-        }
-        if (row.places & Place_ToolBar)
-            m_toolBar->addAction(action);
     }
-    m_quitAction = m_fileMenu->addAction(QString(), this, &QWidget::close);
-    m_quitAction->setObjectName(QStringLiteral("actionExit"));
-    m_quitAction->setShortcut(QKeySequence::Quit);
+    if (QAction* quickStart = action(QStringLiteral("actionQuickStart")))
+        quickStart->setIcon(QIcon(QPixmap(QString::fromLatin1(kQuickStartIcon))));
+    m_connectAction = action(QStringLiteral("actionConnect"));
+    m_quitAction = action(QStringLiteral("actionExit"));
 
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("actionClose"));
-    connect(close, &QAction::triggered, m_mdiArea, &QMdiArea::closeActiveSubWindow);
-    m_commandActions << close;
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    for (const LanguageRow& row : kLanguages) {
+        auto* entry = new QAction(this);
+        entry->setObjectName(QString::fromLatin1(row.objectName));
+        entry->setCheckable(true);
+        entry->setData(row.language);
+        if (row.nativeName)
+            entry->setText(QString::fromUtf8(row.nativeName));
+        if (row.inMenu)
+            languages->addAction(entry);
+        m_languageActions << entry;
+    }
+    const QList<void (Vtl15CwsMain::*)(bool)> languageSlots = {
+        &Vtl15CwsMain::slotActionPolishTriggered,
+        &Vtl15CwsMain::slotActionEnglishTriggered,
+        &Vtl15CwsMain::slotActionEnglishUSTriggered,
+        &Vtl15CwsMain::slotActionGermanTriggered,
+        &Vtl15CwsMain::slotActionRussianTriggered,
+        &Vtl15CwsMain::slotActionUkrainianTriggered,
+        &Vtl15CwsMain::slotActionTurkishTriggered,
+        &Vtl15CwsMain::slotActionSpanishMexicoTriggered,
+        &Vtl15CwsMain::slotActionChineseChinaTriggered,
+        &Vtl15CwsMain::slotActionChineseChina2Triggered,
+        &Vtl15CwsMain::slotActionDutchTriggered,
+        &Vtl15CwsMain::slotActionFrenchTriggered,
+        &Vtl15CwsMain::slotActionSpanishTriggered,
+        &Vtl15CwsMain::slotActionPortugueseTriggered,
+        &Vtl15CwsMain::slotActionPortugueseBrazilTriggered,
+    };
+    for (int i = 0; i < m_languageActions.size(); ++i)
+        connect(m_languageActions.at(i), &QAction::triggered, this, languageSlots.at(i));
+
+    auto fill = [this](QWidget* target, const char* const* names, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (qstrcmp(names[i], "|") == 0) {
+                if (auto* menu = qobject_cast<QMenu*>(target))
+                    menu->addSeparator();
+                else
+                    static_cast<QToolBar*>(target)->addSeparator();
+                continue;
+            }
+            target->addAction(action(QString::fromLatin1(names[i])));
+        }
+    };
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("menuNew"));
+    fill(m_fileMenu, kFileMenu, std::size(kFileMenu));
+    m_instrumentMenu = menuBar()->addMenu(QString());
+    m_instrumentMenu->setObjectName(QStringLiteral("menuInstrument"));
+    fill(m_instrumentMenu, kInstrumentMenu, std::size(kInstrumentMenu));
+    m_optionsMenu = menuBar()->addMenu(QString());
+    m_optionsMenu->setObjectName(QStringLiteral("menuOptions"));
+    fill(m_optionsMenu, kOptionsMenu, std::size(kOptionsMenu));
+    m_languageMenu =
+        m_optionsMenu->addMenu(QIcon(QString::fromLatin1(kLanguageMenuIcon)), QString());
+    m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
+    for (const LanguageRow& row : kLanguages) {
+        if (row.inMenu)
+            m_languageMenu->addAction(languageAction(QString::fromLatin1(row.objectName)));
+    }
+    m_windowMenu = menuBar()->addMenu(QString());
+    m_windowMenu->setObjectName(QStringLiteral("menuWindow"));
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
+    fill(m_helpMenu, kHelpMenu, std::size(kHelpMenu));
+    fill(m_toolBar, kToolBar, std::size(kToolBar));
+    // In no menu: reachable only from code, their shortcuts would never act anyway.
+    for (const char* name : {"actionClose"})
+        addAction(action(QString::fromLatin1(name)));
+}
+
+void Vtl15CwsMain::applyIconSet()
+{
+    applyIconSet(Vtl15CagScreenGeometry().isLargeScreen());
+}
+
+void Vtl15CwsMain::applyIconSet(bool highDefinition)
+{
+    const QString prefix = highDefinition ? QStringLiteral("hd_") : QString();
+    const int size = highDefinition ? kLargeToolBarIconPx : kStandardToolBarIconPx;
+    const QString flags = QString::fromLatin1(highDefinition ? kBigFlags : kSmallFlags);
+    if (highDefinition && !m_menuStyle) {
+        m_menuStyle = new QMenuIconSizeProxyStyle;
+        m_menuStyle->setParent(this);
+        menuBar()->setStyle(m_menuStyle);
+    }
+    m_toolBar->setIconSize(QSize(size, size));
+    for (const ActionRow& row : kActions) {
+        if (row.folder == Icon_None)
+            continue;
+        const QString folder =
+            QString::fromLatin1(row.folder == Icon_General ? kGeneralIcons : kDialogIcons);
+        action(QString::fromLatin1(row.objectName))
+            ->setIcon(QIcon(QPixmap(folder + prefix + QString::fromLatin1(row.icon))));
+    }
+    for (const LanguageRow& row : kLanguages) {
+        languageAction(QString::fromLatin1(row.objectName))
+            ->setIcon(QIcon(QPixmap(flags + QString::fromLatin1(row.flag))));
+    }
+}
+
+QStringList Vtl15CwsMain::iconPaths(bool highDefinition)
+{
+    const QString prefix = highDefinition ? QStringLiteral("hd_") : QString();
+    QStringList paths{
+        QString::fromLatin1(kQuickStartIcon),     QString::fromLatin1(kLanguageMenuIcon),
+        QString::fromLatin1(kWindowIcon),         QString::fromLatin1(kHelpMessageIcon),
+        QString::fromLatin1(kNoUpdateNeededIcon), QString::fromLatin1(kUpdateFailedIcon),
+        QString::fromLatin1(kNotConnectedIcon)};
+    for (const ActionRow& row : kActions) {
+        if (row.folder != Icon_None)
+            paths << QString::fromLatin1(row.folder == Icon_General ? kGeneralIcons : kDialogIcons)
+                    + prefix + QString::fromLatin1(row.icon);
+    }
+    for (const LanguageRow& row : kLanguages)
+        paths << QString::fromLatin1(highDefinition ? kBigFlags : kSmallFlags)
+                + QString::fromLatin1(row.flag);
+    return paths;
 }
 
 void Vtl15CwsMain::connectCommander()
@@ -395,11 +601,21 @@ QAction* Vtl15CwsMain::action(const QString& objectName) const
         if (candidate->objectName() == objectName)
             return candidate;
     }
-    if (m_connectAction && m_connectAction->objectName() == objectName)
-        return m_connectAction;
-    if (m_quitAction && m_quitAction->objectName() == objectName)
-        return m_quitAction;
+    return languageAction(objectName);
+}
+
+QAction* Vtl15CwsMain::languageAction(const QString& objectName) const
+{
+    for (QAction* candidate : m_languageActions) {
+        if (candidate->objectName() == objectName)
+            return candidate;
+    }
     return nullptr;
+}
+
+QList<QAction*> Vtl15CwsMain::commandActions() const
+{
+    return m_commandActions + m_languageActions;
 }
 
 QList<QAction*> Vtl15CwsMain::analyzerActions() const
@@ -412,19 +628,110 @@ void Vtl15CwsMain::retranslate()
     setWindowTitle(applicationTitle());
     if (!m_mdiArea)
         return;
-    m_toolBar->setWindowTitle(tr("Tool bar"));
-    m_fileMenu->setTitle(tr("&File"));
-    m_quitAction->setText(tr("&Quit"));
-    m_connectAction->setText(tr("Connect"));
-    m_instrumentMenu->setTitle(tr("Analyzer"));
-    m_optionsMenu->setTitle(tr("Options"));
-    for (const ActionRow& row : kActions)
-        action(QString::fromLatin1(row.objectName))->setText(tr(row.text));
-    action(QStringLiteral("actionStartStop"))->setToolTip(tr("Control"));
-    action(QStringLiteral("actionClose"))->setText(tr("Close"));
-    m_languageMenu->setTitle(tr("&Language"));
-    m_windowMenu->setTitle(tr("&Window"));
-    m_helpMenu->setTitle(tr("Help"));
+    m_toolBar->setWindowTitle(formText("Toolbar"));
+    m_toolBar->setToolTip(formText("Toolbar"));
+    m_fileMenu->setTitle(formText("File"));
+    m_instrumentMenu->setTitle(formText("Analyzer"));
+    m_optionsMenu->setTitle(formText("Options"));
+    m_languageMenu->setTitle(formText("Language"));
+    m_windowMenu->setTitle(formText("Window"));
+    m_helpMenu->setTitle(formText("Help"));
+    for (const ActionRow& row : kActions) {
+        QAction* entry = action(QString::fromLatin1(row.objectName));
+        entry->setText(formText(row.text));
+        entry->setToolTip(formText(row.text));
+        entry->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+    }
+    for (const LanguageRow& row : kLanguages) {
+        if (!row.nativeName)
+            languageAction(QString::fromLatin1(row.objectName))->setText(formText(row.text));
+    }
+}
+
+void Vtl15CwsMain::selectInitialLanguage()
+{
+    QLocale::Country country =
+        Vtl15CagPresenterConfiguration::instance()->configuration()->language().country();
+    if (country == QLocale::AnyCountry)
+        country = QLocale().country();
+    const LanguageRow* chosen = nullptr;
+    for (const LanguageRow& row : kLanguages) {
+        if (row.country == country)
+            chosen = &row;
+    }
+    if (!chosen) {
+        qWarning() << "Selecting default language";
+        chosen = &kLanguages[1];
+    }
+    languageAction(QString::fromLatin1(chosen->objectName))->setChecked(true);
+    Vtl15CagTranslator::instance()->setLanguage(chosen->language);
+}
+
+void Vtl15CwsMain::selectLanguage(bool checked, int language)
+{
+    if (checked)
+        Vtl15CagTranslator::instance()->setLanguage(language);
+}
+
+void Vtl15CwsMain::slotActionEnglishTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 1);
+}
+void Vtl15CwsMain::slotActionEnglishUSTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 0);
+}
+void Vtl15CwsMain::slotActionPolishTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 5);
+}
+void Vtl15CwsMain::slotActionFrenchTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, kUnsupportedLanguage);
+}
+void Vtl15CwsMain::slotActionGermanTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 8);
+}
+void Vtl15CwsMain::slotActionRussianTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 9);
+}
+void Vtl15CwsMain::slotActionUkrainianTriggered(bool checked)
+{
+    selectLanguage(checked, 12);
+}
+void Vtl15CwsMain::slotActionSpanishTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 7);
+}
+void Vtl15CwsMain::slotActionPortugueseTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, kUnsupportedLanguage);
+}
+void Vtl15CwsMain::slotActionPortugueseBrazilTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, kUnsupportedLanguage);
+}
+void Vtl15CwsMain::slotActionSpanishMexicoTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 7);
+}
+void Vtl15CwsMain::slotActionChineseChinaTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 14);
+}
+void Vtl15CwsMain::slotActionChineseChina2Triggered(bool bChecked)
+{
+    selectLanguage(bChecked, 15);
+}
+void Vtl15CwsMain::slotActionTurkishTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 13);
+}
+void Vtl15CwsMain::slotActionDutchTriggered(bool bChecked)
+{
+    selectLanguage(bChecked, 2);
 }
 
 void Vtl15CwsMain::changeEvent(QEvent* event)
@@ -442,23 +749,36 @@ Vtl15CwsMain::~Vtl15CwsMain()
         disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
+namespace {
+
+// "FullScreen" holds "Yes" or "No"; a value this build wrote earlier as a boolean is read too.
+bool storedFullScreen(const QSettings& settings)
+{
+    const QString value = settings.value(kFullScreenKey, QStringLiteral("Yes")).toString();
+    return value == QLatin1String("Yes") || value == QLatin1String("true");
+}
+
+} // namespace
+
 void Vtl15CwsMain::restoreWindowPlacement(QSettings& settings)
 {
-    if (settings.contains(kWidthKey) && settings.contains(kHeightKey)) {
-        setGeometry(settings.value(kLeftKey, 0).toInt(), settings.value(kTopKey, 0).toInt(),
-                    settings.value(kWidthKey).toInt(), settings.value(kHeightKey).toInt());
-    }
-    Vtl15CagSettingsTracker::instance()->restoreToolBarState(this, settings);
-    if (settings.value(kFullScreenKey, false).toBool())
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    if (configuration->display().isFullscreen() || storedFullScreen(settings)) {
+        Vtl15CagSettingsTracker::instance()->restoreToolBarState(this, settings);
         showMaximized();
-    else
-        show();
+        return;
+    }
+    setGeometry(settings.value(kLeftKey, 0).toInt(), settings.value(kTopKey, 0).toInt(),
+                settings.value(kWidthKey, kDefaultWidth).toInt(),
+                settings.value(kHeightKey, kDefaultHeight).toInt());
+    Vtl15CagSettingsTracker::instance()->restoreToolBarState(this, settings);
+    show();
 }
 
 void Vtl15CwsMain::saveWindowPlacement(QSettings& settings) const
 {
-    settings.setValue(kFullScreenKey, isMaximized());
-    const QRect placement = normalGeometry();
+    settings.setValue(kFullScreenKey, isMaximized() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    const QRect placement = geometry();
     settings.setValue(kTopKey, placement.top());
     settings.setValue(kLeftKey, placement.left());
     settings.setValue(kWidthKey, placement.width());
@@ -466,11 +786,97 @@ void Vtl15CwsMain::saveWindowPlacement(QSettings& settings) const
     Vtl15CagSettingsTracker::instance()->saveToolBarState(this, settings);
 }
 
+void Vtl15CwsMain::disableClosing()
+{
+    m_closingEnabled = false;
+}
+
+void Vtl15CwsMain::enableClosing()
+{
+    m_closingEnabled = true;
+}
+
 void Vtl15CwsMain::closeEvent(QCloseEvent* event)
 {
+    // During the start-up (an update dialog or a download may be running) nothing closes.
+    if (!m_closingEnabled) {
+        event->ignore();
+        return;
+    }
+    if (Vtl15IdgMessages::exec(Message_ExitApplication) != 1) {
+        event->ignore();
+        return;
+    }
+    if (screens()) {
+        screens()->closeScreen(ScreenType_AnalyzerBase);
+        screens()->closeScreen(ScreenType_Analysis);
+    }
     QSettings settings;
     saveWindowPlacement(settings);
     QMainWindow::closeEvent(event);
+}
+
+void Vtl15CwsMain::mousePressEvent(QMouseEvent* event)
+{
+    // A click beside every sub-window leaves none active.
+    if (m_mdiArea)
+        m_mdiArea->setActiveSubWindow(nullptr);
+    event->accept();
+}
+
+void Vtl15CwsMain::slotExit()
+{
+    close();
+}
+
+void Vtl15CwsMain::slotCloseActiveSubWindow()
+{
+    if (m_mdiArea)
+        m_mdiArea->closeActiveSubWindow();
+}
+
+void Vtl15CwsMain::slotCloseAllSubWindows()
+{
+    if (m_mdiArea)
+        m_mdiArea->closeAllSubWindows();
+}
+
+void Vtl15CwsMain::slotTileSubWindows()
+{
+    if (m_mdiArea)
+        m_mdiArea->tileSubWindows();
+}
+
+void Vtl15CwsMain::slotCascadeSubWindows()
+{
+    if (m_mdiArea)
+        m_mdiArea->cascadeSubWindows();
+}
+
+void Vtl15CwsMain::activateSubWindowAt(int step)
+{
+    if (!m_mdiArea)
+        return;
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    const int active = windows.indexOf(m_mdiArea->activeSubWindow());
+    int next = 0;
+    if (step > 0)
+        next = active + 1 < windows.size() ? active + 1 : 0;
+    else
+        next = active >= 1 ? active - 1 : windows.size() - 1;
+    m_mdiArea->setActiveSubWindow(windows.at(next));
+}
+
+void Vtl15CwsMain::slotActivateNextSubWindow()
+{
+    activateSubWindowAt(1);
+}
+
+void Vtl15CwsMain::slotActivatePreviousSubWindow()
+{
+    activateSubWindowAt(-1);
 }
 
 void Vtl15CwsMain::slotUpdateWindowMenu()
@@ -478,17 +884,21 @@ void Vtl15CwsMain::slotUpdateWindowMenu()
     if (!m_windowMenu || !m_mdiArea)
         return;
     m_windowMenu->clear();
+    for (const char* name : kWindowMenu) {
+        if (qstrcmp(name, "|") == 0)
+            m_windowMenu->addSeparator();
+        else
+            m_windowMenu->addAction(action(QString::fromLatin1(name)));
+    }
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-    m_windowMenu->setEnabled(!windows.isEmpty());
     for (QMdiSubWindow* window : windows) {
-        QAction* action = m_windowMenu->addAction(window->windowTitle());
-        action->setCheckable(true);
-        action->setChecked(window == m_mdiArea->activeSubWindow());
-        connect(action, &QAction::triggered, this,
-                [this, chosen = QPointer<QMdiSubWindow>(window)] {
-                    if (chosen)
-                        emit signalSubWindowChosen(chosen.data());
-                });
+        QAction* entry = m_windowMenu->addAction(window->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(window == m_mdiArea->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {
+            if (chosen)
+                emit signalSubWindowChosen(chosen.data());
+        });
     }
     updateDocumentActions(documentActionMode());
     emitAnalysisActivity();
@@ -717,6 +1127,92 @@ void Vtl15CwsMain::showStandardSettingsUpdate(const QStringList& names)
         this, kNormUpdateButtons, tr("Standard settings update"), kNormUpdateIcon,
         QStringList{tr("Updated default standard settings:"), QString()} + names);
     dialog.exec();
+}
+
+bool Vtl15CwsMain::programUpdatesEnabled()
+{
+    return Vtl15CagPresenterConfiguration::instance()->configuration()->updates().isEnabled();
+}
+
+bool Vtl15CwsMain::firmwareUpdatesEnabled()
+{
+    return Vtl15CagPresenterConfiguration::instance()->configuration()->updates().isFirmware();
+}
+
+Vtl15CmgVersion Vtl15CwsMain::ignoredUpdateVersion()
+{
+    return Vtl15CmgVersion::fromString(Vtl15CagPresenterConfiguration::instance()
+                                           ->configuration()
+                                           ->updates()
+                                           .ignoredUpdateVersion());
+}
+
+int Vtl15CwsMain::checkProgramUpdate(const Vtl15CmgVersion& ignoredVersion)
+{
+    const Updates::NewVersionInformationGetter offer;
+    if (!offer.isValid())
+        return ProgramUpdate_NotConnected;
+    // Versions compare field by field as numbers: 4.10.0 is newer than 4.9.0.
+    if (!(offer.version() > ignoredVersion))
+        return ProgramUpdate_Skipped;
+    if (!(offer.version() > applicationVersion()))
+        return ProgramUpdate_NotNeeded;
+    Vtl::NewVersionDialog question(this);
+    if (question.exec() == 1) {
+        Vtl::NewVersionInstallationHandler installer(this);
+        if (installer.install(offer.installerUrl(), offer.installerMd5()))
+            return ProgramUpdate_InstallerStarted;
+        Vtl::NewVersionInstallationFailureDialog failure(this);
+        failure.exec();
+        return ProgramUpdate_Failed;
+    }
+    Vtl15CagPresenterConfiguration::instance()->configuration()->updates().setIgnoredUpdateVersion(
+        question.isDontAskAgainChecked() ? offer.version().toString() : QStringLiteral("0.0.0"));
+    Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    return ProgramUpdate_Skipped;
+}
+
+bool Vtl15CwsMain::checkFirmwareUpdates()
+{
+    if (!firmwareUpdatesEnabled())
+        return false;
+    if (!Vtl::StartupUpdateCheck::checkFirmware(this)) {
+        // Nothing of the check could be kept; the user is told rather than left believing the
+        // firmware is up to date.
+        showOnlineUpdateMessage(QString::fromLatin1(kNotConnectedIcon),
+                                tr("Cannot access firmware directory"));
+        return false;
+    }
+    return true;
+}
+
+void Vtl15CwsMain::showOnlineUpdateMessage(const QString& iconPath, const QString& text)
+{
+    Vtl15Cdg message(this);
+    message.setObjectName(QStringLiteral("onlineUpdateMessage"));
+    message.setUp(Vtl15Cdg::ButtonSet_Ok, tr("ONLINE_UPDATES"), iconPath, {text.toHtmlEscaped()});
+    message.exec();
+}
+
+void Vtl15CwsMain::slotActionOnlineUpdate()
+{
+    // The command offers every newer version, also one the user asked not to be offered again.
+    const int result = checkProgramUpdate(Vtl15CmgVersion());
+    switch (result) {
+    case ProgramUpdate_InstallerStarted: QCoreApplication::quit(); break;
+    case ProgramUpdate_NotNeeded:
+        showOnlineUpdateMessage(QString::fromLatin1(kNoUpdateNeededIcon), tr("UPDATE_NOT_NEEDED"));
+        checkFirmwareUpdates();
+        break;
+    case ProgramUpdate_Skipped: checkFirmwareUpdates(); break;
+    case ProgramUpdate_Failed:
+        showOnlineUpdateMessage(QString::fromLatin1(kUpdateFailedIcon), tr("UPDATE_FAILED"));
+        break;
+    case ProgramUpdate_NotConnected:
+        showOnlineUpdateMessage(QString::fromLatin1(kNotConnectedIcon), tr("UPDATE_NOT_CONNECTED"));
+        break;
+    default: qWarning() << "unsupported value " << result; break;
+    }
 }
 
 bool Vtl15CwsMain::showStartupDialogIfEnabled()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OwnTasks.h"
+#include "Vtl15CmgVersion.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QList>
@@ -25,6 +26,7 @@ class Vtl15CdaAbout;
 class Vtl15CdcConnection;
 class Vtl15CwgProgress;
 class Vtl15CwgStatusBar;
+class QMenuIconSizeProxyStyle;
 
 // The main window: the MDI area in which the screens open as sub-windows, the tool bar and the
 // menus (File, Analyzer, Options, language, Window). Its commands open the screens through the
@@ -51,6 +53,46 @@ public:
     void restoreWindowPlacement(QSettings& settings);
     void saveWindowPlacement(QSettings& settings) const;
 
+    // Checks the language action of the configuration's country (else the system locale's) and
+    // loads its language; a country without an action starts in British English.
+    void selectInitialLanguage();
+
+    // While closing is disabled (the start-up flow, from its first step until it returns) every
+    // close request is refused without a question.
+    void disableClosing();
+    void enableClosing();
+    bool isClosingEnabled() const { return m_closingEnabled; }
+
+    // The icon set of the display class: the standard one (tool-bar icons of 20 pixels, small
+    // flags) or the high-definition one ("hd_" pictures, 44 pixels, big flags, menu icons of 32
+    // pixels through QMenuIconSizeProxyStyle on the menu bar).
+    virtual void applyIconSet();
+    void applyIconSet(bool highDefinition);
+    // Every picture the window shows in the set: actions, flags, window and message icons.
+    static QStringList iconPaths(bool highDefinition);
+
+    // The result of checkProgramUpdate.
+    enum ProgramUpdateResult {
+        ProgramUpdate_InstallerStarted = 0,
+        ProgramUpdate_NotNeeded = 1,
+        ProgramUpdate_Skipped = 2,
+        ProgramUpdate_Failed = 3,
+        ProgramUpdate_NotConnected = 4,
+    };
+    // Asks the update server for the newest program version; a version above ignoredVersion and
+    // above the program's is offered (Yes downloads the installer, checks its digest and starts
+    // it; No stores the version to skip when "don't ask again" is ticked, else "0.0.0").
+    // Blocks the GUI thread for the downloads, each bounded by its time-out.
+    int checkProgramUpdate(const Vtl15CmgVersion& ignoredVersion);
+    // The firmware check of the update service when the "Firmware" option is on; false when off
+    // or when the firmware store could not be saved (the user is then told so).
+    bool checkFirmwareUpdates();
+    // A message over this window titled "ONLINE_UPDATES" with the picture and the text; modal.
+    void showOnlineUpdateMessage(const QString& iconPath, const QString& text);
+    static bool programUpdatesEnabled();
+    static bool firmwareUpdatesEnabled();
+    static Vtl15CmgVersion ignoredUpdateVersion();
+
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QMenu* windowMenu() const { return m_windowMenu; }
     // The progress of long operations in the status bar; null before setUp.
@@ -59,8 +101,11 @@ public:
     Vtl15CwgStatusBar* statusLine() const { return m_statusLine; }
     // The actions of the "Analyzer" menu, separators included.
     QList<QAction*> analyzerActions() const;
-    // The action of the object name (for example "actionLiveMode"); null when there is none.
+    // The action of the object name (for example "actionLiveMode", "actionGerman"); null when
+    // there is none.
     QAction* action(const QString& objectName) const;
+    // Every command and language action.
+    QList<QAction*> commandActions() const;
 
     // The document action mode of the active sub-window: 0 none, 1 live mode, 2 recording
     // settings, 3 analysis, 4 any other screen.
@@ -144,6 +189,34 @@ public slots:
     void slotActionAnalyzerSettings();
     void slotActionEraseData();
     void slotUpdateToolBar();
+    // The "On-line update" command: the program check ignoring nothing, its message, then the
+    // firmware check unless an installer started (the program then quits) or the check failed.
+    void slotActionOnlineUpdate();
+    void slotExit();
+    void slotCloseActiveSubWindow();
+    void slotCloseAllSubWindows();
+    void slotTileSubWindows();
+    void slotCascadeSubWindows();
+    // In creation order, wrapping around; without an active sub-window next is the first and
+    // previous the last.
+    void slotActivateNextSubWindow();
+    void slotActivatePreviousSubWindow();
+    // The language actions: checked loads the action's language, unchecked does nothing.
+    void slotActionEnglishTriggered(bool bChecked);
+    void slotActionEnglishUSTriggered(bool bChecked);
+    void slotActionPolishTriggered(bool bChecked);
+    void slotActionFrenchTriggered(bool bChecked);
+    void slotActionGermanTriggered(bool bChecked);
+    void slotActionRussianTriggered(bool bChecked);
+    void slotActionUkrainianTriggered(bool checked);
+    void slotActionSpanishTriggered(bool bChecked);
+    void slotActionPortugueseTriggered(bool bChecked);
+    void slotActionPortugueseBrazilTriggered(bool bChecked);
+    void slotActionSpanishMexicoTriggered(bool bChecked);
+    void slotActionChineseChinaTriggered(bool bChecked);
+    void slotActionChineseChina2Triggered(bool bChecked);
+    void slotActionTurkishTriggered(bool bChecked);
+    void slotActionDutchTriggered(bool bChecked);
 
 public:
     // Shows the recording-settings screen through the registered recording-settings actions (a
@@ -159,12 +232,17 @@ signals:
     void signalSubWindowChosen(QMdiSubWindow* subWindow);
 
 protected:
+    // Asks message 67 before the window closes; refused while closing is disabled.
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
     void createActions();
+    QAction* languageAction(const QString& objectName) const;
+    void selectLanguage(bool checked, int language);
+    void activateSubWindowAt(int step);
     // The active screen's save: the recording-settings or the analysis screen's, else a warning.
     void saveDocument(bool saveAs);
     void emitAnalysisActivity();
@@ -194,6 +272,8 @@ private:
     QPointer<Vtl15CdcConnection> m_connectionDialog;
     QList<QAction*> m_languageActions;
     bool m_startupFinished = false;
+    bool m_closingEnabled = true;
+    QMenuIconSizeProxyStyle* m_menuStyle = nullptr;
     OwnTasks m_pendingTasks{OwnTasks::Match::SameTask, OwnTasks::Order::InOrder};
     bool m_watchingTasks = false;
 };

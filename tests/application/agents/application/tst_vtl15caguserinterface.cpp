@@ -40,6 +40,16 @@ class TstVtl15CagUserInterface : public QObject
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
     int subWindows() { return ui().mdiArea()->subWindowList().size(); }
+    // The Window menu's entries of the sub-windows, after its fixed commands.
+    QList<QAction*> subWindowEntries()
+    {
+        QList<QAction*> entries;
+        for (QAction* entry : ui().mainWindow()->windowMenu()->actions()) {
+            if (entry->isCheckable())
+                entries << entry;
+        }
+        return entries;
+    }
 
 private slots:
     void initTestCase()
@@ -83,7 +93,7 @@ private slots:
         QCOMPARE(subWindows(), 3);
         QCOMPARE(ui().plotWindowCount(), 2);
         QVERIFY(ui().isScreenOpen(ScreenType_Plot));
-        QCOMPARE(ui().mainWindow()->windowMenu()->actions().size(), 3);
+        QCOMPARE(subWindowEntries().size(), 3);
 
         // A window that deletes itself takes its sub-window along; the list forgets it.
         delete ui().frontPlotWindow();
@@ -96,8 +106,7 @@ private slots:
         Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
         report->setReportTitle(QStringLiteral("Norm report"));
         QCOMPARE(ui().subWindowOf(report)->windowTitle(), QStringLiteral("Norm report"));
-        QCOMPARE(ui().mainWindow()->windowMenu()->actions().first()->text(),
-                 QStringLiteral("Norm report"));
+        QCOMPARE(subWindowEntries().first()->text(), QStringLiteral("Norm report"));
     }
 
     void pinnedPlotKeepsItsPlace()
@@ -186,10 +195,11 @@ private slots:
         const QRect visible = ui().mdiArea()->viewport()->rect();
         QList<QPointer<QMdiSubWindow>> windows;
         for (int i = 0; i < 8; ++i) {
-            Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
-            QMdiSubWindow* sub = ui().subWindowOf(report);
-            sub->resize(visible.width() / 2, visible.height() / 2);
-            windows << sub;
+            // Each report asks for half the area when it opens; a size given later by hand is
+            // the user's to place.
+            Vtl15CwsReport* report =
+                ui().reportWindow(true, false, QSize(visible.width() / 2, visible.height() / 2));
+            windows << ui().subWindowOf(report);
         }
         ui().showScreen(ScreenType_RecordingSettings);
         windows << ui().subWindowOf(ui().existingScreen(ScreenType_RecordingSettings));

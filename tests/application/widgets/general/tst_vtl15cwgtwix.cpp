@@ -235,6 +235,9 @@ void TstVtl15CwgTwix::sendButtonsTurnIntoSignals()
     QVERIFY(!sendAll->isEnabled() && !receive->isEnabled());
     QVERIFY(!twix.remoteMenu()->treeWidget()->isEnabled());
     QVERIFY(twix.localMenu()->treeWidget()->isEnabled());
+    // Each shortcut on one button: Alt+S sends all, the selected configuration has none.
+    QCOMPARE(sendAll->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+    QVERIFY(sendSelected->shortcut().isEmpty());
 }
 
 void TstVtl15CwgTwix::copiedPointPastesOntoAnother()

@@ -436,6 +436,48 @@ private slots:
         QCOMPARE(screen->dataRetrieval(), view.data());
     }
 
+    // A screenshot that cannot be copied (here a folder of its name stands in the target) is not
+    // lost: it stays in the temporary folder, the others are copied and the user is told.
+    void screenshotThatCannotBeCopiedIsKept()
+    {
+        liveStatus().setRecordingState(0);
+        m_answer = 0;
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R57")));
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        screen->startDataRetrieval();
+        QPointer<Vtl15IwvDataRetrieval> view = screen->dataRetrieval();
+        QVERIFY(view);
+
+        const QDir temporary(Vtl15CefTemporaryFilename::screenTempPath());
+        QVERIFY(temporary.mkpath("."));
+        QTemporaryDir target;
+        QVERIFY(writeFile(temporary.filePath("A.PNG"), "new A"));
+        QVERIFY(writeFile(temporary.filePath("B.PNG"), "new B"));
+        QVERIFY(QDir(target.path()).mkdir("A.PNG"));
+        QVERIFY(writeFile(QDir(target.filePath("A.PNG")).filePath("inside"), "kept"));
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            dialog.setDirectory(target.path());
+            dialog.selectFile(target.path());
+            return int(QDialog::Accepted);
+        });
+        m_answer = 1;
+        emit view->signalAccepted(Vtl15IwvDataRetrieval::TypeData_Screens);
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+            Vtl15CagFileDialogFactory::DialogRunner());
+
+        QCOMPARE(readFile(target.filePath("B.PNG")), QByteArray("new B"));
+        QCOMPARE(readFile(QDir(target.filePath("A.PNG")).filePath("inside")), QByteArray("kept"));
+        QCOMPARE(temporary.entryList({"*.PNG"}, QDir::Files), QStringList{"A.PNG"});
+        auto* notice = screen->findChild<Vtl15Cdg*>("screenshotsNotSavedMessage");
+        QVERIFY(notice);
+        QVERIFY(notice->html().contains("A.PNG"));
+        QVERIFY(!notice->html().contains("B.PNG"));
+        notice->accept();
+        QFile::remove(temporary.filePath("A.PNG"));
+    }
+
     void dataRetrievalPageKeepsTheDownload()
     {
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R35")));
