@@ -1,13 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
-    <name>Vtl::StartupUpdateCheck</name>
-    <message>
-        <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
-    </message>
-</context>
-<context>
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
@@ -2421,6 +2414,10 @@ colors</translation>
         <source>Updates settings</source>
         <translation>Updates settings</translation>
     </message>
+    <message>
+        <source>Default analyzer type:</source>
+        <translation>Default analyzer type:</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
@@ -2585,14 +2582,6 @@ colors</translation>
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +4920,18 @@ threshold P = 0</translation>
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>The settings of Configuration No. %1 could not be copied.</source>
+        <translation>The settings of Configuration No. %1 could not be copied.</translation>
+    </message>
+    <message>
+        <source>The copied settings could not be pasted onto Configuration No. %1.</source>
+        <translation>The copied settings could not be pasted onto Configuration No. %1.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
@@ -6151,6 +6152,14 @@ configuration</translation>
         <source>Configuration No.</source>
         <translation>Configuration No.</translation>
     </message>
+    <message>
+        <source>These screenshots could not be saved in %1:</source>
+        <translation>These screenshots could not be saved in %1:</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
@@ -6265,116 +6274,12 @@ Settings</translation>
         <translation>The update server could not be reached. Check the connection to the Internet.</translation>
     </message>
     <message>
-        <source>Tool bar</source>
-        <translation>Tool bar</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connect</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <source>&amp;Window</source>
-        <translation>&amp;Window</translation>
-    </message>
-    <message>
-        <source>Recording settings</source>
-        <translation>Recording settings</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Erase</translation>
-    </message>
-    <message>
-        <source>Analyzer settings</source>
-        <translation>Analyzer settings</translation>
-    </message>
-    <message>
-        <source>Live mode</source>
-        <translation>Live mode</translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>Control</translation>
-    </message>
-    <message>
-        <source>Analyzer database</source>
-        <translation>Analyzer database</translation>
-    </message>
-    <message>
-        <source>Program settings</source>
-        <translation>Program settings</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Disconnect</translation>
-    </message>
-    <message>
-        <source>Analyzer</source>
-        <translation>Analyzer</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation>Screenshot</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
         <source>Vantrel-manual-GB.pdf</source>
         <translation>Vantrel-manual-GB.pdf</translation>
-    </message>
-    <message>
-        <source>Data removal</source>
-        <translation>Data removal</translation>
-    </message>
-    <message>
-        <source>Startup window</source>
-        <translation>Startup window</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
@@ -6391,6 +6296,10 @@ Settings</translation>
     <message>
         <source>Updated default standard settings:</source>
         <translation>Updated default standard settings:</translation>
+    </message>
+    <message>
+        <source>Cannot access firmware directory</source>
+        <translation>Cannot access firmware directory</translation>
     </message>
 </context>
 <context>
@@ -7611,6 +7520,382 @@ values relative to</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfAnalysis</name>
+    <message>
+        <source>Graph colors</source>
+        <translation>Graph colors</translation>
+    </message>
+    <message>
+        <source>General colors</source>
+        <translation>General colors</translation>
+    </message>
+    <message>
+        <source>Measurements colors</source>
+        <translation>Measurements colors</translation>
+    </message>
+    <message>
+        <source>Events colors</source>
+        <translation>Events colors</translation>
+    </message>
+    <message>
+        <source>Line thickness</source>
+        <translation>Line thickness</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation>Voltage crest factor</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation>Current crest factor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation>Active power</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Reactive power</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Apparent power</translation>
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation>Distortion power</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Power factor</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>Active energy</source>
+        <translation>Active energy</translation>
+    </message>
+    <message>
+        <source>Reactive energy</source>
+        <translation>Reactive energy</translation>
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation>Apparent energy</translation>
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation>Voltage harmonics</translation>
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation>Current harmonics</translation>
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation>Phase angles between voltage and current harmonics</translation>
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation>Harmonics active power</translation>
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation>Harmonics reactive power</translation>
+    </message>
+    <message>
+        <source>Voltage DC component</source>
+        <translation>Voltage DC component</translation>
+    </message>
+    <message>
+        <source>Current DC component</source>
+        <translation>Current DC component</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance and symetrical components</source>
+        <translation>Voltage unbalance and symetrical components</translation>
+    </message>
+    <message>
+        <source>Current unbalance and symetrucal components</source>
+        <translation>Current unbalance and symetrucal components</translation>
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation>Short term flicker severity Pst</translation>
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation>Long term flicker severity Plt</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfAnalysisEvents</name>
+    <message>
+        <source>Swells</source>
+        <translation>Swells</translation>
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation>Dips</translation>
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation>Voltage crest factor</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance</source>
+        <translation>Voltage unbalance</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation>Current crest factor</translation>
+    </message>
+    <message>
+        <source>Current unbalance</source>
+        <translation>Current unbalance</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Power factor</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation>Active power</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Reactive power</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Apparent power</translation>
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation>Distortion power</translation>
+    </message>
+    <message>
+        <source>Active energy</source>
+        <translation>Active energy</translation>
+    </message>
+    <message>
+        <source>Reactive energy</source>
+        <translation>Reactive energy</translation>
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation>Apparent energy</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation>Voltage harmonics</translation>
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation>Current harmonics</translation>
+    </message>
+    <message>
+        <source>Rapid voltage changes</source>
+        <translation>Rapid voltage changes</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfAnalysisGeneral</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation>Waveforms</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfAnalysisPlot</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation>Voltage crest factor</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation>Current crest factor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation>Active power</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Reactive power</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Apparent power</translation>
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation>Distortion power</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Power factor</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>Active energy</source>
+        <translation>Active energy</translation>
+    </message>
+    <message>
+        <source>Reactive energy</source>
+        <translation>Reactive energy</translation>
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation>Apparent energy</translation>
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation>Voltage harmonics</translation>
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation>Current harmonics</translation>
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation>Phase angles between voltage and current harmonics</translation>
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation>Harmonics active power</translation>
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation>Harmonics reactive power</translation>
+    </message>
+    <message>
+        <source>Voltage DC component</source>
+        <translation>Voltage DC component</translation>
+    </message>
+    <message>
+        <source>Current DC component</source>
+        <translation>Current DC component</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance and symetrical components</source>
+        <translation>Voltage unbalance and symetrical components</translation>
+    </message>
+    <message>
+        <source>Current unbalance and symetrical components</source>
+        <translation>Current unbalance and symetrical components</translation>
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation>Short term flicker severity Pst</translation>
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation>Long term flicker severity Plt</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
@@ -8774,6 +9059,133 @@ recording time</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwsMain</name>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Portuguese / Brazil</source>
+        <translation>Portuguese / Brazil</translation>
+    </message>
+    <message>
+        <source>Startup window</source>
+        <translation>Startup window</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation>Live mode</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation>Analyzer settings</translation>
+    </message>
+    <message>
+        <source>Data removal</source>
+        <translation>Data removal</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Program settings</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>On-line update</source>
+        <translation>On-line update</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>Close All</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
     </message>
 </context>
 <context>
@@ -10091,6 +10503,17 @@ recording time</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::StartupUpdateCheck</name>
+    <message>
+        <source>DOWNLOADING_FIRMWARE</source>
+        <translation>Downloading firmware</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -2406,6 +2406,10 @@ colors</source>
         <source>Updates settings</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Default analyzer type:</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
@@ -2569,14 +2573,6 @@ colors</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4914,6 +4910,18 @@ threshold P = 0</source>
         <source>Paste</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The settings of Configuration No. %1 could not be copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The copied settings could not be pasted onto Configuration No. %1.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
@@ -6129,6 +6137,14 @@ configuration</source>
         <source>Configuration No.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>These screenshots could not be saved in %1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
@@ -6222,115 +6238,11 @@ Settings</source>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
-        <source>Tool bar</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Window</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recording settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Analyzer settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Live mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Analyzer database</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Program settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Analyzer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Screenshot</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Help</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data removal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Startup window</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -6347,6 +6259,26 @@ Settings</source>
     </message>
     <message>
         <source>Updated default standard settings:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot access firmware directory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ONLINE_UPDATES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UPDATE_NOT_NEEDED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UPDATE_FAILED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UPDATE_NOT_CONNECTED</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7563,6 +7495,382 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfAnalysis</name>
+    <message>
+        <source>Graph colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>General colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line thickness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage DC component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current DC component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance and symetrical components</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current unbalance and symetrucal components</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfAnalysisEvents</name>
+    <message>
+        <source>Swells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rapid voltage changes</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfAnalysisGeneral</name>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfAnalysisPlot</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage DC component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current DC component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance and symetrical components</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current unbalance and symetrical components</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short term flicker severity Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Long term flicker severity Plt</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
@@ -8718,6 +9026,133 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwsMain</name>
+    <message>
+        <source>French</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Portuguese / Brazil</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data removal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Program settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On-line update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -10034,6 +10469,17 @@ recording time</source>
     <name>Vtl::RegistrationTimeline</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::StartupUpdateCheck</name>
+    <message>
+        <source>DOWNLOADING_FIRMWARE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>
