@@ -226,9 +226,13 @@ Status Vtl15CeimOscillograms::import(quint64 capacity)
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimOscillograms::import(quint64)";
     if (!m_archive)
         return Status_ArgumentInvalid;
-    // Without the sample counts of a period no record can be cut or stored.
-    if (m_layoutStatus != Status_Ok)
-        return Status_OperationError;
+    // Without the sample counts of a period no record can be cut, stored or shown: the
+    // recording's other data are imported all the same.
+    if (m_layoutStatus != Status_Ok) {
+        qWarning() << "No oscillogram layout for the recording's analyzer type; oscillograms"
+                   << "not imported" << m_layoutStatus;
+        return Status_Ok;
+    }
     m_queue.clear();
     QByteArray data;
     Vtl15CmtDateTime day;

@@ -55,9 +55,10 @@ public:
     // The next record part, joined and split as the class says.
     Status nextRecord(QByteArray& data, Vtl15CmtDateTime& day);
 
-    // Both passes with a store of capacity bytes. Status_Ok without a record (nothing is
-    // written then); otherwise the first failure of the reader (not the end of the data), the
-    // store or Status_OperationError for an empty record or an analyzer type without a layout.
+    // Both passes with a store of capacity bytes. Status_Ok without a record or for an analyzer
+    // type without an oscillogram layout (nothing is written then, the latter with a warning);
+    // otherwise the first failure of the reader (not the end of the data), the store or
+    // Status_OperationError for an empty record.
     Status import(quint64 capacity);
 
     // The parts of one record: none (the record is damaged, its size is not what its masks and

@@ -305,8 +305,8 @@ void TestOscillograms::import_data()
         << QVector<QByteArray>{a, sized} << false << false << Status_Ok << 1
         << QStringList{"RUV " + QString::number(a.size()), "RUV " + QString::number(a.size())}
         << quint8(5);
-    QTest::newRow("analyzer type without a layout")
-        << QVector<QByteArray>{a} << false << false << Status_OperationError << -1 << QStringList()
+    QTest::newRow("analyzer type without a layout: nothing stored")
+        << QVector<QByteArray>{a} << false << false << Status_Ok << -1 << QStringList()
         << quint8(7);
 }
 
@@ -326,8 +326,11 @@ void TestOscillograms::import()
     if (dataEntryTaken)
         QCOMPARE(archive.addEntry(oscillogramDataEntryName(), 4, false), Status_Ok);
     QStringList reported;
-    if (analyzer == 7)
+    if (analyzer == 7) {
         QTest::ignoreMessage(QtWarningMsg, "Unknown analyzer type!");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^No oscillogram layout for the recording's"));
+    }
     ListedRecords reader(&archive, 0, records, &reported, analyzer);
     if (secondPassExtra)
         reader.m_secondPassExtra = {body(0x03FC, 36002000, 200)};
@@ -339,6 +342,7 @@ void TestOscillograms::import()
     QCOMPARE(reported, reports);
     if (stored < 0) {
         QVERIFY(status != Status_Ok || !archive.entryNames().contains(oscillogramIndexEntryName()));
+        QVERIFY(status != Status_Ok || !archive.entryNames().contains(oscillogramDataEntryName()));
         return;
     }
     QCOMPARE(archive.readEntry(oscillogramIndexEntryName()).size(), 16 * stored);
