@@ -19,7 +19,6 @@ public:
     static constexpr int kVovV2Bytes = 30;
     static constexpr int kPqaV45HeaderBytes = 24;
     static constexpr int kPqaV2HeaderBytes = 23;
-    static constexpr int kRuvPeriodBytes = 256;
 
     // Ticks of ms (milliseconds since 1970) after the midnight of dayStartMs, biased.
     static quint32 biased(qint64 ms, qint64 dayStartMs);

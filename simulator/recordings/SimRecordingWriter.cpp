@@ -37,10 +37,12 @@ constexpr quint8 kVoltageMeasureType = 0;
 // measure type 0).
 constexpr quint8 kPerPhaseVoltageEventType = 38;
 constexpr quint8 kFirstPhaseBit = 32;
-// Oscillograms: 10 periods of 20 ms, 128 samples of 16 bits per period and channel.
+// Oscillograms: 10 periods of 20 ms, 2048 signed 8-bit samples per channel spread evenly over
+// them, so that the periods hold 205, 205, 204, 205, 205, 205, 205, 204, 205 and 205 samples, as
+// the analyzers of this family record them at 50 Hz.
 constexpr qint64 kOscillogramMs = 200;
-constexpr int kOscillogramPeriods = 10;
-constexpr int kSamplesPerPeriod = 128;
+constexpr int kOscillogramSamples = 2048;
+constexpr float kOscillogramSampleVolts = 400.0f / 127.0f;
 constexpr quint8 kVoltageChannels = 0x07;
 // The period word: the record-valid bit (0) and the ten periods of the window, period i at bit
 // 13 - i (bits 13 down to 4).
@@ -93,6 +95,22 @@ QByteArray voltageSamples(const SimRecordingSignal& signal, qint64 fromUs, int c
             const qint64 us = fromUs + qint64(std::floor(double(i) * 1e6 / samplesPerSecond));
             const double units = std::round(signal.voltsAt(phase, us) / kSampleVolts);
             SimRecordingRecords::putU16(bytes, at, quint16(qint16(units)));
+        }
+    }
+    return bytes;
+}
+
+// Each channel's run of one oscillogram: sample i at (i + 1) / 2048 of the 200 ms after fromUs,
+// where the import's reader puts it.
+QByteArray oscillogramSamples(const SimRecordingSignal& signal, qint64 fromUs)
+{
+    QByteArray bytes(SimRecordingSignal::kPhases * kOscillogramSamples, '\0');
+    int at = 0;
+    for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase) {
+        for (int i = 0; i < kOscillogramSamples; ++i, ++at) {
+            const qint64 us = fromUs + (i + 1) * kOscillogramMs * 1000 / kOscillogramSamples;
+            const double units = std::round(signal.voltsAt(phase, us) / kOscillogramSampleVolts);
+            bytes[at] = char(qint8(qBound(-127.0, units, 127.0)));
         }
     }
     return bytes;
@@ -252,17 +270,16 @@ QByteArray SimRecordingWriter::ruv(const SimRecordingSignal& signal, const Plan&
 {
     const qint64 start = dayStart(day);
     QByteArray bytes;
-    const QVector<float> scales(SimRecordingSignal::kPhases, kSampleVolts);
+    const QVector<float> scales(SimRecordingSignal::kPhases, kOscillogramSampleVolts);
     for (const SimDisturbance& d : signal.disturbances()) {
         if (!inDay(d.beginMs, start) || !inDay(d.beginMs + kOscillogramMs, start)
             || d.beginMs < plan.beginMs || d.beginMs + kOscillogramMs > plan.endMs)
             continue;
-        bytes += SimRecordingRecords::ruv(
-            0, kVoltageChannels, kOscillogramPeriodWord,
-            SimRecordingRecords::biased(d.beginMs, start),
-            SimRecordingRecords::biased(d.beginMs + kOscillogramMs, start), scales,
-            voltageSamples(signal, d.beginMs * 1000, kOscillogramPeriods * kSamplesPerPeriod,
-                           kSamplesPerPeriod * SimRecordingSignal::kFrequencyHz));
+        bytes +=
+            SimRecordingRecords::ruv(0, kVoltageChannels, kOscillogramPeriodWord,
+                                     SimRecordingRecords::biased(d.beginMs, start),
+                                     SimRecordingRecords::biased(d.beginMs + kOscillogramMs, start),
+                                     scales, oscillogramSamples(signal, d.beginMs * 1000));
     }
     return bytes;
 }

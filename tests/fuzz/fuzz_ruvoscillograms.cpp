@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             &context, &Vtl15::Vtl15ImimImportContex::signalProgressInfo, &context,
             [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
             Qt::DirectConnection);
-        Vtl15::Vtl15CeimRUVOscillograms importer(&context, quint8(size % 3));
+        // The 205/204 (R35) and the 256 (R26) record sizes, at each frequency code.
+        Vtl15::Vtl15CeimRUVOscillograms importer(&context, quint8(size % 6 < 3 ? 5 : 2),
+                                                 quint8(size % 3));
         if (importer.run() == Vtl15::Status_Ok) {
             Vtl15::Vtl15CestOscillogramsMetaDataReader reader(archive);
             if (reader.open() == Vtl15::Status_Ok) {

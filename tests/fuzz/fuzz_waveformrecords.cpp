@@ -158,7 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             writeAll(rms, records[0], size % 2 ? 3 : 0);
         }
         {
-            Vtl15::Vtl15CestOscillogramsStorageWriter oscillograms(archive, kLimit);
+            // Both record sizes: 205/204 samples a period (type 0) and 256 (the R26 family).
+            Vtl15::WaveformLayout layout;
+            Vtl15::oscillogramRecordLayout(size % 4 < 2 ? 0 : 2, 0, layout);
+            Vtl15::Vtl15CestOscillogramsStorageWriter oscillograms(archive, kLimit, layout);
             writeAll(oscillograms, records[1]);
         }
         writeSignals(archive, records[2]);

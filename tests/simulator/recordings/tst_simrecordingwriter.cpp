@@ -300,7 +300,8 @@ private slots:
     void oscillogramsCarryTheWaveOfEachDisturbance()
     {
         const QByteArray ruv = SimRecordingWriter::ruv(signal(), dayPlan(), kDay);
-        const int bodyBytes = 12 + 3 * 4 + 3 * 10 * 256;
+        // 2048 samples a channel: the ten periods of 205 or 204 samples of the 50 Hz layout.
+        const int bodyBytes = 12 + 3 * 4 + 3 * 2048;
         QCOMPARE(ruv.size(), 2 * (5 + bodyBytes));
         QCOMPARE(ruv.left(2), QByteArray("WA"));
         QCOMPARE(int(qFromLittleEndian<quint16>(ruv.constData() + 2)), 5 + bodyBytes);
@@ -314,10 +315,11 @@ private slots:
         // 200 ms, within the 41 to 960 ms an oscillogram may last.
         QCOMPARE(header.endTick() - header.startTick(), 2000u);
         QCOMPARE(header.startTick(), 0x80000000u + 72002500u);
-        // The first dip sample of L1 lies on the 115 V wave: sample 32 is a quarter period.
+        // The first dip sample of L1 lies on the 115 V wave: sample 50 lies at (50 + 1) / 2048
+        // of 200 ms, next to a quarter period.
         const float scale = f32(ruv, 5 + 12);
-        const qint16 peak = qFromLittleEndian<qint16>(ruv.constData() + 5 + 24 + 2 * 32);
-        QVERIFY(qAbs(qAbs(peak * scale) - 115.0f * float(M_SQRT2)) < 0.1f);
+        const qint8 peak = qint8(ruv.at(5 + 24 + 50));
+        QVERIFY(qAbs(qAbs(peak * scale) - 115.0f * float(M_SQRT2)) <= scale / 2 + 0.01f);
     }
 
     void rmsSignalAndTransientRecordsPassTheirHeadChecks()

@@ -17,6 +17,7 @@ constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 constexpr quint32 kTickBias = 0x80000000u;
 constexpr quint16 kCarriesPeriods = 0x4000;
 constexpr quint16 kSecondCarriedPeriod = 0x8000;
+constexpr int kChannelMaskAt = 1;
 constexpr int kPeriodWordAt = 2;
 constexpr int kStartAt = 4;
 constexpr int kEndAt = 8;
@@ -61,14 +62,35 @@ bool carriedPeriodBits(quint16 word, quint8 nominalFrequency, quint8& bits)
     return false;
 }
 
+// The previous window with the carried periods of the same channels: each channel's run is
+// followed by its carried samples, so that every channel keeps one run of its periods in period
+// order, as the reader takes them.
+QByteArray joined(const QByteArray& previous, const QByteArray& carried,
+                  const WaveformLayout& layout)
+{
+    const Vtl15CeimRUVRecordHeader header(reinterpret_cast<const uchar*>(previous.constData()));
+    const int channels = int(header.channelCount());
+    const int head = Vtl15CeimRUVRecordHeader::kHeaderBytes + 4 * channels;
+    const int ownRun = int(samplesInMask(layout, periodWord(previous)));
+    const int carriedRun = int(samplesInMask(layout, periodWord(carried)));
+    QByteArray bytes = previous.left(head);
+    bytes.reserve(head + channels * (ownRun + carriedRun));
+    for (int channel = 0; channel < channels; ++channel) {
+        bytes += previous.mid(head + channel * ownRun, ownRun);
+        bytes += carried.mid(head + channel * carriedRun, carriedRun);
+    }
+    return bytes;
+}
+
 } // namespace
 
-Vtl15CeimOscillograms::Vtl15CeimOscillograms(Vtl15CeaArchiverTRVAR20* archive,
+Vtl15CeimOscillograms::Vtl15CeimOscillograms(Vtl15CeaArchiverTRVAR20* archive, quint8 analyzerType,
                                              quint8 nominalFrequency, Report report)
     : m_archive(archive)
     , m_nominalFrequency(nominalFrequency)
     , m_report(std::move(report))
 {
+    m_layoutStatus = oscillogramRecordLayout(analyzerType, nominalFrequency, m_layout);
 }
 
 Vtl15CeimOscillograms::~Vtl15CeimOscillograms() = default;
@@ -101,34 +123,38 @@ Vtl15CmtDateTimeRange Vtl15CeimOscillograms::spanOf(Vtl15CmtDateTime start, Vtl1
     return Vtl15CmtDateTimeRange(start, end);
 }
 
-QVector<Vtl15CeimOscillograms::Part>
-Vtl15CeimOscillograms::split(const QByteArray& data, Vtl15CmtDateTime day, quint8 nominalFrequency)
+QVector<Vtl15CeimOscillograms::Part> Vtl15CeimOscillograms::split(const QByteArray& data,
+                                                                  Vtl15CmtDateTime day,
+                                                                  quint8 nominalFrequency,
+                                                                  const WaveformLayout& layout)
 {
     if (data.size() < Vtl15CeimRUVRecordHeader::kHeaderBytes)
         return {};
     const quint16 word = periodWord(data);
-    if (!(word & kCarriesPeriods) && (word & kSecondCarriedPeriod)) {
+    const bool carries = (word & kCarriesPeriods) != 0;
+    if (!carries && (word & kSecondCarriedPeriod)) {
         qWarning() << "Invalid data!";
+        return {};
+    }
+    quint8 bits = 0;
+    if (carries && !carriedPeriodBits(word, nominalFrequency, bits)) {
+        qWarning() << "Invalid frequency";
         return {};
     }
     const Vtl15CeimRUVRecordHeader header(reinterpret_cast<const uchar*>(data.constData()));
     const int channels = int(header.channelCount());
-    const int carried = int(header.precedingPeriodCount()) * Vtl15CeimRUVRecordHeader::kPeriodBytes;
-    const int own = int(header.regularPeriodCount()) * Vtl15CeimRUVRecordHeader::kPeriodBytes;
+    // The carried periods are the periods their bits name in the part before the record.
+    const int carried = carries ? int(samplesInMask(layout, bits)) : 0;
+    const int own = int(samplesInMask(layout, word));
     const int head = Vtl15CeimRUVRecordHeader::kHeaderBytes + 4 * channels;
     // A body of another size than its masks announce cannot be cut into channels, and the store
     // would refuse it.
-    if (data.size() != head + channels * (carried + own)) {
+    if (qint64(data.size()) != qint64(head) + qint64(channels) * (carried + own)) {
         qWarning() << "Invalid data!";
         return {};
     }
-    if (!(word & kCarriesPeriods))
+    if (!carries)
         return {Part(data, day)};
-    quint8 bits = 0;
-    if (!carriedPeriodBits(word, nominalFrequency, bits)) {
-        qWarning() << "Invalid frequency";
-        return {};
-    }
 
     const Vtl15CmtDateTime start = tickTime(day, field(data, kStartAt));
     const Vtl15CmtDateTime end = tickTime(day, field(data, kEndAt));
@@ -158,7 +184,7 @@ Status Vtl15CeimOscillograms::nextRecord(QByteArray& data, Vtl15CmtDateTime& day
         const Status status = readRecord(record, recordDay);
         if (status != Status_Ok)
             return status;
-        m_queue = split(record, recordDay, m_nominalFrequency);
+        m_queue = split(record, recordDay, m_nominalFrequency, m_layout);
         // A record that cannot be split is skipped, not the end of the import.
         if (m_queue.isEmpty())
             report(reportText(), quint64(record.size()));
@@ -167,7 +193,7 @@ Status Vtl15CeimOscillograms::nextRecord(QByteArray& data, Vtl15CmtDateTime& day
         QByteArray record;
         Vtl15CmtDateTime recordDay;
         if (readRecord(record, recordDay) == Status_Ok) {
-            QVector<Part> parts = split(record, recordDay, m_nominalFrequency);
+            QVector<Part> parts = split(record, recordDay, m_nominalFrequency, m_layout);
             if (parts.isEmpty())
                 report(reportText(), quint64(record.size()));
             if (parts.size() == 2) {
@@ -176,14 +202,12 @@ Status Vtl15CeimOscillograms::nextRecord(QByteArray& data, Vtl15CmtDateTime& day
                 const quint8 ownBits = quint8(previous.first.at(kPeriodWordAt));
                 const quint8 joinedBits = quint8(carried.first.at(kPeriodWordAt));
                 // Joined only when the previous record is the window that ends where this one
-                // starts and does not hold those periods already.
+                // starts, records the same channels and does not hold those periods already.
                 if (tickTime(carried.second, field(carried.first, kEndAt))
                         == tickTime(previous.second, field(previous.first, kEndAt))
+                    && previous.first.at(kChannelMaskAt) == carried.first.at(kChannelMaskAt)
                     && (ownBits & joinedBits & 0xFC) == 0) {
-                    const Vtl15CeimRUVRecordHeader header(
-                        reinterpret_cast<const uchar*>(carried.first.constData()));
-                    previous.first += carried.first.mid(Vtl15CeimRUVRecordHeader::kHeaderBytes
-                                                        + 4 * int(header.channelCount()));
+                    previous.first = joined(previous.first, carried.first, m_layout);
                     previous.first[kPeriodWordAt] = char(ownBits | joinedBits);
                     parts.removeFirst();
                 }
@@ -202,6 +226,13 @@ Status Vtl15CeimOscillograms::import(quint64 capacity)
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimOscillograms::import(quint64)";
     if (!m_archive)
         return Status_ArgumentInvalid;
+    // Without the sample counts of a period no record can be cut, stored or shown: the
+    // recording's other data are imported all the same.
+    if (m_layoutStatus != Status_Ok) {
+        qWarning() << "No oscillogram layout for the recording's analyzer type; oscillograms"
+                   << "not imported" << m_layoutStatus;
+        return Status_Ok;
+    }
     m_queue.clear();
     QByteArray data;
     Vtl15CmtDateTime day;
@@ -210,7 +241,7 @@ Status Vtl15CeimOscillograms::import(quint64 capacity)
     if (status == Status_EndOfFile)
         return Status_Ok;
 
-    Vtl15CestOscillogramsStorageWriter store(*m_archive, capacity);
+    Vtl15CestOscillogramsStorageWriter store(*m_archive, capacity, m_layout);
     const Status begun = store.beginData();
     if (begun != Status_Ok)
         return begun;

@@ -1,5 +1,6 @@
 #include "Vtl15CeimR26RUVOscillograms.h"
 
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CeimRawDataFeederFactory.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15IeimRawDataFeeder.h"
@@ -58,7 +59,8 @@ void append(QByteArray& bytes, quint32 value)
 
 Vtl15CeimR26RUVOscillograms::Vtl15CeimR26RUVOscillograms(Vtl15CmimArchiveImportContex* context,
                                                          quint8 nominalFrequency)
-    : Vtl15CeimOscillograms(context ? context->destinationArchive() : nullptr, nominalFrequency,
+    : Vtl15CeimOscillograms(context ? context->destinationArchive() : nullptr,
+                            quint8(AnalyzerType_R26), nominalFrequency,
                             [context](const QString& text, quint64 bytes) {
                                 if (context)
                                     context->error(text, bytes);

@@ -34,8 +34,9 @@ float floatAt(const uchar* at)
 } // namespace
 
 Vtl15CeimRUVOscillograms::Vtl15CeimRUVOscillograms(Vtl15CmimArchiveImportContex* context,
-                                                   quint8 nominalFrequency)
-    : Vtl15CeimOscillograms(context ? context->destinationArchive() : nullptr, nominalFrequency,
+                                                   quint8 analyzerType, quint8 nominalFrequency)
+    : Vtl15CeimOscillograms(context ? context->destinationArchive() : nullptr, analyzerType,
+                            nominalFrequency,
                             [context](const QString& text, quint64 bytes) {
                                 if (context)
                                     context->error(text, bytes);

@@ -27,8 +27,9 @@ public:
 
     // Reads the clock jumps from the context's archive ("ths", written by the time-zone step)
     // and makes the feeder; reports "EMPTY_RUV" once when the range holds empty files. The
-    // context must outlive the importer.
-    Vtl15CeimRUVOscillograms(Vtl15CmimArchiveImportContex* context, quint8 nominalFrequency);
+    // context must outlive the importer; analyzerType and nominalFrequency are the recording's.
+    Vtl15CeimRUVOscillograms(Vtl15CmimArchiveImportContex* context, quint8 analyzerType,
+                             quint8 nominalFrequency);
     ~Vtl15CeimRUVOscillograms() override;
 
     // Status_ArgumentInvalid without a feeder; else the import with the files' size as the

@@ -10,7 +10,7 @@ namespace Vtl15 {
 
 namespace {
 
-WaveformSubFileWriter::Layout oscillogramLayout()
+WaveformSubFileWriter::Layout entryLayout()
 {
     WaveformSubFileWriter::Layout layout;
     layout.headerBytes = Vtl15CestOscillogramsStorageWriter::kHeaderBytes;
@@ -26,8 +26,9 @@ WaveformSubFileWriter::Layout oscillogramLayout()
 } // namespace
 
 Vtl15CestOscillogramsStorageWriter::Vtl15CestOscillogramsStorageWriter(
-    Vtl15CeaArchiverTRVAR20& archive, quint64 dataLimit)
-    : WaveformSubFileWriter(archive, dataLimit, oscillogramLayout())
+    Vtl15CeaArchiverTRVAR20& archive, quint64 dataLimit, const WaveformLayout& layout)
+    : WaveformSubFileWriter(archive, dataLimit, entryLayout())
+    , m_layout(layout)
 {
 }
 
@@ -36,8 +37,8 @@ bool Vtl15CestOscillogramsStorageWriter::expectedPayload(const uchar* header, qu
 {
     const Vtl15CeimRUVRecordHeader view(header);
     const quint64 channels = view.channelCount();
-    const quint64 periods = view.regularPeriodCount() + view.precedingPeriodCount();
-    bytes = 4 * channels + channels * periods * kPeriodBytes;
+    const quint16 periodMask = qFromLittleEndian<quint16>(header + 2);
+    bytes = 4 * channels + channels * samplesInMask(m_layout, periodMask);
     return true;
 }
 

@@ -175,4 +175,25 @@ quint64 samplesOf(const WaveformLayout& layout, int i)
     return quint64(qMax<qint16>(0, layout.periodTable[std::size_t(13 - i)]));
 }
 
+quint64 samplesInMask(const WaveformLayout& layout, quint16 periodMask)
+{
+    quint64 sum = 0;
+    for (int bit = 2; bit <= 13; ++bit) {
+        if ((periodMask >> bit) & 1)
+            sum += quint64(qMax<qint16>(0, layout.periodTable[std::size_t(bit)]));
+    }
+    return sum;
+}
+
+Status oscillogramRecordLayout(quint8 analyzerType, quint8 frequencyCode, WaveformLayout& layout)
+{
+    // The R26 family records 256 samples in every slot its period word names, whatever the
+    // frequency: its twelve-period table.
+    if (analyzerType == kR26 && frequencyCode <= 2)
+        return oscillogramLayout(kR26, 1, 0, 0, layout);
+    // An analyzer records its 200 ms windows also when the point is a "DC" one; only what is
+    // shown around an event has no layout there.
+    return oscillogramLayout(analyzerType, frequencyCode == 2 ? 0 : frequencyCode, 0, 0, layout);
+}
+
 } // namespace Vtl15

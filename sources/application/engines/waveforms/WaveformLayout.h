@@ -47,5 +47,14 @@ quint64 samplesUpTo(const WaveformLayout& layout, int i);
 quint64 totalSamples(const WaveformLayout& layout);
 // Samples of period i (0 for a period the layout has not).
 quint64 samplesOf(const WaveformLayout& layout, int i);
+// Samples of the periods whose bits (2 to 13, bit 13 - i for period i) are set in a period mask;
+// the other bits count nothing. The bytes of one channel's run in an oscillogram record.
+quint64 samplesInMask(const WaveformLayout& layout, quint16 periodMask);
+
+// The sample counts an analyzer of the type records per period slot of its records: for the R26
+// family 256 in each of the twelve slots at any frequency code, for the others the period table
+// of the oscillogram layout at the code ("DC" records as at "50Hz"); no event periods. Status
+// and warnings as oscillogramLayout.
+Status oscillogramRecordLayout(quint8 analyzerType, quint8 frequencyCode, WaveformLayout& layout);
 
 } // namespace Vtl15

@@ -1,5 +1,7 @@
 #include "Vtl15CeimR26AnalysisOscillograms.h"
 
+#include "Vtl15AnalyzerType.h"
+
 #include "Vtl15CmimSqlImportContex.h"
 
 #include <QtCore/QDebug>
@@ -72,7 +74,8 @@ void appendWord(QByteArray& out, quint32 value, int bytes)
 
 Vtl15CeimR26AnalysisOscillograms::Vtl15CeimR26AnalysisOscillograms(
     Vtl15CmimSqlImportContex* context, quint8 nominalFrequency)
-    : Vtl15CeimOscillograms(context ? context->destinationArchive() : nullptr, nominalFrequency,
+    : Vtl15CeimOscillograms(context ? context->destinationArchive() : nullptr,
+                            quint8(AnalyzerType_R26), nominalFrequency,
                             [context](const QString& text, quint64 bytes) {
                                 if (context)
                                     context->error(text, bytes);

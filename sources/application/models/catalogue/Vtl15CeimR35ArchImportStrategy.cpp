@@ -230,7 +230,11 @@ Status Vtl15CeimR35ArchImportStrategy::importOscillograms()
     const Status read = recordedPoint(point);
     if (read != Status_Ok)
         return read;
-    return Vtl15CeimRUVOscillograms(&context(), point.general().nominalFrequencyCode()).run();
+    // The recorded analyzer type says how many samples each period of a record holds.
+    const int type = point.general().analyzerType();
+    return Vtl15CeimRUVOscillograms(&context(), type < 0 || type > 255 ? quint8(255) : quint8(type),
+                                    point.general().nominalFrequencyCode())
+        .run();
 }
 
 int Vtl15CeimR35ArchImportStrategy::recordedAnalyzerType()

@@ -43,7 +43,10 @@ void write(Writer& writer, const QByteArray& record)
 
 void addOscillograms(WaveformRecords& w)
 {
-    Vtl15CestOscillogramsStorageWriter writer(*w.archive, 1 << 20);
+    // 256 samples a period, as the R26 family records them.
+    WaveformLayout sizes;
+    oscillogramRecordLayout(2, 0, sizes);
+    Vtl15CestOscillogramsStorageWriter writer(*w.archive, 1 << 20, sizes);
     write(writer, WaveformRecords::oscillogram(kTen, kTen + 2000, 0x11, 0x3FF1));
 }
 

@@ -174,7 +174,8 @@ void TestRUVOscillograms::records()
         [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
         Qt::DirectConnection);
 
-    Vtl15CeimRUVOscillograms importer(&context, 0);
+    // The records above hold 256 samples a period: the sizes of analyzer type 2.
+    Vtl15CeimRUVOscillograms importer(&context, 2, 0);
     QCOMPARE(Vtl15CeimRUVOscillograms::progressSize(&context), quint64(2 * file.size()));
     QCOMPARE(statusToString(importer.run()), statusToString(Status_Ok));
     QCOMPARE(reported, reports);

@@ -50,9 +50,12 @@ QByteArray record(quint64 r, quint16 periods = kAllPeriods, float scale = 0.5f,
     return bytes;
 }
 
+// The records above hold 256 samples a period, as the R26 family records them.
 void write(WaveformRecords& w, const QVector<QByteArray>& records)
 {
-    Vtl15CestOscillogramsStorageWriter writer(*w.archive, 1 << 22);
+    WaveformLayout sizes;
+    QCOMPARE(oscillogramRecordLayout(2, 0, sizes), Status_Ok);
+    Vtl15CestOscillogramsStorageWriter writer(*w.archive, 1 << 22, sizes);
     QCOMPARE(writer.beginData(), Status_Ok);
     for (const QByteArray& r : records)
         QCOMPARE(

@@ -35,6 +35,7 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
+#include "Vtl15CestWaveformMetaDataReader.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryDateInfo.h"
 #include "Vtl15CmgValueMacroType.h"
@@ -340,6 +341,13 @@ void TstR35RecordingImport::importsTheRecordedData()
             QVERIFY(reader->isAvailable(l1, late));
             const Vtl15SmgrDots dots = reader->read(l1, late, false);
             QVERIFY(!dots.isEmpty());
+            // The R35 records 205 or 204 samples a period: read in those periods, every sample
+            // lies on the recorded wave of its channel (within half a step of 400 / 127 V).
+            const quint8 phase = Vtl15CestWaveformMetaDataReader::channelBit(l1);
+            QVERIFY(phase < 3);
+            for (const Vtl15SmgrDot& dot : dots)
+                QVERIFY2(qAbs(dot.y - signal.voltsAt(phase, dot.x / 1000)) < 2.0,
+                         qPrintable(QStringLiteral("%1 V at %2 ns").arg(dot.y).arg(dot.x)));
             QVERIFY(dots.first().x >= qint64(begin.nanoseconds()));
             QVERIFY(dots.last().x
                     <= qint64((begin + Vtl15CmtDateTimeSpan::fromMilliseconds(200)).nanoseconds()));

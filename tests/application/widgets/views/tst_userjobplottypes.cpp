@@ -4,7 +4,8 @@
 // sources: point 1 read from the registered simulator over TCP, and a memory card taken out of an
 // analyzer and put into a card reader. The measurements' time plot, harmonics and
 // interharmonics, the events' waveform, value/duration and ANSI/CBEMA plots (and two
-// oscillograms side by side where an event has them) each open in their plot window, zoom in
+// oscillograms side by side where an event has them; the oscillogram holds the recorded 50 Hz
+// wave in the R35's 205/204 samples a period) each open in their plot window, zoom in
 // with the zoom slider's button and out again, pan with the scroll bar, show their markers with
 // their read-out, and print through the print dialog to a PDF of one page whose picture holds
 // the plot.
@@ -17,9 +18,11 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrReportAdditionalData.h"
 #include "Vtl15CegrGraph.h"
+#include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmgZoom.h"
 #include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -427,6 +430,55 @@ private:
         return nullptr;
     }
 
+    // The oscillogram window the waveform action opens (beside the RMS values' window) holds
+    // the recorded wave: the R35 records 2048 samples a channel over ten periods (205 or 204 a
+    // period), so its samples lie 200 ms / 2048 apart, and the 50 Hz wave rises through zero
+    // every 20 ms.
+    static void verifyRecordedWave()
+    {
+        const Vtl15CmstOscillogramPlotModel* line = nullptr;
+        for (const auto& shown : shownPlots()) {
+            auto* oscillograms = dynamic_cast<Vtl15CegrGraphAnalysisOscillograms*>(shown.second);
+            if (!oscillograms)
+                continue;
+            // A long event shows its begin's and its end's records side by side.
+            auto* dual = qobject_cast<Vtl15CegrGraphAnalysisDualOscillograms*>(oscillograms);
+            Vtl15CegrGraphAnalysisOscillograms::Series series =
+                dual ? dual->firstSeries() + dual->secondSeries() : oscillograms->series();
+            for (const auto& model : series) {
+                const auto* candidate =
+                    dynamic_cast<const Vtl15CmstOscillogramPlotModel*>(model.data());
+                if (candidate && (!line || candidate->dots().size() > line->dots().size()))
+                    line = candidate;
+            }
+        }
+        QVERIFY(line);
+        const QVector<Vtl15SmgrDot>& dots = line->dots();
+        QVERIFY2(dots.size() >= 2 * 205, qPrintable(QString::number(dots.size())));
+        constexpr qint64 kSampleNs = 200000000 / 2048;
+        constexpr qint64 kPeriodNs = 20000000;
+        int evenlySpaced = 0;
+        QVector<qint64> rising;
+        for (int i = 1; i < dots.size(); ++i) {
+            const qint64 step = dots[i].x - dots[i - 1].x;
+            if (qAbs(step - kSampleNs) <= 1)
+                ++evenlySpaced;
+            if (step < 2 * kSampleNs && dots[i - 1].y < 0 && dots[i].y >= 0)
+                rising.append(dots[i].x);
+        }
+        QVERIFY2(evenlySpaced >= dots.size() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2").arg(evenlySpaced).arg(dots.size())));
+        int periods = 0;
+        for (int i = 1; i < rising.size(); ++i) {
+            const qint64 apart = rising[i] - rising[i - 1];
+            if (apart > 3 * kPeriodNs / 2)
+                continue; // the next record
+            QVERIFY2(qAbs(apart - kPeriodNs) < 2 * kSampleNs, qPrintable(QString::number(apart)));
+            ++periods;
+        }
+        QVERIFY2(periods >= 3, qPrintable(QString::number(periods)));
+    }
+
     // Printed from the window's Print with the report header confirmed; the PDF's content.
     QByteArray print(Vtl15CwiPlot* window)
     {
@@ -529,6 +581,8 @@ private slots:
         QCOMPARE(static_cast<Vtl15IegeScene*>(graph), window->scene().data());
         Vtl15CwgeViewport* inner = plot->viewport();
         QTRY_VERIFY_WITH_TIMEOUT(inner->plotArea().width() > 100, VtlTest::kWaitTimeoutMs);
+        if (kind == Waveform)
+            verifyRecordedWave();
         // Named after the row, without the characters a file name cannot hold.
         const QString tag =
             QString::fromLatin1(QTest::currentDataTag())
