@@ -23,6 +23,7 @@
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CenR26NormDefaultName.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmimR26Schema.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
@@ -277,6 +278,14 @@ private slots:
         QCOMPARE(reports, QStringList());
         Vtl15CeaArchiverTRVAR20 stored;
         QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        // The stored Plt lies in the rows of its two hours, beside the 10-minute rows.
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QVERIFY(provider.a1Schema());
+        int plts = 0;
+        for (const Vtl15SmstColumnDescription& column : provider.a1Schema()->columns().columns())
+            plts += column.valueType().measureType() == MTVoltagePlt
+                && column.averaging() == Averaging_120min;
+        QCOMPARE(plts, 3);
         RecordedAggregates::verifyReadBack(stored, columns);
     }
 
