@@ -194,8 +194,8 @@ private slots:
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 7, {}, testKey()));
         QVERIFY(QFile::exists(card + QStringLiteral("/OQTR26.LOG")));
-        // EN 50160 off: the norm step is the other test's. Flicker Plt, whose 2-hour rows no
-        // 10-minute block makes, is left out.
+        // EN 50160 off: the norm step is the other test's. Flicker Plt, whose rows are those of
+        // its two hours, is left out here (importsEveryRecordedColumn reads it).
         QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
                           recordingConfiguration(false, false)));
 
