@@ -125,6 +125,15 @@ QByteArray SimR26Recording::recordingConfiguration()
     point.setAveragingTime(Averaging_10min);
     point.setVoltage(recorded(point.voltage()));
     point.setFrequency(recorded(point.frequency()));
+    // Flicker: the Pst of each 10 minutes and the Plt of each two hours, as the norm has them.
+    for (int flicker : {Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPst,
+                        Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPlt}) {
+        Vtl15CmsR26MinMax mean = point.parameterMinMax(flicker);
+        Vtl15CmsR26Group group = mean.group();
+        group.setAverages(Vtl15CmsR26Averages(false, false, false, true));
+        mean.setGroup(group);
+        point.setParameterMinMax(flicker, mean);
+    }
     return SimR26Card::configurationBytes(first.index(), point);
 }
 

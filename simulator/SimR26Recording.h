@@ -53,7 +53,7 @@ public:
     // The configuration file of point 1 that --recording-days writes on an R26-family card (as
     // SimR26Card::configurationBytes): the new analyzer's point on a three-phase wye with N at
     // 10-minute averaging, with the averages, least and largest values of the voltage and the
-    // frequency recorded.
+    // frequency recorded, and the flicker Pst (of each 10 minutes) and Plt (of each two hours).
     static QByteArray recordingConfiguration();
 
     // What --recording-days adds to an R26-family card of model that SimR26Card wrote: the log

@@ -1,6 +1,7 @@
 #include "RecordingMemory.h"
 
 #include "CommonRepresentationsAveraging.h"
+#include "Vtl15AveragingSpan.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15ImimMeasurerSchema.h"
@@ -20,11 +21,16 @@ const Vtl15CmgMap<quint8, int>& waveformRecordSizes()
     return sizes;
 }
 
-qint64 averagingMillisecondsOf(quint8 code)
+// The length of the records of averaging code at the nominal frequency, in nanoseconds: the
+// half-period values come in records of 200 ms (20 or 24 half periods each), so their period
+// counts 200 ms; 0 for a code without a length.
+quint64 recordPeriodNsOf(quint8 code, quint8 nominalFrequencyCode)
 {
     if (!CommonRepresentations::isAcceptedAveraging(code))
         return 0;
-    return CommonRepresentations::averagingMilliseconds(CommonRepresentations::toAveraging(code));
+    const Averaging averaging =
+        code == Averaging_HalfPeriod ? Averaging_200ms : CommonRepresentations::toAveraging(code);
+    return averagingSpan(nominalFrequencyCode, averaging).nanoseconds();
 }
 
 } // namespace
@@ -39,8 +45,9 @@ double estimateRecordingMemory(const Vtl15ImimMeasurerSchema& schema, int wavefo
 {
     const Vtl15CpsGeneral& general = point.general();
     // The period of the schema's own records: the user's averaging, or the norm's for its records.
-    const qint64 periodMs = averagingMillisecondsOf(general.averagingTime(schema.recordKind()));
-    if (periodMs <= 0)
+    const quint64 periodNs = recordPeriodNsOf(general.averagingTime(schema.recordKind()),
+                                              general.nominalFrequencyCode());
+    if (periodNs == 0)
         return 0.0;
 
     double bytes = schema.columnDescriptions().rowSize();
@@ -56,7 +63,7 @@ double estimateRecordingMemory(const Vtl15ImimMeasurerSchema& schema, int wavefo
             general.channelSet(mains, general.isNCurrentEnabled(), false, false).size();
         bytes += double(waveformRecordSize) * channels;
     }
-    return bytes * 1000.0 / double(periodMs);
+    return bytes * 1e9 / double(periodNs);
 }
 
 } // namespace Vtl15

@@ -12,9 +12,10 @@ class Vtl15ImimMeasurerSchema;
 // for voltage and for current, when their periodic waveform logging is on, waveformRecordSize
 // bytes for each logged channel of that kind (phases, with NPE respectively N when the point
 // measures it), all divided in seconds by the point's averaging period of the schema's record
-// kind (the user's averaging for kind 0, the norm's for the norm records). A period without a
-// length (half period excepted, which counts 10 ms; "all", "not set" or a code the readers do
-// not accept) gives 0 instead of a division by zero.
+// kind (the user's averaging for kind 0, the norm's for the norm records), at the point's nominal
+// frequency. The half-period values are stored in 200 ms records, so half period counts 200 ms.
+// A period without a length ("all", "not set" or a code the readers do not accept) gives 0
+// instead of a division by zero.
 double estimateRecordingMemory(const Vtl15ImimMeasurerSchema& schema, int waveformRecordSize,
                                const Vtl15CpsMeasurementPoint& point);
 

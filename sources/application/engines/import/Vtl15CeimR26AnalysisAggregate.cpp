@@ -21,6 +21,7 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -72,6 +73,9 @@ struct Slot
     int special = Special_Plain;
     // The 10-second series: filled from its own rows, not from the record's row.
     bool tenSecond = false;
+    // The row's time only, for the end of the record of a file whose columns hold no time (the
+    // two-hour flicker Plt): it takes no bytes of the row buffer.
+    bool timeOnly = false;
 };
 
 int fieldBytes(quint8 dataType)
@@ -446,6 +450,16 @@ Status planRecord(const QVector<Vtl15SmstColumnDescription>& columns, const QStr
     }
     for (const quint8 type : unfilled)
         qWarning() << "aggregate column without values in the analysis file" << int(type) << entry;
+    // Every record ends at its row's time, also in a file that has no span column of its own.
+    const bool timed = std::any_of(plan.cells.cbegin(), plan.cells.cend(),
+                                   [](const Slot& slot) { return slot.name == kTimeName; });
+    if (!timed) {
+        Slot time;
+        time.name = kTimeName;
+        time.offset = plan.bufferSize;
+        time.timeOnly = true;
+        plan.cells.append(time);
+    }
     if (plan.recordSize == 0 || plan.bufferSize == 0) {
         qWarning() << "invalid record size" << statusToString(Status_Analysis_DataError);
         return Status_Analysis_DataError;
@@ -580,6 +594,8 @@ Status decodeRow(const QSqlQuery& query, const QVector<Slot>& cells, quint8 rowA
                 return Status_Analysis_DataError;
             }
             end = Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
+            if (slot.timeOnly)
+                continue;
         }
         if (slot.special == Special_Span) {
             if (!spans.hasPrevious && calculator.isComplete()) {

@@ -4,7 +4,8 @@
 // window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
 // and imported without a notice of invalid records; the measurements the analysis window then
 // shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
-// card and the OQT-R26 on its cable are read.
+// card and the OQT-R26 on its cable are read; the OQT-R26's recording shows its flicker Pst and
+// its two-hour Plt beside the voltages and the frequency.
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
@@ -149,8 +150,10 @@ private:
 
     // The 10-minute rows of the recorded day as the simulator recorded them: the least, largest
     // and mean RMS of each phase voltage (230 V but for the dip, swell and interruption) and
-    // 50 Hz.
-    static void verifyRecordedRows(const Vtl15CmstAggregateQTableModel* table)
+    // 50 Hz. flicker: the recording also holds the flicker of each phase voltage, which the
+    // simulated signal does not carry: Pst 0 in every row, and Plt 0 in the rows that end one of
+    // its two hours, "---" (not measured) in the others.
+    static void verifyRecordedRows(const Vtl15CmstAggregateQTableModel* table, bool flicker = false)
     {
         QVERIFY(table);
         QCOMPARE(table->rowCount(), kRowsOfTheDay);
@@ -159,6 +162,8 @@ private:
         const qint64 midnight = QDateTime(kRecordedDay, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
         int voltages = 0;
         int frequencies = 0;
+        int psts = 0;
+        int plts = 0;
         for (int column = 1; column < table->columnCount(); ++column) {
             const Vtl15CmstAggregateQTableModel::ColumnValueType shown =
                 table->valueTypeOfColumn(column);
@@ -166,6 +171,25 @@ private:
             const int phase = int(type.channel());
             const bool phaseVoltage = type.measureType() == MTVoltage && phase >= MeasureChannel_L1N
                 && phase <= MeasureChannel_L3N;
+            const bool pst = type.measureType() == MTVoltagePst && shown.second == Averaging_10min;
+            const bool plt = type.measureType() == MTVoltagePlt && shown.second == Averaging_120min;
+            if (pst || plt) {
+                (pst ? psts : plts) += 1;
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const bool endsTwoHours = (row + 1) % 12 == 0;
+                    const QString text =
+                        table->data(table->index(row, column)).toString().trimmed();
+                    const QString expected = pst || endsTwoHours ? QLocale().toString(0.0, 'f', 2)
+                                                                 : QStringLiteral("---");
+                    QVERIFY2(text == expected,
+                             qPrintable(QStringLiteral("row %1, flicker %2 of %3: %4 instead of %5")
+                                            .arg(row)
+                                            .arg(int(type.measureType()))
+                                            .arg(phase)
+                                            .arg(text, expected)));
+                }
+                continue;
+            }
             if (shown.second != Averaging_10min
                 || (!phaseVoltage && type.measureType() != MTVoltageFreq))
                 continue;
@@ -196,6 +220,11 @@ private:
         // Least, largest and mean of L1, L2 and L3 and of the frequency.
         QCOMPARE(voltages, 9);
         QCOMPARE(frequencies, 3);
+        // Pst and Plt of L1, L2 and L3.
+        if (flicker) {
+            QCOMPARE(psts, 3);
+            QCOMPARE(plts, 3);
+        }
     }
 
 private slots:
@@ -287,12 +316,14 @@ private slots:
     void openSavedRecording_data()
     {
         QTest::addColumn<QString>("saved");
-        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26");
-        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35");
+        QTest::addColumn<bool>("flicker");
+        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26") << true;
+        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35") << false;
     }
     void openSavedRecording()
     {
         QFETCH(QString, saved);
+        QFETCH(bool, flicker);
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
         files.choose(m_program.home() + QLatin1Char('/') + saved);
@@ -307,7 +338,7 @@ private slots:
         QCOMPARE(messages.asked(), questions);
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);
-        verifyRecordedRows(preview->tableModel());
+        verifyRecordedRows(preview->tableModel(), flicker);
     }
 
     // On the opened analysis: the measurements of the user's recording, the signal the

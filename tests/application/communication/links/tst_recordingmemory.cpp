@@ -73,8 +73,8 @@ private slots:
         QTest::newRow("both, single phase, 3 s")
             << 1 << 5 << 614 << true << true << false << (14.0 + 614.0 + 614.0) / 3.0;
         QTest::newRow("waveform size 0") << 3 << 4 << 0 << true << true << true << 14.0;
-        // Periodic waveforms are not offered at half period; the period counts 10 ms.
-        QTest::newRow("half period") << 3 << 1 << 614 << true << true << false << 1400.0;
+        // Periodic waveforms are not offered at half period; its values come in 200 ms records.
+        QTest::newRow("half period") << 3 << 1 << 614 << true << true << false << 70.0;
         QTest::newRow("all: no length") << 3 << 20 << 614 << true << false << false << 0.0;
         QTest::newRow("not a code") << 3 << 19 << 614 << true << false << false << 0.0;
     }
@@ -103,6 +103,36 @@ private slots:
 
         const double bytes = estimateRecordingMemory(FourteenByteSchema(), factor, point);
         QVERIFY2(qAbs(bytes - expected) < 1e-9,
+                 qPrintable(QStringLiteral("%1 != %2").arg(bytes).arg(expected)));
+    }
+
+    // The length of a period follows the nominal frequency; the half-period records keep 200 ms.
+    void periodAtTheNominalFrequency_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("period, 50 Hz") << 0 << 2 << 14.0 / 0.02;
+        QTest::newRow("period, 60 Hz") << 1 << 2 << 14.0 / 0.016666667;
+        QTest::newRow("half period, 60 Hz") << 1 << 1 << 70.0;
+        QTest::newRow("200 ms, 60 Hz") << 1 << 3 << 70.0;
+    }
+    void periodAtTheNominalFrequency()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, averaging);
+        QFETCH(double, expected);
+        FakeRecordingAnalyzer analyzer;
+        Vtl15CpsMeasurementPoint point;
+        point.general().setAnalyzer(&analyzer);
+        point.general().setMainsType(3);
+        point.general().setNominalFrequency(quint8(frequency));
+        point.general().setAveragingTime(quint8(averaging));
+        point.oscillogram().setRecordingCapabilities(&analyzer);
+        point.oscillogram().setCheckedStored(0, 0, false);
+        point.oscillogram().setCheckedStored(0, 1, false);
+        const double bytes = estimateRecordingMemory(FourteenByteSchema(), 614, point);
+        QVERIFY2(qAbs(bytes - expected) < 1e-6,
                  qPrintable(QStringLiteral("%1 != %2").arg(bytes).arg(expected)));
     }
 

@@ -221,7 +221,44 @@ constexpr quint64 kMsUs = 1000;
 // The numbered image of point 2 with its checksum: a wye system with N at 50 Hz whose voltage
 // events are logged; with aggregates, the voltages and currents are aggregated (their averages
 // and maxima); en50160: recorded under the norm.
-QByteArray pointImage(bool aggregates = false, bool halfPeriod = false, bool en50160 = false)
+// A recording group with the least, largest, mean and current value on.
+template <typename Record>
+Record everyValue(Record record)
+{
+    Vtl15CmsR26Group group = record.group();
+    group.setAverages(Vtl15CmsR26Averages(true, true, true, true));
+    record.setGroup(group);
+    return record;
+}
+
+// Every quantity of the R26 recorded in every value kind (flicker Pst and Plt among them), at
+// 10 minutes on a wye with N.
+void recordEveryQuantity(Vtl15CmsR26MeasurementPoint& point)
+{
+    using Point = Vtl15CmsR26MeasurementPoint;
+    point.setAveragingTime(Averaging_10min);
+    point.setVoltage(everyValue(point.voltage()));
+    point.setCurrent(everyValue(point.current()));
+    point.setVoltageCrestFactor(everyValue(point.voltageCrestFactor()));
+    point.setCurrentCrestFactor(everyValue(point.currentCrestFactor()));
+    point.setFrequency(everyValue(point.frequency()));
+    point.setVoltageHarmonics(everyValue(point.voltageHarmonics()));
+    point.setCurrentHarmonics(everyValue(point.currentHarmonics()));
+    for (int type : Point::powerTypes())
+        point.setPowerMinMax(type, everyValue(point.powerMinMax(type)));
+    for (int type : Point::parameterTypes())
+        point.setParameterMinMax(type, everyValue(point.parameterMinMax(type)));
+    for (int type : Point::energyTypes())
+        point.setEnergyMinMax(type, everyValue(point.energyMinMax(type)));
+    for (int group : Point::harmonicsGroups()) {
+        Vtl15CmsR26Group recorded = point.harmonicsGroup(group);
+        recorded.setAverages(Vtl15CmsR26Averages(true, true, true, true));
+        point.setHarmonicsGroup(group, recorded);
+    }
+}
+
+QByteArray pointImage(bool aggregates = false, bool halfPeriod = false, bool en50160 = false,
+                      bool everyQuantity = false)
 {
     const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
     Vtl15CmsR26MeasurementPoint point;
@@ -252,6 +289,8 @@ QByteArray pointImage(bool aggregates = false, bool halfPeriod = false, bool en5
     }
     voltage.setGroup(group);
     point.setVoltage(voltage);
+    if (everyQuantity)
+        recordEveryQuantity(point);
     Vtl15CmsR26MeasurementPointNumbered numbered;
     numbered.setPointNumber(number);
     numbered.setMeasurementPoint(point);
@@ -304,6 +343,7 @@ private slots:
     void eventRecords_data();
     void eventRecords();
     void importsOscillogramsAndEvents();
+    void importsAggregates_data();
     void importsAggregates();
     void importsHalfPeriodAggregates();
     void importsTenSecondFrequencies();
@@ -691,12 +731,22 @@ private:
 
 } // namespace
 
+void TstR26AnalysisImport::importsAggregates_data()
+{
+    QTest::addColumn<bool>("everyQuantity");
+    QTest::newRow("voltage and current") << false;
+    // Every quantity the R26 records, its two-hour flicker Plt among them: no column of the
+    // schema is left without its column of the table.
+    QTest::newRow("every quantity") << true;
+}
+
 void TstR26AnalysisImport::importsAggregates()
 {
+    QFETCH(bool, everyQuantity);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("recording.db"));
     const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
-    const QByteArray image = pointImage(true);
+    const QByteArray image = pointImage(true, false, false, everyQuantity);
     QVERIFY(writeAnalysisFile(file, identity, image.mid(1)));
 
     // The schema of the stored point, from an import of the file without aggregated rows.
@@ -781,6 +831,7 @@ void TstR26AnalysisImport::importsAggregates()
     QCOMPARE(total, quint64(kAggregateRows) * recordBytes);
 
     int checked = 0;
+    int plts = 0;
     for (int c = 0; c < columns.size(); ++c) {
         const Vtl15SmstColumnDescription& column = columns.at(c);
         const quint8 m = quint8(column.valueType().measureType());
@@ -804,8 +855,12 @@ void TstR26AnalysisImport::importsAggregates()
             QCOMPARE(table->value(0), aggregateValue(tableIndex, row) * scaleOf(column.dataType()));
         }
         ++checked;
+        if (m == MTVoltagePlt)
+            ++plts;
     }
     QVERIFY2(checked >= 3, qPrintable(names.join(' ')));
+    // The Plt of L1, L2 and L3, in records of their two hours that hold no span of their own.
+    QCOMPARE(plts, everyQuantity ? 3 : 0);
     stored.close();
 
     // A stop during the aggregated rows, and a row without its time: the step ends with its

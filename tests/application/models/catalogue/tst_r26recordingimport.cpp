@@ -23,11 +23,14 @@
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CenR26NormDefaultName.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmimR26Schema.h"
+#include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSemaphore>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -85,6 +88,48 @@ QByteArray recordingConfiguration(bool en50160 = true, bool flickerPlt = true)
         group.setAverages(Vtl15CmsR26Averages());
         plt.setGroup(group);
         point.setParameterMinMax(kPlt, plt);
+    }
+    return Vtl::SimR26Card::configurationBytes(first.index(), point);
+}
+
+// A recording group with the least, largest, mean and current value on.
+template <typename Record>
+Record everyValue(Record record)
+{
+    Vtl15CmsR26Group group = record.group();
+    group.setAverages(Vtl15CmsR26Averages(true, true, true, true));
+    record.setGroup(group);
+    return record;
+}
+
+// Point 1 on a three-phase wye with N at averaging with every quantity of the R26 recorded in
+// every value kind: voltages, currents, crest factors, frequency, harmonics, the powers, the
+// parameters (flicker Pst and Plt among them), the energies and the harmonic groups.
+QByteArray everyQuantityConfiguration(Averaging averaging)
+{
+    using Point = Vtl15CmsR26MeasurementPoint;
+    const Vtl15CmgMeasurementPointNumber first(0);
+    Point point;
+    point.setDefaults(first);
+    point.setMainsType(Mains_WyeN);
+    point.setAveragingTime(averaging);
+    point.setVoltage(everyValue(point.voltage()));
+    point.setCurrent(everyValue(point.current()));
+    point.setVoltageCrestFactor(everyValue(point.voltageCrestFactor()));
+    point.setCurrentCrestFactor(everyValue(point.currentCrestFactor()));
+    point.setFrequency(everyValue(point.frequency()));
+    point.setVoltageHarmonics(everyValue(point.voltageHarmonics()));
+    point.setCurrentHarmonics(everyValue(point.currentHarmonics()));
+    for (int type : Point::powerTypes())
+        point.setPowerMinMax(type, everyValue(point.powerMinMax(type)));
+    for (int type : Point::parameterTypes())
+        point.setParameterMinMax(type, everyValue(point.parameterMinMax(type)));
+    for (int type : Point::energyTypes())
+        point.setEnergyMinMax(type, everyValue(point.energyMinMax(type)));
+    for (int group : Point::harmonicsGroups()) {
+        Vtl15CmsR26Group recorded = point.harmonicsGroup(group);
+        recorded.setAverages(Vtl15CmsR26Averages(true, true, true, true));
+        point.setHarmonicsGroup(group, recorded);
     }
     return Vtl::SimR26Card::configurationBytes(first.index(), point);
 }
@@ -149,8 +194,8 @@ private slots:
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 7, {}, testKey()));
         QVERIFY(QFile::exists(card + QStringLiteral("/OQTR26.LOG")));
-        // EN 50160 off: the norm step is the other test's. Flicker Plt, whose 2-hour rows no
-        // 10-minute block makes, is left out.
+        // EN 50160 off: the norm step is the other test's. Flicker Plt, whose rows are those of
+        // its two hours, is left out here (importsEveryRecordedColumn reads it).
         QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
                           recordingConfiguration(false, false)));
 
@@ -188,6 +233,59 @@ private slots:
                  fileBytes(card + QStringLiteral("/POINT1/POINT1.PQC")));
         QCOMPARE(stored.readEntry(logEntryName()), fileBytes(card + QStringLiteral("/OQTR26.LOG")));
         // Every stored quantity reads back, block by block, as the recording wrote it.
+        RecordedAggregates::verifyReadBack(stored, columns);
+    }
+
+    // Every quantity the R26 records, in every value kind, flicker Plt of its two hours among
+    // them: each stored column of the archive reads back as the recording wrote it, none left
+    // empty.
+    void importsEveryRecordedColumn()
+    {
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 7, {}, testKey()));
+        QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
+                          everyQuantityConfiguration(Averaging_10min)));
+
+        Vtl15CeaArchiverTRVAR20 probe;
+        QCOMPARE(probe.create(dir.filePath(QStringLiteral("probe.trvar20")), 4), Status_Ok);
+        QCOMPARE(probe.addEntryData(analyzerEntryName(), fileBytes(card + "/ID.OQT"), false),
+                 Status_Ok);
+        QCOMPARE(
+            probe.addEntryData(configEntryName(), fileBytes(card + "/POINT1/POINT1.PQC"), false),
+            Status_Ok);
+        const PqaRecordedPoint point = readRecordedPoint(probe);
+        QVERIFY(point.settings);
+        const QVector<Vtl15SmstColumnDescription> columns =
+            Vtl15CmimR26Schema(*point.settings, 0).columnDescriptions().columns();
+        QSet<int> measures;
+        for (const Vtl15SmstColumnDescription& column : columns)
+            measures.insert(int(column.valueType().measureType()));
+        QVERIFY(measures.contains(MTVoltagePlt));
+        QVERIFY(measures.contains(MTVoltagePst));
+
+        const qint64 beginMs = qint64(kRange.begin().nanoseconds() / 1000000);
+        QVERIFY(Vtl::SimR26Recording::writeAggregates(
+            card, 1, beginMs, RecordedAggregates::kBlocks, RecordedAggregates::kBlockMs,
+            [&](int block, qint64, qint64) {
+                return RecordedAggregates::payload(columns, block, kLeadingColumns);
+            }));
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        QCOMPARE(reports, QStringList());
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        // The stored Plt lies in the rows of its two hours, beside the 10-minute rows.
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QVERIFY(provider.a1Schema());
+        int plts = 0;
+        for (const Vtl15SmstColumnDescription& column : provider.a1Schema()->columns().columns())
+            plts += column.valueType().measureType() == MTVoltagePlt
+                && column.averaging() == Averaging_120min;
+        QCOMPARE(plts, 3);
         RecordedAggregates::verifyReadBack(stored, columns);
     }
 
