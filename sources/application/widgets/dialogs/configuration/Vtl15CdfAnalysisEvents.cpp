@@ -1,5 +1,7 @@
 #include "Vtl15CdfAnalysisEvents.h"
 
+#include "ColourListForm.h"
+
 #include "Vtl15CmgMap.h"
 #include "Vtl15CwgColorSelector.h"
 
@@ -74,39 +76,17 @@ Vtl15CdfAnalysisEvents::Vtl15CdfAnalysisEvents(QWidget* parent)
 {
     setObjectName(QStringLiteral("Vtl15CdfAnalysisEvents"));
     setWindowTitle(QStringLiteral("Form"));
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox_1"));
-    auto* inner = new QGridLayout(group);
-    inner->setObjectName(QStringLiteral("gridLayout"));
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_table = new QTableWidget(kRowCount, 1, group);
-    m_table->setObjectName(QStringLiteral("tableColor"));
-    m_table->setMinimumSize(40, 18);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->horizontalHeader()->setMinimumSectionSize(kMinimumSectionPx);
-    m_table->horizontalHeader()->setDefaultSectionSize(kColumnWidthPx);
-    m_table->verticalHeader()->setMinimumSectionSize(kMinimumSectionPx);
-    m_table->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
-    m_table->setHorizontalHeaderItem(0, new QTableWidgetItem);
-    for (int row = 0; row < kRowCount; ++row)
-        m_table->setVerticalHeaderItem(row, new QTableWidgetItem);
-    inner->addWidget(m_table, 0, 0);
-    outer->addWidget(group, 0, 0);
-
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        auto* selector = new Vtl15CwgColorSelector(m_table);
-        m_table->setCellWidget(row, 0, selector);
-        connect(selector, &Vtl15CwgColorSelector::signalColorChanged, this,
+    ColourListSizes sizes;
+    sizes.minimumColumnPx = kMinimumSectionPx;
+    sizes.columnWidthPx = kColumnWidthPx;
+    sizes.minimumRowPx = kMinimumSectionPx;
+    sizes.rowHeightPx = kRowHeightPx;
+    sizes.headerWidthPx = kHeaderWidthPx;
+    m_table = buildColourListForm(this, kRowCount, sizes, nullptr);
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        connect(qobject_cast<Vtl15CwgColorSelector*>(m_table->cellWidget(row, 0)),
+                &Vtl15CwgColorSelector::signalColorChanged, this,
                 &Vtl15CdfAnalysisEvents::slotColorChanged);
-    }
-    m_table->verticalHeaderItem(0)->setSizeHint(QSize(kHeaderWidthPx, 0));
     retranslate();
     refresh();
 }

@@ -1,5 +1,7 @@
 #include "Vtl15CdfAnalysisGeneral.h"
 
+#include "ColourListForm.h"
+
 #include "Vtl15CwgColorSelector.h"
 
 #include <QtCore/QCoreApplication>
@@ -41,40 +43,20 @@ Vtl15CdfAnalysisGeneral::Vtl15CdfAnalysisGeneral(QWidget* parent)
 {
     setObjectName(QStringLiteral("Vtl15CdfAnalysisGeneral"));
     setWindowTitle(QStringLiteral("Form"));
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox_1"));
-    auto* inner = new QGridLayout(group);
-    inner->setObjectName(QStringLiteral("gridLayout"));
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_table = new QTableWidget(kRowCount, 1, group);
-    m_table->setObjectName(QStringLiteral("tableColor"));
-    m_table->setMinimumSize(40, 18);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->horizontalHeader()->setCascadingSectionResizes(false);
-    m_table->horizontalHeader()->setMinimumSectionSize(kMinimumColumnPx);
-    m_table->horizontalHeader()->setDefaultSectionSize(kColumnWidthPx);
-    m_table->verticalHeader()->setMinimumSectionSize(kRowHeightPx);
-    m_table->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
-    m_table->setHorizontalHeaderItem(0, new QTableWidgetItem);
-    for (int row = 0; row < kRowCount; ++row)
-        m_table->setVerticalHeaderItem(row, new QTableWidgetItem);
-    inner->addWidget(m_table, 0, 0);
-    outer->addWidget(group, 0, 0);
+    ColourListSizes sizes;
+    sizes.minimumColumnPx = kMinimumColumnPx;
+    sizes.columnWidthPx = kColumnWidthPx;
+    sizes.minimumRowPx = kRowHeightPx;
+    sizes.rowHeightPx = kRowHeightPx;
+    sizes.headerWidthPx = kHeaderWidthPx;
+    sizes.verticalScrollBar = Qt::ScrollBarAlwaysOff;
+    QGridLayout* outer = nullptr;
+    m_table = buildColourListForm(this, kRowCount, sizes, &outer);
     outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        auto* selector = new Vtl15CwgColorSelector(m_table);
-        m_table->setCellWidget(row, 0, selector);
-        connect(selector, &Vtl15CwgColorSelector::signalColorChanged, this,
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        connect(qobject_cast<Vtl15CwgColorSelector*>(m_table->cellWidget(row, 0)),
+                &Vtl15CwgColorSelector::signalColorChanged, this,
                 &Vtl15CdfAnalysisGeneral::slotColorChanged);
-    }
-    m_table->verticalHeaderItem(0)->setSizeHint(QSize(kHeaderWidthPx, 0));
     m_table->horizontalHeader()->adjustSize();
     retranslate();
     refresh();
