@@ -1,5 +1,7 @@
 #include "Vtl15CdbGsmSettings.h"
 
+#include "Vtl15CwgIPv4Edit.h"
+
 #include "DatabasePageForms.h"
 #include "Vtl15CevIp4Validator.h"
 #include "Vtl15CevPortValidator.h"
@@ -196,13 +198,10 @@ void Vtl15CdbGsmSettings::setValues(const QHostAddress& address, quint16 port, c
 
 QHostAddress Vtl15CdbGsmSettings::address() const
 {
-    QStringList parts;
+    QStringList octets;
     for (int i = 0; i < kIpv4Fields; ++i)
-        parts.append(m_ip.at(i)->text());
-    QHostAddress result;
-    if (!result.setAddress(parts.join(QLatin1Char('.'))))
-        return QHostAddress();
-    return result;
+        octets.append(m_ip.at(i)->text());
+    return Vtl15CwgIPv4Edit::addressOfOctets(octets);
 }
 
 quint16 Vtl15CdbGsmSettings::port() const

@@ -60,12 +60,21 @@ void Vtl15CwgIPv4Edit::setAddress(const QHostAddress& address)
 
 QHostAddress Vtl15CwgIPv4Edit::address() const
 {
-    // Each octet is read as the decimal number the field shows: the address parser would take a
-    // leading zero for an octal number, so that "010" became 8 and "08" no address at all.
+    QStringList octets;
+    for (const QLineEdit* field : m_fields)
+        octets.append(field->text());
+    return addressOfOctets(octets);
+}
+
+QHostAddress Vtl15CwgIPv4Edit::addressOfOctets(const QStringList& octets)
+{
+    constexpr int kOctets = 4;
+    if (octets.size() != kOctets)
+        return QHostAddress();
     QStringList parts;
-    for (const QLineEdit* field : m_fields) {
+    for (const QString& text : octets) {
         bool ok = false;
-        const int octet = field->text().toInt(&ok, 10);
+        const int octet = text.toInt(&ok, 10);
         if (!ok || octet < 0 || octet > kOctetMaximum)
             return QHostAddress();
         parts.append(QString::number(octet));

@@ -3,6 +3,7 @@
 #include "Vtl15CevIp4Validator.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <QtNetwork/QHostAddress>
 #include <QtWidgets/QWidget>
 
@@ -26,6 +27,10 @@ public:
     void setAddress(const QHostAddress& address);
     // Null while a field is empty; every field counts as the decimal number it shows.
     QHostAddress address() const;
+    // The address of four octet texts, each read as the decimal number it shows (the address
+    // parser would take a leading zero for an octal number, "010" for 8); null when a text is
+    // not a number from 0 to 255 or there are not four.
+    static QHostAddress addressOfOctets(const QStringList& octets);
     void clear();
 
 signals:

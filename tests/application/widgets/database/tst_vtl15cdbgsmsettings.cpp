@@ -168,6 +168,14 @@ private slots:
         QCOMPARE(field(page, "le_ip_port")->text(), QStringLiteral("0"));
         QCOMPARE(page.address(), QHostAddress(QStringLiteral("1.2.3.4")));
     }
+
+    // Each octet is the decimal number the field shows: a leading zero is no octal number.
+    void octetsReadAsDecimals()
+    {
+        Vtl15CdbGsmSettings page;
+        setAddress(page, {"192", "168", "010", "08"});
+        QCOMPARE(page.address(), QHostAddress(QStringLiteral("192.168.10.8")));
+    }
 };
 
 VTL_TEST_MAIN(TstVtl15CdbGsmSettings)
