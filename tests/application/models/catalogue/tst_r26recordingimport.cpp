@@ -209,8 +209,9 @@ private slots:
             Status_Ok);
         const PqaRecordedPoint point = readRecordedPoint(probe);
         QVERIFY(point.settings);
-        const QVector<Vtl15SmstColumnDescription> columns =
-            Vtl15CmimR26Schema(*point.settings, 0).columnDescriptions().columns();
+        const Vtl15CmimR26Schema schema(*point.settings, 0);
+        const Vtl15CmstAggregateColumnDescriptionRecord record = schema.columnDescriptions();
+        const QVector<Vtl15SmstColumnDescription> columns = record.columns();
         QVERIFY(columns.size() > kLeadingColumns);
 
         const qint64 beginMs = qint64(kRange.begin().nanoseconds() / 1000000);
@@ -256,8 +257,9 @@ private slots:
             Status_Ok);
         const PqaRecordedPoint point = readRecordedPoint(probe);
         QVERIFY(point.settings);
-        const QVector<Vtl15SmstColumnDescription> columns =
-            Vtl15CmimR26Schema(*point.settings, 0).columnDescriptions().columns();
+        const Vtl15CmimR26Schema schema(*point.settings, 0);
+        const Vtl15CmstAggregateColumnDescriptionRecord record = schema.columnDescriptions();
+        const QVector<Vtl15SmstColumnDescription> columns = record.columns();
         QSet<int> measures;
         for (const Vtl15SmstColumnDescription& column : columns)
             measures.insert(int(column.valueType().measureType()));
