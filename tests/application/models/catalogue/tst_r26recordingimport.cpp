@@ -284,7 +284,8 @@ private slots:
         const Vtl15CestSchemaProvider provider(stored, 0);
         QVERIFY(provider.a1Schema());
         int plts = 0;
-        for (const Vtl15SmstColumnDescription& column : provider.a1Schema()->columns().columns())
+        const Vtl15CmstAggregateColumnDescriptionRecord recorded = provider.a1Schema()->columns();
+        for (const Vtl15SmstColumnDescription& column : recorded.columns())
             plts += column.valueType().measureType() == MTVoltagePlt
                 && column.averaging() == Averaging_120min;
         QCOMPARE(plts, 3);
