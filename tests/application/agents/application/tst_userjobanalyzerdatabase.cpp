@@ -33,6 +33,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -252,9 +253,15 @@ private slots:
         const QStringList lines = m_log ? m_log->lines() : QStringList();
         m_log.reset();
         QVERIFY(!lines.isEmpty());
+        // A code shows as itself, not as a few digits inside a longer number (an object's
+        // accessibility id, a pointer).
+        QList<QRegularExpression> shown;
+        for (const QString& code : {kSimPin, kWrongSimPin, kPuk, kNewSimPin, kNetworkKey})
+            shown << QRegularExpression(
+                QStringLiteral("(?<![0-9])%1(?![0-9])").arg(QRegularExpression::escape(code)));
         for (const QString& line : lines) {
-            for (const QString& code : {kSimPin, kWrongSimPin, kPuk, kNewSimPin, kNetworkKey})
-                QVERIFY2(!line.contains(code), qPrintable(line));
+            for (const QRegularExpression& code : shown)
+                QVERIFY2(!code.match(line).hasMatch(), qPrintable(line));
         }
     }
 
