@@ -244,13 +244,23 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
         }
         return -1;
     };
+    // The row is chosen first; its choice is taken once the page lets it be taken (the select
+    // button follows the chosen row, and a click before that would go nowhere).
     QList<UserSteps::Step> steps{
         {"the analyzer listed",
-         [wizard, rowOf] { return !wizard->scanListPage()->isSearching() && rowOf() >= 0; },
          [wizard, rowOf] {
-             wizard->scanListPage()->list()->setCurrentRow(rowOf());
-             clickButton(wizard->scanListPage(), "toolButton_select");
-         }}};
+             if (wizard->scanListPage()->isSearching())
+                 return false;
+             const int row = rowOf();
+             if (row < 0)
+                 return false;
+             if (wizard->scanListPage()->list()->currentRow() != row)
+                 wizard->scanListPage()->list()->setCurrentRow(row);
+             auto* select = wizard->scanListPage()->findChild<QAbstractButton*>(
+                 QStringLiteral("toolButton_select"));
+             return select && select->isEnabled();
+         },
+         [wizard] { clickButton(wizard->scanListPage(), "toolButton_select"); }}};
     if (!pin.isEmpty()) {
         steps.append(
             {"PIN page",
