@@ -2,10 +2,7 @@
 
 #include "Vtl15IcgAnalyzerValidator.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
-
-#include <vector>
 
 namespace Vtl15 {
 
@@ -54,9 +51,6 @@ protected:
 
 private:
     Rules m_rules;
-    // The rules' patterns, in the order of the prefixes.
-    QRegularExpression m_firmwarePattern;
-    std::vector<QRegularExpression> m_serialPatterns;
 };
 
 } // namespace Vtl15
