@@ -212,8 +212,11 @@ void UserSteps::tick()
         return;
     if (m_deadline.hasExpired(m_timeoutMs)) {
         m_timer.stop();
-        if (QWidget* modal = QApplication::activeModalWidget())
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            qWarning().noquote() << "the user gave up and closed"
+                                 << modal->metaObject()->className() << modal->windowTitle();
             modal->close();
+        }
         return;
     }
     const Step& step = m_steps.at(m_next);
@@ -277,7 +280,16 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
     UserSteps user(steps, timeoutMs);
     Vtl15::Vtl15CwsMain* window = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
     QTimer::singleShot(0, window->action(QStringLiteral("actionConnect")), &QAction::trigger);
-    return user.wait() && QTest::qWaitFor([wizard] { return !wizard->isVisible(); })
+    if (!user.wait()) {
+        // Where the wizard stood instead, for the test's log.
+        QWidget* modal = QApplication::activeModalWidget();
+        qWarning().noquote() << "the wizard stood on page" << wizard->currentPage() << "visible"
+                             << wizard->isVisible() << "modal"
+                             << (modal ? modal->metaObject()->className() : "none")
+                             << (modal ? modal->windowTitle() : QString());
+        return false;
+    }
+    return QTest::qWaitFor([wizard] { return !wizard->isVisible(); })
         && Vtl15::Vtl15CagUnitsTransfer::instance()->presentUnit().medium().serial() == serial;
 }
 
