@@ -216,14 +216,16 @@ int Vtl15CdcConnection::exec()
     // Cleared here, not when shown: a cancel handled while the dialog is being shown must still
     // end this exec.
     m_rejected = false;
-    show();
-
+    // The first page is made ready before the dialog shows: showing processes events, and the
+    // page of the last exec (its list of analyzers, its select button) must not be answered
+    // there.
     attachTransferCommander();
     m_scanList->refreshRefusals();
-    m_scanList->setControlsEnabled(false);
-    m_scanList->setScanProgress(0);
     m_scanList->clearList();
+    m_scanList->setScanProgress(0);
     showPage(Page_ScanList);
+    show();
+    m_scanList->setControlsEnabled(false);
     if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander())
         commander->scan();
     // A scan that could not run (a connection was being made) reports no end; the page must

@@ -211,7 +211,10 @@ void Vtl15CdcScanList::refreshList()
         const QString text = tr("%1 [S/N: %2]%3 - %4")
                                  .arg(descriptor.name(), descriptor.serial(), decoration,
                                       connectionKindText(descriptor.medium()));
-        m_list->addItem(new QListWidgetItem(QIcon(picture), text));
+        auto* item = new QListWidgetItem(QIcon(picture), text);
+        // A found analyzer of no known model has no row: each row keeps the index it shows.
+        item->setData(Qt::UserRole, i);
+        m_list->addItem(item);
     }
     // A rebuild while the user looks at the list (a late find, a language change) keeps the row.
     if (current >= 0 && current < m_list->count())
@@ -254,11 +257,16 @@ void Vtl15CdcScanList::slotTryConnect(int iIndex)
 {
     Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
     Vtl15CmgAnalyzerUnitList& found = units->foundAnalyzers();
-    if (iIndex < 0 || iIndex >= m_list->count() || iIndex >= found.count()) {
+    if (iIndex < 0 || iIndex >= m_list->count()) {
         emit signalAnalyzerState(Status_ArgumentInvalid);
         return;
     }
-    const Vtl15Imd descriptor = found.at(iIndex);
+    const int analyzer = m_list->item(iIndex)->data(Qt::UserRole).toInt();
+    if (analyzer >= found.count()) {
+        emit signalAnalyzerState(Status_ArgumentInvalid);
+        return;
+    }
+    const Vtl15Imd descriptor = found.at(analyzer);
     const QVariant stored = Vtl15CagRegisteredDevices::instance()->automaticPin(descriptor);
     if (stored.isValid()) {
         units->setReconnectUnit(Vtl15CmgAnalyzerUnit(descriptor, QVariant()));

@@ -3,6 +3,7 @@
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdcEnterPin.h"
 #include "Vtl15CdcEstablishmentProgress.h"
+#include "Vtl15CdcScanList.h"
 #include "Vtl15CdcStateError.h"
 #include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15CdcUpgradeFailure.h"
@@ -11,9 +12,12 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <functional>
+
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -41,6 +45,26 @@ QToolButton* button(QWidget* page, const char* name)
 {
     return page->findChild<QToolButton*>(name);
 }
+
+// Calls back when the watched widget is shown.
+class ShowWatch final : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void()> shown)
+        : m_shown(std::move(shown))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
 
 } // namespace
 
@@ -328,6 +352,35 @@ private slots:
         QCOMPARE(second, 0);
         QCOMPARE(pageDuringSecond, int(Vtl15CdcConnection::Page_EnterPin));
         QVERIFY(!wizard.isVisible());
+    }
+
+    // A wizard opened again shows a fresh search: what the user sees when it appears (and could
+    // answer while showing processes events) is not the last exec's page, rows or select button.
+    void reopenedWizardShowsAFreshSearch()
+    {
+        Vtl15CdcConnection wizard;
+        Vtl15::Vtl15CdcScanList* scan = wizard.scanListPage();
+        scan->list()->addItem(QStringLiteral("R35 [S/N: 00001] - USB"));
+        scan->list()->setCurrentRow(0);
+        wizard.slotEnterPin();
+        struct Shown
+        {
+            int page = -1;
+            int rows = -1;
+            bool searching = false;
+            bool selectable = true;
+        } shown;
+        ShowWatch watch([&] {
+            shown = {wizard.currentPage(), scan->list()->count(), scan->isSearching(),
+                     button(scan, "toolButton_select")->isEnabled()};
+        });
+        wizard.installEventFilter(&watch);
+        QTimer::singleShot(0, &wizard, [&] { wizard.reject(); });
+        wizard.exec();
+        QCOMPARE(shown.page, int(Vtl15CdcConnection::Page_ScanList));
+        QCOMPARE(shown.rows, 0);
+        QVERIFY(shown.searching);
+        QVERIFY(!shown.selectable);
     }
 
     // Every page shows its picture and every button its icon.
