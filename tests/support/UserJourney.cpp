@@ -235,6 +235,12 @@ bool clickButton(QWidget* parent, const char* name)
     return true;
 }
 
+bool searchShown(const Vtl15::Vtl15CdcConnection* wizard)
+{
+    return wizard->isVisible() && wizard->currentPage() == Vtl15::Vtl15CdcConnection::Page_ScanList
+        && !wizard->scanListPage()->isSearching();
+}
+
 bool connectFromMainWindow(const QString& serial, const QString& pin, int timeoutMs)
 {
     using Vtl15::Vtl15CdcConnection;
@@ -248,11 +254,12 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
         return -1;
     };
     // The row is chosen first; its choice is taken once the page lets it be taken (the select
-    // button follows the chosen row, and a click before that would go nowhere).
+    // button follows the chosen row, and a click before that would go nowhere). The user looks at
+    // the wizard once it shows its search: before that, the list is the last connection's.
     QList<UserSteps::Step> steps{
         {"the analyzer listed",
          [wizard, rowOf] {
-             if (wizard->scanListPage()->isSearching())
+             if (!searchShown(wizard))
                  return false;
              const int row = rowOf();
              if (row < 0)

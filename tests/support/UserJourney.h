@@ -25,6 +25,7 @@ class SimThread;
 
 namespace Vtl15 {
 class Vtl15CamApplication;
+class Vtl15CdcConnection;
 class Vtl15CwsAnalyzerSettings;
 } // namespace Vtl15
 
@@ -161,6 +162,10 @@ Window* shownWindow()
 // Clicks the button of the widget whose object name is name; false when there is none or it is
 // disabled.
 bool clickButton(QWidget* parent, const char* name);
+
+// The connection wizard shows its search, ended: the list the user chooses from is this exec's
+// (the hidden wizard still holds the last connection's rows).
+bool searchShown(const Vtl15::Vtl15CdcConnection* wizard);
 
 // Connects from the main window as the user does: Connect, the analyzer's row chosen once the
 // scan lists it, the PIN typed when the wizard asks for it (nothing when pin is empty), the

@@ -74,9 +74,7 @@ private:
     VtlTest::UserSteps::Step chooseRow(const QString& serial)
     {
         return {"the analyzer listed",
-                [this, serial] {
-                    return !m_wizard->scanListPage()->isSearching() && rowOf(serial) >= 0;
-                },
+                [this, serial] { return VtlTest::searchShown(m_wizard) && rowOf(serial) >= 0; },
                 [this, serial] {
                     m_wizard->scanListPage()->list()->setCurrentRow(rowOf(serial));
                     VtlTest::clickButton(m_wizard->scanListPage(), "toolButton_select");

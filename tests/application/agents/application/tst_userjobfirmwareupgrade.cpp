@@ -164,7 +164,7 @@ private:
     {
         return {
             {"the analyzer listed",
-             [this] { return !m_wizard->scanListPage()->isSearching() && rowOf(m_serial) >= 0; },
+             [this] { return VtlTest::searchShown(m_wizard) && rowOf(m_serial) >= 0; },
              [this] {
                  shortenUploadWaits();
                  m_wizard->scanListPage()->list()->setCurrentRow(rowOf(m_serial));
