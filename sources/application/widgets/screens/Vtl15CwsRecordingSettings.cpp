@@ -33,6 +33,7 @@
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IcsUsage.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15IdgMessages.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
@@ -468,7 +469,8 @@ bool Vtl15CwsRecordingSettings::askSave()
     Vtl15CdqSettings question(this);
     const int answer = questionRunner() ? questionRunner()(question) : question.exec();
     switch (answer) {
-    case Vtl15CdqSettings::kAnswerSave: saveSettings(false); return true;
+    // A save that did not happen (no path chosen, a failed write) must not let the settings go.
+    case Vtl15CdqSettings::kAnswerSave: return saveSettings(false);
     case Vtl15CdqSettings::kAnswerCancel: return false;
     case Vtl15CdqSettings::kAnswerDiscard: return true;
     default: qWarning() << "invalid action"; return false;
@@ -490,6 +492,7 @@ bool Vtl15CwsRecordingSettings::saveSettings(bool saveAs)
     const Status status = controller.saveSettingsFile(path);
     if (status != Status_Ok) {
         qWarning().noquote() << "unable to save settings file:" << path << statusToString(status);
+        Vtl15IdgMessages::exec(Message_OperationError);
         return false;
     }
     state->setSettingsFilePath(path);

@@ -43,6 +43,7 @@
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
@@ -158,6 +159,7 @@ void TstVtl15CwsRecordingSettings::initTestCase()
         ++m_questions;
         return m_questionAnswer;
     });
+    Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
     Vtl15CagDialogFactory::setDialogRunner([this](Vtl15Cdg& dialog) {
         m_messages << dialog.html();
         return dialog.html().contains(QLatin1String("start recording")) ? 0 : 1;
@@ -172,6 +174,7 @@ void TstVtl15CwsRecordingSettings::cleanupTestCase()
     Vtl15CagTaskAdmiral::instance()->shutdown();
     Vtl15CwsRecordingSettings::setQuestionRunner({});
     Vtl15CagDialogFactory::setDialogRunner({});
+    Vtl15IdgMessages::setInstalled(nullptr);
     Vtl15IasSettingsDocuments::setInstalled(nullptr);
     if (m_simulator)
         m_simulator->stop();
@@ -431,12 +434,24 @@ void TstVtl15CwsRecordingSettings::cancelledSaveKeepsThePointsUnsaved()
         !document(0).measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1)).localMark());
     QVERIFY(shown.windowTitle().endsWith(QLatin1Char('*')));
 
-    // A write that fails leaves them unsaved too.
+    // A write that fails leaves them unsaved too, and says so; answered from the save question
+    // (a close), it keeps the screen.
     m_chosenPath = m_folder.filePath(QStringLiteral("card"));
+    m_messages.clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to save settings file:"));
     QVERIFY(!shown.saveSettings(true));
     QVERIFY(
         !document(0).measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1)).localMark());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QLatin1String("Operation error")),
+             qPrintable(m_messages.first()));
+    Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(m_chosenPath);
+    m_questionAnswer = Vtl15CdqSettings::kAnswerSave;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to save settings file:"));
+    QVERIFY(!shown.askSave());
+    QCOMPARE(m_messages.size(), 2);
+    m_questionAnswer = Vtl15CdqSettings::kAnswerCancel;
+    Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(before);
 }
 
 // The settings choice's wizard: an open screen with unsaved settings asks first, and a
