@@ -213,9 +213,12 @@ Status Vtl15CetTaskProcessor::runTasks(QList<Vtl15CmgTask>& tasks)
     bool accepted = false;
     bool timedOut = false;
     if (commander) {
+        // Taken on the commander's thread: the slot only stores the task and counts it under the
+        // mutex, and a detour through this object's thread would cost every read of a download
+        // two more thread switches.
         const ConnectionGuard connection(
             connect(commander, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
-                    SLOT(slotSingleTaskCompleted(Vtl15::Vtl15CmgTask))));
+                    SLOT(slotSingleTaskCompleted(Vtl15::Vtl15CmgTask)), Qt::DirectConnection));
         accepted = commander->queueTasks(sent);
         if (accepted && !m_listSemaphore.tryAcquire(sent.size(), timeoutMs())) {
             QMutexLocker locker(&m_mutex);
