@@ -123,6 +123,18 @@ QSet<Vtl15Imo::Operation> Vtl15CagTaskCommanderTransfer::supportedOperations() c
     return operations;
 }
 
+bool Vtl15CagTaskCommanderTransfer::supportsOperation(Vtl15Imo::Operation kind) const
+{
+    if (kind == Vtl15Imo::Operation_Connect || kind == Vtl15Imo::Operation_Reconnect
+        || kind == Vtl15Imo::Operation_Disconnect)
+        return true;
+    const Vtl15CmgAnalyzerUnit present = units().presentUnit();
+    if (!present.isValid())
+        return false;
+    const Vtl15IctTaskSpooler* spooler = taskSpooler(present);
+    return spooler && spooler->supportedOperations().contains(kind);
+}
+
 bool Vtl15CagTaskCommanderTransfer::isPriorityOperation(const Vtl15Imo* operation) const
 {
     return operation && isConnectionOperation(operation->type());

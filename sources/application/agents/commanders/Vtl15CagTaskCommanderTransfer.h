@@ -56,6 +56,7 @@ public:
     // {connect, reconnect, disconnect}, with the present link's spooler's set while a unit is
     // connected.
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
+    bool supportsOperation(Vtl15Imo::Operation kind) const override;
     // Ends a scan before its next model, cancels the Wi-Fi pass and asks the links of the present
     // model (of every model when none is connected) to stop their search, open or close.
     void abort() override;

@@ -19,7 +19,7 @@ constexpr int kEventSliceMs = 10;
 
 bool supports(const Vtl15IagTaskCommander* commander, Vtl15Imo::Operation operation)
 {
-    return commander && commander->supportedOperations().contains(operation);
+    return commander && commander->supportsOperation(operation);
 }
 
 } // namespace

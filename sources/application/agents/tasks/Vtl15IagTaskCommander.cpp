@@ -129,7 +129,7 @@ bool Vtl15IagTaskCommander::canQueueTask(const Vtl15CmgTask& task) const
         qWarning() << "Unable to queue tasks - operation is priority";
         return false;
     }
-    if (!supportedOperations().contains(operation->type())) {
+    if (!supportsOperation(operation->type())) {
         qWarning() << "Unable to queue tasks - operation type"
                    << Vtl15Imo::operationName(operation->type()) << "not supported";
         return false;
@@ -332,8 +332,7 @@ void Vtl15IagTaskCommander::run()
 
         // Asked without the queue mutex: the transfer side asks the present link's spooler.
         std::unique_ptr<Vtl15ImotBatch> batch;
-        if (!noBatchNext && m_operations
-            && supportedOperations().contains(Vtl15Imo::Operation_Batch))
+        if (!noBatchNext && m_operations && supportsOperation(Vtl15Imo::Operation_Batch))
             batch = m_operations->createBatch();
         Entry single;
         bool batching = false;

@@ -73,6 +73,12 @@ public:
     virtual void abort() = 0;
     // The operation must run alone and first (no batching while one waits).
     virtual bool isPriorityOperation(const Vtl15Imo* operation) const = 0;
+    // Whether supportedOperations() holds kind; asked for every queued and every taken task, so
+    // a commander may answer it without building the whole set.
+    virtual bool supportsOperation(Vtl15Imo::Operation kind) const
+    {
+        return supportedOperations().contains(kind);
+    }
     // The task to run before the commander stops at exit (the transfer side disconnects the
     // present analyzer); a task without operation when there is none.
     virtual Vtl15CmgTask shutdownTask() const { return Vtl15CmgTask(); }

@@ -6,6 +6,9 @@
 #include "Vtl15CcsR35.h"
 #include "Vtl15IctTaskSpooler.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
 namespace Vtl15 {
 
 class Vtl15Ict;
@@ -41,6 +44,9 @@ private:
     mutable Vtl15CcsR35 m_session;
     mutable Vtl15CcfR35 m_files;
     mutable Vtl15CcoR35 m_operations;
+    // The handler of each kind the spooler serves, and those kinds.
+    QHash<Vtl15Imo::Operation, Vtl15IcgBase*> m_handlerOf;
+    QSet<Vtl15Imo::Operation> m_supported;
 };
 
 } // namespace Vtl15
