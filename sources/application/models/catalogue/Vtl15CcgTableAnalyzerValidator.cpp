@@ -24,16 +24,22 @@ bool isIntegerType(int type)
 
 Vtl15CcgTableAnalyzerValidator::Vtl15CcgTableAnalyzerValidator(Rules rules)
     : m_rules(std::move(rules))
+    , m_firmwarePattern(QStringLiteral("^%1(\\d)\\.(\\d{2})$")
+                            .arg(QRegularExpression::escape(m_rules.firmwarePrefix)))
 {
+    // Compiled once: every telegram of a link checks its analyzer's serial number.
+    m_serialPatterns.reserve(size_t(m_rules.matchedPrefixes.size()));
+    for (const QString& prefix : m_rules.matchedPrefixes) {
+        m_serialPatterns.emplace_back(
+            QStringLiteral("^%1\\d{4}$").arg(QRegularExpression::escape(prefix)));
+    }
 }
 
 bool Vtl15CcgTableAnalyzerValidator::isSerialNumberValid(const QString& serialNumber) const
 {
     if (serialNumber.size() != serialNumberLength())
         return false;
-    for (const QString& prefix : m_rules.matchedPrefixes) {
-        const QRegularExpression pattern(
-            QStringLiteral("^%1\\d{4}$").arg(QRegularExpression::escape(prefix)));
+    for (const QRegularExpression& pattern : m_serialPatterns) {
         if (pattern.match(serialNumber).hasMatch())
             return true;
     }
@@ -72,9 +78,7 @@ QString Vtl15CcgTableAnalyzerValidator::pinPattern() const
 bool Vtl15CcgTableAnalyzerValidator::firmwareVersion(const QString& text,
                                                      Vtl15CmgVersion& version) const
 {
-    const QRegularExpression pattern(QStringLiteral("^%1(\\d)\\.(\\d{2})$")
-                                         .arg(QRegularExpression::escape(m_rules.firmwarePrefix)));
-    const QRegularExpressionMatch match = pattern.match(text);
+    const QRegularExpressionMatch match = m_firmwarePattern.match(text);
     if (!match.hasMatch()) {
         if (m_rules.warns)
             qWarning() << "Not a valid firmware version string:" << text;

@@ -2,7 +2,10 @@
 
 #include "Vtl15IcgAnalyzerValidator.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
+
+#include <vector>
 
 namespace Vtl15 {
 
@@ -51,6 +54,9 @@ protected:
 
 private:
     Rules m_rules;
+    // The rules' patterns, in the order of the prefixes.
+    QRegularExpression m_firmwarePattern;
+    std::vector<QRegularExpression> m_serialPatterns;
 };
 
 } // namespace Vtl15
