@@ -154,10 +154,14 @@ bool SimCardFiles::format()
         return false;
     bool ok = true;
     QDir root(m_root);
+    // Every point's folder is emptied, its recorded days' folders with it; the folders the
+    // analyzer keeps its points in stay.
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QDir point(root.filePath(folder));
         for (const QString& file : point.entryList(QDir::Files))
             ok = point.remove(file) && ok;
+        for (const QString& day : point.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            ok = QDir(point.filePath(day)).removeRecursively() && ok;
     }
     m_current.clear();
     return ok;

@@ -9,7 +9,7 @@ namespace VtlTest {
 
 // The norm settings of two settings documents as plain values: per (source, point index) the
 // norm name, the EN 50160 switch and the missing-norm-file flag.
-class FakeNormDocuments final : public Vtl15::Vtl15IenNormDocuments
+class FakeNormDocuments : public Vtl15::Vtl15IenNormDocuments
 {
 public:
     using Point = Vtl15::Vtl15CmgMeasurementPointNumber;

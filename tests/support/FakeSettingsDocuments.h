@@ -9,7 +9,7 @@
 
 // Test settings presenter: three documents and one analyzer clock group, and a count of the
 // document indexes asked for.
-class FakeSettingsDocuments final : public Vtl15::Vtl15IasSettingsDocuments
+class FakeSettingsDocuments : public Vtl15::Vtl15IasSettingsDocuments
 {
 public:
     std::array<Vtl15::Vtl15Cps, 3> documents;

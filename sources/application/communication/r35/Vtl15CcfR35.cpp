@@ -1,10 +1,16 @@
 #include "Vtl15CcfR35.h"
 
+#include "NormTracker.h"
 #include "R35DriversLogging.h"
 #include "R35FamilyTables.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CefR35FileOperations.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CenNormDownloader.h"
+#include "Vtl15CenNormStreamer.h"
+#include "Vtl15CenNormUploader.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
@@ -24,6 +30,8 @@
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15CtsR35DiskInfo.h"
 #include "Vtl15CtsR35OperationProgress.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -42,6 +50,9 @@ using Consts = Vtl15CmtR35ProtocolConsts;
 constexpr int kBaseNameCharacters = 8;
 constexpr int kSuffixCharacters = 3;
 constexpr int kFullPercent = 100;
+// The format's progress: the status before, the norm backup, the trigger, 100 percent and the
+// status after.
+constexpr int kFormatProgressSteps = 104;
 // Read windows start at offsets of 31 bits.
 constexpr qint64 kLargestOffset = 0x7FFFFFFF;
 
@@ -444,13 +455,47 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     const auto* format = dynamic_cast<const Vtl15CmotDiskFormat*>(&operation);
     if (!format)
         return Status_ArgumentInvalid;
-    if (format->backupNorms()) {
-        qWarning() << "format with norm backup not supported yet";
-        return Status_NotSupported;
+    const bool keepNorms = format->backupNorms();
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
+        Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
+    if (!layout)
+        return Status_NotFound;
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    if (keepNorms && !norms) {
+        qWarning() << "no settings documents to keep the norm files in";
+        return Status_NotFound;
     }
+    const int uploadSteps = keepNorms ? Vtl15CenNormUploader::progressSteps(layout) : 0;
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Formatting, 0,
+                              uint(kFormatProgressSteps + uploadSteps));
+
     const Status before = analyzerStopped(true);
     if (before != Status_Ok)
         return before;
+    progress.slotIncrement();
+
+    // The norm files live on the card: they are read before the format and written back after.
+    const quint32 block = quint32(qMax(0, blockSize()));
+    Vtl15CefR35FileOperations files(m_processor);
+    QList<Vtl15CmgMeasurementPointNumber> missing;
+    struct BackupScope
+    {
+        bool active = false;
+        ~BackupScope()
+        {
+            if (active)
+                Vtl15CenNormStreamer::cleanupAfterBackup();
+        }
+    } backup;
+    if (keepNorms) {
+        Vtl15CenNormStreamer::prepareForBackup();
+        backup.active = true;
+        const Status saved =
+            Vtl15CenNormDownloader(*norms, block).download(files, layout, missing, true);
+        if (saved != Status_Ok)
+            return saved;
+        progress.slotIncrement();
+    }
 
     Vtl15CtfR35Format trigger;
     const Status triggered = m_processor->process(&trigger);
@@ -461,27 +506,51 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     }
     if (triggered != Status_Ok)
         return triggered;
+    progress.slotIncrement();
 
     bool finished = false;
+    int answered = 0;
     for (int poll = 0; poll < kFormatPolls && !finished; ++poll) {
-        Vtl15CtsR35OperationProgress progress;
-        progress.record().setOperation(Vtl15CmsR35OperationProgress::Operation_Format);
-        const Status asked = m_processor->process(&progress);
-        if (asked == Status_OperationError) {
+        Vtl15CtsR35OperationProgress asked;
+        asked.record().setOperation(Vtl15CmsR35OperationProgress::Operation_Format);
+        const Status status = m_processor->process(&asked);
+        if (status == Status_OperationError) {
             qWarning().noquote() << "unable to get operation progress. operation status:"
-                                 << Consts::errorCodeName(progress.errorCode());
-            return asked;
+                                 << Consts::errorCodeName(asked.errorCode());
+            return status;
         }
-        if (asked != Status_Ok)
-            return asked;
-        qCDebug(lcCommunicationR35) << "format progress:" << progress.record().progress();
-        finished = progress.record().progress() >= kFullPercent;
+        if (status != Status_Ok)
+            return status;
+        const int percent = int(asked.record().progress());
+        qCDebug(lcCommunicationR35) << "format progress:" << percent;
+        if (percent > answered) {
+            progress.slotIncrement(uint(percent - answered));
+            answered = percent;
+        }
+        finished = percent >= kFullPercent;
         if (!finished && poll + 1 < kFormatPolls)
             QThread::msleep(ulong(m_formatPollIntervalMs));
     }
     if (!finished)
         return Status_TimedOut;
-    return analyzerStopped(false);
+    const Status after = analyzerStopped(false);
+    if (after != Status_Ok)
+        return after;
+    progress.slotIncrement();
+
+    if (keepNorms) {
+        // A point that had no norm file gets none: then nothing is written back.
+        if (missing.isEmpty()) {
+            const Status restored =
+                Vtl15CenNormUploader(*norms, block, *NormTracker::instance())
+                    .upload(files, layout, layout->measurementPoints(), &progress, true);
+            if (restored != Status_Ok)
+                return restored;
+        } else {
+            progress.slotIncrement(uint(uploadSteps));
+        }
+    }
+    return Status_Ok;
 }
 
 Status Vtl15CcfR35::logUpdate(Vtl15Imo& operation)

@@ -1,5 +1,6 @@
 // ctest-labels: integration
 // ctest-links: vtl_testr35module vtl_simulator
+#include "FakeNormDocuments.h"
 #include "FakeSettingsDocuments.h"
 #include "R35TestModule.h"
 #include "SimR35Analyzer.h"
@@ -11,6 +12,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDirectoryChange.h"
@@ -40,6 +42,16 @@
 
 using namespace Vtl15;
 using Vtl::SimR35Analyzer;
+
+namespace {
+
+// The settings documents with the norm settings of their points, as the settings presenter
+// gives both.
+class NormKeepingDocuments final : public FakeSettingsDocuments, public VtlTest::FakeNormDocuments
+{
+};
+
+} // namespace
 
 namespace {
 
@@ -307,6 +319,65 @@ private slots:
         }
         QCOMPARE(progressPolls, polls);
         QVERIFY(files().isEmpty());
+    }
+
+    void formatKeepsTheNormFiles_data()
+    {
+        QTest::addColumn<bool>("everyPoint");
+        QTest::newRow("every point has its norm") << true;
+        QTest::newRow("a point lacks its norm") << false;
+    }
+
+    // A format that keeps the norms reads every point's norm file first and writes them back
+    // after the format, unless a point had none: then the card keeps no norm file at all, as the
+    // analyzer would after a plain format. The recordings go either way.
+    void formatKeepsTheNormFiles()
+    {
+        QFETCH(bool, everyPoint);
+        ensureConnected();
+        spooler()->files().setFormatPollIntervalMs(1);
+        simulated()->setFormatStepPercent(50);
+        const QString normFile = QStringLiteral("NORM.CFG");
+        auto normPath = [&normFile](int number) {
+            return QStringLiteral("/POINT%1/").arg(number) + normFile;
+        };
+        for (const QString& path : files())
+            QFile::remove(m_card.path() + path);
+        for (int number = 1; number <= 4; ++number) {
+            if (everyPoint || number != 3)
+                setFile(normPath(number),
+                        Vtl15CenNormStreamer::encodePayload(
+                            QStringLiteral("EN 50160 #%1").arg(number),
+                            QByteArray("definition of point ") + QByteArray::number(number)));
+        }
+        setFile(QStringLiteral("/POINT1/20260101/26010100.PQR"), "recorded");
+        // The analyzer's settings evaluate every point against its norm.
+        NormKeepingDocuments documents;
+        for (int number = 1; number <= 4; ++number)
+            documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = true;
+        Vtl15IasSettingsDocuments::setInstalled(&documents);
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(true)));
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QVERIFY(!Vtl15CenNormStreamer::isBackupActive());
+        QStringList expected;
+        if (everyPoint) {
+            for (int number = 1; number <= 4; ++number)
+                expected << normPath(number);
+        }
+        QStringList left = files();
+        left.sort();
+        QCOMPARE(left, expected);
+        for (int number = 1; everyPoint && number <= 4; ++number) {
+            QString name;
+            QByteArray definition;
+            QFile written(m_card.path() + normPath(number));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(Vtl15CenNormStreamer::decodePayload(written.readAll(), name, definition));
+            QCOMPARE(name, QStringLiteral("EN 50160 #%1").arg(number));
+            QCOMPARE(definition, QByteArray("definition of point ") + QByteArray::number(number));
+        }
     }
 
     void logUpdate()
