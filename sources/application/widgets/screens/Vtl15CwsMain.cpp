@@ -57,6 +57,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
@@ -590,6 +591,8 @@ void Vtl15CwsMain::connectCommander()
                 &Vtl15CwsMain::slotConnectionLost, Qt::UniqueConnection);
         connect(transfer, &Vtl15CagTaskCommanderTransfer::signalConnectionChanged, this,
                 &Vtl15CwsMain::slotConnectionChanged, Qt::UniqueConnection);
+        connect(transfer, &Vtl15CagTaskCommanderTransfer::signalDiskFormatAdvised, this,
+                &Vtl15CwsMain::slotDiskFormatAdvised, Qt::UniqueConnection);
     }
     connect(Vtl15CagUnitsTransfer::instance(), &Vtl15IagUnits::signalUnitPresentChanged, this,
             &Vtl15CwsMain::slotUpdateToolBar, Qt::UniqueConnection);
@@ -923,6 +926,9 @@ void Vtl15CwsMain::slotEnableAnalyzerActions(bool enable)
 void Vtl15CwsMain::setConnectionDialog(Vtl15CdcConnection* wizard)
 {
     m_connectionDialog = wizard;
+    if (wizard)
+        connect(wizard, &QDialog::finished, this, &Vtl15CwsMain::slotConnectionWizardFinished,
+                Qt::UniqueConnection);
 }
 
 int Vtl15CwsMain::runConnectionWizard()
@@ -1358,6 +1364,41 @@ void Vtl15CwsMain::slotActionEraseData()
         return;
     EraseDataMainScreens eraseScreens;
     Vtl15CdeEraseData dialog(this, &eraseScreens);
+    dialog.exec();
+}
+
+void Vtl15CwsMain::slotDiskFormatAdvised(Vtl15::Vtl15CmgAnalyzerUnit unit)
+{
+    const QString serial = unit.medium().serial();
+    if (m_connectionDialog && m_connectionDialog->isVisible()) {
+        m_formatAdvisedSerial = serial;
+        return;
+    }
+    offerDiskFormat(serial);
+}
+
+void Vtl15CwsMain::slotConnectionWizardFinished()
+{
+    if (m_formatAdvisedSerial.isEmpty())
+        return;
+    const QString serial = m_formatAdvisedSerial;
+    m_formatAdvisedSerial.clear();
+    // After the wizard's exec has returned, not inside it.
+    QTimer::singleShot(0, this, [this, serial] { offerDiskFormat(serial); });
+}
+
+void Vtl15CwsMain::offerDiskFormat(const QString& serial)
+{
+    const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    // The analyzer went away meanwhile: there is no card to format.
+    if (!present.isValid() || present.medium().serial() != serial)
+        return;
+    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+    if (!capabilities || !capabilities->allowsOnlineWork())
+        return;
+    EraseDataMainScreens eraseScreens;
+    Vtl15CdeEraseData dialog(this, &eraseScreens);
+    QTimer::singleShot(0, &dialog, &Vtl15CdeEraseData::slotButtonFormat);
     dialog.exec();
 }
 

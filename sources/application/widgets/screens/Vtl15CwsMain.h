@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OwnTasks.h"
+#include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15Status.h"
 
@@ -167,6 +168,9 @@ public slots:
     void slotEnableAnalyzerActions(bool enable);
     void slotActionConnect();
     void slotConnectionLost(Vtl15::Status eStatus);
+    // New firmware may want a formatted card: the card format is offered (asked first, as the
+    // data removal dialog asks it) once the wizard that installed it has closed.
+    void slotDiskFormatAdvised(Vtl15::Vtl15CmgAnalyzerUnit unit);
     void slotClearLiveMode();
     void slotActionAnalyze();
     void slotConnectionChanged(bool isConnected);
@@ -249,6 +253,8 @@ private:
     void showHelpMessage(const QString& text, const QString& path);
     static UrlOpener& urlOpener();
     void connectCommander();
+    void slotConnectionWizardFinished();
+    void offerDiskFormat(const QString& serial);
     // Makes the list the pending tasks and queues them in order; false when the admiral refused
     // one (the pending list is then empty).
     bool queueTasks(const std::list<Vtl15CmgTask>& tasks);
@@ -270,6 +276,8 @@ private:
     QList<QAction*> m_commandActions;
     QAction* m_connectAction = nullptr;
     QPointer<Vtl15CdcConnection> m_connectionDialog;
+    // The analyzer whose card format waits for the wizard to close; empty when none does.
+    QString m_formatAdvisedSerial;
     QList<QAction*> m_languageActions;
     bool m_startupFinished = false;
     bool m_closingEnabled = true;

@@ -6,8 +6,9 @@
 // its hardware, and the wizard offers the upgrade. An image whose digest does not match the
 // store's list is refused and nothing reaches the analyzer; closing the wizard by its title bar
 // over the offer rejects it and frees the connection; an accepted upgrade uploads the image with
-// its progress shown (after a look at the model's changelog), and the analyzer reconnects
-// reporting the new firmware.
+// its progress shown (after a look at the model's changelog), the analyzer reconnects
+// reporting the new firmware, and once the wizard has closed the card format the new firmware
+// wants is asked for and done.
 #include "ChangelogGetter.h"
 #include "FirmwareChangelogViewer.h"
 #include "SimModels.h"
@@ -27,6 +28,7 @@
 #include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15CdcUpgradeFailure.h"
 #include "Vtl15CdcUpgradeProgress.h"
+#include "Vtl15CdeEraseData.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15Ict.h"
@@ -115,6 +117,20 @@ private:
             identifiers.append(Vtl::SimR35Analyzer::identifierOf(frame));
         analyzer()->clearReceived();
         return identifiers;
+    }
+    // The files below the card's folders (the points' recordings); the root's files aside.
+    int filesInPointFolders() const
+    {
+        int files = 0;
+        const QDir root(m_card.path());
+        for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QDirIterator below(root.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+            while (below.hasNext()) {
+                below.next();
+                ++files;
+            }
+        }
+        return files;
     }
     // The image as it lies on the analyzer's card; empty when none was written.
     QByteArray imageOnCard() const
@@ -218,6 +234,8 @@ private slots:
         usb.transport = Vtl::SimOptions::Transport_Pty;
         usb.registryFile = m_program.portRegistry();
         usb.cardFolder = m_card.path();
+        // A recorded day, which the card format after an accepted upgrade removes.
+        usb.recordingDays = 1;
         usb.firmwareQuietMs = kAnalyzerRestartMs;
         Vtl::SimR35Identity r35;
         r35.model = kModel;
@@ -336,27 +354,48 @@ private slots:
              [] { return VtlTest::shownWindow<Vtl::FirmwareChangelogViewer>() == nullptr; },
              [this] { VtlTest::clickButton(m_wizard->upgradeAvailablePage(), "toolButton_ok"); }});
         QString summary;
+        QByteArray upgradedImage;
+        int recordedFiles = 0;
         steps.append({"summary", onPage(Vtl15CdcConnection::Page_StatusOk), [&] {
                           summary =
                               m_wizard->statusOkPage()->findChild<QTextEdit*>()->toPlainText();
+                          upgradedImage = imageOnCard();
+                          recordedFiles = filesInPointFolders();
                           VtlTest::screenshot(QStringLiteral("firmware-upgraded"));
                           VtlTest::clickButton(m_wizard->statusOkPage(), "toolButton_ok");
+                      }});
+        // The new firmware wants a formatted card: once the wizard has closed, the data removal
+        // dialog asks for the format, the user agrees, and closes the dialog after its notice.
+        steps.append({"the card formatted",
+                      [&messages] {
+                          return messages.asked().contains(Message_CardFormatted)
+                              && VtlTest::shownWindow<Vtl15CdeEraseData>() != nullptr;
+                      },
+                      [] {
+                          VtlTest::clickButton(VtlTest::shownWindow<Vtl15CdeEraseData>(),
+                                               "toolButton_close");
                       }});
         received();
         const bool done = connectThroughMainWindow(steps);
         disconnect(watch);
         disconnect(pages);
         QVERIFY(done);
-        QCOMPARE(messages.asked(), QList<int>{Message_UpgradeDeletesData});
+        QCOMPARE(messages.asked(),
+                 (QList<int>{Message_UpgradeDeletesData, Message_ConfirmFormatCard,
+                             Message_CardFormatted}));
         QVERIFY2(changes.contains(QStringLiteral("Flicker meter tuned.")), qPrintable(changes));
         QVERIFY(successShown);
         // The bar rose in steps, never past 100.
         QVERIFY2(progressShown.size() > 2, qPrintable(QString::number(progressShown.size())));
         QVERIFY(*std::max_element(progressShown.cbegin(), progressShown.cend()) <= 100);
         QVERIFY(*std::max_element(progressShown.cbegin(), progressShown.cend()) > 0);
-        // The image arrived whole, then the update was started.
-        QCOMPARE(imageOnCard(), m_image);
-        QVERIFY(received().contains(Consts::TelegramIdentifier_Settings_FirmwareUpdate));
+        // The image arrived whole, then the update was started; the format then emptied the card.
+        QCOMPARE(upgradedImage, m_image);
+        const QList<int> telegrams = received();
+        QVERIFY(telegrams.contains(Consts::TelegramIdentifier_Settings_FirmwareUpdate));
+        QVERIFY(telegrams.contains(Consts::TelegramIdentifier_FileSystem_Format));
+        QVERIFY(recordedFiles > 0);
+        QCOMPARE(filesInPointFolders(), 0);
         QCOMPARE(analyzer()->identity().firmware(), kNewFirmware);
         QCOMPARE(present().medium().serial(), m_serial);
         QCOMPARE(present().medium().firmware(), kNewFirmware);
