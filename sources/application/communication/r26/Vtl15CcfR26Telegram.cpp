@@ -1,11 +1,16 @@
 #include "Vtl15CcfR26Telegram.h"
 
+#include "NormTracker.h"
 #include "R26DriversLogging.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CctR26ProtocolVariant.h"
+#include "Vtl15CefR26FileOperations.h"
 #include "Vtl15CegProgress.h"
+#include "Vtl15CenNormDownloader.h"
+#include "Vtl15CenNormStreamer.h"
+#include "Vtl15CenNormUploader.h"
 #include "Vtl15CetR26Processor.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
@@ -26,7 +31,9 @@
 #include "Vtl15CttR26FileRead.h"
 #include "Vtl15CttR26FileRemove.h"
 #include "Vtl15CttR26TriggerFormat.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcgAnalyzerValidator.h"
+#include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -36,6 +43,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
+
+#include <optional>
 
 namespace Vtl15 {
 
@@ -341,18 +350,13 @@ Status Vtl15CcfR26Telegram::diskFormat(Vtl15Imo& operation)
     const auto* format = dynamic_cast<const Vtl15CmotDiskFormat*>(&operation);
     if (format == nullptr)
         return Status_ArgumentInvalid;
-    if (format->backupNorms()) {
-        qWarning() << "unable to keep norm files through a format. status:"
-                   << statusToString(Status_NotSupported);
-        return Status_NotSupported;
-    }
     Vtl15CmgVersion version;
     const Status read = firmwareVersion(version);
     if (read != Status_Ok)
         return read;
     switch (Vtl15CctR26ProtocolVariant::variant(version)) {
     case Vtl15CctR26ProtocolVariant::Variant_A: return formatVariantA();
-    case Vtl15CctR26ProtocolVariant::Variant_B: return formatVariantB();
+    case Vtl15CctR26ProtocolVariant::Variant_B: return formatVariantB(format->backupNorms());
     case Vtl15CctR26ProtocolVariant::Variant_None: break;
     }
     qWarning() << "invalid protocol variant";
@@ -393,10 +397,21 @@ Status Vtl15CcfR26Telegram::formatVariantA()
     return Status_TimedOut;
 }
 
-Status Vtl15CcfR26Telegram::formatVariantB()
+Status Vtl15CcfR26Telegram::formatVariantB(bool keepNorms)
 {
     qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk Format: Protocol variant B";
-    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Formatting, 0, kFormatPolls + 4);
+    const Vtl15ImgDirTreeLayout* specs = layout();
+    if (specs == nullptr)
+        return Status_NotFound;
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    if (keepNorms && norms == nullptr) {
+        qWarning() << "no settings documents to keep the norm files in";
+        return Status_NotFound;
+    }
+    const int uploadSteps =
+        keepNorms ? Vtl15CenNormUploader::kStepsPerPoint * specs->measurementPoints().size() : 0;
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Formatting, 0,
+                              uint(kFormatPolls + 4 + uploadSteps));
     int state = 0;
     Status status = analyzerState(state);
     if (status != Status_Ok) {
@@ -409,6 +424,22 @@ Status Vtl15CcfR26Telegram::formatVariantB()
         return Status_OperationError;
     }
     progress.slotIncrement();
+    // The norm files live on the card: they are read before the format and written back after.
+    std::optional<Vtl15CenNormStreamer::Backup> backup;
+    int blockSize = 0;
+    QList<Vtl15CmgMeasurementPointNumber> missing;
+    Vtl15CefR26FileOperations files(m_processor);
+    if (keepNorms) {
+        backup.emplace();
+        status = transferBlockSize(blockSize);
+        if (status != Status_Ok)
+            return status;
+        status = Vtl15CenNormDownloader(*norms, quint32(blockSize))
+                     .download(files, specs, missing, true);
+        if (status != Status_Ok)
+            return status;
+        progress.slotIncrement();
+    }
     Vtl15CttR26TriggerFormat trigger;
     status = m_processor->process(&trigger);
     if (status != Status_Ok) {
@@ -441,6 +472,15 @@ Status Vtl15CcfR26Telegram::formatVariantB()
                 return Status_OperationError;
             }
             progress.slotIncrement();
+            // A point that had no norm file gets none: then nothing is written back.
+            if (keepNorms && missing.isEmpty()) {
+                status = Vtl15CenNormUploader(*norms, quint32(blockSize), *NormTracker::instance())
+                             .upload(files, specs, specs->measurementPoints(), &progress, true);
+                if (status != Status_Ok)
+                    return status;
+            } else if (keepNorms) {
+                progress.slotIncrement(uint(uploadSteps));
+            }
             qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk formatted sucessfully";
             return Status_Ok;
         }

@@ -54,7 +54,8 @@ public:
     Status fileRemove(Vtl15Imo& operation) override;
     // The card geometry ("Op"): block size and count, and each point's quota, size and use.
     Status diskSize(Vtl15Imo& operation) override;
-    // Status_NotSupported (nothing sent) when the operation asks to keep the norm files.
+    // The firmware's protocol variant chooses the format; the later one can keep the points'
+    // norm files through it when the operation asks for that.
     Status diskFormat(Vtl15Imo& operation) override;
     // "FP" with the status 1 for every point of the operation.
     Status logUpdate(Vtl15Imo& operation) override;
@@ -77,7 +78,8 @@ protected:
 
 private:
     Status formatVariantA();
-    Status formatVariantB();
+    // keepNorms: the points' norm files are read before the format and written back after.
+    Status formatVariantB(bool keepNorms);
     Status analyzerState(int& state);
     Status transferBlockSize(int& bytes) const;
     const Vtl15ImgDirTreeLayout* layout() const;

@@ -41,6 +41,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
+#include <optional>
+
 namespace Vtl15 {
 
 namespace {
@@ -478,18 +480,9 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     const quint32 block = quint32(qMax(0, blockSize()));
     Vtl15CefR35FileOperations files(m_processor);
     QList<Vtl15CmgMeasurementPointNumber> missing;
-    struct BackupScope
-    {
-        bool active = false;
-        ~BackupScope()
-        {
-            if (active)
-                Vtl15CenNormStreamer::cleanupAfterBackup();
-        }
-    } backup;
+    std::optional<Vtl15CenNormStreamer::Backup> backup;
     if (keepNorms) {
-        Vtl15CenNormStreamer::prepareForBackup();
-        backup.active = true;
+        backup.emplace();
         const Status saved =
             Vtl15CenNormDownloader(*norms, block).download(files, layout, missing, true);
         if (saved != Status_Ok)

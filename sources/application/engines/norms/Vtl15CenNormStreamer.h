@@ -46,6 +46,17 @@ public:
     // more than it declares.
     static bool decodePayload(const QByteArray& payload, QString& name, QByteArray& definition);
 
+    // Backup mode for the life of the object: begun when made, ended when gone (a format that
+    // fails half-way must not leave it on).
+    class Backup
+    {
+    public:
+        Backup() { prepareForBackup(); }
+        ~Backup() { cleanupAfterBackup(); }
+        Backup(const Backup&) = delete;
+        Backup& operator=(const Backup&) = delete;
+    };
+
     // Begins card-format backup mode with an empty backup map.
     static void prepareForBackup();
     // Ends backup mode and empties the map.

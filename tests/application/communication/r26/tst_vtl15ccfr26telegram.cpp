@@ -5,12 +5,14 @@
 // removal, the card's shares and the log marks; names and offsets the protocol cannot carry are
 // refused before anything is sent.
 
+#include "FakeSettingsWithNorms.h"
 #include "R26TestLink.h"
 #include "SimFaults.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CcfR26Telegram.h"
 #include "Vtl15CctR26ProtocolVariant.h"
+#include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
@@ -47,7 +49,7 @@ class FormattingFiles final : public Vtl15CcfR26Telegram
 {
 public:
     FormattingFiles(Vtl15IetR26Processor* processor, const Vtl15CmgVersion& firmware)
-        : Vtl15CcfR26Telegram(processor, kBlockBytes)
+        : Vtl15CcfR26Telegram(processor, kBlockBytes, &m_layout)
         , m_firmware(firmware)
     {
         setFormatPollIntervalMs(kTestPollIntervalMs);
@@ -61,8 +63,11 @@ protected:
     }
 
 private:
+    static const Vtl15CmgR26DirTreeLayout m_layout;
     Vtl15CmgVersion m_firmware;
 };
+
+const Vtl15CmgR26DirTreeLayout FormattingFiles::m_layout;
 
 } // namespace
 
@@ -317,8 +322,6 @@ private slots:
             << "1.3.0" << true << false << int(Status_OperationError) << QString();
         QTest::newRow("no variant")
             << "1.2.5" << false << false << int(Status_ArgumentInvalid) << QString();
-        QTest::newRow("keeping the norm files")
-            << "1.3.0" << false << true << int(Status_NotSupported) << QString();
     }
 
     // A format empties the point folders; a refused one sends no format command and keeps them.
@@ -343,8 +346,6 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid analyzer state:"));
         if (status == Status_ArgumentInvalid)
             QTest::ignoreMessage(QtWarningMsg, "invalid protocol variant");
-        if (status == Status_NotSupported)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to keep norm files"));
         Vtl15CmotDiskFormat operation(keepNorms);
         QCOMPARE(int(files.process(operation)), status);
         QCOMPARE(count("FF"), sentCode == QLatin1String("FF") ? 1 : 0);
@@ -358,6 +359,57 @@ private slots:
         QCOMPARE(m_link->process(&state), Status_Ok);
         QCOMPARE(int(state.analyzerState().state()),
                  int(Vtl15CmsR26AnalyzerState::AnalyzerState_Stopped));
+    }
+
+    void formatKeepsTheNormFiles_data()
+    {
+        QTest::addColumn<bool>("everyPoint");
+        QTest::newRow("every point has its norm") << true;
+        QTest::newRow("a point lacks its norm") << false;
+    }
+
+    // A format that keeps the norms reads every point's norm file first and writes them back
+    // after the format, unless a point had none: then the card keeps no norm file at all.
+    void formatKeepsTheNormFiles()
+    {
+        QFETCH(bool, everyPoint);
+        const QDir card(m_card);
+        auto normPath = [&card](int number) {
+            return card.filePath(QStringLiteral("POINT%1/").arg(number)
+                                 + Vtl15ImgDirTreeLayout::normConfigFileName());
+        };
+        for (int number = 1; number <= 4; ++number) {
+            QFile::remove(normPath(number));
+            if (!everyPoint && number == 3)
+                continue;
+            QFile norm(normPath(number));
+            QVERIFY(norm.open(QIODevice::WriteOnly));
+            norm.write(Vtl15CenNormStreamer::encodePayload(
+                QStringLiteral("EN 50160 #%1").arg(number),
+                QByteArray("definition of point ") + QByteArray::number(number)));
+        }
+        FakeSettingsWithNorms documents;
+        for (int number = 1; number <= 4; ++number)
+            documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = true;
+        Vtl15IasSettingsDocuments::setInstalled(&documents);
+        FormattingFiles files(m_link.get(), Vtl15CmgVersion::fromString(QStringLiteral("1.3.0")));
+        Vtl15CmotDiskFormat operation(true);
+        const Status formatted = files.process(operation);
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        QCOMPARE(int(formatted), int(Status_Ok));
+        QVERIFY(!Vtl15CenNormStreamer::isBackupActive());
+        for (int number = 1; number <= 4; ++number) {
+            QFile written(normPath(number));
+            QCOMPARE(written.exists(), everyPoint);
+            if (!everyPoint)
+                continue;
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QString name;
+            QByteArray definition;
+            QVERIFY(Vtl15CenNormStreamer::decodePayload(written.readAll(), name, definition));
+            QCOMPARE(name, QStringLiteral("EN 50160 #%1").arg(number));
+            QCOMPARE(definition, QByteArray("definition of point ") + QByteArray::number(number));
+        }
     }
 
 private:

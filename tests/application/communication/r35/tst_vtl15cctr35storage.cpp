@@ -1,7 +1,7 @@
 // ctest-labels: integration
 // ctest-links: vtl_testr35module vtl_simulator
-#include "FakeNormDocuments.h"
 #include "FakeSettingsDocuments.h"
+#include "FakeSettingsWithNorms.h"
 #include "R35TestModule.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
@@ -42,16 +42,6 @@
 
 using namespace Vtl15;
 using Vtl::SimR35Analyzer;
-
-namespace {
-
-// The settings documents with the norm settings of their points, as the settings presenter
-// gives both.
-class NormKeepingDocuments final : public FakeSettingsDocuments, public VtlTest::FakeNormDocuments
-{
-};
-
-} // namespace
 
 namespace {
 
@@ -352,7 +342,7 @@ private slots:
         }
         setFile(QStringLiteral("/POINT1/20260101/26010100.PQR"), "recorded");
         // The analyzer's settings evaluate every point against its norm.
-        NormKeepingDocuments documents;
+        FakeSettingsWithNorms documents;
         for (int number = 1; number <= 4; ++number)
             documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = true;
         Vtl15IasSettingsDocuments::setInstalled(&documents);
