@@ -431,12 +431,32 @@ void Vtl15CdeEraseData::concludeFormat()
     }
 }
 
+void Vtl15CdeEraseData::concludeFailure(int type)
+{
+    // The removal or the format this dialog waits for failed: the user is told, and the
+    // dialog is ready again instead of showing its notice for good.
+    const bool removal = m_awaiting == Awaiting_Removal && type == Vtl15Imo::Operation_PointRemove;
+    const bool format = m_awaiting == Awaiting_Format
+        && (type == Vtl15Imo::Operation_DiskFormat
+            || type == Vtl15Imo::Operation_SettingsReadRemote);
+    if (!removal && !format)
+        return;
+    m_awaiting = Awaiting_Nothing;
+    if (m_formatProgressDialog)
+        m_formatProgressDialog->accept();
+    Vtl15IdgMessages::exec(Message_OperationError);
+    updateButtons(true);
+}
+
 void Vtl15CdeEraseData::slotTaskCompleted(Vtl15CmgTask task)
 {
     const Vtl15Imo* operation = task.operation();
-    if (!operation || operation->status() != Status_Ok
-        || operation->type() == Vtl15Imo::Operation_AnalyzerStatus)
+    if (!operation || operation->type() == Vtl15Imo::Operation_AnalyzerStatus)
         return;
+    if (operation->status() != Status_Ok) {
+        concludeFailure(operation->type());
+        return;
+    }
     switch (operation->type()) {
     case Vtl15Imo::Operation_PointSize: showMemory(); break;
     case Vtl15Imo::Operation_PointRemove:

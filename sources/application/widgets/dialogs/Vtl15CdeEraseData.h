@@ -58,6 +58,7 @@ private:
     void buildForm();
     void applyPointAvailability();
     void requestPointSizes();
+    void concludeFailure(int type);
     void updateButtons(bool enabled);
     void showMemory();
     void concludeFormat();

@@ -302,9 +302,9 @@ private slots:
     }
 
     // Every window's completions reach the dialog: a settings reading or a removal that another
-    // window queued does not announce this dialog's pending work, and a failed task changes
-    // nothing.
-    void foreignAndFailedCompletionsLeaveTheWorkPending()
+    // window queued, or another operation's failure, does not announce this dialog's pending
+    // work.
+    void foreignCompletionsLeaveTheWorkPending()
     {
         VtlTest::RecordedMessages recorded(1);
         Vtl15CdeEraseData dialog;
@@ -313,10 +313,11 @@ private slots:
         m_commander->complete(
             Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")), ReadRemoteSettingsTelegram()),
             Status_Ok);
+        m_commander->complete(
+            Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")), ReadRemoteSettingsTelegram()),
+            Status_OperationError);
         QVERIFY(dialog.isAwaitingResult());
         QCOMPARE(recorded.ids(), QList<int>{Message_ConfirmRemoveData});
-        completeLast(Vtl15Imo::Operation_PointRemove, Status_OperationError);
-        QVERIFY(dialog.isAwaitingResult());
         completeLast(Vtl15Imo::Operation_PointRemove);
         QVERIFY(!dialog.isAwaitingResult());
         QCOMPARE(recorded.ids(), (QList<int>{Message_ConfirmRemoveData, Message_DataRemoved}));
@@ -327,6 +328,33 @@ private slots:
                               Status_Ok);
         QVERIFY(dialog.isAwaitingResult());
         QCOMPARE(recorded.ids().last(), Message_ConfirmFormatCard);
+    }
+
+    void failedWorkSaysSoAndEnds_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("type");
+        QTest::newRow("removal") << "toolButton_remove" << int(Vtl15Imo::Operation_PointRemove);
+        QTest::newRow("format") << "toolButton_format" << int(Vtl15Imo::Operation_DiskFormat);
+    }
+
+    // A removal or a format that fails ends the wait with the operation error; the format's
+    // notice goes, and the dialog is ready again.
+    void failedWorkSaysSoAndEnds()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(int, type);
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CdeEraseData dialog;
+        dialog.pointCheckBox(1)->click();
+        button(dialog, qPrintable(clicked))->click();
+        QVERIFY(dialog.isAwaitingResult());
+        completeLast(Vtl15Imo::Operation(type), Status_TimedOut);
+        QVERIFY(!dialog.isAwaitingResult());
+        QCOMPARE(recorded.ids().last(), int(Message_OperationError));
+        if (dialog.formatProgressDialog())
+            QVERIFY(!dialog.formatProgressDialog()->isVisible());
+        QCOMPARE(buttonStates(dialog), (QList<bool>{true, true, true}));
     }
 
     void withoutAnAnalyzerNothingIsQueued()
