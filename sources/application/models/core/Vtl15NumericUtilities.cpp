@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace Vtl15 {
 namespace {
@@ -28,13 +29,27 @@ std::uint64_t bitsOf(double value)
     return bits;
 }
 
+// std::ceil of a magnitude (not negative) without the library call: below 2^23 (float) or 2^52
+// (double) the conversion to an integer truncates exactly; every larger value, infinity and NaN
+// is its own ceiling. Plots round every value they read through here.
+template <typename T>
+T ceilOfMagnitude(T magnitude)
+{
+    constexpr T kWholeFrom = std::is_same<T, float>::value ? T(8388608.0) : T(4503599627370496.0);
+    if (!(magnitude < kWholeFrom))
+        return magnitude;
+    // Without branches: whether a value has a fraction, and which way it rounds, follow no
+    // pattern a branch predictor could learn.
+    const T truncated = T(std::int64_t(magnitude));
+    return truncated + T(truncated < magnitude);
+}
+
 template <typename T>
 T roundHalfAwayOf(T value)
 {
     const T magnitude = std::fabs(value);
-    T rounded = std::ceil(magnitude);
-    if (rounded - magnitude > T(0.5))
-        rounded -= T(1);
+    const T ceiling = ceilOfMagnitude(magnitude);
+    const T rounded = ceiling - T(ceiling - magnitude > T(0.5));
     return std::copysign(rounded, value);
 }
 
@@ -116,7 +131,7 @@ double roundToStep(double value, double scale)
 {
     if (scale == 0 || std::isnan(value))
         return value;
-    return roundHalfAway(value * scale) / scale;
+    return roundHalfAwayOf(value * scale) / scale;
 }
 
 int bitCount(quint32 value)

@@ -81,6 +81,9 @@ private slots:
         QTest::newRow("-0.4") << -0.4 << 0.0;
         QTest::newRow("integer") << 7.0 << 7.0;
         QTest::newRow("large") << 4503599627370497.0 << 4503599627370497.0;
+        QTest::newRow("largest float with a fraction") << 8388607.5 << 8388608.0;
+        QTest::newRow("negative, largest float with a fraction") << -8388607.5 << -8388608.0;
+        QTest::newRow("largest double with a fraction") << 4503599627370495.5 << 4503599627370496.0;
     }
 
     void roundHalfAway()
@@ -96,6 +99,9 @@ private slots:
         QVERIFY(std::isnan(Vtl15::roundHalfAway(invalidDouble())));
         QCOMPARE(Vtl15::roundHalfAway(kDoubleInf), kDoubleInf);
         QCOMPARE(Vtl15::roundHalfAway(-kFloatInf), -kFloatInf);
+        // A negative value that rounds to zero keeps its sign.
+        QVERIFY(std::signbit(Vtl15::roundHalfAway(-0.25)));
+        QVERIFY(std::signbit(Vtl15::roundHalfAway(-0.25f)));
     }
 
     void roundToStep_data()
