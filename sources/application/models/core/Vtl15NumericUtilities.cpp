@@ -38,8 +38,6 @@ T ceilOfMagnitude(T magnitude)
     constexpr T kWholeFrom = std::is_same<T, float>::value ? T(8388608.0) : T(4503599627370496.0);
     if (!(magnitude < kWholeFrom))
         return magnitude;
-    // Without branches: whether a value has a fraction, and which way it rounds, follow no
-    // pattern a branch predictor could learn.
     const T truncated = T(std::int64_t(magnitude));
     return truncated + T(truncated < magnitude);
 }
@@ -48,8 +46,11 @@ template <typename T>
 T roundHalfAwayOf(T value)
 {
     const T magnitude = std::fabs(value);
+    // Whether the ceiling lies more than a half above picks the step from a table: a comparison
+    // the compiler would branch on follows no pattern a branch predictor could learn.
+    static constexpr T kSteps[2] = {T(0), T(1)};
     const T ceiling = ceilOfMagnitude(magnitude);
-    const T rounded = ceiling - T(ceiling - magnitude > T(0.5));
+    const T rounded = ceiling - kSteps[ceiling - magnitude > T(0.5)];
     return std::copysign(rounded, value);
 }
 
@@ -132,6 +133,19 @@ double roundToStep(double value, double scale)
     if (scale == 0 || std::isnan(value))
         return value;
     return roundHalfAwayOf(value * scale) / scale;
+}
+
+void roundToStepAsFloats(const double* values, int count, double scale, float* out)
+{
+    if (scale == 0) {
+        for (int i = 0; i < count; ++i)
+            out[i] = float(values[i]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const double value = values[i];
+        out[i] = float(std::isnan(value) ? value : roundHalfAwayOf(value * scale) / scale);
+    }
 }
 
 int bitCount(quint32 value)

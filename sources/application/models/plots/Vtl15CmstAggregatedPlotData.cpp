@@ -81,6 +81,8 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     // appending every value to its own series at once would touch as many series (and their
     // growing ends) per row as there are columns.
     std::vector<float> block(size_t(kBlockRows) * size_t(columns));
+    // The values of one row as read, before they are rounded.
+    std::vector<double> readValues(static_cast<size_t>(columns));
     int held = 0;
     const auto flush = [&series, &block, &held, columns] {
         for (int j = 0; j < columns; ++j) {
@@ -113,9 +115,9 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
             std::fill_n(nextRow(), columns, float(NAN));
         }
         times.append(qint64(t));
-        float* row = nextRow();
         for (int j = 0; j < columns; ++j)
-            row[j] = float(roundToStep(m_reader->value(j), kValueScale));
+            readValues[size_t(j)] = m_reader->value(j);
+        roundToStepAsFloats(readValues.data(), columns, kValueScale, nextRow());
         previous = t;
         const double done = t > start ? double(t - start) : 0.0;
         // The last rows read may end after the range.

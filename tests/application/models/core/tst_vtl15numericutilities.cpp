@@ -122,6 +122,21 @@ private slots:
         QTEST(Vtl15::roundToStep(value, scale), "rounded");
     }
 
+    void roundToStepOfARow()
+    {
+        // A row rounded at once is rounded value by value, NaN kept, a scale of 0 only narrowed.
+        const QVector<double> row{1.234567,    -0.125,  0.00005, -0.00005,
+                                  12345.67891, qQNaN(), -0.25,   8388607.5};
+        for (double scale : {10000.0, 100.0, 0.0}) {
+            QVector<float> rounded(row.size());
+            Vtl15::roundToStepAsFloats(row.constData(), row.size(), scale, rounded.data());
+            for (int i = 0; i < row.size(); ++i) {
+                const float expected = float(Vtl15::roundToStep(row[i], scale));
+                QCOMPARE(bitsOf(rounded[i]), bitsOf(expected));
+            }
+        }
+    }
+
     void roundToStepKeepsNaN()
     {
         QCOMPARE(bitsOf(Vtl15::roundToStep(invalidDouble(), 100.0)), bitsOf(invalidDouble()));
