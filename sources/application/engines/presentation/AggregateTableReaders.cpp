@@ -10,6 +10,36 @@
 
 namespace Vtl15 {
 
+namespace {
+
+std::unique_ptr<Vtl15IestTableReader>
+decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
+                const ColumnAveraging& choice,
+                const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
+                const QVector<Vtl15CmgValueTypeWithUnit>& requests,
+                const Vtl15CmtDateTimeRange& range, const QSharedPointer<RamSortingCache>& cache)
+{
+    Vtl15CestAggregatedTableReaderDecorator::Source source;
+    if (schema.a1Schema()) {
+        source.columns = Vtl15CmstA1Files(schema.a1Schema()->columns()).files();
+        source.available = schema.a1Schema()->valueTypes();
+    }
+    source.mainsType = schema.general().mainsType();
+    source.thdMode = schema.point().additional().thdCalculation();
+    source.passivePowerMethod = schema.general().passivePowerMethod();
+    // The periods are those of the set that holds the columns' rows.
+    const int setCode = columns.isEmpty() ? 0 : columns.first().column.a1Kind();
+    auto decorator = std::make_unique<Vtl15CestAggregatedTableReaderDecorator>(
+        requests, setCode, choice.averaging, source, archive, range, cache, schema.settings());
+    if (decorator->attach() != Status_Ok) {
+        qWarning() << "Can't attach a table reader";
+        return nullptr;
+    }
+    return decorator;
+}
+
+} // namespace
+
 std::unique_ptr<Vtl15IestTableReader>
 createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice,
                   const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
@@ -17,31 +47,29 @@ createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice
                   const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
                   double second, const QSharedPointer<RamSortingCache>& cache)
 {
-    if (choice.decorated) {
-        const Vtl15CestSchemaProvider schema(archive, averagingKind);
-        Vtl15CestAggregatedTableReaderDecorator::Source source;
-        if (schema.a1Schema()) {
-            source.columns = Vtl15CmstA1Files(schema.a1Schema()->columns()).files();
-            source.available = schema.a1Schema()->valueTypes();
-        }
-        source.mainsType = schema.general().mainsType();
-        source.thdMode = schema.point().additional().thdCalculation();
-        source.passivePowerMethod = schema.general().passivePowerMethod();
-        // The periods are those of the set that holds the columns' rows.
-        const int setCode = columns.isEmpty() ? 0 : columns.first().column.a1Kind();
-        auto decorator = std::make_unique<Vtl15CestAggregatedTableReaderDecorator>(
-            requests, setCode, choice.averaging, source, archive, range, cache, schema.settings());
-        if (decorator->attach() != Status_Ok) {
-            qWarning() << "Can't attach a table reader";
-            return nullptr;
-        }
-        return decorator;
-    }
+    if (choice.decorated)
+        return decoratedReader(archive, Vtl15CestSchemaProvider(archive, averagingKind), choice,
+                               columns, requests, range, cache);
     Vtl15CpsMeasurementPoint point;
     const Vtl15CestPointPresentationProvider provider(archive, point);
     const Vtl15CestA1SchemaSettingsAdapter settings(point);
     return Vtl15CestAggregateA1TableReaderFactory::create(
         archive, choice.averaging, columns, requests, range, first, second, cache, settings);
+}
+
+std::unique_ptr<Vtl15IestTableReader>
+createTableReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
+                  const ColumnAveraging& choice,
+                  const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
+                  const QVector<Vtl15CmgValueTypeWithUnit>& requests,
+                  const Vtl15CmtDateTimeRange& range, double first, double second,
+                  const QSharedPointer<RamSortingCache>& cache)
+{
+    if (choice.decorated)
+        return decoratedReader(archive, schema, choice, columns, requests, range, cache);
+    return Vtl15CestAggregateA1TableReaderFactory::create(archive, choice.averaging, columns,
+                                                          requests, range, first, second, cache,
+                                                          schema.settings());
 }
 
 } // namespace Vtl15

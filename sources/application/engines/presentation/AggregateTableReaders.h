@@ -10,6 +10,7 @@
 
 namespace Vtl15 {
 
+class Vtl15CestSchemaProvider;
 class Vtl15IeaArchiver;
 
 // The table reader the analysis views ask for, over the settings the archive's recording was
@@ -25,5 +26,16 @@ createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice
                   const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                   const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
                   double second, const QSharedPointer<RamSortingCache>& cache);
+
+// The same reader over the settings and schema that schema, the caller's provider of the
+// archive's point of the averaging kind, has read already: decoding them again took as long as
+// reading a month of rows.
+std::unique_ptr<Vtl15IestTableReader>
+createTableReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
+                  const ColumnAveraging& choice,
+                  const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
+                  const QVector<Vtl15CmgValueTypeWithUnit>& requests,
+                  const Vtl15CmtDateTimeRange& range, double first, double second,
+                  const QSharedPointer<RamSortingCache>& cache);
 
 } // namespace Vtl15

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace Vtl15 {
 namespace {
@@ -28,13 +29,28 @@ std::uint64_t bitsOf(double value)
     return bits;
 }
 
+// std::ceil of a magnitude (not negative) without the library call: below 2^23 (float) or 2^52
+// (double) the conversion to an integer truncates exactly; every larger value, infinity and NaN
+// is its own ceiling. Plots round every value they read through here.
+template <typename T>
+T ceilOfMagnitude(T magnitude)
+{
+    constexpr T kWholeFrom = std::is_same<T, float>::value ? T(8388608.0) : T(4503599627370496.0);
+    if (!(magnitude < kWholeFrom))
+        return magnitude;
+    const T truncated = T(std::int64_t(magnitude));
+    return truncated + T(truncated < magnitude);
+}
+
 template <typename T>
 T roundHalfAwayOf(T value)
 {
     const T magnitude = std::fabs(value);
-    T rounded = std::ceil(magnitude);
-    if (rounded - magnitude > T(0.5))
-        rounded -= T(1);
+    // Whether the ceiling lies more than a half above picks the step from a table: a comparison
+    // the compiler would branch on follows no pattern a branch predictor could learn.
+    static constexpr T kSteps[2] = {T(0), T(1)};
+    const T ceiling = ceilOfMagnitude(magnitude);
+    const T rounded = ceiling - kSteps[ceiling - magnitude > T(0.5)];
     return std::copysign(rounded, value);
 }
 
@@ -116,7 +132,20 @@ double roundToStep(double value, double scale)
 {
     if (scale == 0 || std::isnan(value))
         return value;
-    return roundHalfAway(value * scale) / scale;
+    return roundHalfAwayOf(value * scale) / scale;
+}
+
+void roundToStepAsFloats(const double* values, int count, double scale, float* out)
+{
+    if (scale == 0) {
+        for (int i = 0; i < count; ++i)
+            out[i] = float(values[i]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const double value = values[i];
+        out[i] = float(std::isnan(value) ? value : roundHalfAwayOf(value * scale) / scale);
+    }
 }
 
 int bitCount(quint32 value)

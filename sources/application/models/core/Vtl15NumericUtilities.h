@@ -32,6 +32,9 @@ float roundHalfAway(float value);
 // roundHalfAway(value * scale) / scale: a scale of 10000 rounds to four decimals. The value is
 // returned unchanged when the scale is 0 or the value is NaN.
 double roundToStep(double value, double scale);
+// roundToStep of count values, each stored as a float into out: a plot's row at once, so that
+// the rounding of one value need not wait for the one before.
+void roundToStepAsFloats(const double* values, int count, double scale, float* out);
 
 // The number of set bits.
 int bitCount(quint32 value);

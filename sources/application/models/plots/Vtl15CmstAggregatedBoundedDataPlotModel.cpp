@@ -36,17 +36,18 @@ qint64 Vtl15CmstAggregatedBoundedDataPlotModel::resolution() const
 QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedBoundedDataPlotModel::data(qint64 from, qint64 to,
                                                                            unsigned pixelCount)
 {
-    if (m_cached && from == m_cachedFrom && to == m_cachedTo && pixelCount == m_cachedPixels)
-        return m_samples;
-    m_cachedFrom = from;
-    m_cachedTo = to;
-    m_cachedPixels = pixelCount;
-    m_cached = true;
-    m_samples = !m_plotData || m_column < 0
+    Cached& cached = pixelCount == 1 ? m_bounds : m_drawn;
+    if (cached.valid && from == cached.from && to == cached.to && pixelCount == cached.pixels)
+        return cached.samples;
+    cached.from = from;
+    cached.to = to;
+    cached.pixels = pixelCount;
+    cached.valid = true;
+    cached.samples = !m_plotData || m_column < 0
         ? QVector<Vtl15SmgrBoundedDot>()
         : m_plotData->plotData().sampleRange(unsigned(m_column), from, to, pixelCount,
                                              m_plotData->columnCount());
-    return m_samples;
+    return cached.samples;
 }
 
 } // namespace Vtl15

@@ -10,8 +10,11 @@ namespace Vtl15 {
 class Vtl15CmstAggregatedPlotData;
 
 // One column of computed aggregated plot data as a bounded plot model of a time plot. Created
-// after the computation has finished; shares the plot data with the other columns' models and
-// keeps the samples of the last data() call for a repeated call with the same arguments.
+// after the computation has finished; shares the plot data with the other columns' models. Keeps
+// the samples of the last data() call for a repeated call with the same arguments, the single
+// sample of a whole range (pixel count 1, what the graph asks for the column's bounds) apart
+// from those of a drawn range: a graph asks for both at every paint, and neither answer may cost
+// a walk through rows the other one read.
 class Vtl15CmstAggregatedBoundedDataPlotModel final : public Vtl15ImstBoundedDataPlotModel
 {
     Q_OBJECT
@@ -29,14 +32,22 @@ public:
     QVector<Vtl15SmgrBoundedDot> data(qint64 from, qint64 to, unsigned pixelCount) override;
 
 private:
+    // The answer of one request, kept for the same request.
+    struct Cached
+    {
+        qint64 from = 0;
+        qint64 to = 0;
+        unsigned pixels = 0;
+        bool valid = false;
+        QVector<Vtl15SmgrBoundedDot> samples;
+    };
+
     std::shared_ptr<const Vtl15CmstAggregatedPlotData> m_plotData;
     int m_column = 0;
     Vtl15CmtDateTimeRange m_range;
-    qint64 m_cachedFrom = 0;
-    qint64 m_cachedTo = 0;
-    unsigned m_cachedPixels = 0;
-    bool m_cached = false;
-    QVector<Vtl15SmgrBoundedDot> m_samples;
+    // Requests of one pixel, and all others.
+    Cached m_bounds;
+    Cached m_drawn;
 };
 
 } // namespace Vtl15

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -14,6 +15,12 @@ namespace {
 constexpr double kValueScale = 10000.0;
 // A step of more than this many row periods between two rows is a gap.
 constexpr double kGapPeriods = 1.5;
+// The series reserve one gap marker per this many rows counted, and never more room than
+// kMostReserved rows: more are appended as they come.
+constexpr qint64 kGapMarkerShare = 64;
+constexpr qint64 kMostReserved = qint64(1) << 26;
+// Rows gathered before they are handed to the series.
+constexpr int kBlockRows = 64;
 
 } // namespace
 
@@ -47,11 +54,8 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
 {
     if (!m_reader || m_columnCount == 0)
         return;
-    QVector<QVector<float>> series(static_cast<int>(m_columnCount));
-    QVector<qint64> times;
-
-    // The row period is the averaging period of the first column's rows; without one there is
-    // no gap to mark.
+    // The row period is the (nominal, so fixed) averaging period of the first column's rows;
+    // without one there is no gap to mark.
     const quint64 period = m_reader->columnNominalSpan(0).nanoseconds();
     const quint64 gap = quint64(kGapPeriods * double(period));
     const quint64 begin = m_range.begin().nanoseconds();
@@ -59,24 +63,61 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     const quint64 start = begin < gap ? 0 : begin - gap;
     const double toRead = end > start ? double(end - start) : 0.0;
 
+    // Room for the rows the index counts in the range, the one after it and some gap markers, so
+    // that a year of rows is not copied again and again while the series grow.
+    const qint64 counted = end >= start
+        ? qint64(std::max(
+            0, m_reader->rowCountIn(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(start), m_range.end()))))
+        : 0;
+    const int room = int(std::min<qint64>(counted + counted / kGapMarkerShare + 2, kMostReserved));
+    const int columns = int(m_columnCount);
+    QVector<QVector<float>> series(columns);
+    for (QVector<float>& values : series)
+        values.reserve(room);
+    QVector<qint64> times;
+    times.reserve(room);
+
+    // The rows are gathered row by row into a block and handed to the series a block at a time:
+    // appending every value to its own series at once would touch as many series (and their
+    // growing ends) per row as there are columns.
+    std::vector<float> block(size_t(kBlockRows) * size_t(columns));
+    // The values of one row as read, before they are rounded.
+    std::vector<double> readValues(static_cast<size_t>(columns));
+    int held = 0;
+    const auto flush = [&series, &block, &held, columns] {
+        for (int j = 0; j < columns; ++j) {
+            QVector<float>& values = series[j];
+            const int size = values.size();
+            values.resize(size + held);
+            float* out = values.data() + size;
+            for (int r = 0; r < held; ++r)
+                out[r] = block[size_t(r) * size_t(columns) + size_t(j)];
+        }
+        held = 0;
+    };
+    const auto nextRow = [&]() -> float* {
+        if (held == kBlockRows)
+            flush();
+        return block.data() + size_t(held++) * size_t(columns);
+    };
+
     Vtl15CmtDateTime current = m_reader->seekFirstNotBefore(Vtl15CmtDateTime(start));
     quint64 previous = current.nanoseconds();
     while (current.isValid()) {
         const quint64 t = current.nanoseconds();
         // The row's averaging interval starts after the range.
-        const quint64 averaging = m_reader->columnNominalSpan(0).nanoseconds();
-        if (t >= averaging && t - averaging > end)
+        if (t >= period && t - period > end)
             break;
         if (running && !running->load(std::memory_order_relaxed))
             return;
         if (period > 0 && t > previous && t - previous > gap) {
             times.append(qint64(t >= period ? t - period : 0));
-            for (QVector<float>& values : series)
-                values.append(NAN);
+            std::fill_n(nextRow(), columns, float(NAN));
         }
         times.append(qint64(t));
-        for (unsigned j = 0; j < m_columnCount; ++j)
-            series[int(j)].append(float(roundToStep(m_reader->value(int(j)), kValueScale)));
+        for (int j = 0; j < columns; ++j)
+            readValues[size_t(j)] = m_reader->value(j);
+        roundToStepAsFloats(readValues.data(), columns, kValueScale, nextRow());
         previous = t;
         const double done = t > start ? double(t - start) : 0.0;
         // The last rows read may end after the range.
@@ -84,6 +125,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
                          std::memory_order_relaxed);
         current = m_reader->seekNext();
     }
+    flush();
     m_plotData.setData(times, series);
 }
 

@@ -17,6 +17,23 @@ Vtl15CmstPlotData::Vtl15CmstPlotData(qint64 period)
 {
 }
 
+Vtl15CmstPlotData::Vtl15CmstPlotData(const Vtl15CmstPlotData& other)
+    : m_period(other.m_period)
+    , m_times(other.m_times)
+    , m_series(other.m_series)
+    , m_rowsRead(other.rowsRead())
+{
+}
+
+Vtl15CmstPlotData& Vtl15CmstPlotData::operator=(const Vtl15CmstPlotData& other)
+{
+    m_period = other.m_period;
+    m_times = other.m_times;
+    m_series = other.m_series;
+    m_rowsRead.store(other.rowsRead(), std::memory_order_relaxed);
+    return *this;
+}
+
 void Vtl15CmstPlotData::setData(const QVector<qint64>& times, const QVector<QVector<float>>& series)
 {
     if (times.isEmpty() || series.isEmpty())
@@ -60,19 +77,24 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
         --first;
     const int end = last < size ? last + 1 : size;
     const QVector<float>& values = m_series[int(seriesIndex)];
+    m_rowsRead.fetch_add(quint64(end - first), std::memory_order_relaxed);
 
     if (pixelCount == 1) {
-        double lowest = NAN;
-        double highest = NAN;
+        // NaN compares false both ways, so gap markers are passed over; with no value at all
+        // the lowest stays above the highest.
+        float low = INFINITY;
+        float high = -INFINITY;
+        const float* data = values.constData();
         for (int i = first; i < end; ++i) {
-            const double v = values[i];
-            if (std::isnan(v))
-                continue;
-            if (std::isnan(lowest) || v < lowest)
-                lowest = v;
-            if (std::isnan(highest) || v > highest)
-                highest = v;
+            const float v = data[i];
+            if (v < low)
+                low = v;
+            if (v > high)
+                high = v;
         }
+        const bool any = low <= high;
+        const double lowest = any ? double(low) : NAN;
+        const double highest = any ? double(high) : NAN;
         const qint64 at = m_times[end - 1];
         result.append(Vtl15SmgrBoundedDot{{at, lowest}, {at, highest}, 0, at});
         return result;
@@ -88,23 +110,37 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
         return result;
     }
 
+    // At most four samples per bucket the range touches.
+    result.reserve(int(std::min<quint64>(quint64(end - first), 4 * (quint64(pixelCount) + 2))));
+    const quint64 most = ~quint64(0);
     for (int i = first; i < end;) {
         // Buckets are aligned at position 0; one ends right after a NaN, so a gap marker is
-        // never merged with later values.
-        const quint64 quotient = quint64(m_times[i]) / bucket;
+        // never merged with later values. A time stamp lies in the bucket when it is within its
+        // first and last position: one division per bucket, not one per row.
+        const quint64 bucketFirst = quint64(m_times[i]) / bucket * bucket;
+        const quint64 bucketLast =
+            most - bucketFirst < bucket - 1 ? most : bucketFirst + (bucket - 1);
         int lastOfBucket = i;
         int lowest = i;
         int highest = i;
-        if (!std::isnan(values[i])) {
-            for (int j = i + 1; j < end && quint64(m_times[j]) / bucket == quotient; ++j) {
+        float low = values[i];
+        float high = low;
+        if (!std::isnan(low)) {
+            for (int j = i + 1; j < end; ++j) {
+                const quint64 at = quint64(m_times[j]);
+                if (at < bucketFirst || at > bucketLast)
+                    break;
                 lastOfBucket = j;
                 const float v = values[j];
                 if (std::isnan(v))
                     break;
-                if (v < values[lowest])
+                if (v < low) {
                     lowest = j;
-                else if (v > values[highest])
+                    low = v;
+                } else if (v > high) {
                     highest = j;
+                    high = v;
+                }
             }
         }
         const int earlier = std::min(lowest, highest);

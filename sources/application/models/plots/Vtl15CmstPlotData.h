@@ -4,6 +4,8 @@
 
 #include <QtCore/QVector>
 
+#include <atomic>
+
 namespace Vtl15 {
 
 // Time stamps and float series of a plot, with the range query that reduces any number of
@@ -14,6 +16,8 @@ class Vtl15CmstPlotData
 public:
     // period: the sampling period in position units; 0 turns the per-pixel reduction off.
     explicit Vtl15CmstPlotData(qint64 period = 0);
+    Vtl15CmstPlotData(const Vtl15CmstPlotData& other);
+    Vtl15CmstPlotData& operator=(const Vtl15CmstPlotData& other);
     virtual ~Vtl15CmstPlotData() = default;
 
     // Replaces times and series; nothing changes when either is empty or a series does not hold
@@ -31,6 +35,9 @@ public:
     // (to - from) / pixelCount when that is at least four periods, else every sample.
     QVector<Vtl15SmgrBoundedDot> sampleRange(unsigned seriesIndex, qint64 from, qint64 to,
                                              unsigned pixelCount, unsigned seriesCount) const;
+    // The rows that range queries have walked so far (the binary searches not counted); read
+    // from any thread.
+    quint64 rowsRead() const { return m_rowsRead.load(std::memory_order_relaxed); }
 
 private:
     // The first index in [first, last) whose time stamp is not less than the position.
@@ -39,6 +46,7 @@ private:
     qint64 m_period = 0;
     QVector<qint64> m_times;
     QVector<QVector<float>> m_series;
+    mutable std::atomic<quint64> m_rowsRead{0};
 };
 
 } // namespace Vtl15

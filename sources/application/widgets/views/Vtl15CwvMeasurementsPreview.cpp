@@ -1269,16 +1269,17 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
 
     Vtl15CegrGraphAnalysisTimeplot::PlotData plotData;
     int group = 0;
+    // The point's settings and schema, read once for the readers of every averaging.
+    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
     for (const auto& entry : groups) {
         ColumnAveraging choice;
         choice.averaging = Averaging(entry.first);
-        const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
         if (!provider.a1Schema())
             break;
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-        std::shared_ptr<Vtl15IestTableReader> reader(Vtl15::createTableReader(
-            *archiver, choice, files.files(), entry.second, plotted, pointIndex, tddCurrentLeft(),
-            tddCurrentRight(), m_sortingCache));
+        std::shared_ptr<Vtl15IestTableReader> reader(
+            Vtl15::createTableReader(*archiver, provider, choice, files.files(), entry.second,
+                                     plotted, tddCurrentLeft(), tddCurrentRight(), m_sortingCache));
         if (!reader) {
             qWarning() << "Pointer is NULL.";
             break;

@@ -238,6 +238,22 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
     QVERIFY(table->seekNext().isValid());
     QCOMPARE(table->value(0), 100.0);
 
+    // Over the settings the schema provider of the point has read: the same 60-Hz rows.
+    auto shared = createTableReader(
+        archive, provider, ColumnAveraging{Averaging_HalfPeriod, false}, columns,
+        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 1.0, 1.0,
+        QSharedPointer<RamSortingCache>::create());
+    QVERIFY(shared);
+    QCOMPARE(shared->rowCount(), 48);
+    QCOMPARE(shared->seekToIndex(23), Vtl15CmtDateTime(ends.first() * 100000));
+    QCOMPARE(shared->value(0), 23.0);
+    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
+    QVERIFY(
+        !createTableReader(archive, provider, ColumnAveraging{Averaging_HalfPeriod, true}, columns,
+                           {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+                           Vtl15CmtDateTimeRange(), 1.0, 1.0, QSharedPointer<RamSortingCache>()));
+
     QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
     QVERIFY(!createTableReader(archive, ColumnAveraging{Averaging_HalfPeriod, true}, columns,
                                {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},

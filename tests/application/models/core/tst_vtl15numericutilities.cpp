@@ -81,6 +81,9 @@ private slots:
         QTest::newRow("-0.4") << -0.4 << 0.0;
         QTest::newRow("integer") << 7.0 << 7.0;
         QTest::newRow("large") << 4503599627370497.0 << 4503599627370497.0;
+        QTest::newRow("largest float with a fraction") << 8388607.5 << 8388608.0;
+        QTest::newRow("negative, largest float with a fraction") << -8388607.5 << -8388608.0;
+        QTest::newRow("largest double with a fraction") << 4503599627370495.5 << 4503599627370496.0;
     }
 
     void roundHalfAway()
@@ -96,6 +99,9 @@ private slots:
         QVERIFY(std::isnan(Vtl15::roundHalfAway(invalidDouble())));
         QCOMPARE(Vtl15::roundHalfAway(kDoubleInf), kDoubleInf);
         QCOMPARE(Vtl15::roundHalfAway(-kFloatInf), -kFloatInf);
+        // A negative value that rounds to zero keeps its sign.
+        QVERIFY(std::signbit(Vtl15::roundHalfAway(-0.25)));
+        QVERIFY(std::signbit(Vtl15::roundHalfAway(-0.25f)));
     }
 
     void roundToStep_data()
@@ -114,6 +120,21 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, scale);
         QTEST(Vtl15::roundToStep(value, scale), "rounded");
+    }
+
+    void roundToStepOfARow()
+    {
+        // A row rounded at once is rounded value by value, NaN kept, a scale of 0 only narrowed.
+        const QVector<double> row{1.234567,    -0.125,  0.00005, -0.00005,
+                                  12345.67891, qQNaN(), -0.25,   8388607.5};
+        for (double scale : {10000.0, 100.0, 0.0}) {
+            QVector<float> rounded(row.size());
+            Vtl15::roundToStepAsFloats(row.constData(), row.size(), scale, rounded.data());
+            for (int i = 0; i < row.size(); ++i) {
+                const float expected = float(Vtl15::roundToStep(row[i], scale));
+                QCOMPARE(bitsOf(rounded[i]), bitsOf(expected));
+            }
+        }
     }
 
     void roundToStepKeepsNaN()

@@ -113,6 +113,8 @@ class TestAggregatedPlotData : public QObject
 private slots:
     void rowsOfTheRange_data();
     void rowsOfTheRange();
+    void everyRowOfLongRuns_data();
+    void everyRowOfLongRuns();
     void valuesAndProgress();
     void cancelledComputation();
     void plotThread();
@@ -167,6 +169,60 @@ void TestAggregatedPlotData::rowsOfTheRange()
         QCOMPARE(std::isnan(value), gaps.contains(plotted[i]));
         if (!std::isnan(value))
             QCOMPARE(value, float(stored.indexOf(plotted[i])));
+    }
+}
+
+void TestAggregatedPlotData::everyRowOfLongRuns_data()
+{
+    // The stored minutes; every row of them is plotted, with a NaN row before each one that
+    // follows a hole.
+    QTest::addColumn<QVector<quint64>>("stored");
+    QVector<quint64> regular;
+    for (quint64 m = 10; m <= 2000; m += 10)
+        regular.append(m);
+    QTest::newRow("200 rows") << regular;
+    // Holes where the rows are gathered and handed on in blocks.
+    QVector<quint64> holes = regular;
+    for (int i : {200, 129, 128, 65, 64, 63})
+        holes.remove(i - 1);
+    QTest::newRow("holes around the 64th and 128th rows") << holes;
+    // More NaN rows than the series make room for ahead.
+    QVector<quint64> everyOther;
+    for (quint64 m = 10; m <= 6000; m += 20)
+        everyOther.append(m);
+    QTest::newRow("a hole after every row") << everyOther;
+}
+
+void TestAggregatedPlotData::everyRowOfLongRuns()
+{
+    QFETCH(QVector<quint64>, stored);
+    QTemporaryDir folder;
+    Vtl15CmstAggregatedPlotData plot(
+        tenMinuteRows(folder, stored, wholeTable()),
+        Vtl15CmtDateTimeRange(minute(stored.first()), minute(stored.last())));
+    plot.calculate(nullptr);
+    QVector<qint64> expectedTimes;
+    QVector<float> first;
+    QVector<float> third;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (i > 0 && stored[i] - stored[i - 1] > 15) {
+            expectedTimes.append(qint64(minute(stored[i] - 10).nanoseconds()));
+            first.append(NAN);
+            third.append(NAN);
+        }
+        expectedTimes.append(qint64(minute(stored[i]).nanoseconds()));
+        first.append(float(i));
+        third.append(float(std::round(i * (1.0 / 3) * 10000) / 10000));
+    }
+    QCOMPARE(plot.plotData().times(), expectedTimes);
+    const QVector<QVector<float>>& series = plot.plotData().series();
+    QCOMPARE(series.size(), 2);
+    for (int i = 0; i < expectedTimes.size(); ++i) {
+        QCOMPARE(std::isnan(series[0][i]), std::isnan(first[i]));
+        if (!std::isnan(first[i])) {
+            QCOMPARE(series[0][i], first[i]);
+            QCOMPARE(series[1][i], third[i]);
+        }
     }
 }
 
@@ -260,6 +316,32 @@ void TestAggregatedPlotData::plotModelOfAColumn()
     QCOMPARE(wide.last().lower.y, 99.0);
     QCOMPARE(model.data(from, to, 10), wide);
     QCOMPARE(model.data(from, to, 1000).size(), minutes.size());
+    // The graph asks at every paint for the bounds (the whole range as one pixel), then for the
+    // samples it draws: a zoom reads the rows of its own range and one on each side, and the
+    // bounds come from the first answer.
+    const QVector<Vtl15SmgrBoundedDot> bounds = model.data(from, to, 1);
+    QCOMPARE(bounds.size(), 1);
+    QCOMPARE(bounds.first().lower.y, 0.0);
+    QCOMPARE(bounds.first().upper.y, 99.0);
+    struct Zoom
+    {
+        quint64 first;
+        quint64 last;
+        quint64 rows;
+    };
+    // Rows of the range, the one before it (none before the first) and the first at or after
+    // its end (its own last row); a repeated request reads nothing.
+    for (const Zoom& zoom :
+         {Zoom{200, 300, 1 + 11}, Zoom{10, 50, 5}, Zoom{900, 1000, 1 + 11}, Zoom{900, 1000, 0}}) {
+        const quint64 before = plot->plotData().rowsRead();
+        QCOMPARE(model.data(from, to, 1), bounds);
+        const QVector<Vtl15SmgrBoundedDot> drawn = model.data(
+            qint64(minute(zoom.first).nanoseconds()), qint64(minute(zoom.last).nanoseconds()), 10);
+        QCOMPARE(plot->plotData().rowsRead() - before, zoom.rows);
+        QCOMPARE(drawn,
+                 plot->plotData().sampleRange(0, qint64(minute(zoom.first).nanoseconds()),
+                                              qint64(minute(zoom.last).nanoseconds()), 10, 2));
+    }
     // A column outside the plot data.
     Vtl15CmstAggregatedBoundedDataPlotModel outside(plot, range, 2);
     QCOMPARE(outside.valueType(), Vtl15CmgValueTypeWithUnit());

@@ -130,6 +130,10 @@ void TestPlotData::reductionKeepsEveryBucketsExtremes()
     const Vtl15CmstPlotData withGap = plotData(1, 0, 1, gapped);
     QCOMPARE(withGap.sampleRange(0, 0, 20, 2, 1),
              singles({{0, 0}, {4, 4}, {5, NAN}, {6, 6}, {9, 9}, {10, 10}, {19, 19}}));
+    // Time stamps three units apart in buckets of ten: a bucket ends at its last position, not
+    // at a time stamp.
+    QCOMPARE(plotData(1, 0, 3, ramp(10)).sampleRange(0, 0, 30, 3, 1),
+             singles({{0, 0}, {9, 3}, {12, 4}, {18, 6}, {21, 7}, {27, 9}}));
     // Without four periods per bucket every sample comes back.
     QCOMPARE(plotData(4, 0, 1, gapped).sampleRange(0, 0, 20, 2, 1).size(), 20);
 }

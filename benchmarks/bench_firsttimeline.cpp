@@ -1,0 +1,440 @@
+// bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_models_plots
+// bench-test-env: VTL_BENCH_DAYS=31
+// The first time plot of a year of 10-minute rows of every quantity the simulator's card records
+// (imported as a user's import runs), over the whole recording, as the measurements preview opens
+// it: the table reader of the columns, the plot thread's aggregated plot data, one plot model per
+// series filled over its range, and the first screen (per series the bounds and the samples of a
+// plot 1,000 pixels wide). Against it, in the same run: one sequential read of the time indexes
+// of those columns' rows (every key walked; the goal is at most twice its time), the same with
+// every byte of the rows' data entries read as well, and the table reader's own walk of the
+// columns (every value read). Reports the times, their ratios, and where the first plot's time
+// went.
+// Then zooms into a day and into a week in the middle of the recording, each painted as the graph
+// paints (per series the bounds, then the samples of the visible range): the rows of the plot data
+// read against the rows of the visible range, per series.
+// With VTL_BENCH_DAYS the recording has that many days instead of 365.
+
+#include "AggregateTableReaders.h"
+#include "ArchiveEntryNames.h"
+#include "CebBirchReader.h"
+#include "ImportSourceModules.h"
+#include "ModelModules.h"
+#include "RecordedPointSource.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CestDateTimePlotThread.h"
+#include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmstA1Files.h"
+#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
+#include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15IestTableReader.h"
+#include "Vtl15MeasureType.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSemaphore>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace Vtl15;
+using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
+
+constexpr int kYearDays = 365;
+const QDate kFirstDay(2025, 1, 1);
+// The standard point's schema, as the measurements preview reads it.
+constexpr int kPointStandard = 1;
+constexpr unsigned kScreenPixels = 1000;
+constexpr quint64 kDayNs = 24ull * 3600 * 1000000000;
+
+QByteArray identityKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+int recordedDays()
+{
+    bool ok = false;
+    const int days = qEnvironmentVariableIntValue("VTL_BENCH_DAYS", &ok);
+    return ok && days > 0 ? days : kYearDays;
+}
+
+Vtl15CmtDateTimeRange recordingRange(int days)
+{
+    return Vtl15CmtDateTimeRange(
+        Vtl15CmtDateTime::fromDate(kFirstDay.year(), kFirstDay.month(), kFirstDay.day()),
+        Vtl15CmtDateTime::fromQDateTime(QDateTime(kFirstDay.addDays(days), QTime(0, 0), Qt::UTC)));
+}
+
+Status runImport(const QString& source, const QString& archive, const Vtl15CmtDateTimeRange& range)
+{
+    Vtl15CeimImporterQThread thread(source, archive, range, 0, importStrategyFactoryForSource);
+    // Every notice's permit is handed back at once, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64, QString) { permit->release(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return thread.status();
+}
+
+// The imported recording of the simulator's card and the columns of its 10-minute rows, kept for
+// the run.
+struct Recording
+{
+    QTemporaryDir folder;
+    QSharedPointer<Vtl15CeaArchiverTRVAR20> archive;
+    Vtl15CmtDateTimeRange range;
+    Columns columns;
+    // The time indexes the columns' rows are kept in, and the data entries beside them.
+    QStringList indexes;
+    QStringList entries;
+    bool ok = false;
+
+    explicit Recording(int days)
+        : range(recordingRange(days))
+    {
+        const QString card = folder.filePath(QStringLiteral("card"));
+        const QString path = folder.filePath(QStringLiteral("year.trvar20"));
+        if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
+            || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
+                                                 kFirstDay, days)
+            || runImport(card, path, range) != Status_Ok)
+            return;
+        archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+        if (archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+            return;
+        const Vtl15CestSchemaProvider provider(*archive, kPointStandard);
+        if (!provider.a1Schema())
+            return;
+        // Every recorded quantity of the 10-minute rows a user can plot.
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const Vtl15SmstColumnDescription& column = file.column;
+            const quint8 measure = quint8(column.valueType().measureType());
+            if (column.averaging() != Averaging_10min || file.rowAveraging == Averaging_Undefined
+                || (measure >= MTSpan && measure <= MTCoefficientCurrent)
+                || measure == MTOscillogram || measure == MTFlickerFlags || measure == MTUnknown)
+                continue;
+            columns.append(
+                Vtl15CmgValueTypeWithUnit(column.valueType(), Averaging(column.averaging()), 0));
+            const QString index = a1EndIndexEntryName(column.a1Kind(), file.rowAveraging);
+            if (!indexes.contains(index)) {
+                indexes.append(index);
+                entries.append(a1DataEntryName(column.a1Kind(), file.rowAveraging));
+            }
+        }
+        ok = !columns.isEmpty();
+    }
+};
+
+const Recording& recording()
+{
+    static const Recording year(recordedDays());
+    return year;
+}
+
+// The range the preview plots for the whole recording: from one row period before its first row.
+Vtl15CmtDateTimeRange plottedRange(const Recording& data)
+{
+    const quint64 period = 600ull * 1000000000;
+    return Vtl15CmtDateTimeRange(Vtl15CmtDateTime(data.range.begin().nanoseconds() - period),
+                                 data.range.end());
+}
+
+// The reader the preview makes: over the point's settings and schema, read once.
+std::shared_ptr<Vtl15IestTableReader> tableReader(const Recording& data,
+                                                  const Vtl15CmtDateTimeRange& range)
+{
+    const Vtl15CestSchemaProvider provider(*data.archive, kPointStandard);
+    const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+    ColumnAveraging choice;
+    choice.averaging = Averaging_10min;
+    return std::shared_ptr<Vtl15IestTableReader>(
+        createTableReader(*data.archive, provider, choice, files.files(), data.columns, range,
+                          qQNaN(), qQNaN(), QSharedPointer<RamSortingCache>()));
+}
+
+// Every key of every time index of the columns, walked once: the reference of the first plot.
+double oneIndexRead(const Recording& data, quint64& keys)
+{
+    QElapsedTimer timer;
+    timer.start();
+    quint64 sum = 0;
+    keys = 0;
+    for (const QString& name : data.indexes) {
+        IedDataStoragePtr storage;
+        if (data.archive->entry(name, storage) != Status_Ok)
+            continue;
+        CebBirchReader reader(storage);
+        if (reader.attach() != Status_Ok)
+            continue;
+        for (quint64 key = reader.seek(0); key != kBirchInvalidKey; key = reader.next()) {
+            sum += key;
+            ++keys;
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The index read, then every 8-byte word of the rows' data entries read through windows of
+// 10 MB: the least any reader of the values has to read.
+double oneRowsRead(const Recording& data)
+{
+    constexpr quint64 kWindowBytes = 10000000;
+    QElapsedTimer timer;
+    timer.start();
+    quint64 keys = 0;
+    oneIndexRead(data, keys);
+    quint64 sum = 0;
+    for (const QString& name : data.entries) {
+        IedDataStoragePtr storage;
+        if (data.archive->entry(name, storage) != Status_Ok)
+            continue;
+        const quint64 size = storage->size();
+        for (quint64 start = 0; start < size; start += kWindowBytes) {
+            const quint64 length = std::min(kWindowBytes, size - start);
+            const uchar* window = storage->mapRead(start, length);
+            if (!window)
+                break;
+            for (quint64 o = 0; o + 8 <= length; o += 8)
+                sum += qFromLittleEndian<quint64>(window + o);
+            storage->unmapRead(window);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The table reader of the columns walked once over the range, every value read.
+double oneTableWalk(const Recording& data)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Vtl15CmtDateTimeRange range = plottedRange(data);
+    const std::shared_ptr<Vtl15IestTableReader> reader = tableReader(data, range);
+    double sum = 0;
+    if (reader) {
+        const int count = reader->columnCount();
+        for (Vtl15CmtDateTime t = reader->seekFirstNotBefore(range.begin()); t.isValid();
+             t = reader->seekNext()) {
+            for (int c = 0; c < count; ++c) {
+                const double value = reader->value(c);
+                if (!std::isnan(value))
+                    sum += value;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+struct Timeline
+{
+    std::shared_ptr<Vtl15CmstAggregatedPlotData> data;
+    QVector<std::shared_ptr<Vtl15CmstAggregatedBoundedDataPlotModel>> models;
+    double readerSeconds = 0;
+    double plotDataSeconds = 0;
+    double screenSeconds = 0;
+    qint64 samples = 0;
+};
+
+// One paint of every series over [from, to] as the graph paints it: the waveform's bounds (the
+// whole range reduced to one sample), then the samples of the visible range.
+qint64 paint(const Timeline& timeline, const Vtl15CmtDateTimeRange& range, qint64 from, qint64 to)
+{
+    qint64 samples = 0;
+    for (const auto& model : timeline.models) {
+        samples +=
+            model->data(qint64(range.begin().nanoseconds()), qint64(range.end().nanoseconds()), 1)
+                .size();
+        samples += model->data(from, to, kScreenPixels).size();
+    }
+    return samples;
+}
+
+// The first plot, as the preview opens it and the graph shows it first.
+Timeline firstTimeline(const Recording& data)
+{
+    Timeline timeline;
+    const Vtl15CmtDateTimeRange range = plottedRange(data);
+    QElapsedTimer timer;
+    timer.start();
+    const std::shared_ptr<Vtl15IestTableReader> reader = tableReader(data, range);
+    timeline.readerSeconds = double(timer.nsecsElapsed()) / 1e9;
+    if (!reader)
+        return timeline;
+    timer.restart();
+    timeline.data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, range);
+    std::atomic<bool> running{true};
+    Vtl15CestDateTimePlotThread thread(timeline.data.get(), &running);
+    thread.start();
+    thread.wait();
+    timeline.plotDataSeconds = double(timer.nsecsElapsed()) / 1e9;
+    timer.restart();
+    const Vtl15CmtDateTimeRange own = timeline.data->dateTimeRange();
+    for (unsigned series = 0; series < timeline.data->columnCount(); ++series) {
+        auto model = std::make_shared<Vtl15CmstAggregatedBoundedDataPlotModel>(timeline.data, range,
+                                                                               int(series));
+        model->data(qint64(own.begin().nanoseconds()), qint64(own.end().nanoseconds()), 1);
+        timeline.models.append(model);
+    }
+    timeline.samples = paint(timeline, range, qint64(range.begin().nanoseconds()),
+                             qint64(range.end().nanoseconds()));
+    timeline.screenSeconds = double(timer.nsecsElapsed()) / 1e9;
+    return timeline;
+}
+
+void BM_FirstTimeline(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const Recording& data = recording();
+    if (!data.ok) {
+        qInstallMessageHandler(previous);
+        state.SkipWithError("recording not imported");
+        return;
+    }
+    double timelineSeconds = 0;
+    double indexSeconds = 0;
+    double walkSeconds = 0;
+    double rowsSeconds = 0;
+    double readerSeconds = 0;
+    double plotDataSeconds = 0;
+    double screenSeconds = 0;
+    quint64 keys = 0;
+    Timeline last;
+    for (auto _ : state) {
+        last = firstTimeline(data);
+        if (!last.data || last.data->plotData().times().isEmpty()) {
+            state.SkipWithError("no plot data");
+            break;
+        }
+        timelineSeconds += last.readerSeconds + last.plotDataSeconds + last.screenSeconds;
+        readerSeconds += last.readerSeconds;
+        plotDataSeconds += last.plotDataSeconds;
+        screenSeconds += last.screenSeconds;
+        state.PauseTiming();
+        indexSeconds += oneIndexRead(data, keys);
+        walkSeconds += oneTableWalk(data);
+        rowsSeconds += oneRowsRead(data);
+        state.ResumeTiming();
+    }
+    qInstallMessageHandler(previous);
+    const double iterations = double(state.iterations());
+    state.counters["days"] = double(recordedDays());
+    state.counters["columns"] = double(data.columns.size());
+    state.counters["indexes"] = double(data.indexes.size());
+    state.counters["rows"] = last.data ? double(last.data->plotData().times().size()) : 0;
+    state.counters["index_keys"] = double(keys);
+    state.counters["timeline_ms"] = 1e3 * timelineSeconds / iterations;
+    state.counters["index_read_ms"] = 1e3 * indexSeconds / iterations;
+    state.counters["table_walk_ms"] = 1e3 * walkSeconds / iterations;
+    state.counters["rows_read_ms"] = 1e3 * rowsSeconds / iterations;
+    // The goal: at most 2.
+    state.counters["timeline_over_index_read"] =
+        indexSeconds > 0 ? timelineSeconds / indexSeconds : 0;
+    state.counters["timeline_over_rows_read"] = rowsSeconds > 0 ? timelineSeconds / rowsSeconds : 0;
+    state.counters["timeline_over_table_walk"] =
+        walkSeconds > 0 ? timelineSeconds / walkSeconds : 0;
+    state.counters["reader_ms"] = 1e3 * readerSeconds / iterations;
+    state.counters["plot_data_ms"] = 1e3 * plotDataSeconds / iterations;
+    state.counters["first_screen_ms"] = 1e3 * screenSeconds / iterations;
+    state.counters["first_screen_samples"] = double(last.samples);
+}
+
+// Arguments: days shown.
+void BM_TimelineZoom(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const Recording& data = recording();
+    if (!data.ok) {
+        qInstallMessageHandler(previous);
+        state.SkipWithError("recording not imported");
+        return;
+    }
+    const Timeline timeline = firstTimeline(data);
+    qInstallMessageHandler(previous);
+    if (!timeline.data || timeline.models.isEmpty()) {
+        state.SkipWithError("no plot data");
+        return;
+    }
+    const Vtl15CmtDateTimeRange range = plottedRange(data);
+    const quint64 shown = quint64(state.range(0)) * kDayNs;
+    const quint64 middle =
+        range.begin().nanoseconds() + (range.end().nanoseconds() - range.begin().nanoseconds()) / 2;
+    // Every paint is of another range (the zoom moved by an hour), as a user's zooms are.
+    const QVector<qint64>& times = timeline.data->plotData().times();
+    constexpr int kRanges = 2;
+    qint64 from[kRanges];
+    qint64 to[kRanges];
+    qint64 inRange = 0;
+    for (int k = 0; k < kRanges; ++k) {
+        from[k] = qint64(middle - shown / 2 + quint64(k) * kDayNs / 24);
+        to[k] = from[k] + qint64(shown);
+        inRange += std::upper_bound(times.begin(), times.end(), to[k])
+            - std::lower_bound(times.begin(), times.end(), from[k]);
+    }
+    const quint64 before = timeline.data->plotData().rowsRead();
+    qint64 samples = 0;
+    qint64 paints = 0;
+    for (auto _ : state) {
+        const int k = int(paints++ % kRanges);
+        samples += paint(timeline, range, from[k], to[k]);
+    }
+    const double series = double(timeline.models.size());
+    const double rowsRead =
+        double(timeline.data->plotData().rowsRead() - before) / double(paints) / series;
+    const double drawn = double(inRange) / kRanges;
+    state.counters["days_shown"] = double(state.range(0));
+    state.counters["rows_in_range"] = drawn;
+    state.counters["rows_read_per_series"] = rowsRead;
+    // The goal: about 1 (the rows of the range and one on each side).
+    state.counters["read_over_drawn"] = drawn > 0 ? rowsRead / drawn : 0;
+    state.counters["samples"] = double(samples) / double(paints);
+}
+
+} // namespace
+
+BENCHMARK(BM_FirstTimeline)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TimelineZoom)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The user folders of the import's scratch files, away from the real user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    if (!Vtl15CecCryptoController::setAnalyzerKeyOverride(identityKey()))
+        return 1;
+    installProgramModels(true);
+    installRecordedPointSource();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    return 0;
+}
