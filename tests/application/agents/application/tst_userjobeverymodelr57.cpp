@@ -3,13 +3,16 @@
 // ctest-timeout: 300
 // Every job of the OQT-R57, the HQZ-R57 and the OQT-R64, as the user takes it from the main
 // window against the simulator, over each medium the test can play: the analyzer on its USB
-// cable (a pseudo-terminal) and its memory card in a card reader. Each row connects, then does
+// cable (a pseudo-terminal), its memory card in a card reader, and the analyzer on loopback TCP
+// as the analyzer database reaches it over GSM (and the R64 over its Wi-Fi module's external
+// address), with that medium switched on in the program's options. Each row connects, then does
 // the jobs the model has: the analyzer's own settings and clock (the R64 keeps them; the two
 // Linux-based meters show every page of Analyzer settings disabled), live mode, and the
 // recording read into an analysis (the R64 through its points, the meters through their list of
 // recordings) whose measurements are the simulator's recorded values. Over a card no on-line job
 // is offered.
 #include "AnalysisJourney.h"
+#include "FakeNetworkUnits.h"
 #include "ScriptedRunWidgets.h"
 #include "SimLinuxMeterCard.h"
 #include "SimModels.h"
@@ -20,10 +23,13 @@
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterMedia.h"
+#include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15Cpd.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CwgDataRetrievalTableModel.h"
 #include "Vtl15CwgDataRetrievalTableView.h"
@@ -71,7 +77,11 @@ constexpr qint64 kClockBehindMs = 3 * 3600 * 1000;
 
 enum Medium : int {
     Medium_Usb = 0,
-    Medium_Card = 1
+    Medium_Card = 1,
+    // Loopback TCP, as the analyzer database reaches the analyzer: at its GSM address, or at
+    // the external address of its Wi-Fi module.
+    Medium_Gsm = 2,
+    Medium_WiFi = 3
 };
 
 Vtl15Cpl& live()
@@ -84,11 +94,17 @@ Vtl15CwsMain* window()
     return Vtl15CagUserInterface::instance()->mainWindow();
 }
 
-// A card's serial number: another analyzer of the model than the one on the cable.
+// The serial number of the model's analyzer on the medium: each medium has an analyzer of its
+// own (the one on the cable has the model's default number).
+QString serialOf(const QString& model, int medium)
+{
+    static const char* const kNumbers[] = {"0123", "0456", "0789", "0790"};
+    return QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber).left(2)
+        + QLatin1String(kNumbers[medium]);
+}
 QString cardSerialOf(const QString& model)
 {
-    return QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber).left(2)
-        + QStringLiteral("0456");
+    return serialOf(model, Medium_Card);
 }
 
 } // namespace
@@ -106,6 +122,54 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::map<QString, std::unique_ptr<Vtl::SimThread>> m_usb;
+    // By serial number, on loopback TCP.
+    std::map<QString, std::unique_ptr<Vtl::SimThread>> m_network;
+
+    // The analyzer on loopback TCP with its recorded card, entered in the analyzer database as
+    // the user enters it: its GSM address, or its Wi-Fi module's external address.
+    bool startNetworkAnalyzer(const QString& model, int medium)
+    {
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Tcp;
+        options.port = 0;
+        options.cardFolder = m_program.home() + QStringLiteral("/card-") + serialOf(model, medium);
+        options.identityKey = defaultAnalyzerKey();
+        options.recordingDays = 1;
+        Vtl::SimR35Identity identity;
+        identity.model = model;
+        identity.serialNumber = serialOf(model, medium);
+        identity.pin = kPin;
+        options.analyzers = {identity};
+        auto simulator = std::make_unique<Vtl::SimThread>(options);
+        if (!simulator->start())
+            return false;
+        const QString port = simulator->endpoint().section(QLatin1Char(':'), -1);
+        Vtl15CmgAnalyzerUnit unit = VtlTest::FakeNetworkUnits::gsmUnit(
+            model, identity.serialNumber, QStringLiteral("127.0.0.1"), quint16(port.toUInt()));
+        if (medium == Medium_WiFi) {
+            // Its GSM address leads nowhere; the Wi-Fi module is reached at its external one.
+            unit = VtlTest::FakeNetworkUnits::gsmUnit(model, identity.serialNumber,
+                                                      QStringLiteral("192.0.2.1"), 4002);
+            unit.additionalInfo().setItem(QStringLiteral("wifi.ext.enabled"),
+                                          QStringLiteral("TRUE"), false);
+            unit.additionalInfo().setItem(QStringLiteral("wifi.ext.ip"),
+                                          QStringLiteral("127.0.0.1"), false);
+            unit.additionalInfo().setItem(QStringLiteral("wifi.ext.port"), port, false);
+        }
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        if (devices->add(unit) != Status_Ok || devices->save() != Status_Ok)
+            return false;
+        m_network[identity.serialNumber] = std::move(simulator);
+        return true;
+    }
+    // The media the connection search goes through besides the cables and cards, as the
+    // program's options set them.
+    static void scanNetwork(bool gsm, bool wifi)
+    {
+        Vtl15Cpd* media = Vtl15CagPresenterMedia::instance()->media();
+        media->gprs().setEnabled(gsm);
+        media->wifi().setEnabled(wifi);
+    }
 
     static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
 
@@ -191,9 +255,10 @@ private:
         QVERIFY(VtlTest::closeAnalyzerSettings());
     }
 
-    // Live mode: the simulator's 230 V in the measurements; interharmonics only where the
-    // model has them.
-    void liveMeasurements(bool interharmonics)
+    // Live mode: the simulator's 230 V in the measurements; the interharmonics tab only where
+    // the model has them (checked when interharmonics is 0 or 1; the meters' GSM link carries
+    // the capabilities of the R35 family's, which offer the tab whatever the meter serves).
+    void liveMeasurements(int interharmonics)
     {
         VtlTest::MessageAnswers messages;
         window()->action(QStringLiteral("actionLiveMode"))->trigger();
@@ -205,7 +270,8 @@ private:
         const auto voltage = [] { return live().measurements().data().value(0, 0); };
         QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(voltage()), kPollsMs);
         QVERIFY2(std::fabs(voltage() - 230.0f) < 1.0f, qPrintable(QString::number(voltage())));
-        QCOMPARE(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Interharmonics), interharmonics);
+        if (interharmonics >= 0)
+            QCOMPARE(int(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Interharmonics)), interharmonics);
         VtlTest::screenshot(QStringLiteral("everymodel-live"));
         ui()->closeLiveModeScreen();
         QCOMPARE(messages.asked(), QList<int>());
@@ -306,10 +372,16 @@ private slots:
                 m_program, model, kPin, m_program.home() + QStringLiteral("/card-") + model, 1);
             QVERIFY2(simulator, qPrintable(model));
             m_usb[model] = std::move(simulator);
+            QVERIFY2(startNetworkAnalyzer(model, Medium_Gsm), qPrintable(model));
         }
+        QVERIFY(startNetworkAnalyzer(QStringLiteral("OQT-R64"), Medium_WiFi));
     }
 
-    void cleanupTestCase() { m_usb.clear(); }
+    void cleanupTestCase()
+    {
+        m_usb.clear();
+        m_network.clear();
+    }
 
     // A row that stopped half-way leaves neither a screen nor the connection to the next.
     void cleanup()
@@ -319,6 +391,7 @@ private slots:
             VtlTest::closeAnalyzerSettings();
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
+        scanNetwork(false, false);
     }
 
     void everyJobOfTheModel_data()
@@ -335,6 +408,10 @@ private slots:
         QTest::newRow("HQZ-R57 memory card") << "HQZ-R57" << int(Medium_Card) << true;
         QTest::newRow("OQT-R64 on USB") << "OQT-R64" << int(Medium_Usb) << false;
         QTest::newRow("OQT-R64 memory card") << "OQT-R64" << int(Medium_Card) << false;
+        QTest::newRow("OQT-R57 over GSM") << "OQT-R57" << int(Medium_Gsm) << true;
+        QTest::newRow("HQZ-R57 over GSM") << "HQZ-R57" << int(Medium_Gsm) << true;
+        QTest::newRow("OQT-R64 over GSM") << "OQT-R64" << int(Medium_Gsm) << false;
+        QTest::newRow("OQT-R64 over Wi-Fi") << "OQT-R64" << int(Medium_WiFi) << false;
     }
     void everyJobOfTheModel()
     {
@@ -342,9 +419,11 @@ private slots:
         QFETCH(int, medium);
         QFETCH(bool, linuxMeter);
         const bool card = medium == Medium_Card;
-        Vtl::SimR35Analyzer* analyzer = card ? nullptr : m_usb.at(model)->analyzer();
-        const QString serial = card ? cardSerialOf(model)
-                                    : QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
+        const QString serial = serialOf(model, medium);
+        Vtl::SimR35Analyzer* analyzer = card ? nullptr
+            : medium == Medium_Usb           ? m_usb.at(model)->analyzer()
+                                             : m_network.at(serial)->analyzer();
+        scanNetwork(medium == Medium_Gsm, medium == Medium_WiFi);
         if (card)
             QVERIFY(putCardInReader(model, linuxMeter));
         else
@@ -360,7 +439,7 @@ private slots:
             analyzerSettingsAndClock(analyzer, linuxMeter);
             if (QTest::currentTestFailed())
                 return;
-            liveMeasurements(!linuxMeter);
+            liveMeasurements(!linuxMeter ? 1 : medium == Medium_Gsm ? -1 : 0);
             if (QTest::currentTestFailed())
                 return;
         }
