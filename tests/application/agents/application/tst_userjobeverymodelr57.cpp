@@ -5,7 +5,8 @@
 // window against the simulator, over each medium the test can play: the analyzer on its USB
 // cable (a pseudo-terminal), its memory card in a card reader, and the analyzer on loopback TCP
 // as the analyzer database reaches it over GSM (and the R64 over its Wi-Fi module's external
-// address), with that medium switched on in the program's options. Each row connects, then does
+// address), with that medium among the active media. (The database entries and the active media
+// are set as their dialogs leave them, which other journeys drive.) Each row connects, then does
 // the jobs the model has: the analyzer's own settings and clock (the R64 keeps them; the two
 // Linux-based meters show every page of Analyzer settings disabled), live mode, and the
 // recording read into an analysis (the R64 through its points, the meters through their list of
@@ -126,7 +127,7 @@ private:
     std::map<QString, std::unique_ptr<Vtl::SimThread>> m_network;
 
     // The analyzer on loopback TCP with its recorded card, entered in the analyzer database as
-    // the user enters it: its GSM address, or its Wi-Fi module's external address.
+    // its dialogs enter it: its GSM address, or its Wi-Fi module's external address.
     bool startNetworkAnalyzer(const QString& model, int medium)
     {
         Vtl::SimOptions options;
@@ -163,7 +164,7 @@ private:
         return true;
     }
     // The media the connection search goes through besides the cables and cards, as the
-    // program's options set them.
+    // options' Active media page sets them.
     static void scanNetwork(bool gsm, bool wifi)
     {
         Vtl15Cpd* media = Vtl15CagPresenterMedia::instance()->media();
