@@ -22,11 +22,14 @@ namespace {
 // under the R26 identity. The firmware of each model reaches the highest minimum of its column
 // in the program's feature tables (never-offered features left aside), so nothing the program
 // does with the model is refused as needing an update; the R26 line, whose highest minimum is
-// "FW1.18" (the program skips the prefix when it compares), keeps 1.30.
+// "FW1.18" (the program skips the prefix when it compares), keeps 1.30. The OQT-R57 and the
+// HQZ-R57 keep 1.33, the last firmware their point telegram serves (from 1.34 on the program
+// has none for them, so no setting could be read); what their columns ask beyond it they never
+// offer (GSM status, IEEE 519).
 constexpr SimModel kModels[] = {
     {"OQT-R35", "R35", "PA0123", "1.56"},   {"OQT-R35B", "R35", "PC0123", "1.56"},
     {"OQT-R35M", "R35", "PD0123", "1.56"},  {"OQT-R43", "R43", "TA0123", "1.56"},
-    {"OQT-R57", "R57", "QA0123", "1.56"},   {"HQZ-R57", "HQZR57", "Q70123", "1.56"},
+    {"OQT-R57", "R57", "QA0123", "1.33"},   {"HQZ-R57", "HQZR57", "Q70123", "1.33"},
     {"OQT-R64", "R64", "SA0123", "1.56"},   {"OQT-R69", "R69", "WA0123", "1.56"},
     {"OQT-R69P", "R69", "WA0123", "1.56"},  {"OQT-R82", "R82", "XA0123", "1.56"},
     {"OQT-R18", "R18", "RA0123", "1.19"},   {"OQT-R18P", "R18", "RA0123", "1.19"},

@@ -6,6 +6,7 @@
 #include "AutomaticAccessoriesInfo.h"
 #include "GroupMaxTime.h"
 #include "GsmStatusTelegramRead.h"
+#include "ModelFacts.h"
 #include "R35LiveCodes.h"
 #include "R35PointTelegrams.h"
 #include "R35WaveformCounts.h"
@@ -13,6 +14,7 @@
 #include "SimLiveSignal.h"
 #include "SimR35RawTelegram.h"
 #include "SimR35StatusLayouts.h"
+#include "SimR57PointTelegrams.h"
 #include "SimTelegramCounter.h"
 #include "SimulatorLogging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
@@ -408,6 +410,10 @@ std::unique_ptr<Vtl15ItgR35>
 SimR35Analyzer::createPointTelegram(Consts::TelegramOperation operation,
                                     const QByteArray& request) const
 {
+    // The R57 line keeps its single point in a layout of its own.
+    if (std::unique_ptr<Vtl15ItsR35MeasurementPoint> own =
+            createR57PointTelegram(m_identity.model, operation == Consts::TelegramOperation_Write))
+        return own;
     const auto create = [operation](int index) {
         return operation == Consts::TelegramOperation_Read ? R35PointTelegrams::createRead(index)
                                                            : R35PointTelegrams::createWrite(index);
@@ -888,7 +894,9 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         std::vector<Row> rows = {
             row<Vtl15CtsR35ConnectionBegin>(
                 [](SimR35Analyzer& a, Vtl15CtsR35ConnectionBegin& t) {
-                    if (t.record().code() != a.m_identity.pin)
+                    // The Linux-based meters have no access code: any login opens a session.
+                    if (!isLinuxMeterModel(a.m_identity.model)
+                        && t.record().code() != a.m_identity.pin)
                         return Consts::TelegramErrorCode_AccessDenied;
                     if (a.m_sessionLink != -1 && a.m_sessionLink != a.m_currentLink)
                         return Consts::TelegramErrorCode_AlreadyConnected;

@@ -175,7 +175,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
         return false;
     }
     const Vtl15::Vtl15CmgMeasurementPointNumber recording = Vtl15::recordingPoint(kMeterRecording);
-    const QString recordingFolder = layout->pointFolder(recording);
+    // The recordings lie below the layout's folder prefix ("REG/"), as the program lists them.
+    const QString recordingFolder = layout->pointFolderPrefix() + layout->pointFolder(recording);
     const QDir root(QDir(folder).filePath(recordingFolder));
     plans.first().pointFolder = recordingFolder;
     bool ok = SimRecordingWriter::write(folder, signal, plans.first());
@@ -190,6 +191,12 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
             return false;
         }
         ok = writeSimFile(root.filePath(layout->pointIdentityFileName()), coded) && ok;
+    }
+    // The recording's further files the layout names (its RGnnnnnn.QVR): the program downloads
+    // them with the recording but reads nothing of them.
+    for (const QString& name : layout->pointFileNames(recording)) {
+        if (name != layout->pointIdentityFileName() && !root.exists(name))
+            ok = writeSimFile(root.filePath(name), QByteArray()) && ok;
     }
     return ok;
 }

@@ -4,10 +4,13 @@
 // update), an older one only when asked for, and each card has the model's own layout.
 
 #include "ModelModules.h"
+#include "R35ModelPointTelegrams.h"
+#include "RecordingFolderModels.h"
 #include "SimCard.h"
 #include "SimModels.h"
 #include "SimOptions.h"
 #include "SimR35Analyzer.h"
+#include "SimRecordingCard.h"
 #include "SimulatedR35Processor.h"
 #include "Vtl15CcfR35.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -18,6 +21,7 @@
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDirIterator>
@@ -62,7 +66,9 @@ private slots:
     }
 
     // Every firmware minimum the catalogue gives the model is reached (the signed active power
-    // and the additional averaging that sending settings asks of an OQT-R69P among them).
+    // and the additional averaging that sending settings asks of an OQT-R69P among them), but
+    // for one the model cannot have: at it the program has no point telegram for the model, so
+    // an analyzer with it could not even have its settings read.
     void defaultFirmwareIsCurrent()
     {
         QFETCH(QString, model);
@@ -71,10 +77,21 @@ private slots:
         SimR35Identity identity;
         identity.model = model;
         const QString firmware = identity.firmware();
+        const bool r35Line = !model.startsWith(QLatin1String("OQT-R26"), Qt::CaseInsensitive)
+            && !model.startsWith(QLatin1String("OQT-R18"), Qt::CaseInsensitive);
+        const auto hasPointTelegram = [&model](const QString& version) {
+            Vtl15::Status status = Vtl15::Status_Undefined;
+            return bool(
+                Vtl15::R35ModelPointTelegrams::create(model, version, model, false, status));
+        };
+        if (r35Line)
+            QVERIFY2(hasPointTelegram(firmware), qPrintable(firmware));
         for (int i = kFirstFirmware; i <= kLastFirmware; ++i) {
             const QString minimum = features->minimumFirmware(Features::Firmware(i));
             // Never offered (the R26 line writes it with its "FW" prefix).
             if (minimum.endsWith(Features::neverFirmware()))
+                continue;
+            if (r35Line && !hasPointTelegram(minimum))
                 continue;
             QVERIFY2(Features::isFirmwareReached(firmware, minimum),
                      qPrintable(
@@ -164,6 +181,39 @@ private slots:
         QVERIFY(layout);
         QCOMPARE(layout->logFileName(), log);
         QCOMPARE(layout->measurementPoints().size(), points);
+    }
+
+    // A Linux-based meter's recording lies where the program lists the meter's recordings: in
+    // the recording's folder below the layout's folder prefix, not at the card's root.
+    void meterRecordingLiesBelowTheLayoutsPrefix_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("OQT-R57") << QStringLiteral("OQT-R57");
+        QTest::newRow("HQZ-R57") << QStringLiteral("HQZ-R57");
+    }
+    void meterRecordingLiesBelowTheLayoutsPrefix()
+    {
+        QFETCH(QString, model);
+        QTemporaryDir card;
+        SimR35Identity identity;
+        identity.model = model;
+        QVERIFY(SimRecordingCard::writeDays(card.path(), identity,
+                                            QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"),
+                                            QDate(2026, 1, 1), 1));
+        const Vtl15::Vtl15ImgDirTreeLayout* layout =
+            Vtl15::Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+        QVERIFY(layout);
+        QVERIFY(!layout->pointFolderPrefix().isEmpty());
+        const Vtl15::Vtl15CmgMeasurementPointNumber recording = Vtl15::recordingPoint(1);
+        const QDir folder(
+            QDir(card.path())
+                .filePath(layout->pointFolderPrefix() + layout->pointFolder(recording)));
+        QVERIFY2(folder.exists(layout->pointDataFileName(recording)), qPrintable(folder.path()));
+        // With every further file the download requires.
+        for (const QString& name : layout->pointFileNames(recording))
+            QVERIFY2(folder.exists(name), qPrintable(name));
+        QVERIFY(folder.exists(QStringLiteral("20260101")));
+        QVERIFY(!QDir(card.path()).exists(layout->pointFolder(recording)));
     }
 
     void simulatedModelHandsOverItsData_data()

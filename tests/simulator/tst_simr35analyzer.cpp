@@ -1,9 +1,11 @@
+// ctest-links: vtl_communication_r35
 // The analyzer side of the R35 protocol, frame in and frame out, without a link: what the
 // project's own telegrams read from the simulator's answers.
 
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
+#include "R35ModelPointTelegrams.h"
 #include "R35PointTelegrams.h"
 #include "SimFaults.h"
 #include "SimLiveSignal.h"
@@ -126,18 +128,29 @@ class TstSimR35Analyzer : public QObject
 private slots:
     void login_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<quint16>("pin");
         QTest::addColumn<Consts::TelegramErrorCode>("expected");
-        QTest::newRow("right PIN") << quint16(123) << Consts::TelegramErrorCode_Ok;
-        QTest::newRow("wrong PIN") << quint16(124) << Consts::TelegramErrorCode_AccessDenied;
-        QTest::newRow("zero PIN") << quint16(0) << Consts::TelegramErrorCode_AccessDenied;
+        QTest::newRow("right PIN") << "OQT-R35" << quint16(123) << Consts::TelegramErrorCode_Ok;
+        QTest::newRow("wrong PIN")
+            << "OQT-R35" << quint16(124) << Consts::TelegramErrorCode_AccessDenied;
+        QTest::newRow("zero PIN") << "OQT-R35" << quint16(0)
+                                  << Consts::TelegramErrorCode_AccessDenied;
+        // The meters of the R57 line have no access code.
+        QTest::newRow("OQT-R57, any code")
+            << "OQT-R57" << quint16(0) << Consts::TelegramErrorCode_Ok;
+        QTest::newRow("HQZ-R57, any code")
+            << "HQZ-R57" << quint16(124) << Consts::TelegramErrorCode_Ok;
     }
 
     void login()
     {
+        QFETCH(QString, model);
         QFETCH(quint16, pin);
         QFETCH(Consts::TelegramErrorCode, expected);
-        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        SimR35Identity id = identity();
+        id.model = model;
+        SimR35Analyzer analyzer(id, nullptr, nullptr);
         QCOMPARE(::login(analyzer, pin), expected);
         QCOMPARE(analyzer.sessionLink(), expected == Consts::TelegramErrorCode_Ok ? kLink : -1);
     }
@@ -511,31 +524,56 @@ private slots:
         QCOMPARE(analyzer.analyzerState(), int(AnalyzerStateSpace::AnalyzerState_Stopped));
     }
 
+    // A point goes round in the telegram the program's session of the model picks for the
+    // firmware: the R35 in its firmware's layout, the OQT-R57 and the HQZ-R57 in their own.
+    void pointsKeepWhatWasWrittenInTheFirmwaresLayout_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::newRow("OQT-R35") << "OQT-R35"
+                                 << "1.30";
+        QTest::newRow("OQT-R57") << "OQT-R57"
+                                 << "1.33";
+        QTest::newRow("HQZ-R57") << "HQZ-R57"
+                                 << "1.20";
+    }
     void pointsKeepWhatWasWrittenInTheFirmwaresLayout()
     {
-        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        SimR35Identity id = identity();
+        id.model = model;
+        id.firmwareVersion = firmware;
+        SimR35Analyzer analyzer(id, nullptr, nullptr);
         QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
-        const int index = R35PointTelegrams::chainIndex(
-            QStringLiteral("1.30"), QStringLiteral("OQT-R35"), QStringLiteral("OQT-R35"),
-            R35PointTelegrams::settingsFormatVersions(QStringLiteral("OQT-R35")));
+        const auto create = [&](bool write) {
+            Status status = Status_Undefined;
+            return R35ModelPointTelegrams::create(model, firmware, model, write, status);
+        };
 
-        auto read = R35PointTelegrams::createRead(index);
+        auto read = create(false);
         QVERIFY(read);
         Vtl15CmsR35MeasurementPoint point;
-        point.setPointNumber(Vtl15CmgMeasurementPointNumber(2));
+        // The single point of the R57 line.
+        point.setPointNumber(
+            Vtl15CmgMeasurementPointNumber(model == QLatin1String("OQT-R35") ? 2 : 0));
         read->setRecord(point);
         QCOMPARE(exchange(analyzer, *read), Status_Ok);
         QCOMPARE(read->errorCode(), Consts::TelegramErrorCode_Ok);
         Vtl15CmsR35MeasurementPoint written = read->record();
 
-        auto write = R35PointTelegrams::createWrite(index);
+        auto write = create(true);
         write->setRecord(written);
         QCOMPARE(exchange(analyzer, *write), Status_Ok);
         QCOMPARE(write->errorCode(), Consts::TelegramErrorCode_Ok);
-        auto again = R35PointTelegrams::createRead(index);
+        auto again = create(false);
         again->setRecord(point);
         QCOMPARE(exchange(analyzer, *again), Status_Ok);
-        QCOMPARE(again->record(), written);
+        // What is read again is, byte for byte, what was written.
+        QCOMPARE(again->answerPayload().toHex(), write->requestPayload().toHex());
+        // (The R57 line's layout leaves values unset as NaN, which no record compares equal.)
+        if (model == QLatin1String("OQT-R35"))
+            QCOMPARE(again->record(), written);
     }
 
     // The measurements poll of the live mode (aggregate values, every wire, the temperature and

@@ -804,11 +804,14 @@ Status Vtl15IcdRnx::collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringL
                                         const Vtl15CmdDownloadConfig& config,
                                         const Vtl15ImgDirTreeLayout& specs)
 {
+    // The identity file and the log lie in the folder of the points (below the layout's prefix,
+    // as the step-by-step listing reads them), which is the root for every layout without one.
+    const QString top = kRoot + specs.pointFolderPrefix();
     QList<Vtl15CmgTask> first;
-    first << Vtl15CmgTask(unit, Vtl15CmotDirectoryChange(kRoot))
+    first << Vtl15CmgTask(unit, Vtl15CmotDirectoryChange(top))
           << Vtl15CmgTask(unit, Vtl15CmotDirectoryList());
-    QStringList wanted{kRoot + specs.identityFileName(), kRoot + specs.logFileName()};
-    QStringList required{kRoot + specs.identityFileName()};
+    QStringList wanted{top + specs.identityFileName(), top + specs.logFileName()};
+    QStringList required{top + specs.identityFileName()};
     QStringList pointFolders;
     for (const Vtl15CmgMeasurementPointNumber& point : config.pointNumbers()) {
         const QString folder = pointFolderPath(specs, point);

@@ -1,5 +1,6 @@
 #include "ConnectionTasks.h"
 
+#include "ModelFacts.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -25,6 +26,13 @@ const Vtl15ImtcCapabilities* presentUnitCapabilities()
 {
     return Vtl15CagTaskCommanderTransfer::capabilities(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
+}
+
+QString loginCode(const QString& moduleName, const QString& typed)
+{
+    if (typed.isEmpty() && isLinuxMeterModel(moduleName))
+        return QStringLiteral("0");
+    return typed;
 }
 
 Vtl15CmgTask queueConnectionTask(const Vtl15CmgAnalyzerUnit& unit, const Vtl15Imo& operation)

@@ -16,6 +16,10 @@ Vtl15CagTaskCommanderTransfer* wizardTransferCommander();
 // (usage: the establishment page) or present unit; null without a model store for it.
 const Vtl15ImtcCapabilities* lastUnitCapabilities();
 const Vtl15ImtcCapabilities* presentUnitCapabilities();
+// The access code a connection of the model logs in with: the text typed. A model without an
+// access code (the Linux-based meters) logs in with 0 when nothing was typed: its links, like
+// every link, take only a number.
+QString loginCode(const QString& moduleName, const QString& typed);
 // A task of the operation for the unit at the connection priority, queued with the admiral; the
 // queued task, whose completion the page recognises by isSameTask.
 Vtl15CmgTask queueConnectionTask(const Vtl15CmgAnalyzerUnit& unit, const Vtl15Imo& operation);

@@ -151,13 +151,13 @@ void Vtl15CdcEnterPin::slotPinChanged(const QString& rText)
 
 void Vtl15CdcEnterPin::slotTryConnect()
 {
-    const QString pin = m_pin->text();
+    Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
+    const Vtl15Imd descriptor = units->presentUnit().medium();
+    const QString pin = loginCode(descriptor.module(), m_pin->text());
     if (!validatePin(pin)) {
         reset();
         return;
     }
-    Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
-    const Vtl15Imd descriptor = units->presentUnit().medium();
     units->setReconnectUnit(Vtl15CmgAnalyzerUnit(descriptor, QVariant()));
     m_enter->setEnabled(false);
     emit signalEstablishmentProgress();

@@ -126,6 +126,8 @@ void Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes(
 void Vtl15CwvR57DataRetrieval::slotReadData()
 {
     importModel().memory().setPointSelected(Vtl15CmgMeasurementPointNumber(0), true);
+    // The download reads only the points marked as holding data: the chosen recording does.
+    importModel().memory().setPointPresent(Vtl15CmgMeasurementPointNumber(0), true);
     setEnabled(false);
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (!unit.isValid())

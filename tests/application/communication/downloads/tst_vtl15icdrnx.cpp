@@ -99,6 +99,14 @@ private:
     QString m_root;
 };
 
+// A layout that keeps its points, identity file and log below a folder prefix, as the
+// Linux-based meters keep their recordings below "REG/".
+class PrefixedLayout final : public Vtl15CmgR35DirTreeLayout
+{
+public:
+    QString pointFolderPrefix() const override { return QStringLiteral("REG/"); }
+};
+
 // The R35 controller on an analyzer played by the card files handler over a folder: the
 // sub-tasks run at once, reads over the link serve as many blocks as asked, the switch to mass
 // storage makes the same folder appear as a drive.
@@ -161,8 +169,9 @@ public:
     bool suppressed = false;
     QList<bool> suppressedAtConnect;
 
-    // The model's layout without an installed module.
-    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
+    // The model's layout without an installed module; the R35 one unless a test gives another.
+    const Vtl15ImgDirTreeLayout* layout = &m_layout;
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return layout; }
 
 protected:
     Status runTask(Vtl15CmgTask& task) override
@@ -228,7 +237,7 @@ protected:
     bool isBatchSupported() const override { return batch; }
     const Vtl15ImgDirTreeLayout* moduleDirTreeSpecs(const QString& moduleName) const override
     {
-        return moduleName == kModule ? &m_layout : nullptr;
+        return moduleName == kModule ? layout : nullptr;
     }
     void scanModule(const QString&, Vtl15Imd::Medium medium) override { m_scanned = medium; }
     QList<Vtl15Imd> foundAnalyzers() const override
@@ -308,6 +317,8 @@ private slots:
     void directorySteps();
     void downloadsIntoArchive_data();
     void downloadsIntoArchive();
+    void prefixedLayoutDownloads_data();
+    void prefixedLayoutDownloads();
     void dayFoldersByRange_data();
     void dayFoldersByRange();
     void missingFiles_data();
@@ -499,6 +510,35 @@ void TstVtl15IcdRnx::downloadsIntoArchive()
         QVERIFY2(readArchiveEntry(archive, name) == source.readAll(), qPrintable(name));
     }
     QCOMPARE(controller.verifiedDownloadPoints(), (QSet<int>{1, 3}));
+}
+
+void TstVtl15IcdRnx::prefixedLayoutDownloads_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("link step by step") << false;
+    QTest::newRow("link in batches") << true;
+}
+
+// A card whose identity file, log and points lie below the layout's prefix (and nothing at the
+// root): both ways of listing find them, and the archive names them without the prefix.
+void TstVtl15IcdRnx::prefixedLayoutDownloads()
+{
+    QFETCH(bool, batch);
+    QVERIFY(QDir(m_card).removeRecursively() && QDir().mkpath(m_card));
+    put(QStringLiteral("REG/ID.OQT"), 48);
+    put(QStringLiteral("REG/OQTR35.LOG"), 40);
+    put(QStringLiteral("REG/POINT1/POINT1.PQC"), 300);
+    put(QStringLiteral("REG/POINT1/20260302/26030201.PQA"), 5000);
+    const PrefixedLayout prefixed;
+    Controller controller(m_card);
+    controller.layout = &prefixed;
+    controller.batch = batch;
+    controller.caps.massStorage = false;
+    Vtl15CmoiPointDownload operation(config({1}, false));
+    QCOMPARE(statusToString(controller.execute(operation)), statusToString(Status_Ok));
+    QCOMPARE(
+        archiveEntries(),
+        (QStringList{"ID.OQT", "OQTR35.LOG", "POINT1/20260302/26030201.PQA", "POINT1/POINT1.PQC"}));
 }
 
 void TstVtl15IcdRnx::dayFoldersByRange_data()

@@ -219,6 +219,8 @@ private slots:
         QVERIFY(download->config().isNorm(points.at(0)));
         QCOMPARE(download->config().destinationPath(), Vtl15CefTemporaryFilename::dumpFilePath());
         QVERIFY(importModel().memory().isPointSelected(Vtl15CmgMeasurementPointNumber(0)));
+        // The download takes only a point marked as holding data.
+        QVERIFY(importModel().memory().isPointPresent(Vtl15CmgMeasurementPointNumber(0)));
 
         // Another component's task changes nothing.
         m_commander->complete(
