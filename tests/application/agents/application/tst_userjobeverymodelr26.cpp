@@ -1,12 +1,14 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
-// ctest-timeout: 400
-// Every model of the R18 and R26 lines does its jobs from the main window, over each medium it
-// has: the OQT-R18, OQT-R26, OQT-R26K and OQT-R26Kx on USB cables (pseudo-terminals) and on their
-// memory cards in a reader, the simulated OQT-R18P registered on loopback TCP. On a link the user
-// switches sleep mode and reads it back, sets the analyzer's clock to the PC's, watches the live
-// measurements; on every medium point 1's recorded day is read and imported, and the analysis
-// shows the voltages and the frequency the simulator recorded. One program start serves all rows.
+// ctest-timeout: 300
+// Every model of the R18 and R26 lines does its jobs from the main window, over each medium the
+// simulator plays for it: the OQT-R18, OQT-R26, OQT-R26K and OQT-R26Kx on USB cables
+// (pseudo-terminals) and on their memory cards in a reader, the OQT-R26Kx also on its network
+// port (registered with its address, searched once "TCP/IP over GSM" is on), the simulated
+// OQT-R18P registered on loopback TCP. On a link the user switches sleep mode and reads it back,
+// sets the analyzer's clock to the PC's and watches the live measurements; on every medium point
+// 1's recorded day is read and imported, and the analysis shows the voltages and the frequency the
+// simulator recorded. One program start serves all rows.
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
@@ -19,8 +21,11 @@
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterMedia.h"
+#include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15Cpl.h"
@@ -57,12 +62,16 @@ enum Medium {
     Medium_Usb,
     Medium_Card,
     Medium_Registered,
+    Medium_Network,
 };
 
 // The simulated OQT-R18P the program registers, with its access code.
 const QString kRegisteredModel = QStringLiteral("OQT-R18P");
 const QString kRegisteredSerial = QStringLiteral("RA0000");
 constexpr quint16 kRegisteredCode = 472;
+// The OQT-R26Kx on its Ethernet port, entered in the analyzer database with its address.
+const QString kNetworkModel = QStringLiteral("OQT-R26Kx");
+const QString kNetworkSerial = QStringLiteral("280789");
 const QStringList kUsbModels = {QStringLiteral("OQT-R18"), QStringLiteral("OQT-R26"),
                                 QStringLiteral("OQT-R26K"), QStringLiteral("OQT-R26Kx")};
 constexpr quint16 kPin = 123;
@@ -88,6 +97,8 @@ QString serialOf(const QString& model, int medium)
 {
     if (medium == Medium_Registered)
         return kRegisteredSerial;
+    if (medium == Medium_Network)
+        return kNetworkSerial;
     QString serial = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
     if (medium == Medium_Card)
         serial.replace(serial.size() - 4, 4, QStringLiteral("0456"));
@@ -105,6 +116,7 @@ void addRows(bool withCards)
             QTest::newRow(qPrintable(model + QStringLiteral(" card in a reader")))
                 << model << int(Medium_Card);
     }
+    QTest::newRow("OQT-R26Kx over TCP") << kNetworkModel << int(Medium_Network);
     QTest::newRow("OQT-R18P registered over TCP") << kRegisteredModel << int(Medium_Registered);
 }
 
@@ -167,64 +179,81 @@ public:
 
 private:
     VtlTest::JourneyProgram& m_program;
-    // The analyzer on a link of each model.
-    std::map<QString, std::unique_ptr<Vtl::SimThread>> m_simulators;
+    // The analyzer on each link, by model and medium.
+    std::map<std::pair<QString, int>, std::unique_ptr<Vtl::SimThread>> m_simulators;
     QString m_startFolder;
 
     static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
 
-    QString cardFolderOf(const QString& model) const
+    QString cardFolderOf(const QString& model, int medium) const
     {
-        return m_program.home() + QStringLiteral("/card-") + model;
+        return m_program.home() + QStringLiteral("/card-%1-%2").arg(model).arg(medium);
     }
 
-    Vtl::SimR35Analyzer* r35(const QString& model) const
+    Vtl::SimR35Analyzer* r35(const QString& model, int medium) const
     {
-        return m_simulators.at(model)->analyzer();
+        return m_simulators.at({model, medium})->analyzer();
     }
-    Vtl::SimR26Peer* r26(const QString& model) const { return m_simulators.at(model)->r26Peer(); }
+    Vtl::SimR26Peer* r26(const QString& model, int medium) const
+    {
+        return m_simulators.at({model, medium})->r26Peer();
+    }
 
-    bool storedSleepMode(const QString& model) const
+    bool storedSleepMode(const QString& model, int medium) const
     {
-        return isR26(model) ? r26(model)->settings().protection().sleepMode()
-                            : r35(model)->configuration().sleepMode();
+        return isR26(model) ? r26(model, medium)->settings().protection().sleepMode()
+                            : r35(model, medium)->configuration().sleepMode();
     }
-    qint64 clockAheadMs(const QString& model) const
+    qint64 clockAheadMs(const QString& model, int medium) const
     {
-        return isR26(model) ? r26(model)->settings().clockOffsetSecs() * 1000
-                            : r35(model)->clockAheadMs();
+        return isR26(model) ? r26(model, medium)->settings().clockOffsetSecs() * 1000
+                            : r35(model, medium)->clockAheadMs();
     }
-    void putClockAhead(const QString& model, qint64 secs) const
+    void putClockAhead(const QString& model, int medium, qint64 secs) const
     {
         if (isR26(model))
-            r26(model)->setClockOffsetSecs(secs);
+            r26(model, medium)->setClockOffsetSecs(secs);
         else
-            r35(model)->setClockAheadMs(secs * 1000);
+            r35(model, medium)->setClockAheadMs(secs * 1000);
     }
 
-    // The simulated OQT-R18P on loopback TCP, with its recorded card, the program's unit of it
-    // pointed there.
-    bool startRegistered()
+    // An analyzer on loopback TCP at a free port with its recorded card; its port, or 0 when it
+    // did not start.
+    quint16 startOnTcp(const QString& model, const QString& serial, quint16 code, int medium)
     {
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Tcp;
         options.port = 0;
-        options.cardFolder = cardFolderOf(kRegisteredModel);
+        options.cardFolder = cardFolderOf(model, medium);
         options.identityKey = Vtl15::defaultAnalyzerKey();
         options.recordingDays = 1;
         Vtl::SimR35Identity identity;
-        identity.model = kRegisteredModel;
-        identity.serialNumber = kRegisteredSerial;
-        identity.pin = kRegisteredCode;
+        identity.model = model;
+        identity.serialNumber = serial;
+        identity.pin = code;
         options.analyzers = {identity};
         auto simulator = std::make_unique<Vtl::SimThread>(options);
         if (!simulator->start())
-            return false;
+            return 0;
         const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        if (!VtlTest::pointSimulatorAt(kRegisteredModel, port))
-            return false;
-        m_simulators[kRegisteredModel] = std::move(simulator);
-        return true;
+        m_simulators[{model, medium}] = std::move(simulator);
+        return port;
+    }
+
+    // An analyzer entered in the analyzer database as the user enters it: its serial number,
+    // its PIN and its address on the network.
+    static bool registerAt(const QString& model, const QString& serial, quint16 pin, quint16 port)
+    {
+        const Vtl15Imd descriptor(model, serial, QString(), QString(), model, QString(),
+                                  Vtl15Imd::Medium_Undefined);
+        Vtl15CmgAnalyzerAdditionalInfo info;
+        info.setItem(QStringLiteral("ip"), QStringLiteral("127.0.0.1"), false);
+        info.setItem(QStringLiteral("port"), QString::number(port), false);
+        const Vtl15CmgAnalyzerUnit unit(descriptor, QVariant(QString::number(pin)),
+                                        Vtl15CmtDateTime::fromQDate(QDate::currentDate()), false, 1,
+                                        false, QString(), info);
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        return devices->add(unit) == Status_Ok && devices->save() == Status_Ok;
     }
 
     // Connects to the analyzer of the row; a card is first put into the reader alone.
@@ -236,6 +265,8 @@ private:
                                                   kRecordedDay, 1))
                 return false;
         }
+        // The program's simulator opens with the code it registered; the user types the PIN of
+        // every other analyzer.
         return VtlTest::connectFromMainWindow(serialOf(model, medium),
                                               medium == Medium_Registered ? QString()
                                                                           : QString::number(kPin));
@@ -291,13 +322,24 @@ private slots:
     void initTestCase()
     {
         for (const QString& model : kUsbModels) {
-            auto simulator =
-                VtlTest::startUsbAnalyzer(m_program, model, kPin, cardFolderOf(model), 1);
+            auto simulator = VtlTest::startUsbAnalyzer(m_program, model, kPin,
+                                                       cardFolderOf(model, Medium_Usb), 1);
             QVERIFY2(simulator, qPrintable(model));
-            m_simulators[model] = std::move(simulator);
-            QVERIFY2(isR26(model) ? bool(r26(model)) : bool(r35(model)), qPrintable(model));
+            m_simulators[{model, Medium_Usb}] = std::move(simulator);
+            QVERIFY2(isR26(model) ? bool(r26(model, Medium_Usb)) : bool(r35(model, Medium_Usb)),
+                     qPrintable(model));
         }
-        QVERIFY(startRegistered());
+        // The simulated OQT-R18P, the program's unit of it pointed at it.
+        const quint16 registered =
+            startOnTcp(kRegisteredModel, kRegisteredSerial, kRegisteredCode, Medium_Registered);
+        QVERIFY(registered != 0);
+        QVERIFY(VtlTest::pointSimulatorAt(kRegisteredModel, registered));
+        const quint16 network = startOnTcp(kNetworkModel, kNetworkSerial, kPin, Medium_Network);
+        QVERIFY(network != 0);
+        QVERIFY(registerAt(kNetworkModel, kNetworkSerial, kPin, network));
+        // The search takes the analyzers registered with an address once the medium is on, as
+        // the media options' "TCP/IP over GSM" box switches it.
+        Vtl15CagPresenterMedia::instance()->media()->gprs().setEnabled(true);
         m_startFolder = QDir::currentPath();
     }
 
@@ -327,12 +369,12 @@ private slots:
         QVERIFY(page);
         auto* sleep = page->findChild<QCheckBox*>(QStringLiteral("checkBox_sleepMode"));
         QVERIFY(sleep);
-        const bool before = storedSleepMode(model);
+        const bool before = storedSleepMode(model, medium);
         QCOMPARE(sleep->isChecked(), before);
         QTest::mouseClick(sleep, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_SettingsWriteCompleted},
                                   VtlTest::kWaitTimeoutMs);
-        QCOMPARE(storedSleepMode(model), !before);
+        QCOMPARE(storedSleepMode(model, medium), !before);
         QVERIFY(VtlTest::closeAnalyzerSettings());
 
         page = openAnalyzerSettings();
@@ -349,7 +391,7 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(int, medium);
-        putClockAhead(model, -kClockBehindSecs);
+        putClockAhead(model, medium, -kClockBehindSecs);
         VtlTest::MessageAnswers messages;
         QVERIFY(connectTo(model, medium));
         Vtl15CwvasTimeSecurity* page = openAnalyzerSettings();
@@ -358,8 +400,8 @@ private slots:
                           Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_SettingSetCompleted},
                                   VtlTest::kWaitTimeoutMs);
-        QVERIFY2(qAbs(clockAheadMs(model)) <= kClockToleranceMs,
-                 qPrintable(QString::number(clockAheadMs(model))));
+        QVERIFY2(qAbs(clockAheadMs(model, medium)) <= kClockToleranceMs,
+                 qPrintable(QString::number(clockAheadMs(model, medium))));
         QVERIFY(VtlTest::closeAnalyzerSettings());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
@@ -408,7 +450,7 @@ private slots:
         VtlTest::MessageAnswers messages;
         // A simulated analyzer hands its recording over as a folder beside the program.
         if (medium == Medium_Registered)
-            QVERIFY(QDir::setCurrent(cardFolderOf(model)));
+            QVERIFY(QDir::setCurrent(cardFolderOf(model, medium)));
         QVERIFY(connectTo(model, medium));
         const QString saved = m_program.home() + QLatin1Char('/') + QString(model).remove('-')
             + QString::number(medium)
