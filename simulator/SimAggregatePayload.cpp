@@ -44,8 +44,12 @@ constexpr quint8 kEarlierHeaderVersion = 2;
 constexpr quint8 kR26HeaderVersion = 0;
 // The model names of the R26 family begin with it.
 const char* const kR26FamilyPrefix = "OQT-R26";
-// The model with a record of its own under the earlier headers.
-const char* const kR18Model = "OQT-R18";
+// The models with a record of their own under the earlier headers: the OQT-R18 and the
+// simulated OQT-R18P, whose import is the OQT-R18's.
+bool isR18Line(const QString& model)
+{
+    return model == QLatin1String("OQT-R18") || model == QLatin1String("OQT-R18P");
+}
 
 // The drawn active power of the quarter hour (P+ of 15 minutes).
 constexpr quint8 kPositivePowerP15Min = 242;
@@ -118,11 +122,11 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
         return result;
     }
     // The import takes the newer block headers from the model's recording-format firmware on;
-    // the OQT-R18's import reads only the earlier headers, in its own record; the R26 family has
+    // the R18 line's import reads only the earlier headers, in its own record; the R26 family has
     // one layout.
     const bool r26 = isR26Family(model);
     bool ok = false;
-    const bool newHeader = !r26 && model != QLatin1String(kR18Model)
+    const bool newHeader = !r26 && !isR18Line(model)
         && Vtl15CmgVersion::compareTexts(firmware, features->minimumFirmware(headerFirmware(model)),
                                          &ok)
             >= 0
@@ -158,7 +162,7 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
             result.additionalColumns = Vtl15CmimR35SchemaSeparate(adapter, kAdditionalRecord)
                                            .columnDescriptions()
                                            .columns();
-    } else if (model == QLatin1String(kR18Model))
+    } else if (isR18Line(model))
         result.columns = Vtl15CmimR18Schema(adapter, kUserRecord).columnDescriptions().columns();
     else
         result.columns = Vtl15CmimR35Schema(adapter, kUserRecord).columnDescriptions().columns();

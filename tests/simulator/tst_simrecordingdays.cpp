@@ -159,6 +159,8 @@ private slots:
             << "1.10" << true << false << false << true << true;
         QTest::newRow("OQT-R18") << "OQT-R18"
                                  << "1.30" << true << false << true << false << false;
+        QTest::newRow("OQT-R18P") << "OQT-R18P"
+                                  << "1.30" << true << false << true << false << false;
         QTest::newRow("OQT-R43") << "OQT-R43"
                                  << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R64") << "OQT-R64"

@@ -2,7 +2,9 @@
 
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
+#include "SimR26Card.h"
 #include "SimRecordingCard.h"
+#include "SimServer.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
@@ -116,7 +118,13 @@ bool putRecordedCardInReader(const JourneyProgram& program, const QString& model
     const QString card = program.cardRoot();
     // The seed of the card's own files: a fixed one writes the same card on every run.
     constexpr quint32 kCardSeed = 7;
-    if (!Vtl::SimCard::generate(card, carded, kCardSeed, {}, Vtl15::defaultAnalyzerKey())
+    // The card in the layout of its model, as the model's analyzer writes it: the R26 family's
+    // own, and the R35 and R18 lines' with the log name and points of the model.
+    const bool written = Vtl::SimServer::isR26Model(model)
+        ? Vtl::SimR26Card::generate(card, carded, kCardSeed, {}, Vtl15::defaultAnalyzerKey())
+        : Vtl::SimCard::generate(card, carded, kCardSeed, {}, Vtl15::defaultAnalyzerKey(),
+                                 Vtl::SimCard::programLayout(model));
+    if (!written
         || !Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(), firstDay,
                                              days)) {
         qWarning().noquote() << "the card of" << serial << "was not written into" << card;

@@ -497,6 +497,12 @@ Status Vtl15CagTaskCommanderTransfer::readGsmAccessData()
         if (!specs || !specs->hasGsmModem())
             return Status_Ok;
     }
+    // A link whose handlers cannot read the modem's access data has none to give: the simulated
+    // OQT-R18P reports a modem, but its R18 spooler reads no GSM settings, and asking would end
+    // every connection to it.
+    const Vtl15IctTaskSpooler* spooler = taskSpooler(present);
+    if (spooler && !spooler->supportedOperations().contains(Vtl15Imo::Operation_GsmApnConfigRead))
+        return Status_Ok;
     const std::unique_ptr<Vtl15Imo> read =
         operationFactory() ? operationFactory()->createGsmApnConfigRead() : nullptr;
     if (!read)

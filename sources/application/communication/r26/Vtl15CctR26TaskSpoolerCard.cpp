@@ -11,8 +11,17 @@ Vtl15CctR26TaskSpoolerCard::Vtl15CctR26TaskSpoolerCard(const QString& moduleName
     , m_files(std::move(unit))
     , m_session(moduleName, nullptr, &m_files)
 {
-    if (Vtl15IcsR26SessionLinks* links = Vtl15IcsR26SessionLinks::installed())
-        m_session.setDocuments(links->documents(moduleName));
+    linkDocuments();
+}
+
+void Vtl15CctR26TaskSpoolerCard::linkDocuments() const
+{
+    if (m_documentsLinked)
+        return;
+    if (Vtl15IcsR26SessionLinks* links = Vtl15IcsR26SessionLinks::installed()) {
+        m_session.setDocuments(links->documents(m_session.moduleName()));
+        m_documentsLinked = true;
+    }
 }
 
 QList<Vtl15IcgBase*> Vtl15CctR26TaskSpoolerCard::handlers() const
@@ -27,11 +36,15 @@ QSet<Vtl15Imo::Operation> Vtl15CctR26TaskSpoolerCard::supportedOperations() cons
 
 Status Vtl15CctR26TaskSpoolerCard::process(Vtl15Imo& operation)
 {
+    // The card link, and with it this spooler, is built when the model modules are installed,
+    // before the application core installs the session links.
+    linkDocuments();
     return processByFirstHandler(handlers(), operation);
 }
 
 Vtl15IcsUsage* Vtl15CctR26TaskSpoolerCard::settingsController() const
 {
+    linkDocuments();
     return &m_session;
 }
 

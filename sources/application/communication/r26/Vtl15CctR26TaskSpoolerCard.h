@@ -4,6 +4,7 @@
 #include "Vtl15CcsR26Card.h"
 #include "Vtl15IctTaskSpooler.h"
 
+#include <atomic>
 #include <memory>
 
 namespace Vtl15 {
@@ -34,9 +35,13 @@ public:
 
 private:
     QList<Vtl15IcgBase*> handlers() const;
+    // Hands the session the documents of its module once the session links are installed.
+    void linkDocuments() const;
 
     mutable Vtl15CcfR26Card m_files;
     mutable Vtl15CcsR26Card m_session;
+    // Asked on the commander's thread and by the users of the settings controller.
+    mutable std::atomic<bool> m_documentsLinked{false};
 };
 
 } // namespace Vtl15

@@ -12,6 +12,7 @@
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "VtlTest.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSemaphore>
 #include <QtTest/QSignalSpy>
 
@@ -364,6 +365,22 @@ private slots:
         Vtl15Cpi importModel;
         importModel.massStorage().setActive(true);
         m_transfer->setImportModel(&importModel);
+        const int before = spooler().processed().count(Vtl15Imo::Operation_GsmApnConfigRead);
+        connectAnalyzer();
+        QCOMPARE(spooler().processed().count(Vtl15Imo::Operation_GsmApnConfigRead), before);
+    }
+
+    // A model with a modem on a link that reads no GSM settings (the simulated OQT-R18P on its
+    // R18 spooler) stays connected: the read is not asked for, so it cannot end the connection.
+    void noGsmReadOnALinkWithoutIt()
+    {
+        m_modules[0]->setHasGsmModem(true);
+        const QSet<Vtl15Imo::Operation> supported = spooler().supportedOperations();
+        QSet<Vtl15Imo::Operation> withoutGsm = supported;
+        withoutGsm.remove(Vtl15Imo::Operation_GsmApnConfigRead);
+        spooler().setSupported(withoutGsm);
+        const auto restore = qScopeGuard([this, supported] { spooler().setSupported(supported); });
+        spooler().setStatus(Vtl15Imo::Operation_GsmApnConfigRead, Status_OperationInvalid);
         const int before = spooler().processed().count(Vtl15Imo::Operation_GsmApnConfigRead);
         connectAnalyzer();
         QCOMPARE(spooler().processed().count(Vtl15Imo::Operation_GsmApnConfigRead), before);

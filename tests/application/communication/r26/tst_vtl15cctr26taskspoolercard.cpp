@@ -3,8 +3,10 @@
 // and nothing else, each kind routed to its handler, the files handler working on the card unit
 // it was given.
 
+#include "FakeR26Documents.h"
 #include "ReadSettingsTelegram.h"
 #include "TestAesEncryptor.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CctR26TaskSpoolerCard.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
@@ -12,6 +14,7 @@
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmsR26IdentificationFile.h"
 #include "Vtl15CssR26msIdentificationFile_Entire.h"
+#include "Vtl15IcsR26SessionLinks.h"
 #include "VtlTest.h"
 #include "WriteSettingsTelegram.h"
 
@@ -42,6 +45,16 @@ public:
 
 private:
     QString m_root;
+};
+
+// The session links as the application core installs them: one documents object for every module.
+class Links final : public Vtl15IcsR26SessionLinks
+{
+public:
+    Vtl15IcsR26Documents* documents(const QString&) override { return &m_documents; }
+
+private:
+    VtlTest::FakeR26Documents m_documents;
 };
 
 } // namespace
@@ -100,6 +113,31 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^operation not supported:"));
         Vtl15CmotDiskFormat format(false);
         QCOMPARE(spooler.process(format), Status_OperationInvalid);
+    }
+
+    // The spooler is built with the card link when the models are installed, before the session
+    // links exist: a settings read of a card present later still reaches the documents, and the
+    // session goes on to the card's layout (which no installed model gives here).
+    void documentsLinkedAfterConstruction()
+    {
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        Vtl15IcsR26SessionLinks::install(nullptr);
+        Vtl15CctR26TaskSpoolerCard spooler(QStringLiteral("OQT-R26"),
+                                           std::make_shared<CardUnit>(card.path()));
+        Links links;
+        Vtl15IcsR26SessionLinks::install(&links);
+        const Vtl15Imd descriptor(QStringLiteral("OQT-R26"), QStringLiteral("260456"),
+                                  QStringLiteral("HW"), QStringLiteral("1.30"),
+                                  QStringLiteral("OQT-R26"), card.path(), Vtl15Imd::Medium_SDCard);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(descriptor, QVariant(QStringLiteral("123"))));
+        QTest::ignoreMessage(QtWarningMsg, "unable to obtain dir tree specs");
+        ReadSettingsTelegram read;
+        const Status status = spooler.process(read);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15IcsR26SessionLinks::install(nullptr);
+        QCOMPARE(status, Status_NotFound);
     }
 };
 
