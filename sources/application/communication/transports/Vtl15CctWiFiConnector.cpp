@@ -102,7 +102,7 @@ void Vtl15CctWiFiConnector::discover()
             QMutexLocker locker(&m_loopLock);
             m_loop = &window;
         }
-        QTimer::singleShot(kWindowMs, &window, [this, &window]() {
+        QTimer::singleShot(m_windowMs, &window, [this, &window]() {
             apply(m_finder->foundAnalyzers());
             window.quit();
         });

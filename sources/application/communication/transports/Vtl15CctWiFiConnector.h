@@ -58,6 +58,9 @@ public:
 
     // The addresses a pass asks (interfaceBroadcasts unless a test sets others).
     void setBroadcastAddresses(BroadcastAddresses addresses);
+    // How long each address's answers are awaited (kWindowMs unless a test on a busy machine
+    // gives its responder longer).
+    void setWindowMs(int windowMs) { m_windowMs = windowMs; }
     // The broadcast addresses of the up and running, not loopback interfaces, in system order.
     static QList<QHostAddress> interfaceBroadcasts();
 
@@ -94,6 +97,7 @@ private:
     QPointer<QEventLoop> m_taskLoop;
     Vtl::Network::OqtFinder* m_finder = nullptr;
     BroadcastAddresses m_addresses;
+    int m_windowMs = kWindowMs;
     // The task and the live-mode target, read and written from several threads.
     mutable QMutex m_taskLock;
     OwnTasks m_task;

@@ -2,24 +2,29 @@
 
 #include "VersionTexts.h"
 
+#include <QtGui/QBitmap>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kWidthPx = 480;
-constexpr int kHeightPx = 240;
+constexpr int kBarStretch = 15;
 
-QPixmap splashPicture()
+// Stands in for the picture when the resources hold none: the program's title on its colour.
+QPixmap drawnPicture()
 {
-    QPixmap picture(kWidthPx, kHeightPx);
+    QPixmap picture(Vtl15CwsStartup::kWidthPx, Vtl15CwsStartup::kHeightPx);
     picture.fill(QColor(0x20, 0x2a, 0x3a));
     QPainter painter(&picture);
     painter.setPen(Qt::white);
     QFont font = painter.font();
-    font.setPointSize(20);
+    font.setPointSize(28);
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, applicationTitle());
     return picture;
@@ -27,9 +32,43 @@ QPixmap splashPicture()
 
 } // namespace
 
-Vtl15CwsStartup::Vtl15CwsStartup()
-    : QSplashScreen(splashPicture())
+QString Vtl15CwsStartup::picturePath(QLocale::Country country)
 {
+    return QStringLiteral(":/pixmaps/application/splash/%1.png")
+        .arg(country == QLocale::Poland ? QStringLiteral("Vantrelka") : QStringLiteral("Vantrel"));
+}
+
+Vtl15CwsStartup::Vtl15CwsStartup()
+    : QSplashScreen(QPixmap(), Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Vtl15CwsStartup"));
+    setWindowTitle(QStringLiteral("Startup splash screen"));
+    resize(kWidthPx, kHeightPx);
+    auto* column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("vboxLayout"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("progressBar"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setVerticalStretch(kBarStretch);
+    m_bar->setSizePolicy(policy);
+    m_bar->setValue(0);
+    m_bar->setAlignment(Qt::AlignHCenter);
+    m_bar->setTextVisible(false);
+    m_bar->setFixedHeight(kBarHeightPx);
+    column->addWidget(m_bar);
+
+    const QImage image(picturePath(QLocale::system().country()));
+    if (image.isNull()) {
+        // The drawn picture fills its whole rectangle: there is no outline to mask.
+        setPixmap(drawnPicture());
+        return;
+    }
+    const QPixmap picture = QPixmap::fromImage(image);
+    setPixmap(picture);
+    setMask(picture.createHeuristicMask(true));
 }
 
 } // namespace Vtl15

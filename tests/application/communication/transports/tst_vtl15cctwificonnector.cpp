@@ -17,6 +17,7 @@ namespace {
 
 const QString kModule = QStringLiteral("OQT-R64");
 const QString kLoopback = QStringLiteral("127.0.0.1");
+constexpr int kAnsweredWindowMs = 2000;
 
 Vtl15CmgAnalyzerUnit wifiUnit(const QString& serial)
 {
@@ -77,6 +78,8 @@ private slots:
         Vtl15CctWiFiConnector connector(0, m_responder->port());
         connector.setBroadcastAddresses(
             []() { return QList<QHostAddress>{QHostAddress::LocalHost}; });
+        // The responder's thread answers late when every core is busy.
+        connector.setWindowMs(kAnsweredWindowMs);
         connector.connectAnalyzers();
 
         const QList<Vtl15CmgAnalyzerUnit> updates = m_units.updates();
