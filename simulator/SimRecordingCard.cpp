@@ -175,7 +175,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
         return false;
     }
     const Vtl15::Vtl15CmgMeasurementPointNumber recording = Vtl15::recordingPoint(kMeterRecording);
-    const QString recordingFolder = layout->pointFolder(recording);
+    // Below the layout's recordings folder (REG/), where the meters keep them.
+    const QString recordingFolder = layout->pointFolderPrefix() + layout->pointFolder(recording);
     const QDir root(QDir(folder).filePath(recordingFolder));
     plans.first().pointFolder = recordingFolder;
     bool ok = SimRecordingWriter::write(folder, signal, plans.first());
@@ -190,6 +191,12 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
             return false;
         }
         ok = writeSimFile(root.filePath(layout->pointIdentityFileName()), coded) && ok;
+    }
+    // The recording's other files that a download requires (its RGnnnnnn.QVR): the meter's own
+    // records, which nothing of the program reads; the simulator's hold none.
+    for (const QString& name : layout->pointFileNames(recording)) {
+        if (name != layout->pointLogFileName() && name != layout->pointIdentityFileName())
+            ok = writeSimFile(root.filePath(name), QByteArray()) && ok;
     }
     return ok;
 }

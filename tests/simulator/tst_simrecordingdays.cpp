@@ -19,6 +19,7 @@
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
 #include "UserFolders.h"
+#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
@@ -27,6 +28,7 @@
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstA1Files.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15RegistrationStandardMode.h"
@@ -201,9 +203,16 @@ private slots:
                                      QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
                                      QStringLiteral("--recording-days"), QString::number(kDays)}));
 
+        // A download takes the recording from below the layout's recordings folder (REG/ on the
+        // Linux-based meters, the card itself for the others).
+        const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+        QVERIFY(layout);
+        const QString source = layout->pointFolderPrefix().isEmpty()
+            ? card
+            : QDir(card).filePath(layout->pointFolderPrefix());
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
-        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        QCOMPARE(statusToString(runImport(source, archive, &reports)), statusToString(Status_Ok));
         // Nothing was skipped as damaged or refused: the events the card holds are of the
         // kinds its recording configuration registers.
         QCOMPARE(reports, QStringList());
