@@ -126,6 +126,9 @@ void Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes(
 void Vtl15CwvR57DataRetrieval::slotReadData()
 {
     importModel().memory().setPointSelected(Vtl15CmgMeasurementPointNumber(0), true);
+    // The chosen recording is on the analyzer: the download takes the point that addresses it
+    // only when the memory information marks that point present.
+    importModel().memory().setPointPresent(Vtl15CmgMeasurementPointNumber(0), true);
     setEnabled(false);
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (!unit.isValid())

@@ -219,6 +219,8 @@ private slots:
         QVERIFY(download->config().isNorm(points.at(0)));
         QCOMPARE(download->config().destinationPath(), Vtl15CefTemporaryFilename::dumpFilePath());
         QVERIFY(importModel().memory().isPointSelected(Vtl15CmgMeasurementPointNumber(0)));
+        // Present, too: the download controller takes only the points marked present.
+        QVERIFY(importModel().memory().isPointPresent(Vtl15CmgMeasurementPointNumber(0)));
 
         // Another component's task changes nothing.
         m_commander->complete(
