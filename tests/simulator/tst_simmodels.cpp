@@ -59,9 +59,10 @@ private slots:
     void defaultFirmwareIsCurrent_data()
     {
         QTest::addColumn<QString>("model");
-        for (const char* model : {"OQT-R35", "OQT-R35B", "OQT-R35M", "OQT-R43", "OQT-R57",
-                                  "HQZ-R57", "OQT-R64", "OQT-R69", "OQT-R69P", "OQT-R82", "OQT-R18",
-                                  "OQT-R18P", "OQT-R26", "OQT-R26K", "OQT-R26Kx"})
+        for (const char* model :
+             {"OQT-R35", "OQT-R35B", "OQT-R35M", "OQT-R43", "OQT-R57", "HQZ-R57", "OQT-R64",
+              "OQT-R69", "OQT-R69P", "OQT-R82", "OQT-R18", "OQT-R18P", "OQT-R26", "OQT-R26K",
+              "OQT-R26Kx", "DVX-R91", "DVX-R91-PS", "JMV-R91"})
             QTest::newRow(model) << QString::fromLatin1(model);
     }
 

@@ -205,15 +205,15 @@ private slots:
                                      QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
                                      QStringLiteral("--recording-days"), QString::number(kDays)}));
 
-        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
-        QStringList reports;
-        // Read as a download keeps the card: the paths below the layout's folder prefix (the
-        // meters keep their recordings below "REG/").
+        // A download takes the recording from below the layout's recordings folder (REG/ on the
+        // Linux-based meters, the card itself for the others).
         const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
         QVERIFY(layout);
         const QString source = layout->pointFolderPrefix().isEmpty()
             ? card
             : QDir(card).filePath(layout->pointFolderPrefix());
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
         QCOMPARE(statusToString(runImport(source, archive, &reports)), statusToString(Status_Ok));
         // Nothing was skipped as damaged or refused: the events the card holds are of the
         // kinds its recording configuration registers.

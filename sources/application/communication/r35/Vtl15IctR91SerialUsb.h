@@ -17,6 +17,9 @@ public:
     ~Vtl15IctR91SerialUsb() override;
 
 protected:
+    // The meters have no PIN: the connection wizard hands over the empty text of its PIN field,
+    // and the login carries PIN 0. A code given is sent as the R35 family sends it.
+    Vtl15::Status openPrivatePost(const QVariant& access) override;
     // Odd parity.
     void setupParity(QSerialPort& port) override;
 };

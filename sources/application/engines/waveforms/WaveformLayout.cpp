@@ -13,8 +13,9 @@ constexpr std::array<qint16, 16> k60HzTable{0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 
 constexpr std::array<qint16, 16> k50HzTable{0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0};
 constexpr quint8 kR18 = 0;
 constexpr quint8 kR26 = 2;
-// Analyzer types with stored RMS series: R18, R35, R35b, R43, R57, R64, R69, R82, HQZ-R57.
-constexpr std::array<quint8, 9> kRmsAnalyzers{0, 5, 6, 8, 9, 10, 11, 13, 16};
+// Analyzer types with stored RMS series: R18, R35, R35b, R43, R57, R64, R69, R82, DVX-R91,
+// DVX-R91-PS, HQZ-R57 and JMV-R91 (the import stores the R91 meters' as the R57's).
+constexpr std::array<quint8, 12> kRmsAnalyzers{0, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17};
 
 // Oscillogram sample counts, period 0 first (entry 13), then periods 1, 2, ... downwards.
 constexpr std::array<qint16, 12> kOsc50Hz{205, 205, 204, 205, 205, 205, 205, 204, 205, 205, 0, 0};

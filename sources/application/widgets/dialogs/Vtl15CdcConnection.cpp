@@ -213,9 +213,11 @@ int Vtl15CdcConnection::exec()
         QMutex& guard;
         ~Release() { guard.unlock(); }
     } release{m_execGuard};
-    // Cleared here, not when shown: a cancel handled while the dialog is being shown must still
+    // Cleared here, not when shown: a cancel or an acceptance handled while the dialog is being
+    // shown or the scan runs (the scan list offers its rows before the scan returns) must still
     // end this exec.
     m_rejected = false;
+    m_accepted = false;
     // The first page is made ready before the dialog shows: showing processes events, and the
     // page of the last exec (its list of analyzers, its select button) must not be answered
     // there.
@@ -234,6 +236,8 @@ int Vtl15CdcConnection::exec()
         slotScanProgress(kScanDonePercent);
     if (m_rejected)
         return 0;
+    if (m_accepted)
+        return QDialog::Accepted;
     return Vtl15CwgDialog::exec();
 }
 
@@ -337,6 +341,7 @@ void Vtl15CdcConnection::slotCancel()
 
 void Vtl15CdcConnection::slotAccept()
 {
+    m_accepted = true;
     accept();
 }
 

@@ -108,6 +108,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     QVector<int> m_pageNumbers;
     bool m_rejected = false;
+    bool m_accepted = false;
     QMutex m_execGuard;
     Vtl15CdcScanList* m_scanList = nullptr;
     Vtl15CdcStatusOk* m_statusOk = nullptr;

@@ -1,5 +1,5 @@
-// The RMS layout by analyzer type and frequency code: 12 slots at "60Hz", 10 at "50Hz", the R18
-// refusing "DC" while the others take the 10-slot table, unknown types and codes refused with
+// The RMS layout by analyzer type and frequency code (the R91 meters' as the R57's): 12 slots at
+// "60Hz", 10 at "50Hz", the R18 refusing "DC" while the others take the 10-slot table, unknown types and codes refused with
 // their warnings, and the periods before and after an event; the oscillogram layout by analyzer
 // type and frequency code with its sample counts, periods around an event, offsets and fraction.
 
@@ -35,6 +35,11 @@ void TestWaveformLayout::layouts_data()
     QTest::newRow("R57 at DC") << quint8(9) << quint8(2) << 0 << 10 << 1 << 3 << QString();
     QTest::newRow("R18 at DC") << quint8(0) << quint8(2) << int(Status_NotSet) << 0 << 0 << 0
                                << QString();
+    // The R91 meters' recordings keep their RMS values as the R57's do.
+    QTest::newRow("DVX-R91 at 50 Hz") << quint8(14) << quint8(0) << 0 << 10 << 1 << 3 << QString();
+    QTest::newRow("DVX-R91-PS at 60 Hz")
+        << quint8(15) << quint8(1) << 0 << 12 << 1 << 4 << QString();
+    QTest::newRow("JMV-R91 at DC") << quint8(17) << quint8(2) << 0 << 10 << 1 << 3 << QString();
     QTest::newRow("unknown frequency") << quint8(16) << quint8(3) << int(Status_OperationError) << 0
                                        << 0 << 0 << QStringLiteral("Unknown frequency");
     QTest::newRow("R26") << quint8(2) << quint8(0) << int(Status_OperationError) << 0 << 0 << 0

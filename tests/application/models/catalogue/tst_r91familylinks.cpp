@@ -1,8 +1,11 @@
+// ctest-links: vtl_simulator
 // The device stores of the R91 family, installed with the program's modules: each installs the
 // meter's USB serial link with the R57 line's firmware upload, no live mode and odd parity on the
-// meter's own USB identity (the R57 itself keeps no parity), then the meter's card link.
+// meter's own USB identity (the R57 itself keeps no parity), then the meter's card link. A meter
+// on its cable (the simulator on a pseudo-terminal) opens its session without a PIN.
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
+#include "SimThread.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcpR57.h"
@@ -39,6 +42,16 @@ public:
         QSerialPort port;
         this->applySettings(port);
         return port.parity();
+    }
+    // Opens the port and logs in with the access code, as the link's open does.
+    Status login(const QString& port, const QVariant& access)
+    {
+        const Status opened = this->openPrivate(port);
+        if (opened != Status_Ok)
+            return opened;
+        const Status session = this->openPrivatePost(access);
+        this->closePrivate(session != Status_Ok);
+        return session;
     }
 };
 
@@ -77,6 +90,39 @@ private slots:
         QVERIFY(link->taskSpooler());
         QVERIFY(qobject_cast<Vtl15CcpR57*>(link->uploadHandler()));
         QVERIFY(usbSerialIdentity(family));
+    }
+
+    // The connection wizard connects a meter with the empty text of its PIN field; a code typed
+    // all the same is sent as it stands.
+    void sessionWithoutPin_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QVariant>("access");
+        QTest::newRow("DVX-R91, empty field")
+            << modelNameDvxR91() << QStringLiteral("R91") << QVariant(QString());
+        QTest::newRow("JMV-R91, empty field")
+            << modelNameJmvR91() << QStringLiteral("JMVR91") << QVariant(QString());
+        QTest::newRow("DVX-R91-PS, no code")
+            << modelNameDvxR91ps() << QStringLiteral("R91PS") << QVariant();
+        QTest::newRow("DVX-R91, code typed")
+            << modelNameDvxR91() << QStringLiteral("R91") << QVariant(QStringLiteral("000"));
+    }
+    void sessionWithoutPin()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, family);
+        QFETCH(QVariant, access);
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        Vtl::SimR35Identity meter;
+        meter.model = model;
+        meter.serialNumber = QStringLiteral("DA0123");
+        options.analyzers = {meter};
+        Vtl::SimThread simulator(options);
+        QVERIFY(simulator.start());
+        SettingsProbe<Vtl::Vtl15IctR91SerialUsb> link(model, family);
+        QCOMPARE(link.login(simulator.endpoint(), access), Status_Ok);
     }
 
     void parityOfTheLine()

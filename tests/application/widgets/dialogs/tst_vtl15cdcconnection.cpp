@@ -5,6 +5,7 @@
 #include "Vtl15CdcEstablishmentProgress.h"
 #include "Vtl15CdcScanList.h"
 #include "Vtl15CdcStateError.h"
+#include "Vtl15CdcStatusOk.h"
 #include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15CdcUpgradeFailure.h"
 #include "Vtl15CdcUpgradeProgress.h"
@@ -381,6 +382,21 @@ private slots:
         QCOMPARE(shown.rows, 0);
         QVERIFY(shown.searching);
         QVERIFY(!shown.selectable);
+    }
+
+    // The summary accepted while the wizard is still being shown or searching (a connection
+    // made from a row the scan list offered before its scan returned) ends the exec with 1; it
+    // used to be lost, and the wizard then waited for an answer the user had given.
+    void acceptedWhileShowingEndsTheExec()
+    {
+        Vtl15CdcConnection wizard;
+        QTimer::singleShot(0, &wizard, [&] {
+            QTest::mouseClick(button(wizard.statusOkPage(), "toolButton_ok"), Qt::LeftButton);
+        });
+        // Ends an exec that lost the acceptance, so that the test fails instead of waiting.
+        QTimer::singleShot(VtlTest::kWaitTimeoutMs, &wizard, [&] { wizard.reject(); });
+        QCOMPARE(wizard.exec(), int(QDialog::Accepted));
+        QVERIFY(!wizard.isVisible());
     }
 
     // Every page shows its picture and every button its icon.
