@@ -9,6 +9,8 @@
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmgPointUsage.h"
 #include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmgR35bModuleId.h"
+#include "Vtl15CmgR35mModuleId.h"
 #include "Vtl15CmgR64ModuleId.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmsR35DiskInfo.h"
@@ -35,7 +37,9 @@ namespace {
 // adapter reads.
 const QStringList& r35CardSettingsModules()
 {
-    static const QStringList modules{Vtl15CmgR35ModuleId::name(), Vtl15CmgR64ModuleId::name()};
+    // The OQT-R35B and OQT-R35M keep the R35's card, read by this session itself.
+    static const QStringList modules{Vtl15CmgR35ModuleId::name(), Vtl15CmgR35bModuleId::name(),
+                                     Vtl15CmgR35mModuleId::name(), Vtl15CmgR64ModuleId::name()};
     return modules;
 }
 

@@ -3,6 +3,7 @@
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CctR35SerialUsb.h"
 #include "Vtl15CctR35SerialWireless.h"
+#include "Vtl15CctR35TcpSocketBatch.h"
 
 namespace Vtl15 {
 
@@ -18,6 +19,9 @@ void Vtl15CctR35StorageExt::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR35SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR35Card>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR35SerialWireless>(moduleName()));
+    // These models' firmware all speaks the batch exchange: the batch link itself, without the
+    // R35's choice by firmware.
+    addTransfer(std::make_unique<Vtl15CctR35TcpSocketBatch>(moduleName()));
     installCommon();
 }
 

@@ -5,8 +5,7 @@
 namespace Vtl15 {
 
 // The device store of the R35b and R35m models: installs the models' links; scanning, opening
-// and forwarding are the family store's. USB serial, then radio; their card link and the batch TCP
-// link join them here as they come.
+// and forwarding are the family store's. USB serial, card, radio, then the batch TCP link.
 class Vtl15CctR35StorageExt : public Vtl15IctR35Storage
 {
     Q_OBJECT
@@ -15,7 +14,7 @@ public:
     explicit Vtl15CctR35StorageExt(Vtl15IcgMainModule* module);
     ~Vtl15CctR35StorageExt() override;
 
-    // The USB serial link, named with the store's module name.
+    // The four links, each named with the store's module name.
     void installTransfers() override;
 };
 

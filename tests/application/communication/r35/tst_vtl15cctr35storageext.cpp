@@ -1,9 +1,10 @@
 // ctest-links: vtl_testfakes
-// The store of the R35b and R35m models installs the family's USB serial link and card link under
-// the model's own name.
+// The store of the R35b and R35m models installs the family's USB serial link, card link, radio
+// link and batch TCP link under the model's own name.
 #include "FakeModule.h"
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CctR35StorageExt.h"
+#include "Vtl15CctR35TcpSocketBatch.h"
 #include "Vtl15IctR35SerialUsb.h"
 #include "Vtl15IctR35SerialWireless.h"
 #include "VtlTest.h"
@@ -28,8 +29,8 @@ private slots:
         VtlTest::FakeModule main(module, QStringLiteral("PB"));
         Vtl15CctR35StorageExt store(&main);
         store.installTransfers();
-        // The USB serial link, the card, then the radio link.
-        QCOMPARE(store.transfers().size(), 3);
+        // The USB serial link, the card, the radio link, then the batch TCP link.
+        QCOMPARE(store.transfers().size(), 4);
         auto* usb = qobject_cast<Vtl15IctR35SerialUsb*>(store.transfers().at(0));
         QVERIFY(usb);
         QCOMPARE(usb->capabilities()->medium(), Vtl15Imd::Medium_Usb);
@@ -43,6 +44,11 @@ private slots:
         QCOMPARE(radio->capabilities()->medium(), Vtl15Imd::Medium_Radio);
         QVERIFY(radio->taskSpooler());
         QVERIFY(!radio->uploadHandler());
+        // Without it an analyzer registered with its GSM address is never found.
+        auto* tcp = qobject_cast<Vtl15CctR35TcpSocketBatch*>(store.transfers().at(3));
+        QVERIFY(tcp);
+        QCOMPARE(tcp->name(), module);
+        QCOMPARE(tcp->capabilities()->medium(), Vtl15Imd::Medium_GSM);
     }
 };
 

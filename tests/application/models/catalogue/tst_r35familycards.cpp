@@ -87,7 +87,7 @@ struct SettingsRow
 };
 
 // The models whose cards have a card spooler and session of their own (the R91 meters' spoolers
-// derive from the OQT-R57's and keep its session).
+// derive from the OQT-R57's and keep its session), and the R35's variants.
 const SettingsRow kSettingsReads[] = {
     {"OQT-R43", "Vtl15::Vtl15CctR43TaskSpoolerCard", "Vtl15::Vtl15CcsR43Card",
      PointFiles_SecondLayout},
@@ -99,6 +99,9 @@ const SettingsRow kSettingsReads[] = {
      PointFiles_SecondLayout},
     {"OQT-R82", "Vtl15::Vtl15CctR82TaskSpoolerCard", "Vtl15::Vtl15CcsR82Card",
      PointFiles_SecondLayout},
+    // The variants of the R35 keep its card and its session.
+    {"OQT-R35B", "Vtl15::Vtl15CctR35TaskSpoolerCard", "Vtl15::Vtl15CcsR35Card", PointFiles_Frame},
+    {"OQT-R35M", "Vtl15::Vtl15CctR35TaskSpoolerCard", "Vtl15::Vtl15CcsR35Card", PointFiles_Frame},
     {"DVX-R91", "Vtl::Vtl15CctR91TaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
     {"JMV-R91", "Vtl::Vtl15CctJmvR91TaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
     {"DVX-R91-PS", "Vtl::Vtl15CctR91psTaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
