@@ -1359,11 +1359,18 @@ void Vtl15CwsMain::slotActionEraseData()
 {
     if (!prepareAnalyzer())
         return;
+    runEraseData(false);
+}
+
+void Vtl15CwsMain::runEraseData(bool formatAtOnce)
+{
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
     if (!capabilities || !capabilities->allowsOnlineWork())
         return;
     EraseDataMainScreens eraseScreens;
     Vtl15CdeEraseData dialog(this, &eraseScreens);
+    if (formatAtOnce)
+        QTimer::singleShot(0, &dialog, &Vtl15CdeEraseData::slotButtonFormat);
     dialog.exec();
 }
 
@@ -1393,13 +1400,7 @@ void Vtl15CwsMain::offerDiskFormat(const QString& serial)
     // The analyzer went away meanwhile: there is no card to format.
     if (!present.isValid() || present.medium().serial() != serial)
         return;
-    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (!capabilities || !capabilities->allowsOnlineWork())
-        return;
-    EraseDataMainScreens eraseScreens;
-    Vtl15CdeEraseData dialog(this, &eraseScreens);
-    QTimer::singleShot(0, &dialog, &Vtl15CdeEraseData::slotButtonFormat);
-    dialog.exec();
+    runEraseData(true);
 }
 
 void Vtl15CwsMain::slotActionAnalyze()

@@ -255,6 +255,9 @@ private:
     void connectCommander();
     void slotConnectionWizardFinished();
     void offerDiskFormat(const QString& serial);
+    // The data removal dialog for the present analyzer when its medium works on line; with
+    // formatAtOnce it opens on its format question.
+    void runEraseData(bool formatAtOnce);
     // Makes the list the pending tasks and queues them in order; false when the admiral refused
     // one (the pending list is then empty).
     bool queueTasks(const std::list<Vtl15CmgTask>& tasks);
