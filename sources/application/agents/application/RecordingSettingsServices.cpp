@@ -96,13 +96,14 @@ int RecordingSettingsServices::showMessage(MessageId message)
 bool RecordingSettingsServices::askStartRecording()
 {
     Vtl15Cdg dialog(Vtl15CagUserInterface::instance()->dialogParent());
-    dialog.setUp(Vtl15Cdg::ButtonSet_ConfirmNo,
-                 QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory", "Configuration sent"),
-                 QString::fromLatin1(kConfigurationSentIcon),
-                 {QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
-                                              "Configuration succesfully sent to the analyzer."),
-                  QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
-                                              "Do you wish to start recording?")});
+    dialog.setContent(
+        Vtl15Cdg::ButtonSet_YesNo,
+        QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory", "Configuration sent"),
+        QString::fromLatin1(kConfigurationSentIcon),
+        {QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
+                                     "Configuration succesfully sent to the analyzer."),
+         QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
+                                     "Do you wish to start recording?")});
     return Vtl15CagDialogFactory::run(dialog) == 1;
 }
 

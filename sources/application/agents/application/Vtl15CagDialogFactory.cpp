@@ -28,7 +28,7 @@ void Vtl15CagDialogFactory::fill(Vtl15Cdg& dialog, int id, const QStringList& ar
         qWarning() << "unknown message id:" << id;
         return;
     }
-    dialog.setUp(message.buttons, message.title, message.icon, message.lines);
+    dialog.setContent(message.buttons, message.title, message.icon, message.lines);
     // Scripted runs and tests answer a shown message by its number.
     dialog.setProperty("messageId", id);
 }

@@ -7,9 +7,10 @@ namespace Vtl {
 NewVersionDialog::NewVersionDialog(QWidget* parent)
     : Vtl15Cdg(parent)
 {
-    setUp(ButtonSet_ConfirmNo, tr("NEW_VERSION_DIALOG_TITLE"),
-          QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_update_download_confirm.png"),
-          {tr("NEW_VERSION_INFORMATION"), tr("NEW_VERSION_QUESTION")});
+    setContent(
+        ButtonSet_YesNo, tr("NEW_VERSION_DIALOG_TITLE"),
+        QStringLiteral("://pixmaps/dialogs/generals/graphs/dialog_update_download_confirm.png"),
+        {tr("NEW_VERSION_INFORMATION"), tr("NEW_VERSION_QUESTION")});
     m_dontAskAgain = addCheckBox(tr("DONT_ASK_AGAIN_FOR_THIS_VERSION"));
 }
 

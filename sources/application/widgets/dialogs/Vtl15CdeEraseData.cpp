@@ -390,7 +390,7 @@ void Vtl15CdeEraseData::slotButtonFormat()
     delete m_formatProgressDialog.data();
     QWidget* owner = parentWidget() ? parentWidget()->window() : this;
     m_formatProgressDialog = new Vtl15Cdg(owner);
-    m_formatProgressDialog->setUp(
+    m_formatProgressDialog->setContent(
         Vtl15Cdg::ButtonSet_None,
         QCoreApplication::translate("Vtl15CdeEraseData", "Card formatting"),
         QString::fromLatin1(kFormatNoticeIcon),

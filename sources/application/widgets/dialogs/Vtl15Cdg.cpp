@@ -77,7 +77,7 @@ Vtl15Cdg::Vtl15Cdg(QWidget* parent, int buttonSet, const QString& title, int ico
                    const QStringList& lines)
     : Vtl15Cdg(parent)
 {
-    setUp(buttonSet, title, iconPath(iconKind), lines);
+    setContent(buttonSet, title, iconPath(iconKind), lines);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
@@ -121,8 +121,8 @@ void Vtl15Cdg::addButton(const QString& text, const char* icon, Qt::Key shortcut
     m_buttons.append(button);
 }
 
-void Vtl15Cdg::setUp(int buttonSet, const QString& title, const QString& iconPath,
-                     const QStringList& lines)
+void Vtl15Cdg::setContent(int buttonSet, const QString& title, const QString& iconPath,
+                          const QStringList& lines)
 {
     switch (buttonSet) {
     case ButtonSet_Ok: addButton(tr("OK"), kOkIcon, Qt::Key_Return, &QDialog::accept); break;
@@ -133,13 +133,13 @@ void Vtl15Cdg::setUp(int buttonSet, const QString& title, const QString& iconPat
     case ButtonSet_Close:
         addButton(tr("Close"), kCloseIcon, Qt::Key_Return, &QDialog::accept);
         break;
-    case ButtonSet_Choice:
+    case ButtonSet_RecordingsScreenshots:
         addButton(tr("Recordings"), kRecordingsIcon, Qt::Key_Return, &QDialog::accept);
         // Escape on both buttons would be ambiguous and press neither: it cancels.
         addButton(tr("Screenshots"), kScreenshotsIcon, Qt::Key_unknown, &QDialog::reject);
         addButton(tr("Cancel"), kCancelIcon, Qt::Key_Escape, &Vtl15Cdg::cancelWindow);
         break;
-    case ButtonSet_ConfirmNo:
+    case ButtonSet_YesNo:
         addButton(tr("Yes"), kOkIcon, Qt::Key_Return, &QDialog::accept);
         addButton(tr("No"), kCancelIcon, Qt::Key_Escape, &QDialog::reject);
         break;

@@ -23,8 +23,9 @@ public:
         ButtonSet_Ok = 0,
         ButtonSet_OkCancel = 1,
         ButtonSet_Close = 2,
-        ButtonSet_Choice = 3, // Recordings (accepts), Screenshots (rejects), Cancel (2)
-        ButtonSet_ConfirmNo = 4,
+        ButtonSet_RecordingsScreenshots =
+            3, // Recordings (accepts), Screenshots (rejects), Cancel (2)
+        ButtonSet_YesNo = 4,
         ButtonSet_None = 5
     };
 
@@ -43,7 +44,7 @@ public:
     static constexpr int kCancelledResult = 2;
 
     explicit Vtl15Cdg(QWidget* parent = nullptr);
-    // A frame filled at once: setUp with the icon of the kind.
+    // A frame filled at once: setContent with the icon of the kind.
     Vtl15Cdg(QWidget* parent, int buttonSet, const QString& title, int iconKind,
              const QStringList& lines);
     ~Vtl15Cdg() override = default;
@@ -52,8 +53,8 @@ public:
     // installs none), sets the title and fills "@ICON@" and "@TEXT@" of the template: the icon
     // path and the lines, each followed by "<br>". The lines are rich text as they stand. Called
     // once per frame.
-    void setUp(int buttonSet, const QString& title, const QString& iconPath,
-               const QStringList& lines);
+    void setContent(int buttonSet, const QString& title, const QString& iconPath,
+                    const QStringList& lines);
     // A check box at the left end of the button row, owned by the frame; read it after exec.
     QCheckBox* addCheckBox(const QString& text);
 

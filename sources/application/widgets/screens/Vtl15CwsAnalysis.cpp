@@ -349,9 +349,9 @@ void Vtl15CwsAnalysis::showScreenshotsNotSaved(const QString& folder, const QStr
                           .toHtmlEscaped()};
     for (const QString& name : names)
         lines << name.toHtmlEscaped();
-    message->setUp(Vtl15Cdg::ButtonSet_Ok, tr("Screenshots"),
-                   QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png"),
-                   lines);
+    message->setContent(Vtl15Cdg::ButtonSet_Ok, tr("Screenshots"),
+                        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png"),
+                        lines);
     message->open();
 }
 

@@ -1091,8 +1091,8 @@ void Vtl15CwsMain::showHelpMessage(const QString& text, const QString& path)
     auto* message = new Vtl15Cdg(this);
     message->setObjectName(QStringLiteral("helpMessage"));
     message->setAttribute(Qt::WA_DeleteOnClose);
-    message->setUp(Vtl15Cdg::ButtonSet_Ok, tr("Help"), QLatin1String(kHelpMessageIcon),
-                   {text.toHtmlEscaped(), path.toHtmlEscaped()});
+    message->setContent(Vtl15Cdg::ButtonSet_Ok, tr("Help"), QLatin1String(kHelpMessageIcon),
+                        {text.toHtmlEscaped(), path.toHtmlEscaped()});
     message->open();
 }
 
@@ -1196,7 +1196,8 @@ void Vtl15CwsMain::showOnlineUpdateMessage(const QString& iconPath, const QStrin
 {
     Vtl15Cdg message(this);
     message.setObjectName(QStringLiteral("onlineUpdateMessage"));
-    message.setUp(Vtl15Cdg::ButtonSet_Ok, tr("ONLINE_UPDATES"), iconPath, {text.toHtmlEscaped()});
+    message.setContent(Vtl15Cdg::ButtonSet_Ok, tr("ONLINE_UPDATES"), iconPath,
+                       {text.toHtmlEscaped()});
     message.exec();
 }
 

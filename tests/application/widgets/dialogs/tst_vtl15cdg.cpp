@@ -60,8 +60,9 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, result);
         Vtl15Cdg dialog;
-        dialog.setUp(set, "Question", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png",
-                     {"First", "Second"});
+        dialog.setContent(set, "Question",
+                          ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png",
+                          {"First", "Second"});
         QCOMPARE(dialog.buttonTexts(), buttons);
         QCOMPARE(dialog.windowTitle(), QString("Question"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -116,7 +117,7 @@ private slots:
     {
         Vtl15Cdg dialog;
         QTest::ignoreMessage(QtDebugMsg, "invalid parameter");
-        dialog.setUp(9, "Odd", QString(), {"Line"});
+        dialog.setContent(9, "Odd", QString(), {"Line"});
         QVERIFY(dialog.buttonTexts().isEmpty());
         QVERIFY(dialog.findChildren<QToolButton*>().isEmpty());
     }
@@ -125,7 +126,7 @@ private slots:
     void checkBoxBesideTheButtons()
     {
         Vtl15Cdg dialog;
-        dialog.setUp(Vtl15Cdg::ButtonSet_ConfirmNo, "Install", QString(), {"Install now?"});
+        dialog.setContent(Vtl15Cdg::ButtonSet_YesNo, "Install", QString(), {"Install now?"});
         QCheckBox* box = dialog.addCheckBox("Don't ask again");
         auto* row = dialog.findChild<QHBoxLayout*>("horizontalLayout");
         QVERIFY(row);
