@@ -15,7 +15,7 @@ QWidget* AnalysisReportScreens::placeReport(Vtl15IwiReport* window, bool newWind
     Vtl15CwsReport* report = Vtl15CagUserInterface::instance()->reportWindow(
         newWindow, centre, centre ? size : QSize(-1, -1));
     if (report)
-        report->setReportWindow(window);
+        report->setReport(window);
     return report;
 }
 

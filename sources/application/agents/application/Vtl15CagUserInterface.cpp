@@ -483,7 +483,7 @@ Vtl15CwsReport* Vtl15CagUserInterface::showReportWindow(Vtl15IwiReport* window, 
         return nullptr;
     Vtl15CwsReport* report = reportWindow(true, centre, size);
     if (report)
-        report->setReportWindow(window);
+        report->setReport(window);
     return report;
 }
 

@@ -14,9 +14,10 @@ Vtl15CwsReport::Vtl15CwsReport(QWidget* parent)
     // Closed, the screen goes and takes its sub-window with it: a screen merely hidden would stay
     // the front report screen and take the next report out of sight.
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(kMinimumWidthPx, kMinimumHeightPx);
 }
 
-void Vtl15CwsReport::setReportTitle(const QString& title)
+void Vtl15CwsReport::updateTitle(const QString& title)
 {
     if (title == windowTitle())
         return;
@@ -24,7 +25,7 @@ void Vtl15CwsReport::setReportTitle(const QString& title)
     emit signalTitleChanged();
 }
 
-void Vtl15CwsReport::setReportWindow(Vtl15IwiReport* window)
+void Vtl15CwsReport::setReport(Vtl15IwiReport* window)
 {
     if (!window || window == m_window)
         return;
@@ -40,7 +41,7 @@ void Vtl15CwsReport::setReportWindow(Vtl15IwiReport* window)
     window->setWindowFlags(Qt::Widget);
     box->addWidget(window);
     connect(window, &Vtl15IwiReport::signalClose, this, &QWidget::close);
-    setReportTitle(window->title());
+    updateTitle(window->title());
     window->show();
 }
 
@@ -48,7 +49,7 @@ void Vtl15CwsReport::retranslate()
 {
     if (!m_window)
         return;
-    setReportTitle(m_window->title());
+    updateTitle(m_window->title());
     m_window->retranslate();
 }
 

@@ -15,12 +15,15 @@ class Vtl15CwsReport : public Vtl15Iws
     Q_OBJECT
 
 public:
+    static constexpr int kMinimumWidthPx = 1015;
+    static constexpr int kMinimumHeightPx = 450;
+
     explicit Vtl15CwsReport(QWidget* parent = nullptr);
     ~Vtl15CwsReport() override = default;
 
-    void setReportTitle(const QString& title);
+    void updateTitle(const QString& title);
     // Puts the report window into the screen's layout (the screen becomes its parent).
-    void setReportWindow(Vtl15IwiReport* window);
+    void setReport(Vtl15IwiReport* window);
     Vtl15IwiReport* reportWindow() const { return m_window; }
     void retranslate() override;
 

@@ -104,7 +104,7 @@ private slots:
     void titleChangesReachTheSubWindow()
     {
         Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
-        report->setReportTitle(QStringLiteral("Norm report"));
+        report->updateTitle(QStringLiteral("Norm report"));
         QCOMPARE(ui().subWindowOf(report)->windowTitle(), QStringLiteral("Norm report"));
         QCOMPARE(subWindowEntries().first()->text(), QStringLiteral("Norm report"));
     }
@@ -177,7 +177,10 @@ private slots:
     {
         QFETCH(QSize, margin);
         const QRect visible = ui().mdiArea()->viewport()->rect();
-        const QSize size = margin.isValid() ? visible.size() - margin : QSize(300, 200);
+        // The smallest a report screen may be, with its sub-window's frame.
+        const QSize smallest(Vtl15CwsReport::kMinimumWidthPx + 25,
+                             Vtl15CwsReport::kMinimumHeightPx + 40);
+        const QSize size = margin.isValid() ? visible.size() - margin : smallest;
         Vtl15CwsReport* report = ui().reportWindow(true, true, size);
         const QRect geometry = ui().subWindowOf(report)->geometry();
         QCOMPARE(geometry.size(), size);
