@@ -3,7 +3,7 @@
 // records (10,000 a day, ordered within the day, 10 % of the input garbage bytes) into a fresh
 // archive, with the peak resident memory and the bytes of the temporary note files: once from
 // memory with the days fed in shuffled order, once from the day files of a recording folder on
-// disk through the import's own feeder (with VTL_BENCH_LARGE=1 also 10^7, from disk only, for the
+// disk through the import's own feeder and on into the event time indexes (with VTL_BENCH_LARGE=1 also 10^7, from disk only, for the
 // whole input would not fit the memory asked of the import); against a plain sequential write of
 // the same number of bytes in the same run. The peak of a process only grows, so the sizes run
 // from small to large and the figure of the largest is the one to read. Then the control-
@@ -13,6 +13,7 @@
 #include "DayFileFeeder.h"
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CeimVOVEvents.h"
@@ -185,9 +186,11 @@ Vtl15::Vtl15CeimVOVEvents::Settings importSettings(int version, int days)
 }
 
 // Runs the import once per iteration over the feeder that makeFeeder builds for it, outside the
-// timing, and sets the counters.
+// timing, and sets the counters. With timeIndexes the import hands its notes, sorted, to the
+// writer of the event time indexes, as an archive import does.
 template <typename MakeFeeder>
-void runImport(benchmark::State& state, int version, int days, quint64 bytes, MakeFeeder makeFeeder)
+void runImport(benchmark::State& state, int version, int days, quint64 bytes, bool timeIndexes,
+               MakeFeeder makeFeeder)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
     const Vtl15::Vtl15CeimVOVEvents::Settings settings = importSettings(version, days);
@@ -203,10 +206,13 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, Ma
         archive.create(folder.filePath(QStringLiteral("bench.trvar20")), 4);
         const std::unique_ptr<Vtl15::Vtl15IeimRawDataFeeder> feeder = makeFeeder();
         Vtl15::Vtl15CestEmptyOscillogramsReader oscillograms;
-        Vtl15::Vtl15CeimVOVEvents import(archive, *feeder, oscillograms, recording, settings,
-                                         [](const QString&, int, int) {});
+        Vtl15::Vtl15CeimEventTimeWriter times(archive, recording.begin());
+        Vtl15::Vtl15CeimVOVEvents import(
+            archive, *feeder, oscillograms, recording, settings, [](const QString&, int, int) {},
+            timeIndexes ? &times : nullptr);
         state.ResumeTiming();
-        if (import.import() != Vtl15::Status_Ok)
+        if (import.import() != Vtl15::Status_Ok
+            || (timeIndexes && times.finish() != Vtl15::Status_Ok))
             state.SkipWithError("import failed");
         state.PauseTiming();
         noteBytes = import.noteBytes();
@@ -232,7 +238,7 @@ void BM_VovImport(benchmark::State& state)
     const int days = int(state.range(0) / kEventsPerDay);
     const int version = int(state.range(1));
     const Input& data = input(version, days);
-    runImport(state, version, days, data.bytes, [&data] {
+    runImport(state, version, days, data.bytes, false, [&data] {
         auto feeder = std::make_unique<Vtl15::DayFileFeeder>();
         for (const auto& day : data.days)
             feeder->addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(day.first) * kDayNs),
@@ -241,7 +247,7 @@ void BM_VovImport(benchmark::State& state)
     });
 }
 
-// The same from the day files of a recording folder.
+// The same from the day files of a recording folder, the event time indexes written as well.
 void BM_VovImportFromFiles(benchmark::State& state)
 {
     const int days = int(state.range(0) / kEventsPerDay);
@@ -251,7 +257,7 @@ void BM_VovImportFromFiles(benchmark::State& state)
     const Vtl15::Vtl15CmtDateTimeRange dayRange(
         Vtl15::Vtl15CmtDateTime(kFirstDayNs),
         Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(days - 1) * kDayNs));
-    runImport(state, version, days, data.bytes, [&] {
+    runImport(state, version, days, data.bytes, true, [&] {
         return std::make_unique<Vtl15::Vtl15CeimJoinRawDataFeeder>(&raw, dayRange, kDayFileFormat,
                                                                    nullptr);
     });
