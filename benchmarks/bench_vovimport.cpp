@@ -1,14 +1,21 @@
-// bench-links: vtl_engines_events vtl_simrecordings
+// bench-links: vtl_engines_events vtl_engines_import vtl_simrecordings
 // Events per second of the event-file import: 10^6 version-1 records and 10^5 and 10^6 version-2
-// records (with VTL_BENCH_LARGE=1 also 10^7) (10,000 a day, ordered within the day, the days fed in shuffled order, 10 % of the input
-// garbage bytes) into a fresh archive, with the peak resident memory and the bytes of the temporary note files,
-// against a plain sequential write of the same number of bytes in the same run. Then the control-
+// records (10,000 a day, ordered within the day, 10 % of the input garbage bytes) into a fresh
+// archive, with the peak resident memory and the bytes of the temporary note files: once from
+// memory with the days fed in shuffled order, once from the day files of a recording folder on
+// disk through the import's own feeder and on into the event time indexes (with VTL_BENCH_LARGE=1 also 10^7, from disk only, for the
+// whole input would not fit the memory asked of the import); against a plain sequential write of
+// the same number of bytes in the same run. The peak of a process only grows, so the sizes run
+// from small to large and the figure of the largest is the one to read. Then the control-
 // signal availability query over 100,000 stored records of other phases before the one asked
 // for, against the forward walk over the index and descriptors in the same run.
 
 #include "DayFileFeeder.h"
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimEventTimeWriter.h"
+#include "Vtl15CeimJoinRawDataFeeder.h"
+#include "Vtl15CeimRawArchive.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestBirchDateTimeReader.h"
 #include "Vtl15CestEmptyOscillogramsReader.h"
@@ -16,8 +23,10 @@
 #include "Vtl15CestSignalsStorageWriter.h"
 #include "Vtl15IeaArchiver.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
@@ -27,6 +36,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -50,8 +60,49 @@ QByteArray vovRecord(int version, quint8 channel, quint8 value, quint32 begin, q
                         : Vtl::SimRecordingRecords::vovV1(event);
 }
 
-// Day files of the recording, the garbage spread between the records, the days in shuffled order;
-// each day's events belong to a measure of their own.
+// Every day's events belong to a measure of their own: channel, value byte and, past the first
+// 200 days, the event type tell the days apart (the value byte goes to 50 only).
+quint8 dayChannel(int d)
+{
+    return quint8(d % 4);
+}
+quint8 dayValue(int d)
+{
+    return quint8(d / 4 % 50 + 1);
+}
+quint8 dayType(int d)
+{
+    return quint8(d / 200);
+}
+
+// The bytes of one day file, the garbage spread between the records.
+QByteArray dayFile(int version, int d, std::mt19937& random)
+{
+    QByteArray day;
+    day.reserve(kEventsPerDay * 33);
+    for (int i = 0; i < kEventsPerDay; ++i) {
+        if (i % 3 == 0) {
+            // About 10 % of the bytes: 8 garbage bytes before every third record.
+            for (int g = 0; g < 8; ++g)
+                day.append(char(random() % 251 + 1));
+        }
+        QByteArray record = vovRecord(version, dayChannel(d), dayValue(d), quint32(i) * 8000,
+                                      quint32(i) * 8000 + 4000);
+        record[version == 2 ? 6 : 2] = char(dayType(d));
+        day += record;
+    }
+    return day;
+}
+
+// Bytes of the input of a record version and a number of days.
+quint64 inputBytes(int version, int dayCount)
+{
+    const quint64 record = version == 2 ? 30 : 26;
+    const quint64 garbage = 8 * quint64((kEventsPerDay + 2) / 3);
+    return quint64(dayCount) * (quint64(kEventsPerDay) * record + garbage);
+}
+
+// The day files in memory, the days in shuffled order.
 struct Input
 {
     QVector<QPair<int, QByteArray>> days;
@@ -61,17 +112,7 @@ struct Input
     {
         std::mt19937 random(28);
         for (int d = 0; d < dayCount; ++d) {
-            QByteArray day;
-            day.reserve(kEventsPerDay * 33);
-            for (int i = 0; i < kEventsPerDay; ++i) {
-                if (i % 3 == 0) {
-                    // About 10 % of the bytes: 8 garbage bytes before every third record.
-                    for (int g = 0; g < 8; ++g)
-                        day.append(char(random() % 251 + 1));
-                }
-                day += vovRecord(version, quint8(d % 4), quint8(d / 4 + 1), quint32(i) * 8000,
-                                 quint32(i) * 8000 + 4000);
-            }
+            const QByteArray day = dayFile(version, d, random);
             bytes += quint64(day.size());
             days.append({d, day});
         }
@@ -88,6 +129,32 @@ const Input& input(int version, int dayCount)
         data = new Input(version, dayCount);
     return *data;
 }
+
+const QString kDayFileFormat = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
+
+// The same day files in a recording folder, written one by one; removed with the object.
+struct InputFolder
+{
+    QTemporaryDir folder;
+    quint64 bytes = 0;
+
+    InputFolder(int version, int dayCount)
+    {
+        std::mt19937 random(28);
+        for (int d = 0; d < dayCount; ++d) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(
+                                   qint64((kFirstDayNs + quint64(d) * kDayNs) / 1000000), Qt::UTC)
+                                   .date();
+            const QString name = folder.filePath(date.toString(kDayFileFormat));
+            QDir().mkpath(QFileInfo(name).path());
+            QFile file(name);
+            const QByteArray day = dayFile(version, d, random);
+            if (!file.open(QIODevice::WriteOnly) || file.write(day) != day.size())
+                qFatal("cannot write the input files");
+            bytes += quint64(day.size());
+        }
+    }
+};
 
 qint64 peakResidentKiB()
 {
@@ -107,21 +174,29 @@ void largeVovSizes(benchmark::internal::Benchmark* benchmark)
         benchmark->Args({10000000, 2});
 }
 
-// Arguments: events (a multiple of 10,000), record version (1 or 2).
-void BM_VovImport(benchmark::State& state)
+Vtl15::Vtl15CeimVOVEvents::Settings importSettings(int version, int days)
 {
-    const int days = int(state.range(0) / kEventsPerDay);
-    const int version = int(state.range(1));
-    const Input& data = input(version, days);
-    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
     Vtl15::Vtl15CeimVOVEvents::Settings settings;
     settings.layout = version == 2 ? Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2
                                    : Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version1;
     for (int d = 0; d < days; ++d)
-        settings.measures.append(Vtl15::Vtl15CmgValueMacroType(0, quint8(d % 4), d / 4 + 1));
+        settings.measures.append(
+            Vtl15::Vtl15CmgValueMacroType(dayType(d), dayChannel(d), dayValue(d)));
+    return settings;
+}
+
+// Runs the import once per iteration over the feeder that makeFeeder builds for it, outside the
+// timing, and sets the counters. With timeIndexes the import hands its notes, sorted, to the
+// writer of the event time indexes, as an archive import does.
+template <typename MakeFeeder>
+void runImport(benchmark::State& state, int version, int days, quint64 bytes, bool timeIndexes,
+               MakeFeeder makeFeeder)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const Vtl15::Vtl15CeimVOVEvents::Settings settings = importSettings(version, days);
     const Vtl15::Vtl15CmtDateTimeRange recording(
         Vtl15::Vtl15CmtDateTime(kFirstDayNs),
-        Vtl15::Vtl15CmtDateTime(kFirstDayNs + days * kDayNs - 1));
+        Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(days) * kDayNs - 1));
     quint64 noteBytes = 0;
     int stored = 0;
     for (auto _ : state) {
@@ -129,15 +204,15 @@ void BM_VovImport(benchmark::State& state)
         QTemporaryDir folder;
         Vtl15::Vtl15CeaArchiverTRVAR20 archive;
         archive.create(folder.filePath(QStringLiteral("bench.trvar20")), 4);
-        Vtl15::DayFileFeeder feeder;
-        for (const auto& day : data.days)
-            feeder.addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(day.first) * kDayNs),
-                          day.second);
+        const std::unique_ptr<Vtl15::Vtl15IeimRawDataFeeder> feeder = makeFeeder();
         Vtl15::Vtl15CestEmptyOscillogramsReader oscillograms;
-        Vtl15::Vtl15CeimVOVEvents import(archive, feeder, oscillograms, recording, settings,
-                                         [](const QString&, int, int) {});
+        Vtl15::Vtl15CeimEventTimeWriter times(archive, recording.begin());
+        Vtl15::Vtl15CeimVOVEvents import(
+            archive, *feeder, oscillograms, recording, settings, [](const QString&, int, int) {},
+            timeIndexes ? &times : nullptr);
         state.ResumeTiming();
-        if (import.import() != Vtl15::Status_Ok)
+        if (import.import() != Vtl15::Status_Ok
+            || (timeIndexes && times.finish() != Vtl15::Status_Ok))
             state.SkipWithError("import failed");
         state.PauseTiming();
         noteBytes = import.noteBytes();
@@ -146,19 +221,53 @@ void BM_VovImport(benchmark::State& state)
         state.ResumeTiming();
     }
     qInstallMessageHandler(previous);
+    if (stored != days * kEventsPerDay)
+        state.SkipWithError("not every event was stored");
     state.counters["events"] = stored;
     state.counters["events_per_s"] = benchmark::Counter(double(stored) * double(state.iterations()),
                                                         benchmark::Counter::kIsRate);
     state.counters["input_MB_per_s"] = benchmark::Counter(
-        double(data.bytes) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+        double(bytes) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
     state.counters["temp_file_MiB"] = double(noteBytes) / 1048576.0;
 }
 
-// The same number of bytes written to a fresh file in 1 MiB pieces.
+// Arguments: events (a multiple of 10,000), record version (1 or 2).
+void BM_VovImport(benchmark::State& state)
+{
+    const int days = int(state.range(0) / kEventsPerDay);
+    const int version = int(state.range(1));
+    const Input& data = input(version, days);
+    runImport(state, version, days, data.bytes, false, [&data] {
+        auto feeder = std::make_unique<Vtl15::DayFileFeeder>();
+        for (const auto& day : data.days)
+            feeder->addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(day.first) * kDayNs),
+                           day.second);
+        return feeder;
+    });
+}
+
+// The same from the day files of a recording folder, the event time indexes written as well.
+void BM_VovImportFromFiles(benchmark::State& state)
+{
+    const int days = int(state.range(0) / kEventsPerDay);
+    const int version = int(state.range(1));
+    const InputFolder data(version, days);
+    const Vtl15::Vtl15CeimRawArchive raw(data.folder.path());
+    const Vtl15::Vtl15CmtDateTimeRange dayRange(
+        Vtl15::Vtl15CmtDateTime(kFirstDayNs),
+        Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(days - 1) * kDayNs));
+    runImport(state, version, days, data.bytes, true, [&] {
+        return std::make_unique<Vtl15::Vtl15CeimJoinRawDataFeeder>(&raw, dayRange, kDayFileFormat,
+                                                                   nullptr);
+    });
+}
+
+// Arguments: the events and record version of the import whose input bytes are written to a
+// fresh file in 1 MiB pieces.
 void BM_PlainSequentialWrite(benchmark::State& state)
 {
-    const quint64 total = input(1, 100).bytes;
+    const quint64 total = inputBytes(int(state.range(1)), int(state.range(0) / kEventsPerDay));
     const QByteArray piece(1 << 20, '\x5A');
     for (auto _ : state) {
         QTemporaryDir folder;
@@ -262,9 +371,18 @@ BENCHMARK(BM_VovImport)
     ->Iterations(1)
     ->Args({1000000, 1})
     ->Args({100000, 2})
+    ->Args({1000000, 2});
+BENCHMARK(BM_VovImportFromFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Args({100000, 2})
     ->Args({1000000, 2})
     ->Apply(largeVovSizes);
-BENCHMARK(BM_PlainSequentialWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSequentialWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({1000000, 1})
+    ->Args({1000000, 2})
+    ->Apply(largeVovSizes);
 BENCHMARK(BM_SignalAvailability)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SignalAvailabilityForwardWalk)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,7 @@ EventWaveformNote EventNoteFile::decode(const uchar* bytes)
 Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformNote&)>& visit)
 {
     if (!m_sorted) {
-        if (!m_file.flush())
+        if (!flushPending() || !m_file.flush())
             return Status_ReadError;
         m_sorted.reset(new Vtl15CeimSortedRecordFile(m_file.fileName()));
         if (m_sorted->status() != Status_Ok || m_sorted->recordCount() != m_count)
@@ -43,7 +43,16 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
 
 bool EventNoteFile::open()
 {
+    m_pending.reserve(kPendingBytes);
     return m_file.open();
+}
+
+bool EventNoteFile::flushPending()
+{
+    const qint64 bytes = m_pending.size();
+    const bool written = bytes == 0 || m_file.write(m_pending.constData(), bytes) == bytes;
+    m_pending.resize(0);
+    return written;
 }
 
 bool EventNoteFile::append(const EventWaveformNote& note)
@@ -52,16 +61,17 @@ bool EventNoteFile::append(const EventWaveformNote& note)
     qToLittleEndian<quint64>(note.tickKey, bytes);
     std::memcpy(bytes + 8, &note.valueType, sizeof note.valueType);
     bytes[17] = note.hasWaveform ? 1 : 0;
-    if (m_file.write(reinterpret_cast<const char*>(bytes), kNoteBytes) != kNoteBytes)
+    if (!m_file.isOpen())
         return false;
+    m_pending.append(reinterpret_cast<const char*>(bytes), kNoteBytes);
     ++m_count;
-    return true;
+    return m_pending.size() < kPendingBytes || flushPending();
 }
 
 Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
 {
     notes.clear();
-    if (!m_file.flush() || !m_file.seek(0))
+    if (!flushPending() || !m_file.flush() || !m_file.seek(0))
         return Status_ReadError;
     const QByteArray bytes = m_file.readAll();
     if (quint64(bytes.size()) != m_count * kNoteBytes)

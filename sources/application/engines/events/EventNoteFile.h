@@ -2,6 +2,7 @@
 
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QVector>
 
@@ -13,8 +14,8 @@ namespace Vtl15 {
 class Vtl15CeimSortedRecordFile;
 
 // A temporary file of 18-byte event notes (tick key, 9-byte value type, waveform flag), written
-// one by one during the import and read back sorted by tick key (equal keys in written order).
-// Removed with the object. One thread.
+// one by one during the import (gathered in memory and written a piece at a time) and read back
+// sorted by tick key (equal keys in written order). Removed with the object. One thread.
 class EventNoteFile
 {
 public:
@@ -24,7 +25,7 @@ public:
     ~EventNoteFile();
 
     bool open();
-    // False when the note could not be written in full.
+    // False when the note, or the piece it completed, could not be written in full.
     bool append(const EventWaveformNote& note);
     // Status_ReadError when the file cannot be read back whole.
     Status readSorted(QVector<EventWaveformNote>& notes);
@@ -38,7 +39,14 @@ public:
     static EventWaveformNote decode(const uchar* bytes);
 
 private:
+    // Notes gathered before they are written.
+    static constexpr int kPendingBytes = 3640 * kNoteBytes;
+
+    // Writes the gathered notes; false on a short write.
+    bool flushPending();
+
     QTemporaryFile m_file;
+    QByteArray m_pending;
     std::unique_ptr<Vtl15CeimSortedRecordFile> m_sorted;
     quint64 m_count = 0;
 };

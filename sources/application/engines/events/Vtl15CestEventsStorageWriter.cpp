@@ -55,6 +55,10 @@ Status Vtl15CestEventsStorageWriter::open()
 {
     if (m_open || m_finished)
         return Status_OperationInvalid;
+    if (!m_spill.open()) {
+        qWarning() << "Unable to open the event record spill. status:" << Status_NoResources;
+        return Status_NoResources;
+    }
     const qint64 tableBytes = qint64(m_days.size()) * dayEntryBytes();
     Status status = m_archive.addEntry(QLatin1String(kDayTableEntry), tableBytes, true);
     if (status == Status_Ok)
@@ -175,9 +179,18 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
         ++m_counters[quint64(d) * quint64(m_measures.size()) + quint64(measure.value())];
     }
 
-    std::vector<Vtl15CmstEventId>& records = m_days[std::size_t(d)];
-    const RecordRef ref{d, int(records.size())};
-    records.push_back(record);
+    Day& records = m_days[std::size_t(d)];
+    const RecordRef ref{d, int(records.count)};
+    quint64 place = 0;
+    if (!m_spill.append(record, place)) {
+        qWarning() << "Unable to keep an event record. status:" << Status_WriteError;
+        return AddResult{Status_WriteError, 0, false};
+    }
+    // A new run unless the record follows the day's last one in the spill.
+    if (records.runs.empty()
+        || records.runs.back().place + (records.count - records.runs.back().firstIndex) != place)
+        records.runs.push_back(Run{place, records.count});
+    ++records.count;
     ++m_recordCount;
 
     switch (status) {
@@ -219,14 +232,38 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
     return AddResult{Status_Ok, quint8(status), true};
 }
 
+quint64 Vtl15CestEventsStorageWriter::placeOf(const RecordRef& ref) const
+{
+    const std::vector<Run>& runs = m_days[std::size_t(ref.day)].runs;
+    const auto after =
+        std::upper_bound(runs.cbegin(), runs.cend(), quint32(ref.index),
+                         [](quint32 index, const Run& run) { return index < run.firstIndex; });
+    const Run& run = *(after - 1);
+    return run.place + (quint32(ref.index) - run.firstIndex);
+}
+
+bool Vtl15CestEventsStorageWriter::readRecord(const RecordRef& ref, Vtl15CmstEventId& record)
+{
+    return m_spill.read(placeOf(ref), record);
+}
+
+bool Vtl15CestEventsStorageWriter::writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record)
+{
+    return m_spill.write(placeOf(ref), record);
+}
+
 Status Vtl15CestEventsStorageWriter::closeChain(const QVector<RecordRef>& chain)
 {
     if (chain.isEmpty()) {
         qWarning() << "Shouldn't be called";
         return Status_Ok;
     }
-    const Vtl15CmstEventId first = recordAt(chain.first());
-    const Vtl15CmstEventId last = recordAt(chain.last());
+    Vtl15CmstEventId first;
+    Vtl15CmstEventId last;
+    if (!readRecord(chain.first(), first) || !readRecord(chain.last(), last)) {
+        qWarning() << "Unable to read an event record back. status:" << Status_ReadError;
+        return Status_ReadError;
+    }
     if (eventStatusOf(first) != EventStatus_Begin) {
         // Chains are opened by begin records only; anything else is a fault of this writer.
         qWarning() << "Event chain does not start with a begin. status:"
@@ -244,20 +281,26 @@ Status Vtl15CestEventsStorageWriter::closeChain(const QVector<RecordRef>& chain)
         const RecordRef second = chain.at(1);
         quint64 position = quint64(second.index);
         for (int d = day0 + 1; d < second.day; ++d)
-            position += m_days[std::size_t(d)].size();
+            position += m_days[std::size_t(d)].count;
         link = quint32(position);
     }
-    recordAt(chain.first()) =
+    bool written = writeRecord(
+        chain.first(),
         eventRecordWith(last, chain.size() > 1 ? EventStatus_Begin : EventStatus_WholeEvent,
-                        beginMissing, endMissing, first.beginField(), link);
+                        beginMissing, endMissing, first.beginField(), link));
 
     const quint32 reference = quint32(day0) * 65536u + quint32(dayK);
     const quint32 endTick =
         eventStatusOf(last) == EventStatus_End ? last.endField() : kEventLastTickOfDay;
-    for (int i = 1; i < chain.size(); ++i) {
+    for (int i = 1; written && i < chain.size(); ++i) {
         const quint8 status = i + 1 == chain.size() ? EventStatus_End : EventStatus_Continuation;
-        recordAt(chain.at(i)) =
-            eventRecordWith(last, status, beginMissing, endMissing, reference, endTick);
+        written = writeRecord(
+            chain.at(i),
+            eventRecordWith(last, status, beginMissing, endMissing, reference, endTick));
+    }
+    if (!written) {
+        qWarning() << "Unable to rewrite an event record. status:" << Status_WriteError;
+        return Status_WriteError;
     }
     return Status_Ok;
 }
@@ -302,23 +345,42 @@ Status Vtl15CestEventsStorageWriter::writeEntries()
         }
     }
 
-    // Records, day after day, through buffers of at most kWriteChunkBytes.
+    // Records, day after day and run after run, through buffers of at most kWriteChunkBytes.
     quint64 offset = 0;
     std::size_t day = 0;
-    std::size_t index = 0;
+    std::size_t run = 0;
+    quint64 inRun = 0;
     while (offset < used) {
         const quint64 chunk =
             std::min(kWriteChunkBytes / kEventRecordBytes * kEventRecordBytes, used - offset);
         uchar* buffer = m_records->mapWrite(offset, chunk);
         if (!buffer)
             return Status_NoResources;
-        for (quint64 at = 0; at < chunk; at += kEventRecordBytes) {
-            while (index >= m_days[day].size()) {
+        quint64 at = 0;
+        while (at < chunk) {
+            const Day& current = m_days[day];
+            if (run >= current.runs.size()) {
                 ++day;
-                index = 0;
+                run = 0;
+                inRun = 0;
+                continue;
             }
-            std::memcpy(buffer + at, &m_days[day][index], kEventRecordBytes);
-            ++index;
+            const quint32 runEnd =
+                run + 1 < current.runs.size() ? current.runs[run + 1].firstIndex : current.count;
+            const quint64 runLength = runEnd - current.runs[run].firstIndex;
+            if (inRun == runLength) {
+                ++run;
+                inRun = 0;
+                continue;
+            }
+            const quint64 n = std::min(runLength - inRun, (chunk - at) / kEventRecordBytes);
+            if (!m_spill.copyOut(current.runs[run].place + inRun, n, buffer + at)) {
+                m_records->unmapWrite(buffer);
+                qWarning() << "Unable to read the event records back. status:" << Status_ReadError;
+                return Status_ReadError;
+            }
+            at += n * kEventRecordBytes;
+            inRun += n;
         }
         const Status status = m_records->unmapWrite(buffer);
         if (status != Status_Ok)
@@ -337,7 +399,7 @@ Status Vtl15CestEventsStorageWriter::writeEntries()
     const int measures = m_measures.size();
     for (std::size_t d = 0; d < m_days.size(); ++d) {
         uchar* entry = table + d * quint64(entryBytes);
-        endOffset += m_days[d].size() * kEventRecordBytes;
+        endOffset += quint64(m_days[d].count) * kEventRecordBytes;
         qToLittleEndian<quint64>(endOffset, entry);
         for (int m = 0; m < measures; ++m)
             qToLittleEndian<quint32>(m_counters[d * quint64(measures) + quint64(m)],

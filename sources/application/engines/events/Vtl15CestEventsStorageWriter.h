@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventRecordFields.h"
+#include "EventRecordSpill.h"
 #include "IedDataStorage.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmstEventId.h"
@@ -21,9 +22,11 @@ class Vtl15CeaArchiverTRVAR20;
 // measure of the events beginning that day. Follows every open event across days, refuses
 // records out of order or outside the recording (Status_Analysis_DataError), mends records whose
 // begin was never stored and, when an event ends, rewrites its chain of records so that each
-// knows where the event began and ended. Records are kept per day until finish writes both
-// entries, so records of earlier days never move bytes already written. Importer thread only;
-// the archive must outlive the writer.
+// knows where the event began and ended. Records are kept, in the order they came, in a
+// temporary spill (the recent ones in memory) with per day the runs of places that hold its
+// records, until finish writes both entries, so records of earlier days never move bytes already
+// written and millions of events do not all stay in memory. Importer thread only; the archive
+// must outlive the writer.
 class Vtl15CestEventsStorageWriter
 {
 public:
@@ -50,7 +53,7 @@ public:
     Vtl15CestEventsStorageWriter& operator=(const Vtl15CestEventsStorageWriter&) = delete;
 
     // Adds both entries. Status_OperationInvalid when open already or after finish; the
-    // archive's statuses pass through.
+    // archive's statuses pass through; Status_NoResources when the spill cannot be made.
     Status open();
     // One record of the analyzer's stream; day is the start of the record's UTC day.
     AddResult addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record);
@@ -74,6 +77,20 @@ private:
         int index = 0;
     };
 
+    // Records of a day from index firstIndex on, at consecutive places of the spill from place
+    // on, up to the next run's first index or the day's count.
+    struct Run
+    {
+        quint64 place = 0;
+        quint32 firstIndex = 0;
+    };
+
+    struct Day
+    {
+        std::vector<Run> runs;
+        quint32 count = 0;
+    };
+
     struct OpenKey
     {
         QVector<RecordRef> chain;
@@ -86,7 +103,9 @@ private:
     Status closeChain(const QVector<RecordRef>& chain);
     Status closeAll();
     Status writeEntries();
-    Vtl15CmstEventId& recordAt(const RecordRef& ref) { return m_days[ref.day][ref.index]; }
+    quint64 placeOf(const RecordRef& ref) const;
+    bool readRecord(const RecordRef& ref, Vtl15CmstEventId& record);
+    bool writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record);
     static quint32 keyOf(const Vtl15CmstEventId& record);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
@@ -100,7 +119,8 @@ private:
     bool m_finished = false;
     IedDataStoragePtr m_records;
     IedDataStoragePtr m_dayTable;
-    std::vector<std::vector<Vtl15CmstEventId>> m_days;
+    std::vector<Day> m_days;
+    EventRecordSpill m_spill;
     // Per day and measure the number of events beginning that day.
     std::vector<quint32> m_counters;
     QHash<quint32, OpenKey> m_openKeys;

@@ -23,17 +23,37 @@ quint64 keyOf(const uchar* record)
 
 } // namespace
 
-// One sorted window, read sequentially through a file handle of its own.
+// One sorted window, read sequentially through a file handle of its own, a block of records at a
+// time.
 struct Vtl15CeimSortedRecordFile::Run
 {
+    // Records read at once: about 64 KiB.
+    static constexpr quint64 kBlockRecords = 3640;
+
     QFile file;
-    uchar current[kRecordBytes] = {};
+    std::vector<uchar> block;
+    const uchar* current = nullptr;
+    // Records of the block after the current one.
+    quint64 buffered = 0;
+    // Records of the run not yet handed out, the current one included.
     quint64 left = 0;
     qint64 start = 0;
 
     bool readCurrent()
     {
-        return file.read(reinterpret_cast<char*>(current), kRecordBytes) == kRecordBytes;
+        if (buffered > 0) {
+            current += kRecordBytes;
+            --buffered;
+            return true;
+        }
+        const quint64 records = std::min(left, kBlockRecords);
+        const qint64 bytes = qint64(records) * kRecordBytes;
+        block.resize(std::size_t(bytes));
+        if (records == 0 || file.read(reinterpret_cast<char*>(block.data()), bytes) != bytes)
+            return false;
+        current = block.data();
+        buffered = records - 1;
+        return true;
     }
 };
 

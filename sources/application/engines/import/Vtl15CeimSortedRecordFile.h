@@ -12,7 +12,7 @@ namespace Vtl15 {
 
 // A file of 18-byte records (an unsigned 64-bit little-endian key, then 10 bytes carried along)
 // read back in key order, however large: the file is sorted in place window by window through a
-// memory mapping, then the sorted windows are merged, one record read from each at a time.
+// memory mapping, then the sorted windows are merged, each read a block of records at a time.
 // Equal keys keep their order in the file. Changes the file. One thread.
 class Vtl15CeimSortedRecordFile
 {

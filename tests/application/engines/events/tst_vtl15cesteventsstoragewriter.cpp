@@ -2,8 +2,9 @@
 // The event storage writer: the chain of an event over three days (the reference 65539), an event
 // split at midnight (end tick 18,000,000), the repair of records whose begin was never stored, the
 // refusals (Status_Analysis_DataError) that leave the entries unchanged, the close of an event
-// followed by another begin, the day table's offsets and counters, and the records read back as
-// events.
+// followed by another begin, the day table's offsets and counters, the records read back as
+// events, and the bytes of both entries of a recording of 100,000 records, chains over days and
+// midnight splits among them, pinned as they were written when every record was held in memory.
 
 #include "EventArchiveFixture.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -11,6 +12,7 @@
 
 #include "VtlTest.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QtEndian>
 
 using namespace Vtl15;
@@ -57,6 +59,7 @@ private slots:
     void refusedRecords();
     void beginAfterOpenBegin();
     void dayTableAndUnfinishedEvent();
+    void entriesOfALargeRecording();
 };
 
 void TestEventsStorageWriter::chainOverThreeDays()
@@ -299,3 +302,52 @@ void TestEventsStorageWriter::dayTableAndUnfinishedEvent()
 
 VTL_TEST_MAIN_CORE(TestEventsStorageWriter)
 #include "tst_vtl15cesteventsstoragewriter.moc"
+
+void TestEventsStorageWriter::entriesOfALargeRecording()
+{
+    EventArchiveFixture fixture;
+    const QVector<Vtl15CmgValueMacroType> measures = EventArchiveFixture::measures()
+        << Vtl15CmgValueMacroType(0, 2, 1);
+    Vtl15CestEventsStorageWriter writer(*fixture.archive, measures, 4,
+                                        EventArchiveFixture::recording());
+    QCOMPARE(writer.open(), Status_Ok);
+    const auto add = [&](int d, quint8 status, quint32 begin, quint32 end, bool beginMissing,
+                         bool endMissing, quint8 type, quint8 channel, quint8 value) {
+        return writer
+            .addEvent(EventArchiveFixture::day(d),
+                      EventArchiveFixture::record(status, begin, end, beginMissing, endMissing,
+                                                  type, channel, value))
+            .ok;
+    };
+    constexpr quint32 kNo = Vtl15CmstEventId::kNoTime;
+    constexpr int kFrequencyPerDay = 20000;
+    const quint32 step = kEventTicksPerDay / kFrequencyPerDay;
+    for (int d = 0; d < EventArchiveFixture::kDays; ++d) {
+        // A dip over all five days, its begin long written when it ends, and every day but the
+        // last an event of L2 that runs past midnight into the next day.
+        if (d == 0)
+            QVERIFY(add(0, EventStatus_Begin, 50, kNo, false, true, 0, 1, 1));
+        for (int i = 0; i < kFrequencyPerDay; ++i) {
+            const quint32 begin = quint32(i) * step;
+            QVERIFY(add(d, EventStatus_WholeEvent, begin, begin + step / 2, false, false, 5, 0, 0));
+            if (i == kFrequencyPerDay / 2 && d > 0) {
+                QVERIFY(d + 1 < EventArchiveFixture::kDays
+                            ? add(d, EventStatus_Continuation, kNo, kNo, true, true, 0, 1, 1)
+                            : add(d, EventStatus_End, kNo, 900, true, false, 0, 1, 1));
+            }
+            if (i == kFrequencyPerDay - 10 && d + 1 < EventArchiveFixture::kDays)
+                QVERIFY(add(d, EventStatus_WholeEvent, 863000000, kEventTicksPerDay + 700, false,
+                            false, 0, 2, 1));
+        }
+    }
+    QCOMPARE(writer.finish(), Status_Ok);
+    const QByteArray records =
+        fixture.archive->readEntry(QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry));
+    QCOMPARE(records.size(),
+             (EventArchiveFixture::kDays * kFrequencyPerDay + 5 + 8) * kEventRecordBytes);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(records);
+    hash.addData(
+        fixture.archive->readEntry(QLatin1String(Vtl15CestEventsStorageWriter::kDayTableEntry)));
+    QCOMPARE(hash.result().toHex(), QByteArray("b1f24aed9ca43e228327e5abbd95ddbe5ee0d9db"));
+}

@@ -83,6 +83,28 @@ private slots:
         QCOMPARE(drain(file), order);
     }
 
+    // Runs far longer than the block a run reads at once: every key once, in order, twice.
+    void longRunsInKeyOrder()
+    {
+        constexpr int kRecords = 20000;
+        QByteArray bytes;
+        for (int i = 0; i < kRecords; ++i)
+            bytes += record(quint64(i) * 7919 % kRecords, 'r');
+        QTemporaryDir dir;
+        Vtl15CeimSortedRecordFile file(written(dir, bytes),
+                                       9000 * Vtl15CeimSortedRecordFile::kRecordBytes);
+        QCOMPARE(file.status(), Status_Ok);
+        for (int pass = 0; pass < 2; ++pass) {
+            quint64 expected = 0;
+            while (const uchar* r = file.next()) {
+                QCOMPARE(qFromLittleEndian<quint64>(r), expected);
+                ++expected;
+            }
+            QCOMPARE(expected, quint64(kRecords));
+            QCOMPARE(file.rewind(), Status_Ok);
+        }
+    }
+
     void damagedFilesGiveAStatusNotAStop()
     {
         QTemporaryDir dir;

@@ -1,0 +1,91 @@
+#include "EventRecordSpill.h"
+
+#include "EventRecordFields.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vtl15 {
+
+EventRecordSpill::EventRecordSpill(int tailRecords)
+    : m_tailLimit(std::size_t(std::max(1, tailRecords)))
+{
+}
+
+bool EventRecordSpill::open()
+{
+    if (!m_file.open())
+        return false;
+    m_tail.reserve(m_tailLimit);
+    return true;
+}
+
+bool EventRecordSpill::flushTail()
+{
+    if (m_tail.empty())
+        return true;
+    const qint64 bytes = qint64(m_tail.size()) * kEventRecordBytes;
+    if (!m_file.seek(qint64(m_tailStart) * kEventRecordBytes)
+        || m_file.write(reinterpret_cast<const char*>(m_tail.data()), bytes) != bytes)
+        return false;
+    m_tailStart += m_tail.size();
+    m_tail.clear();
+    return true;
+}
+
+bool EventRecordSpill::append(const Vtl15CmstEventId& record, quint64& place)
+{
+    if (!m_file.isOpen())
+        return false;
+    if (m_tail.size() >= m_tailLimit && !flushTail())
+        return false;
+    place = count();
+    m_tail.push_back(record);
+    return true;
+}
+
+bool EventRecordSpill::read(quint64 place, Vtl15CmstEventId& record)
+{
+    if (place >= count())
+        return false;
+    if (place >= m_tailStart) {
+        record = m_tail[std::size_t(place - m_tailStart)];
+        return true;
+    }
+    return m_file.seek(qint64(place) * kEventRecordBytes)
+        && m_file.read(reinterpret_cast<char*>(&record), kEventRecordBytes) == kEventRecordBytes;
+}
+
+bool EventRecordSpill::write(quint64 place, const Vtl15CmstEventId& record)
+{
+    if (place >= count())
+        return false;
+    if (place >= m_tailStart) {
+        m_tail[std::size_t(place - m_tailStart)] = record;
+        return true;
+    }
+    return m_file.seek(qint64(place) * kEventRecordBytes)
+        && m_file.write(reinterpret_cast<const char*>(&record), kEventRecordBytes)
+        == kEventRecordBytes;
+}
+
+bool EventRecordSpill::copyOut(quint64 place, quint64 count, uchar* out)
+{
+    if (place + count > this->count())
+        return false;
+    if (place < m_tailStart) {
+        const quint64 fromFile = std::min(count, m_tailStart - place);
+        const qint64 bytes = qint64(fromFile) * kEventRecordBytes;
+        if (!m_file.seek(qint64(place) * kEventRecordBytes)
+            || m_file.read(reinterpret_cast<char*>(out), bytes) != bytes)
+            return false;
+        place += fromFile;
+        count -= fromFile;
+        out += bytes;
+    }
+    if (count > 0)
+        std::memcpy(out, &m_tail[std::size_t(place - m_tailStart)], count * kEventRecordBytes);
+    return true;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Vtl15CmstEventId.h"
+
+#include <QtCore/QTemporaryFile>
+
+#include <vector>
+
+namespace Vtl15 {
+
+// The event records of an import in the order they were added, each at a fixed place: the most
+// recent ones in memory, the rest in a temporary file, so that a recording of millions of events
+// does not hold them all in memory. Records may be read and rewritten at any place. Removed with
+// the object. One thread.
+class EventRecordSpill
+{
+public:
+    // tailRecords: how many of the most recent records are kept in memory.
+    explicit EventRecordSpill(int tailRecords = kTailRecords);
+
+    bool open();
+    // False when the record could not be kept; place is the record's place from then on.
+    bool append(const Vtl15CmstEventId& record, quint64& place);
+    bool read(quint64 place, Vtl15CmstEventId& record);
+    bool write(quint64 place, const Vtl15CmstEventId& record);
+    // Copies count records from place on into out (20 bytes each).
+    bool copyOut(quint64 place, quint64 count, uchar* out);
+    quint64 count() const { return m_tailStart + m_tail.size(); }
+
+    static constexpr int kTailRecords = 65536;
+
+private:
+    bool flushTail();
+
+    QTemporaryFile m_file;
+    std::vector<Vtl15CmstEventId> m_tail;
+    std::size_t m_tailLimit = 0;
+    // Places before this one are in the file.
+    quint64 m_tailStart = 0;
+};
+
+} // namespace Vtl15
