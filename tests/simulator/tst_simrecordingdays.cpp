@@ -7,8 +7,8 @@
 // them. Every aggregate block is read in the program's own record columns and every event is of a
 // kind the recording configuration registers (no report of skipped or refused records), the
 // archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz),
-// and the event entries and oscillograms of the R35 family and of the Linux-based meters the
-// disturbances (the meters' from their recording folder); where the record holds the active-energy
+// and the event entries, oscillograms and RMS records of the R35 family and of the Linux-based
+// meters the disturbances (the meters' from their recording folder); where the record holds the active-energy
 // counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
 // read back the same.
@@ -363,6 +363,16 @@ private slots:
                          qPrintable(QStringLiteral("%1 V at %2 ns").arg(dot.y).arg(dot.x)));
         }
         QCOMPARE(oscillograms->close(), Status_Ok);
+
+        // The RMS records the simulator wrote around each disturbance's begin.
+        const std::unique_ptr<Vtl15IestWaveformReader> rms = createRmsReader(stored);
+        QCOMPARE(statusToString(rms->open()), statusToString(Status_Ok));
+        QVERIFY(!rms->valueTypes().isEmpty());
+        for (const Vtl15CmstSingleEvent& event : read) {
+            QVERIFY(rms->isAvailable(rms->valueTypes().first(), event.begin()));
+            QVERIFY(!rms->read(rms->valueTypes().first(), event.begin(), false).isEmpty());
+        }
+        QCOMPARE(rms->close(), Status_Ok);
     }
 
     // The point's mains system and norm as the options choose them: the configuration and the
