@@ -6,8 +6,9 @@
 // in its own day files with the layout-0 block headers, over the recorded days as the user picks
 // them. Every aggregate block is read in the program's own record columns and every event is of a
 // kind the recording configuration registers (no report of skipped or refused records), the
-// archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz)
-// and the R35 family's event entries the disturbances; where the record holds the active-energy
+// archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz),
+// and the event entries, oscillograms and RMS records of the R35 family and of the Linux-based
+// meters the disturbances (the meters' from their recording folder); where the record holds the active-energy
 // counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
 // read back the same.
@@ -18,6 +19,7 @@
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
+#include "SimRecordingCard.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -26,14 +28,17 @@
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestEventsStorageWriter.h"
 #include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CestWaveformMetaDataReader.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstA1Files.h"
+#include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15RegistrationStandardMode.h"
 #include "Vtl15SmstDataType.h"
 #include "VtlTest.h"
+#include "WaveformReaders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -43,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Vtl15;
 
@@ -170,16 +176,16 @@ private slots:
         QTest::newRow("OQT-R82") << "OQT-R82"
                                  << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20" << false << false << false << true << false;
+                                 << "1.20" << true << false << true << true << false;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16" << false << false << false << true << false;
+                                 << "1.16" << true << false << true << true << false;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21" << false << false << false << true << false;
+                                 << "3.21" << true << false << true << true << false;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21" << false << false << false << true << false;
+                                    << "3.21" << true << false << true << true << false;
         QTest::newRow("JMV-R91 earlier headers")
             << "JMV-R91"
-            << "3.09" << false << false << false << true << false;
+            << "3.09" << true << false << true << true << false;
         QTest::newRow("OQT-R26") << "OQT-R26"
                                  << "1.30" << false << false << false << false << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
@@ -291,8 +297,8 @@ private slots:
             QCOMPARE(phases, 3);
         }
 
-        // The R35 family's events: each day's dip of L1, swell of L2 and interruption of L3 (the
-        // imports of the other families keep no events yet).
+        // The events of the R35 family and the Linux-based meters: each day's dip of L1, swell of
+        // L2 and interruption of L3 (the R26 family's import keeps no events yet).
         QCOMPARE(stored.entryNames().contains(
                      QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry)),
                  events);
@@ -331,6 +337,42 @@ private slots:
             QCOMPARE(codedRead.at(i).begin(), read.at(i).begin());
             QCOMPARE(codedRead.at(i).end(), read.at(i).end());
         }
+
+        // The oscillograms the simulator wrote from each disturbance's begin (200 ms of the
+        // phases' wave): the L1 wave found within it and not an hour before, every sample read
+        // there on the recorded wave (within the steps of the stored samples).
+        const Vtl::SimRecordingSignal signal =
+            Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays);
+        const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
+            createOscillogramsReader(stored);
+        QCOMPARE(statusToString(oscillograms->open()), statusToString(Status_Ok));
+        QVERIFY(!oscillograms->valueTypes().isEmpty());
+        const Vtl15CmgValueType l1 = oscillograms->valueTypes().first();
+        const quint8 phase = Vtl15CestWaveformMetaDataReader::channelBit(l1);
+        QVERIFY(phase < 3);
+        for (const Vtl15CmstSingleEvent& event : read) {
+            const Vtl15CmtDateTime late =
+                event.begin() + Vtl15CmtDateTimeSpan::fromMilliseconds(150);
+            QVERIFY(oscillograms->isAvailable(l1, late));
+            QVERIFY(
+                !oscillograms->isAvailable(l1, event.begin() - Vtl15CmtDateTimeSpan::fromHours(1)));
+            const Vtl15SmgrDots dots = oscillograms->read(l1, late, false);
+            QVERIFY(!dots.isEmpty());
+            for (const Vtl15SmgrDot& dot : dots)
+                QVERIFY2(qAbs(dot.y - signal.voltsAt(phase, dot.x / 1000)) < 2.0,
+                         qPrintable(QStringLiteral("%1 V at %2 ns").arg(dot.y).arg(dot.x)));
+        }
+        QCOMPARE(oscillograms->close(), Status_Ok);
+
+        // The RMS records the simulator wrote around each disturbance's begin.
+        const std::unique_ptr<Vtl15IestWaveformReader> rms = createRmsReader(stored);
+        QCOMPARE(statusToString(rms->open()), statusToString(Status_Ok));
+        QVERIFY(!rms->valueTypes().isEmpty());
+        for (const Vtl15CmstSingleEvent& event : read) {
+            QVERIFY(rms->isAvailable(rms->valueTypes().first(), event.begin()));
+            QVERIFY(!rms->read(rms->valueTypes().first(), event.begin(), false).isEmpty());
+        }
+        QCOMPARE(rms->close(), Status_Ok);
     }
 
     // The point's mains system and norm as the options choose them: the configuration and the

@@ -10,10 +10,14 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15CwgEventsTableView.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
+#include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
@@ -106,6 +110,36 @@ bool importShownRecording(Vtl15CwsAnalysis* screen, int timeoutMs, QString* noti
     if (!imported)
         qWarning("the imported recording did not reach the analysis");
     return imported;
+}
+
+bool shownEvents(int* rows, int* withWaveform)
+{
+    QAbstractButton* events =
+        ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Events"));
+    if (!events) {
+        qWarning("no events button");
+        return false;
+    }
+    QTest::mouseClick(events, Qt::LeftButton);
+    auto* preview =
+        Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwvEventsPreview*>();
+    if (!preview
+        || !QTest::qWaitFor([preview] { return preview->isVisible() && preview->isReady(); },
+                            kWaitTimeoutMs)) {
+        qWarning("no events page");
+        return false;
+    }
+    Vtl15CwgEventsTableView* table = preview->currentPage()->tableView();
+    *rows = table->model() ? table->model()->rowCount() : 0;
+    *withWaveform = 0;
+    for (int row = 0; row < *rows; ++row) {
+        const QModelIndex index = table->model()->index(row, 1);
+        table->scrollTo(index);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+        if (preview->toolbox()->waveformAction()->isEnabled())
+            ++*withWaveform;
+    }
+    return true;
 }
 
 bool putRecordedCardInReader(const JourneyProgram& program, const QString& model,

@@ -43,6 +43,12 @@ bool saveReport(Vtl15::Vtl15CwiReport50160* report, const QStringList& paths);
 // timeoutMs.
 bool importShownRecording(Vtl15::Vtl15CwsAnalysis* screen, int timeoutMs, QString* notice);
 
+// From the analysis shown: its events page (Events of the history selector) with the point's
+// events listed; rows gets how many its table lists and withWaveform how many of them offer the
+// waveform plot when picked (an oscillogram is stored at the event). False with a warning when
+// the page does not come.
+bool shownEvents(int* rows, int* withWaveform);
+
 // A memory card taken out of an analyzer and put into a card reader: the card the simulator's
 // card writer makes for the analyzer of the model, serial number and PIN (its identification
 // coded with the program's default key), with days whole days recorded from firstDay as the

@@ -1,34 +1,24 @@
 #include "Vtl15CeimR35ArchImportStrategy.h"
 
-#include "ArchiveEntryNames.h"
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
-#include "RecordedPointSettings.h"
+#include "RecordedPointImportSteps.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
-#include "Vtl15CeimAnalyzerLogScanner.h"
-#include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimIDAnalyzer.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
 #include "Vtl15CeimPQAAggregateSeparate.h"
-#include "Vtl15CeimPQRRMS.h"
 #include "Vtl15CeimPQSSignals.h"
 #include "Vtl15CeimPQTTransients.h"
-#include "Vtl15CeimRUVOscillograms.h"
 #include "Vtl15CeimTimeZone.h"
-#include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
-#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmimPQAv2HeaderReader.h"
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
-#include "Vtl15CpsMeasurementPoint.h"
-#include "Vtl15IeimRawDataFeeder.h"
-#include "Vtl15IestWaveformReader.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 
@@ -42,7 +32,6 @@ namespace {
 
 // The largest single progress step: reports the import as done whatever is left.
 constexpr quint32 kCompleteProgress = 0xFFFFFFFFu;
-constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 
 // The minimum version of each model's identity check, in the order of the family.
 const Vtl15CmgMap<QString, QString>& minimumVersions()
@@ -215,47 +204,20 @@ Status Vtl15CeimR35ArchImportStrategy::importTimeZone()
     return Vtl15CeimTimeZone(&context(), layout ? layout->logFileName() : QString()).import();
 }
 
-Status Vtl15CeimR35ArchImportStrategy::recordedPoint(Vtl15CpsMeasurementPoint& point)
-{
-    // The settings the recording was made with: the image stored by the configuration step.
-    return readRecordedPointSettings(archive(), point);
-}
-
 Status Vtl15CeimR35ArchImportStrategy::importOscillograms()
 {
-    // A recording without oscillograms needs no settings.
-    if (Vtl15CeimRUVOscillograms::progressSize(&context()) == 0)
-        return Status_Ok;
-    Vtl15CpsMeasurementPoint point;
-    const Status read = recordedPoint(point);
-    if (read != Status_Ok)
-        return read;
-    // The recorded analyzer type says how many samples each period of a record holds.
-    const int type = point.general().analyzerType();
-    return Vtl15CeimRUVOscillograms(&context(), type < 0 || type > 255 ? quint8(255) : quint8(type),
-                                    point.general().nominalFrequencyCode())
-        .run();
-}
-
-int Vtl15CeimR35ArchImportStrategy::recordedAnalyzerType()
-{
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    const Vtl15IpsAnalyzerCapabilities* analyzer =
-        catalogue.analyzerByName(Vtl15CestAnalyzerIdProvider(archive(), &catalogue).analyzerName());
-    return analyzer ? analyzer->analyzerType() : -1;
+    return importRecordedOscillograms(*this);
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importRMS()
 {
-    if (Vtl15CeimPQRRMS::progressSize(&context()) == 0)
-        return Status_Ok;
-    return Vtl15CeimPQRRMS(&context(), recordedAnalyzerType()).run();
+    return importRecordedRms(*this);
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importTransients()
 {
     // Only the models that record transients have the step.
-    const int type = recordedAnalyzerType();
+    const int type = recordedAnalyzerType(archive());
     if (!Vtl15CeimPQTTransients::acceptsAnalyzerType(type)
         || Vtl15CeimPQTTransients::progressSize(&context()) == 0)
         return Status_Ok;
@@ -266,53 +228,12 @@ Status Vtl15CeimR35ArchImportStrategy::importSignals()
 {
     if (Vtl15CeimPQSSignals::progressSize(&context()) == 0)
         return Status_Ok;
-    return Vtl15CeimPQSSignals(&context(), recordedAnalyzerType()).run();
+    return Vtl15CeimPQSSignals(&context(), recordedAnalyzerType(archive())).run();
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importEvents()
 {
-    const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
-    const std::unique_ptr<Vtl15IeimRawDataFeeder> feeder =
-        feeders.createFeeder(QStringLiteral("VOV"));
-    if (!feeder)
-        return Status_ArgumentInvalid;
-    // A recording without events needs no settings and gets no event entries.
-    if (feeder->size() == 0) {
-        if (!feeder->list().isEmpty())
-            context().error(QStringLiteral("EMPTY_VOV"), 0);
-        return Status_Ok;
-    }
-    Vtl15CpsMeasurementPoint point;
-    Status status = recordedPoint(point);
-    if (status != Status_Ok)
-        return status;
-    Vtl15CmtDateTimeRange recording;
-    {
-        Vtl15CestMetaConfigReader meta(archive());
-        status = meta.attach();
-        if (status != Status_Ok)
-            return status;
-        recording = meta.readRange();
-    }
-
-    Vtl15CeimVOVEvents::Settings settings;
-    settings.measures = point.event().checkedEventValueTypes(0);
-    settings.passivePowerMethod = quint8(point.general().passivePowerMethod());
-    settings.valueTypes.setOption(point.general().isNCurrentCalculationEnabled());
-    settings.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
-    settings.timeShifts =
-        Vtl15CeimAnalyzerLogScanner::timeShiftRanges(archive().readEntry(timeShiftEntryName()));
-    const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
-        importOscillogramsReader(archive());
-    Vtl15CeimEventTimeWriter times(
-        archive(), Vtl15CmtDateTime(recording.begin().nanoseconds() / kDayNs * kDayNs));
-    Vtl15CeimVOVEvents events(
-        archive(), *feeder, *oscillograms, recording, settings,
-        [this](const QString& kind, int size, int) { context().error(kind, quint64(size)); },
-        &times);
-    status = events.import();
-    const Status indexed = times.finish();
-    return status != Status_Ok ? status : indexed;
+    return importRecordedEvents(*this);
 }
 
 Status

@@ -5,7 +5,6 @@
 
 namespace Vtl15 {
 
-class Vtl15CpsMeasurementPoint;
 class Vtl15IeimRawDataFeederFactory;
 
 // The import of a recording folder of the R35 family (OQT-R35 and the models whose strategies
@@ -71,11 +70,6 @@ protected:
 
 private:
     void bindIdentity();
-    // The point's settings from the stored recording configuration; Status_OperationError when
-    // they cannot be read.
-    Status recordedPoint(Vtl15CpsMeasurementPoint& point);
-    // The analyzer type of the stored identity's model; -1 when the catalogue does not know it.
-    int recordedAnalyzerType();
 
     const QString m_modelName;
 };

@@ -2,6 +2,7 @@
 
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
+#include "RecordedPointImportSteps.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -93,6 +94,21 @@ Status Vtl15CeimR57ArchImportStrategy::importAnalyzer()
 Status Vtl15CeimR57ArchImportStrategy::importLogFile()
 {
     return Vtl::LogFileImport(&context()).import();
+}
+
+Status Vtl15CeimR57ArchImportStrategy::importOscillograms()
+{
+    return importRecordedOscillograms(*this);
+}
+
+Status Vtl15CeimR57ArchImportStrategy::importRMS()
+{
+    return importRecordedRms(*this);
+}
+
+Status Vtl15CeimR57ArchImportStrategy::importEvents()
+{
+    return importRecordedEvents(*this);
 }
 
 Status Vtl15CeimR57ArchImportStrategy::importGpsPositions()

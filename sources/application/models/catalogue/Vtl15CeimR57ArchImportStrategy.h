@@ -41,6 +41,11 @@ public:
     Status importAnalyzer() override;
     // The recording's log and periods ("log", "rpd").
     Status importLogFile() override;
+    // The recording's RUV oscillograms, PQR RMS records and VOV events, as the R35 family
+    // imports a point's.
+    Status importOscillograms() override;
+    Status importRMS() override;
+    Status importEvents() override;
     // The passes of aggregatePasses in order, each over the point read once through the
     // installed recorded-point source and after a log line with the pass's label (to the
     // driver's sink); the first failing pass ends the step. Status_NoResources

@@ -10,8 +10,8 @@
 // the jobs the model has: the analyzer's own settings and clock (the R64 keeps them; the two
 // Linux-based meters show every page of Analyzer settings disabled), live mode, and the
 // recording read into an analysis (the R64 through its points, the meters through their list of
-// recordings) whose measurements are the simulator's recorded values. Over a card no on-line job
-// is offered.
+// recordings) whose measurements are the simulator's recorded values and whose events page lists
+// the recorded disturbances with their oscillograms. Over a card no on-line job is offered.
 #include "AnalysisJourney.h"
 #include "FakeNetworkUnits.h"
 #include "ScriptedRunWidgets.h"
@@ -456,6 +456,16 @@ private slots:
             return;
         VtlTest::screenshot(QStringLiteral("everymodel-analysis-") + serial);
         verifyRecordedVoltage();
+        if (QTest::currentTestFailed())
+            return;
+        // The day's dip, swell and interruption on the events page, each listed twice, and the
+        // waveform of the oscillograms recorded with them offered: as the R64 of the R35 family
+        // shows the same card.
+        int events = 0;
+        int waveforms = 0;
+        QVERIFY(VtlTest::shownEvents(&events, &waveforms));
+        QCOMPARE(events, 6);
+        QVERIFY2(waveforms > 0, "no event offers its waveform");
     }
 };
 

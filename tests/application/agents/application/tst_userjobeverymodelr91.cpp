@@ -6,7 +6,8 @@
 // a reader. Connect finds the meter; the jobs a Linux meter does not offer over these links (live
 // mode, the control window, the analyzer settings with its clock, the recording settings and the
 // data removal) stay disabled on the main window; Analysis reads the day the meter recorded into
-// an analysis, and the measurements it then shows are the simulator's recorded values, row by row.
+// an analysis, and the measurements it then shows are the simulator's recorded values, row by row,
+// and its events page the recorded disturbances with their oscillograms.
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimLinuxMeterCard.h"
@@ -315,6 +316,13 @@ private slots:
         QCOMPARE(messages.asked(),
                  earlierAnalysis ? (QList<int>{Message_OpenAnalysis, Message_SelectTypeOfData})
                                  : QList<int>{Message_SelectTypeOfData});
+        // The day's dip, swell and interruption on the events page, each listed twice, and the
+        // waveform of the oscillograms recorded with them offered, as for the R35 family.
+        int events = 0;
+        int waveforms = 0;
+        QVERIFY(VtlTest::shownEvents(&events, &waveforms));
+        QCOMPARE(events, 6);
+        QVERIFY2(waveforms > 0, "no event offers its waveform");
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+namespace Vtl15 {
+
+class Vtl15CeaArchiverTRVAR20;
+class Vtl15IeimArchImportStrategy;
+
+// The import steps the R35 family and the recording-folder models (the R57 line and the R91
+// meters) share: each reads the recording's files through the strategy's context (the point's
+// day folders or the recording folder its card layout names) and the settings stored by the
+// configuration step. Importer thread only.
+
+// The recording's RUV oscillograms ("O/D1", "O/M1", "O/B1"); Status_Ok without work when the
+// recording has none, Status_OperationError when its stored settings cannot be read.
+Status importRecordedOscillograms(Vtl15IeimArchImportStrategy& strategy);
+// The recording's PQR RMS records ("R/…").
+Status importRecordedRms(Vtl15IeimArchImportStrategy& strategy);
+// The recording's VOV events ("E/…" with their time indexes), each marked by whether an
+// oscillogram is stored at its begin and end.
+Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy);
+
+// The analyzer type of the archive's stored identity's model; -1 when the catalogue does not
+// know it.
+int recordedAnalyzerType(const Vtl15CeaArchiverTRVAR20& archive);
+
+} // namespace Vtl15
