@@ -7,6 +7,7 @@
 #include "SimModels.h"
 #include "SimNormFile.h"
 #include "SimR35Analyzer.h"
+#include "SimSecondLayoutCard.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelDescription.h"
@@ -218,7 +219,10 @@ bool SimCard::writeImage(const QString& folder, const SimR35Identity& identity, 
         ok = false;
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QString pointFolder = root.filePath(layout.pointFolder(point));
-        const QByteArray configuration = configurationBytes(point.number());
+        // The R43 line keeps its points in the second layout instead of a frame.
+        const QByteArray configuration = SimSecondLayoutCard::keepsSecondLayout(identity.model)
+            ? SimSecondLayoutCard::configurationBytes(point.number())
+            : configurationBytes(point.number());
         if (configuration.isEmpty())
             return false;
         ok =

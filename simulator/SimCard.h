@@ -15,7 +15,8 @@ namespace Vtl {
 
 // The memory card of a simulated R35-family analyzer as a folder (in mass-storage mode the card
 // is that folder): the identification file coded with the identity key and the log file at the
-// root, the folders POINT1 to POINT4 with their recording-configuration files and norm files (the
+// root, the folders POINT1 to POINT4 with their recording-configuration files (in the second point
+// layout for the R43 line, SimSecondLayoutCard) and norm files (the
 // built-in EN 50160 norm, SimNormFile), and recording files of given names and sizes. Every
 // byte follows from the identity and the seed: two cards of the same options are identical.
 class SimCard

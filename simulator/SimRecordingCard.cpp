@@ -7,6 +7,7 @@
 #include "SimLinuxMeterCard.h"
 #include "SimNormFile.h"
 #include "SimR26Recording.h"
+#include "SimSecondLayoutCard.h"
 
 #include "Clamps.h"
 #include "GroupSettings.h"
@@ -111,8 +112,16 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (normFile.isEmpty() || !isRecordedMains(mains))
         return false;
     const bool microinstallations = isMicroinstallationsNorm(norm);
-    QByteArray configuration = recordingConfiguration(true, mains, microinstallations,
-                                                      isIeee519Norm(norm), isNec22087Norm(norm));
+    // The point file as the model keeps it: the frame, or its second-layout image on the R43
+    // line's cards (whose flags hold the EN 50160 mode but none of the newer norms' modes: such
+    // a point records the user's aggregation only).
+    const auto pointFile = [&identity](const QByteArray& frame) {
+        return SimSecondLayoutCard::keepsSecondLayout(identity.model)
+            ? SimSecondLayoutCard::fromFrameFile(frame)
+            : frame;
+    };
+    QByteArray configuration = pointFile(recordingConfiguration(
+        true, mains, microinstallations, isIeee519Norm(norm), isNec22087Norm(norm)));
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
@@ -123,7 +132,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     // cards carry the norm's record.
     if (record.normColumns.isEmpty() || Vtl15::hasRecordingFolders(identity.model)) {
         // A model (or firmware) that keeps no norm record records the user's aggregation only.
-        configuration = recordingConfiguration(false, mains);
+        configuration = pointFile(recordingConfiguration(false, mains));
         record = SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
     }
     if (record.columns.isEmpty() || configuration.isEmpty())

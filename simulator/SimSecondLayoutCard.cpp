@@ -1,9 +1,12 @@
 #include "SimSecondLayoutCard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
+#include "PQCFrameInterpreter.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmsR35GroupBase.h"
+#include "Vtl15CmsR35Groups.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
 #include "Vtl15Frequency.h"
@@ -13,9 +16,89 @@
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 
+#include <exception>
+
 namespace Vtl {
 
 using namespace Vtl15;
+
+namespace {
+
+constexpr int kCrcBytes = 2;
+// The last codes of the layout's general and of its voltage and current averaging times.
+constexpr int kLastGeneralAveraging = 17;
+constexpr int kLastVoltageCurrentAveraging = 6;
+
+// The image of the record in the second layout, then its CRC; empty when it cannot be built.
+QByteArray secondLayoutFile(Vtl15CmsR35MeasurementPoint& record)
+{
+    QByteArray image;
+    if (Vtl15CssR35v2msMeasurementPoint_Entire(&record).serialize(image) != Status_Ok)
+        return QByteArray();
+    return image + Vtl15CmgR35CrcCalculator().calculate(image);
+}
+
+} // namespace
+
+bool SimSecondLayoutCard::keepsSecondLayout(const QString& model)
+{
+    return model == QLatin1String("OQT-R43") || model == QLatin1String("OQT-R69")
+        || model == QLatin1String("OQT-R82");
+}
+
+QByteArray SimSecondLayoutCard::fromFrameFile(const QByteArray& frameFile)
+{
+    using Config = OqtMeterRecordingConfiguration;
+    Vtl15CmsR35MeasurementPoint record;
+    Status read = Status_SizeInvalid;
+    try {
+        if (frameFile.size() > kCrcBytes)
+            read = Vtl::PQCFrameInterpreter(&record).deserialize(
+                frameFile.left(frameFile.size() - kCrcBytes));
+    } catch (const std::exception& error) {
+        qWarning() << "unable to read the recording configuration:" << error.what();
+        return QByteArray();
+    }
+    if (read != Status_Ok) {
+        qWarning() << "unable to read the recording configuration:" << statusToString(read);
+        return QByteArray();
+    }
+    Config& config = record.pointConfiguration();
+    const auto coded = [](Averaging averaging, int last) {
+        return int(averaging) >= 1 && int(averaging) <= last;
+    };
+    if (!coded(config.averagingTime(Config::ValueKind_General), kLastGeneralAveraging))
+        config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
+    for (const Config::ValueKind kind : {Config::ValueKind_Voltage, Config::ValueKind_Current}) {
+        if (!coded(config.averagingTime(kind), kLastVoltageCurrentAveraging))
+            config.setAveragingTime(kind, Averaging_200ms);
+    }
+    // The layout keeps what each group records, not the frame's longer threshold tables (more
+    // harmonic orders), nor its schedule: a fresh configuration's groups and intervals take the
+    // frame's choices.
+    const Config fresh;
+    Vtl15CmsR35Groups groups = fresh.groups();
+    for (const int id : groups.groupIds()) {
+        const Vtl15CmsR35GroupBase* recorded = config.groups().group(id);
+        if (recorded)
+            groups.group(id)->setParameterConfig(recorded->parameterConfig());
+    }
+    config.setGroups(groups);
+    for (const auto number :
+         {Vtl15CmgR35Consts::RegIntervalNumber_1, Vtl15CmgR35Consts::RegIntervalNumber_2,
+          Vtl15CmgR35Consts::RegIntervalNumber_3, Vtl15CmgR35Consts::RegIntervalNumber_4})
+        config.setRegistrationInterval(number, fresh.registrationInterval(number));
+    QByteArray file = secondLayoutFile(record);
+    if (file.isEmpty()) {
+        // The layout's flags code the EN 50160 modes only, not those of the newer norms: the
+        // point then registers without a norm.
+        config.configurationFlags().setEn50160(RegistrationStandardMode::Disabled);
+        file = secondLayoutFile(record);
+    }
+    if (file.isEmpty())
+        qWarning("unable to build the second-layout point of the recording configuration");
+    return file;
+}
 
 QByteArray SimSecondLayoutCard::configurationBytes(int point, quint8 nominalFrequency)
 {
@@ -30,12 +113,10 @@ QByteArray SimSecondLayoutCard::configurationBytes(int point, quint8 nominalFreq
     config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
     config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
     config.setNominalFrequency(Frequency(nominalFrequency));
-    QByteArray image;
-    if (Vtl15CssR35v2msMeasurementPoint_Entire(&record).serialize(image) != Status_Ok) {
+    const QByteArray file = secondLayoutFile(record);
+    if (file.isEmpty())
         qWarning() << "unable to build the second-layout point" << point;
-        return QByteArray();
-    }
-    return image + Vtl15CmgR35CrcCalculator().calculate(image);
+    return file;
 }
 
 bool SimSecondLayoutCard::generate(const QString& folder, const SimR35Identity& identity,

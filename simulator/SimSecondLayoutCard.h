@@ -16,6 +16,19 @@ public:
                          const QList<SimCard::File>& recordings,
                          const QByteArray& identityKey = QByteArray());
 
+    // Whether model keeps its points on its card in the second layout: the R43 line (OQT-R43,
+    // OQT-R69, OQT-R82), whose card session reads them so. Their analyzers keep the same files
+    // behind their links.
+    static bool keepsSecondLayout(const QString& model);
+
+    // A point's recording-configuration file (a frame and its CRC) as the second layout holds it,
+    // then the CRC: what the frame has that the layout carries (the point, the nominal values,
+    // clamps, averaging, flags and what each group records); the averaging times the frame
+    // leaves without a code of the layout become 10 min (general) and 200 ms (voltage,
+    // current), and a norm mode the layout has no code for (the newer norms') none. Empty with a
+    // warning when the frame does not read or the layout cannot hold it.
+    static QByteArray fromFrameFile(const QByteArray& frameFile);
+
     // The configuration file of a point (1 to 4) in the second point layout, then the CRC: the
     // point's number, 230 V wye with N, 10 min general and 200 ms voltage and current averaging
     // and the nominal frequency of the code (0 50 Hz, 1 60 Hz); empty when it cannot be built.

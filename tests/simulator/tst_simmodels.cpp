@@ -14,9 +14,11 @@
 #include "SimulatedR35Processor.h"
 #include "Vtl15CcfR35.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CefR43ConfigurationFile.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
@@ -215,6 +217,52 @@ private slots:
             QVERIFY2(folder.exists(name), qPrintable(name));
         QVERIFY(folder.exists(QStringLiteral("20260101")));
         QVERIFY(!QDir(card.path()).exists(layout->pointFolder(recording)));
+    }
+
+    // Every point file of the card the simulator writes at start, and point 1 of its recorded
+    // day, reads with the configuration file of the model's card session: a frame on the R35's
+    // and R64's cards, the second point layout on the R43 line's (whose session refuses a frame).
+    void pointFilesReadAsTheModelsCardSessionReadsThem_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("secondLayout");
+        // The norm the recorded point is evaluated against (the card's default when empty).
+        QTest::addColumn<QString>("norm");
+        QTest::newRow("R35") << QStringLiteral("OQT-R35") << false << QString();
+        QTest::newRow("R64") << QStringLiteral("OQT-R64") << false << QString();
+        QTest::newRow("R43") << QStringLiteral("OQT-R43") << true << QString();
+        QTest::newRow("R69") << QStringLiteral("OQT-R69") << true << QString();
+        QTest::newRow("R82") << QStringLiteral("OQT-R82") << true << QString();
+        // A norm mode the second layout has no code for: recorded without the norm.
+        QTest::newRow("R43, micro-installation norm")
+            << QStringLiteral("OQT-R43") << true << QStringLiteral("microinstallations_50kW.xml");
+    }
+    void pointFilesReadAsTheModelsCardSessionReadsThem()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, secondLayout);
+        QFETCH(QString, norm);
+        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+        SimR35Identity identity;
+        identity.model = model;
+        const Vtl15::Vtl15ImgDirTreeLayout* layout = SimCard::programLayout(model);
+        QVERIFY(layout);
+        Vtl15::Vtl15CefR35ConfigurationFile frameFile;
+        Vtl15::Vtl15CefR43ConfigurationFile secondLayoutFile;
+        Vtl15::Vtl15CefR35ConfigurationFile& reader = secondLayout ? secondLayoutFile : frameFile;
+        for (const bool recorded : {false, true}) {
+            QTemporaryDir card;
+            QVERIFY(SimCard::generate(card.path(), identity, 1, {}, key, layout));
+            if (recorded)
+                QVERIFY(SimRecordingCard::writeDays(card.path(), identity, key, QDate(2026, 1, 1),
+                                                    1, SimRecordingCard::kDefaultMains, norm));
+            for (const Vtl15::Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
+                Vtl15::Vtl15CmsR35MeasurementPoint record;
+                QCOMPARE(reader.readConfigurationFile(record, point, card.path(), *layout),
+                         Vtl15::Status_Ok);
+                QCOMPARE(record.pointNumber().number(), point.number());
+            }
+        }
     }
 
     void simulatedModelHandsOverItsData_data()

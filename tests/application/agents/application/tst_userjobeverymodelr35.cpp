@@ -4,7 +4,8 @@
 // Every model of the R35 protocol family does its day's jobs from the main window, over each
 // medium the simulator plays for it: an analyzer on a USB cable (a pseudo-terminal), one reached
 // over GSM or Wi-Fi at its address on loopback, one in range of the XR-9 radio receiver, the
-// registered simulated OQT-R69P, and the card of an OQT-R35, R35B or R35M in a reader. On a link
+// registered simulated OQT-R69P, and the card of each cabled model in a reader (the R43 line's
+// with its points in their second layout). On a link
 // the user connects, switches sleep mode and finds the analyzer keeping it and the screen opened
 // anew showing it, sets the analyzer's clock from the PC, watches the live voltage, and reads
 // point 1 into an analysis whose measurements are the simulator's recorded rows (the registered
@@ -515,12 +516,12 @@ private slots:
     }
     void byRadio() { doTheJobs(); }
 
-    // The cards of the R35 and its variants (the R43 line's cards keep their points in a layout
-    // of their own, which the simulator's cards do not yet carry).
+    // The cards of the R35 and its variants, and of the R43 line, whose card session reads the
+    // points in their second layout.
     void fromACardInAReader_data()
     {
         addColumns();
-        for (const QString& model : cabledModels().mid(0, 3))
+        for (const QString& model : cabledModels())
             QTest::addRow("%s card", qPrintable(model)) << model << int(Medium_Card);
     }
     void fromACardInAReader() { doTheJobs(); }

@@ -13,6 +13,8 @@
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CmimSqlImportContex.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
 
 #include "VtlTest.h"
 
@@ -61,6 +63,24 @@ bool writeAnalysisFile(const QString& path, const QByteArray& frame)
     return ok;
 }
 
+// A point file in the second layout (point 1, 10-minute general averaging) registering in mode,
+// followed by two CRC bytes (the import does not check them).
+QByteArray secondLayoutPoint(RegistrationStandardMode mode)
+{
+    using Config = OqtMeterRecordingConfiguration;
+    Vtl15CmsR35MeasurementPoint record;
+    record.setPointNumber(Vtl15CmgMeasurementPointNumber::fromNumber(1));
+    Config& config = record.pointConfiguration();
+    config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
+    config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
+    config.configurationFlags().setEn50160(mode);
+    QByteArray image;
+    if (Vtl15CssR35v2msMeasurementPoint_Entire(&record).serialize(image) != Status_Ok)
+        return QByteArray();
+    return image + QByteArray(2, '\0');
+}
+
 } // namespace
 
 class TestConfigurationImports : public QObject
@@ -75,20 +95,34 @@ private slots:
 
 void TestConfigurationImports::cardConfiguration_data()
 {
-    QTest::addColumn<int>("frameBytes");
+    QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<bool>("fastStream");
-    QTest::newRow("averaging mode 4 at byte 404") << 405 << true;
-    QTest::newRow("no averaging mode") << 404 << false;
+    QTest::addColumn<bool>("standard");
+    const auto filled = [](int size, char mode) {
+        QByteArray bytes(size, '\x11');
+        if (size > Vtl15CeimPQCConfiguration::kAveragingModeOffset)
+            bytes[Vtl15CeimPQCConfiguration::kAveragingModeOffset] = mode;
+        return bytes;
+    };
+    QTest::newRow("averaging mode 4 at byte 404") << filled(405, 4) << true << true;
+    QTest::newRow("no averaging mode") << filled(404, 4) << false << false;
+    QTest::newRow("revision 9 frame with its CRC") << filled(2024, 1) << false << true;
+    // The point files of the R43 line: the mode is in the point's flags, byte 404 lies within
+    // its groups.
+    QTest::newRow("second-layout point, EN 50160")
+        << secondLayoutPoint(RegistrationStandardMode::EN50160) << false << true;
+    QTest::newRow("second-layout point, user's aggregation only")
+        << secondLayoutPoint(RegistrationStandardMode::Disabled) << false << false;
+    QTest::newRow("layout 7 size that does not read") << filled(2002, 4) << false << false;
 }
 
 void TestConfigurationImports::cardConfiguration()
 {
-    QFETCH(int, frameBytes);
+    QFETCH(QByteArray, frame);
     QFETCH(bool, fastStream);
+    QFETCH(bool, standard);
+    QVERIFY(!frame.isEmpty());
     QTemporaryDir dir;
-    QByteArray frame(frameBytes, '\x11');
-    if (frameBytes > Vtl15CeimPQCConfiguration::kAveragingModeOffset)
-        frame[Vtl15CeimPQCConfiguration::kAveragingModeOffset] = 4;
     QVERIFY(writeFile(dir.filePath(QStringLiteral("card/POINT1/POINT1.PQC")), frame));
     Vtl15CeimRawArchive raw(dir.filePath(QStringLiteral("card")));
     const QString path = dir.filePath(QStringLiteral("out.trvar20"));
@@ -107,6 +141,7 @@ void TestConfigurationImports::cardConfiguration()
     QCOMPARE(archive.readEntry(configEntryName()), frame);
     QCOMPARE(archive.readEntry(metaConfigEntryName()).size(), 20);
     QCOMPARE(context.isFastStream(), fastStream);
+    QCOMPARE(context.isStandardAggregation(), standard);
     QCOMPARE(archive.close(), Status_Ok);
     const QMap<QString, int> types = VtlTest::archiveEntryTypes(path);
     QCOMPARE(types.value(configEntryName(), -1), 1);
