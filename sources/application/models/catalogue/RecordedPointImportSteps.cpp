@@ -13,6 +13,7 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
 #include "Vtl15IeimRawDataFeeder.h"
@@ -76,6 +77,16 @@ Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy)
             context.error(QStringLiteral("EMPTY_VOV"), 0);
         return Status_Ok;
     }
+    // Models without a time-zone step store no resynchronisations: no shifts then.
+    return importEventsOfRecording(
+        archive, context, *feeder, Vtl15CeimVOVEvents::RecordLayout_Version2,
+        Vtl15CeimAnalyzerLogScanner::timeShiftRanges(archive.readEntry(timeShiftEntryName())));
+}
+
+Status importEventsOfRecording(Vtl15CeaArchiverTRVAR20& archive, Vtl15ImimImportContex& context,
+                               Vtl15IeimRawDataFeeder& feeder, int layout,
+                               const Vtl15CmtDateTimeRangeSet& timeShifts)
+{
     Vtl15CpsMeasurementPoint point;
     Status status = readRecordedPointSettings(archive, point);
     if (status != Status_Ok)
@@ -93,15 +104,13 @@ Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy)
     settings.measures = point.event().checkedEventValueTypes(0);
     settings.passivePowerMethod = quint8(point.general().passivePowerMethod());
     settings.valueTypes.setOption(point.general().isNCurrentCalculationEnabled());
-    settings.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
-    // Models without a time-zone step store no resynchronisations: no shifts then.
-    settings.timeShifts =
-        Vtl15CeimAnalyzerLogScanner::timeShiftRanges(archive.readEntry(timeShiftEntryName()));
+    settings.layout = Vtl15CeimVOVEvents::RecordLayout(layout);
+    settings.timeShifts = timeShifts;
     const std::unique_ptr<Vtl15IestWaveformReader> oscillograms = importOscillogramsReader(archive);
     Vtl15CeimEventTimeWriter times(
         archive, Vtl15CmtDateTime(recording.begin().nanoseconds() / kDayNs * kDayNs));
     Vtl15CeimVOVEvents events(
-        archive, *feeder, *oscillograms, recording, settings,
+        archive, feeder, *oscillograms, recording, settings,
         [&context](const QString& kind, int size, int) { context.error(kind, quint64(size)); },
         &times);
     status = events.import();

@@ -5,7 +5,10 @@
 namespace Vtl15 {
 
 class Vtl15CeaArchiverTRVAR20;
+class Vtl15CmtDateTimeRangeSet;
 class Vtl15IeimArchImportStrategy;
+class Vtl15IeimRawDataFeeder;
+class Vtl15ImimImportContex;
 
 // The import steps the R35 family and the recording-folder models (the R57 line and the R91
 // meters) share: each reads the recording's files through the strategy's context (the point's
@@ -20,6 +23,12 @@ Status importRecordedRms(Vtl15IeimArchImportStrategy& strategy);
 // The recording's VOV events ("E/…" with their time indexes), each marked by whether an
 // oscillogram is stored at its begin and end.
 Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy);
+// The events feeder gives into archive (an analysis file's as a card's): the stored point's
+// settings and recorded range, records of the layout (Vtl15CeimVOVEvents::RecordLayout), each
+// shifted by the time shifts it falls into; their damage is told to the context.
+Status importEventsOfRecording(Vtl15CeaArchiverTRVAR20& archive, Vtl15ImimImportContex& context,
+                               Vtl15IeimRawDataFeeder& feeder, int layout,
+                               const Vtl15CmtDateTimeRangeSet& timeShifts);
 
 // The analyzer type of the archive's stored identity's model; -1 when the catalogue does not
 // know it.

@@ -2,8 +2,8 @@
 
 #include "ImportWaveformReaders.h"
 #include "PqaRecordedPoint.h"
+#include "RecordedPointImportSteps.h"
 #include "RecordedPointSettings.h"
-#include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimR26AnalysisAggregate.h"
 #include "Vtl15CeimR26AnalysisAnalyzer.h"
 #include "Vtl15CeimR26AnalysisConfiguration.h"
@@ -11,15 +11,14 @@
 #include "Vtl15CeimR26AnalysisOscillograms.h"
 #include "Vtl15CeimR26SqlVOVRawDataFeederFactory.h"
 #include "Vtl15CeimVOVEvents.h"
-#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15CmgR26kModuleId.h"
 #include "Vtl15CmgR26kxModuleId.h"
+#include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
 #include "Vtl15IeimRawDataFeeder.h"
-#include "Vtl15IestWaveformReader.h"
 
 #include <QtCore/QDebug>
 
@@ -27,7 +26,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 const char* const kEventKind = "VOV";
 
 } // namespace
@@ -149,35 +147,9 @@ Status Vtl15CeimR26AnalysisImportStrategy::importEvents()
                    << statusToString(Status_Analysis_DataError);
         return Status_Ok;
     }
-    Vtl15CpsMeasurementPoint point;
-    Status status = readRecordedPointSettings(m_archive, point);
-    if (status != Status_Ok)
-        return status;
-    Vtl15CmtDateTimeRange recording;
-    {
-        Vtl15CestMetaConfigReader meta(m_archive);
-        status = meta.attach();
-        if (status != Status_Ok)
-            return status;
-        recording = meta.readRange();
-    }
-
-    Vtl15CeimVOVEvents::Settings settings;
-    settings.measures = point.event().checkedEventValueTypes(0);
-    settings.passivePowerMethod = quint8(point.general().passivePowerMethod());
-    settings.valueTypes.setOption(point.general().isNCurrentCalculationEnabled());
-    settings.layout = Vtl15CeimVOVEvents::RecordLayout_Version1;
-    const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
-        importOscillogramsReader(m_archive);
-    Vtl15CeimEventTimeWriter times(
-        m_archive, Vtl15CmtDateTime(recording.begin().nanoseconds() / kDayNs * kDayNs));
-    Vtl15CeimVOVEvents events(
-        m_archive, *feeder, *oscillograms, recording, settings,
-        [this](const QString& kind, int size, int) { m_context.error(kind, quint64(size)); },
-        &times);
-    status = events.import();
-    const Status indexed = times.finish();
-    return status != Status_Ok ? status : indexed;
+    return importEventsOfRecording(m_archive, m_context, *feeder,
+                                   Vtl15CeimVOVEvents::RecordLayout_Version1,
+                                   Vtl15CmtDateTimeRangeSet());
 }
 
 Status Vtl15CeimR26AnalysisImportStrategy::importRMS()
