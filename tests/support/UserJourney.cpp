@@ -41,6 +41,7 @@ namespace {
 
 // The property the dialog runner reads the message number from.
 constexpr char kMessageIdProperty[] = "messageId";
+constexpr qint64 kSearchAgainMs = 1000;
 
 } // namespace
 
@@ -241,6 +242,22 @@ bool searchShown(const Vtl15::Vtl15CdcConnection* wizard)
         && !wizard->scanListPage()->isSearching();
 }
 
+bool searchListed(Vtl15::Vtl15CdcConnection* wizard, bool listed)
+{
+    if (!searchShown(wizard))
+        return false;
+    if (listed)
+        return true;
+    // A search that could not run (the last connection was still being closed) ends empty: the
+    // user searches again, once a second at most.
+    static QElapsedTimer lastAsked;
+    if (!lastAsked.isValid() || lastAsked.hasExpired(kSearchAgainMs)) {
+        lastAsked.start();
+        clickButton(wizard->scanListPage(), "toolButton_rescan");
+    }
+    return false;
+}
+
 bool connectFromMainWindow(const QString& serial, const QString& pin, int timeoutMs)
 {
     using Vtl15::Vtl15CdcConnection;
@@ -259,10 +276,8 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
     QList<UserSteps::Step> steps{
         {"the analyzer listed",
          [wizard, rowOf] {
-             if (!searchShown(wizard))
-                 return false;
-             const int row = rowOf();
-             if (row < 0)
+             const int row = searchShown(wizard) ? rowOf() : -1;
+             if (!searchListed(wizard, row >= 0))
                  return false;
              if (wizard->scanListPage()->list()->currentRow() != row)
                  wizard->scanListPage()->list()->setCurrentRow(row);

@@ -166,6 +166,10 @@ bool clickButton(QWidget* parent, const char* name);
 // The connection wizard shows its search, ended: the list the user chooses from is this exec's
 // (the hidden wizard still holds the last connection's rows).
 bool searchShown(const Vtl15::Vtl15CdcConnection* wizard);
+// The ended search shows the row the user looks for (listed): true. Shown without it, the user
+// asks for a new search (the scan gives up silently while the last connection is still being
+// closed), at most once a second; false until then.
+bool searchListed(Vtl15::Vtl15CdcConnection* wizard, bool listed);
 
 // Connects from the main window as the user does: Connect, the analyzer's row chosen once the
 // scan lists it, the PIN typed when the wizard asks for it (nothing when pin is empty), the

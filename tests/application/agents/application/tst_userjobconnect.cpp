@@ -74,7 +74,10 @@ private:
     VtlTest::UserSteps::Step chooseRow(const QString& serial)
     {
         return {"the analyzer listed",
-                [this, serial] { return VtlTest::searchShown(m_wizard) && rowOf(serial) >= 0; },
+                [this, serial] {
+                    return VtlTest::searchListed(
+                        m_wizard, VtlTest::searchShown(m_wizard) && rowOf(serial) >= 0);
+                },
                 [this, serial] {
                     m_wizard->scanListPage()->list()->setCurrentRow(rowOf(serial));
                     VtlTest::clickButton(m_wizard->scanListPage(), "toolButton_select");

@@ -180,7 +180,10 @@ private:
     {
         return {
             {"the analyzer listed",
-             [this] { return VtlTest::searchShown(m_wizard) && rowOf(m_serial) >= 0; },
+             [this] {
+                 return VtlTest::searchListed(
+                     m_wizard, VtlTest::searchShown(m_wizard) && rowOf(m_serial) >= 0);
+             },
              [this] {
                  shortenUploadWaits();
                  m_wizard->scanListPage()->list()->setCurrentRow(rowOf(m_serial));
