@@ -16,6 +16,7 @@
 
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
+#include "BenchRecordedDays.h"
 #include "CebBirchReader.h"
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
@@ -51,52 +52,13 @@
 namespace {
 
 using namespace Vtl15;
+using namespace VtlBench;
 using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
 
-constexpr int kYearDays = 365;
-const QDate kFirstDay(2025, 1, 1);
 // The standard point's schema, as the measurements preview reads it.
 constexpr int kPointStandard = 1;
 constexpr unsigned kScreenPixels = 1000;
 constexpr quint64 kDayNs = 24ull * 3600 * 1000000000;
-
-QByteArray identityKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-int recordedDays()
-{
-    bool ok = false;
-    const int days = qEnvironmentVariableIntValue("VTL_BENCH_DAYS", &ok);
-    return ok && days > 0 ? days : kYearDays;
-}
-
-Vtl15CmtDateTimeRange recordingRange(int days)
-{
-    return Vtl15CmtDateTimeRange(
-        Vtl15CmtDateTime::fromDate(kFirstDay.year(), kFirstDay.month(), kFirstDay.day()),
-        Vtl15CmtDateTime::fromQDateTime(QDateTime(kFirstDay.addDays(days), QTime(0, 0), Qt::UTC)));
-}
-
-Status runImport(const QString& source, const QString& archive, const Vtl15CmtDateTimeRange& range)
-{
-    Vtl15CeimImporterQThread thread(source, archive, range, 0, importStrategyFactoryForSource);
-    // Every notice's permit is handed back at once, as the progress dialog does.
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64, QString) { permit->release(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
-}
 
 // The imported recording of the simulator's card and the columns of its 10-minute rows, kept for
 // the run.

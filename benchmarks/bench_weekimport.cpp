@@ -9,6 +9,7 @@
 // a day and the week of 200-ms blocks (about 3 million blocks).
 
 #include "ArchiveEntryNames.h"
+#include "BenchRecordedDays.h"
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
 #include "OqtMeterRecordingConfiguration.h"
@@ -249,19 +250,7 @@ Status runImport(const QString& source, const QString& archive, int hours)
         Vtl15CmtDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(kFirstDayMs, Qt::UTC)),
         Vtl15CmtDateTime::fromQDateTime(
             QDateTime::fromMSecsSinceEpoch(kFirstDayMs + hours * kHourMs, Qt::UTC)));
-    Vtl15CeimImporterQThread thread(source, archive, range, 0, importStrategyFactoryForSource);
-    // Every notice's permit is handed back at once, as the progress dialog does.
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64, QString) { permit->release(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
+    return VtlBench::runImport(source, archive, range);
 }
 
 struct StoredArchive

@@ -9,6 +9,7 @@
 // run takes a month: importing the year takes about a minute).
 
 #include "ArchiveTableReaderSource.h"
+#include "BenchRecordedDays.h"
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
 #include "NormData.h"
@@ -45,48 +46,8 @@
 namespace {
 
 using namespace Vtl15;
+using namespace VtlBench;
 using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
-
-constexpr int kYearDays = 365;
-const QDate kFirstDay(2025, 1, 1);
-
-QByteArray identityKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-int recordedDays()
-{
-    bool ok = false;
-    const int days = qEnvironmentVariableIntValue("VTL_BENCH_DAYS", &ok);
-    return ok && days > 0 ? days : kYearDays;
-}
-
-Vtl15CmtDateTimeRange recordingRange(int days)
-{
-    return Vtl15CmtDateTimeRange(
-        Vtl15CmtDateTime::fromDate(kFirstDay.year(), kFirstDay.month(), kFirstDay.day()),
-        Vtl15CmtDateTime::fromQDateTime(QDateTime(kFirstDay.addDays(days), QTime(0, 0), Qt::UTC)));
-}
-
-Status runImport(const QString& source, const QString& archive, const Vtl15CmtDateTimeRange& range)
-{
-    Vtl15CeimImporterQThread thread(source, archive, range, 0, importStrategyFactoryForSource);
-    // Every notice's permit is handed back at once, as the progress dialog does.
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64, QString) { permit->release(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
-}
 
 // The imported recording of the simulator's card, kept for the run.
 struct Recording
