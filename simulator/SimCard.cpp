@@ -132,7 +132,7 @@ QByteArray SimCard::identificationBytes(const SimR35Identity& identity)
     Vtl15CmsR35IdentificationFile record;
     record.setAnalyzerInfo(SimR35Analyzer::infoOf(identity));
     record.setCode(Vtl15CmsR35Pin(identity.pin));
-    Vtl15CmsR35DiskQuotaGeometry geometry;
+    Vtl15CmsR35DiskQuotaSpecs geometry;
     geometry.setBytesPerCluster(SimR35Analyzer::kBytesPerCluster);
     geometry.setClusterCount(SimR35Analyzer::kClusterCount);
     Vtl15CmsR35DiskQuota quota;

@@ -6,6 +6,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmgVersion.h"
 
 #include <QtCore/QMutex>
@@ -124,7 +125,7 @@ bool unitHasLiveDataLayoutFirmware(const Vtl15CmgAnalyzerUnit& unit)
 bool unitR57UsesLiveDataLayout(const Vtl15CmgAnalyzerUnit& unit)
 {
     const QString model = unit.medium().module();
-    return (model == modelNameOqtR57() || model == modelNameHqzR57())
+    return (model == modelNameOqtR57() || model == Vtl15CmgHQZR57ModuleId::name())
         && unitHasLiveDataLayoutFirmware(unit);
 }
 

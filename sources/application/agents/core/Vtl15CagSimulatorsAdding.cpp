@@ -4,6 +4,7 @@
 #include "ModuleNames.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CmdFake.h"
 #include "Vtl15CmgAnalyzerAdditionalInfo.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 
@@ -42,9 +43,8 @@ void Vtl15CagSimulatorsAdding::addSimulator(Vtl15CagRegisteredDevices& devices,
 {
     const QString moduleId = moduleIdOf(module);
     const ModelRoles roles = modelRoles(moduleId);
-    Vtl15Imd descriptor(modelNameOf(module),
-                        simulatorSerial(roles.serialPattern, roles.serialLength), QString(),
-                        QString(), moduleId, QString(), Vtl15Imd::Medium_Undefined);
+    const Vtl15CmdFake descriptor(
+        modelNameOf(module), simulatorSerial(roles.serialPattern, roles.serialLength), moduleId);
     Vtl15CmgAnalyzerAdditionalInfo info;
     info.setItem(QStringLiteral("ip"), QHostAddress(QHostAddress::LocalHost).toString(), false);
     info.setItem(QStringLiteral("port"), QString::number(kSimulatorPort), false);

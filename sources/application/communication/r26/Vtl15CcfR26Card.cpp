@@ -38,7 +38,7 @@ constexpr double kPercent = 0.01;
 } // namespace
 
 Vtl15CcfR26Card::Vtl15CcfR26Card(std::shared_ptr<const Vtl15IefCardUnit> unit, QObject* parent)
-    : Vtl15Icf(parent)
+    : Vtl15IcfR26(parent)
     , m_unit(std::move(unit))
     , m_card(m_unit)
 {

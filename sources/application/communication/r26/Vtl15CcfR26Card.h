@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15CefRnxCardController.h"
-#include "Vtl15Icf.h"
+#include "Vtl15IcfR26.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class Vtl15IefFolderSizeFilter;
 // block reads, removal, the disk size (geometry and quotas from the identification file, the
 // points' use measured on the card) and the log update, all inside the card's folder tree. Runs
 // on the transfer commander's thread.
-class Vtl15CcfR26Card : public Vtl15Icf
+class Vtl15CcfR26Card : public Vtl15IcfR26
 {
     Q_OBJECT
 

@@ -62,7 +62,7 @@ constexpr quint8 kPointErased = 1;
 
 Vtl15CcfR26Telegram::Vtl15CcfR26Telegram(Vtl15IetR26Processor* processor, int blockSizeBytes,
                                          const Vtl15ImgDirTreeSpecs* layout, QObject* parent)
-    : Vtl15Icf(parent)
+    : Vtl15IcfR26(parent)
     , m_processor(processor != nullptr ? processor : Vtl15CetR26Processor::standard())
     , m_blockSizeBytes(blockSizeBytes)
     , m_layout(layout)
@@ -87,14 +87,7 @@ Status Vtl15CcfR26Telegram::transferBlockSize(int& bytes) const
         bytes = m_blockSizeBytes;
         return Status_Ok;
     }
-    const Vtl15ImtcCapabilities* capabilities = Vtl15CagTaskCommanderTransfer::capabilities(
-        Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
-    if (capabilities == nullptr || capabilities->fileBlockSize() <= 0) {
-        qWarning() << "unable to find capabilities for transfer";
-        return Status_NotFound;
-    }
-    bytes = capabilities->fileBlockSize();
-    return Status_Ok;
+    return Vtl15IcfR26::transferBlockSize(bytes);
 }
 
 const Vtl15ImgDirTreeSpecs* Vtl15CcfR26Telegram::layout() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15CmgVersion.h"
-#include "Vtl15Icf.h"
+#include "Vtl15IcfR26.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -22,7 +22,7 @@ class Vtl15ImgDirTreeSpecs;
 // answer, polled) or B ("Ff", then its progress "OR", polled, with the analyzer's state checked
 // before and after). Keeping the points' norm files through a format is refused until the norm
 // transfers exist, so a format never loses them.
-class Vtl15CcfR26Telegram : public Vtl15Icf
+class Vtl15CcfR26Telegram : public Vtl15IcfR26
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "LinuxMeterModelNames.h"
 #include "R35PointTelegrams.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CtsHQZR57MeasurementPointRead.h"
@@ -51,7 +52,7 @@ const Vtl15CmgMap<QString, ModelRow>& modelRows()
                                QStringLiteral("0.12")},
                               Chain_SixLayouts})
         << qMakePair(modelNameOqtR57(), ModelRow{singlePoint, Chain_R57})
-        << qMakePair(modelNameHqzR57(), ModelRow{singlePoint, Chain_HQZR57});
+        << qMakePair(Vtl15CmgHQZR57ModuleId::name(), ModelRow{singlePoint, Chain_HQZR57});
     return rows;
 }
 

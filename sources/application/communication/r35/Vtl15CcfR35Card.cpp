@@ -37,7 +37,7 @@ std::shared_ptr<const Vtl15IefCardUnit> presentOr(std::shared_ptr<const Vtl15Ief
 } // namespace
 
 Vtl15CcfR35Card::Vtl15CcfR35Card(std::shared_ptr<const Vtl15IefCardUnit> unit, QObject* parent)
-    : Vtl15Icf(parent)
+    : Vtl15IcfR35(parent)
     , m_unit(presentOr(std::move(unit)))
     , m_card(m_unit)
 {
@@ -88,7 +88,7 @@ Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
         return stored(operation, status);
 
     disk->reset();
-    const Vtl15CmsR35DiskQuotaGeometry& geometry = record.diskQuotaSpecs();
+    const Vtl15CmsR35DiskQuotaSpecs& geometry = record.diskQuotaSpecs();
     disk->setBlockSize(geometry.bytesPerCluster());
     disk->setBlockCount(geometry.clusterCount());
     const quint64 diskBytes = disk->diskSize();

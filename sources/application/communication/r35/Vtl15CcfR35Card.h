@@ -2,7 +2,7 @@
 
 #include "Vtl15CefR35IdentificationFile.h"
 #include "Vtl15CefRnxCardController.h"
-#include "Vtl15Icf.h"
+#include "Vtl15IcfR35.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class Vtl15IefFolderSizeFilter;
 // block reads, removal, the disk size (geometry and quotas from the identification file, the
 // points' use measured on the card) and the log update, all inside the card's folder tree.
 // Runs on the transfer commander's thread.
-class Vtl15CcfR35Card : public Vtl15Icf
+class Vtl15CcfR35Card : public Vtl15IcfR35
 {
     Q_OBJECT
 

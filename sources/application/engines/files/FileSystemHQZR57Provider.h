@@ -2,6 +2,7 @@
 
 #include "IFileSystemProvider.h"
 #include "LinuxMeterModelNames.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 
 namespace Vtl {
 
@@ -9,7 +10,7 @@ namespace Vtl {
 class FileSystemHQZR57Provider final : public IFileSystemProvider
 {
 public:
-    QString modelName() const override { return Vtl15::modelNameHqzR57(); }
+    QString modelName() const override { return Vtl15::Vtl15CmgHQZR57ModuleId::name(); }
 };
 
 } // namespace Vtl

@@ -8,12 +8,6 @@ const QString& modelNameOqtR57()
     return kName;
 }
 
-const QString& modelNameHqzR57()
-{
-    static const QString kName = QStringLiteral("HQZ-R57");
-    return kName;
-}
-
 const QString& modelNameDvxR91()
 {
     static const QString kName = QStringLiteral("DVX-R91");

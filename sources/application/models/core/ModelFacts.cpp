@@ -1,6 +1,7 @@
 #include "ModelFacts.h"
 
 #include "LinuxMeterModelNames.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmgR18ModuleId.h"
 
 #include <QtCore/QList>
@@ -19,7 +20,7 @@ const QList<FactsRow>& factsTable()
     static const QList<FactsRow> kRows = QList<FactsRow>()
         << FactsRow(Vtl15CmgR18ModuleId::name(), ModelFacts{false, false, true})
         << FactsRow(modelNameOqtR57(), ModelFacts{true, true, true})
-        << FactsRow(modelNameHqzR57(), ModelFacts{true, true, true})
+        << FactsRow(Vtl15CmgHQZR57ModuleId::name(), ModelFacts{true, true, true})
         << FactsRow(modelNameDvxR91(), ModelFacts{true, true, false})
         << FactsRow(modelNameDvxR91ps(), ModelFacts{true, false, false})
         << FactsRow(modelNameJmvR91(), ModelFacts{true, true, false});

@@ -1,7 +1,7 @@
 #include "Vtl15CssHQZR57msMeasurementPoint_Entire.h"
 
 #include "OqtMeterRecordingConfiguration.h"
-#include "Vtl15CssR57msPoint_Entire.h"
+#include "Vtl15CssHQZR57msPoint_Entire.h"
 
 namespace Vtl15 {
 
@@ -23,8 +23,7 @@ Status Vtl15CssHQZR57msMeasurementPoint_Entire::deserialize(const QByteArray& in
 std::unique_ptr<Vtl15CssR35msPoint_Entire> Vtl15CssHQZR57msMeasurementPoint_Entire::createBody(
     OqtMeterRecordingConfiguration* configuration) const
 {
-    // The twins share one body layout.
-    return std::make_unique<Vtl15CssR57msPoint_Entire>(configuration);
+    return std::make_unique<Vtl15CssHQZR57msPoint_Entire>(configuration);
 }
 
 void Vtl15CssHQZR57msMeasurementPoint_Entire::keepUncarried(

@@ -7,7 +7,7 @@ namespace Vtl15 {
 // Codec of the R57 point body (1744 bytes): layout 3 with a 256-byte name and the 32-bit flags
 // word. The registration intervals are written as in layout 3; on reading they are passed over
 // and the configuration keeps its own.
-class Vtl15CssR57msPoint_Entire final : public Vtl15CssR35v3msPoint_Entire
+class Vtl15CssR57msPoint_Entire : public Vtl15CssR35v3msPoint_Entire
 {
 public:
     static constexpr int kSizeBytes = 1744;

@@ -2,12 +2,12 @@
 
 #include "AnalyzerModelParts.h"
 #include "DatabasePageForms.h"
-#include "ListedAnalyzer.h"
 #include "ModuleLists.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
 #include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CmdFake.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IdgMessages.h"
@@ -140,7 +140,7 @@ void Vtl15CdbAddNew::reset()
 {
     const QString type =
         Vtl15CagPresenterConfiguration::instance()->configuration()->analyzer().type();
-    m_unit = Vtl15CmgAnalyzerUnit(listedDescriptor(QString(), QString(), type), QVariant(QString()),
+    m_unit = Vtl15CmgAnalyzerUnit(Vtl15CmdFake(QString(), QString(), type), QVariant(QString()),
                                   Vtl15CmtDateTime::fromQDate(QDate::currentDate()), false, 0, true,
                                   QString(), Vtl15CmgAnalyzerAdditionalInfo());
     showUnit();
@@ -162,7 +162,7 @@ void Vtl15CdbAddNew::showUnit()
 void Vtl15CdbAddNew::readFields()
 {
     m_unit = Vtl15CmgAnalyzerUnit(
-        listedDescriptor(m_unit.medium().name(), m_serial->text(), m_type->currentText()),
+        Vtl15CmdFake(m_unit.medium().name(), m_serial->text(), m_type->currentText()),
         m_unit.code(), Vtl15CmtDateTime::fromQDate(m_date->date()), m_autoPin->isChecked(),
         m_unit.simactive(), true, m_note->text(), m_unit.additionalInfo());
     showUnit();

@@ -564,7 +564,7 @@ void Vtl15CdrStandardChoice::buildButtons(QVBoxLayout* outer)
 
 void Vtl15CdrStandardChoice::applyIcons()
 {
-    const bool large = Vtl15CagScreenGeometry().isLargeScreen();
+    const bool large = Vtl15CagScreenGeometry().isHighResolution();
     m_accept->setIcon(QIcon(QLatin1String(kIconFolder) + (large ? QStringLiteral("hd_") : QString())
                             + QStringLiteral("icon_preview_norm_report.png")));
 }

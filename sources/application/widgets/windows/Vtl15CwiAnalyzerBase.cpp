@@ -504,7 +504,7 @@ void Vtl15CwiAnalyzerBase::updateIcons()
 {
     QString prefix;
     int size = kIconSizePx;
-    if (Vtl15CagScreenGeometry().isLargeScreen()) {
+    if (Vtl15CagScreenGeometry().isHighResolution()) {
         prefix = QStringLiteral("hd_");
         size = kLargeIconSizePx;
     }

@@ -55,13 +55,13 @@ public:
     int blocksPerRead = 3;
     bool massStorage = true;
 
-    bool allowsOnlineWork() const override { return true; }
-    int liveWaveformPeriods() const override { return 1; }
-    Wires liveWires(LiveModeVariant) const override { return Wires(); }
+    bool supportsOnlineOperations() const override { return true; }
+    int waveformResolution() const override { return 1; }
+    Wires liveModeWires(LiveModeVariant) const override { return Wires(); }
     int accessCodeLength() const override { return 3; }
     int blockSize() const override { return 4096; }
     int maxTelegramsPerPacket() const override { return blocksPerRead; }
-    bool showsEstablishmentProgress() const override { return false; }
+    bool reportsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return false; }
     bool supportsMassStorageSwitch() const override { return massStorage; }
     Vtl15Imd::Medium medium() const override { return linkMedium; }
@@ -197,8 +197,8 @@ protected:
                     m_inMassStorage = true;
                     // The analyzer's serial port goes away.
                     if (notifier != nullptr)
-                        emit notifier->signalDeviceChanged(Vtl15IesDeviceNotifier::Action_Removed,
-                                                           Vtl15IesDeviceNotifier::Type_SerialPort,
+                        emit notifier->signalDeviceChanged(Vtl15IesDeviceNotifier::Action_Removal,
+                                                           Vtl15IesDeviceNotifier::Type_Port,
                                                            usbUnit().medium().path());
                 }
                 break;

@@ -1,4 +1,4 @@
-#include "DayFileFeeder.h"
+#include "Vtl15CeimRawDataFeeder.h"
 
 #include "Vtl15ImimFeedReport.h"
 
@@ -12,19 +12,19 @@ constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 
 } // namespace
 
-DayFileFeeder::DayFileFeeder(Vtl15ImimFeedReport* report)
+Vtl15CeimRawDataFeeder::Vtl15CeimRawDataFeeder(Vtl15ImimFeedReport* report)
     : m_report(report)
 {
 }
 
-void DayFileFeeder::addDay(Vtl15CmtDateTime day, const QByteArray& bytes)
+void Vtl15CeimRawDataFeeder::addDay(Vtl15CmtDateTime day, const QByteArray& bytes)
 {
     m_days.append(
         Day{qint64(m_bytes.size()), Vtl15CmtDateTime(day.nanoseconds() / kDayNs * kDayNs)});
     m_bytes.append(bytes);
 }
 
-Status DayFileFeeder::next(quint32 n)
+Status Vtl15CeimRawDataFeeder::next(quint32 n)
 {
     if (m_report && m_report->isEndOfFeedForced())
         return Status_Terminated;
@@ -37,19 +37,19 @@ Status DayFileFeeder::next(quint32 n)
     return Status_Ok;
 }
 
-void DayFileFeeder::stepBack(quint32 n)
+void Vtl15CeimRawDataFeeder::stepBack(quint32 n)
 {
     m_position = std::max<qint64>(0, m_position - qint64(n));
 }
 
-const uchar* DayFileFeeder::current() const
+const uchar* Vtl15CeimRawDataFeeder::current() const
 {
     if (m_current < 0)
         return nullptr;
     return reinterpret_cast<const uchar*>(m_bytes.constData()) + m_current;
 }
 
-Vtl15CmtDateTime DayFileFeeder::currentDay() const
+Vtl15CmtDateTime Vtl15CeimRawDataFeeder::currentDay() const
 {
     // The last day file that starts at or before the current bytes.
     const auto it =

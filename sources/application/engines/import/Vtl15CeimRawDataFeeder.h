@@ -13,11 +13,11 @@ class Vtl15ImimFeedReport;
 // belonging to the day of its file. A record never needs to span two files, but may (the stream
 // is contiguous). Tells the report the bytes it fed and ends with Status_Terminated once the
 // report's end-of-feed flag is set.
-class DayFileFeeder final : public Vtl15IeimRawDataFeeder
+class Vtl15CeimRawDataFeeder final : public Vtl15IeimRawDataFeeder
 {
 public:
     // report may be null.
-    explicit DayFileFeeder(Vtl15ImimFeedReport* report = nullptr);
+    explicit Vtl15CeimRawDataFeeder(Vtl15ImimFeedReport* report = nullptr);
 
     // Appends a day file; day is any instant of its UTC day.
     void addDay(Vtl15CmtDateTime day, const QByteArray& bytes);

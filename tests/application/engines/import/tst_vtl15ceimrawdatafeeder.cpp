@@ -3,7 +3,7 @@
 // end-of-feed flag (false until forced, then true for good, one address for the report's life)
 // that ends the feeding, also when forced from another thread.
 
-#include "DayFileFeeder.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15ImimFeedReport.h"
 
 #include "VtlTest.h"
@@ -27,7 +27,7 @@ public:
 
 } // namespace
 
-class TestDayFileFeeder : public QObject
+class TestVtl15CeimRawDataFeeder : public QObject
 {
     Q_OBJECT
 
@@ -36,10 +36,10 @@ private slots:
     void endOfFeed();
 };
 
-void TestDayFileFeeder::piecesAndDays()
+void TestVtl15CeimRawDataFeeder::piecesAndDays()
 {
     CountingReport report;
-    DayFileFeeder feeder(&report);
+    Vtl15CeimRawDataFeeder feeder(&report);
     QVERIFY(!feeder.current());
     QVERIFY(feeder.list().isEmpty());
     // Any instant of the day names the day.
@@ -63,12 +63,12 @@ void TestDayFileFeeder::piecesAndDays()
     QCOMPARE(*feeder.current(), uchar('a'));
 }
 
-void TestDayFileFeeder::endOfFeed()
+void TestVtl15CeimRawDataFeeder::endOfFeed()
 {
     CountingReport report;
     const std::atomic_bool* flag = report.flagAddress();
     QVERIFY(!report.isEndOfFeedForced());
-    DayFileFeeder feeder(&report);
+    Vtl15CeimRawDataFeeder feeder(&report);
     feeder.addDay(kDay0, QByteArray(64, 'x'));
     QCOMPARE(feeder.next(8), Status_Ok);
 
@@ -84,5 +84,5 @@ void TestDayFileFeeder::endOfFeed()
     QCOMPARE(report.fed, quint64(8));
 }
 
-VTL_TEST_MAIN_CORE(TestDayFileFeeder)
-#include "tst_dayfilefeeder.moc"
+VTL_TEST_MAIN_CORE(TestVtl15CeimRawDataFeeder)
+#include "tst_vtl15ceimrawdatafeeder.moc"

@@ -1,22 +1,22 @@
-#include "Vtl15CssR35msDiskQuotaGeometry_Entire.h"
+#include "Vtl15CssR35msDiskQuotaSpecs_Entire.h"
 
 #include "R35GroupBytes.h"
-#include "Vtl15CmsR35DiskQuotaGeometry.h"
+#include "Vtl15CmsR35DiskQuotaSpecs.h"
 #include "Vtl15CssR35msDiskQuota_Entire.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
 
-Vtl15CssR35msDiskQuotaGeometry_Entire::Vtl15CssR35msDiskQuotaGeometry_Entire(
-    Vtl15CmsR35DiskQuotaGeometry* record)
+Vtl15CssR35msDiskQuotaSpecs_Entire::Vtl15CssR35msDiskQuotaSpecs_Entire(
+    Vtl15CmsR35DiskQuotaSpecs* record)
     : m_record(record)
 {
 }
 
-Vtl15CssR35msDiskQuotaGeometry_Entire::~Vtl15CssR35msDiskQuotaGeometry_Entire() = default;
+Vtl15CssR35msDiskQuotaSpecs_Entire::~Vtl15CssR35msDiskQuotaSpecs_Entire() = default;
 
-Status Vtl15CssR35msDiskQuotaGeometry_Entire::serialize(QByteArray& output)
+Status Vtl15CssR35msDiskQuotaSpecs_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
@@ -38,7 +38,7 @@ Status Vtl15CssR35msDiskQuotaGeometry_Entire::serialize(QByteArray& output)
     return Status_Ok;
 }
 
-Status Vtl15CssR35msDiskQuotaGeometry_Entire::deserialize(const QByteArray& input)
+Status Vtl15CssR35msDiskQuotaSpecs_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes) {
         qWarning() << "invalid size."

@@ -8,13 +8,13 @@ class QDebug;
 namespace Vtl15 {
 
 // The card geometry and the per-point quota as an R35-family identification file carries them.
-class Vtl15CmsR35DiskQuotaGeometry : public Vtl15ImsR35
+class Vtl15CmsR35DiskQuotaSpecs : public Vtl15ImsR35
 {
 public:
-    Vtl15CmsR35DiskQuotaGeometry() = default;
-    Vtl15CmsR35DiskQuotaGeometry(const Vtl15CmsR35DiskQuotaGeometry&) = default;
-    Vtl15CmsR35DiskQuotaGeometry& operator=(const Vtl15CmsR35DiskQuotaGeometry&) = default;
-    ~Vtl15CmsR35DiskQuotaGeometry() override;
+    Vtl15CmsR35DiskQuotaSpecs() = default;
+    Vtl15CmsR35DiskQuotaSpecs(const Vtl15CmsR35DiskQuotaSpecs&) = default;
+    Vtl15CmsR35DiskQuotaSpecs& operator=(const Vtl15CmsR35DiskQuotaSpecs&) = default;
+    ~Vtl15CmsR35DiskQuotaSpecs() override;
 
     quint32 bytesPerCluster() const { return m_bytesPerCluster; }
     void setBytesPerCluster(quint32 bytes) { m_bytesPerCluster = bytes; }
@@ -25,14 +25,12 @@ public:
     // In bytes, as a 64-bit product.
     quint64 diskSize() const { return quint64(m_bytesPerCluster) * m_clusterCount; }
 
-    friend bool operator==(const Vtl15CmsR35DiskQuotaGeometry& a,
-                           const Vtl15CmsR35DiskQuotaGeometry& b)
+    friend bool operator==(const Vtl15CmsR35DiskQuotaSpecs& a, const Vtl15CmsR35DiskQuotaSpecs& b)
     {
         return a.m_bytesPerCluster == b.m_bytesPerCluster && a.m_clusterCount == b.m_clusterCount
             && a.m_diskQuota == b.m_diskQuota;
     }
-    friend bool operator!=(const Vtl15CmsR35DiskQuotaGeometry& a,
-                           const Vtl15CmsR35DiskQuotaGeometry& b)
+    friend bool operator!=(const Vtl15CmsR35DiskQuotaSpecs& a, const Vtl15CmsR35DiskQuotaSpecs& b)
     {
         return !(a == b);
     }
@@ -43,6 +41,6 @@ private:
     Vtl15CmsR35DiskQuota m_diskQuota;
 };
 
-QDebug operator<<(QDebug debug, const Vtl15CmsR35DiskQuotaGeometry& record);
+QDebug operator<<(QDebug debug, const Vtl15CmsR35DiskQuotaSpecs& record);
 
 } // namespace Vtl15

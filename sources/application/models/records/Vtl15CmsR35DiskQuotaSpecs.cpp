@@ -1,15 +1,15 @@
-#include "Vtl15CmsR35DiskQuotaGeometry.h"
+#include "Vtl15CmsR35DiskQuotaSpecs.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
 
-Vtl15CmsR35DiskQuotaGeometry::~Vtl15CmsR35DiskQuotaGeometry() = default;
+Vtl15CmsR35DiskQuotaSpecs::~Vtl15CmsR35DiskQuotaSpecs() = default;
 
-QDebug operator<<(QDebug debug, const Vtl15CmsR35DiskQuotaGeometry& record)
+QDebug operator<<(QDebug debug, const Vtl15CmsR35DiskQuotaSpecs& record)
 {
     QDebugStateSaver saver(debug);
-    debug.noquote().nospace() << "[Vtl15::Vtl15CmsR35DiskQuotaGeometry]"
+    debug.noquote().nospace() << "[Vtl15::Vtl15CmsR35DiskQuotaSpecs]"
                               << "\nbytes per cluster:" << record.bytesPerCluster()
                               << "\ncluster count:    " << record.clusterCount()
                               << "\ndisk size:        " << record.diskSize() << "\n"
