@@ -1,21 +1,23 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
 // ctest-timeout: 300
-// The OQT-R26Kx on an RS-232 port does its jobs from the main window. Its line is a
-// pseudo-terminal that the system does not list as a serial port (and that carries no USB
-// identity, so the USB search cannot find it): the program offers it beside the system's ports
-// because the environment names it (VTL_SERIAL_PORTS). In the options the user switches the
-// serial medium on, ticks that port and the analyzer's line (115200 baud, no parity, one stop
-// bit, hardware flow control) on the serial port page and saves; the connection wizard's search
-// then finds the analyzer on that port. Over the RS-232 link the user switches sleep mode and
-// reads it back, sets the analyzer's clock to the PC's, watches the live 230 V and 50 Hz, and
-// reads point 1, whose recorded day is imported with its 144 rows as the simulator recorded
-// them. One program start serves all jobs.
+// The OQT-R26Kx on an RS-232 port does its jobs from the main window. Its line is a pseudo-terminal
+// that the system does not list as a serial port (and that carries no USB identity, so the USB
+// search cannot find it): the program offers it beside the system's ports because the environment
+// names it (VTL_SERIAL_PORTS). In the options the user switches the serial medium on, ticks that
+// port and the analyzer's line (115200 baud, no parity, one stop bit, hardware flow control) on the
+// serial port page and saves; the connection wizard's search then finds the analyzer on that port,
+// and the line that answered is remembered. Over the RS-232 link the user switches sleep mode and
+// reads it back, sets the analyzer's clock to the PC's, watches the live 230 V and 50 Hz, and reads
+// point 1, whose recorded day is imported with its 144 rows as the simulator recorded them. One
+// program start serves all jobs.
 #include "AnalysisJourney.h"
 #include "ModelJourney.h"
+#include "SimFaults.h"
 #include "SimModels.h"
 #include "SimR26Peer.h"
 #include "SimR26Settings.h"
+#include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
@@ -28,6 +30,8 @@
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpdSerial.h"
+#include "Vtl15CpdSerialPort.h"
+#include "Vtl15CpdSerialPortItem.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CplMeasurements.h"
 #include "Vtl15CwiConfiguration.h"
@@ -68,6 +72,11 @@ constexpr int kPollsMs = 8000;
 constexpr int kSerialPortRow = 1;
 // The boxes of the simulated analyzer's line on the serial port page.
 const char* const kLineBoxes[] = {"cb_115200", "cb_none", "cb_stop1", "cb_hardware"};
+
+int code(const char* letters)
+{
+    return Vtl::SimFault::r26CommandNumber(QByteArray(letters));
+}
 
 Vtl15CagUserInterface* ui()
 {
@@ -231,6 +240,24 @@ private slots:
     {
         m_simulator.reset();
         qunsetenv("VTL_SERIAL_PORTS");
+    }
+
+    // The search probes the ticked port with the ticked line: the analyzer is asked for its
+    // port settings ("OU") before anything else, and the line that answered is remembered for
+    // the port.
+    void searchFindsTheAnalyzerOnItsLine()
+    {
+        const int questions = m_simulator->counter()->count(code("OU"));
+        QVERIFY(connectOverRs232());
+        QVERIFY(m_simulator->counter()->count(code("OU")) > questions);
+        Vtl15CpdSerialPortItem remembered;
+        QVERIFY(Vtl15CagPresenterMedia::instance()->media()->serialPort().find(
+            m_simulator->endpoint(), remembered));
+        QCOMPARE(remembered,
+                 Vtl15CpdSerialPortItem(m_simulator->endpoint(), QSerialPort::Baud115200,
+                                        QSerialPort::NoParity, QSerialPort::HardwareControl,
+                                        QSerialPort::OneStop));
+        QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 
     // Sleep mode switched on the page is one write the analyzer confirms and keeps; the screen
