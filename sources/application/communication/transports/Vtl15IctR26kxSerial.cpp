@@ -8,6 +8,7 @@
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CegMutexTryLocker.h"
+#include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15CpdSerialPort.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
 #include "Vtl15CtcR26kxPortSettingsGet.h"
@@ -19,7 +20,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtSerialPort/QSerialPort>
-#include <QtSerialPort/QSerialPortInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -45,10 +45,9 @@ Vtl15CmtsSettings Vtl15IctR26kxSerial::portSettings() const
 
 Status Vtl15IctR26kxSerial::portNames(QStringList& ports)
 {
-    ports.clear();
-    const auto infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : infos)
-        ports.append(info.portName());
+    // The system's ports and the serial devices configured beside them (a pseudo-terminal is
+    // not among the system's).
+    ports = Vtl15CesSerialEnumerator::ports();
     return Status_Ok;
 }
 

@@ -10,6 +10,7 @@
 // 1's recorded day is read and imported, and the analysis shows the voltages and the frequency the
 // simulator recorded. One program start serves all rows.
 #include "AnalysisJourney.h"
+#include "ModelJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
 #include "SimR26Peer.h"
@@ -78,7 +79,6 @@ constexpr quint16 kPin = 123;
 // The day every analyzer has recorded on point 1, in 10-minute rows.
 const QDate kRecordedDay(2026, 1, 1);
 constexpr int kRowsOfTheDay = 144;
-constexpr qint64 kRowMs = 600000;
 constexpr int kJobTimeoutMs = 120000;
 // The analyzers keep whole seconds, and the time set takes its way over the link.
 constexpr qint64 kClockToleranceMs = 1500;
@@ -118,51 +118,6 @@ void addRows(bool withCards)
     }
     QTest::newRow("OQT-R26Kx over TCP") << kNetworkModel << int(Medium_Network);
     QTest::newRow("OQT-R18P registered over TCP") << kRegisteredModel << int(Medium_Registered);
-}
-
-// The mean RMS voltages of the three phases and the frequency of each 10-minute row, as the
-// simulator recorded them; an empty text when they match, else the first difference.
-QString recordedRowsDiffer(const Vtl15CmstAggregateQTableModel* table)
-{
-    if (!table)
-        return QStringLiteral("no measurements table");
-    if (table->rowCount() != kRowsOfTheDay)
-        return QStringLiteral("%1 rows instead of %2").arg(table->rowCount()).arg(kRowsOfTheDay);
-    const Vtl::SimRecordingSignal signal = Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);
-    const qint64 midnight = QDateTime(kRecordedDay, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-    int voltages = 0;
-    int frequencies = 0;
-    for (int column = 1; column < table->columnCount(); ++column) {
-        const Vtl15CmstAggregateQTableModel::ColumnValueType shown =
-            table->valueTypeOfColumn(column);
-        const Vtl15CmgValueType& type = shown.first;
-        const int phase = int(type.channel());
-        const bool voltage = type.measureType() == MTVoltage && phase >= MeasureChannel_L1N
-            && phase <= MeasureChannel_L3N;
-        const bool frequency = type.measureType() == MTVoltageFreq;
-        // The mean of the period, not its least or largest value.
-        if (shown.second != Averaging_10min || type.value() == Vtl15CmgValueType::kValueMinimum
-            || type.value() == Vtl15CmgValueType::kValueMaximum || (!voltage && !frequency))
-            continue;
-        (voltage ? voltages : frequencies) += 1;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const qint64 from = midnight + row * kRowMs;
-            const double expected = voltage ? signal.meanVoltsRms(phase, from, from + kRowMs)
-                                            : Vtl::SimRecordingSignal::kFrequencyHz;
-            const QString text = table->data(table->index(row, column)).toString().trimmed();
-            bool ok = false;
-            const double value = QLocale().toDouble(text, &ok);
-            if (!ok || qAbs(value - expected) >= 0.006)
-                return QStringLiteral("row %1, column %2: %3 instead of %4")
-                    .arg(row)
-                    .arg(column)
-                    .arg(text)
-                    .arg(expected);
-        }
-    }
-    if (voltages != 3 || frequencies != 1)
-        return QStringLiteral("%1 voltage and %2 frequency columns").arg(voltages).arg(frequencies);
-    return QString();
 }
 
 } // namespace
@@ -272,52 +227,6 @@ private:
                                                                           : QString::number(kPin));
     }
 
-    // Analyzer settings from the main window, once its time-and-security page has read the
-    // analyzer and shows its clock.
-    static Vtl15CwvasTimeSecurity* openAnalyzerSettings()
-    {
-        ui()->mainWindow()->action(QStringLiteral("actionAnalyzerSettings"))->trigger();
-        if (!QTest::qWaitFor([] { return VtlTest::shownAnalyzerSettings() != nullptr; },
-                             VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        Vtl15CwvasTimeSecurity* page = VtlTest::shownAnalyzerSettings()->pageTimeSecurity();
-        auto* shown = page->findChild<QLabel*>(QStringLiteral("analyzer_date"));
-        if (!QTest::qWaitFor(
-                [page, shown] {
-                    return page->isVisible() && page->pendingTaskIds().isEmpty() && shown
-                        && !shown->text().isEmpty();
-                },
-                VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        return page;
-    }
-
-    // The measurements of the shown analysis in the user's aggregation; null when the table
-    // stays empty.
-    static Vtl15CwvMeasurementsPreview* showUserMeasurements()
-    {
-        QAbstractButton* measurements =
-            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
-        if (!measurements)
-            return nullptr;
-        QTest::mouseClick(measurements, Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
-                             VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        QAbstractButton* userData =
-            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
-        if (!userData)
-            return nullptr;
-        QTest::mouseClick(userData, Qt::LeftButton);
-        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        if (!table
-            || !QTest::qWaitFor(
-                [table] { return table->model() && table->model()->rowCount() > 0; },
-                VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        return ScriptedRunWidgets::measurementsPreview();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -365,7 +274,7 @@ private slots:
         QFETCH(int, medium);
         VtlTest::MessageAnswers messages;
         QVERIFY(connectTo(model, medium));
-        Vtl15CwvasTimeSecurity* page = openAnalyzerSettings();
+        Vtl15CwvasTimeSecurity* page = VtlTest::openTimeAndSecurityPage();
         QVERIFY(page);
         auto* sleep = page->findChild<QCheckBox*>(QStringLiteral("checkBox_sleepMode"));
         QVERIFY(sleep);
@@ -377,7 +286,7 @@ private slots:
         QCOMPARE(storedSleepMode(model, medium), !before);
         QVERIFY(VtlTest::closeAnalyzerSettings());
 
-        page = openAnalyzerSettings();
+        page = VtlTest::openTimeAndSecurityPage();
         QVERIFY(page);
         QCOMPARE(page->findChild<QCheckBox*>(QStringLiteral("checkBox_sleepMode"))->isChecked(),
                  !before);
@@ -394,7 +303,7 @@ private slots:
         putClockAhead(model, medium, -kClockBehindSecs);
         VtlTest::MessageAnswers messages;
         QVERIFY(connectTo(model, medium));
-        Vtl15CwvasTimeSecurity* page = openAnalyzerSettings();
+        Vtl15CwvasTimeSecurity* page = VtlTest::openTimeAndSecurityPage();
         QVERIFY(page);
         QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("toolButton_systemTime")),
                           Qt::LeftButton);
@@ -456,9 +365,10 @@ private slots:
             + QString::number(medium)
             + (isR26(model) ? QStringLiteral(".oqtR26") : QStringLiteral(".oqtR18"));
         QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
-        Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
+        Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
         QVERIFY(preview);
-        const QString differs = recordedRowsDiffer(preview->tableModel());
+        const QString differs =
+            VtlTest::recordedRowsDiffer(preview->tableModel(), kRecordedDay, kRowsOfTheDay);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }

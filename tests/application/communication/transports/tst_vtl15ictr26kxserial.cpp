@@ -5,6 +5,7 @@
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15IctR26kxSerial.h"
 #include "VtlTest.h"
@@ -220,6 +221,21 @@ private slots:
         transport.setScanSettings({line(QSerialPort::Baud115200, QSerialPort::NoParity)});
         QVERIFY(transport.analyzers().empty());
         QCOMPARE(m_simulator->counter()->count(code("OU")), 0);
+    }
+
+    // The analyzer's pseudo-terminal is not among the system's ports: the link finds it among
+    // the ports present once the environment names it, as the options' port list does.
+    void portsPresentTakeTheConfiguredDevices()
+    {
+        QVERIFY(startSimulator());
+        Transport transport;
+        QStringList ports;
+        QCOMPARE(transport.portNames(ports), Status_Ok);
+        QVERIFY(!ports.contains(m_simulator->endpoint()));
+        qputenv("VTL_SERIAL_PORTS", m_simulator->endpoint().toUtf8());
+        QCOMPARE(transport.portNames(ports), Status_Ok);
+        qunsetenv("VTL_SERIAL_PORTS");
+        QCOMPARE(ports, Vtl15CesSerialEnumerator::ports() << m_simulator->endpoint());
     }
 
     void exchanges_data()

@@ -8,7 +8,9 @@
 #include "Vtl15Cpd.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -105,6 +107,7 @@ private slots:
         EditedConfigurationSource::setInstalled(nullptr);
         m_page.reset();
         Vtl15CesSerialEnumerator::setPortLister(nullptr);
+        qunsetenv("VTL_SERIAL_PORTS");
     }
 
     void formIsBuiltOnTheFirstShow()
@@ -266,6 +269,30 @@ private slots:
         g_ports.clear();
         m_page->serialPage()->slotRescanPorts();
         QVERIFY(portBoxTexts().isEmpty());
+    }
+
+    // A serial device the environment names (a pseudo-terminal the system does not list) is
+    // offered after the listed ports and is ticked into the scan's ports like them; gone, the
+    // next rescan no longer offers it.
+    void configuredDeviceIsOfferedAfterTheListedPorts()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString device = folder.filePath(QStringLiteral("pts7"));
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("VTL_SERIAL_PORTS", device.toUtf8());
+        showSerialPage();
+        QCOMPARE(portBoxTexts(), (QStringList{"COM1", "COM3", device}));
+        portBox(device)->click();
+        portBox("COM1")->click();
+        QCOMPARE(serial().ports(), (QStringList{device, "COM1"}));
+        QVERIFY(file.remove());
+        m_page->findChild<QToolButton*>("tb_rescan")->click();
+        qunsetenv("VTL_SERIAL_PORTS");
+        QCOMPARE(portBoxTexts(), (QStringList{"COM1", "COM3"}));
+        QCOMPARE(serial().ports(), (QStringList{device, "COM1"}));
     }
 
     // One rule for the four value lists: a ticked value is appended once, an unticked one removed.
