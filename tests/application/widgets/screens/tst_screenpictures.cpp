@@ -328,8 +328,11 @@ private slots:
         QTest::newRow("splash") << Vtl15CwsStartup::picturePath(QLocale::Germany)
                                 << QSize(Vtl15CwsStartup::kWidthPx, Vtl15CwsStartup::kHeightPx);
         QTest::newRow("message") << ":/pixmaps/dialogs/generals/attention.png" << QSize(64, 64);
-        QTest::newRow("tree icon")
-            << Vtl15CwgConfigurationMenu::pointIconFile(1, 0) << QSize(24, 24);
+        QTest::newRow("configuration tree point")
+            << Vtl15CwgConfigurationMenu::pointIconFile(1, 0) << QSize(32, 32);
+        QTest::newRow("tab icon")
+            << ":/pixmaps/modules/configuration/menu/tabs/tab_icon_harmonics_voltage.png"
+            << QSize(24, 24);
         QTest::newRow("table icon")
             << ":/pixmaps/modules/analysis/table/icon_analyze_measurement_table_events.png"
             << QSize(16, 16);
