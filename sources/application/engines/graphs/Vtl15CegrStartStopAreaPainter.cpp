@@ -1,5 +1,6 @@
 #include "Vtl15CegrStartStopAreaPainter.h"
 
+#include "ScreenPictures.h"
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrStartStopArea.h"
@@ -34,15 +35,12 @@ QRectF withLeft(const QRectF& box, double left, double width)
     return {left, box.y(), width, box.height()};
 }
 
-// The label background: the image stretched into the box, or, where the image is not among
-// the resources, a plain orange box of the same colour.
+// The label background: the picture stretched into the box.
 void drawLabelBackground(QPainter* painter, const QRect& box)
 {
+    registerScreenPictures();
     static const QPixmap image(QString::fromLatin1(kLabelImage));
-    if (image.isNull())
-        painter->fillRect(box, QColor(255, 128, 0));
-    else
-        painter->drawPixmap(box, image);
+    painter->drawPixmap(box, image);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Vtl15CmstEventsQTableModel.h"
 
+#include "ScreenPictures.h"
 #include "Vtl15CegColorModifier.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CpaPlotEvent.h"
@@ -188,6 +189,7 @@ QStringList Vtl15CmstEventsQTableModel::statusPixmapPaths(quint8 flags)
 
 QPixmap Vtl15CmstEventsQTableModel::statusPixmap(quint8 flags)
 {
+    registerScreenPictures();
     QVector<QPixmap> parts;
     int width = 0;
     int height = 0;

@@ -1,5 +1,6 @@
 #include "Vtl15CmstAggregateQTableModel.h"
 
+#include "ScreenPictures.h"
 #include "Vtl15CegColorModifier.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
@@ -168,6 +169,7 @@ QVariant Vtl15CmstAggregateQTableModel::decoration(int row) const
     const QStringList paths = iconPathsOfRow(row);
     if (paths.isEmpty())
         return QVariant();
+    registerScreenPictures();
     QList<QPixmap> icons;
     int width = 0;
     int height = 0;

@@ -10,6 +10,7 @@
 #include "NormTracker.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "ReadRemoteSettingsTelegram.h"
+#include "ScreenPictures.h"
 #include "ScreensLogging.h"
 #include "StandardSettingsUpdateDialog.h"
 #include "StartupUpdateCheck.h"
@@ -408,6 +409,7 @@ void Vtl15CwsMain::setUp()
     if (m_mdiArea)
         return;
     initMainWindowPictures();
+    registerScreenPictures();
     resize(1254, 767);
     setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     // The work area's picture and logo show through the transparent MDI area.

@@ -1,10 +1,9 @@
 #include "Vtl15CwsStartup.h"
 
-#include "VersionTexts.h"
+#include "ScreenPictures.h"
 
 #include <QtGui/QBitmap>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QSpacerItem>
@@ -15,20 +14,6 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kBarStretch = 15;
-
-// Stands in for the picture when the resources hold none: the program's title on its colour.
-QPixmap drawnPicture()
-{
-    QPixmap picture(Vtl15CwsStartup::kWidthPx, Vtl15CwsStartup::kHeightPx);
-    picture.fill(QColor(0x20, 0x2a, 0x3a));
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(28);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, applicationTitle());
-    return picture;
-}
 
 } // namespace
 
@@ -60,13 +45,10 @@ Vtl15CwsStartup::Vtl15CwsStartup()
     m_bar->setFixedHeight(kBarHeightPx);
     column->addWidget(m_bar);
 
-    const QImage image(picturePath(QLocale::system().country()));
-    if (image.isNull()) {
-        // The drawn picture fills its whole rectangle: there is no outline to mask.
-        setPixmap(drawnPicture());
+    registerScreenPictures();
+    const QPixmap picture = QPixmap::fromImage(QImage(picturePath(QLocale::system().country())));
+    if (picture.isNull())
         return;
-    }
-    const QPixmap picture = QPixmap::fromImage(image);
     setPixmap(picture);
     setMask(picture.createHeuristicMask(true));
 }

@@ -77,7 +77,7 @@ private slots:
 
     // The first installed module whose strategies accept the source; a module without
     // strategies is not asked.
-    void moduleForImport_data()
+    void moduleForImportSource_data()
     {
         QTest::addColumn<bool>("r18Strategies");
         QTest::addColumn<QString>("source");

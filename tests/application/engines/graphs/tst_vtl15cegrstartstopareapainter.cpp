@@ -114,8 +114,15 @@ private slots:
         QVERIFY(inside.red() == 255 && inside.green() > 200 && inside.blue() > 180
                 && inside.blue() < 255);
         QCOMPARE(image.pixelColor(160, 60), QColor(Qt::white));
-        // The label box above the plot.
-        QCOMPARE(image.pixelColor(52, 15), QColor(255, 128, 0));
+        // The label box above the plot shows its picture: orange, lighter at the top than at
+        // the foot (a flat box would be one colour).
+        const QColor top = image.pixelColor(52, 14);
+        const QColor foot = image.pixelColor(52, 27);
+        QCOMPARE(top.red(), 255);
+        QCOMPARE(foot.red(), 255);
+        QVERIFY2(top.green() > foot.green() + 20,
+                 qPrintable(QStringLiteral("%1 %2").arg(top.name(), foot.name())));
+        QVERIFY(foot.green() > 100 && foot.blue() < 60);
         QCOMPARE(image.pixelColor(52, 5), QColor(Qt::white));
     }
 };

@@ -60,12 +60,12 @@ public:
         }
         return Status_Ok;
     }
-    Status currentDirectory(QString& current) override
+    Status currentDirectoryPrint(QString& current) override
     {
         current = path;
         return Status_Ok;
     }
-    Status changeDirectory(const QString& name) override
+    Status currentDirectoryChange(const QString& name) override
     {
         ++changes;
         const QString next = (path == QLatin1String("/") ? path : path + QLatin1Char('/')) + name;
@@ -74,7 +74,7 @@ public:
         path = next;
         return Status_Ok;
     }
-    Status changeDirectoryTo(int identifier) override
+    Status currentDirectoryChange(int identifier) override
     {
         ++changes;
         path = identifier == 1 && path.lastIndexOf(QLatin1Char('/')) > 0
@@ -82,7 +82,7 @@ public:
             : QStringLiteral("/");
         return Status_Ok;
     }
-    Status writeFileBlock(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status writeFileChunk(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
                           qint64 size) override
     {
         ++writes;
@@ -90,7 +90,7 @@ public:
         file = file.left(int(offset)) + data.left(int(size));
         return Status_Ok;
     }
-    Status readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
                          qint64 size) override
     {
         QByteArray data = folders[path].value(key(name)).mid(int(offset), int(size));

@@ -1,9 +1,12 @@
 // ctest-labels: gui
 // The start-up splash: its picture chosen by the system's country, the frameless window of its
-// size with the empty progress bar along its foot.
+// size with the empty progress bar along its foot; each country's picture loads.
 #include "Vtl15CwsStartup.h"
 #include "VtlTest.h"
 
+#include <QtGui/QBitmap>
+#include <QtGui/QImage>
+#include <QtGui/QRegion>
 #include <QtWidgets/QProgressBar>
 
 using Vtl15::Vtl15CwsStartup;
@@ -29,6 +32,11 @@ private slots:
         QFETCH(int, country);
         QFETCH(QString, path);
         QCOMPARE(Vtl15CwsStartup::picturePath(QLocale::Country(country)), path);
+        Vtl15CwsStartup splash; // registers the pictures
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(Vtl15CwsStartup::kWidthPx, Vtl15CwsStartup::kHeightPx));
+        // A clear corner, so the heuristic mask has an outline to follow.
+        QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
     }
 
     void framelessWithItsBar()
@@ -36,7 +44,12 @@ private slots:
         Vtl15CwsStartup splash;
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(splash.windowTitle(), QString("Startup splash screen"));
-        QVERIFY(!splash.pixmap().isNull());
+        // The picture of the name, its rounded corners left out of the window by the mask.
+        const QPixmap picture = splash.pixmap();
+        QCOMPARE(picture.size(), QSize(Vtl15CwsStartup::kWidthPx, Vtl15CwsStartup::kHeightPx));
+        QVERIFY(!splash.mask().isEmpty());
+        QVERIFY(!splash.mask().contains(QPoint(0, 0)));
+        QVERIFY(splash.mask().contains(QPoint(splash.width() / 2, splash.height() / 2)));
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QProgressBar* bar = splash.progressBar();
