@@ -5,12 +5,15 @@
 // and imported without a notice of invalid records; the measurements the analysis window then
 // shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
 // card and the OQT-R26 on its cable are read; the OQT-R26's recording shows its flicker Pst and
-// its two-hour Plt beside the voltages and the frequency.
+// its two-hour Plt beside the voltages and the frequency. A saved recording opens again with Open
+// and through the start window's "Open data file".
 #include "AnalysisJourney.h"
+#include "DescriptiveButton.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
+#include "StartupWindowDialog.h"
 #include "UserJourney.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -36,6 +39,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -313,23 +317,52 @@ private slots:
 
     // The saved recording opened again from the disk with Open: the rows it shows are those the
     // simulator recorded. The OQT-R35's comes last, for the export and reports after it.
+    // The second OQT-R26 row takes the way in of the start window: Startup window, then its
+    // "Open data file".
     void openSavedRecording_data()
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("flicker");
-        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26") << true;
-        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35") << false;
+        QTest::addColumn<bool>("fromStartWindow");
+        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26") << true << false;
+        QTest::newRow("OQT-R26 from the start window")
+            << QStringLiteral("site.oqtR26") << true << true;
+        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35") << false << false;
     }
     void openSavedRecording()
     {
         QFETCH(QString, saved);
         QFETCH(bool, flicker);
+        QFETCH(bool, fromStartWindow);
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
         files.choose(m_program.home() + QLatin1Char('/') + saved);
         const QList<int> questions = giveUpQuestion(Message_OpenNewAnalysisFile);
-        window()->action(QStringLiteral("actionOpen"))->trigger();
+        if (fromStartWindow) {
+            VtlTest::UserSteps steps(
+                {{"the start window",
+                  [] {
+                      return qobject_cast<Vtl::StartupWindowDialog*>(
+                                 QApplication::activeModalWidget())
+                          != nullptr;
+                  },
+                  [] {
+                      for (auto* button : QApplication::activeModalWidget()
+                                              ->findChildren<Vtl::DescriptiveButton*>()) {
+                          if (button->title() == QLatin1String("Open data file")) {
+                              QTest::mouseClick(button, Qt::LeftButton);
+                              return;
+                          }
+                      }
+                  }}});
+            window()->action(QStringLiteral("actionQuickStart"))->trigger();
+            QVERIFY2(steps.finished(), qPrintable(steps.waitedFor()));
+            QVERIFY(!VtlTest::shownWindow<Vtl::StartupWindowDialog>());
+        } else {
+            window()->action(QStringLiteral("actionOpen"))->trigger();
+        }
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+        QVERIFY(screen);
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
                                   VtlTest::kWaitTimeoutMs);
         importShownRecording(screen);
