@@ -1,9 +1,9 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
 // Reading a day's recording from an analyzer into an analysis, as the user takes it from the main
-// window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
-// and imported without a notice of invalid records; the measurements the analysis window then
-// shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
+// window: Connect, Analysis, point 1 chosen and read (the import window beside the download), the
+// recorded period chosen on the timeline and imported without a notice of invalid records; the
+// measurements the analysis window then shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
 // card and the OQT-R26 on its cable are read; the OQT-R26's recording shows its flicker Pst and
 // its two-hour Plt beside the voltages and the frequency. A saved recording opens again with Open
 // and through the start window's "Open data file".
@@ -18,6 +18,7 @@
 #include "Vtl15Averaging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdaImportProgress.h"
 #include "Vtl15CdeEraseData.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgValueType.h"
@@ -36,6 +37,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -302,10 +304,22 @@ private slots:
             retrieval->pointCheckBox(0)->click();
         auto* read = retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"));
         QVERIFY(read && read->isEnabled());
+        // The import window beside the download: shown while it runs, gone once it ended.
+        QString importWindow;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&importWindow] {
+            if (auto* window = VtlTest::shownWindow<Vtl15CdaImportProgress>())
+                importWindow = window->windowTitle();
+        });
+        watch.start(10);
         read->click();
 
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
                                   kDownloadTimeoutMs);
+        watch.stop();
+        QCOMPARE(importWindow, QStringLiteral("Importing data"));
+        QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::shownWindow<Vtl15CdaImportProgress>(),
+                                 VtlTest::kWaitTimeoutMs);
         // The downloaded recording is kept where the user saved it.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, VtlTest::kWaitTimeoutMs);
         importShownRecording(screen);
