@@ -1,6 +1,6 @@
 #include "Vtl15CmgModelDescription.h"
 
-#include "Vtl15CmgAnalyzerFeatures.h"
+#include "Vtl15CmgAnalyzerSpecs.h"
 #include "Vtl15CmgMap.h"
 
 namespace Vtl15 {
@@ -73,8 +73,8 @@ constexpr bool kHighDefinitionScreen = false;
 
 } // namespace
 
-Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeLayout* layout,
-                                                   const Vtl15CmgAnalyzerFeatures* features)
+Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeSpecs* layout,
+                                                   const Vtl15CmgAnalyzerSpecs* features)
     : m_row(std::move(row))
     , m_layout(layout)
     , m_features(features)
@@ -82,8 +82,8 @@ Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTre
 {
 }
 
-void Vtl15CmgModelDescription::replaceParts(const Vtl15ImgDirTreeLayout* layout,
-                                            const Vtl15CmgAnalyzerFeatures* features)
+void Vtl15CmgModelDescription::replaceParts(const Vtl15ImgDirTreeSpecs* layout,
+                                            const Vtl15CmgAnalyzerSpecs* features)
 {
     m_layout = layout;
     m_features = features;
@@ -124,7 +124,7 @@ QString Vtl15CmgModelDescription::mainsPicture(quint8 mains, quint8 frequency) c
     }
 }
 
-const Vtl15ImgAnalyzerFeatures* Vtl15CmgModelDescription::analyzerSpecs() const
+const Vtl15ImgAnalyzerSpecs* Vtl15CmgModelDescription::analyzerSpecs() const
 {
     return m_features;
 }

@@ -535,7 +535,7 @@ void Vtl15CwsMain::createActions()
 
 void Vtl15CwsMain::applyIconSet()
 {
-    applyIconSet(Vtl15CagScreenGeometry().isLargeScreen());
+    applyIconSet(Vtl15CagScreenGeometry().isHighResolution());
 }
 
 void Vtl15CwsMain::applyIconSet(bool highDefinition)
@@ -1292,7 +1292,7 @@ void Vtl15CwsMain::slotActionLiveMode()
     if (!prepareAnalyzer())
         return;
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (capabilities && !capabilities->allowsOnlineWork())
+    if (capabilities && !capabilities->supportsOnlineOperations())
         return;
     if (!isScreenOpen(ScreenType_LiveMode)) {
         showScreen(ScreenType_LiveMode);
@@ -1316,7 +1316,7 @@ void Vtl15CwsMain::slotActionStartStop()
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->allowsOnlineWork())
+    if (capabilities->supportsOnlineOperations())
         showScreen(ScreenType_Status);
 }
 
@@ -1325,7 +1325,7 @@ void Vtl15CwsMain::slotActionAnalyzerSettings()
     if (!prepareAnalyzer())
         return;
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (capabilities && !capabilities->allowsOnlineWork())
+    if (capabilities && !capabilities->supportsOnlineOperations())
         return;
     showScreen(ScreenType_AnalyzerSettings);
 }
@@ -1366,7 +1366,7 @@ void Vtl15CwsMain::slotActionEraseData()
 void Vtl15CwsMain::runEraseData(bool formatAtOnce)
 {
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (!capabilities || !capabilities->allowsOnlineWork())
+    if (!capabilities || !capabilities->supportsOnlineOperations())
         return;
     EraseDataMainScreens eraseScreens;
     Vtl15CdeEraseData dialog(this, &eraseScreens);
@@ -1468,7 +1468,7 @@ void Vtl15CwsMain::slotConnectionChanged(bool isConnected)
     bool allowed = true;
     if (isConnected) {
         const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-        allowed = !capabilities || capabilities->allowsOnlineWork();
+        allowed = !capabilities || capabilities->supportsOnlineOperations();
     }
     for (const char* name : kOnlineActions) {
         if (QAction* entry = action(QString::fromLatin1(name)))
@@ -1559,7 +1559,7 @@ bool Vtl15CwsMain::prepareAnalyzer()
         qWarning() << "capabilites for present unit not available";
         return false;
     }
-    if (capabilities->allowsOnlineWork()) {
+    if (capabilities->supportsOnlineOperations()) {
         Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
         if (!controller) {
             qWarning() << "unable to obtain liveMode usage";

@@ -144,7 +144,7 @@ private slots:
         Vtl15CagScreenGeometry geometry;
         QCOMPARE(geometry.geometry(), first);
         const bool large = first.width() >= 1680 && first.height() >= 1050;
-        QCOMPARE(geometry.isLargeScreen(), large);
+        QCOMPARE(geometry.isHighResolution(), large);
         QCOMPARE(Vtl15CagTableHeaderStyleFactory().fitsScreen(), large);
     }
 };
