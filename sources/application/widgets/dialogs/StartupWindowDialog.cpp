@@ -6,6 +6,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
+#include "Vtl15IdgMessages.h"
 
 #include <QtCore/QDebug>
 #include <QtGui/QIcon>
@@ -65,8 +66,12 @@ void StartupWindowDialog::done(int result)
     // Every way out (an action, Close, Escape, the title bar) passes here: unticking the box and
     // closing is enough to keep the window away at the next start.
     displayOptions().setShowStartupWindow(isCheckBoxChecked());
-    Vtl15::Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    const Vtl15::Status saved = Vtl15::Vtl15CagConfigurationTracker::instance()->saveUserSettings();
     ActionChoiceDialog::done(result);
+    // The option holds for this run, but a file that was not written does not carry it to the
+    // next start: the user is told rather than finding the window back unasked.
+    if (saved != Vtl15::Status_Ok)
+        Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_OperationError);
 }
 
 void StartupWindowDialog::keyPressEvent(QKeyEvent* event)

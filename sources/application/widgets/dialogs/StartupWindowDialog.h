@@ -23,7 +23,8 @@ public:
                         QAction* recordedDataAction);
     ~StartupWindowDialog() override = default;
 
-    // Stores the check box and saves the configuration, then closes with the result.
+    // Stores the check box and saves the configuration, then closes with the result; a
+    // configuration file that could not be written is reported (message 50) after closing.
     void done(int result) override;
 
 protected:

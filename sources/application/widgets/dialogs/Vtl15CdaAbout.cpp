@@ -30,10 +30,12 @@ const char kVersionHtml[] =
     "<p align=\"center\" style=\" margin:0px;\"><span style=\" color:#eff2f8;\">@TEXT1@</span>"
     "</p></body></html>";
 
+const char kTitle[] = QT_TRANSLATE_NOOP("Vtl15CdaAbout", "About");
 const char kCopyright[] = QT_TRANSLATE_NOOP("Vtl15CdaAbout", "Copyright \u00a9 Vantrel");
 
 // The contact labels: object name, grid row and column, source text (the catalogues carry the
-// maker's details in place of the placeholders), whether it holds links.
+// maker's details in place of the placeholders), whether it holds links and whether it is rich
+// text. The texts stand written out, so that the catalogue tools find them.
 struct ContactRow
 {
     const char* objectName;
@@ -41,24 +43,43 @@ struct ContactRow
     int column;
     const char* text;
     bool links;
+    bool richText;
 };
-
-#define CONTACT_HTML(placeholder)                                                                  \
-    "<html><head/><body><p><span style=\" color:#ffffff;\">" placeholder "</span></p></body></"    \
-    "html>"
 
 const ContactRow kContacts[] = {
-    {"label_TARVOS", 0, 0, QT_TRANSLATE_NOOP("Vtl15CdaAbout", CONTACT_HTML("@TARVOS@")), false},
-    {"label_WEBSITE", 0, 1, QT_TRANSLATE_NOOP("Vtl15CdaAbout", "WEBSITE"), true},
-    {"label_STREET", 1, 0, QT_TRANSLATE_NOOP("Vtl15CdaAbout", CONTACT_HTML("@STREET@")), false},
-    {"label_EMAIL", 1, 1, QT_TRANSLATE_NOOP("Vtl15CdaAbout", "EMAIL"), true},
-    {"label_CODE", 2, 0, QT_TRANSLATE_NOOP("Vtl15CdaAbout", CONTACT_HTML("@CODE@")), false},
-    {"label_PHONE", 2, 1, QT_TRANSLATE_NOOP("Vtl15CdaAbout", CONTACT_HTML("@PHONE@")), false},
-    {"label_COUNTRY", 3, 0, QT_TRANSLATE_NOOP("Vtl15CdaAbout", CONTACT_HTML("@COUNTRY@")), false},
-    {"label_FAX", 3, 1, QT_TRANSLATE_NOOP("Vtl15CdaAbout", CONTACT_HTML("@FAX@")), false},
+    {"label_TARVOS", 0, 0,
+     QT_TRANSLATE_NOOP("Vtl15CdaAbout",
+                       "<html><head/><body><p><span style=\" color:#ffffff;\">"
+                       "@TARVOS@</span></p></body></html>"),
+     false, false},
+    {"label_WEBSITE", 0, 1, QT_TRANSLATE_NOOP("Vtl15CdaAbout", "WEBSITE"), true, false},
+    {"label_STREET", 1, 0,
+     QT_TRANSLATE_NOOP("Vtl15CdaAbout",
+                       "<html><head/><body><p><span style=\" color:#ffffff;\">"
+                       "@STREET@</span></p></body></html>"),
+     false, false},
+    {"label_EMAIL", 1, 1, QT_TRANSLATE_NOOP("Vtl15CdaAbout", "EMAIL"), true, true},
+    {"label_CODE", 2, 0,
+     QT_TRANSLATE_NOOP("Vtl15CdaAbout",
+                       "<html><head/><body><p><span style=\" color:#ffffff;\">"
+                       "@CODE@</span></p></body></html>"),
+     false, false},
+    {"label_PHONE", 2, 1,
+     QT_TRANSLATE_NOOP("Vtl15CdaAbout",
+                       "<html><head/><body><p><span style=\" color:#ffffff;\">"
+                       "@PHONE@</span></p></body></html>"),
+     false, false},
+    {"label_COUNTRY", 3, 0,
+     QT_TRANSLATE_NOOP("Vtl15CdaAbout",
+                       "<html><head/><body><p><span style=\" color:#ffffff;\">"
+                       "@COUNTRY@</span></p></body></html>"),
+     false, false},
+    {"label_FAX", 3, 1,
+     QT_TRANSLATE_NOOP("Vtl15CdaAbout",
+                       "<html><head/><body><p><span style=\" color:#ffffff;\">"
+                       "@FAX@</span></p></body></html>"),
+     false, false},
 };
-
-#undef CONTACT_HTML
 
 QString formText(const char* text)
 {
@@ -83,7 +104,7 @@ Vtl15CdaAbout::Vtl15CdaAbout(QWidget* parent)
         setObjectName(QStringLiteral("Vtl15CdaAbout"));
     setFixedSize(kWidth, kHeight);
     setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_application.png")));
-    setWindowTitle(formText("About"));
+    setWindowTitle(formText(kTitle));
     setStyleSheet(QString::fromLatin1(kStyleSheet));
 
     auto* layout = new QVBoxLayout(this);
@@ -118,6 +139,8 @@ Vtl15CdaAbout::Vtl15CdaAbout(QWidget* parent)
         const QString text = formText(row.text);
         auto* label = new QLabel(text, frame);
         label->setObjectName(QString::fromLatin1(row.objectName));
+        if (row.richText)
+            label->setTextFormat(Qt::RichText);
         // The maker's details come from the catalogues: a label still holding its placeholder
         // has none to show.
         label->setVisible(text != QLatin1String(row.text));

@@ -4,6 +4,7 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+#include "Vtl15CegTextFormater.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEN50160PresentationProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
@@ -197,11 +198,14 @@ const TextRow kTitles[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "NEC220.87 Parameters")},
 };
 
+// The load current of an "Auto" choice as the program shows numbers: in the user's locale, two
+// decimals, "---" for none.
 QString formatCurrent(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("---");
-    return QString::number(value, 'f', 2);
+    constexpr int kDecimals = 2;
+    constexpr int kFixedMode = 1;
+    return Vtl15CegTextFormater(QString(), QString(), kDecimals, kFixedMode)
+        .formatValue(float(value));
 }
 
 QGroupBox* group(QWidget* parent, const char* name, QLayout** layout, bool vertical = false)

@@ -1,7 +1,8 @@
 // ctest-labels: gui
 // The start-up flow after the splash as the program runs it, with the windows it shows answered
 // as a user answers them: the start-up window comes when its option is on and no file was named
-// (never for a scripted run), its Close keeps the option it was left with for the next start,
+// (never for a scripted run), the main window's "Startup window" shows it whatever the option
+// says, its Close keeps the option it was left with for the next start,
 // and default norms older than the built-in ones are replaced and announced once.
 #include "NormTracker.h"
 #include "StandardSettingsUpdateDialog.h"
@@ -19,6 +20,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QTextEdit>
@@ -46,6 +48,8 @@ public:
     }
 
     int startupWindows = 0;
+    // The state of the start window's box as each window came up.
+    QList<bool> boxes;
     QStringList messages;
 
 private:
@@ -54,6 +58,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* window = qobject_cast<Vtl::StartupWindowDialog*>(modal)) {
             ++startupWindows;
+            boxes << window->isCheckBoxChecked();
             window->setCheckBoxChecked(m_keepShowing);
             QTest::mouseClick(window->findChild<QToolButton*>("m_closeButton"), Qt::LeftButton);
         } else if (auto* notice = qobject_cast<StandardSettingsUpdateDialog*>(modal)) {
@@ -128,6 +133,23 @@ private slots:
         Answers answers(true);
         QVERIFY(runStartupFlow(StartupChoices()));
         QCOMPARE(answers.startupWindows, 0);
+    }
+
+    // With the option off the start shows no window, yet the main window's "Startup window"
+    // still shows it, its box unticked.
+    void startupWindowActionShowsItWhenOff()
+    {
+        display().setShowStartupWindow(false);
+        Answers answers(false);
+        QVERIFY(runStartupFlow(StartupChoices()));
+        QCOMPARE(answers.startupWindows, 0);
+        Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+        QAction* startupWindow = window->action(QStringLiteral("actionQuickStart"));
+        QVERIFY(startupWindow);
+        startupWindow->trigger();
+        QCOMPARE(answers.startupWindows, 1);
+        QCOMPARE(answers.boxes, QList<bool>{false});
+        QVERIFY(!display().showStartupWindow());
     }
 
     // A user copy of an older revision is replaced by the built-in norm (on disk and in the

@@ -1,20 +1,24 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
 // Reading a day's recording from an analyzer into an analysis, as the user takes it from the main
-// window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
-// and imported without a notice of invalid records; the measurements the analysis window then
-// shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
+// window: Connect, Analysis, point 1 chosen and read (the import window beside the download), the
+// recorded period chosen on the timeline and imported without a notice of invalid records; the
+// measurements the analysis window then shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
 // card and the OQT-R26 on its cable are read; the OQT-R26's recording shows its flicker Pst and
-// its two-hour Plt beside the voltages and the frequency.
+// its two-hour Plt beside the voltages and the frequency. A saved recording opens again with Open
+// and through the start window's "Open data file".
 #include "AnalysisJourney.h"
+#include "DescriptiveButton.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
+#include "StartupWindowDialog.h"
 #include "UserJourney.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdaImportProgress.h"
 #include "Vtl15CdeEraseData.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgValueType.h"
@@ -33,9 +37,11 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -298,10 +304,22 @@ private slots:
             retrieval->pointCheckBox(0)->click();
         auto* read = retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"));
         QVERIFY(read && read->isEnabled());
+        // The import window beside the download: shown while it runs, gone once it ended.
+        QString importWindow;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&importWindow] {
+            if (auto* window = VtlTest::shownWindow<Vtl15CdaImportProgress>())
+                importWindow = window->windowTitle();
+        });
+        watch.start(10);
         read->click();
 
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
                                   kDownloadTimeoutMs);
+        watch.stop();
+        QCOMPARE(importWindow, QStringLiteral("Importing data"));
+        QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::shownWindow<Vtl15CdaImportProgress>(),
+                                 VtlTest::kWaitTimeoutMs);
         // The downloaded recording is kept where the user saved it.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, VtlTest::kWaitTimeoutMs);
         importShownRecording(screen);
@@ -313,23 +331,52 @@ private slots:
 
     // The saved recording opened again from the disk with Open: the rows it shows are those the
     // simulator recorded. The OQT-R35's comes last, for the export and reports after it.
+    // The second OQT-R26 row takes the way in of the start window: Startup window, then its
+    // "Open data file".
     void openSavedRecording_data()
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("flicker");
-        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26") << true;
-        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35") << false;
+        QTest::addColumn<bool>("fromStartWindow");
+        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26") << true << false;
+        QTest::newRow("OQT-R26 from the start window")
+            << QStringLiteral("site.oqtR26") << true << true;
+        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35") << false << false;
     }
     void openSavedRecording()
     {
         QFETCH(QString, saved);
         QFETCH(bool, flicker);
+        QFETCH(bool, fromStartWindow);
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
         files.choose(m_program.home() + QLatin1Char('/') + saved);
         const QList<int> questions = giveUpQuestion(Message_OpenNewAnalysisFile);
-        window()->action(QStringLiteral("actionOpen"))->trigger();
+        if (fromStartWindow) {
+            VtlTest::UserSteps steps(
+                {{"the start window",
+                  [] {
+                      return qobject_cast<Vtl::StartupWindowDialog*>(
+                                 QApplication::activeModalWidget())
+                          != nullptr;
+                  },
+                  [] {
+                      for (auto* button : QApplication::activeModalWidget()
+                                              ->findChildren<Vtl::DescriptiveButton*>()) {
+                          if (button->title() == QLatin1String("Open data file")) {
+                              QTest::mouseClick(button, Qt::LeftButton);
+                              return;
+                          }
+                      }
+                  }}});
+            window()->action(QStringLiteral("actionQuickStart"))->trigger();
+            QVERIFY2(steps.finished(), qPrintable(steps.waitedFor()));
+            QVERIFY(!VtlTest::shownWindow<Vtl::StartupWindowDialog>());
+        } else {
+            window()->action(QStringLiteral("actionOpen"))->trigger();
+        }
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+        QVERIFY(screen);
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
                                   VtlTest::kWaitTimeoutMs);
         importShownRecording(screen);

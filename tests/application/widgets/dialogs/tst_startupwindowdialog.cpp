@@ -1,10 +1,13 @@
 // ctest-labels: gui
 // The start-up window: its four actions, each run after the window closed (the main window's
 // action, or the data file chosen in the file dialog handed to the MIME dispatcher), the check
-// box as the display option showStartupWindow, stored and saved on every way out.
+// box as the display option showStartupWindow, stored and saved on every way out, and a save
+// that failed told to the user.
 #include "DescriptiveButton.h"
 #include "OptionFileChoice.h"
+#include "RecordedMessages.h"
 #include "StartupWindowDialog.h"
+#include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
@@ -13,6 +16,7 @@
 #include "Vtl15CpcDisplay.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAction>
@@ -184,6 +188,38 @@ private slots:
         display().setShowStartupWindow(true);
         QCOMPARE(Vtl15CagConfigurationTracker::instance()->loadUserSettings(), Status_Ok);
         QVERIFY(!display().showStartupWindow());
+    }
+
+    // A configuration file that cannot be written is reported to the user; a written one is not.
+    void failedSaveIsReported_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("written") << true << QList<int>();
+        QTest::newRow("cannot be written") << false << QList<int>{Message_OperationError};
+    }
+    void failedSaveIsReported()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QList<int>, messages);
+        const QString file =
+            writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
+        if (!writable) {
+            // A folder where the file goes: no write gets through, not even as root.
+            QFile::remove(file);
+            QVERIFY(QDir().mkpath(file));
+        }
+        VtlTest::RecordedMessages recorded;
+        Vtl::StartupWindowDialog dialog(&m_mainWindow, &m_settings, &m_live, &m_analyze);
+        QTimer::singleShot(0, this, [&] {
+            dialog.setCheckBoxChecked(false);
+            QTest::mouseClick(dialog.findChild<QToolButton*>("m_closeButton"), Qt::LeftButton);
+        });
+        const int result = dialog.exec();
+        if (!writable)
+            QVERIFY(QDir(file).removeRecursively());
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(recorded.ids(), messages);
     }
 
     void boxFollowsTheOption()

@@ -491,6 +491,33 @@ private slots:
         QVERIFY(!dialog.isHvdc());
     }
 
+    // The automatic load currents read as the spin boxes beside them do: in the user's locale.
+    void autoCurrentsInTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<QString>("text");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("English") << english << 12.345 << "Auto (12.35) A";
+        QTest::newRow("German") << german << 12.345 << "Auto (12,35) A";
+        QTest::newRow("German, no current")
+            << german << std::numeric_limits<double>::quiet_NaN() << "Auto (---) A";
+    }
+    void autoCurrentsInTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, current);
+        QFETCH(QString, text);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isPlain)), current, current, "10 min",
+                      "3 s");
+        QLocale::setDefault(previous);
+        QCOMPARE(radio(&dialog, "radioButton_ilAutoBasic")->text(), text);
+        QCOMPARE(radio(&dialog, "radioButton_ilAutoAdditional")->text(), text);
+    }
+
 private:
     QTemporaryDir m_folder;
 };

@@ -77,6 +77,13 @@ private slots:
         QCOMPARE(dialog.tableView()->model(), other.model.data());
         QVERIFY(dialog.tableView()->isColumnHidden(0));
         QCOMPARE(dialog.eventsModel(), other.model);
+
+        // The owner shares the model: a reset of it while the list is shown keeps the column
+        // hidden.
+        other.model->setMacroTypes({kRvc});
+        QCOMPARE(dialog.tableView()->model()->rowCount(), kChanges.size());
+        QVERIFY(dialog.tableView()->isColumnHidden(0));
+        QVERIFY(!dialog.tableView()->isColumnHidden(1));
     }
 
     void plotMarkerOpensTheRowsEvent_data()
