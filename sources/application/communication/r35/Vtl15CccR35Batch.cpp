@@ -50,15 +50,15 @@ bool Vtl15CccR35Batch::dueAlone(Vtl15CmotBatch& batch, Vtl15Imo& member)
     if (interval == operationIntervalTable().constEnd())
         return true;
     const qint64 now = m_clock();
-    const auto recorded = m_recorded.constFind(member.type());
-    if (recorded == m_recorded.constEnd() || now - recorded.value() < interval.value()) {
-        if (recorded == m_recorded.constEnd())
-            m_recorded.insert(member.type(), now);
+    const auto recorded = m_lastPostponed.constFind(member.type());
+    if (recorded == m_lastPostponed.constEnd() || now - recorded.value() < interval.value()) {
+        if (recorded == m_lastPostponed.constEnd())
+            m_lastPostponed.insert(member.type(), now);
         batch.setProcessed(&member, false);
         batch.setPostponed(&member, true);
         return false;
     }
-    m_recorded.remove(member.type());
+    m_lastPostponed.remove(member.type());
     return true;
 }
 
@@ -79,6 +79,8 @@ Status Vtl15CccR35Batch::prepare(Vtl15CmotBatch& batch, Vtl15Imo& operation)
         return Status_Ok;
     }
     batch.setProcessed(&operation, true);
+    // A member of the kind went out with company: the next lone one of it waits afresh.
+    m_lastPostponed.remove(type);
     if (composed != Status_Ok) {
         qWarning() << "Unable to prepare requests. Status:" << statusToString(composed);
         operation.setStatus(composed);

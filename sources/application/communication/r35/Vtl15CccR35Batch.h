@@ -84,8 +84,8 @@ private:
     Vtl15CcfR35& m_files;
     Vtl15IetR35Processor* m_processor = nullptr;
     Clock m_clock;
-    // When each rate-limited kind was last let through alone.
-    QMap<Vtl15Imo::Operation, qint64> m_recorded;
+    // When a lone member of each rate-limited kind was first held back; dropped when one goes out.
+    QMap<Vtl15Imo::Operation, qint64> m_lastPostponed;
     // The batch in work.
     Vtl15CmoR35Packet m_packet;
     std::vector<Member> m_members;

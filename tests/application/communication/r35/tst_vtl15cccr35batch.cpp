@@ -188,6 +188,30 @@ private slots:
         QVERIFY(batch.isProcessed(&plot));
     }
 
+    // A kind that went out with company forgets when its lone member was first held back: the
+    // next lone one waits its whole interval again.
+    void companyRestartsTheLoneWait()
+    {
+        Vtl15CmotAnalyzerStatus status;
+        Vtl15CmotTimePlot plot(Wire_L1, true);
+        m_processor.answer = [](Vtl15ItgR35& telegram) { answerPacket(telegram); };
+        const auto alone = [&](qint64 now) {
+            m_now = now;
+            Vtl15CmotBatch batch;
+            batch.addOperation(&status);
+            m_batch->execute(batch);
+            return batch.isPostponed(&status);
+        };
+        QVERIFY(alone(10000));
+        m_now = 10500;
+        Vtl15CmotBatch together;
+        together.addOperation(&status);
+        together.addOperation(&plot);
+        QCOMPARE(m_batch->execute(together), Status_Ok);
+        QVERIFY(together.isProcessed(&status));
+        QVERIFY(alone(11200));
+    }
+
     // A member no packet handler serves stays for the commander to run alone; a member whose
     // arguments are refused ends with that status; the others go out and end well.
     void membersThePacketCannotCarry()
