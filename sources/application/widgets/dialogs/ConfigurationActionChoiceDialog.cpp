@@ -6,6 +6,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
+#include "Vtl15IdgMessages.h"
 
 #include <QtCore/QDebug>
 #include <QtGui/QIcon>
@@ -69,8 +70,12 @@ void ConfigurationActionChoiceDialog::done(int result)
 {
     // Every way out (an action, Close, the title bar) passes here, so the choice is never lost.
     displayOptions().setShowAnalyzerSettingsModesWindow(!isCheckBoxChecked());
-    Vtl15::Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    const Vtl15::Status saved = Vtl15::Vtl15CagConfigurationTracker::instance()->saveUserSettings();
     ActionChoiceDialog::done(result);
+    // The choice holds for this run; a file that was not written would lose it at the next
+    // start, so the user is told.
+    if (saved != Vtl15::Status_Ok)
+        Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_OperationError);
 }
 
 void ConfigurationActionChoiceDialog::retranslate()

@@ -19,7 +19,8 @@ public:
     explicit ConfigurationActionChoiceDialog(QWidget* parent = nullptr);
     ~ConfigurationActionChoiceDialog() override = default;
 
-    // Stores the check box and saves the configuration, then closes with the result.
+    // Stores the check box and saves the configuration, then closes with the result; a
+    // configuration file that could not be written is reported (message 50) after closing.
     void done(int result) override;
     void retranslate() override;
 

@@ -2,6 +2,8 @@
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
 #include "DescriptiveButton.h"
+#include "RecordedMessages.h"
+#include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -9,6 +11,8 @@
 #include "Vtl15CpcDisplay.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QToolButton>
 
@@ -146,6 +150,37 @@ private slots:
         display().setShowAnalyzerSettingsModesWindow(true);
         QCOMPARE(Vtl15CagConfigurationTracker::instance()->loadUserSettings(), Status_Ok);
         QVERIFY(!display().showAnalyzerSettingsModesWindow());
+    }
+
+    // A configuration file that cannot be written is reported to the user; a written one is not.
+    void failedSaveIsReported_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("written") << true << QList<int>();
+        QTest::newRow("cannot be written") << false << QList<int>{Message_OperationError};
+    }
+    void failedSaveIsReported()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QList<int>, messages);
+        const QString file =
+            writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
+        if (!writable) {
+            // A folder where the file goes: no write gets through, not even as root.
+            QFile::remove(file);
+            QVERIFY(QDir().mkpath(file));
+        }
+        VtlTest::RecordedMessages recorded;
+        Vtl::ConfigurationActionChoiceDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.setCheckBoxChecked(true);
+        QTest::mouseClick(dialog.findChild<QToolButton*>("m_closeButton"), Qt::LeftButton);
+        if (!writable)
+            QVERIFY(QDir(file).removeRecursively());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(recorded.ids(), messages);
     }
 
     void uncheckingTurnsTheQuestionBackOn()
