@@ -1,5 +1,6 @@
 #include "Vtl15CmgModelDescription.h"
 
+#include "Vtl15CagScreenGeometryProvider.h"
 #include "Vtl15CmgAnalyzerSpecs.h"
 #include "Vtl15CmgMap.h"
 
@@ -68,9 +69,6 @@ const PictureTable& r91Pictures()
     return kTable;
 }
 
-// The screens report standard definition, so the common diagrams carry no "hd_" prefix.
-constexpr bool kHighDefinitionScreen = false;
-
 } // namespace
 
 Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeSpecs* layout,
@@ -119,7 +117,8 @@ QString Vtl15CmgModelDescription::mainsPicture(quint8 mains, quint8 frequency) c
         const QString file = commonPictures().value(mains);
         if (file.isEmpty())
             return QString();
-        return mainsPictureFolder() + (kHighDefinitionScreen ? hd : QString()) + file;
+        return mainsPictureFolder()
+            + (Vtl15CagScreenGeometryProvider().displayType() == 1 ? hd : QString()) + file;
     }
     }
 }
