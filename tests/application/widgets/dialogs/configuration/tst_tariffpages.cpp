@@ -336,6 +336,13 @@ private slots:
             QVERIFY2(shown.at(i).contains(QStringLiteral("zones %1 period").arg(pairs.at(i))),
                      qPrintable(shown.at(i)));
         QCOMPARE(page->findChild<QGroupBox*>("settingsConflicts")->isHidden(), pairs.isEmpty());
+        // Each shown message has its warning picture beside it.
+        for (int row = 0; row < 3; ++row) {
+            auto* icon = page->findChild<QLabel*>(QStringLiteral("worning_Icon_%1").arg(row + 1));
+            QVERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+            if (!pairs.isEmpty())
+                QCOMPARE(icon->isHidden(), row >= pairs.size());
+        }
         for (int i = 0; i < types.size(); ++i)
             QCOMPARE(page->billingZone(types.at(i))->isHidden(), i >= zoneCount);
     }
