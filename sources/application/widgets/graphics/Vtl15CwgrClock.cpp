@@ -161,7 +161,10 @@ void Vtl15CwgrClock::paintPieces(QPainter& painter, const QRectF& target, const 
         path.arcTo(target, angles.first, angles.second);
     }
     painter.setClipPath(path, Qt::ReplaceClip);
-    painter.drawPixmap(target.toRect(), picture);
+    // The picture's place and size are cut to whole pixels, not rounded.
+    painter.drawPixmap(
+        QRect(int(target.x()), int(target.y()), int(target.width()), int(target.height())),
+        picture);
     painter.restore();
 }
 

@@ -2,8 +2,9 @@
 // ctest-links: vtl_testjourney
 // The program options as the user works them from the main window: on each of the seven pages
 // (main settings, recording defaults and norms, live mode, colour settings, data analysis, report
-// and media settings) one value is changed as the user changes it, Cancel leaves the program's configuration as it was, Save hands the value on, and
-// the options opened again show it. "Factory", once its question is answered, brings back the
+// and media settings) and on the tariff and live view pages below them one value is changed as
+// the user changes it, Cancel leaves the program's configuration as it was, Save hands the value
+// on, and the options opened again show it. "Factory", once its question is answered, brings back the
 // default colours on the colour settings page.
 #include "AnalysisColorGrid.h"
 #include "ReportAdditionalData.h"
@@ -20,7 +21,13 @@
 #include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfEnergyCostCalculator.h"
+#include "Vtl15CdfEnergyCostCalculatorAnnual.h"
+#include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
+#include "Vtl15CdfEnergyCostCalculatorSingleZone.h"
+#include "Vtl15CdfHarmonics.h"
 #include "Vtl15CdfImport.h"
+#include "Vtl15CdfInterharmonics.h"
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMeasurements.h"
 #include "Vtl15CdfMedia.h"
@@ -31,24 +38,35 @@
 #include "Vtl15CpaPlotMeasure.h"
 #include "Vtl15CpaPlotMeasurePhase.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcTariffs.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpiConfig.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CplHarmonics.h"
+#include "Vtl15CplHarmonicsUser.h"
+#include "Vtl15CplInterharmonics.h"
+#include "Vtl15CplInterharmonicsUser.h"
 #include "Vtl15CplMeasurements.h"
 #include "Vtl15CplMeasurementsUser.h"
+#include "Vtl15CwgBillingZone.h"
 #include "Vtl15CwgBoolean.h"
 #include "Vtl15CwgColorSelector.h"
 #include "Vtl15CwgComboBox.h"
+#include "Vtl15CwgOneMonthBillingZone.h"
+#include "Vtl15CwgTariffEditWithName.h"
+#include "Vtl15CwgTimeFromTo.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15MessageId.h"
+#include "Vtl15Wire.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableView>
@@ -57,6 +75,7 @@
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
 
+#include <cmath>
 #include <functional>
 
 using namespace Vtl15;
@@ -250,6 +269,108 @@ QColor crestFactorColour()
     return colours().plot().measure(2).phase(kPhaseL1).type(kShortMinimum).color();
 }
 
+// The data analysis page's tariff entry (child -1) or one of its tariff pages, once shown.
+template <typename Page>
+Page* tariffPage(Vtl15CwiConfiguration* window, int child, Page* (Vtl15CdfImport::*page)() const)
+{
+    Vtl15CdfImport* import = window->importPage();
+    if (!QTest::qWaitFor([import] { return import->hasChildObjects() && import->isVisible(); }))
+        return nullptr;
+    auto* tree = import->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    constexpr int kTariffsRow = 4;
+    QTreeWidgetItem* item = tree ? tree->topLevelItem(kTariffsRow) : nullptr;
+    if (item && child >= 0)
+        item = item->child(child);
+    if (!item || !clickTreeItem(tree, item))
+        return nullptr;
+    Page* shown = (import->*page)();
+    return QTest::qWaitFor([shown] { return shown->isVisible(); }) ? shown : nullptr;
+}
+
+// Types a price into a rate row's box and finishes it as the user does.
+void typePrice(QWidget* row, double price)
+{
+    auto* box = row->findChild<QDoubleSpinBox*>(QStringLiteral("value"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QLocale().toString(price, 'f', 4));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+bool samePrice(double a, double b)
+{
+    return std::abs(a - b) < 1e-9;
+}
+
+const Vtl15CpcTariffs& tariffs()
+{
+    return program().tariffs();
+}
+
+QLineEdit* currencyField(Vtl15CwiConfiguration* window)
+{
+    Vtl15CdfEnergyCostCalculator* page = tariffPage(window, -1, &Vtl15CdfImport::ratesPage);
+    return page ? page->findChild<QLineEdit*>(QStringLiteral("currencySymbol")) : nullptr;
+}
+
+QWidget* hourRateRow(Vtl15CwiConfiguration* window)
+{
+    Vtl15CdfEnergyCostCalculatorSingleZone* page =
+        tariffPage(window, 0, &Vtl15CdfImport::singleZonePage);
+    return page ? page->findChild<QWidget*>(QStringLiteral("rateHourRate")) : nullptr;
+}
+
+// The values before the tariff and live-view jobs change them.
+QString g_currency;
+double g_hourRate = 0;
+double g_chosenHourRate = 0;
+int g_zoneCount = 0;
+int g_chosenZoneCount = 0;
+bool g_julyEvening = false;
+
+// The harmonics view's visibility switch of a row for wire L1, once its page is shown.
+Vtl15CdfHarmonics* harmonicsPage(Vtl15CwiConfiguration* window)
+{
+    auto* tree = window->liveModePage()->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    if (!tree || !clickTreeItem(tree, tree->topLevelItem(4)))
+        return nullptr;
+    Vtl15CdfHarmonics* page = window->liveModePage()->harmonicsPage();
+    return QTest::qWaitFor([page] { return page->isVisible(); }) ? page : nullptr;
+}
+
+constexpr int kHarmonicsVoltageCode = 15;
+constexpr int kHarmonicsCurrentCode = 16;
+constexpr int kHarmonicsPowerFactorCode = 9;
+constexpr int kHarmonicsAngleCode = 17;
+
+// Current, its power factor and its angle rows for wire L1, all off.
+bool harmonicsCurrentRowsOff(Vtl15CdfHarmonics* page)
+{
+    return page && !page->visibilityCell(1, 0)->isChecked()
+        && !page->visibilityCell(2, 0)->isChecked() && !page->visibilityCell(3, 0)->isChecked();
+}
+
+const Vtl15CplHarmonicsUser& liveHarmonicsL1()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->harmonics().user(Wire_L1);
+}
+
+Vtl15CwgColorSelector* interharmonicsGridButton(Vtl15CwiConfiguration* window)
+{
+    auto* tree = window->liveModePage()->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    if (!tree || !clickTreeItem(tree, tree->topLevelItem(5)))
+        return nullptr;
+    Vtl15CdfInterharmonics* page = window->liveModePage()->interharmonicsPage();
+    constexpr int kGridRow = 3;
+    return QTest::qWaitFor([page] { return page->isVisible(); }) ? page->colorCell(kGridRow, 0)
+                                                                 : nullptr;
+}
+
+const Vtl15CplInterharmonics& liveInterharmonics()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->interharmonics();
+}
+
 const QList<PageJob>& jobs()
 {
     static const QList<PageJob> table = {
@@ -417,6 +538,136 @@ const QList<PageJob>& jobs()
              Vtl15CwgComboBox* combo = analyzerChoice(window);
              return combo && combo->currentText() == g_chosenAnalyzer;
          }},
+        {"actionTB5",
+         [](Vtl15CwiConfiguration* window) {
+             QLineEdit* field = currencyField(window);
+             if (!field)
+                 return false;
+             g_currency = tariffs().currency();
+             field->setFocus();
+             field->selectAll();
+             QTest::keyClicks(field, QStringLiteral("CHF"));
+             QTest::keyClick(field, Qt::Key_Return);
+             return window->importPage()->editedTariffs().currency() == QStringLiteral("CHF");
+         },
+         [] { return tariffs().currency() == QStringLiteral("CHF"); },
+         [](Vtl15CwiConfiguration* window) {
+             QLineEdit* field = currencyField(window);
+             return field && field->text() == QStringLiteral("CHF");
+         }},
+        {"actionTB5",
+         [](Vtl15CwiConfiguration* window) {
+             QWidget* row = hourRateRow(window);
+             if (!row)
+                 return false;
+             g_hourRate =
+                 tariffs().singleZone().rate(Vtl15CetfTariffsSettings::TariffRateType_AllDay);
+             g_chosenHourRate = std::round((g_hourRate + 0.0101) * 1e4) / 1e4;
+             typePrice(row, g_chosenHourRate);
+             return samePrice(window->importPage()->editedTariffs().singleZone().rate(
+                                  Vtl15CetfTariffsSettings::TariffRateType_AllDay),
+                              g_chosenHourRate);
+         },
+         [] {
+             return samePrice(
+                 tariffs().singleZone().rate(Vtl15CetfTariffsSettings::TariffRateType_AllDay),
+                 g_chosenHourRate);
+         },
+         [](Vtl15CwiConfiguration* window) {
+             QWidget* row = hourRateRow(window);
+             return row
+                 && samePrice(row->findChild<QDoubleSpinBox*>(QStringLiteral("value"))->value(),
+                              g_chosenHourRate);
+         }},
+        {"actionTB5",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfEnergyCostCalculatorMultiZone* page =
+                 tariffPage(window, 1, &Vtl15CdfImport::multiZonePage);
+             if (!page)
+                 return false;
+             g_zoneCount = tariffs().multiZone().visibleBillingZoneCount();
+             auto* count = page->tariffEditor()->findChild<Vtl15CwgComboBox*>(
+                 QStringLiteral("tariffCountValue"));
+             count->setFocus();
+             QTest::keyClick(count, g_zoneCount < 3 ? Qt::Key_Down : Qt::Key_Up);
+             g_chosenZoneCount = page->tariffEditor()->zoneCount();
+             return g_chosenZoneCount != g_zoneCount
+                 && window->importPage()->editedTariffs().multiZone().visibleBillingZoneCount()
+                 == g_chosenZoneCount;
+         },
+         [] { return tariffs().multiZone().visibleBillingZoneCount() == g_chosenZoneCount; },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfEnergyCostCalculatorMultiZone* page =
+                 tariffPage(window, 1, &Vtl15CdfImport::multiZonePage);
+             return page && page->tariffEditor()->zoneCount() == g_chosenZoneCount
+                 && page->billingZone(Vtl15CetfTariffsSettings::ZoneType_Multi3)->isHidden()
+                 == (g_chosenZoneCount < 3);
+         }},
+        {"actionTB5",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfEnergyCostCalculatorAnnual* page =
+                 tariffPage(window, 2, &Vtl15CdfImport::annualPage);
+             if (!page)
+                 return false;
+             g_julyEvening = tariffs()
+                                 .annual()
+                                 .billingZone(Vtl15CetfTariffsSettings::ZoneType_Month7)
+                                 .isEnabled();
+             Vtl15CwgOneMonthBillingZone* july =
+                 page->billingZone(Vtl15CetfTariffsSettings::ZoneType_Month7);
+             july->findChild<Vtl15CwgTimeFromTo*>(QStringLiteral("timeFromToEvening"))
+                 ->findChild<QCheckBox*>(QStringLiteral("topEvening"))
+                 ->click();
+             return july->isEveningActive() != g_julyEvening;
+         },
+         [] {
+             return tariffs()
+                        .annual()
+                        .billingZone(Vtl15CetfTariffsSettings::ZoneType_Month7)
+                        .isEnabled()
+                 != g_julyEvening;
+         },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfEnergyCostCalculatorAnnual* page =
+                 tariffPage(window, 2, &Vtl15CdfImport::annualPage);
+             return page
+                 && page->billingZone(Vtl15CetfTariffsSettings::ZoneType_Month7)->isEveningActive()
+                 != g_julyEvening;
+         }},
+        {"actionTB3",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CdfHarmonics* page = harmonicsPage(window);
+             if (!page || !page->visibilityCell(1, 0)->isChecked()
+                 || !page->visibilityCell(2, 0)->isChecked()
+                 || !page->visibilityCell(3, 0)->isChecked())
+                 return false;
+             QTest::mouseClick(page->visibilityCell(1, 0), Qt::LeftButton);
+             return harmonicsCurrentRowsOff(page);
+         },
+         [] {
+             const Vtl15CplHarmonicsUser& l1 = liveHarmonicsL1();
+             return l1.isWireVisible(kHarmonicsVoltageCode)
+                 && !l1.isWireVisible(kHarmonicsCurrentCode)
+                 && !l1.isWireVisible(kHarmonicsPowerFactorCode)
+                 && !l1.isWireVisible(kHarmonicsAngleCode);
+         },
+         [](Vtl15CwiConfiguration* window) {
+             return harmonicsCurrentRowsOff(harmonicsPage(window));
+         }},
+        {"actionTB3",
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = interharmonicsGridButton(window);
+             return button && QTest::qWaitFor([button] { return button->isVisible(); })
+                 && pickColour(button, kPicked);
+         },
+         [] {
+             return liveInterharmonics().user(Wire_L1).grid() == kPicked
+                 && liveInterharmonics().user(Wire_L2).grid() != kPicked;
+         },
+         [](Vtl15CwiConfiguration* window) {
+             Vtl15CwgColorSelector* button = interharmonicsGridButton(window);
+             return button && button->color() == kPicked;
+         }},
     };
     return table;
 }
@@ -477,6 +728,12 @@ private slots:
         QTest::newRow("report settings: measurement place") << 7;
         QTest::newRow("media settings: Wi-Fi") << 8;
         QTest::newRow("main settings: default analyzer type") << 9;
+        QTest::newRow("data analysis: currency symbol") << 10;
+        QTest::newRow("data analysis: single-zone hour rate") << 11;
+        QTest::newRow("data analysis: multi-zone number of zones") << 12;
+        QTest::newRow("data analysis: annual July evening peak") << 13;
+        QTest::newRow("live mode: harmonics current off for L1") << 14;
+        QTest::newRow("live mode: interharmonics grid colour") << 15;
     }
     void pageEditsAreSavedAndShownAgain()
     {

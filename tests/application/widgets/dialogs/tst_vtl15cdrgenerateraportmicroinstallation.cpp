@@ -3,9 +3,12 @@
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 #include "VtlTest.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -45,6 +48,18 @@ private:
     QLocale m_previous;
 };
 
+// Answers every text with a marked copy, as a catalogue of another language would.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char*, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 // The micro-installation panel: its number filter under both decimal separators, the checks of
@@ -71,6 +86,29 @@ private slots:
                                << true << true << true << true);
         QVERIFY(std::isnan(panel.inverterPower()));
         QCOMPARE(panel.validateInverterPower().second, QString("Power inverter value is missing!"));
+    }
+
+    // A language change gives every text the new language; the Pn/Pmax label keeps the text of
+    // the current choice and the power units the conductor count's items.
+    void languageChangeKeepsTheChoices()
+    {
+        Panel panel;
+        panel.setNumberOfChannels(1);
+        combo(&panel, "inverter_pn_comboBox")->setCurrentIndex(1);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        const QString label = panel.findChild<QLabel*>("inverter_pn_label")->text();
+        const QStringList units = items(combo(&panel, "inverter_phrase_comboBox"));
+        const QString title = panel.findChild<QGroupBox*>("phrase_groupBox")->title();
+        const QString column = panel.findChild<QLabel*>("Total_label")->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+        QCOMPARE(label, QString("<Pmax > Pn>"));
+        QCOMPARE(units, QStringList{"<kW (1-p)>"});
+        QCOMPARE(title, QString("<Power and phase>"));
+        QCOMPARE(column, QString("<3-phases>"));
+        QCOMPARE(panel.findChild<QLabel*>("inverter_pn_label")->text(), QString("Pmax > Pn"));
     }
 
     void numberFilter_data()

@@ -12,6 +12,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
@@ -435,6 +436,39 @@ private slots:
         QCOMPARE(messages.shown.value(1).second,
                  QStringList{"Please select any available option in power and phase section!"});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // The threshold is checked against the recording's minimum current: 5 %Pn of a 4 kW inverter
+    // is 200 W, under the 250 W that 1 % of 100 A at 250 V passes; 10 %Pn is above it. A
+    // single-phase recording offers only the L1 column and the single-phase unit.
+    void microinstallationThresholdAgainstTheRecording()
+    {
+        const QString micro = builtInNorm([](const Norm& n) { return n.isMicroinstallations(); });
+        Choice::Recording recording = recordingWith(micro);
+        recording.mainsType = 1;
+        recording.minimumCurrentActive = true;
+        recording.minimumCurrent = 1.0;
+        recording.nominalCurrent = 100.0;
+        recording.nominalVoltage = 250.0;
+        RecordedMessages messages;
+        Choice dialog(nullptr, {}, recording, 0, 0, {}, {});
+        QCOMPARE(dialog.microinstallation()->numberOfChannels(), 1);
+        QCOMPARE(dialog.findChild<QComboBox*>("inverter_phrase_comboBox")->count(), 1);
+        QVERIFY(!dialog.findChild<QCheckBox*>("L2_over_checkBox")->isEnabled());
+        dialog.findChild<QLineEdit*>("inverter_pn_text")->setText("4");
+        dialog.findChild<QLineEdit*>("insensitivity_text")->setText("5");
+        QVERIFY(!dialog.isMicroinstallationChoiceValid());
+        dialog.acceptButton()->click();
+        QCOMPARE(
+            messages.shown.value(0).second,
+            QStringList{"Power insensitivity threshold value 5% (200 W) is under limit 250 W!"});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.findChild<QLineEdit*>("insensitivity_text")->setText("10");
+        QVERIFY(dialog.isMicroinstallationChoiceValid());
+        Reports::ReportsMicroinstallationSettings settings;
+        dialog.fillMicroinstallationSettings(settings);
+        QVERIFY(settings.isSinglePhase());
+        QCOMPARE(settings.insensitivityThreshold(), 400.0);
     }
 
     // The installed preview shows every norm change; a micro-installation norm from the list

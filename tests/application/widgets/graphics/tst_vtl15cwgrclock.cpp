@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtMath>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
 #include <cstdlib>
@@ -175,6 +176,61 @@ private slots:
         const QPair<qreal, qreal> angles = Vtl15CwgrClock::arcAngles({from, to});
         QCOMPARE(angles.first, startAngle);
         QCOMPARE(angles.second, sweep);
+    }
+
+    // One dial's pieces make one clip path from the centre: the arcs in order, each joined to the
+    // next by a straight line, so that the triangle between the centre and such a line is
+    // painted too; the painter's clip is given back.
+    void paintPiecesClipsToOnePath_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("painted");
+        // Pieces 1-2 and 6-7 o'clock on a dial of radius 50 about (50, 50); the line from the
+        // 2 o'clock to the 6 o'clock rim passes 25 from the centre.
+        QTest::newRow("inside the first arc")
+            << QPointF(50 + 40 * 0.7071, 50 - 40 * 0.7071) << true;
+        QTest::newRow("inside the second arc")
+            << QPointF(50 - 40 * 0.2588, 50 + 40 * 0.9659) << true;
+        QTest::newRow("4 o'clock near the centre")
+            << QPointF(50 + 10 * 0.866, 50 + 10 * 0.5) << true;
+        QTest::newRow("4 o'clock beyond the joining line")
+            << QPointF(50 + 45 * 0.866, 50 + 45 * 0.5) << false;
+        QTest::newRow("10 o'clock") << QPointF(50 - 30 * 0.866, 50 - 30 * 0.5) << false;
+    }
+
+    void paintPiecesClipsToOnePath()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(bool, painted);
+        QPixmap picture(100, 100);
+        picture.fill(Qt::red);
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Vtl15CwgrClock::paintPieces(painter, QRectF(0, 0, 100, 100), picture,
+                                    {{60, 120}, {360, 420}});
+        QVERIFY(!painter.hasClipping());
+        painter.end();
+        QCOMPARE(image.pixelColor(point.toPoint()) == QColor(Qt::red), painted);
+    }
+
+    // A square of fractional place and size takes the picture at the truncated whole pixels:
+    // (0.6, 0.6, 100.6 x 100.6) puts a picture whose right half is blue at 0-99, blue from 50.
+    void paintPiecesTruncatesThePicturesPlace()
+    {
+        QPixmap picture(100, 100);
+        picture.fill(Qt::red);
+        {
+            QPainter half(&picture);
+            half.fillRect(50, 0, 50, 100, Qt::blue);
+        }
+        QImage image(102, 102, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Vtl15CwgrClock::paintPieces(painter, QRectF(0.6, 0.6, 100.6, 100.6), picture, {{0, 720}});
+        painter.end();
+        QCOMPARE(image.pixelColor(50, 50), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(49, 50), QColor(Qt::red));
     }
 
     void paintedDial_data()

@@ -1,6 +1,7 @@
 #include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
 
 #include "FormWidgets.h"
+#include "OptionPagePictures.h"
 #include "SilencedChildren.h"
 #include "TariffPages.h"
 #include "Vtl15CetfTariffFormater.h"
@@ -99,6 +100,8 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::buildForm()
     }
     m_scrollArea->setWidget(contents);
     layout->addWidget(m_scrollArea, 1);
+    // The conflict rows' warning picture is one of the option pages' pictures.
+    registerOptionPagePictures();
     m_settingsConflicts = makeNamed<QGroupBox>(this, "settingsConflicts");
     auto* conflicts = new QGridLayout(m_settingsConflicts);
     const char* const icons[] = {"worning_Icon_1", "worning_Icon_2", "worning_Icon_3"};

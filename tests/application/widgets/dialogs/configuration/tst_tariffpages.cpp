@@ -4,10 +4,12 @@
 // its refused empty name, the multi-zone page's zone count and conflicts (saving refused while
 // they last) and the annual page's months.
 #include "EditedConfigurationSource.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CdfEnergyCostCalculator.h"
 #include "Vtl15CdfEnergyCostCalculatorAnnual.h"
 #include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
 #include "Vtl15CdfEnergyCostCalculatorSingleZone.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15CpcTariffs.h"
 #include "Vtl15CwgBillingZone.h"
 #include "Vtl15CwgComboBox.h"
@@ -27,6 +29,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -184,6 +187,37 @@ private slots:
                  QStringLiteral("GBP"));
     }
 
+    // The calculator tables listen to the program's own tariffs: the currency being edited is
+    // announced there at once, while the program's tariffs keep theirs until the options are
+    // saved.
+    void theEditedCurrencyIsAnnouncedToTheProgramsTariffs()
+    {
+        Vtl15CpcTariffs& live =
+            Vtl15CagPresenterConfiguration::instance()->configuration()->tariffs();
+        const QString liveCurrency = live.currency();
+        auto page = makePage<Vtl15CdfEnergyCostCalculator>();
+        QSignalSpy announced(&live, &Vtl15CpcTariffs::signalCurrencyChanged);
+        typeInto(page->findChild<QLineEdit*>("currencySymbol"), QStringLiteral("GBP"));
+        QVERIFY(!announced.isEmpty());
+        QCOMPARE(announced.last().at(0).toString(), QStringLiteral("GBP"));
+        QCOMPARE(live.currency(), liveCurrency);
+    }
+
+    // A language whose country has no entry in the currency table shows no currency and keeps
+    // none that is typed.
+    void aCountryWithoutACurrencyKeepsNone()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        auto page = makePage<Vtl15CdfEnergyCostCalculator>();
+        auto* symbol = page->findChild<QLineEdit*>("currencySymbol");
+        QVERIFY(symbol->text().isEmpty());
+        typeInto(symbol, QStringLiteral("EUR"));
+        QVERIFY(m_tariffs->currency().isEmpty());
+        QVERIFY(symbol->text().isEmpty());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCOMPARE(m_tariffs->currency(), QStringLiteral("EUR"));
+    }
+
     void pagesWithoutWorkingTariffsChangeNothing()
     {
         m_source.tariffs = nullptr;
@@ -209,6 +243,51 @@ private slots:
         QCOMPARE(m_tariffs->singleZone().name(), QStringLiteral("C11"));
         QCOMPARE(name->text(), QStringLiteral("C11"));
         QVERIFY(page->findChild<Vtl15CwgrClock*>("clock")->isWholeDay());
+    }
+
+    // One finished edit that empties the name and changes a price: the name is refused with its
+    // failure signal and shown again, the price is kept, whatever order the page stores them in.
+    void anEmptyNameDoesNotLoseThePriceOfTheSameEdit_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("single-zone") << int(Settings::TariffType_SingleZone) << "rateHourRate"
+                                     << int(Settings::TariffRateType_AllDay);
+        QTest::newRow("multi-zone") << int(Settings::TariffType_MultiZone) << "rateEvening"
+                                    << int(Settings::TariffRateType_Evening);
+        QTest::newRow("annual") << int(Settings::TariffType_Annual) << "rateOffPeak"
+                                << int(Settings::TariffRateType_OffPeak);
+    }
+    void anEmptyNameDoesNotLoseThePriceOfTheSameEdit()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, row);
+        QFETCH(int, rate);
+        std::unique_ptr<QWidget> page;
+        if (type == Settings::TariffType_SingleZone)
+            page = makePage<Vtl15CdfEnergyCostCalculatorSingleZone>();
+        else if (type == Settings::TariffType_MultiZone)
+            page = makePage<Vtl15CdfEnergyCostCalculatorMultiZone>();
+        else
+            page = makePage<Vtl15CdfEnergyCostCalculatorAnnual>();
+        Vtl15IpcTariff& tariff = m_tariffs->tariff(type);
+        const QString name = tariff.name();
+        const auto rateType = static_cast<Settings::TariffRateType>(rate);
+        const double price = std::round((tariff.rate(rateType) + 0.0123) * 1e4) / 1e4;
+        auto* box = page->findChild<QWidget*>(row)->findChild<QDoubleSpinBox*>("value");
+        {
+            const QSignalBlocker quiet(box);
+            box->setValue(price);
+        }
+        QSignalSpy refused(&tariff, &Vtl15IpcTariff::signalFailDataChanged);
+        auto* nameEdit = page->findChild<QLineEdit*>("tariffSymbol");
+        typeInto(nameEdit, QString());
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(tariff.name(), name);
+        QCOMPARE(nameEdit->text(), name);
+        QCOMPARE(tariff.rate(rateType), price);
+        QCOMPARE(box->value(), price);
     }
 
     void multiZoneConflicts_data()
@@ -257,6 +336,13 @@ private slots:
             QVERIFY2(shown.at(i).contains(QStringLiteral("zones %1 period").arg(pairs.at(i))),
                      qPrintable(shown.at(i)));
         QCOMPARE(page->findChild<QGroupBox*>("settingsConflicts")->isHidden(), pairs.isEmpty());
+        // Each shown message has its warning picture beside it.
+        for (int row = 0; row < 3; ++row) {
+            auto* icon = page->findChild<QLabel*>(QStringLiteral("worning_Icon_%1").arg(row + 1));
+            QVERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+            if (!pairs.isEmpty())
+                QCOMPARE(icon->isHidden(), row >= pairs.size());
+        }
         for (int i = 0; i < types.size(); ++i)
             QCOMPARE(page->billingZone(types.at(i))->isHidden(), i >= zoneCount);
     }

@@ -449,6 +449,33 @@ private slots:
         QVERIFY(active(Wire_L1));
     }
 
+    // Shown again after the settings changed elsewhere, a page shows the current values without
+    // being asked to refresh.
+    void showingAgainShowsTheCurrentValues_data() { backgroundAndGridOfL1_data(); }
+    void showingAgainShowsTheCurrentValues()
+    {
+        QFETCH(QString, page);
+        m_page.reset(makePage(page));
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(toggle(0, 2)->isChecked());
+        m_page->hide();
+        const QColor grid(21, 22, 23);
+        if (page == "harmonics") {
+            harmonics(Wire_L3).setWireVisible(false, 15);
+            harmonics(Wire_L1).setGrid(grid);
+            harmonics(Wire_N).setActivity(true);
+        } else {
+            interharmonics(Wire_L3).setVisible(false, 0);
+            interharmonics(Wire_L1).setGrid(grid);
+            interharmonics(Wire_N).setActivity(true);
+        }
+        m_page->show();
+        QVERIFY(!toggle(0, 2)->isChecked());
+        QCOMPARE(button(m_page->colorTable()->rowCount() - 1)->color(), grid);
+        QVERIFY(m_page->activityCell(3)->isChecked());
+    }
+
     void withoutAWorkingCopyNothingIsStored_data() { addPages(); }
     void withoutAWorkingCopyNothingIsStored()
     {
