@@ -53,6 +53,14 @@
 
 namespace {
 
+// Asks a started program to end as the desktop would; a process that never started has no id,
+// and a signal to id 0 would reach this test's whole process group.
+void terminateProgram(QProcess& process)
+{
+    if (process.processId() > 0)
+        ::kill(pid_t(process.processId()), SIGTERM);
+}
+
 // A run: its start delay, the opening and the waits between the steps.
 constexpr int kRunTimeoutMs = 120000;
 // How long the program may take to end once it got the quit signal.
@@ -137,7 +145,7 @@ private:
     // Sends the quit signal and waits for the end; false when the program outlived the wait.
     static bool quit(ProgramRun& run)
     {
-        ::kill(pid_t(run.process.processId()), SIGTERM);
+        terminateProgram(run.process);
         if (run.process.waitForFinished(kQuitTimeoutMs))
             return true;
         run.process.kill();

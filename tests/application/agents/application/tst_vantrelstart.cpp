@@ -16,6 +16,18 @@
 #include <csignal>
 
 // The real program, started as the user starts it, with a temporary home.
+namespace {
+
+// Asks a started program to end as the desktop would; a process that never started has no id,
+// and a signal to id 0 would reach this test's whole process group.
+void terminateProgram(QProcess& process)
+{
+    if (process.processId() > 0)
+        ::kill(pid_t(process.processId()), SIGTERM);
+}
+
+} // namespace
+
 class TstVantrelStart : public QObject
 {
     Q_OBJECT
@@ -147,7 +159,7 @@ private slots:
         QFile temporary(kept);
         QVERIFY(temporary.open(QIODevice::WriteOnly));
         temporary.close();
-        ::kill(pid_t(first.processId()), SIGTERM);
+        terminateProgram(first);
         QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(first.exitCode(), 0);
         QProcess second;
@@ -165,7 +177,7 @@ private slots:
                     .startsWith("Scripted report run failed: "));
         QCOMPARE(contentOf(scriptedLog).count("Vantrel started"), 1);
         QCOMPARE(contentOf(log).count("Vantrel started"), 2);
-        ::kill(pid_t(second.processId()), SIGTERM);
+        terminateProgram(second);
         QVERIFY(second.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(second.exitCode(), 0);
     }
@@ -192,7 +204,7 @@ private slots:
                                  VtlTest::kWaitTimeoutMs * 3);
         QElapsedTimer clock;
         clock.start();
-        ::kill(pid_t(run.processId()), SIGTERM);
+        terminateProgram(run);
         QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
@@ -260,7 +272,7 @@ private slots:
             VtlTest::kWaitTimeoutMs);
         QVERIFY2(!errors.contains("Status_NotSupported"), errors.constData());
 
-        ::kill(pid_t(first.processId()), SIGTERM);
+        terminateProgram(first);
         QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
@@ -290,7 +302,7 @@ private slots:
         const QByteArray again = contentOf(registered);
         QVERIFY2(again.contains("moduleId=\"OQT-R69P\""), again.constData());
         QCOMPARE(again.count("notes=\"bench\""), 1);
-        ::kill(pid_t(third.processId()), SIGTERM);
+        terminateProgram(third);
         QVERIFY(third.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(third.exitCode(), 0);
     }
@@ -329,11 +341,11 @@ private slots:
             QVERIFY2(registered.contains(model), registered.constData());
         QCOMPARE(registered.count("notes=\"Simulator\""), 2);
 
-        ::kill(pid_t(program.processId()), SIGTERM);
+        terminateProgram(program);
         QVERIFY(program.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        ::kill(pid_t(simulator.processId()), SIGTERM);
+        terminateProgram(simulator);
         QVERIFY(simulator.waitForFinished(VtlTest::kWaitTimeoutMs));
         QCOMPARE(simulator.exitCode(), 0);
     }
