@@ -115,8 +115,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
             std::fill_n(nextRow(), columns, float(NAN));
         }
         times.append(qint64(t));
-        for (int j = 0; j < columns; ++j)
-            readValues[size_t(j)] = m_reader->value(j);
+        m_reader->rowValues(readValues.data(), columns);
         roundToStepAsFloats(readValues.data(), columns, kValueScale, nextRow());
         previous = t;
         const double done = t > start ? double(t - start) : 0.0;
