@@ -164,11 +164,10 @@ void roundToStepAsFloats(const double* values, int count, double scale, float* o
         const __m128d magnitude = _mm_andnot_pd(sign, scaled);
         const __m128d nearest = _mm_sub_pd(_mm_add_pd(magnitude, whole), whole);
         const __m128d small = _mm_cmplt_pd(magnitude, whole);
-        const __m128d ceiling =
-            _mm_or_pd(_mm_and_pd(small, _mm_add_pd(nearest, _mm_and_pd(
-                                                               _mm_cmplt_pd(nearest, magnitude),
-                                                               one))),
-                      _mm_andnot_pd(small, magnitude));
+        const __m128d ceiling = _mm_or_pd(
+            _mm_and_pd(small,
+                       _mm_add_pd(nearest, _mm_and_pd(_mm_cmplt_pd(nearest, magnitude), one))),
+            _mm_andnot_pd(small, magnitude));
         const __m128d rounded = _mm_sub_pd(
             ceiling, _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(ceiling, magnitude), half), one));
         const __m128d withSign = _mm_or_pd(rounded, _mm_and_pd(sign, scaled));
