@@ -3,12 +3,74 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace Vtl15 {
 
 namespace {
 
 // A bucket is reduced only when it spans at least this many sampling periods.
 constexpr double kPeriodsPerReducedBucket = 4.0;
+
+// Samples of a reduced range reserved per bucket.
+constexpr quint64 kReservedPerBucket = 2;
+// Values from which on the extremes are taken four at a time.
+constexpr int kFourAtATimeFrom = 8;
+
+// The lowest and highest of count values; false, without them, when one of the values is NaN.
+// Where the processor has SSE, four lanes take the extremes side by side, so that neither waits
+// for a comparison of the one before; which of two equal values (0 and -0) a lane keeps does not
+// matter to the caller, which looks up the first value equal to an extreme.
+bool extremesWithoutNaN(const float* values, int count, float& low, float& high)
+{
+    float lowest = INFINITY;
+    float highest = -INFINITY;
+    int i = 0;
+#if defined(__SSE2__)
+    if (count >= kFourAtATimeFrom) {
+        __m128 lows = _mm_set1_ps(INFINITY);
+        __m128 highs = _mm_set1_ps(-INFINITY);
+        __m128 nan = _mm_setzero_ps();
+        for (; i + 4 <= count; i += 4) {
+            const __m128 v = _mm_loadu_ps(values + i);
+            nan = _mm_or_ps(nan, _mm_cmpunord_ps(v, v));
+            lows = _mm_min_ps(lows, v);
+            highs = _mm_max_ps(highs, v);
+        }
+        if (_mm_movemask_ps(nan) != 0)
+            return false;
+        float laneLows[4];
+        float laneHighs[4];
+        _mm_storeu_ps(laneLows, lows);
+        _mm_storeu_ps(laneHighs, highs);
+        for (int k = 0; k < 4; ++k) {
+            lowest = laneLows[k] < lowest ? laneLows[k] : lowest;
+            highest = laneHighs[k] > highest ? laneHighs[k] : highest;
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const float v = values[i];
+        if (std::isnan(v))
+            return false;
+        lowest = v < lowest ? v : lowest;
+        highest = v > highest ? v : highest;
+    }
+    low = lowest;
+    high = highest;
+    return true;
+}
+
+// The first index from first on whose value equals the value given; one is there.
+int firstEqual(const float* values, int first, float value)
+{
+    int i = first;
+    while (!(values[i] == value))
+        ++i;
+    return i;
+}
 
 } // namespace
 
@@ -168,8 +230,13 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
         return result;
     }
 
-    // At most four samples per bucket the range touches.
-    result.reserve(int(std::min<quint64>(quint64(end - first), 4 * (quint64(pixelCount) + 2))));
+    const float* data = values.constData();
+    // At most four samples per bucket the range touches, mostly about two (a bucket's first and
+    // last sample are often its extremes): room for two per bucket, more made when needed. Room
+    // for four was a block the allocator maps anew and the system hands out page by page, for
+    // every series at every paint.
+    result.reserve(
+        int(std::min<quint64>(quint64(end - first), kReservedPerBucket * (quint64(pixelCount) + 2))));
     const quint64 most = ~quint64(0);
     for (int i = first; i < end;) {
         // Buckets are aligned at position 0; one ends right after a NaN, so a gap marker is
@@ -185,7 +252,13 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
         int highest = i;
         float low = values[i];
         float high = low;
-        if (!std::isnan(low)) {
+        // A bucket without NaN: its extremes first, then the first sample equal to each, which
+        // is the one a walk that keeps the earlier of equal values finds.
+        if (bucketEnd - i > 1 && extremesWithoutNaN(data + i, bucketEnd - i, low, high)) {
+            lowest = firstEqual(data, i, low);
+            highest = firstEqual(data, i, high);
+            lastOfBucket = bucketEnd - 1;
+        } else if (!std::isnan(low)) {
             for (int j = i + 1; j < bucketEnd; ++j) {
                 lastOfBucket = j;
                 const float v = values[j];
