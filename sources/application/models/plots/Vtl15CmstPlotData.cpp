@@ -235,8 +235,8 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
     // last sample are often its extremes): room for two per bucket, more made when needed. Room
     // for four was a block the allocator maps anew and the system hands out page by page, for
     // every series at every paint.
-    result.reserve(
-        int(std::min<quint64>(quint64(end - first), kReservedPerBucket * (quint64(pixelCount) + 2))));
+    result.reserve(int(
+        std::min<quint64>(quint64(end - first), kReservedPerBucket * (quint64(pixelCount) + 2))));
     const quint64 most = ~quint64(0);
     for (int i = first; i < end;) {
         // Buckets are aligned at position 0; one ends right after a NaN, so a gap marker is
