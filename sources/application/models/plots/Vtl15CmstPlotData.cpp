@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -223,19 +224,31 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
     const quint64 bucket = pixelCount == 0 ? 0 : quint64(double(to - from) / double(pixelCount));
     const bool reduce =
         m_period > 0 && bucket > 0 && double(bucket) / double(m_period) >= kPeriodsPerReducedBucket;
+    // The samples are written in place: a sample made apart and appended was copied through
+    // the stack, read back before its stores had landed, a stall per sample.
+    const qint64* times = m_times.constData();
+    const float* data = values.constData();
+    const auto put = [times, data](Vtl15SmgrBoundedDot& out, int row) {
+        const qint64 t = times[row];
+        const double v = double(data[row]);
+        out.lower = {t, v};
+        out.upper = {t, v};
+        out.width = 0;
+        out.position = t;
+    };
     if (!reduce) {
-        result.reserve(end - first);
+        result.resize(end - first);
+        Vtl15SmgrBoundedDot* out = result.data();
         for (int i = first; i < end; ++i)
-            result.append(Vtl15SmgrBoundedDot::single(m_times[i], values[i]));
+            put(out[i - first], i);
         return result;
     }
 
-    const float* data = values.constData();
-    // At most four samples per bucket the range touches, mostly about two (a bucket's first and
-    // last sample are often its extremes): room for two per bucket, more made when needed. Room
-    // for four was a block the allocator maps anew and the system hands out page by page, for
-    // every series at every paint.
-    result.reserve(int(
+    // The rows kept, at most four per bucket the range touches and mostly about two (a bucket's
+    // first and last sample are often its extremes): room for two per bucket, more made when
+    // needed.
+    std::vector<int> kept;
+    kept.reserve(size_t(
         std::min<quint64>(quint64(end - first), kReservedPerBucket * (quint64(pixelCount) + 2))));
     const quint64 most = ~quint64(0);
     for (int i = first; i < end;) {
@@ -275,18 +288,19 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstPlotData::sampleRange(unsigned seriesIndex
         }
         const int earlier = std::min(lowest, highest);
         const int later = std::max(lowest, highest);
-        const auto append = [&](int k) {
-            result.append(Vtl15SmgrBoundedDot::single(m_times[k], values[k]));
-        };
         if (m_times[i] != m_times[earlier])
-            append(i);
-        append(earlier);
+            kept.push_back(i);
+        kept.push_back(earlier);
         if (m_times[later] != m_times[earlier])
-            append(later);
+            kept.push_back(later);
         if (m_times[lastOfBucket] != m_times[later])
-            append(lastOfBucket);
+            kept.push_back(lastOfBucket);
         i = lastOfBucket + 1;
     }
+    result.resize(int(kept.size()));
+    Vtl15SmgrBoundedDot* out = result.data();
+    for (size_t k = 0; k < kept.size(); ++k)
+        put(out[k], kept[k]);
     return result;
 }
 

@@ -175,6 +175,10 @@ void TestPlotData::reductionKeepsEveryBucketsExtremes()
     // at a time stamp.
     QCOMPARE(plotData(1, 0, 3, ramp(10)).sampleRange(0, 0, 30, 3, 1),
              singles({{0, 0}, {9, 3}, {12, 4}, {18, 6}, {21, 7}, {27, 9}}));
+    // Of equal extremes (0 and -0 among them) the earliest is kept (buckets of 10 units).
+    const QVector<float> ties{3, 1, 7, 1, 7, 2, 2, 2, 2, 2, 0, -0.0f, 4, 4, -0.0f, 0, 1, 1, 1, 1};
+    QCOMPARE(plotData(1, 0, 1, ties).sampleRange(0, 0, 20, 2, 1),
+             singles({{0, 3}, {1, 1}, {2, 7}, {9, 2}, {10, 0}, {12, 4}, {19, 1}}));
     // Without four periods per bucket every sample comes back.
     QCOMPARE(plotData(4, 0, 1, gapped).sampleRange(0, 0, 20, 2, 1).size(), 20);
 }
