@@ -2,6 +2,8 @@
 
 #include <QtCore/QDebug>
 
+#include <algorithm>
+
 namespace Vtl15 {
 
 Vtl15CestTableReader::Vtl15CestTableReader(const QVector<Vtl15IestRowReader*>& rowReaders,
@@ -206,6 +208,16 @@ double Vtl15CestTableReader::value(int column)
     if (!isAttached() || column < 0 || column >= m_columns.size())
         return qQNaN();
     return m_columns.at(column)->valueOrNaN();
+}
+
+void Vtl15CestTableReader::rowValues(double* values, int count)
+{
+    const int known = isAttached() ? std::min(count, int(m_columns.size())) : 0;
+    Vtl15ImstAggregateColumnModel* const* columns = m_columns.constData();
+    for (int c = 0; c < known; ++c)
+        values[c] = columns[c]->valueOrNaN();
+    for (int c = std::max(0, known); c < count; ++c)
+        values[c] = qQNaN();
 }
 
 Vtl15ImstAggregateColumnModel* Vtl15CestTableReader::column(int column)

@@ -45,6 +45,7 @@ public:
     Vtl15CmtDateTimeSpan columnRowDuration(int column) override;
     Vtl15CmtDateTimeSpan rowDuration() override;
     double value(int column) override;
+    void rowValues(double* values, int count) override;
     Vtl15ImstAggregateColumnModel* column(int column) override;
     Vtl15CmtDateTimeRange range() override;
     bool rowFlag() override;

@@ -36,6 +36,13 @@ public:
     virtual Vtl15CmtDateTimeSpan rowDuration() = 0;
     // NaN for a value that cannot be read.
     virtual double value(int column) = 0;
+    // value(c) of the columns c below count into values: what a walk through every row and
+    // column asks for, without a call per value where a reader can do better.
+    virtual void rowValues(double* values, int count)
+    {
+        for (int c = 0; c < count; ++c)
+            values[c] = value(c);
+    }
     // Null for an index outside the columns.
     virtual Vtl15ImstAggregateColumnModel* column(int column) = 0;
     virtual Vtl15CmtDateTimeRange range() = 0;

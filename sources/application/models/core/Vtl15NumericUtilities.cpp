@@ -5,6 +5,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Vtl15 {
 namespace {
 
@@ -142,7 +146,38 @@ void roundToStepAsFloats(const double* values, int count, double scale, float* o
             out[i] = float(values[i]);
         return;
     }
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Two values at a time, with the same steps as roundHalfAwayOf: the ceiling of the
+    // magnitude, one less where it lies more than a half above. Adding and taking away 2^52
+    // rounds a magnitude below it to a nearest integer, one up from there where that is below the
+    // magnitude gives the ceiling; every larger magnitude, infinity and NaN is its own ceiling.
+    // NaN is passed on as read.
+    const __m128d whole = _mm_set1_pd(4503599627370496.0);
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d sign = _mm_set1_pd(-0.0);
+    const __m128d scales = _mm_set1_pd(scale);
+    for (; i + 2 <= count; i += 2) {
+        const __m128d value = _mm_loadu_pd(values + i);
+        const __m128d scaled = _mm_mul_pd(value, scales);
+        const __m128d magnitude = _mm_andnot_pd(sign, scaled);
+        const __m128d nearest = _mm_sub_pd(_mm_add_pd(magnitude, whole), whole);
+        const __m128d small = _mm_cmplt_pd(magnitude, whole);
+        const __m128d ceiling = _mm_or_pd(
+            _mm_and_pd(small,
+                       _mm_add_pd(nearest, _mm_and_pd(_mm_cmplt_pd(nearest, magnitude), one))),
+            _mm_andnot_pd(small, magnitude));
+        const __m128d rounded = _mm_sub_pd(
+            ceiling, _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(ceiling, magnitude), half), one));
+        const __m128d withSign = _mm_or_pd(rounded, _mm_and_pd(sign, scaled));
+        const __m128d stepped = _mm_div_pd(withSign, scales);
+        const __m128d nan = _mm_cmpunord_pd(value, value);
+        const __m128d result = _mm_or_pd(_mm_and_pd(nan, value), _mm_andnot_pd(nan, stepped));
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + i), _mm_cvtpd_ps(result));
+    }
+#endif
+    for (; i < count; ++i) {
         const double value = values[i];
         out[i] = float(std::isnan(value) ? value : roundHalfAwayOf(value * scale) / scale);
     }

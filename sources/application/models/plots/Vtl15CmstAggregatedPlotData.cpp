@@ -83,15 +83,30 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     std::vector<float> block(size_t(kBlockRows) * size_t(columns));
     // The values of one row as read, before they are rounded.
     std::vector<double> readValues(static_cast<size_t>(columns));
+    // The lowest and highest value of every series (NaN compares false both ways, so gap
+    // markers and missing values are passed over), taken while the values are in hand: the
+    // graph's first question is for the bounds of every series over the whole range.
+    QVector<float> lowest(columns, INFINITY);
+    QVector<float> highest(columns, -INFINITY);
     int held = 0;
-    const auto flush = [&series, &block, &held, columns] {
+    const auto flush = [&series, &block, &held, &lowest, &highest, columns] {
         for (int j = 0; j < columns; ++j) {
             QVector<float>& values = series[j];
             const int size = values.size();
             values.resize(size + held);
             float* out = values.data() + size;
-            for (int r = 0; r < held; ++r)
-                out[r] = block[size_t(r) * size_t(columns) + size_t(j)];
+            float low = lowest[j];
+            float high = highest[j];
+            for (int r = 0; r < held; ++r) {
+                const float v = block[size_t(r) * size_t(columns) + size_t(j)];
+                out[r] = v;
+                if (v < low)
+                    low = v;
+                if (v > high)
+                    high = v;
+            }
+            lowest[j] = low;
+            highest[j] = high;
         }
         held = 0;
     };
@@ -115,8 +130,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
             std::fill_n(nextRow(), columns, float(NAN));
         }
         times.append(qint64(t));
-        for (int j = 0; j < columns; ++j)
-            readValues[size_t(j)] = m_reader->value(j);
+        m_reader->rowValues(readValues.data(), columns);
         roundToStepAsFloats(readValues.data(), columns, kValueScale, nextRow());
         previous = t;
         const double done = t > start ? double(t - start) : 0.0;
@@ -126,7 +140,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
         current = m_reader->seekNext();
     }
     flush();
-    m_plotData.setData(times, series);
+    m_plotData.setData(times, series, lowest, highest);
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 // The table reader over a master row and a follower: the offset of the range's first row, seeks
 // clipped to the range, the follower kept on the row whose interval holds the master's time (also
-// on its own last row and past it), columns and their spans, and the refusals of attach.
+// on its own last row and past it), columns and their spans, a row's values read at once, and the
+// refusals of attach.
 
 #include "StoredRows.h"
 #include "Vtl15CestExplicitDateTimeRow.h"
@@ -144,6 +145,12 @@ private slots:
             const quint64 s = quint64(reader->value(0));
             QCOMPARE(t, second(s));
             const double follower = reader->value(1);
+            // A row read at once holds the values read one by one, NaN past the columns.
+            double row[3] = {-1, -1, -1};
+            reader->rowValues(row, 3);
+            QCOMPARE(row[0], double(s));
+            QVERIFY(row[1] == follower || (qIsNaN(row[1]) && qIsNaN(follower)));
+            QVERIFY(qIsNaN(row[2]));
             if (s <= 600)
                 QCOMPARE(follower, 1000.0);
             else if (s <= 1200)
@@ -162,6 +169,9 @@ private slots:
         const VtlTest::StoredRows stored(folder.path());
         auto reader = table(stored, {second(1), second(2000)});
         QVERIFY(qIsNaN(reader->value(0)));
+        double row[2] = {-1, -1};
+        reader->rowValues(row, 2);
+        QVERIFY(qIsNaN(row[0]) && qIsNaN(row[1]));
         QCOMPARE(reader->seekToIndex(0), Vtl15CmtDateTime());
         QCOMPARE(reader->columnCount(), 0);
         QCOMPARE(reader->detach(), Status_OperationError);

@@ -125,9 +125,28 @@ private slots:
     void roundToStepOfARow()
     {
         // A row rounded at once is rounded value by value, NaN kept, a scale of 0 only narrowed.
-        const QVector<double> row{1.234567,    -0.125,  0.00005, -0.00005,
-                                  12345.67891, qQNaN(), -0.25,   8388607.5};
-        for (double scale : {10000.0, 100.0, 0.0}) {
+        // Halves of every size either way, magnitudes around 2^52 (from which on every value is
+        // whole), infinities, a negative value that rounds to zero, and an odd count.
+        const QVector<double> row{1.234567,
+                                  -0.125,
+                                  0.00005,
+                                  -0.00005,
+                                  12345.67891,
+                                  qQNaN(),
+                                  -0.25,
+                                  8388607.5,
+                                  0.49999999999999994,
+                                  -2.5,
+                                  3.5,
+                                  1e-4 * 4503599627370495.5,
+                                  -4503599627370497.0,
+                                  1e300,
+                                  kDoubleInf,
+                                  -kDoubleInf,
+                                  -0.000001,
+                                  invalidDouble(),
+                                  123456.78945};
+        for (double scale : {10000.0, 100.0, 1.0, 0.1, 0.0}) {
             QVector<float> rounded(row.size());
             Vtl15::roundToStepAsFloats(row.constData(), row.size(), scale, rounded.data());
             for (int i = 0; i < row.size(); ++i) {

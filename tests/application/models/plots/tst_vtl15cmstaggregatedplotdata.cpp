@@ -224,6 +224,19 @@ void TestAggregatedPlotData::everyRowOfLongRuns()
             QCOMPARE(series[1][i], third[i]);
         }
     }
+    // The bounds over every row, taken while the rows were read, are those a walk through the
+    // series finds (the gap markers passed over); a part of the range is walked.
+    Vtl15CmstPlotData walked(plot.plotData().period());
+    walked.setData(expectedTimes, series);
+    const qint64 from = expectedTimes.first();
+    const qint64 to = expectedTimes.last();
+    const qint64 middle = expectedTimes[expectedTimes.size() / 2];
+    for (unsigned column : {0u, 1u}) {
+        QCOMPARE(plot.plotData().sampleRange(column, from, to, 1, 2),
+                 walked.sampleRange(column, from, to, 1, 2));
+        QCOMPARE(plot.plotData().sampleRange(column, middle, to, 1, 2),
+                 walked.sampleRange(column, middle, to, 1, 2));
+    }
 }
 
 void TestAggregatedPlotData::valuesAndProgress()

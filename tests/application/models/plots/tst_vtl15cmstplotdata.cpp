@@ -1,7 +1,8 @@
 // The plot data's range query: the samples of a span with one more on each side, the single
 // sample of a pixel count of 1 (NaN when the span holds no value), the reduction to at most four
 // samples per pixel bucket that keeps every bucket's minimum and maximum and never merges a gap
-// marker with later values, and setData refusing series of the wrong length.
+// marker with later values, setData refusing series of the wrong length, and the bounds its writer
+// took answering a pixel count of 1 over every time stamp.
 
 #include "Vtl15CmstPlotData.h"
 
@@ -55,6 +56,7 @@ private slots:
     void samplesOfASpan();
     void reductionKeepsEveryBucketsExtremes();
     void setDataRefusesUnevenSeries();
+    void writersBoundsAnswerTheWholeSpan();
 };
 
 void TestPlotData::samplesOfASpan_data()
@@ -123,6 +125,45 @@ void TestPlotData::reductionKeepsEveryBucketsExtremes()
         QVERIFY(perBucket[b].contains(*std::max_element(bucket.cbegin(), bucket.cend())));
     }
 
+    // Time stamps at uneven steps, buckets of several sizes: each bucket keeps its first, last,
+    // lowest and highest sample and no more than four, in time order.
+    QVector<qint64> unevenTimes;
+    QVector<float> unevenValues;
+    const int steps[] = {1, 2, 7, 1, 3, 40};
+    for (qint64 t = 0, i = 0; i < 3000; t += steps[i % 6], ++i) {
+        unevenTimes.append(t);
+        unevenValues.append(float(std::cos(double(i) * 0.11) * 50 + double(i % 5)));
+    }
+    Vtl15CmstPlotData uneven(1);
+    uneven.setData(unevenTimes, {unevenValues});
+    const qint64 last = unevenTimes.last();
+    for (unsigned pixels : {7u, 33u, 100u, 1000u}) {
+        const quint64 width = quint64(double(last) / double(pixels));
+        QMap<quint64, QVector<int>> buckets;
+        for (int i = 0; i < unevenTimes.size(); ++i)
+            buckets[quint64(unevenTimes[i]) / width].append(i);
+        const Dots reduced = uneven.sampleRange(0, 0, last, pixels, 1);
+        QMap<quint64, QVector<qint64>> kept;
+        for (int k = 0; k < reduced.size(); ++k) {
+            QVERIFY(k == 0 || reduced[k].position > reduced[k - 1].position);
+            kept[quint64(reduced[k].position) / width].append(reduced[k].position);
+        }
+        QCOMPARE(kept.size(), buckets.size());
+        for (auto b = buckets.cbegin(); b != buckets.cend(); ++b) {
+            const QVector<int>& rows = b.value();
+            const QVector<qint64>& times = kept[b.key()];
+            QVERIFY(times.size() <= 4);
+            int low = rows.first();
+            int high = rows.first();
+            for (int i : rows) {
+                low = unevenValues[i] < unevenValues[low] ? i : low;
+                high = unevenValues[i] > unevenValues[high] ? i : high;
+            }
+            for (int i : {rows.first(), rows.last(), low, high})
+                QVERIFY2(times.contains(unevenTimes[i]), qPrintable(QString::number(i)));
+        }
+    }
+
     // A NaN at 5 ends its bucket: first, maximum and the gap marker, then a bucket of its own
     // from 6 (buckets of 10 units).
     QVector<float> gapped = ramp(20);
@@ -134,6 +175,10 @@ void TestPlotData::reductionKeepsEveryBucketsExtremes()
     // at a time stamp.
     QCOMPARE(plotData(1, 0, 3, ramp(10)).sampleRange(0, 0, 30, 3, 1),
              singles({{0, 0}, {9, 3}, {12, 4}, {18, 6}, {21, 7}, {27, 9}}));
+    // Of equal extremes (0 and -0 among them) the earliest is kept (buckets of 10 units).
+    const QVector<float> ties{3, 1, 7, 1, 7, 2, 2, 2, 2, 2, 0, -0.0f, 4, 4, -0.0f, 0, 1, 1, 1, 1};
+    QCOMPARE(plotData(1, 0, 1, ties).sampleRange(0, 0, 20, 2, 1),
+             singles({{0, 3}, {1, 1}, {2, 7}, {9, 2}, {10, 0}, {12, 4}, {19, 1}}));
     // Without four periods per bucket every sample comes back.
     QCOMPARE(plotData(4, 0, 1, gapped).sampleRange(0, 0, 20, 2, 1).size(), 20);
 }
@@ -145,6 +190,37 @@ void TestPlotData::setDataRefusesUnevenSeries()
     data.setData({}, {});
     QCOMPARE(data.times(), (QVector<qint64>{100, 110, 120}));
     QCOMPARE(data.series(), (QVector<QVector<float>>{ramp(3)}));
+}
+
+void TestPlotData::writersBoundsAnswerTheWholeSpan()
+{
+    // Bounds unlike the values show which answer is given: over every time stamp the writer's,
+    // without a walk; over a part a walk; bounds of another number of series are not taken.
+    const QVector<qint64> times{100, 110, 120, 130};
+    const QVector<float> values{3, NAN, 1, 2};
+    Vtl15CmstPlotData data(10);
+    data.setData(times, {values}, {-5}, {50});
+    const quint64 before = data.rowsRead();
+    QCOMPARE(data.sampleRange(0, 100, 130, 1, 1),
+             Dots{(Vtl15SmgrBoundedDot{{130, -5}, {130, 50}, 0, 130})});
+    QCOMPARE(data.rowsRead(), before);
+    QCOMPARE(data.sampleRange(0, 115, 130, 1, 1),
+             Dots{(Vtl15SmgrBoundedDot{{130, 1}, {130, 2}, 0, 130})});
+    QCOMPARE(data.rowsRead(), before + 3);
+
+    data.setData(times, {values}, {-5, 0}, {50, 0});
+    QCOMPARE(data.sampleRange(0, 100, 130, 1, 1),
+             Dots{(Vtl15SmgrBoundedDot{{130, 1}, {130, 3}, 0, 130})});
+    // New series without bounds drop the old ones.
+    data.setData(times, {values}, {-5}, {50});
+    data.setData(times, {values});
+    QCOMPARE(data.sampleRange(0, 100, 130, 1, 1),
+             Dots{(Vtl15SmgrBoundedDot{{130, 1}, {130, 3}, 0, 130})});
+    // Series refused keep the bounds of those held.
+    data.setData(times, {values}, {-5}, {50});
+    data.setData({1, 2}, {values}, {0}, {0});
+    QCOMPARE(data.sampleRange(0, 100, 130, 1, 1),
+             Dots{(Vtl15SmgrBoundedDot{{130, -5}, {130, 50}, 0, 130})});
 }
 
 VTL_TEST_MAIN_CORE(TestPlotData)
