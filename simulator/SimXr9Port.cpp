@@ -1,5 +1,6 @@
 #include "SimXr9Port.h"
 
+#include "ModelFacts.h"
 #include "SimPeer.h"
 #include "Vtl15CtcXr9Connect.h"
 #include "Vtl15CtcXr9Disconnect.h"
@@ -168,7 +169,9 @@ void SimXr9Port::answer(Vtl15::Vtl15ItgXr9& telegram)
         for (int i = 0; i < m_analyzers.size(); ++i) {
             if (wireSerial(m_analyzers[i].identity) != target.serialNumber().number())
                 continue;
-            if (target.pin().pin() == m_analyzers[i].identity.pin) {
+            // The Linux-based meters have no access code: any PIN opens their radio link.
+            const SimR35Identity& identity = m_analyzers[i].identity;
+            if (target.pin().pin() == identity.pin || Vtl15::isLinuxMeterModel(identity.model)) {
                 m_connected = i;
                 m_state = Vtl15::Vtl15CmsXr9State::State_Connected;
             } else {

@@ -18,7 +18,8 @@ class SimPeer;
 // range (7 bytes each: the 6-byte serial number and a blank; one byte 0x00 when none), "s" gives
 // the radio link state as one letter of "G_?!IL", "V" (with its CRC-16/XMODEM, low byte first)
 // the 16-byte version block with its CRC, "l" plus a 6-byte serial number and a 4-digit PIN
-// connects (state G, or I for a wrong PIN, _ for an analyzer not in range; no answer), "u" drops
+// connects (state G, or I for a wrong PIN, _ for an analyzer not in range; a Linux-based meter,
+// which has no access code, takes any PIN; no answer), "u" drops
 // the link (no answer). With DTR deasserted (transfer state) the bytes go through the radio link
 // to the connected analyzer's peer and its answers come back; after each transfer that reached
 // the analyzer (also when it keeps silent) the line status reports the end of the transfer (DCD

@@ -72,18 +72,22 @@ private slots:
 
     // The program's own XR-9 requests get answers its telegrams decode: the list of analyzers
     // in range, the version block and the link state through a refused, an unknown and a good
-    // connection and the disconnection.
+    // connection, a Linux-based meter (no access code) taking the PIN 0 the program sends it,
+    // and the disconnection.
     void answersTheProgramsCommands()
     {
         SimR35Identity second = identity();
         second.serialNumber = QStringLiteral("CD5678");
-        SimXr9Port port({{identity(), nullptr}, {second, nullptr}});
+        SimR35Identity meter = identity();
+        meter.model = QStringLiteral("HQZ-R57");
+        meter.serialNumber = QStringLiteral("Q70123");
+        SimXr9Port port({{identity(), nullptr}, {second, nullptr}, {meter, nullptr}});
         port.setFirmwareVersion("1.07");
         QVERIFY(port.open(QIODevice::ReadWrite));
 
         Vtl15CtcXr9ListDevices list;
         QCOMPARE(int(list.setAnswer(command(port, list.request()))), int(Status_Ok));
-        QCOMPARE(list.deviceList().devices().size(), 2);
+        QCOMPARE(list.deviceList().devices().size(), 3);
         QCOMPARE(list.deviceList().devices().at(1).number(), QByteArray("CD5678"));
 
         Vtl15CtcXr9VersionGet version;
@@ -99,6 +103,8 @@ private slots:
         };
         const Step steps[] = {{"AB1234", 13, Vtl15CmsXr9State::State_AccessDenied},
                               {"ZZ9999", 12, Vtl15CmsXr9State::State_Disconnected},
+                              {"Q70123", 0, Vtl15CmsXr9State::State_Connected},
+                              {"CD5678", 13, Vtl15CmsXr9State::State_AccessDenied},
                               {"CD5678", 12, Vtl15CmsXr9State::State_Connected}};
         for (const Step& step : steps) {
             Vtl15CtcXr9Connect connect;

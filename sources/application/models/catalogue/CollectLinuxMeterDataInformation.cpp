@@ -181,9 +181,12 @@ int CollectLinuxMeterDataInformation::blocksFor(qint64 size) const
     if (!unit.medium().isValid())
         return 0;
     const Vtl15ImtcCapabilities* caps = capabilities(unit.medium());
-    if (!caps || caps->blockSize() <= 0 || size <= 0)
+    // Counted in the blocks the file read takes: on the radio they are larger than the
+    // transfer blocks, and a count of transfer blocks would read past the file's end.
+    const int block = caps ? caps->fileBlockSize() : 0;
+    if (block <= 0 || size <= 0)
         return 0;
-    return int((size + caps->blockSize() - 1) / caps->blockSize());
+    return int((size + block - 1) / block);
 }
 
 Status CollectLinuxMeterDataInformation::readBlocks(const QString& fileName, int count,

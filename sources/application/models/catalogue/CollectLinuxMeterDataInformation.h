@@ -71,7 +71,8 @@ private:
     // "/" and then each folder of path, one directory change each.
     Vtl15::Status changeTo(const QString& path);
     Vtl15::Status list(QList<Vtl15::Vtl15CmgFileInfo>& entries);
-    // The blocks that hold size bytes on the present unit's link; 0 without a usable link.
+    // The file-read blocks that hold size bytes on the present unit's link; 0 without a usable
+    // link.
     int blocksFor(qint64 size) const;
     Vtl15::Status readBlocks(const QString& fileName, int count, QByteArray& data);
     void publishScreens(bool complete);

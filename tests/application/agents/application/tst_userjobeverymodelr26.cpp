@@ -1,11 +1,13 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
-// ctest-timeout: 300
+// ctest-timeout: 900
 // Every model of the R18 and R26 lines does its jobs from the main window, over each medium the
 // simulator plays for it: the OQT-R18, OQT-R26, OQT-R26K and OQT-R26Kx on USB cables
 // (pseudo-terminals) and on their memory cards in a reader, the OQT-R26Kx also on its network
-// port (registered with its address, searched once "TCP/IP over GSM" is on), the simulated
-// OQT-R18P registered on loopback TCP. On a link the user switches sleep mode and reads it back,
+// port (registered with its address, searched once "TCP/IP over GSM" is on), the OQT-R26,
+// OQT-R26K and OQT-R26Kx in range of the XR-9 radio receiver on the PC's USB (simulated inside
+// the program's port: a pseudo-terminal has no modem-control lines; the OQT-R18 has no radio),
+// the simulated OQT-R18P registered on loopback TCP. On a link the user switches sleep mode and reads it back,
 // sets the analyzer's clock to the PC's and watches the live measurements; on every medium point
 // 1's recorded day is read and imported, and the analysis shows the voltages and the frequency the
 // simulator recorded. One program start serves all rows.
@@ -13,11 +15,15 @@
 #include "ModelJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
+#include "SimR26Card.h"
 #include "SimR26Peer.h"
 #include "SimR26Settings.h"
 #include "SimR35Analyzer.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
+#include "SimXr9DriverPort.h"
+#include "SimXr9Port.h"
+#include "UsbSerialIdentities.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
@@ -26,6 +32,8 @@
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdmXr9.h"
+#include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
@@ -50,6 +58,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -64,6 +73,8 @@ enum Medium {
     Medium_Card,
     Medium_Registered,
     Medium_Network,
+    // In range of the XR-9 radio receiver.
+    Medium_Radio,
 };
 
 // The simulated OQT-R18P the program registers, with its access code.
@@ -75,6 +86,9 @@ const QString kNetworkModel = QStringLiteral("OQT-R26Kx");
 const QString kNetworkSerial = QStringLiteral("280789");
 const QStringList kUsbModels = {QStringLiteral("OQT-R18"), QStringLiteral("OQT-R26"),
                                 QStringLiteral("OQT-R26K"), QStringLiteral("OQT-R26Kx")};
+// The models with the XR-9 radio module.
+const QStringList kRadioModels = {QStringLiteral("OQT-R26"), QStringLiteral("OQT-R26K"),
+                                  QStringLiteral("OQT-R26Kx")};
 constexpr quint16 kPin = 123;
 // The day every analyzer has recorded on point 1, in 10-minute rows.
 const QDate kRecordedDay(2026, 1, 1);
@@ -85,6 +99,8 @@ constexpr qint64 kClockToleranceMs = 1500;
 constexpr qint64 kClockBehindSecs = 3 * 3600;
 // Long enough for a few live polls over a slow link.
 constexpr int kPollsMs = 8000;
+// The whole run, as the file's ctest time-out gives it.
+constexpr int kRunTimeoutMs = 900000;
 
 bool isR26(const QString& model)
 {
@@ -102,6 +118,8 @@ QString serialOf(const QString& model, int medium)
     QString serial = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
     if (medium == Medium_Card)
         serial.replace(serial.size() - 4, 4, QStringLiteral("0456"));
+    if (medium == Medium_Radio)
+        serial.replace(serial.size() - 4, 4, QStringLiteral("0791"));
     return serial;
 }
 
@@ -118,6 +136,34 @@ void addRows(bool withCards)
     }
     QTest::newRow("OQT-R26Kx over TCP") << kNetworkModel << int(Medium_Network);
     QTest::newRow("OQT-R18P registered over TCP") << kRegisteredModel << int(Medium_Registered);
+    for (const QString& model : kRadioModels)
+        QTest::newRow(qPrintable(model + QStringLiteral(" by radio")))
+            << model << int(Medium_Radio);
+}
+
+// An R26-family analyzer in range of the XR-9 receiver, with its card; without inRange the
+// receiver hears nobody.
+struct RadioRig
+{
+    RadioRig(const Vtl::SimR35Identity& identity, bool inRange)
+        : peer(identity, nullptr, nullptr)
+        , receiver(inRange ? QList<Vtl::SimXr9Port::Analyzer>{{identity, &peer}}
+                           : QList<Vtl::SimXr9Port::Analyzer>())
+    {
+    }
+
+    Vtl::SimR26Peer peer;
+    Vtl::SimXr9Port receiver;
+    Vtl::SimXr9DriverPort::Record record;
+};
+
+// The receiver the program's radio links open now. Rigs are never deleted: a link may hold its
+// port until the program ends.
+std::atomic<RadioRig*> g_radio{nullptr};
+RadioRig* silentReceiver()
+{
+    static RadioRig* const rig = new RadioRig(Vtl::SimR35Identity{}, false);
+    return rig;
 }
 
 } // namespace
@@ -132,10 +178,34 @@ public:
     {
     }
 
+    // The XR-9 receiver plugged in before the start, as the radio links take their port factory
+    // when the program installs them; nobody in range until a radio row.
+    static bool prepareStart(VtlTest::JourneyProgram& program)
+    {
+        // Qt Test's watchdog misses the start of a row that follows the last one at once and
+        // then times the rows together: the file's own time-out bounds the run instead.
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kRunTimeoutMs));
+        g_radio.store(silentReceiver());
+        const UsbSerialIdentity* receiver = usbSerialIdentity(QStringLiteral("XR9"));
+        if (!receiver
+            || !Vtl15CesUsbSerialEnumerator::registerPort(
+                program.portRegistry(), receiver->vendorId, receiver->productId,
+                QString::fromLatin1(Vtl::SimXr9DriverPort::kPortName)))
+            return false;
+        Vtl15CdmXr9::setDefaultPortFactory([](const QString& name) {
+            RadioRig* rig = g_radio.load();
+            return std::make_unique<Vtl::SimXr9DriverPort>(&rig->receiver, &rig->record, name);
+        });
+        return true;
+    }
+
 private:
     VtlTest::JourneyProgram& m_program;
     // The analyzer on each link, by model and medium.
     std::map<std::pair<QString, int>, std::unique_ptr<Vtl::SimThread>> m_simulators;
+    // By model, in range of the receiver during the model's radio rows.
+    std::map<QString, RadioRig*> m_radio;
     QString m_startFolder;
 
     static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
@@ -151,7 +221,35 @@ private:
     }
     Vtl::SimR26Peer* r26(const QString& model, int medium) const
     {
+        if (medium == Medium_Radio)
+            return &m_radio.at(model)->peer;
         return m_simulators.at({model, medium})->r26Peer();
+    }
+
+    // The model's analyzer for the radio with its card of one recorded day on point 1, written
+    // as the simulator writes its own, and entered in the analyzer database.
+    bool makeRadioAnalyzer(const QString& model)
+    {
+        Vtl::SimR35Identity identity;
+        identity.model = model;
+        identity.serialNumber = serialOf(model, Medium_Radio);
+        identity.pin = kPin;
+        const QString card = cardFolderOf(model, Medium_Radio);
+        if (!Vtl::SimR26Card::generate(card, identity, 1, {}, Vtl15::defaultAnalyzerKey())
+            || !Vtl::SimRecordingCard::writeDays(card, identity, Vtl15::defaultAnalyzerKey(),
+                                                 kRecordedDay, 1))
+            return false;
+        // The radio lists only the analyzers entered in the analyzer database.
+        const Vtl15Imd registered(model, identity.serialNumber, QString(), QString(), model,
+                                  QString(), Vtl15Imd::Medium_Radio);
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        if (devices->add(Vtl15CmgAnalyzerUnit(registered, QVariant(int(kPin)))) != Status_Ok
+            || devices->save() != Status_Ok)
+            return false;
+        auto* rig = new RadioRig(identity, true);
+        rig->peer.setCardFolder(card);
+        m_radio[model] = rig;
+        return true;
     }
 
     bool storedSleepMode(const QString& model, int medium) const
@@ -220,6 +318,8 @@ private:
                                                   kRecordedDay, 1))
                 return false;
         }
+        if (medium == Medium_Radio)
+            g_radio.store(m_radio.at(model));
         // The program's simulator opens with the code it registered; the user types the PIN of
         // every other analyzer.
         return VtlTest::connectFromMainWindow(serialOf(model, medium),
@@ -246,6 +346,8 @@ private slots:
         const quint16 network = startOnTcp(kNetworkModel, kNetworkSerial, kPin, Medium_Network);
         QVERIFY(network != 0);
         QVERIFY(registerAt(kNetworkModel, kNetworkSerial, kPin, network));
+        for (const QString& model : kRadioModels)
+            QVERIFY2(makeRadioAnalyzer(model), qPrintable(model));
         // The search takes the analyzers registered with an address once the medium is on, as
         // the media options' "TCP/IP over GSM" box switches it.
         Vtl15CagPresenterMedia::instance()->media()->gprs().setEnabled(true);
@@ -261,6 +363,7 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
         QDir::setCurrent(m_startFolder);
+        g_radio.store(silentReceiver());
     }
 
     void cleanupTestCase() { m_simulators.clear(); }
@@ -374,5 +477,5 @@ private slots:
     }
 };
 
-VTL_JOURNEY_MAIN(TstUserJobEveryModelR26)
+VTL_JOURNEY_MAIN_WITH_START(TstUserJobEveryModelR26)
 #include "tst_userjobeverymodelr26.moc"

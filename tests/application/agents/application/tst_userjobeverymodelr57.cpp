@@ -1,11 +1,13 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
-// ctest-timeout: 300
+// ctest-timeout: 900
 // Every job of the OQT-R57, the HQZ-R57 and the OQT-R64, as the user takes it from the main
 // window against the simulator, over each medium the test can play: the analyzer on its USB
 // cable (a pseudo-terminal), its memory card in a card reader, and the analyzer on loopback TCP
 // as the analyzer database reaches it over GSM (and the R64 over its Wi-Fi module's external
-// address), with that medium among the active media. (The database entries and the active media
+// address), with that medium among the active media, and the analyzer in range of the XR-9 radio
+// receiver on the PC's USB (simulated inside the program's port: a pseudo-terminal has no
+// modem-control lines). (The database entries and the active media
 // are set as their dialogs leave them, which other journeys drive.) Each row connects, then does
 // the jobs the model has: the analyzer's own settings and clock (the R64 keeps them; the two
 // Linux-based meters show every page of Analyzer settings disabled), live mode, and the
@@ -14,12 +16,18 @@
 // the recorded disturbances with their oscillograms. Over a card no on-line job is offered.
 #include "AnalysisJourney.h"
 #include "FakeNetworkUnits.h"
+#include "ModelFacts.h"
 #include "ScriptedRunWidgets.h"
+#include "SimCard.h"
 #include "SimLinuxMeterCard.h"
 #include "SimModels.h"
 #include "SimR35Analyzer.h"
+#include "SimR35Peer.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
+#include "SimXr9DriverPort.h"
+#include "SimXr9Port.h"
+#include "UsbSerialIdentities.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
@@ -28,6 +36,8 @@
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdmXr9.h"
+#include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15Cpd.h"
@@ -56,6 +66,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -67,6 +78,8 @@ namespace {
 
 constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
+// The whole run, as the file's ctest time-out gives it.
+constexpr int kRunTimeoutMs = 900000;
 // Long enough for a few live polls over a cable.
 constexpr int kPollsMs = 8000;
 // The day the simulator's cards record and its 10-minute rows.
@@ -82,7 +95,9 @@ enum Medium : int {
     // Loopback TCP, as the analyzer database reaches the analyzer: at its GSM address, or at
     // the external address of its Wi-Fi module.
     Medium_Gsm = 2,
-    Medium_WiFi = 3
+    Medium_WiFi = 3,
+    // In range of the XR-9 radio receiver.
+    Medium_Radio = 4
 };
 
 Vtl15Cpl& live()
@@ -99,13 +114,40 @@ Vtl15CwsMain* window()
 // own (the one on the cable has the model's default number).
 QString serialOf(const QString& model, int medium)
 {
-    static const char* const kNumbers[] = {"0123", "0456", "0789", "0790"};
+    static const char* const kNumbers[] = {"0123", "0456", "0789", "0790", "0791"};
     return QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber).left(2)
         + QLatin1String(kNumbers[medium]);
 }
 QString cardSerialOf(const QString& model)
 {
     return serialOf(model, Medium_Card);
+}
+
+// An analyzer in range of the XR-9 receiver, with its card; without inRange the receiver hears
+// nobody.
+struct RadioRig
+{
+    RadioRig(const Vtl::SimR35Identity& identity, bool inRange)
+        : analyzer(identity, nullptr, nullptr)
+        , peer(&analyzer, nullptr)
+        , receiver(inRange ? QList<Vtl::SimXr9Port::Analyzer>{{identity, &peer}}
+                           : QList<Vtl::SimXr9Port::Analyzer>())
+    {
+    }
+
+    Vtl::SimR35Analyzer analyzer;
+    Vtl::SimR35Peer peer;
+    Vtl::SimXr9Port receiver;
+    Vtl::SimXr9DriverPort::Record record;
+};
+
+// The receiver the program's radio links open now. Rigs are never deleted: a link may hold its
+// port until the program ends.
+std::atomic<RadioRig*> g_radio{nullptr};
+RadioRig* silentReceiver()
+{
+    static RadioRig* const rig = new RadioRig(Vtl::SimR35Identity{}, false);
+    return rig;
 }
 
 } // namespace
@@ -120,11 +162,68 @@ public:
     {
     }
 
+    // The XR-9 receiver plugged in before the start, as the radio links take their port factory
+    // when the program installs them; nobody in range until a radio row.
+    static bool prepareStart(VtlTest::JourneyProgram& program)
+    {
+        // Qt Test's watchdog misses the start of a row that follows the last one at once and
+        // then times the rows together: the file's own time-out bounds the run instead.
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kRunTimeoutMs));
+        g_radio.store(silentReceiver());
+        const UsbSerialIdentity* receiver = usbSerialIdentity(QStringLiteral("XR9"));
+        if (!receiver
+            || !Vtl15CesUsbSerialEnumerator::registerPort(
+                program.portRegistry(), receiver->vendorId, receiver->productId,
+                QString::fromLatin1(Vtl::SimXr9DriverPort::kPortName)))
+            return false;
+        Vtl15CdmXr9::setDefaultPortFactory([](const QString& name) {
+            RadioRig* rig = g_radio.load();
+            return std::make_unique<Vtl::SimXr9DriverPort>(&rig->receiver, &rig->record, name);
+        });
+        return true;
+    }
+
 private:
     VtlTest::JourneyProgram& m_program;
     std::map<QString, std::unique_ptr<Vtl::SimThread>> m_usb;
     // By serial number, on loopback TCP.
     std::map<QString, std::unique_ptr<Vtl::SimThread>> m_network;
+    // By model, in range of the receiver during the model's radio row.
+    std::map<QString, RadioRig*> m_radio;
+
+    // The model's analyzer for the radio, its card written as the simulator writes its own (a
+    // Linux-based meter's with its identity block, an R64's in the model's layout), entered in
+    // the analyzer database.
+    bool makeRadioAnalyzer(const QString& model)
+    {
+        Vtl::SimR35Identity identity;
+        identity.model = model;
+        identity.serialNumber = serialOf(model, Medium_Radio);
+        identity.pin = kPin;
+        const QString card = m_program.home() + QStringLiteral("/card-") + identity.serialNumber;
+        const bool written = isLinuxMeterModel(model)
+            ? Vtl::SimLinuxMeterCard::generate(card, identity, defaultAnalyzerKey())
+            : Vtl::SimCard::generate(card, identity, 1, {}, defaultAnalyzerKey(),
+                                     Vtl::SimCard::programLayout(model));
+        if (!written
+            || !Vtl::SimRecordingCard::writeDays(card, identity, defaultAnalyzerKey(), kRecordedDay,
+                                                 1))
+            return false;
+        // The radio lists only the analyzers entered in the analyzer database; the meters have
+        // no PIN there.
+        const Vtl15Imd registered(model, identity.serialNumber, QString(), QString(), model,
+                                  QString(), Vtl15Imd::Medium_Radio);
+        const QVariant code = isLinuxMeterModel(model) ? QVariant() : QVariant(int(kPin));
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        if (devices->add(Vtl15CmgAnalyzerUnit(registered, code)) != Status_Ok
+            || devices->save() != Status_Ok)
+            return false;
+        auto* rig = new RadioRig(identity, true);
+        rig->analyzer.setCardFolder(card);
+        m_radio[model] = rig;
+        return true;
+    }
 
     // The analyzer on loopback TCP with its recorded card, entered in the analyzer database as
     // its dialogs enter it: its GSM address, or its Wi-Fi module's external address.
@@ -257,8 +356,9 @@ private:
     }
 
     // Live mode: the simulator's 230 V in the measurements; the interharmonics tab only where
-    // the model has them (checked when interharmonics is 0 or 1; the meters' GSM link carries
-    // the capabilities of the R35 family's, which offer the tab whatever the meter serves).
+    // the model has them (checked when interharmonics is 0 or 1; the meters' GSM and radio
+    // links carry the capabilities of the R35 family's, which offer the tab whatever the meter
+    // serves).
     void liveMeasurements(int interharmonics)
     {
         VtlTest::MessageAnswers messages;
@@ -374,6 +474,7 @@ private slots:
             QVERIFY2(simulator, qPrintable(model));
             m_usb[model] = std::move(simulator);
             QVERIFY2(startNetworkAnalyzer(model, Medium_Gsm), qPrintable(model));
+            QVERIFY2(makeRadioAnalyzer(model), qPrintable(model));
         }
         QVERIFY(startNetworkAnalyzer(QStringLiteral("OQT-R64"), Medium_WiFi));
     }
@@ -393,6 +494,7 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
         scanNetwork(false, false);
+        g_radio.store(silentReceiver());
     }
 
     void everyJobOfTheModel_data()
@@ -407,12 +509,15 @@ private slots:
         QTest::newRow("OQT-R57 memory card") << "OQT-R57" << int(Medium_Card) << true;
         QTest::newRow("HQZ-R57 on USB") << "HQZ-R57" << int(Medium_Usb) << true;
         QTest::newRow("HQZ-R57 memory card") << "HQZ-R57" << int(Medium_Card) << true;
+        QTest::newRow("OQT-R57 by radio") << "OQT-R57" << int(Medium_Radio) << true;
+        QTest::newRow("HQZ-R57 by radio") << "HQZ-R57" << int(Medium_Radio) << true;
         QTest::newRow("OQT-R64 on USB") << "OQT-R64" << int(Medium_Usb) << false;
         QTest::newRow("OQT-R64 memory card") << "OQT-R64" << int(Medium_Card) << false;
         QTest::newRow("OQT-R57 over GSM") << "OQT-R57" << int(Medium_Gsm) << true;
         QTest::newRow("HQZ-R57 over GSM") << "HQZ-R57" << int(Medium_Gsm) << true;
         QTest::newRow("OQT-R64 over GSM") << "OQT-R64" << int(Medium_Gsm) << false;
         QTest::newRow("OQT-R64 over Wi-Fi") << "OQT-R64" << int(Medium_WiFi) << false;
+        QTest::newRow("OQT-R64 by radio") << "OQT-R64" << int(Medium_Radio) << false;
     }
     void everyJobOfTheModel()
     {
@@ -423,8 +528,11 @@ private slots:
         const QString serial = serialOf(model, medium);
         Vtl::SimR35Analyzer* analyzer = card ? nullptr
             : medium == Medium_Usb           ? m_usb.at(model)->analyzer()
+            : medium == Medium_Radio         ? &m_radio.at(model)->analyzer
                                              : m_network.at(serial)->analyzer();
         scanNetwork(medium == Medium_Gsm, medium == Medium_WiFi);
+        if (medium == Medium_Radio)
+            g_radio.store(m_radio.at(model));
         if (card)
             QVERIFY(putCardInReader(model, linuxMeter));
         else
@@ -440,7 +548,9 @@ private slots:
             analyzerSettingsAndClock(analyzer, linuxMeter);
             if (QTest::currentTestFailed())
                 return;
-            liveMeasurements(!linuxMeter ? 1 : medium == Medium_Gsm ? -1 : 0);
+            liveMeasurements(!linuxMeter                                          ? 1
+                                 : medium == Medium_Gsm || medium == Medium_Radio ? -1
+                                                                                  : 0);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -469,5 +579,5 @@ private slots:
     }
 };
 
-VTL_JOURNEY_MAIN(TstUserJobEveryModelR57)
+VTL_JOURNEY_MAIN_WITH_START(TstUserJobEveryModelR57)
 #include "tst_userjobeverymodelr57.moc"
