@@ -166,6 +166,14 @@ quint32 Vtl15CeimJoinRawDataFeeder::clip(quint32 n) const
     return n;
 }
 
+const uchar* Vtl15CeimJoinRawDataFeeder::peek(quint32 n) const
+{
+    // The buffer lies inside the current file.
+    if (!m_window || m_position < m_windowBegin || m_position + n > m_windowBegin + m_windowSize)
+        return nullptr;
+    return m_window + (m_position - m_windowBegin);
+}
+
 QStringList Vtl15CeimJoinRawDataFeeder::files() const
 {
     QStringList names;
