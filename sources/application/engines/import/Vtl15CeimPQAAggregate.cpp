@@ -139,20 +139,23 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
     const std::unique_ptr<Vtl15IestASchema> schema = createA1Schema(settings(), m_setCode);
     if (!schema)
         return Status_NoResources;
-    std::vector<Vtl15CmstAggregateColumnDescriptionRecord> sources;
-    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas)
-        sources.push_back(source->columnDescriptions());
-    const PqaSourceLookup lookup = [&sources](const Vtl15CmgValueType& valueType,
-                                              quint8 averaging) {
-        for (const Vtl15CmstAggregateColumnDescriptionRecord& source : sources) {
-            int offset = 0;
-            for (const Vtl15SmstColumnDescription& column : source.columns()) {
-                if (column.valueType() == valueType && column.averaging() == averaging)
-                    return PqaSourceColumn{offset, column.dataType()};
-                offset += fieldBytes(column.dataType());
-            }
+    // Every (value type, averaging) of the source schemas at its first column: the schemas in
+    // class-list order, the columns of each in order, the offsets counted from the payload's
+    // start.
+    QHash<QPair<Vtl15CmgValueType, quint8>, PqaSourceColumn> sourceColumns;
+    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas) {
+        int offset = 0;
+        const Vtl15CmstAggregateColumnDescriptionRecord record = source->columnDescriptions();
+        for (const Vtl15SmstColumnDescription& column : record.columns()) {
+            const QPair<Vtl15CmgValueType, quint8> key(column.valueType(), column.averaging());
+            if (!sourceColumns.contains(key))
+                sourceColumns.insert(key, PqaSourceColumn{offset, column.dataType()});
+            offset += fieldBytes(column.dataType());
         }
-        return PqaSourceColumn();
+    }
+    const PqaSourceLookup lookup = [&sourceColumns](const Vtl15CmgValueType& valueType,
+                                                    quint8 averaging) {
+        return sourceColumns.value(qMakePair(valueType, averaging), PqaSourceColumn());
     };
 
     // Columns by the averaging of the rows that hold them, ascending.
@@ -361,6 +364,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     const int start = m_header->layoutGeneration();
     const Vtl15CmtDateTimeRange requested = m_context->range();
     const bool wholeRecording = requested == Vtl15CmtDateTimeRange();
+    const Vtl15CmtDateTimeRange shortRange = effectiveRange(requested, 0);
     // Per averaging code the last block taken (an invalid range before the first).
     std::array<Vtl15CmtDateTimeRange, 256> lastAccepted{};
     std::array<bool, 256> accepted{};
@@ -460,7 +464,8 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             resync(got);
             continue;
         }
-        if (!wholeRecording && !range.intersects(effectiveRange(requested, averaging))) {
+        if (!wholeRecording
+            && !range.intersects(averaging < kFirstLongAveraging ? shortRange : requested)) {
             skipTrailing();
             continue;
         }
