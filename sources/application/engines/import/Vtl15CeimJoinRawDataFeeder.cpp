@@ -29,11 +29,14 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
         // A format without a part number names one whole file per day.
         const int partAt = dayName.indexOf(QLatin1String("%1"));
         const int parts = partAt < 0 ? 1 : kPartCount;
+        // The part's two digits are written into one name, part after part.
+        static_assert(kPartCount <= 100, "a part number has two digits");
+        QString name = dayName;
         for (int part = 0; part < parts; ++part) {
-            const QString name = partAt < 0
-                ? dayName
-                : QString(dayName).replace(partAt, 2,
-                                           QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
+            if (partAt >= 0) {
+                name[partAt] = QLatin1Char(char('0' + part / 10));
+                name[partAt + 1] = QLatin1Char(char('0' + part % 10));
+            }
             if (!present.contains(name))
                 continue;
             IedDataStoragePtr storage;
