@@ -39,9 +39,7 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
             }
             if (!present.contains(name))
                 continue;
-            IedDataStoragePtr storage;
-            const quint64 size =
-                m_raw->openEntry(name, storage) == Status_Ok && storage ? storage->size() : 0;
+            const quint64 size = m_raw->entrySize(name);
             if (size == 0) {
                 m_emptyFiles.append(name);
                 continue;
