@@ -10,12 +10,12 @@
 // signal availability query over 100,000 stored records of other phases before the one asked
 // for, against the forward walk over the index and descriptors in the same run.
 
-#include "DayFileFeeder.h"
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimRawArchive.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestBirchDateTimeReader.h"
 #include "Vtl15CestEmptyOscillogramsReader.h"
@@ -239,7 +239,7 @@ void BM_VovImport(benchmark::State& state)
     const int version = int(state.range(1));
     const Input& data = input(version, days);
     runImport(state, version, days, data.bytes, false, [&data] {
-        auto feeder = std::make_unique<Vtl15::DayFileFeeder>();
+        auto feeder = std::make_unique<Vtl15::Vtl15CeimRawDataFeeder>();
         for (const auto& day : data.days)
             feeder->addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(day.first) * kDayNs),
                            day.second);

@@ -4,9 +4,9 @@
 // every row entry holds whole rows and the recorded ranges are whole ascending pairs.
 
 #include "ArchiveEntryNames.h"
-#include "DayFileFeeder.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimPQAAggregateSeparate.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15IeimRawDataFeederFactory.h"
@@ -63,7 +63,7 @@ public:
     QByteArray bytes;
     std::unique_ptr<Vtl15::Vtl15IeimRawDataFeeder> createFeeder(const QString&) const override
     {
-        auto feeder = std::make_unique<Vtl15::DayFileFeeder>();
+        auto feeder = std::make_unique<Vtl15::Vtl15CeimRawDataFeeder>();
         feeder->addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs), bytes);
         return feeder;
     }

@@ -8,11 +8,11 @@
 // succeeds the recorded ranges of every set are whole ascending pairs.
 
 #include "ArchiveEntryNames.h"
-#include "DayFileFeeder.h"
 #include "FuzzRequire.h"
 #include "FuzzScratch.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CmimPQAv0HeaderReader.h"
 #include "Vtl15CmimPQAv2HeaderReader.h"
 #include "Vtl15CmimR18Schema.h"
@@ -81,7 +81,7 @@ public:
     QByteArray bytes;
     std::unique_ptr<Vtl15::Vtl15IeimRawDataFeeder> createFeeder(const QString&) const override
     {
-        auto feeder = std::make_unique<Vtl15::DayFileFeeder>();
+        auto feeder = std::make_unique<Vtl15::Vtl15CeimRawDataFeeder>();
         feeder->addDay(kDay, bytes);
         return feeder;
     }

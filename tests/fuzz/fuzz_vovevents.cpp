@@ -3,8 +3,8 @@
 // fresh archive. Whatever the bytes, the import ends with a status; once it has opened the event
 // entries they are complete: the reader opens them and lists events in event order.
 
-#include "DayFileFeeder.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestEmptyOscillogramsReader.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The first byte splits the rest between day 0 and day 1.
         const size_t rest = size - 1;
         const size_t first = rest * data[0] / 255;
-        Vtl15::DayFileFeeder feeder;
+        Vtl15::Vtl15CeimRawDataFeeder feeder;
         feeder.addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs),
                       QByteArray(reinterpret_cast<const char*>(data + 1), int(first)));
         feeder.addDay(

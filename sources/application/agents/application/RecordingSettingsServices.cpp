@@ -62,13 +62,13 @@ Vtl15CmgAnalyzerUnit RecordingSettingsServices::presentUnit() const
     return Vtl15CagUnitsTransfer::instance()->presentUnit();
 }
 
-std::optional<bool> RecordingSettingsServices::allowsOnlineWork() const
+std::optional<bool> RecordingSettingsServices::supportsOnlineOperations() const
 {
     const Vtl15ImtcCapabilities* capabilities =
         Vtl15CagTaskCommanderTransfer::capabilities(presentUnit().medium());
     if (!capabilities)
         return std::nullopt;
-    return capabilities->allowsOnlineWork();
+    return capabilities->supportsOnlineOperations();
 }
 
 void RecordingSettingsServices::showConnectionWizard()

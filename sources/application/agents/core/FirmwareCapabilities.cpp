@@ -6,6 +6,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmgVersion.h"
 
 #include <QtCore/QMutex>
@@ -87,7 +88,7 @@ bool firmwareSupportsCapability(const QString& firmware, const Vtl15IcgMainModul
     return module && firmwareSupportsCapability(firmware, moduleIdOf(module));
 }
 
-bool recordingSupportsCapability(const Vtl15IeaArchiver& archive)
+bool isArchiveAnalyzerFullySupported(const Vtl15IeaArchiver& archive)
 {
     const Vtl15CestAnalyzerIdProvider identity(archive);
     if (identity.analyzerName().isEmpty())
@@ -124,7 +125,7 @@ bool unitHasLiveDataLayoutFirmware(const Vtl15CmgAnalyzerUnit& unit)
 bool unitR57UsesLiveDataLayout(const Vtl15CmgAnalyzerUnit& unit)
 {
     const QString model = unit.medium().module();
-    return (model == modelNameOqtR57() || model == modelNameHqzR57())
+    return (model == modelNameOqtR57() || model == Vtl15CmgHQZR57ModuleId::name())
         && unitHasLiveDataLayoutFirmware(unit);
 }
 

@@ -73,7 +73,7 @@ bool Vtl15CagStyleSheetTracker::applyCountry(int country)
         return false;
     m_styleSheet = sheet;
     if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
-        styler->setStyleSheetFolder(m_provider->extraResourcesPath());
+        styler->setStyleSheetFolder(m_provider->extraStyleSheetFolder());
 
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // The application owns the style from here on.

@@ -35,7 +35,7 @@ QString Vtl15CagDesktopStyleSheetPathProvider::styleSheetPath() const
     return pathOf(m_styleSheets, m_currentCode);
 }
 
-QString Vtl15CagDesktopStyleSheetPathProvider::extraResourcesPath() const
+QString Vtl15CagDesktopStyleSheetPathProvider::extraStyleSheetFolder() const
 {
     return pathOf(m_extraFolders, m_currentCode);
 }

@@ -19,7 +19,7 @@ public:
     void setCurrentCode(int iCode) override { m_currentCode = iCode; }
     // A code without an entry of its own uses the entry of code 0.
     QString styleSheetPath() const override;
-    QString extraResourcesPath() const override;
+    QString extraStyleSheetFolder() const override;
 
 private:
     int m_currentCode = 0;

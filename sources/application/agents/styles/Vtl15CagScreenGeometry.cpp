@@ -15,7 +15,7 @@ QRect Vtl15CagScreenGeometry::geometry() const
     return screens.first()->geometry();
 }
 
-bool Vtl15CagScreenGeometry::isLargeScreen() const
+bool Vtl15CagScreenGeometry::isHighResolution() const
 {
     const QRect screen = geometry();
     return screen.width() >= kLargeScreenWidthPx && screen.height() >= kLargeScreenHeightPx;

@@ -15,7 +15,7 @@ public:
 
     // The first screen of QGuiApplication::screens(); a null rectangle when there is none.
     QRect geometry() const override;
-    bool isLargeScreen() const override;
+    bool isHighResolution() const override;
 };
 
 } // namespace Vtl15

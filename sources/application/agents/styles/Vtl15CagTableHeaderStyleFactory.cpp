@@ -22,7 +22,7 @@ bool Vtl15CagTableHeaderStyleFactory::fitsScreen() const
     std::unique_ptr<Vtl15IagScreenGeometry> geometry = m_makeGeometry ? m_makeGeometry() : nullptr;
     if (!geometry)
         geometry = std::make_unique<Vtl15CagScreenGeometry>();
-    return geometry->isLargeScreen();
+    return geometry->isHighResolution();
 }
 
 } // namespace Vtl15

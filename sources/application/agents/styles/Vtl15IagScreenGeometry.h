@@ -12,7 +12,7 @@ public:
 
     virtual QRect geometry() const = 0;
     // At least kLargeScreenWidthPx × kLargeScreenHeightPx.
-    virtual bool isLargeScreen() const = 0;
+    virtual bool isHighResolution() const = 0;
 };
 
 } // namespace Vtl15

@@ -16,7 +16,7 @@ public:
     // URL of the style sheet of the current code.
     virtual QString styleSheetPath() const = 0;
     // Resource folder of the extra style files of the current code.
-    virtual QString extraResourcesPath() const = 0;
+    virtual QString extraStyleSheetFolder() const = 0;
 };
 
 } // namespace Vtl15

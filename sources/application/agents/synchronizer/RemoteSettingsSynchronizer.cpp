@@ -19,7 +19,7 @@
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15IagTaskRecipient.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "WriteSelectedSettingsTelegram.h"
@@ -33,7 +33,7 @@ using namespace Vtl15;
 
 namespace {
 
-using Features = Vtl15ImgAnalyzerFeatures;
+using Features = Vtl15ImgAnalyzerSpecs;
 
 constexpr int kRecording = 2;
 constexpr quint8 kAutomaticProbes = 16;
@@ -175,7 +175,7 @@ bool RemoteSettingsSynchronizer::receive()
         return false;
     m_services->setReadingFromAnalyzer(true);
     clearPending();
-    const std::optional<bool> online = m_services->allowsOnlineWork();
+    const std::optional<bool> online = m_services->supportsOnlineOperations();
     if (!online.has_value()) {
         qWarning() << "capabilites for present unit not available";
         return false;
@@ -242,7 +242,7 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
         current.event().eventThreshold(Vtl15::MTVoltageTransient, kThresholdType, kThresholdUnit);
 
     // 1. A link that works offline (a card) takes no settings.
-    const std::optional<bool> online = m_services->allowsOnlineWork();
+    const std::optional<bool> online = m_services->supportsOnlineOperations();
     if (valid && online.has_value() && !*online)
         return false;
     // 2. The settings are meant for the connected model.

@@ -76,7 +76,7 @@ bool Vtl15IagTaskCommander::queueTask(const Vtl15CmgTask& task)
         return false;
     }
     QMutexLocker locker(&m_mutex);
-    const Queue::iterator same = findSameTask(task);
+    const Queue::iterator same = containsTask(task);
     if (same != m_queue.end()) {
         // A copy of the same task (same id) is answered by that task's own completion.
         if (same->second.task.id() != task.id())
@@ -156,7 +156,7 @@ void Vtl15IagTaskCommander::insertTask(Entry entry)
         m_removableByType.insert(type, position);
 }
 
-Vtl15IagTaskCommander::Queue::iterator Vtl15IagTaskCommander::findSameTask(const Vtl15CmgTask& task)
+Vtl15IagTaskCommander::Queue::iterator Vtl15IagTaskCommander::containsTask(const Vtl15CmgTask& task)
 {
     // The queued task's isSameTask decides: a waiting poll by equality of the operations (only
     // polls of the same kind can be equal), any other task by its id.

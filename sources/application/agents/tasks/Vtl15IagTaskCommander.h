@@ -129,7 +129,7 @@ private:
     void requestStop();
     // All with m_mutex held.
     void insertTask(Entry entry);
-    Queue::iterator findSameTask(const Vtl15CmgTask& task);
+    Queue::iterator containsTask(const Vtl15CmgTask& task);
     Entry takeEntry(Queue::iterator position);
     void forget(Queue::iterator position);
 

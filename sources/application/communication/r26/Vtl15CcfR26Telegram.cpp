@@ -35,7 +35,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -61,8 +61,8 @@ constexpr quint8 kPointErased = 1;
 } // namespace
 
 Vtl15CcfR26Telegram::Vtl15CcfR26Telegram(Vtl15IetR26Processor* processor, int blockSizeBytes,
-                                         const Vtl15ImgDirTreeLayout* layout, QObject* parent)
-    : Vtl15Icf(parent)
+                                         const Vtl15ImgDirTreeSpecs* layout, QObject* parent)
+    : Vtl15IcfR26(parent)
     , m_processor(processor != nullptr ? processor : Vtl15CetR26Processor::standard())
     , m_blockSizeBytes(blockSizeBytes)
     , m_layout(layout)
@@ -87,17 +87,10 @@ Status Vtl15CcfR26Telegram::transferBlockSize(int& bytes) const
         bytes = m_blockSizeBytes;
         return Status_Ok;
     }
-    const Vtl15ImtcCapabilities* capabilities = Vtl15CagTaskCommanderTransfer::capabilities(
-        Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
-    if (capabilities == nullptr || capabilities->fileBlockSize() <= 0) {
-        qWarning() << "unable to find capabilities for transfer";
-        return Status_NotFound;
-    }
-    bytes = capabilities->fileBlockSize();
-    return Status_Ok;
+    return Vtl15IcfR26::transferBlockSize(bytes);
 }
 
-const Vtl15ImgDirTreeLayout* Vtl15CcfR26Telegram::layout() const
+const Vtl15ImgDirTreeSpecs* Vtl15CcfR26Telegram::layout() const
 {
     if (m_layout != nullptr)
         return m_layout;
@@ -293,7 +286,7 @@ Status Vtl15CcfR26Telegram::diskSize(Vtl15Imo& operation)
     auto* size = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
     if (size == nullptr)
         return Status_ArgumentInvalid;
-    const Vtl15ImgDirTreeLayout* specs = layout();
+    const Vtl15ImgDirTreeSpecs* specs = layout();
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         return Status_NotFound;
@@ -329,8 +322,8 @@ Status Vtl15CcfR26Telegram::firmwareVersion(Vtl15CmgVersion& version) const
         Vtl15CcgMainModuleUtilities::analyzerValidator(present.module());
     if (validator == nullptr)
         return Status_NotFound;
-    return validator->firmwareVersion(present.firmware(), version) ? Status_Ok
-                                                                   : Status_ArgumentInvalid;
+    return validator->parseFirmwareVersion(present.firmware(), version) ? Status_Ok
+                                                                        : Status_ArgumentInvalid;
 }
 
 Status Vtl15CcfR26Telegram::analyzerState(int& state)
@@ -400,7 +393,7 @@ Status Vtl15CcfR26Telegram::formatVariantA()
 Status Vtl15CcfR26Telegram::formatVariantB(bool keepNorms)
 {
     qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk Format: Protocol variant B";
-    const Vtl15ImgDirTreeLayout* specs = layout();
+    const Vtl15ImgDirTreeSpecs* specs = layout();
     if (specs == nullptr)
         return Status_NotFound;
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());

@@ -72,9 +72,9 @@ void Vtl15CclR26DataCluster::reset()
 void Vtl15CclR26DataCluster::updatePhase(const Vtl15CmmR26LiveModePhase& phase)
 {
     m_resetInterpreter->advance();
-    if (m_resetInterpreter->acceptsCurrent())
+    if (m_resetInterpreter->acceptsCurrentValues())
         m_currentPhase = phase;
-    if (m_resetInterpreter->acceptsReference())
+    if (m_resetInterpreter->acceptsReferenceValues())
         m_referencePhase = phase;
 }
 

@@ -19,14 +19,14 @@ Vtl15CclR26LiveModeMeasurementsResetInterpreter::Vtl15CclR26LiveModeMeasurements
 Vtl15CclR26LiveModeMeasurementsResetInterpreter::
     ~Vtl15CclR26LiveModeMeasurementsResetInterpreter() = default;
 
-bool Vtl15CclR26LiveModeMeasurementsResetInterpreter::acceptsCurrent() const
+bool Vtl15CclR26LiveModeMeasurementsResetInterpreter::acceptsCurrentValues() const
 {
-    return m_interpreter->acceptsCurrent();
+    return m_interpreter->acceptsCurrentValues();
 }
 
-bool Vtl15CclR26LiveModeMeasurementsResetInterpreter::acceptsReference() const
+bool Vtl15CclR26LiveModeMeasurementsResetInterpreter::acceptsReferenceValues() const
 {
-    return m_interpreter->acceptsReference();
+    return m_interpreter->acceptsReferenceValues();
 }
 
 int Vtl15CclR26LiveModeMeasurementsResetInterpreter::state() const

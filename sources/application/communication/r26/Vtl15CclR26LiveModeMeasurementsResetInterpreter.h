@@ -25,8 +25,8 @@ public:
     operator=(const Vtl15CclR26LiveModeMeasurementsResetInterpreter&) = delete;
     ~Vtl15CclR26LiveModeMeasurementsResetInterpreter() override;
 
-    bool acceptsCurrent() const override;
-    bool acceptsReference() const override;
+    bool acceptsCurrentValues() const override;
+    bool acceptsReferenceValues() const override;
     int state() const override;
     bool isPrimed() const override;
     void advance() override;

@@ -85,7 +85,7 @@ Status Vtl15CefR26FileOperations::listDirectory(QList<Vtl15CmsR26FileNameSizeDat
     return sent;
 }
 
-Status Vtl15CefR26FileOperations::currentDirectory(QString& path)
+Status Vtl15CefR26FileOperations::currentDirectoryPrint(QString& path)
 {
     Vtl15CmaR26DirectoryChange record;
     record.setCommand(Vtl15CmaR26DirectoryChange::Command_CurrentDirectory);
@@ -99,7 +99,7 @@ Status Vtl15CefR26FileOperations::currentDirectory(QString& path)
     return sent;
 }
 
-Status Vtl15CefR26FileOperations::changeDirectory(const QString& name)
+Status Vtl15CefR26FileOperations::currentDirectoryChange(const QString& name)
 {
     Vtl15CmaR26DirectoryChange record;
     record.setCommand(Vtl15CmaR26DirectoryChange::Command_Directory);
@@ -109,7 +109,7 @@ Status Vtl15CefR26FileOperations::changeDirectory(const QString& name)
     return exchange(telegram, kDirectoryFailure);
 }
 
-Status Vtl15CefR26FileOperations::changeDirectoryTo(int identifier)
+Status Vtl15CefR26FileOperations::currentDirectoryChange(int identifier)
 {
     Vtl15CmaR26DirectoryChange record;
     if (identifier == Vtl15CmaR26DirectoryChange::Command_ParentDirectory) {
@@ -141,11 +141,11 @@ bool Vtl15CefR26FileOperations::presentUnitTakesRadioWrite() const
         Vtl15CcgMainModuleUtilities::analyzerValidator(present.module());
     Vtl15CmgVersion firmware;
     const bool read =
-        validator != nullptr && validator->firmwareVersion(present.firmware(), firmware);
+        validator != nullptr && validator->parseFirmwareVersion(present.firmware(), firmware);
     return takesRadioWrite(present.medium(), read, firmware);
 }
 
-Status Vtl15CefR26FileOperations::writeFileBlock(const QByteArray& data,
+Status Vtl15CefR26FileOperations::writeFileChunk(const QByteArray& data,
                                                  const Vtl15CmsR26FileName& name, qint64 offset,
                                                  qint64 size)
 {
@@ -169,7 +169,7 @@ Status Vtl15CefR26FileOperations::writeFileBlock(const QByteArray& data,
     return exchange(telegram, failure);
 }
 
-Status Vtl15CefR26FileOperations::readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name,
+Status Vtl15CefR26FileOperations::readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name,
                                                 qint64 offset, qint64 size)
 {
     if (!fitsWindow(offset, size))

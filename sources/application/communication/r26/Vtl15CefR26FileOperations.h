@@ -28,17 +28,17 @@ public:
     Status closeFile(const Vtl15CmsR26FileName& name) override;
     Status listDirectory(QList<Vtl15CmsR26FileNameSizeDateTime>& entries) override;
     // The root arrives as an empty path and is given as "/".
-    Status currentDirectory(QString& path) override;
-    Status changeDirectory(const QString& name) override;
+    Status currentDirectoryPrint(QString& path) override;
+    Status currentDirectoryChange(const QString& name) override;
     // Another identifier logs "identifier not supported:" and changes to the root.
-    Status changeDirectoryTo(int identifier) override;
+    Status currentDirectoryChange(int identifier) override;
     // At most 4096 bytes at an offset that is a multiple of 4096. A window the write record
     // refuses gives Status_ArgumentInvalid and nothing is sent (never a write at offset 0).
-    Status writeFileBlock(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status writeFileChunk(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
                           qint64 size) override;
     // A window the read record refuses gives Status_ArgumentInvalid and nothing is sent; an
     // answer shorter than size fails with Status_NoResources and nothing of it is written.
-    Status readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
                          qint64 size) override;
 
     // Whether a write goes out as the radio write: over the XR-9 receiver, from firmware

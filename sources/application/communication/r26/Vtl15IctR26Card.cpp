@@ -6,7 +6,7 @@
 #include "Vtl15CmdR26Card.h"
 #include "Vtl15CmsR26IdentificationFile.h"
 #include "Vtl15IcgAnalyzerValidator.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -41,7 +41,7 @@ std::unique_ptr<Vtl15ImdCard> Vtl15IctR26Card::createDescriptor() const
 bool Vtl15IctR26Card::readIdentification(Vtl15CmsR26IdentificationFile& record,
                                          const QString& rootPath, Status& status) const
 {
-    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         status = Status_NotFound;
@@ -54,7 +54,7 @@ bool Vtl15IctR26Card::readIdentification(Vtl15CmsR26IdentificationFile& record,
 bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
                                       ScanRefusal& refusal) const
 {
-    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         return false;
@@ -106,7 +106,7 @@ bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
         refusal.location = rootPath;
         refusal.model = descriptor.name();
         refusal.serial = descriptor.serial();
-        refusal.detail = validator->serialNumberPatternsText();
+        refusal.detail = validator->serialNumberMasksText();
         return false;
     }
     return true;
@@ -126,8 +126,8 @@ Status Vtl15IctR26Card::openPrivatePost(const QString& rootPath, const QVariant&
     }
     // Both in the validator's form: a number is padded to the PIN's width like the stored code,
     // a text stays as it was typed, so a text without the leading zeros does not match.
-    const QVariant stored = validator->pinValue(QVariant(int(record.pin().code())));
-    const QVariant given = validator->pinValue(access);
+    const QVariant stored = validator->pinText(QVariant(int(record.pin().code())));
+    const QVariant given = validator->pinText(access);
     if (!stored.isValid() || !given.isValid() || given.toString() != stored.toString()) {
         // The PIN that was tried is not written anywhere.
         qCDebug(lcCommunicationR26) << "invalid pin";

@@ -50,15 +50,15 @@ bool Vtl15CccR35Batch::dueAlone(Vtl15CmotBatch& batch, Vtl15Imo& member)
     if (interval == operationIntervalTable().constEnd())
         return true;
     const qint64 now = m_clock();
-    const auto recorded = m_recorded.constFind(member.type());
-    if (recorded == m_recorded.constEnd() || now - recorded.value() < interval.value()) {
-        if (recorded == m_recorded.constEnd())
-            m_recorded.insert(member.type(), now);
+    const auto recorded = m_lastPostponed.constFind(member.type());
+    if (recorded == m_lastPostponed.constEnd() || now - recorded.value() < interval.value()) {
+        if (recorded == m_lastPostponed.constEnd())
+            m_lastPostponed.insert(member.type(), now);
         batch.setProcessed(&member, false);
         batch.setPostponed(&member, true);
         return false;
     }
-    m_recorded.remove(member.type());
+    m_lastPostponed.remove(member.type());
     return true;
 }
 
@@ -69,9 +69,9 @@ Status Vtl15CccR35Batch::prepare(Vtl15CmotBatch& batch, Vtl15Imo& operation)
     member.operation = &operation;
     Status composed = Status_NotSupported;
     if (m_live.supportedOperations().contains(type))
-        composed = m_live.composeTelegrams(operation, member.requests);
+        composed = m_live.prepareBatchRequests(operation, member.requests);
     else if (m_files.supportedOperations().contains(type))
-        composed = m_files.composeTelegrams(operation, member.requests);
+        composed = m_files.prepareBatchRequests(operation, member.requests);
     if (composed == Status_NotSupported) {
         // Not a packet member: the commander runs it alone next.
         batch.setProcessed(&operation, false);
@@ -79,6 +79,8 @@ Status Vtl15CccR35Batch::prepare(Vtl15CmotBatch& batch, Vtl15Imo& operation)
         return Status_Ok;
     }
     batch.setProcessed(&operation, true);
+    // A member of the kind went out with company: the next lone one of it waits afresh.
+    m_lastPostponed.remove(type);
     if (composed != Status_Ok) {
         qWarning() << "Unable to prepare requests. Status:" << statusToString(composed);
         operation.setStatus(composed);
@@ -233,8 +235,8 @@ void Vtl15CccR35Batch::collect(Member& member)
     Vtl15Imo& operation = *member.operation;
     int index = 0;
     const Status result = m_live.supportedOperations().contains(operation.type())
-        ? m_live.collectAnswers(operation, answers, index)
-        : m_files.collectAnswers(operation, answers, index);
+        ? m_live.processBatchAnswers(operation, answers, index)
+        : m_files.processBatchAnswers(operation, answers, index);
     operation.setStatus(result);
     member.collected = true;
     if (result != Status_Ok) {

@@ -33,7 +33,7 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -73,7 +73,7 @@ void logReceiveRate(const Vtl15CmotFileRead& read, int blockSize)
 } // namespace
 
 Vtl15CcfR35::Vtl15CcfR35(Vtl15IetR35Processor* processor, QObject* parent)
-    : Vtl15Icf(parent)
+    : Vtl15IcfR35(parent)
     , m_processor(processor ? processor : Vtl15CetR35Processor::standard())
 {
 }
@@ -133,7 +133,8 @@ QStringList Vtl15CcfR35::pathComponents(const QString& path)
     return components;
 }
 
-Status Vtl15CcfR35::composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams)
+Status Vtl15CcfR35::prepareBatchRequests(const Vtl15Imo& operation,
+                                         Vtl15CmoR35TelegramList& telegrams)
 {
     switch (operation.type()) {
     case Vtl15Imo::Operation_DirectoryChange: {
@@ -224,8 +225,8 @@ Status Vtl15CcfR35::composeRead(const Vtl15Imo& operation, Vtl15CmoR35TelegramLi
     return Status_Ok;
 }
 
-Status Vtl15CcfR35::collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
-                                   int& index)
+Status Vtl15CcfR35::processBatchAnswers(Vtl15Imo& operation,
+                                        const Vtl15CmoR35TelegramList& telegrams, int& index)
 {
     switch (operation.type()) {
     case Vtl15Imo::Operation_DirectoryChange: {
@@ -350,7 +351,7 @@ Status Vtl15CcfR35::collectRead(Vtl15Imo& operation, const Vtl15CmoR35TelegramLi
 Status Vtl15CcfR35::exchangeOperation(Vtl15Imo& operation)
 {
     Vtl15CmoR35TelegramList telegrams;
-    const Status composed = composeTelegrams(operation, telegrams);
+    const Status composed = prepareBatchRequests(operation, telegrams);
     if (composed != Status_Ok)
         return composed;
     for (int i = 0; i < telegrams.count(); ++i) {
@@ -368,7 +369,7 @@ Status Vtl15CcfR35::exchangeOperation(Vtl15Imo& operation)
             return Status_Terminated;
     }
     int index = 0;
-    return collectAnswers(operation, telegrams, index);
+    return processBatchAnswers(operation, telegrams, index);
 }
 
 Status Vtl15CcfR35::directoryChange(Vtl15Imo& operation)
@@ -406,7 +407,7 @@ Status Vtl15CcfR35::collectDiskSize(Vtl15Imo& operation, const Vtl15CmoR35Telegr
     if (!size || !info)
         return Status_ArgumentInvalid;
     ++index;
-    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
+    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
     if (!layout)
         return Status_NotFound;
@@ -458,7 +459,7 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     if (!format)
         return Status_ArgumentInvalid;
     const bool keepNorms = format->backupNorms();
-    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
+    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
     if (!layout)
         return Status_NotFound;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15Icf.h"
+#include "Vtl15IcfR35.h"
 
 #include "Vtl15CmoR35TelegramList.h"
 #include "Vtl15CmsR26FileName.h"
@@ -16,7 +16,7 @@ class Vtl15ImtcCapabilities;
 // the transfer commander's thread; the discard flag ends a long read between blocks.
 //
 // The format with a backup of the norm files is not served yet: it gives Status_NotSupported.
-class Vtl15CcfR35 : public Vtl15Icf
+class Vtl15CcfR35 : public Vtl15IcfR35
 {
     Q_OBJECT
 
@@ -44,10 +44,10 @@ public:
 
     // The request telegrams of a directory change, list, read, remove or disk size; other kinds
     // give Status_NotSupported.
-    Status composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
+    Status prepareBatchRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
     // Their answers from the list, from index on (advanced).
-    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
-                          int& index);
+    Status processBatchAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                               int& index);
 
     // The 8.3 name of a path's last component: at most 8 characters before its only dot and at
     // most 3 after it (a directory gets "DIR"); false for a name that does not fit, so no other

@@ -9,10 +9,10 @@ void Vtl15CclR18::setProgramR18LiveAdapter(Vtl15IalR35* adapter)
     s_programR18Adapter = adapter;
 }
 
-Vtl15IalR35* Vtl15CclR18::programLiveAdapter() const
+Vtl15IalR35* Vtl15CclR18::liveAdapter() const
 {
     Vtl15IalR35* own = s_programR18Adapter.load();
-    return own ? own : Vtl15CclR35::programLiveAdapter();
+    return own ? own : Vtl15CclR35::liveAdapter();
 }
 
 Vtl15CclR18::Vtl15CclR18(Vtl15IetR35Processor* processor, QObject* parent)

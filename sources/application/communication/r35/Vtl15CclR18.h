@@ -20,7 +20,7 @@ public:
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
     Vtl15CclR35OperationProcessor& operationProcessor() override { return m_r18Processor; }
     // The R18's own program adapter once installed, else the family's.
-    Vtl15IalR35* programLiveAdapter() const override;
+    Vtl15IalR35* liveAdapter() const override;
     // The R18 adapter of every R18 handler that was given none, installed once by the program at
     // start; not owned, null: the family's.
     static void setProgramR18LiveAdapter(Vtl15IalR35* adapter);

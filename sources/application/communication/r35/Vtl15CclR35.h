@@ -43,9 +43,9 @@ public:
     // The two halves of an operation for a packet of many operations (the batch): the requests
     // appended to the list, and the answers from index on into the point data, written back
     // under the write lock only on success (see the operation processor).
-    Status composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
-    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
-                          int& index);
+    Status prepareBatchRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
+    Status processBatchAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                               int& index);
 
     // The live screens' adapter; not owned; null: the program's adapter.
     void setLiveAdapter(Vtl15IalR35* adapter) { m_adapter = adapter; }
@@ -54,7 +54,7 @@ public:
     static void setProgramLiveAdapter(Vtl15IalR35* adapter);
     virtual Vtl15CclR35OperationProcessor& operationProcessor() { return m_processor; }
     // The program's adapter of this handler's model (the family's here).
-    virtual Vtl15IalR35* programLiveAdapter() const { return s_programAdapter.load(); }
+    virtual Vtl15IalR35* liveAdapter() const { return s_programAdapter.load(); }
 
     // A copy taken under the read lock; the replacement under the write lock.
     Vtl15CmlR35 pointData() const;

@@ -4,7 +4,7 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15IcgAnalyzerValidator.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include <QtCore/QDebug>
 
@@ -57,7 +57,7 @@ std::unique_ptr<Vtl15ImdCard> Vtl15CctR35Card::createDescriptor() const
 bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
                                       ScanRefusal& refusal) const
 {
-    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);
@@ -102,7 +102,7 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
     refusal.serial = descriptor.serial();
     if (!validator->isSerialNumberValid(descriptor.serial())) {
         refusal.reason = ScanRefusal::Reason_SerialRefused;
-        refusal.detail = validator->serialNumberPatternsText();
+        refusal.detail = validator->serialNumberMasksText();
         return false;
     }
     // Offered, the card would be opened and then lost when its settings are read.
@@ -118,7 +118,7 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
 
 Status Vtl15CctR35Card::openPrivatePost(const QString& rootPath, const QVariant& access)
 {
-    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);
@@ -144,13 +144,13 @@ bool Vtl15CctR35Card::isPinValid(const QVariant& pin,
         qWarning() << "validator not found";
         return false;
     }
-    const QVariant stored = validator->pinValue(QVariant(int(record.code().code())));
+    const QVariant stored = validator->pinText(QVariant(int(record.code().code())));
     // A validator without PIN form compares the numbers themselves.
     if (!stored.isValid())
         return pin.toString() == QString::number(record.code().code());
     // Both in the validator's form: a number is padded like the stored PIN, a text stays as it
     // was typed, so a text without the leading zeros does not match.
-    const QVariant given = validator->pinValue(pin);
+    const QVariant given = validator->pinText(pin);
     return given.isValid() && given.toString() == stored.toString();
 }
 

@@ -74,7 +74,7 @@ Status Vtl15CefR35FileOperations::listDirectory(QList<Vtl15CmsR26FileNameSizeDat
     return sent;
 }
 
-Status Vtl15CefR35FileOperations::currentDirectory(QString& path)
+Status Vtl15CefR35FileOperations::currentDirectoryPrint(QString& path)
 {
     Vtl15CtfR35CurrentDirectoryPrint telegram;
     const Status sent = exchange(telegram, "unable to process telegram. status: ");
@@ -83,14 +83,14 @@ Status Vtl15CefR35FileOperations::currentDirectory(QString& path)
     return sent;
 }
 
-Status Vtl15CefR35FileOperations::changeDirectory(const QString& name)
+Status Vtl15CefR35FileOperations::currentDirectoryChange(const QString& name)
 {
     Vtl15CtfR35CurrentDirectoryChange telegram;
     telegram.record().setName(name);
     return exchange(telegram, "unable to process telegram. status: ");
 }
 
-Status Vtl15CefR35FileOperations::changeDirectoryTo(int identifier)
+Status Vtl15CefR35FileOperations::currentDirectoryChange(int identifier)
 {
     Vtl15CtfR35CurrentDirectoryChange telegram;
     if (identifier == Vtl15CmfR35CurrentDirectoryChange::Special_Parent) {
@@ -103,7 +103,7 @@ Status Vtl15CefR35FileOperations::changeDirectoryTo(int identifier)
     return exchange(telegram, "unable to process telegram. status: ");
 }
 
-Status Vtl15CefR35FileOperations::writeFileBlock(const QByteArray& data,
+Status Vtl15CefR35FileOperations::writeFileChunk(const QByteArray& data,
                                                  const Vtl15CmsR26FileName& name, qint64 offset,
                                                  qint64 size)
 {
@@ -120,7 +120,7 @@ Status Vtl15CefR35FileOperations::writeFileBlock(const QByteArray& data,
     return exchange(telegram, "Unable to write to file. Status:");
 }
 
-Status Vtl15CefR35FileOperations::readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name,
+Status Vtl15CefR35FileOperations::readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name,
                                                 qint64 offset, qint64 size)
 {
     if (!fitsWindow(offset, size))

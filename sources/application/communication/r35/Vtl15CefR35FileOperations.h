@@ -21,15 +21,15 @@ public:
     Status removeFile(const Vtl15CmsR26FileName& name) override;
     Status closeFile(const Vtl15CmsR26FileName& name) override;
     Status listDirectory(QList<Vtl15CmsR26FileNameSizeDateTime>& entries) override;
-    Status currentDirectory(QString& path) override;
-    Status changeDirectory(const QString& name) override;
+    Status currentDirectoryPrint(QString& path) override;
+    Status currentDirectoryChange(const QString& name) override;
     // Another identifier logs "identifier not supported:" and changes to the root.
-    Status changeDirectoryTo(int identifier) override;
+    Status currentDirectoryChange(int identifier) override;
     // At most 4096 bytes at an offset that is a multiple of 4096.
-    Status writeFileBlock(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status writeFileChunk(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
                           qint64 size) override;
     // An answer shorter than size fails with Status_NoResources; nothing beyond it is written.
-    Status readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
                          qint64 size) override;
 
 private:

@@ -84,7 +84,7 @@ Status Vtl15CcmXr9::isConnected(bool& connected)
     return m_driver.isConnected(connected);
 }
 
-Status Vtl15CcmXr9::enterTransfer()
+Status Vtl15CcmXr9::enterTransferState()
 {
     const Status entered = m_driver.setDongleState(Vtl15CdmXr9::DongleState_Transfer);
     if (entered != Status_Ok) {
@@ -96,19 +96,19 @@ Status Vtl15CcmXr9::enterTransfer()
 
 Status Vtl15CcmXr9::read(QByteArray& bytes)
 {
-    const Status entered = enterTransfer();
+    const Status entered = enterTransferState();
     return entered != Status_Ok ? entered : m_driver.read(bytes);
 }
 
 Status Vtl15CcmXr9::write(const QByteArray& bytes)
 {
-    const Status entered = enterTransfer();
+    const Status entered = enterTransferState();
     return entered != Status_Ok ? entered : m_driver.write(bytes);
 }
 
 bool Vtl15CcmXr9::waitForReadyRead(int milliseconds)
 {
-    return enterTransfer() == Status_Ok && m_driver.waitForReadyRead(milliseconds);
+    return enterTransferState() == Status_Ok && m_driver.waitForReadyRead(milliseconds);
 }
 
 } // namespace Vtl15

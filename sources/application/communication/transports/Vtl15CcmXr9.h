@@ -44,7 +44,7 @@ signals:
     void signalEstablishmentProgress(float fProgress);
 
 private:
-    Status enterTransfer();
+    Status enterTransferState();
 
     Vtl15CdmXr9 m_driver;
 };

@@ -79,7 +79,7 @@ Status Vtl15IefFileOperations::sendChunk(QIODevice& local, const Vtl15CmsR26File
         qWarning().noquote() << "Unable to read source file chunk. Status:" << statusToString(read);
         return read;
     }
-    return writeFileBlock(bytes, name, offset, size);
+    return writeFileChunk(bytes, name, offset, size);
 }
 
 Status Vtl15IefFileOperations::fileExists(const Vtl15CmsR26FileName& name, bool& exists)
@@ -249,7 +249,7 @@ Status Vtl15IefFileOperations::fileGet(const Vtl15CmsR26FileName& name, QIODevic
     qint64 left = total;
     const Status fetched = transferChunks(
         total, blockSize, left,
-        [&](qint64 offset, qint64 size) { return readFileBlock(local, name, offset, size); },
+        [&](qint64 offset, qint64 size) { return readFileChunk(local, name, offset, size); },
         "Unable to read chunk");
     if (fetched != Status_Ok)
         return fetched;

@@ -35,14 +35,14 @@ public:
     // The entries of the current directory, in the analyzer's order; unchanged on failure.
     virtual Status listDirectory(QList<Vtl15CmsR26FileNameSizeDateTime>& entries) = 0;
     // The current directory's path; unchanged on failure.
-    virtual Status currentDirectory(QString& path) = 0;
-    virtual Status changeDirectory(const QString& name) = 0;
+    virtual Status currentDirectoryPrint(QString& path) = 0;
+    virtual Status currentDirectoryChange(const QString& name) = 0;
     // 0 the root, 1 the parent; another identifier is refused by the implementation.
-    virtual Status changeDirectoryTo(int identifier) = 0;
-    virtual Status writeFileBlock(const QByteArray& data, const Vtl15CmsR26FileName& name,
+    virtual Status currentDirectoryChange(int identifier) = 0;
+    virtual Status writeFileChunk(const QByteArray& data, const Vtl15CmsR26FileName& name,
                                   qint64 offset, qint64 size) = 0;
     // Reads size bytes at offset of the analyzer's file into local (open) at the same offset.
-    virtual Status readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
+    virtual Status readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
                                  qint64 size) = 0;
 
     bool isTerminated() const { return m_terminated && m_terminated(); }

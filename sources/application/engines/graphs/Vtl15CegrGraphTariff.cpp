@@ -45,7 +45,7 @@ void Vtl15CegrGraphTariff::paintScales(QPainter* painter, const Vtl15CegeCoordin
     for (Vtl15CmgrVerticalRange* range : ranges) {
         if (!range)
             break;
-        range->setZeroBased(true);
+        range->setFromZero(true);
     }
     if (complete)
         commander->updateRanges();

@@ -2,11 +2,11 @@
 
 #include "ArchiveEntryNames.h"
 #include "RecordingFolderModels.h"
-#include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CeimR26PQCConfiguration.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmimArchiveImportContex.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include <QtCore/QtDebug>
 
@@ -31,9 +31,9 @@ QString Vtl15CeimEN50160Configuration::normConfigurationFilePath() const
         return QString();
     if (hasRecordingFolders(m_context->modelName()))
         return m_context->dirTreeSpecs()->pointFolder(recordingPoint(m_context->point()))
-            + QLatin1Char('/') + Vtl15ImgDirTreeLayout::normConfigFileName();
+            + QLatin1Char('/') + Vtl15ImgDirTreeSpecs::normConfigFileName();
     return QStringLiteral("POINT%1/").arg(m_context->point() + 1)
-        + Vtl15ImgDirTreeLayout::normConfigFileName();
+        + Vtl15ImgDirTreeSpecs::normConfigFileName();
 }
 
 Status Vtl15CeimEN50160Configuration::import()
@@ -48,7 +48,7 @@ Status Vtl15CeimEN50160Configuration::import()
     const QByteArray bytes = m_context->rawArchive()->readEntry(name);
     if (bytes.isEmpty())
         return Status_NoResources;
-    return Vtl15CeimPQCConfiguration::writeEntry(m_context, normConfigEntryName(), bytes);
+    return Vtl15CeimR26PQCConfiguration::writeEntry(m_context, normConfigEntryName(), bytes);
 }
 
 } // namespace Vtl15

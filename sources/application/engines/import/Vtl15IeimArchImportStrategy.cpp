@@ -5,8 +5,8 @@
 #include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimGps.h"
 #include "Vtl15CeimGpsLogParser.h"
-#include "Vtl15CeimPQCConfiguration.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15CeimR26PQCConfiguration.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include "AnalyzerIdentification.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
@@ -60,7 +60,7 @@ QString Vtl15IeimArchImportStrategy::identityModelName()
 
 Status Vtl15IeimArchImportStrategy::importConfiguration()
 {
-    return Vtl15CeimPQCConfiguration(&m_context).import();
+    return Vtl15CeimR26PQCConfiguration(&m_context).import();
 }
 
 Status Vtl15IeimArchImportStrategy::importEN50160Configuration()
@@ -73,7 +73,7 @@ Status Vtl15IeimArchImportStrategy::importEN50160Configuration()
 
 Status Vtl15IeimArchImportStrategy::importGpsPositionsFromLog()
 {
-    const Vtl15ImgDirTreeLayout* layout = m_context.dirTreeSpecs();
+    const Vtl15ImgDirTreeSpecs* layout = m_context.dirTreeSpecs();
     return Vtl15CeimGps(std::make_unique<Vtl15CeimGpsLogParser>(),
                         std::make_unique<Vtl15CeaDefaultArchiveStorage>(&m_raw, &m_archive),
                         layout ? layout->logFileName() : QString())

@@ -1,13 +1,13 @@
 #include "LogRecoveryScan.h"
 
 #include "AnalyzerIdentification.h"
-#include "DayFileFeeder.h"
 #include "LogRecovery.h"
 #include "LogRecoveryProgress.h"
 #include "RecordingFolderModels.h"
 #include "TimeTicks.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimRawArchive.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CmimPQAv0HeaderReader.h"
@@ -15,7 +15,7 @@
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15IeimRawDataFeeder.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QtEndian>
@@ -47,7 +47,7 @@ std::unique_ptr<Vtl15::Vtl15IeimRawDataFeeder> dayFiles(const Vtl15::Vtl15CeimRa
                                                         const Vtl15CmtDateTimeRange& days,
                                                         int point, const QString& kind)
 {
-    auto feeder = std::make_unique<Vtl15::DayFileFeeder>();
+    auto feeder = std::make_unique<Vtl15::Vtl15CeimRawDataFeeder>();
     for (Vtl15CmtDateTime day = days.begin(); day < days.end();
          day += Vtl15CmtDateTimeSpan::fromDays(1)) {
         const QString date = day.date().toString(QStringLiteral("yyyyMMdd"));
@@ -167,7 +167,7 @@ void addEventRanges(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26, LogRecovery
     }
 }
 
-QString modelOf(const Vtl15::Vtl15CeimRawArchive& raw, const Vtl15::Vtl15ImgDirTreeLayout& specs)
+QString modelOf(const Vtl15::Vtl15CeimRawArchive& raw, const Vtl15::Vtl15ImgDirTreeSpecs& specs)
 {
     const QByteArray bytes = raw.readEntry(specs.identityFileName());
     if (bytes.isEmpty())
@@ -192,7 +192,7 @@ QString LogRecoveryScan::groupFolder(int group)
 Vtl15::Vtl15CmtDateTimeRangeSet
 LogRecoveryScan::scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw,
                                     const Vtl15CmtDateTimeRange& days, int point,
-                                    const Vtl15::Vtl15ImgDirTreeLayout& specs,
+                                    const Vtl15::Vtl15ImgDirTreeSpecs& specs,
                                     const QString& modelName, LogRecoveryProgress* progress)
 {
     Vtl15::Vtl15CmtDateTimeRangeSet set;
@@ -218,8 +218,8 @@ LogRecoveryScan::scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw,
     return set;
 }
 
-Status LogRecoveryScan::recoverLog(const QString& archivePath,
-                                   const Vtl15::Vtl15ImgDirTreeLayout& specs)
+Status LogRecoveryScan::recoverFromRawDump(const QString& archivePath,
+                                           const Vtl15::Vtl15ImgDirTreeSpecs& specs)
 {
     Vtl15::Vtl15CeimRawArchive raw(archivePath);
     if (!raw.isOpen())

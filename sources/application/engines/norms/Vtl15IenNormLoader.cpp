@@ -1,7 +1,7 @@
 #include "Vtl15IenNormLoader.h"
 
 #include "Vtl15IefFileOperations.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
@@ -22,7 +22,7 @@ Vtl15IenNormLoader::Vtl15IenNormLoader(Vtl15IenNormDocuments& documents, quint32
 }
 
 Status Vtl15IenNormLoader::prepare(Vtl15IefFileOperations& files,
-                                   const Vtl15ImgDirTreeLayout* layout, QString& remembered) const
+                                   const Vtl15ImgDirTreeSpecs* layout, QString& remembered) const
 {
     if (layout == nullptr) {
         qWarning() << "dir specs cannot be NULL";
@@ -32,12 +32,12 @@ Status Vtl15IenNormLoader::prepare(Vtl15IefFileOperations& files,
         qWarning() << "unable to obtain device capabilities";
         return Status_NotFound;
     }
-    Status status = files.currentDirectory(remembered);
+    Status status = files.currentDirectoryPrint(remembered);
     if (status != Status_Ok) {
         qWarning().noquote() << "unable to get current path. status: " << statusToString(status);
         return status;
     }
-    status = files.changeDirectoryTo(kRootIdentifier);
+    status = files.currentDirectoryChange(kRootIdentifier);
     if (status != Status_Ok)
         qWarning().noquote() << "unable to change directory. status: " << statusToString(status);
     return status;
@@ -46,7 +46,7 @@ Status Vtl15IenNormLoader::prepare(Vtl15IefFileOperations& files,
 Status Vtl15IenNormLoader::cleanUp(Vtl15IefFileOperations& files, const QString& remembered)
 {
     QString current;
-    Status status = files.currentDirectory(current);
+    Status status = files.currentDirectoryPrint(current);
     if (status != Status_Ok) {
         qWarning().noquote() << "unable to get current path. status: " << statusToString(status);
         return status;
@@ -57,7 +57,7 @@ Status Vtl15IenNormLoader::cleanUp(Vtl15IefFileOperations& files, const QString&
     if (current != QLatin1String("/") && rest.startsWith(current))
         rest = rest.mid(current.size());
     for (const QString& part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        status = files.changeDirectory(part);
+        status = files.currentDirectoryChange(part);
         if (status != Status_Ok) {
             qWarning().noquote() << "unable to change directory. status: "
                                  << statusToString(status);
@@ -68,10 +68,10 @@ Status Vtl15IenNormLoader::cleanUp(Vtl15IefFileOperations& files, const QString&
 }
 
 Status Vtl15IenNormLoader::changeInto(Vtl15IefFileOperations& files,
-                                      const Vtl15ImgDirTreeLayout& layout,
+                                      const Vtl15ImgDirTreeSpecs& layout,
                                       const Vtl15CmgMeasurementPointNumber& point)
 {
-    const Status status = files.changeDirectory(layout.pointFolder(point));
+    const Status status = files.currentDirectoryChange(layout.pointFolder(point));
     if (status != Status_Ok)
         qWarning().noquote() << "unable to change directory. status: " << statusToString(status);
     return status;
@@ -79,7 +79,7 @@ Status Vtl15IenNormLoader::changeInto(Vtl15IefFileOperations& files,
 
 Status Vtl15IenNormLoader::changeToParent(Vtl15IefFileOperations& files)
 {
-    const Status status = files.changeDirectoryTo(kParentIdentifier);
+    const Status status = files.currentDirectoryChange(kParentIdentifier);
     if (status != Status_Ok)
         qWarning().noquote() << "unable to change directory. status: " << statusToString(status);
     return status;

@@ -26,9 +26,9 @@ QList<DeviceChange> parseDeviceChangeMessage(quint32 message, quint32 event,
         return changes;
     Vtl15IesDeviceNotifier::Action action;
     if (event == kDeviceArrivalEvent)
-        action = Vtl15IesDeviceNotifier::Action_Attached;
+        action = Vtl15IesDeviceNotifier::Action_Arrival;
     else if (event == kDeviceRemoveCompleteEvent)
-        action = Vtl15IesDeviceNotifier::Action_Removed;
+        action = Vtl15IesDeviceNotifier::Action_Removal;
     else
         return changes;
     if (broadcast.size() < kHeaderBytes)
@@ -53,7 +53,7 @@ QList<DeviceChange> parseDeviceChangeMessage(quint32 message, quint32 event,
             name.append(QChar(unit));
         }
         if (!name.isEmpty())
-            changes.append({action, Vtl15IesDeviceNotifier::Type_SerialPort, name});
+            changes.append({action, Vtl15IesDeviceNotifier::Type_Port, name});
     }
     return changes;
 }
@@ -67,19 +67,19 @@ QList<DeviceChange> deviceChanges(const QStringList& portsBefore, const QStringL
                                  N::Type type) {
         for (const QString& name : before) {
             if (!after.contains(name))
-                changes.append({N::Action_Removed, type, name});
+                changes.append({N::Action_Removal, type, name});
         }
     };
     const auto came = [&changes](const QStringList& before, const QStringList& after,
                                  N::Type type) {
         for (const QString& name : after) {
             if (!before.contains(name))
-                changes.append({N::Action_Attached, type, name});
+                changes.append({N::Action_Arrival, type, name});
         }
     };
-    gone(portsBefore, portsAfter, N::Type_SerialPort);
+    gone(portsBefore, portsAfter, N::Type_Port);
     gone(volumesBefore, volumesAfter, N::Type_Volume);
-    came(portsBefore, portsAfter, N::Type_SerialPort);
+    came(portsBefore, portsAfter, N::Type_Port);
     came(volumesBefore, volumesAfter, N::Type_Volume);
     return changes;
 }

@@ -12,7 +12,7 @@ namespace Vtl15 {
 // One device that came or went.
 struct DeviceChange
 {
-    Vtl15IesDeviceNotifier::Action action = Vtl15IesDeviceNotifier::Action_Attached;
+    Vtl15IesDeviceNotifier::Action action = Vtl15IesDeviceNotifier::Action_Arrival;
     Vtl15IesDeviceNotifier::Type type = Vtl15IesDeviceNotifier::Type_Volume;
     QString name;
 

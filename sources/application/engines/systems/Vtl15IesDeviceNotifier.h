@@ -14,15 +14,15 @@ class Vtl15IesDeviceNotifier : public QObject
 public:
     // What happened to the device; the values are bits of a listener's action mask.
     enum Action : int {
-        Action_Attached = 1,
-        Action_Removed = 2
+        Action_Arrival = 1,
+        Action_Removal = 2
     };
     Q_ENUM(Action)
 
     // Kind of device; the values are bits of a listener's type mask.
     enum Type : int {
-        Type_Volume = 1,    // name: the drive, a letter and a colon
-        Type_SerialPort = 2 // name: the port's name
+        Type_Volume = 1, // name: the drive, a letter and a colon
+        Type_Port = 2    // name: the port's name
     };
     Q_ENUM(Type)
 

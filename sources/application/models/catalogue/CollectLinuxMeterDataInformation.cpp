@@ -13,7 +13,7 @@
 #include "Vtl15Cpi.h"
 #include "Vtl15CpiRegistrationsInfoContainer.h"
 #include "Vtl15CpiScreanInfoContainer.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDate>
@@ -121,7 +121,7 @@ QSet<Vtl15Imo::Operation> CollectLinuxMeterDataInformation::supportedOperations(
 QString CollectLinuxMeterDataInformation::recordingFilePattern(const QString& dateFolder) const
 {
     const QString stem =
-        QDate::fromString(dateFolder, dateFolderFormat()).toString(QStringLiteral("yyMMdd"));
+        QDate::fromString(dateFolder, folderDateFormat()).toString(QStringLiteral("yyMMdd"));
     return QStringLiteral("^%1\\d{2}\\.\\w{1,3}$").arg(stem);
 }
 
@@ -181,9 +181,12 @@ int CollectLinuxMeterDataInformation::blocksFor(qint64 size) const
     if (!unit.medium().isValid())
         return 0;
     const Vtl15ImtcCapabilities* caps = capabilities(unit.medium());
-    if (!caps || caps->blockSize() <= 0 || size <= 0)
+    // Counted in the blocks the file read takes: on the radio they are larger than the
+    // transfer blocks, and a count of transfer blocks would read past the file's end.
+    const int block = caps ? caps->fileBlockSize() : 0;
+    if (block <= 0 || size <= 0)
         return 0;
-    return int((size + caps->blockSize() - 1) / caps->blockSize());
+    return int((size + block - 1) / block);
 }
 
 Status CollectLinuxMeterDataInformation::readBlocks(const QString& fileName, int count,
@@ -295,7 +298,7 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
             folders.insert(entry.fileName(), entry.size());
     }
 
-    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
+    const Vtl15ImgDirTreeSpecs* specs = dirTreeSpecs();
     // The recording log is the layout's second log name, taken as a pattern.
     const QRegularExpression logFile(QStringLiteral("^%1$").arg(
         specs ? specs->pointLogFileName() : QStringLiteral("LOGFILER.LOG")));

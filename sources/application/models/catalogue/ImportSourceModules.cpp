@@ -7,7 +7,8 @@ namespace Vtl15 {
 
 const Vtl15IeimImportStrategyFactory* importStrategyFactoryForSource(const QString& sourcePath)
 {
-    Vtl15IcgMainModule* module = Vtl15CagModuleFactory::instance()->moduleForImport(sourcePath);
+    Vtl15IcgMainModule* module =
+        Vtl15CagModuleFactory::instance()->moduleForImportSource(sourcePath);
     return module ? module->importStrategyFactory() : nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgDirTreeLayout;
+class Vtl15ImgDirTreeSpecs;
 
 // The model part of the download controller of the R35 generation (R35, R35b, R35m and the base
 // of the other models' controllers): how its day folders and recording files are named and which
@@ -20,18 +20,18 @@ public:
     ~Vtl15CcdR35() override = default;
 
     // "yyyyMMdd".
-    QString dateFolderFormat() const override;
+    QString folderDateFormat() const override;
     // The regular expression the recorded files of a day folder match: the folder's date as
     // "yyMMdd", two digits and the extension of an aggregate (PQA), event (VOV), RMS (PQR),
     // signal (PQS) or oscillogram (RUV) file.
     QString recordingFilePattern(const QString& dateFolder) const override;
-    // A folder name that reads as a date in dateFolderFormat.
+    // A folder name that reads as a date in folderDateFormat.
     bool isDateFolder(const QString& folder) const override;
     // A file name that matches the pattern of its day folder; none in a folder that is no date.
     bool isRecordingFile(const QString& dateFolder, const QString& fileName) const override;
     // The card layout of the model, looked up through the installed module of its name; null
     // (with "unable to obtain dir tree specs") when that module is not installed.
-    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override;
+    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override;
 
 protected:
     // The module name whose card layout the controller reads.

@@ -1,6 +1,6 @@
 #include "Vtl15CmgModelCapabilities.h"
 
-#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
 
 namespace Vtl15 {
 
@@ -15,7 +15,7 @@ constexpr int kPageCount = 6;
 } // namespace
 
 Vtl15CmgModelCapabilities::Vtl15CmgModelCapabilities(int analyzerType,
-                                                     const Vtl15ImgAnalyzerFeatures* features)
+                                                     const Vtl15ImgAnalyzerSpecs* features)
     : m_analyzerType(analyzerType)
     , m_features(features)
 {

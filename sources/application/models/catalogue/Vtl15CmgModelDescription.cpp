@@ -1,6 +1,7 @@
 #include "Vtl15CmgModelDescription.h"
 
-#include "Vtl15CmgAnalyzerFeatures.h"
+#include "Vtl15CagScreenGeometryProvider.h"
+#include "Vtl15CmgAnalyzerSpecs.h"
 #include "Vtl15CmgMap.h"
 
 namespace Vtl15 {
@@ -68,13 +69,10 @@ const PictureTable& r91Pictures()
     return kTable;
 }
 
-// The screens report standard definition, so the common diagrams carry no "hd_" prefix.
-constexpr bool kHighDefinitionScreen = false;
-
 } // namespace
 
-Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeLayout* layout,
-                                                   const Vtl15CmgAnalyzerFeatures* features)
+Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeSpecs* layout,
+                                                   const Vtl15CmgAnalyzerSpecs* features)
     : m_row(std::move(row))
     , m_layout(layout)
     , m_features(features)
@@ -82,8 +80,8 @@ Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTre
 {
 }
 
-void Vtl15CmgModelDescription::replaceParts(const Vtl15ImgDirTreeLayout* layout,
-                                            const Vtl15CmgAnalyzerFeatures* features)
+void Vtl15CmgModelDescription::replaceParts(const Vtl15ImgDirTreeSpecs* layout,
+                                            const Vtl15CmgAnalyzerSpecs* features)
 {
     m_layout = layout;
     m_features = features;
@@ -119,12 +117,13 @@ QString Vtl15CmgModelDescription::mainsPicture(quint8 mains, quint8 frequency) c
         const QString file = commonPictures().value(mains);
         if (file.isEmpty())
             return QString();
-        return mainsPictureFolder() + (kHighDefinitionScreen ? hd : QString()) + file;
+        return mainsPictureFolder()
+            + (Vtl15CagScreenGeometryProvider().displayType() == 1 ? hd : QString()) + file;
     }
     }
 }
 
-const Vtl15ImgAnalyzerFeatures* Vtl15CmgModelDescription::analyzerSpecs() const
+const Vtl15ImgAnalyzerSpecs* Vtl15CmgModelDescription::analyzerSpecs() const
 {
     return m_features;
 }

@@ -49,9 +49,9 @@ Vtl15CmlR35::~Vtl15CmlR35() = default;
 void Vtl15CmlR35::setParameters(const Vtl15CmmR35Parameters& parameters)
 {
     m_resetInterpreter->advance();
-    if (m_resetInterpreter->acceptsCurrent())
+    if (m_resetInterpreter->acceptsCurrentValues())
         m_parameters = parameters;
-    if (m_resetInterpreter->acceptsReference())
+    if (m_resetInterpreter->acceptsReferenceValues())
         m_referenceParameters = parameters;
 }
 

@@ -50,12 +50,12 @@ Vtl15CmlR35LiveModeMeasurementsResetInterpreter::Vtl15CmlR35LiveModeMeasurements
 Vtl15CmlR35LiveModeMeasurementsResetInterpreter::
     ~Vtl15CmlR35LiveModeMeasurementsResetInterpreter() = default;
 
-bool Vtl15CmlR35LiveModeMeasurementsResetInterpreter::acceptsCurrent() const
+bool Vtl15CmlR35LiveModeMeasurementsResetInterpreter::acceptsCurrentValues() const
 {
     return m_state != Started && m_state != FirstStep;
 }
 
-bool Vtl15CmlR35LiveModeMeasurementsResetInterpreter::acceptsReference() const
+bool Vtl15CmlR35LiveModeMeasurementsResetInterpreter::acceptsReferenceValues() const
 {
     return m_state == Nieznany || m_state == SecondStep;
 }

@@ -32,9 +32,9 @@ public:
     ~Vtl15CmlR35LiveModeMeasurementsResetInterpreter() override;
 
     // True unless Started or FirstStep.
-    bool acceptsCurrent() const override;
+    bool acceptsCurrentValues() const override;
     // True for Nieznany and SecondStep.
-    bool acceptsReference() const override;
+    bool acceptsReferenceValues() const override;
     int state() const override { return m_state; }
     bool isPrimed() const override { return m_primed; }
     // Not primed: primed, Nieznany. Primed: Nieznany and Initial to Started, then FirstStep,

@@ -7,7 +7,7 @@ namespace Vtl15 {
 class Vtl15CmmR35Consts
 {
 public:
-    enum HarmonicQuantity : int {
+    enum HarmonicQuantityNew : int {
         HarmonicQuantity_VoltageAmplitudes = 1,
         HarmonicQuantity_CurrentAmplitudes = 2,
         HarmonicQuantity_VoltageAngles = 4,

@@ -8,8 +8,8 @@ namespace Vtl15 {
 class Vtl15ImlLiveModeMeasurementsResetInterpreter
 {
 public:
-    virtual bool acceptsCurrent() const = 0;
-    virtual bool acceptsReference() const = 0;
+    virtual bool acceptsCurrentValues() const = 0;
+    virtual bool acceptsReferenceValues() const = 0;
     virtual int state() const = 0;
     virtual bool isPrimed() const = 0;
     // One new reading has come.

@@ -4,6 +4,7 @@
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasHQZR57Event.h"
 #include "Vtl15CasHQZR57MeasurementPoint.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
@@ -14,22 +15,22 @@ QString Vtl15CaaHQZR57Settings::controlSignalsVersion() const
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaHQZR57Settings::dataLayoutVersion() const
+QString Vtl15CaaHQZR57Settings::generalFlagVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaHQZR57Settings::dcMeasuresVersion() const
+QString Vtl15CaaHQZR57Settings::secondMeasuresVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaHQZR57Settings::levelAVersion() const
+QString Vtl15CaaHQZR57Settings::eventFlagVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaHQZR57Settings::levelBVersion() const
+QString Vtl15CaaHQZR57Settings::eventGroupVersion() const
 {
     return QStringLiteral("0.00");
 }
@@ -41,19 +42,19 @@ QString Vtl15CaaHQZR57Settings::supportedVersion() const
 
 QString Vtl15CaaHQZR57Settings::moduleName() const
 {
-    return modelNameHqzR57();
+    return Vtl15CmgHQZR57ModuleId::name();
 }
 
-Status Vtl15CaaHQZR57Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+Status Vtl15CaaHQZR57Settings::decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasHQZR57Event().readExtended(event, config);
     });
 }
 
-Status Vtl15CaaHQZR57Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                                       const QByteArray& image,
-                                                       const QString& firmware) const
+Status Vtl15CaaHQZR57Settings::decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                      const QByteArray& image,
+                                                      const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasHQZR57MeasurementPoint(moduleName(), lookup()).read(point, config, firmware);

@@ -13,17 +13,17 @@ public:
     ~Vtl15CaaHQZR57Settings() override = default;
 
     QString controlSignalsVersion() const override;
-    QString dataLayoutVersion() const override;
-    QString dcMeasuresVersion() const override;
-    QString levelAVersion() const override;
-    QString levelBVersion() const override;
+    QString generalFlagVersion() const override;
+    QString secondMeasuresVersion() const override;
+    QString eventFlagVersion() const override;
+    QString eventGroupVersion() const override;
     QString supportedVersion() const override;
     QString moduleName() const override;
 
 protected:
-    Status convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
-    Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
-                                   const QString& firmware) const override;
+    Status decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
+    Status decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
+                                  const QString& firmware) const override;
 };
 
 } // namespace Vtl15

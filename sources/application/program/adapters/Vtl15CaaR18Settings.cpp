@@ -23,19 +23,19 @@ Vtl15CaaR18Settings::Vtl15CaaR18Settings(const Vtl15IasAnalyzerLookup* lookup)
 
 Vtl15CaaR18Settings::~Vtl15CaaR18Settings() = default;
 
-QString Vtl15CaaR18Settings::dcMeasuresVersion() const
+QString Vtl15CaaR18Settings::secondMeasuresVersion() const
 {
     return QStringLiteral("1.04");
 }
 
-QString Vtl15CaaR18Settings::levelAVersion() const
+QString Vtl15CaaR18Settings::eventFlagVersion() const
 {
     return QStringLiteral("1.10");
 }
 
-QString Vtl15CaaR18Settings::levelBVersion() const
+QString Vtl15CaaR18Settings::eventGroupVersion() const
 {
-    return levelAVersion();
+    return eventFlagVersion();
 }
 
 Status Vtl15CaaR18Settings::checkCrc(const QByteArray& image) const
@@ -46,32 +46,32 @@ Status Vtl15CaaR18Settings::checkCrc(const QByteArray& image) const
     return Status_CrcInvalid;
 }
 
-Status Vtl15CaaR18Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                                           const QString& firmware) const
+Status Vtl15CaaR18Settings::decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                          const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR18General(m_lookup).read(general, config, firmware);
     });
 }
 
-Status Vtl15CaaR18Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
-                                             const QByteArray& image) const
+Status Vtl15CaaR18Settings::decodeAggregate(Vtl15CpsAggregate& aggregate,
+                                            const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         Vtl15CasR18Aggregate().read(aggregate, config);
     });
 }
 
-Status Vtl15CaaR18Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+Status Vtl15CaaR18Settings::decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR18Event().read(event, config);
     });
 }
 
-Status Vtl15CaaR18Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                                    const QByteArray& image,
-                                                    const QString& firmware) const
+Status Vtl15CaaR18Settings::decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                   const QByteArray& image,
+                                                   const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR18MeasurementPoint(m_lookup).read(point, config, firmware);

@@ -19,20 +19,20 @@ public:
     explicit Vtl15CaaR18Settings(const Vtl15IasAnalyzerLookup* lookup = nullptr);
     ~Vtl15CaaR18Settings() override;
 
-    QString dcMeasuresVersion() const override;
-    QString levelAVersion() const override;
-    QString levelBVersion() const override;
+    QString secondMeasuresVersion() const override;
+    QString eventFlagVersion() const override;
+    QString eventGroupVersion() const override;
 
     // Logs "invalid CRC" on a mismatch.
     Status checkCrc(const QByteArray& image) const override;
 
 protected:
-    Status convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                          const QString& firmware) const override;
-    Status convertAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const override;
-    Status convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
-    Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
-                                   const QString& firmware) const override;
+    Status decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                         const QString& firmware) const override;
+    Status decodeAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const override;
+    Status decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
+    Status decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
+                                  const QString& firmware) const override;
 
 private:
     const Vtl15IasAnalyzerLookup* m_lookup = nullptr;

@@ -36,17 +36,17 @@ Status Vtl15CaaR26Settings::readPointNumber(Vtl15CpsMeasurementPoint& point,
     return Status_Ok;
 }
 
-QString Vtl15CaaR26Settings::dataLayoutVersion() const
+QString Vtl15CaaR26Settings::generalFlagVersion() const
 {
     return QStringLiteral("1.14");
 }
 
-QString Vtl15CaaR26Settings::dcMeasuresVersion() const
+QString Vtl15CaaR26Settings::secondMeasuresVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR26Settings::levelAVersion() const
+QString Vtl15CaaR26Settings::eventFlagVersion() const
 {
     return QStringLiteral("9.99");
 }
@@ -91,32 +91,32 @@ Status Vtl15CaaR26Settings::readNumbered(const QByteArray& image, Read&& read) c
     return status;
 }
 
-Status Vtl15CaaR26Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                                           const QString& /*firmware*/) const
+Status Vtl15CaaR26Settings::decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                          const QString& /*firmware*/) const
 {
     return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26General(moduleName(), m_lookup).read(general, record.measurementPoint());
     });
 }
 
-Status Vtl15CaaR26Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
-                                             const QByteArray& image) const
+Status Vtl15CaaR26Settings::decodeAggregate(Vtl15CpsAggregate& aggregate,
+                                            const QByteArray& image) const
 {
     return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26Aggregate().read(aggregate, record.measurementPoint());
     });
 }
 
-Status Vtl15CaaR26Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+Status Vtl15CaaR26Settings::decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
     return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26Event().read(event, record.measurementPoint());
     });
 }
 
-Status Vtl15CaaR26Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                                    const QByteArray& image,
-                                                    const QString& /*firmware*/) const
+Status Vtl15CaaR26Settings::decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                   const QByteArray& image,
+                                                   const QString& /*firmware*/) const
 {
     return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26MeasurementPoint(moduleName(), m_lookup).readNumbered(point, record);

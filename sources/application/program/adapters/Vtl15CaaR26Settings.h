@@ -24,9 +24,9 @@ public:
     // Status_SizeInvalid and changes nothing.
     Status readPointNumber(Vtl15CpsMeasurementPoint& point, const QByteArray& image) const override;
 
-    QString dataLayoutVersion() const override;
-    QString dcMeasuresVersion() const override;
-    QString levelAVersion() const override;
+    QString generalFlagVersion() const override;
+    QString secondMeasuresVersion() const override;
+    QString eventFlagVersion() const override;
 
     // Logs "invalid CRC" on a mismatch; an image shorter than the checksum is a mismatch.
     Status checkCrc(const QByteArray& image) const override;
@@ -39,12 +39,12 @@ public:
 
 protected:
     // Each hook changes its section only when the image was checked and decoded.
-    Status convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                          const QString& firmware) const override;
-    Status convertAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const override;
-    Status convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
-    Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
-                                   const QString& firmware) const override;
+    Status decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                         const QString& firmware) const override;
+    Status decodeAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const override;
+    Status decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
+    Status decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
+                                  const QString& firmware) const override;
 
     const Vtl15IasAnalyzerLookup* lookup() const { return m_lookup; }
 

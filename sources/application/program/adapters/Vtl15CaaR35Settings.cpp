@@ -28,29 +28,29 @@ QString Vtl15CaaR35Settings::controlSignalsVersion() const
     return QStringLiteral("1.08");
 }
 
-QString Vtl15CaaR35Settings::dataLayoutVersion() const
+QString Vtl15CaaR35Settings::generalFlagVersion() const
 {
     return QStringLiteral("1.10");
 }
 
-QString Vtl15CaaR35Settings::dcMeasuresVersion() const
+QString Vtl15CaaR35Settings::secondMeasuresVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR35Settings::levelAVersion() const
+QString Vtl15CaaR35Settings::eventFlagVersion() const
 {
     return QStringLiteral("1.12");
 }
 
-QString Vtl15CaaR35Settings::levelBVersion() const
+QString Vtl15CaaR35Settings::eventGroupVersion() const
 {
     return QStringLiteral("1.17");
 }
 
 QString Vtl15CaaR35Settings::supportedVersion() const
 {
-    return levelBVersion();
+    return eventGroupVersion();
 }
 
 Status Vtl15CaaR35Settings::checkCrc(const QByteArray& image) const
@@ -66,32 +66,32 @@ QString Vtl15CaaR35Settings::moduleName() const
     return Vtl15CasR35General::defaultModuleName();
 }
 
-Status Vtl15CaaR35Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                                           const QString& firmware) const
+Status Vtl15CaaR35Settings::decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                          const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR35General(moduleName(), m_lookup).read(general, config, firmware);
     });
 }
 
-Status Vtl15CaaR35Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
-                                             const QByteArray& image) const
+Status Vtl15CaaR35Settings::decodeAggregate(Vtl15CpsAggregate& aggregate,
+                                            const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         Vtl15CasR35Aggregate().read(aggregate, config);
     });
 }
 
-Status Vtl15CaaR35Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+Status Vtl15CaaR35Settings::decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR35Event().read(event, config);
     });
 }
 
-Status Vtl15CaaR35Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                                    const QByteArray& image,
-                                                    const QString& firmware) const
+Status Vtl15CaaR35Settings::decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                   const QByteArray& image,
+                                                   const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR35MeasurementPoint(moduleName(), m_lookup).read(point, config, firmware);

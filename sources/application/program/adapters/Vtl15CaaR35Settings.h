@@ -18,10 +18,10 @@ public:
     ~Vtl15CaaR35Settings() override;
 
     QString controlSignalsVersion() const override;
-    QString dataLayoutVersion() const override;
-    QString dcMeasuresVersion() const override;
-    QString levelAVersion() const override;
-    QString levelBVersion() const override;
+    QString generalFlagVersion() const override;
+    QString secondMeasuresVersion() const override;
+    QString eventFlagVersion() const override;
+    QString eventGroupVersion() const override;
     QString supportedVersion() const override;
 
     // Logs "invalid CRC" on a mismatch.
@@ -29,12 +29,12 @@ public:
     QString moduleName() const override;
 
 protected:
-    Status convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                          const QString& firmware) const override;
-    Status convertAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const override;
-    Status convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
-    Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
-                                   const QString& firmware) const override;
+    Status decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                         const QString& firmware) const override;
+    Status decodeAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const override;
+    Status decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const override;
+    Status decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
+                                  const QString& firmware) const override;
 
     const Vtl15IasAnalyzerLookup* lookup() const { return m_lookup; }
 

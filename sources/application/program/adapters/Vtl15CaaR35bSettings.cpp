@@ -9,7 +9,7 @@ QString Vtl15CaaR35bSettings::controlSignalsVersion() const
     return QStringLiteral("1.01");
 }
 
-QString Vtl15CaaR35bSettings::dataLayoutVersion() const
+QString Vtl15CaaR35bSettings::generalFlagVersion() const
 {
     return QStringLiteral("1.01");
 }

@@ -13,7 +13,7 @@ public:
     ~Vtl15CaaR35bSettings() override = default;
 
     QString controlSignalsVersion() const override;
-    QString dataLayoutVersion() const override;
+    QString generalFlagVersion() const override;
     QString moduleName() const override;
 };
 

@@ -14,12 +14,12 @@ QString Vtl15CaaR43Settings::controlSignalsVersion() const
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR43Settings::dataLayoutVersion() const
+QString Vtl15CaaR43Settings::generalFlagVersion() const
 {
     return QStringLiteral("1.01");
 }
 
-QString Vtl15CaaR43Settings::levelAVersion() const
+QString Vtl15CaaR43Settings::eventFlagVersion() const
 {
     return QStringLiteral("1.03");
 }
@@ -29,16 +29,16 @@ QString Vtl15CaaR43Settings::moduleName() const
     return Vtl15CmgR43ModuleId::name();
 }
 
-Status Vtl15CaaR43Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+Status Vtl15CaaR43Settings::decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR43Event().readExtended(event, config);
     });
 }
 
-Status Vtl15CaaR43Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                                    const QByteArray& image,
-                                                    const QString& firmware) const
+Status Vtl15CaaR43Settings::decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                   const QByteArray& image,
+                                                   const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR43MeasurementPoint(moduleName(), lookup()).read(point, config, firmware);

@@ -14,22 +14,22 @@ QString Vtl15CaaR57Settings::controlSignalsVersion() const
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR57Settings::dataLayoutVersion() const
+QString Vtl15CaaR57Settings::generalFlagVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR57Settings::dcMeasuresVersion() const
+QString Vtl15CaaR57Settings::secondMeasuresVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR57Settings::levelAVersion() const
+QString Vtl15CaaR57Settings::eventFlagVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR57Settings::levelBVersion() const
+QString Vtl15CaaR57Settings::eventGroupVersion() const
 {
     return QStringLiteral("0.00");
 }
@@ -44,16 +44,16 @@ QString Vtl15CaaR57Settings::moduleName() const
     return modelNameOqtR57();
 }
 
-Status Vtl15CaaR57Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+Status Vtl15CaaR57Settings::decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR57Event().readExtended(event, config);
     });
 }
 
-Status Vtl15CaaR57Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                                    const QByteArray& image,
-                                                    const QString& firmware) const
+Status Vtl15CaaR57Settings::decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                   const QByteArray& image,
+                                                   const QString& firmware) const
 {
     return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
         return Vtl15CasR57MeasurementPoint(moduleName(), lookup()).read(point, config, firmware);

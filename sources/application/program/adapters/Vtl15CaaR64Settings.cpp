@@ -9,12 +9,12 @@ QString Vtl15CaaR64Settings::controlSignalsVersion() const
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR64Settings::dataLayoutVersion() const
+QString Vtl15CaaR64Settings::generalFlagVersion() const
 {
     return QStringLiteral("0.17");
 }
 
-QString Vtl15CaaR64Settings::levelAVersion() const
+QString Vtl15CaaR64Settings::eventFlagVersion() const
 {
     return QStringLiteral("1.01");
 }

@@ -13,8 +13,8 @@ public:
     ~Vtl15CaaR64Settings() override = default;
 
     QString controlSignalsVersion() const override;
-    QString dataLayoutVersion() const override;
-    QString levelAVersion() const override;
+    QString generalFlagVersion() const override;
+    QString eventFlagVersion() const override;
     QString moduleName() const override;
 };
 

@@ -9,12 +9,12 @@ QString Vtl15CaaR69Settings::controlSignalsVersion() const
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR69Settings::dataLayoutVersion() const
+QString Vtl15CaaR69Settings::generalFlagVersion() const
 {
     return QStringLiteral("0.17");
 }
 
-QString Vtl15CaaR69Settings::levelAVersion() const
+QString Vtl15CaaR69Settings::eventFlagVersion() const
 {
     return QStringLiteral("1.01");
 }

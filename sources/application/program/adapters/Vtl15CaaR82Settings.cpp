@@ -9,17 +9,17 @@ QString Vtl15CaaR82Settings::controlSignalsVersion() const
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR82Settings::dataLayoutVersion() const
+QString Vtl15CaaR82Settings::generalFlagVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR82Settings::levelAVersion() const
+QString Vtl15CaaR82Settings::eventFlagVersion() const
 {
     return QStringLiteral("0.00");
 }
 
-QString Vtl15CaaR82Settings::levelBVersion() const
+QString Vtl15CaaR82Settings::eventGroupVersion() const
 {
     return QStringLiteral("0.00");
 }

@@ -13,9 +13,9 @@ public:
     ~Vtl15CaaR82Settings() override = default;
 
     QString controlSignalsVersion() const override;
-    QString dataLayoutVersion() const override;
-    QString levelAVersion() const override;
-    QString levelBVersion() const override;
+    QString generalFlagVersion() const override;
+    QString eventFlagVersion() const override;
+    QString eventGroupVersion() const override;
     QString supportedVersion() const override;
     QString moduleName() const override;
 };

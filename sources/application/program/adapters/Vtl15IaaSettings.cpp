@@ -87,7 +87,7 @@ Vtl15IaaSettings::~Vtl15IaaSettings() = default;
 Status Vtl15IaaSettings::readGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
                                      const QString& firmware) const
 {
-    const Status status = convertGeneral(general, image, firmware);
+    const Status status = decodeGeneral(general, image, firmware);
     if (status != Status_Ok)
         return status;
     applyGeneralGates(general, firmware);
@@ -98,7 +98,7 @@ Status Vtl15IaaSettings::readGeneral(Vtl15CpsGeneral& general, const QByteArray&
 Status Vtl15IaaSettings::readAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image,
                                        const QString& firmware, Vtl15CpsGeneral* general) const
 {
-    const Status status = convertAggregate(aggregate, image);
+    const Status status = decodeAggregate(aggregate, image);
     if (status != Status_Ok)
         return status;
     applyAggregateGates(aggregate, firmware);
@@ -110,7 +110,7 @@ Status Vtl15IaaSettings::readAggregate(Vtl15CpsAggregate& aggregate, const QByte
 Status Vtl15IaaSettings::readEvent(Vtl15CpsEvent& event, const QByteArray& image,
                                    const QString& firmware, Vtl15CpsGeneral* general) const
 {
-    const Status status = convertEvent(event, image);
+    const Status status = decodeEvent(event, image);
     if (status != Status_Ok)
         return status;
     applyEventGates(event, firmware);
@@ -131,7 +131,7 @@ Status Vtl15IaaSettings::readMeasurementPoint(Vtl15CpsMeasurementPoint& point,
     general.setFirmwareSupported(!isBelow(firmware, supportedVersion()));
     general.setFirmwareCurrent(analyzer != nullptr
                                && !isBelow(firmware, analyzer->currentFirmwareVersion()));
-    const Status status = convertMeasurementPoint(point, image, firmware);
+    const Status status = decodeMeasurementPoint(point, image, firmware);
     if (status != Status_Ok) {
         general.setFirmwareSupported(wasSupported);
         general.setFirmwareCurrent(wasCurrent);
@@ -152,7 +152,7 @@ Status Vtl15IaaSettings::readPointNumber(Vtl15CpsMeasurementPoint& point,
     const int known = point.additional().pointNumber();
     if (Vtl15CmgMeasurementPointNumber::isValidNumber(known))
         record.setPointNumber(Vtl15CmgMeasurementPointNumber::fromNumber(known));
-    const Status status = decodeImage(record, image);
+    const Status status = decodeMeasurementPointRecord(record, image);
     if (status == Status_Ok)
         point.additional().setPointNumber(record.pointNumber().number());
     return status;
@@ -163,22 +163,22 @@ QString Vtl15IaaSettings::controlSignalsVersion() const
     return kClosedVersion;
 }
 
-QString Vtl15IaaSettings::dataLayoutVersion() const
+QString Vtl15IaaSettings::generalFlagVersion() const
 {
     return kClosedVersion;
 }
 
-QString Vtl15IaaSettings::dcMeasuresVersion() const
+QString Vtl15IaaSettings::secondMeasuresVersion() const
 {
     return kClosedVersion;
 }
 
-QString Vtl15IaaSettings::levelAVersion() const
+QString Vtl15IaaSettings::eventFlagVersion() const
 {
     return kClosedVersion;
 }
 
-QString Vtl15IaaSettings::levelBVersion() const
+QString Vtl15IaaSettings::eventGroupVersion() const
 {
     return kClosedVersion;
 }
@@ -188,8 +188,8 @@ QString Vtl15IaaSettings::supportedVersion() const
     return kClosedVersion;
 }
 
-Status Vtl15IaaSettings::decodeImage(Vtl15CmsR35MeasurementPoint& record,
-                                     const QByteArray& image) const
+Status Vtl15IaaSettings::decodeMeasurementPointRecord(Vtl15CmsR35MeasurementPoint& record,
+                                                      const QByteArray& image) const
 {
     const Status crc = checkCrc(image);
     if (crc != Status_Ok)
@@ -235,10 +235,10 @@ void Vtl15IaaSettings::applyGeneralGates(Vtl15CpsGeneral& general, const QString
         general.setControlSignalUR1Enabled(false);
         general.setControlSignalUR2Enabled(false);
     }
-    if (isBelow(firmware, dataLayoutVersion()))
+    if (isBelow(firmware, generalFlagVersion()))
         general.setDataLayoutFlag(false);
-    general.setFirmwareLevelA(!isBelow(firmware, levelAVersion()));
-    general.setFirmwareLevelB(!isBelow(firmware, levelBVersion()));
+    general.setFirmwareLevelA(!isBelow(firmware, eventFlagVersion()));
+    general.setFirmwareLevelB(!isBelow(firmware, eventGroupVersion()));
 }
 
 void Vtl15IaaSettings::applyAggregateGates(Vtl15CpsAggregate& aggregate,
@@ -246,7 +246,7 @@ void Vtl15IaaSettings::applyAggregateGates(Vtl15CpsAggregate& aggregate,
 {
     if (isBelow(firmware, controlSignalsVersion()))
         uncheckAggregates(aggregate, kControlSignalAggregates);
-    if (isBelow(firmware, dcMeasuresVersion()))
+    if (isBelow(firmware, secondMeasuresVersion()))
         uncheckAggregates(aggregate, kDcMeasures);
 }
 
@@ -254,7 +254,7 @@ void Vtl15IaaSettings::applyEventGates(Vtl15CpsEvent& event, const QString& firm
 {
     if (isBelow(firmware, controlSignalsVersion()))
         uncheckEvents(event, kControlSignalEvents);
-    if (isBelow(firmware, dcMeasuresVersion()))
+    if (isBelow(firmware, secondMeasuresVersion()))
         uncheckEvents(event, kDcMeasures);
 }
 

@@ -48,10 +48,10 @@ public:
 
     // The lowest firmware of each feature: "9.99" (closed) unless the model says otherwise.
     virtual QString controlSignalsVersion() const;
-    virtual QString dataLayoutVersion() const;
-    virtual QString dcMeasuresVersion() const;
-    virtual QString levelAVersion() const;
-    virtual QString levelBVersion() const;
+    virtual QString generalFlagVersion() const;
+    virtual QString secondMeasuresVersion() const;
+    virtual QString eventFlagVersion() const;
+    virtual QString eventGroupVersion() const;
     virtual QString supportedVersion() const;
 
     // Status_Ok when the image's last two bytes are the model's checksum of the rest, else
@@ -60,29 +60,29 @@ public:
     // Checks the checksum, then decodes the rest as a recording-configuration frame or, when that
     // is refused, with the point layouts from the newest down; the first decoder that succeeds
     // wins. The record is only changed on Status_Ok; otherwise the oldest layout's status.
-    virtual Status decodeImage(Vtl15CmsR35MeasurementPoint& record, const QByteArray& image) const;
+    virtual Status decodeMeasurementPointRecord(Vtl15CmsR35MeasurementPoint& record,
+                                                const QByteArray& image) const;
     // The analyzer family's module name; empty where the model has none.
     virtual QString moduleName() const;
 
 protected:
     // The model's conversions of a checked and decoded image into one section; each converts
     // only when decoding succeeded.
-    virtual Status convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                                  const QString& firmware) const = 0;
-    virtual Status convertAggregate(Vtl15CpsAggregate& aggregate,
-                                    const QByteArray& image) const = 0;
-    virtual Status convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const = 0;
-    virtual Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
-                                           const QString& firmware) const = 0;
+    virtual Status decodeGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                 const QString& firmware) const = 0;
+    virtual Status decodeAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image) const = 0;
+    virtual Status decodeEvent(Vtl15CpsEvent& event, const QByteArray& image) const = 0;
+    virtual Status decodeMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
+                                          const QString& firmware) const = 0;
 
-    // Decodes the image (decodeImage) and hands the decoded point configuration to read, one
+    // Decodes the image (decodeMeasurementPointRecord) and hands the decoded point configuration to read, one
     // converter's read call. The decoding status when it failed (read is not called); otherwise
     // read's status, or Status_Ok for a read that gives none.
     template <typename Read>
     Status readDecoded(const QByteArray& image, Read&& read) const
     {
         Vtl15CmsR35MeasurementPoint record;
-        const Status status = decodeImage(record, image);
+        const Status status = decodeMeasurementPointRecord(record, image);
         if (status != Status_Ok)
             return status;
         if constexpr (std::is_void_v<decltype(read(record.pointConfiguration()))>) {

@@ -158,7 +158,7 @@ public:
     bool isNCurrentCalculationEnabled() const;
 
     // Firmware version not below the analyzer features' required version (numerically).
-    bool isFirmwareAtLeastSpecVersion() const;
+    bool firmwareAtLeastSpecVersion() const;
     int measureSetCode(int kind) const;
     RegistrationStandardMode registrationStandardMode() const;
 

@@ -2,16 +2,16 @@
 
 #include "AnalyzerModelParts.h"
 #include "DatabasePageForms.h"
-#include "ListedAnalyzer.h"
 #include "ModuleLists.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
 #include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CmdFake.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QDate>
@@ -140,7 +140,7 @@ void Vtl15CdbAddNew::reset()
 {
     const QString type =
         Vtl15CagPresenterConfiguration::instance()->configuration()->analyzer().type();
-    m_unit = Vtl15CmgAnalyzerUnit(listedDescriptor(QString(), QString(), type), QVariant(QString()),
+    m_unit = Vtl15CmgAnalyzerUnit(Vtl15CmdFake(QString(), QString(), type), QVariant(QString()),
                                   Vtl15CmtDateTime::fromQDate(QDate::currentDate()), false, 0, true,
                                   QString(), Vtl15CmgAnalyzerAdditionalInfo());
     showUnit();
@@ -162,7 +162,7 @@ void Vtl15CdbAddNew::showUnit()
 void Vtl15CdbAddNew::readFields()
 {
     m_unit = Vtl15CmgAnalyzerUnit(
-        listedDescriptor(m_unit.medium().name(), m_serial->text(), m_type->currentText()),
+        Vtl15CmdFake(m_unit.medium().name(), m_serial->text(), m_type->currentText()),
         m_unit.code(), Vtl15CmtDateTime::fromQDate(m_date->date()), m_autoPin->isChecked(),
         m_unit.simactive(), true, m_note->text(), m_unit.additionalInfo());
     showUnit();
@@ -179,7 +179,7 @@ void Vtl15CdbAddNew::updateButtons(const QString& serial)
     const bool length = hasSerialNumberLength(serial);
     // A type that names no installed model leaves the change buttons disabled: nothing could be
     // sent for such an entry.
-    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(m_unit.medium().module());
+    const Vtl15ImgAnalyzerSpecs* features = modelFeatures(m_unit.medium().module());
     const bool others = features && length;
     m_gsm->setEnabled(others && m_gsmPage && features->hasGsmModem() && !features->isSimulator());
     m_wifi->setEnabled(others && m_wifiPage && features->hasWiFiModule());
@@ -194,7 +194,7 @@ bool Vtl15CdbAddNew::validateSerialNumber() const
         return false;
     if (validator->isSerialNumberValid(m_unit.medium().serial()))
         return true;
-    Vtl15IdgMessages::exec(Message_WrongSerialFormat, {validator->serialNumberPatternsText()});
+    Vtl15IdgMessages::exec(Message_WrongSerialFormat, {validator->serialNumberMasksText()});
     return false;
 }
 

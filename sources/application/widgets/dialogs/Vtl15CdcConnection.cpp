@@ -285,7 +285,7 @@ void Vtl15CdcConnection::slotSwitchToEstablishmentProgress()
         qWarning() << "Unable to obtain transfer capabilites.";
         return;
     }
-    if (capabilities->showsEstablishmentProgress())
+    if (capabilities->reportsEstablishmentProgress())
         showPage(Page_EstablishmentProgress);
 }
 

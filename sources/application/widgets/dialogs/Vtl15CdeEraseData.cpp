@@ -21,8 +21,8 @@
 #include "Vtl15CpiMemory.h"
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 #include "Vtl15Imo.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15Status.h"
@@ -283,7 +283,7 @@ void Vtl15CdeEraseData::applyPointAvailability()
         m_format->setEnabled(false);
         return;
     }
-    const Vtl15ImgDirTreeLayout* layout =
+    const Vtl15ImgDirTreeSpecs* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     if (!layout)
         return;
@@ -308,7 +308,8 @@ void Vtl15CdeEraseData::updateButtons(bool enabled)
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     const Vtl15ImtcCapabilities* capabilities =
         unit.isValid() ? Vtl15CagTaskCommanderTransfer::capabilities(unit.medium()) : nullptr;
-    const bool formatAllowed = !unit.isValid() || !capabilities || capabilities->allowsOnlineWork();
+    const bool formatAllowed =
+        !unit.isValid() || !capabilities || capabilities->supportsOnlineOperations();
     m_format->setEnabled(enabled && formatAllowed && reachable);
     bool ticked = false;
     for (const QCheckBox* box : m_boxes)
@@ -355,7 +356,7 @@ void Vtl15CdeEraseData::slotButtonRemove()
         Vtl15IdgMessages::exec(Message_RemoveWhileRecording);
         return;
     }
-    const Vtl15ImgDirTreeLayout* layout =
+    const Vtl15ImgDirTreeSpecs* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     if (!layout) {
         qWarning() << "unable to obtain dir tree specs";

@@ -4,6 +4,7 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+#include "Vtl15CegTextFormater.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEN50160PresentationProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
@@ -16,7 +17,7 @@
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IdrStandardPreview.h"
 #include "Vtl15IeaArchiver.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
 #include "Vtl15IpsRecordingCapabilities.h"
 
 #include <QtCore/QtDebug>
@@ -197,11 +198,14 @@ const TextRow kTitles[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "NEC220.87 Parameters")},
 };
 
+// The load current of an "Auto" choice as the program shows numbers: in the user's locale, two
+// decimals, "---" for none.
 QString formatCurrent(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("---");
-    return QString::number(value, 'f', 2);
+    constexpr int kDecimals = 2;
+    constexpr int kFixedMode = 1;
+    return Vtl15CegTextFormater(QString(), QString(), kDecimals, kFixedMode)
+        .formatValue(float(value));
 }
 
 QGroupBox* group(QWidget* parent, const char* name, QLayout** layout, bool vertical = false)
@@ -319,7 +323,7 @@ void Vtl15CdrStandardChoice::construct(double autoLoadCurrentBasic,
     m_autoLoadCurrentBasic = autoLoadCurrentBasic;
     m_autoLoadCurrentAdditional = autoLoadCurrentAdditional;
     // Versions compare as numbers ("10.00" is above "9.99"); "9.99" is never reached.
-    m_flaggingSupported = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+    m_flaggingSupported = Vtl15ImgAnalyzerSpecs::isFirmwareReached(
         m_recording.firmwareVersion, m_recording.flagsMinimumFirmware);
     m_lineVoltagesAvailable = kLineVoltageMains.contains(m_recording.mainsType)
         && !kNoLineVoltageModels.contains(m_recording.analyzerType);
@@ -564,7 +568,7 @@ void Vtl15CdrStandardChoice::buildButtons(QVBoxLayout* outer)
 
 void Vtl15CdrStandardChoice::applyIcons()
 {
-    const bool large = Vtl15CagScreenGeometry().isLargeScreen();
+    const bool large = Vtl15CagScreenGeometry().isHighResolution();
     m_accept->setIcon(QIcon(QLatin1String(kIconFolder) + (large ? QStringLiteral("hd_") : QString())
                             + QStringLiteral("icon_preview_norm_report.png")));
 }

@@ -52,7 +52,7 @@ void Vtl15Cwd3StateDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     if (!index.isValid())
         return;
     drawBackground(painter, option, index);
-    const QString name = cellPicture(index, Vtl15CagScreenGeometry().isLargeScreen());
+    const QString name = cellPicture(index, Vtl15CagScreenGeometry().isHighResolution());
     if (name.isEmpty())
         return;
     const QPixmap image(name);

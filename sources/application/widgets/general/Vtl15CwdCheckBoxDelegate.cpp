@@ -57,7 +57,7 @@ void Vtl15CwdCheckBoxDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     if (!index.isValid())
         return;
     QStyledItemDelegate::paint(painter, option, index);
-    const QPixmap image(cellPicture(index, Vtl15CagScreenGeometry().isLargeScreen()));
+    const QPixmap image(cellPicture(index, Vtl15CagScreenGeometry().isHighResolution()));
     const QRect& cell = option.rect;
     painter->drawPixmap(QPoint(cell.left() + cell.width() / 2 - image.width() / 2,
                                cell.top() + cell.height() / 2 - image.height() / 2),

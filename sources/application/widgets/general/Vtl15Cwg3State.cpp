@@ -68,7 +68,7 @@ void Vtl15Cwg3State::nextCheckState()
 void Vtl15Cwg3State::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
-    const QString name = picture(m_state, Vtl15CagScreenGeometry().isLargeScreen());
+    const QString name = picture(m_state, Vtl15CagScreenGeometry().isHighResolution());
     if (name.isEmpty())
         return;
     const QPixmap image(name);

@@ -52,7 +52,7 @@ void Vtl15CwgBoolean::slotToggled(bool bToggled)
 void Vtl15CwgBoolean::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
-    const QPixmap image(picture(isChecked(), Vtl15CagScreenGeometry().isLargeScreen()));
+    const QPixmap image(picture(isChecked(), Vtl15CagScreenGeometry().isHighResolution()));
     QPainter painter(this);
     painter.drawPixmap(QPointF(width() / 2 - image.width() / 2, height() / 2 - image.height() / 2),
                        image);

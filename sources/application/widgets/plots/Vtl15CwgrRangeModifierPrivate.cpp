@@ -104,7 +104,7 @@ QList<QWidget*> Vtl15CwgrRangeModifierPrivate::widgets() const
 
 bool Vtl15CwgrRangeModifierPrivate::isHD() const
 {
-    return Vtl15CagScreenGeometry().isLargeScreen();
+    return Vtl15CagScreenGeometry().isHighResolution();
 }
 
 bool Vtl15CwgrRangeModifierPrivate::isAutomatic() const

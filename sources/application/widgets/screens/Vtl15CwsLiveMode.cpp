@@ -25,7 +25,7 @@
 #include "Vtl15FileDialogType.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15IwsScreens.h"
@@ -97,7 +97,7 @@ const TabRow kTabs[kTabCount] = {
 bool meetsLiveMinimum(const QString& firmware, const QString& required)
 {
     return required == QLatin1String("0.00")
-        || Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, required);
+        || Vtl15ImgAnalyzerSpecs::isFirmwareReached(firmware, required);
 }
 
 Vtl15Cps& analyzerSettings()
@@ -273,21 +273,22 @@ void Vtl15CwsLiveMode::requestLiveData()
     case Tab_Waveforms:
         admiral->queueTask(Vtl15CmgTask(
             unit,
-            Vtl15CmotWaveforms(capabilities->liveWires(LiveModeVariant_Waveforms),
-                               flags.withCurrents, capabilities->liveWaveformPeriods())));
+            Vtl15CmotWaveforms(capabilities->liveModeWires(LiveModeVariant_Waveforms),
+                               flags.withCurrents, capabilities->waveformResolution())));
         break;
     case Tab_Timeplots:
     case Tab_Measurements:
         admiral->queueTask(
             Vtl15CmgTask(unit,
-                         Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot),
+                         Vtl15CmotTimePlot(capabilities->liveModeWires(LiveModeVariant_Timeplot),
                                            flags.withCurrents)));
         admiral->queueTask(Vtl15CmgTask(unit, measurementsOperation(*capabilities, flags)));
         break;
     case Tab_Phasors:
-        admiral->queueTask(Vtl15CmgTask(
-            unit,
-            Vtl15CmotPhasor(capabilities->liveWires(LiveModeVariant_Phasor), flags.withCurrents)));
+        admiral->queueTask(
+            Vtl15CmgTask(unit,
+                         Vtl15CmotPhasor(capabilities->liveModeWires(LiveModeVariant_Phasor),
+                                         flags.withCurrents)));
         break;
     case Tab_Harmonics: {
         const Vtl15CplHarmonics& harmonics = liveMode().harmonics();
@@ -321,7 +322,7 @@ Vtl15CmotMeasurements
 Vtl15CwsLiveMode::measurementsOperation(const Vtl15ImtcCapabilities& capabilities,
                                         const RequestFlags& flags)
 {
-    return Vtl15CmotMeasurements(capabilities.liveWires(LiveModeVariant_Measurements),
+    return Vtl15CmotMeasurements(capabilities.liveModeWires(LiveModeVariant_Measurements),
                                  flags.withCurrents, flags.withMeasureType36,
                                  flags.withQuadrantValues);
 }
@@ -449,7 +450,7 @@ void Vtl15CwsLiveMode::setLiveModeActive(bool active)
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->allowsOnlineWork()) {
+    if (capabilities->supportsOnlineOperations()) {
         Vtl15IclUsage* controller = liveController();
         if (!controller) {
             qWarning() << "unable to obtain liveMode usage";
@@ -471,11 +472,11 @@ void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
         : nullptr;
     const Wires threePhases = Wire_L1 | Wire_L2 | Wire_L3;
     auto wires = [&](LiveModeVariant variant) {
-        return capabilities ? capabilities->liveWires(variant) : threePhases;
+        return capabilities ? capabilities->liveModeWires(variant) : threePhases;
     };
     const bool interharmonicsUsable = !capabilities
-        || (capabilities->allowsOnlineWork()
-            && capabilities->liveWires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab)
+        || (capabilities->supportsOnlineOperations()
+            && capabilities->liveModeWires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab)
                 != Wires());
     Vtl15Cpl& live = liveMode();
     live.waveforms().setWires(wires(LiveModeVariant_Waveforms), true);

@@ -10,6 +10,7 @@
 #include "NormTracker.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "ReadRemoteSettingsTelegram.h"
+#include "ScreenPictures.h"
 #include "ScreensLogging.h"
 #include "StandardSettingsUpdateDialog.h"
 #include "StartupUpdateCheck.h"
@@ -408,6 +409,7 @@ void Vtl15CwsMain::setUp()
     if (m_mdiArea)
         return;
     initMainWindowPictures();
+    registerScreenPictures();
     resize(1254, 767);
     setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     // The work area's picture and logo show through the transparent MDI area.
@@ -535,7 +537,7 @@ void Vtl15CwsMain::createActions()
 
 void Vtl15CwsMain::applyIconSet()
 {
-    applyIconSet(Vtl15CagScreenGeometry().isLargeScreen());
+    applyIconSet(Vtl15CagScreenGeometry().isHighResolution());
 }
 
 void Vtl15CwsMain::applyIconSet(bool highDefinition)
@@ -1292,7 +1294,7 @@ void Vtl15CwsMain::slotActionLiveMode()
     if (!prepareAnalyzer())
         return;
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (capabilities && !capabilities->allowsOnlineWork())
+    if (capabilities && !capabilities->supportsOnlineOperations())
         return;
     if (!isScreenOpen(ScreenType_LiveMode)) {
         showScreen(ScreenType_LiveMode);
@@ -1316,7 +1318,7 @@ void Vtl15CwsMain::slotActionStartStop()
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->allowsOnlineWork())
+    if (capabilities->supportsOnlineOperations())
         showScreen(ScreenType_Status);
 }
 
@@ -1325,7 +1327,7 @@ void Vtl15CwsMain::slotActionAnalyzerSettings()
     if (!prepareAnalyzer())
         return;
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (capabilities && !capabilities->allowsOnlineWork())
+    if (capabilities && !capabilities->supportsOnlineOperations())
         return;
     showScreen(ScreenType_AnalyzerSettings);
 }
@@ -1366,7 +1368,7 @@ void Vtl15CwsMain::slotActionEraseData()
 void Vtl15CwsMain::runEraseData(bool formatAtOnce)
 {
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (!capabilities || !capabilities->allowsOnlineWork())
+    if (!capabilities || !capabilities->supportsOnlineOperations())
         return;
     EraseDataMainScreens eraseScreens;
     Vtl15CdeEraseData dialog(this, &eraseScreens);
@@ -1468,7 +1470,7 @@ void Vtl15CwsMain::slotConnectionChanged(bool isConnected)
     bool allowed = true;
     if (isConnected) {
         const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-        allowed = !capabilities || capabilities->allowsOnlineWork();
+        allowed = !capabilities || capabilities->supportsOnlineOperations();
     }
     for (const char* name : kOnlineActions) {
         if (QAction* entry = action(QString::fromLatin1(name)))
@@ -1559,7 +1561,7 @@ bool Vtl15CwsMain::prepareAnalyzer()
         qWarning() << "capabilites for present unit not available";
         return false;
     }
-    if (capabilities->allowsOnlineWork()) {
+    if (capabilities->supportsOnlineOperations()) {
         Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
         if (!controller) {
             qWarning() << "unable to obtain liveMode usage";

@@ -188,7 +188,7 @@ void Vtl15CwvasClamps::determineClampsType(const Vtl15CmgTask& task)
         return;
     }
     Vtl15IclUsage* live = Vtl15CagTaskCommanderTransfer::presentLiveController();
-    if (!capabilities->allowsOnlineWork() || !live) {
+    if (!capabilities->supportsOnlineOperations() || !live) {
         qWarning() << "unable to obtain liveMode usage";
         return;
     }

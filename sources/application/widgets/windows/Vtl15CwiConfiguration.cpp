@@ -318,7 +318,7 @@ void Vtl15CwiConfiguration::retranslate()
 
 void Vtl15CwiConfiguration::updateIcons()
 {
-    const bool large = Vtl15CagScreenGeometry().isLargeScreen();
+    const bool large = Vtl15CagScreenGeometry().isHighResolution();
     const int size = large ? kLargeIconPx : kSmallIconPx;
     const QString prefix = QString::fromLatin1(kIconFolder) + (large ? "hd_" : "");
     m_toolBar->setIconSize(QSize(size, size));

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(dynamic_cast<Vtl15CagDesktopStyleSheetPathProvider*>(first.get()));
         QCOMPARE(first->currentCode(), 0);
         QCOMPARE(first->styleSheetPath(), QString("file:///:/styles/desktop/styles.qss"));
-        QCOMPARE(first->extraResourcesPath(), QString(":/styles/desktop/extra"));
+        QCOMPARE(first->extraStyleSheetFolder(), QString(":/styles/desktop/extra"));
     }
 
     void styleSheetPathsByCode_data()
@@ -80,7 +80,7 @@ private slots:
         provider.setCurrentCode(code);
         QCOMPARE(provider.currentCode(), code);
         QCOMPARE(provider.styleSheetPath(), sheet);
-        QCOMPARE(provider.extraResourcesPath(), extra);
+        QCOMPARE(provider.extraStyleSheetFolder(), extra);
     }
 
     void headerStyleIsABoldTemplateWithTheMarker()
@@ -144,7 +144,7 @@ private slots:
         Vtl15CagScreenGeometry geometry;
         QCOMPARE(geometry.geometry(), first);
         const bool large = first.width() >= 1680 && first.height() >= 1050;
-        QCOMPARE(geometry.isLargeScreen(), large);
+        QCOMPARE(geometry.isHighResolution(), large);
         QCOMPARE(Vtl15CagTableHeaderStyleFactory().fitsScreen(), large);
     }
 };

@@ -20,8 +20,8 @@ QString sequence(Vtl15ImlLiveModeMeasurementsResetInterpreter& interpreter, int 
     QString taken;
     for (int i = 0; i < answers; ++i) {
         interpreter.advance();
-        const bool current = interpreter.acceptsCurrent();
-        const bool reference = interpreter.acceptsReference();
+        const bool current = interpreter.acceptsCurrentValues();
+        const bool reference = interpreter.acceptsReferenceValues();
         taken += current && reference ? 'b' : current ? 'c' : reference ? 'r' : '-';
     }
     return taken;
@@ -78,7 +78,7 @@ private slots:
         Vtl15CclR26LiveModeMeasurementsResetInterpreter interpreter(17, true);
         interpreter.advance();
         QCOMPARE(interpreter.state(), int(State::Nieznany));
-        QVERIFY(interpreter.acceptsReference());
+        QVERIFY(interpreter.acceptsReferenceValues());
     }
 };
 

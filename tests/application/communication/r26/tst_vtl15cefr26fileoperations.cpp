@@ -78,7 +78,7 @@ private slots:
         m_simulator->faults()->clear();
         m_simulator->counter()->reset();
         Vtl15CefR26FileOperations files(m_link.get());
-        QCOMPARE(files.changeDirectoryTo(0), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(0), Status_Ok);
         QFile::remove(QDir(m_card).filePath(QStringLiteral("POINT1/TEST.BIN")));
     }
 
@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, writes);
         Vtl15CefR26FileOperations files(m_link.get());
-        QCOMPARE(files.changeDirectory(QStringLiteral("POINT1")), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(QStringLiteral("POINT1")), Status_Ok);
         QByteArray sent = pattern(size);
         QBuffer source(&sent);
         QCOMPARE(files.filePut(kFile, source, kBlockBytes), Status_Ok);
@@ -111,28 +111,28 @@ private slots:
         QCOMPARE(received, sent);
     }
 
-    void currentDirectory()
+    void currentDirectoryPrint()
     {
         Vtl15CefR26FileOperations files(m_link.get());
         QString path;
-        QCOMPARE(files.currentDirectory(path), Status_Ok);
+        QCOMPARE(files.currentDirectoryPrint(path), Status_Ok);
         QCOMPARE(path, QStringLiteral("/"));
-        QCOMPARE(files.changeDirectory(QStringLiteral("POINT2")), Status_Ok);
-        QCOMPARE(files.currentDirectory(path), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(QStringLiteral("POINT2")), Status_Ok);
+        QCOMPARE(files.currentDirectoryPrint(path), Status_Ok);
         QCOMPARE(path, QStringLiteral("/POINT2"));
-        QCOMPARE(files.changeDirectoryTo(1), Status_Ok);
-        QCOMPARE(files.currentDirectory(path), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(1), Status_Ok);
+        QCOMPARE(files.currentDirectoryPrint(path), Status_Ok);
         QCOMPARE(path, QStringLiteral("/"));
     }
 
     void unknownIdentifierGoesToTheRoot()
     {
         Vtl15CefR26FileOperations files(m_link.get());
-        QCOMPARE(files.changeDirectory(QStringLiteral("POINT3")), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(QStringLiteral("POINT3")), Status_Ok);
         QTest::ignoreMessage(QtWarningMsg, "identifier not supported: 5");
-        QCOMPARE(files.changeDirectoryTo(5), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(5), Status_Ok);
         QString path;
-        QCOMPARE(files.currentDirectory(path), Status_Ok);
+        QCOMPARE(files.currentDirectoryPrint(path), Status_Ok);
         QCOMPARE(path, QStringLiteral("/"));
     }
 
@@ -154,7 +154,7 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, recordRefuses);
         Vtl15CefR26FileOperations files(m_link.get());
-        QCOMPARE(files.changeDirectory(QStringLiteral("POINT1")), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(QStringLiteral("POINT1")), Status_Ok);
         QByteArray original = pattern(64);
         QBuffer source(&original);
         QCOMPARE(files.filePut(kFile, source, kBlockBytes), Status_Ok);
@@ -163,7 +163,7 @@ private slots:
         const QByteArray data(int(size), 'x');
         if (recordRefuses)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Given values not valid."));
-        QCOMPARE(files.writeFileBlock(data, kFile, offset, size), Status_ArgumentInvalid);
+        QCOMPARE(files.writeFileChunk(data, kFile, offset, size), Status_ArgumentInvalid);
         QCOMPARE(count("FW"), 0);
         QFile stored(QDir(m_card).filePath(QStringLiteral("POINT1/TEST.BIN")));
         QVERIFY(stored.open(QIODevice::ReadOnly));

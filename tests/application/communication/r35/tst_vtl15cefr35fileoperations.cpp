@@ -177,16 +177,16 @@ private slots:
     {
         QVERIFY(QDir(m_card->path()).mkdir(QStringLiteral("POINT1")));
         Vtl15CefR35FileOperations files(m_processor.get());
-        QCOMPARE(files.changeDirectory(QStringLiteral("POINT1")), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(QStringLiteral("POINT1")), Status_Ok);
         QString path;
-        QCOMPARE(files.currentDirectory(path), Status_Ok);
+        QCOMPARE(files.currentDirectoryPrint(path), Status_Ok);
         QCOMPARE(path, QStringLiteral("/POINT1"));
         QTest::ignoreMessage(QtWarningMsg, "identifier not supported: 2");
-        QCOMPARE(files.changeDirectoryTo(2), Status_Ok);
-        QCOMPARE(files.currentDirectory(path), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(2), Status_Ok);
+        QCOMPARE(files.currentDirectoryPrint(path), Status_Ok);
         QVERIFY2(path.isEmpty() || path == QLatin1String("/"), qPrintable(path));
         // Only from the root is POINT1 a subfolder again.
-        QCOMPARE(files.changeDirectory(QStringLiteral("POINT1")), Status_Ok);
+        QCOMPARE(files.currentDirectoryChange(QStringLiteral("POINT1")), Status_Ok);
     }
 
     // A failed listing keeps the caller's list.

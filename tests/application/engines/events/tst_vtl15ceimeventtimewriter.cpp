@@ -5,10 +5,10 @@
 
 #include "ArchiveEntryNames.h"
 #include "CebGrainReader.h"
-#include "DayFileFeeder.h"
 #include "EventArchiveFixture.h"
 #include "SimRecordingWriter.h"
 #include "Vtl15CeimEventTimeWriter.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestEmptyOscillogramsReader.h"
 
@@ -68,7 +68,7 @@ void TestEventTimeWriter::indexesOfAnImportedDay()
     const QDate day = QDateTime::fromMSecsSinceEpoch(dayMs(1), Qt::UTC).date();
 
     EventArchiveFixture fixture;
-    DayFileFeeder feeder;
+    Vtl15CeimRawDataFeeder feeder;
     feeder.addDay(EventArchiveFixture::day(1), Vtl::SimRecordingWriter::vov(signal, plan, day));
     Vtl15CestEmptyOscillogramsReader oscillograms;
     Vtl15CeimVOVEvents::Settings settings;

@@ -7,10 +7,10 @@
 // and skipped; an empty input with a non-empty feeder list; and a stopped import that still
 // leaves complete event entries.
 
-#include "DayFileFeeder.h"
 #include "EventArchiveFixture.h"
 #include "SimRecordingRecords.h"
 #include "SimRecordingWriter.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15IeimEventWaveformLinks.h"
@@ -150,7 +150,7 @@ void TestVOVEvents::damagedStreamAndMidnight()
     day1 += vovRecord(0, 1, 1, 3, 1000, 2000);
     // 23:50 to 00:10 of the next day.
     day1 += vovRecord(0, 1, 1, 2, 858000000, kEventTicksPerDay + 6000000);
-    DayFileFeeder feeder;
+    Vtl15CeimRawDataFeeder feeder;
     feeder.addDay(EventArchiveFixture::day(1), day1);
     OneOscillogram oscillograms(EventArchiveFixture::at(1, tenOClock));
     RecordedLinks links;
@@ -272,7 +272,7 @@ void TestVOVEvents::typeMapping()
 void TestVOVEvents::refusedEventIsReported()
 {
     EventArchiveFixture fixture;
-    DayFileFeeder feeder;
+    Vtl15CeimRawDataFeeder feeder;
     // Channel 2 is no recorded measure; the record after it is stored.
     feeder.addDay(EventArchiveFixture::day(0),
                   vovRecord(0, 2, 1, 2, 100, 200) + vovRecord(0, 1, 1, 2, 300, 400));
@@ -311,7 +311,7 @@ void TestVOVEvents::stoppedImportLeavesCompleteEntries()
 {
     EventArchiveFixture fixture;
     StopAfterFirstRead stop;
-    DayFileFeeder feeder(&stop);
+    Vtl15CeimRawDataFeeder feeder(&stop);
     const quint32 none = kNone;
     // A begin on day 0, then records the stop keeps from being read.
     feeder.addDay(EventArchiveFixture::day(0),
@@ -367,7 +367,7 @@ void TestVOVEvents::version2RecordsOfARecordingDay()
     const QDate day = QDateTime::fromMSecsSinceEpoch(dayMs(1), Qt::UTC).date();
 
     EventArchiveFixture fixture;
-    DayFileFeeder feeder;
+    Vtl15CeimRawDataFeeder feeder;
     feeder.addDay(EventArchiveFixture::day(1), Vtl::SimRecordingWriter::vov(signal, plan, day));
     OneOscillogram oscillograms(EventArchiveFixture::at(1, 36000000));
     Reports reports;
@@ -448,7 +448,7 @@ void TestVOVEvents::version2Checks()
     const QByteArray second = Vtl::SimRecordingRecords::vovV2(event);
 
     EventArchiveFixture fixture;
-    DayFileFeeder feeder;
+    Vtl15CeimRawDataFeeder feeder;
     feeder.addDay(EventArchiveFixture::day(1), first + second);
     OneOscillogram oscillograms{Vtl15CmtDateTime()};
     Vtl15CeimVOVEvents::Settings s = version2Settings();

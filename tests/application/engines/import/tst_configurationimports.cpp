@@ -6,11 +6,11 @@
 #include "ArchiveEntryNames.h"
 #include "ArchiveEntryTypes.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
-#include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CeimR26AnalysisConfiguration.h"
+#include "Vtl15CeimR26PQCConfiguration.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmgR26CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmgR35DirTreeSpecs.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CmimSqlImportContex.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
@@ -100,8 +100,8 @@ void TestConfigurationImports::cardConfiguration_data()
     QTest::addColumn<bool>("standard");
     const auto filled = [](int size, char mode) {
         QByteArray bytes(size, '\x11');
-        if (size > Vtl15CeimPQCConfiguration::kAveragingModeOffset)
-            bytes[Vtl15CeimPQCConfiguration::kAveragingModeOffset] = mode;
+        if (size > Vtl15CeimR26PQCConfiguration::kAveragingModeOffset)
+            bytes[Vtl15CeimR26PQCConfiguration::kAveragingModeOffset] = mode;
         return bytes;
     };
     QTest::newRow("averaging mode 4 at byte 404") << filled(405, 4) << true << true;
@@ -128,7 +128,7 @@ void TestConfigurationImports::cardConfiguration()
     const QString path = dir.filePath(QStringLiteral("out.trvar20"));
     Vtl15CeaArchiverTRVAR20 archive;
     QCOMPARE(archive.create(path, 1), Status_Ok);
-    const Vtl15CmgR35DirTreeLayout layout;
+    const Vtl15CmgR35DirTreeSpecs layout;
     const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime::fromDate(2026, 3, 2),
                                       Vtl15CmtDateTime::fromDate(2026, 3, 3));
     Vtl15CmimArchiveImportContex context(&raw, &archive, range, 0, &layout, "OQT-R35");
@@ -136,8 +136,8 @@ void TestConfigurationImports::cardConfiguration()
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral(
-            "^l:\\d+ Vtl15::Status Vtl15::Vtl15CeimPQCConfiguration::import\\(\\)$")));
-    QCOMPARE(Vtl15CeimPQCConfiguration(&context).import(), Status_Ok);
+            "^l:\\d+ Vtl15::Status Vtl15::Vtl15CeimR26PQCConfiguration::import\\(\\)$")));
+    QCOMPARE(Vtl15CeimR26PQCConfiguration(&context).import(), Status_Ok);
     QCOMPARE(archive.readEntry(configEntryName()), frame);
     QCOMPARE(archive.readEntry(metaConfigEntryName()).size(), 20);
     QCOMPARE(context.isFastStream(), fastStream);

@@ -4,10 +4,10 @@
 // several steps (cancelled or failing) that leaves an existing archive at the path as it was and
 // no scratch file behind, while a whole import replaces it.
 
-#include "DayFileFeeder.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15IeimArchImportStrategy.h"
 
 #include "UserFolders.h"
@@ -91,7 +91,7 @@ private:
                     QThread::msleep(5);
             }
         }
-        DayFileFeeder feeder(&context());
+        Vtl15CeimRawDataFeeder feeder(&context());
         feeder.addDay(Vtl15CmtDateTime(), QByteArray(100, 'x'));
         Status status = Status_Ok;
         while ((status = feeder.next(10)) == Status_Ok) { }

@@ -11,7 +11,7 @@
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
-#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmgR35DirTreeSpecs.h"
 
 #include "VtlTest.h"
 
@@ -137,8 +137,8 @@ void TestLogRecoveryScan::substituteLog()
             QCOMPARE(archive.addEntryData(names.at(i), contents.at(i), false), Status_Ok);
         QCOMPARE(archive.close(), Status_Ok);
     }
-    const Vtl15CmgR35DirTreeLayout layout;
-    QCOMPARE(statusToString(Vtl::LogRecoveryScan::recoverLog(path, layout)),
+    const Vtl15CmgR35DirTreeSpecs layout;
+    QCOMPARE(statusToString(Vtl::LogRecoveryScan::recoverFromRawDump(path, layout)),
              statusToString(status));
     Vtl15CeaArchiverTRVAR20 archive;
     QCOMPARE(archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
@@ -160,9 +160,9 @@ void TestLogRecoveryScan::secondRecoveryReplacesTheLog()
                  Status_Ok);
         QCOMPARE(archive.close(), Status_Ok);
     }
-    const Vtl15CmgR35DirTreeLayout layout;
-    QCOMPARE(Vtl::LogRecoveryScan::recoverLog(path, layout), Status_Ok);
-    QCOMPARE(Vtl::LogRecoveryScan::recoverLog(path, layout), Status_Ok);
+    const Vtl15CmgR35DirTreeSpecs layout;
+    QCOMPARE(Vtl::LogRecoveryScan::recoverFromRawDump(path, layout), Status_Ok);
+    QCOMPARE(Vtl::LogRecoveryScan::recoverFromRawDump(path, layout), Status_Ok);
     Vtl15CeaArchiverTRVAR20 archive;
     QCOMPARE(archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     const QString recovered = Vtl::LogRecovery::recoveredEntryName(layout.logFileName());
@@ -219,7 +219,7 @@ void TestLogRecoveryScan::scannedRange()
     Vtl15CeimRawArchive raw(path);
     QVERIFY(raw.isOpen());
     const Vtl15CmtDateTimeRange days = raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd"));
-    const Vtl15CmgR35DirTreeLayout layout;
+    const Vtl15CmgR35DirTreeSpecs layout;
     // Two sources: this one's share is the first half.
     Vtl::LogRecoveryProgress progress(2);
     const QList<Vtl15CmtDateTimeRange> ranges =

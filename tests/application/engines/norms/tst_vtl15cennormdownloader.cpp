@@ -9,7 +9,7 @@
 #include "Vtl15CenNormDownloader.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CenNormUploader.h"
-#include "Vtl15CmgR26DirTreeLayout.h"
+#include "Vtl15CmgR26DirTreeSpecs.h"
 #include "Vtl15IefFileOperations.h"
 #include "VtlTest.h"
 
@@ -60,12 +60,12 @@ public:
         }
         return Status_Ok;
     }
-    Status currentDirectory(QString& current) override
+    Status currentDirectoryPrint(QString& current) override
     {
         current = path;
         return Status_Ok;
     }
-    Status changeDirectory(const QString& name) override
+    Status currentDirectoryChange(const QString& name) override
     {
         ++changes;
         const QString next = (path == QLatin1String("/") ? path : path + QLatin1Char('/')) + name;
@@ -74,7 +74,7 @@ public:
         path = next;
         return Status_Ok;
     }
-    Status changeDirectoryTo(int identifier) override
+    Status currentDirectoryChange(int identifier) override
     {
         ++changes;
         path = identifier == 1 && path.lastIndexOf(QLatin1Char('/')) > 0
@@ -82,7 +82,7 @@ public:
             : QStringLiteral("/");
         return Status_Ok;
     }
-    Status writeFileBlock(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status writeFileChunk(const QByteArray& data, const Vtl15CmsR26FileName& name, qint64 offset,
                           qint64 size) override
     {
         ++writes;
@@ -90,7 +90,7 @@ public:
         file = file.left(int(offset)) + data.left(int(size));
         return Status_Ok;
     }
-    Status readFileBlock(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
+    Status readFileChunk(QIODevice& local, const Vtl15CmsR26FileName& name, qint64 offset,
                          qint64 size) override
     {
         QByteArray data = folders[path].value(key(name)).mid(int(offset), int(size));
@@ -141,7 +141,7 @@ private slots:
         card.path = QStringLiteral("/POINT2");
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing{Vtl15CmgMeasurementPointNumber(0)};
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         QCOMPARE(Vtl15CenNormDownloader(documents, kBlockBytes)
                      .download(card, &layout, missing, fromAnalyzer),
                  Status_Ok);
@@ -162,7 +162,7 @@ private slots:
         card.folders[QStringLiteral("/POINT2")][QStringLiteral("NORM.CFG")] = "not a norm";
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing;
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         QTest::ignoreMessage(QtWarningMsg, "norm name is empty");
         QTest::ignoreMessage(QtWarningMsg, "unable to read norm from stream");
         QVERIFY(
@@ -192,7 +192,7 @@ private slots:
         MemoryCard card;
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing;
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^operation 'prepare' failed"));
         QCOMPARE(int(Vtl15CenNormDownloader(documents, blockSize)
@@ -212,7 +212,7 @@ private slots:
         documents.at(1, 2).en50160 = true;
         documents.at(1, 2).normName = QStringLiteral("other.xml");
         NormTracker tracker;
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
                                   uint(Vtl15CenNormUploader::progressSteps(&layout)));
         const QList<Vtl15CmgMeasurementPointNumber> points{Vtl15CmgMeasurementPointNumber(0),
@@ -239,7 +239,7 @@ private slots:
         documents.at(0, 1).en50160 = true;
         documents.at(0, 1).normName = QStringLiteral("en50160_lv_pl.xml");
         NormTracker tracker;
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
         QCOMPARE(Vtl15CenNormUploader(documents, kBlockBytes, tracker)
                      .upload(card, &layout, {Vtl15CmgMeasurementPointNumber(0)}, nullptr, false),
@@ -249,7 +249,7 @@ private slots:
 
     void progressSteps()
     {
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         QCOMPARE(Vtl15CenNormUploader::progressSteps(nullptr), 0);
         QCOMPARE(Vtl15CenNormUploader::progressSteps(&layout), 12);
     }
@@ -266,7 +266,7 @@ private slots:
         }
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing;
-        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgR26DirTreeSpecs layout;
         QCOMPARE(Vtl15CenNormDownloader(documents, 0)
                      .loadFromFolder(root.path(), &layout, missing, true),
                  Status_Ok);

@@ -53,14 +53,14 @@ private slots:
         QTest::addColumn<QList<DeviceChange>>("changes");
         QTest::newRow("volumes C: and E: arrive, C: first")
             << kDeviceChangeMessage << kDeviceArrivalEvent << volume(0x14)
-            << QList<DeviceChange>{{N::Action_Attached, N::Type_Volume, "C:"},
-                                   {N::Action_Attached, N::Type_Volume, "E:"}};
+            << QList<DeviceChange>{{N::Action_Arrival, N::Type_Volume, "C:"},
+                                   {N::Action_Arrival, N::Type_Volume, "E:"}};
         QTest::newRow("drive Z: removed")
             << kDeviceChangeMessage << kDeviceRemoveCompleteEvent << volume(1u << 25)
-            << QList<DeviceChange>{{N::Action_Removed, N::Type_Volume, "Z:"}};
+            << QList<DeviceChange>{{N::Action_Removal, N::Type_Volume, "Z:"}};
         QTest::newRow("port removed")
             << kDeviceChangeMessage << kDeviceRemoveCompleteEvent << port("COM5")
-            << QList<DeviceChange>{{N::Action_Removed, N::Type_SerialPort, "COM5"}};
+            << QList<DeviceChange>{{N::Action_Removal, N::Type_Port, "COM5"}};
         QTest::newRow("query for removal")
             << kDeviceChangeMessage << quint32(0x8001) << port("COM5") << QList<DeviceChange>();
         QTest::newRow("configuration change")
@@ -75,7 +75,7 @@ private slots:
                                           << volume(0x4).left(8) << QList<DeviceChange>();
         QTest::newRow("port name without terminator")
             << kDeviceChangeMessage << kDeviceArrivalEvent << port("COM12").left(12 + 6)
-            << QList<DeviceChange>{{N::Action_Attached, N::Type_SerialPort, "COM"}};
+            << QList<DeviceChange>{{N::Action_Arrival, N::Type_Port, "COM"}};
     }
     void parsesBroadcasts()
     {
@@ -91,8 +91,8 @@ private slots:
         const QList<DeviceChange> changes = deviceChanges(
             {"/dev/ttyACM0", "/dev/pts/7"}, {"/dev/ttyACM0"}, {"/"}, {"/", "/media/card"});
         QCOMPARE(changes,
-                 (QList<DeviceChange>{{N::Action_Removed, N::Type_SerialPort, "/dev/pts/7"},
-                                      {N::Action_Attached, N::Type_Volume, "/media/card"}}));
+                 (QList<DeviceChange>{{N::Action_Removal, N::Type_Port, "/dev/pts/7"},
+                                      {N::Action_Arrival, N::Type_Volume, "/media/card"}}));
         QVERIFY(deviceChanges({"a"}, {"a"}, {"b"}, {"b"}).isEmpty());
     }
 
@@ -110,8 +110,8 @@ private slots:
         ports.clear();
         volumes << "/tmp/card";
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, VtlTest::kWaitTimeoutMs);
-        QCOMPARE(spy.at(0).at(0).value<N::Action>(), N::Action_Removed);
-        QCOMPARE(spy.at(0).at(1).value<N::Type>(), N::Type_SerialPort);
+        QCOMPARE(spy.at(0).at(0).value<N::Action>(), N::Action_Removal);
+        QCOMPARE(spy.at(0).at(1).value<N::Type>(), N::Type_Port);
         QCOMPARE(spy.at(1).at(2).toString(), QStringLiteral("/tmp/card"));
         QVERIFY(notifier.disable());
         QCoreApplication::processEvents();

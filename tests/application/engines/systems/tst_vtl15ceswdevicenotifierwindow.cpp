@@ -175,11 +175,11 @@ private slots:
         root.mountMedia();
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, VtlTest::kWaitTimeoutMs);
         QCOMPARE(spy.at(0),
-                 change(Vtl15IesDeviceNotifier::Action_Removed,
-                        Vtl15IesDeviceNotifier::Type_SerialPort, root.node("ttyUSB0")));
+                 change(Vtl15IesDeviceNotifier::Action_Removal, Vtl15IesDeviceNotifier::Type_Port,
+                        root.node("ttyUSB0")));
         QCOMPARE(spy.at(1),
-                 change(Vtl15IesDeviceNotifier::Action_Attached,
-                        Vtl15IesDeviceNotifier::Type_Volume, root.media()));
+                 change(Vtl15IesDeviceNotifier::Action_Arrival, Vtl15IesDeviceNotifier::Type_Volume,
+                        root.media()));
 
         root.writeMounts({"/dev/sda1 / ext4 rw 0 0"});
         root.addNode("ttyUSB0");
@@ -188,11 +188,11 @@ private slots:
         waitSomePolls();
         QCOMPARE(spy.count(), 4);
         QCOMPARE(spy.at(2),
-                 change(Vtl15IesDeviceNotifier::Action_Removed, Vtl15IesDeviceNotifier::Type_Volume,
+                 change(Vtl15IesDeviceNotifier::Action_Removal, Vtl15IesDeviceNotifier::Type_Volume,
                         root.media()));
         QCOMPARE(spy.at(3),
-                 change(Vtl15IesDeviceNotifier::Action_Attached,
-                        Vtl15IesDeviceNotifier::Type_SerialPort, root.node("ttyUSB0")));
+                 change(Vtl15IesDeviceNotifier::Action_Arrival, Vtl15IesDeviceNotifier::Type_Port,
+                        root.node("ttyUSB0")));
 
         // After disable nothing more arrives, and the window is hidden again.
         QVERIFY(notifier.disable());
@@ -218,8 +218,8 @@ private slots:
         root.removeNode("ttyUSB3");
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, VtlTest::kWaitTimeoutMs);
         QCOMPARE(spy.at(0),
-                 change(Vtl15IesDeviceNotifier::Action_Removed,
-                        Vtl15IesDeviceNotifier::Type_SerialPort, root.node("ttyUSB3")));
+                 change(Vtl15IesDeviceNotifier::Action_Removal, Vtl15IesDeviceNotifier::Type_Port,
+                        root.node("ttyUSB3")));
     }
 
     void eachNotifierStopsOnlyItself()
@@ -302,8 +302,8 @@ private slots:
             notifier.setWindow(&window);
             if (!notifier.enable())
                 return;
-            listener.expect(Vtl15IesDeviceNotifier::Action_Removed,
-                            Vtl15IesDeviceNotifier::Type_SerialPort);
+            listener.expect(Vtl15IesDeviceNotifier::Action_Removal,
+                            Vtl15IesDeviceNotifier::Type_Port);
             armed = true;
             matched = listener.wait(VtlTest::kWaitTimeoutMs, &name);
         });

@@ -1,6 +1,7 @@
 // The download controller of the Linux-based meters against a card kept in memory: the
-// screenshot and recording lists read from "SCREENS/" and "REG/" one block per read, and the
-// screenshot download into a local folder.
+// screenshot and recording lists read from "SCREENS/" and "REG/" one file-read block per read
+// (on the radio larger than its transfer blocks), and the screenshot download into a local
+// folder.
 #include "CollectLinuxMeterDataInformation.h"
 #include "ImportPresentationModel.h"
 #include "LinuxMeterModelNames.h"
@@ -27,6 +28,8 @@ using namespace Vtl15;
 namespace {
 
 constexpr int kBlock = 64;
+// The radio's transfer blocks are a quarter of its file-read blocks.
+constexpr int kRadioTransferBlock = kBlock / 4;
 
 // A card of files by absolute path; folders are the paths' parents.
 struct Card
@@ -81,6 +84,9 @@ public:
     using CollectLinuxMeterDataInformation::collectRecordingNames;
     using CollectLinuxMeterDataInformation::downloadScreens;
 
+    // The transfer block of the link; its file reads keep kBlock.
+    void setTransferBlock(int bytes) { m_caps.transferBlock = bytes; }
+
 protected:
     Status runTask(Vtl15CmgTask& task) override
     {
@@ -95,6 +101,7 @@ protected:
             if (!m_card->files.contains(path))
                 return Status_NotFound;
             ++m_card->reads;
+            // The link reads in its file-read blocks.
             read->setData(
                 m_card->files.value(path).mid(int(read->offset()) * kBlock, read->size() * kBlock));
         } else {
@@ -108,14 +115,16 @@ protected:
 private:
     struct Caps final : Vtl15ImtcCapabilities
     {
-        bool allowsOnlineWork() const override { return true; }
-        int liveWaveformPeriods() const override { return 1; }
-        Wires liveWires(LiveModeVariant) const override { return Wires(); }
+        bool supportsOnlineOperations() const override { return true; }
+        int waveformResolution() const override { return 1; }
+        Wires liveModeWires(LiveModeVariant) const override { return Wires(); }
         int accessCodeLength() const override { return 4; }
-        int blockSize() const override { return kBlock; }
-        bool showsEstablishmentProgress() const override { return false; }
+        int blockSize() const override { return transferBlock; }
+        int fileBlockSize() const override { return kBlock; }
+        bool reportsEstablishmentProgress() const override { return false; }
         bool supportsFirmwareUpgrade() const override { return false; }
         Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_Usb; }
+        int transferBlock = kBlock;
     };
     Card* m_card;
     Vtl15CmgAnalyzerUnit m_unit;
@@ -133,9 +142,17 @@ private slots:
     void initTestCase() { QVERIFY(installProgramModels(false)); }
 
     // Images and captions pair by name; a caption without an image and an image without a
-    // caption give nothing; a caption longer than a block is read in several blocks.
+    // caption give nothing; a caption longer than a block is read in several blocks, counted in
+    // file-read blocks also where the link's transfer blocks are smaller (the radio).
+    void screenshotList_data()
+    {
+        QTest::addColumn<int>("transferBlock");
+        QTest::newRow("cable") << kBlock;
+        QTest::newRow("radio") << kRadioTransferBlock;
+    }
     void screenshotList()
     {
+        QFETCH(int, transferBlock);
         Card card;
         card.files.insert(QStringLiteral("/SCREENS/SCT00002.PNG"), QByteArray(300, 'p'));
         card.files.insert(QStringLiteral("/SCREENS/SCT00002.TXT"),
@@ -145,6 +162,7 @@ private slots:
         card.files.insert(QStringLiteral("/SCREENS/SCT00003.PNG"), QByteArray(5, 'p'));
         card.files.insert(QStringLiteral("/SCREENS/SCT00004.TXT"), QByteArray("Orphan"));
         Collector collector(&card);
+        collector.setTransferBlock(transferBlock);
         Vtl15CpiScreanInfoContainer list;
         QSignalSpy stopped(&list, &Vtl15CpiScreanInfoContainer::signalScreansProgressStop);
         collector.setImportLists(nullptr, &list);

@@ -14,7 +14,7 @@
 #include "Vtl15CmdDownloadScreenConfig.h"
 #include "Vtl15CmoiScreenDownload.h"
 #include "Vtl15CmotDiskSize.h"
-#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImgDirTreeSpecs.h"
 
 #include <memory>
 
@@ -121,7 +121,7 @@ void TstDownloadControllers::recordingFiles()
 void TstDownloadControllers::dateFolders()
 {
     const Vtl15CcdR35 r35;
-    QCOMPARE(r35.dateFolderFormat(), QStringLiteral("yyyyMMdd"));
+    QCOMPARE(r35.folderDateFormat(), QStringLiteral("yyyyMMdd"));
     QVERIFY(r35.isDateFolder(QStringLiteral("20240229")));
     QVERIFY(!r35.isDateFolder(QStringLiteral("20230229")));
     QVERIFY(!r35.isDateFolder(QStringLiteral("POINT1")));
@@ -162,7 +162,7 @@ void TstDownloadControllers::layouts()
 {
     QFETCH(QString, model);
     QFETCH(QString, log);
-    const Vtl15ImgDirTreeLayout* layout = controllerOf(model)->dirTreeSpecs();
+    const Vtl15ImgDirTreeSpecs* layout = controllerOf(model)->dirTreeSpecs();
     QVERIFY(layout != nullptr);
     QCOMPARE(layout->logFileName(), log);
 }

@@ -77,7 +77,7 @@ private slots:
         QFETCH(double, to);
         FakeWaveform waveform(low, high);
         Vtl15CmgrVerticalRange range(&waveform);
-        range.setZeroBased(zeroBased);
+        range.setFromZero(zeroBased);
         range.update();
         QCOMPARE(range.range().from(), from);
         QCOMPARE(range.range().to(), to);

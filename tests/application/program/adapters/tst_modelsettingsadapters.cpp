@@ -110,9 +110,9 @@ void TstModelSettingsAdapters::versions()
     QFETCH(QStringList, versions);
     QFETCH(QString, moduleName);
     const auto adapter = adapterOf(model);
-    QCOMPARE((QStringList{adapter->controlSignalsVersion(), adapter->dataLayoutVersion(),
-                          adapter->dcMeasuresVersion(), adapter->levelAVersion(),
-                          adapter->levelBVersion(), adapter->supportedVersion()}),
+    QCOMPARE((QStringList{adapter->controlSignalsVersion(), adapter->generalFlagVersion(),
+                          adapter->secondMeasuresVersion(), adapter->eventFlagVersion(),
+                          adapter->eventGroupVersion(), adapter->supportedVersion()}),
              versions);
     QCOMPARE(adapter->moduleName(), moduleName);
 }

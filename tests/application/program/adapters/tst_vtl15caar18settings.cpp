@@ -75,10 +75,10 @@ private slots:
     {
         const Vtl15CaaR18Settings adapter;
         QCOMPARE(adapter.controlSignalsVersion(), QString("9.99"));
-        QCOMPARE(adapter.dataLayoutVersion(), QString("9.99"));
-        QCOMPARE(adapter.dcMeasuresVersion(), QString("1.04"));
-        QCOMPARE(adapter.levelAVersion(), QString("1.10"));
-        QCOMPARE(adapter.levelBVersion(), QString("1.10"));
+        QCOMPARE(adapter.generalFlagVersion(), QString("9.99"));
+        QCOMPARE(adapter.secondMeasuresVersion(), QString("1.04"));
+        QCOMPARE(adapter.eventFlagVersion(), QString("1.10"));
+        QCOMPARE(adapter.eventGroupVersion(), QString("1.10"));
         QCOMPARE(adapter.supportedVersion(), QString("9.99"));
         QVERIFY(adapter.moduleName().isEmpty());
     }
@@ -170,7 +170,7 @@ private slots:
         Vtl15CmsR35MeasurementPoint record = sourcePoint();
         if (crc)
             QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
-        QVERIFY(adapter.decodeImage(record, bytes) != Status_Ok);
+        QVERIFY(adapter.decodeMeasurementPointRecord(record, bytes) != Status_Ok);
         QVERIFY(record == sourcePoint());
     }
 

@@ -53,9 +53,9 @@ private slots:
     void versionsAndModule()
     {
         const Vtl15CaaR26Settings adapter;
-        QCOMPARE(adapter.dataLayoutVersion(), QStringLiteral("1.14"));
-        QCOMPARE(adapter.dcMeasuresVersion(), QStringLiteral("0.00"));
-        QCOMPARE(adapter.levelAVersion(), QStringLiteral("9.99"));
+        QCOMPARE(adapter.generalFlagVersion(), QStringLiteral("1.14"));
+        QCOMPARE(adapter.secondMeasuresVersion(), QStringLiteral("0.00"));
+        QCOMPARE(adapter.eventFlagVersion(), QStringLiteral("9.99"));
         QCOMPARE(adapter.controlSignalsVersion(), QStringLiteral("9.99"));
         QCOMPARE(adapter.supportedVersion(), QStringLiteral("9.99"));
         QCOMPARE(adapter.moduleName(), QStringLiteral("OQT-R26"));

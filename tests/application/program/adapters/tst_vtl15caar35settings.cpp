@@ -91,10 +91,10 @@ private slots:
     {
         const Vtl15CaaR35Settings adapter;
         QCOMPARE(adapter.controlSignalsVersion(), QString("1.08"));
-        QCOMPARE(adapter.dataLayoutVersion(), QString("1.10"));
-        QCOMPARE(adapter.dcMeasuresVersion(), QString("0.00"));
-        QCOMPARE(adapter.levelAVersion(), QString("1.12"));
-        QCOMPARE(adapter.levelBVersion(), QString("1.17"));
+        QCOMPARE(adapter.generalFlagVersion(), QString("1.10"));
+        QCOMPARE(adapter.secondMeasuresVersion(), QString("0.00"));
+        QCOMPARE(adapter.eventFlagVersion(), QString("1.12"));
+        QCOMPARE(adapter.eventGroupVersion(), QString("1.17"));
         QCOMPARE(adapter.supportedVersion(), QString("1.17"));
         QCOMPARE(adapter.moduleName(), QString("OQT-R35"));
     }
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(Vtl15CaaR35Settings(&m_lookup).readPointNumber(point, image), Status_Ok);
         QCOMPARE(point.additional().pointNumber(), pointNumber);
         Vtl15CmsR35MeasurementPoint record;
-        QCOMPARE(Vtl15CaaR35Settings().decodeImage(record, image), Status_Ok);
+        QCOMPARE(Vtl15CaaR35Settings().decodeMeasurementPointRecord(record, image), Status_Ok);
         QCOMPARE(record.pointConfiguration().nominalVoltage(), 230.0f);
     }
 
@@ -174,7 +174,7 @@ private slots:
         Vtl15CmsR35MeasurementPoint record = sourcePoint();
         if (status == int(Status_CrcInvalid))
             QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
-        QVERIFY(adapter.decodeImage(record, image) != Status_Ok);
+        QVERIFY(adapter.decodeMeasurementPointRecord(record, image) != Status_Ok);
         QVERIFY(record == sourcePoint());
     }
 
@@ -190,7 +190,8 @@ private slots:
         // Version byte and point code stay (the image's point 2), the rest is no valid body.
         body = body.left(2) + QByteArray(body.size() - 2, '\xee');
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Measurement point not read"));
-        QVERIFY(Vtl15CaaR35Settings().decodeImage(record, withCrc(body)) != Status_Ok);
+        QVERIFY(Vtl15CaaR35Settings().decodeMeasurementPointRecord(record, withCrc(body))
+                != Status_Ok);
         QCOMPARE(record.pointNumber().index(), 3);
         QCOMPARE(record.pointNumber().number(), before.pointNumber().number());
         QVERIFY(record == before);

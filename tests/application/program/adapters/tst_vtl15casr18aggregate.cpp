@@ -68,7 +68,7 @@ private slots:
         record.configurationFlags().setMethodPower(general.passivePowerMethod());
         const Vtl15CasR18Aggregate converter;
         converter.write(record, source);
-        QVERIFY(record.configurationFlags().aggregateVolP2P());
+        QVERIFY(record.configurationFlags().aggregateVolP2p());
 
         Vtl15CpsAggregate target(&general);
         converter.read(target, record);
@@ -127,11 +127,11 @@ private slots:
         OqtMeterRecordingConfiguration record;
         for (int id : {35, 36, 38})
             setGroupFlags(record, id, {false, true, false, true});
-        record.configurationFlags().setAggregateVolDcP2P(false);
+        record.configurationFlags().setAggregateVolDCp2p(false);
         Vtl15CasR18Aggregate().write(record, section);
         for (int id : {35, 36, 38})
             QCOMPARE(text(groupFlags(record, id)), QStringLiteral("-x-i"));
-        QVERIFY(!record.configurationFlags().aggregateVolDcP2P());
+        QVERIFY(!record.configurationFlags().aggregateVolDCp2p());
     }
 
     // The DC group is read when the newer group is missing or gave none of the four.
@@ -171,7 +171,7 @@ private slots:
         Vtl15CpsAggregate section(&general);
         setSectionFlags(section, 234, {true, true, false, true});
         OqtMeterRecordingConfiguration record;
-        record.configurationFlags().setAggregateVolP2P(true);
+        record.configurationFlags().setAggregateVolP2p(true);
         Vtl15CasR18Aggregate().read(section, record);
         QCOMPARE(text(sectionFlags(section, 234)), QStringLiteral("--a-"));
     }
