@@ -1,4 +1,5 @@
 // bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation
+// bench-test-env: VTL_BENCH_DAYS=31
 // The import of recorded aggregates of one point through the importer thread and the installed
 // R35 module, as a user's import runs: a week of 10-minute blocks (every group registered with
 // its average, minimum and maximum) and 200-ms blocks (voltage and current) of an OQT-R35 card.
@@ -6,7 +7,10 @@
 // the same files in the same run, the share of that read followed by a plain write of the
 // archive's size (goal: at least 50 %), the rows stored, a checksum of the archive written and the peak resident
 // memory. Sizes: the 10-minute week and one hour of 200-ms blocks; with VTL_BENCH_LARGE=1 also
-// a day and the week of 200-ms blocks (about 3 million blocks).
+// a day and the week of 200-ms blocks (about 3 million blocks). The import of a year of the
+// simulator's standard recording (10-minute data of every quantity with the norm's records,
+// events and oscillograms; VTL_BENCH_DAYS days instead) reports the same counters over every
+// file of its card.
 
 #include "ArchiveEntryNames.h"
 #include "BenchRecordedDays.h"
@@ -203,14 +207,14 @@ const Card& card(Averaging averaging, int hours)
     return *data;
 }
 
-// Every aggregate file of the card read in 1 MiB pieces, the reference of the import.
-double plainReadSeconds(const Card& data)
+// Every file read in 1 MiB pieces, the reference of the import.
+double plainReadSeconds(const QStringList& files)
 {
     QElapsedTimer timer;
     timer.start();
     QByteArray piece(int(kReadPieceBytes), Qt::Uninitialized);
     quint64 read = 0;
-    for (const QString& path : data.aggregateFiles()) {
+    for (const QString& path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -242,15 +246,6 @@ double plainWriteSeconds(const QString& path, quint64 bytes)
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     QFile::remove(path);
     return seconds;
-}
-
-Status runImport(const QString& source, const QString& archive, int hours)
-{
-    const Vtl15CmtDateTimeRange range(
-        Vtl15CmtDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(kFirstDayMs, Qt::UTC)),
-        Vtl15CmtDateTime::fromQDateTime(
-            QDateTime::fromMSecsSinceEpoch(kFirstDayMs + hours * kHourMs, Qt::UTC)));
-    return VtlBench::runImport(source, archive, range);
 }
 
 struct StoredArchive
@@ -287,30 +282,24 @@ StoredArchive storedArchive(const QString& archivePath)
     return stored;
 }
 
-void BM_WeekImport(benchmark::State& state)
+// Imports source over range once per iteration and sets the counters: inputBytes are the bytes
+// of files, the files the import reads and the reference reads.
+void measureImport(benchmark::State& state, const QString& source, const QStringList& files,
+                   quint64 inputBytes, const Vtl15CmtDateTimeRange& range)
 {
-    const Averaging averaging = Averaging(state.range(0));
-    const int hours = int(state.range(1));
-    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
-    const Card& data = card(averaging, hours);
-    if (!data.ok) {
-        qInstallMessageHandler(previous);
-        state.SkipWithError("card not written");
-        return;
-    }
     double plainSeconds = 0;
     double writeSeconds = 0;
     double importSeconds = 0;
     StoredArchive stored;
     for (auto _ : state) {
         state.PauseTiming();
-        plainSeconds += plainReadSeconds(data);
+        plainSeconds += plainReadSeconds(files);
         QTemporaryDir folder;
-        const QString archive = folder.filePath(QStringLiteral("week.trvar20"));
+        const QString archive = folder.filePath(QStringLiteral("imported.trvar20"));
         QElapsedTimer timer;
         state.ResumeTiming();
         timer.start();
-        if (runImport(data.path, archive, hours) != Status_Ok)
+        if (VtlBench::runImport(source, archive, range) != Status_Ok)
             state.SkipWithError("import failed");
         importSeconds += double(timer.nsecsElapsed()) / 1e9;
         state.PauseTiming();
@@ -321,9 +310,8 @@ void BM_WeekImport(benchmark::State& state)
                                           quint64(QFileInfo(archive).size()));
         state.ResumeTiming();
     }
-    qInstallMessageHandler(previous);
-    const double megabytes = double(data.aggregateBytes) * double(state.iterations()) / 1e6;
-    state.counters["input_MB"] = double(data.aggregateBytes) / 1e6;
+    const double megabytes = double(inputBytes) * double(state.iterations()) / 1e6;
+    state.counters["input_MB"] = double(inputBytes) / 1e6;
     state.counters["import_MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsRate);
     state.counters["plain_read_MB_per_s"] = plainSeconds > 0 ? megabytes / plainSeconds : 0;
     state.counters["share_of_plain_read_pct"] =
@@ -337,6 +325,66 @@ void BM_WeekImport(benchmark::State& state)
     state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
 }
 
+void BM_WeekImport(benchmark::State& state)
+{
+    const Averaging averaging = Averaging(state.range(0));
+    const int hours = int(state.range(1));
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const Card& data = card(averaging, hours);
+    if (data.ok) {
+        const Vtl15CmtDateTimeRange range(
+            Vtl15CmtDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(kFirstDayMs, Qt::UTC)),
+            Vtl15CmtDateTime::fromQDateTime(
+                QDateTime::fromMSecsSinceEpoch(kFirstDayMs + hours * kHourMs, Qt::UTC)));
+        measureImport(state, data.path, data.aggregateFiles(), data.aggregateBytes, range);
+    } else {
+        state.SkipWithError("card not written");
+    }
+    qInstallMessageHandler(previous);
+}
+
+// The simulator's standard recording of the recorded days (a year, or VTL_BENCH_DAYS): 10-minute
+// blocks of every quantity of the user's and the norm's records, events, oscillograms and the
+// other record streams of the card.
+struct RecordedDaysCard
+{
+    QTemporaryDir folder;
+    QString path;
+    QStringList files;
+    quint64 bytes = 0;
+    bool ok = false;
+
+    explicit RecordedDaysCard(int days)
+        : path(folder.filePath(QStringLiteral("card")))
+    {
+        if (!Vtl::SimCard::generate(path, Vtl::SimR35Identity(), 7, {}, identityKey())
+            || !Vtl::SimRecordingCard::writeDays(path, Vtl::SimR35Identity(), identityKey(),
+                                                 VtlBench::kFirstDay, days))
+            return;
+        QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString& file : qAsConst(files))
+            bytes += quint64(QFileInfo(file).size());
+        ok = bytes > 0;
+    }
+};
+
+// The recorded days' import: every file of the card is the input of the reference's read.
+void BM_YearImport(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    static const RecordedDaysCard data(VtlBench::recordedDays());
+    if (data.ok)
+        measureImport(state, data.path, data.files, data.bytes,
+                      VtlBench::recordingRange(VtlBench::recordedDays()));
+    else
+        state.SkipWithError("card not written");
+    qInstallMessageHandler(previous);
+    state.counters["days"] = double(VtlBench::recordedDays());
+}
+
 // The plain sequential read of the same files on its own.
 void BM_PlainSequentialRead(benchmark::State& state)
 {
@@ -346,7 +394,7 @@ void BM_PlainSequentialRead(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadSeconds(data));
+        benchmark::DoNotOptimize(plainReadSeconds(data.aggregateFiles()));
     state.counters["plain_read_MB_per_s"] =
         benchmark::Counter(double(data.aggregateBytes) * double(state.iterations()) / 1e6,
                            benchmark::Counter::kIsRate);
@@ -367,6 +415,7 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_WeekImport)->Apply(sizes)->Iterations(1);
 BENCHMARK(BM_PlainSequentialRead)->Apply(sizes);
+BENCHMARK(BM_YearImport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -24,6 +24,12 @@ public:
     virtual Status openEntry(const QString& name, IedDataStoragePtr& storage) const = 0;
     // All bytes of the named file; empty on any failure.
     virtual QByteArray readEntry(const QString& name) const = 0;
+    // Bytes of the named file; 0 when it cannot be opened.
+    virtual quint64 entrySize(const QString& name) const
+    {
+        IedDataStoragePtr storage;
+        return openEntry(name, storage) == Status_Ok && storage ? storage->size() : 0;
+    }
 };
 
 } // namespace Vtl15

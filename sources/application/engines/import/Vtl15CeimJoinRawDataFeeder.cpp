@@ -29,16 +29,17 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
         // A format without a part number names one whole file per day.
         const int partAt = dayName.indexOf(QLatin1String("%1"));
         const int parts = partAt < 0 ? 1 : kPartCount;
+        // The part's two digits are written into one name, part after part.
+        static_assert(kPartCount <= 100, "a part number has two digits");
+        QString name = dayName;
         for (int part = 0; part < parts; ++part) {
-            const QString name = partAt < 0
-                ? dayName
-                : QString(dayName).replace(partAt, 2,
-                                           QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
+            if (partAt >= 0) {
+                name[partAt] = QLatin1Char(char('0' + part / 10));
+                name[partAt + 1] = QLatin1Char(char('0' + part % 10));
+            }
             if (!present.contains(name))
                 continue;
-            IedDataStoragePtr storage;
-            const quint64 size =
-                m_raw->openEntry(name, storage) == Status_Ok && storage ? storage->size() : 0;
+            const quint64 size = m_raw->entrySize(name);
             if (size == 0) {
                 m_emptyFiles.append(name);
                 continue;
@@ -164,6 +165,14 @@ quint32 Vtl15CeimJoinRawDataFeeder::clip(quint32 n) const
     if (m_position < size)
         return quint32(size - m_position);
     return n;
+}
+
+const uchar* Vtl15CeimJoinRawDataFeeder::peek(quint32 n) const
+{
+    // The buffer lies inside the current file.
+    if (!m_window || m_position < m_windowBegin || m_position + n > m_windowBegin + m_windowSize)
+        return nullptr;
+    return m_window + (m_position - m_windowBegin);
 }
 
 QStringList Vtl15CeimJoinRawDataFeeder::files() const

@@ -43,6 +43,8 @@ public:
     bool canRead(quint32 n) override;
     // n, or what is left of the current file when that is less.
     quint32 clip(quint32 n) const override;
+    // From the buffer held only: null when it does not cover the n bytes.
+    const uchar* peek(quint32 n) const override;
     // The names of the files that will be fed, in order.
     QStringList files() const;
 

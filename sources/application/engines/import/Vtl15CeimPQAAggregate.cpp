@@ -9,6 +9,7 @@
 #include "PqaFragmentChoice.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimAggregateTimeWriter.h"
+#include "Vtl15CeimPQAFragmentCopy.h"
 #include "Vtl15IeimPQAFragment.h"
 #include "Vtl15IeimRawDataFeeder.h"
 #include "Vtl15IeimRawDataFeederFactory.h"
@@ -31,6 +32,8 @@ const QString kExtension = QStringLiteral("PQA");
 const QString kDamagedText = QStringLiteral("PQA");
 const QString kEmptyText = QStringLiteral("EMPTY_PQA");
 
+// The two bytes every block opens with.
+constexpr uchar kMagic[] = {'A', 'G'};
 // Bytes read to recognise a block: its magic, length and version.
 constexpr quint32 kProbeBytes = 5;
 // The next block's magic, read with a block to tell that the block ends where it says.
@@ -110,25 +113,49 @@ quint64 Vtl15CeimPQAAggregate::pqaProgressTotal(const Vtl15IeimRawDataFeederFact
     return 2 * factory.totalSize(kExtension);
 }
 
+void Vtl15CeimPQAAggregate::addWrite(A1BlobImporter& importer, Vtl15IeimPQAFragment* fragment)
+{
+    const auto* copy = dynamic_cast<const Vtl15CeimPQAFragmentCopy*>(fragment);
+    if (!copy) {
+        importer.converters.push_back(fragment);
+        return;
+    }
+    if (copy->length() <= 0)
+        return;
+    // Columns whose bytes lie next to each other in the row and in the payload are one copy.
+    if (!importer.copies.empty()) {
+        CopyRun& run = importer.copies.back();
+        if (run.destination + run.length == copy->destinationOffset()
+            && run.source + run.length == copy->sourceOffset()) {
+            run.length += copy->length();
+            return;
+        }
+    }
+    importer.copies.push_back({copy->destinationOffset(), copy->sourceOffset(), copy->length()});
+}
+
 Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& importers)
 {
     const std::unique_ptr<Vtl15IestASchema> schema = createA1Schema(settings(), m_setCode);
     if (!schema)
         return Status_NoResources;
-    std::vector<Vtl15CmstAggregateColumnDescriptionRecord> sources;
-    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas)
-        sources.push_back(source->columnDescriptions());
-    const PqaSourceLookup lookup = [&sources](const Vtl15CmgValueType& valueType,
-                                              quint8 averaging) {
-        for (const Vtl15CmstAggregateColumnDescriptionRecord& source : sources) {
-            int offset = 0;
-            for (const Vtl15SmstColumnDescription& column : source.columns()) {
-                if (column.valueType() == valueType && column.averaging() == averaging)
-                    return PqaSourceColumn{offset, column.dataType()};
-                offset += fieldBytes(column.dataType());
-            }
+    // Every (value type, averaging) of the source schemas at its first column: the schemas in
+    // class-list order, the columns of each in order, the offsets counted from the payload's
+    // start.
+    QHash<QPair<Vtl15CmgValueType, quint8>, PqaSourceColumn> sourceColumns;
+    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas) {
+        int offset = 0;
+        const Vtl15CmstAggregateColumnDescriptionRecord record = source->columnDescriptions();
+        for (const Vtl15SmstColumnDescription& column : record.columns()) {
+            const QPair<Vtl15CmgValueType, quint8> key(column.valueType(), column.averaging());
+            if (!sourceColumns.contains(key))
+                sourceColumns.insert(key, PqaSourceColumn{offset, column.dataType()});
+            offset += fieldBytes(column.dataType());
         }
-        return PqaSourceColumn();
+    }
+    const PqaSourceLookup lookup = [&sourceColumns](const Vtl15CmgValueType& valueType,
+                                                    quint8 averaging) {
+        return sourceColumns.value(qMakePair(valueType, averaging), PqaSourceColumn());
     };
 
     // Columns by the averaging of the rows that hold them, ascending.
@@ -154,8 +181,10 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
                                      << column.valueType().value() << statusToString(chosen);
                 ++m_unfilledColumns;
             }
-            if (fragment)
+            if (fragment) {
                 importer.fragments.push_back(fragment);
+                addWrite(importer, fragment.get());
+            }
             importer.rowSize += fieldBytes(column.dataType());
         }
         importers.push_back(std::move(importer));
@@ -259,20 +288,19 @@ Status Vtl15CeimPQAAggregate::import()
     return archive->addEntryData(a1PeriodsEntryName(m_setCode), periods, true);
 }
 
-bool Vtl15CeimPQAAggregate::isTaken(const A1BlobImporter& importer, quint8 averaging,
-                                    bool feedsAll) const
+bool Vtl15CeimPQAAggregate::isTaken(const A1BlobImporter& importer, const BlockTaking& block)
 {
     const quint8 a = importer.averaging;
-    if (a == averaging || feedsAll)
+    if (a == block.averaging || block.feedsAll)
         return true;
-    if (!m_header->isShortAveraging() && (a == 3 || a == 13 || a == 17))
+    if (!block.shortAveraging && (a == 3 || a == 13 || a == 17))
         return true;
-    return m_header->isClockAveraging() && !m_header->isCode19() && !m_header->isCode20()
-        && (a == 5 || a == 14 || a == 17);
+    return block.clockAveraging && (a == 5 || a == 14 || a == 17);
 }
 
 Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* payload,
-                                        ProcessRecordsMode mode, Vtl15CmtDateTimeRange& range)
+                                        ProcessRecordsMode mode, quint8 flags,
+                                        Vtl15CmtDateTimeRange& range)
 {
     if (mode == AppendRecordsMode) {
         const Status next = importer.writer->next(quint64(importer.rowSize));
@@ -281,11 +309,15 @@ Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* p
         uchar* row = importer.writer->buffer();
         if (importer.rowSize > 0) {
             std::memset(row, 0, size_t(importer.rowSize));
-            for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments)
+            // Every fragment writes a column of its own: the copies and the conversions do not
+            // overlap, whatever their order.
+            for (const CopyRun& run : importer.copies)
+                std::memcpy(row + run.destination, payload + run.source, size_t(run.length));
+            for (Vtl15IeimPQAFragment* fragment : importer.converters)
                 fragment->convert(row, payload);
         }
     }
-    if (importer.averaging == kQuarterAveraging && (m_header->flags() & kHalfQuarterFlag)) {
+    if (importer.averaging == kQuarterAveraging && (flags & kHalfQuarterFlag)) {
         // A quarter hour recorded over half its length: its row covers the first half.
         const quint64 span = range.end().nanoseconds() - range.begin().nanoseconds();
         range = Vtl15CmtDateTimeRange(range.begin(),
@@ -293,6 +325,29 @@ Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* p
     }
     return mode == CountRecordsMode ? m_timeWriter->countRow(importer.averaging, range)
                                     : m_timeWriter->appendRow(importer.averaging, range);
+}
+
+const uchar* Vtl15CeimPQAAggregate::wholeListedBlock(Vtl15IeimRawDataFeeder& feeder,
+                                                     const QList<quint32>& known,
+                                                     int firstLength) const
+{
+    const uchar* head = feeder.peek(kProbeBytes);
+    // Every header layout opens with the magic; without it the probe below takes the bytes (a
+    // reader may log the header it refuses, and does so once).
+    if (!head || head[0] != kMagic[0] || head[1] != kMagic[1])
+        return nullptr;
+    m_header->setHeader(head, kProbeBytes);
+    if (!m_header->isValid() || !m_header->hasListedLength(known))
+        return nullptr;
+    const int length = m_header->headerLength(firstLength);
+    if (length < int(kProbeBytes))
+        return nullptr;
+    const quint32 whole = quint32(length) + kTrailingBytes;
+    const uchar* ahead = feeder.peek(whole);
+    if (!ahead)
+        return nullptr;
+    m_header->setHeader(ahead, whole);
+    return ahead;
 }
 
 Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
@@ -309,10 +364,12 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     const int start = m_header->layoutGeneration();
     const Vtl15CmtDateTimeRange requested = m_context->range();
     const bool wholeRecording = requested == Vtl15CmtDateTimeRange();
+    const Vtl15CmtDateTimeRange shortRange = effectiveRange(requested, 0);
     // Per averaging code the last block taken (an invalid range before the first).
     std::array<Vtl15CmtDateTimeRange, 256> lastAccepted{};
     std::array<bool, 256> accepted{};
     bool trailing = false;
+    const bool takesClass[] = {m_classes.contains(0), m_classes.contains(1)};
 
     // One byte on from the start of rejected bytes, with a report of it. Each pass reports the
     // bytes it rejects, as the other record imports do: the import dialog halves the sum of
@@ -323,47 +380,67 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     };
 
     for (;;) {
-        const quint32 n = feeder.clip(kProbeBytes);
-        Status status = feeder.next(n);
-        if (status != Status_Ok)
-            return status;
-        m_header->setHeader(feeder.current(), n);
-        m_header->setFollowedByMagic(trailing ? 0 : 1);
-        trailing = false;
-
-        if (!m_header->isValid() || !m_header->hasListedLength(known)) {
-            const int length = m_header->headerLength(firstLength);
-            if (length > 0 && separate.contains(quint32(length))) {
-                // A block of another import of the same files.
-                feeder.stepBack(n);
-                status = feeder.next(quint32(length));
-                if (status != Status_Ok)
-                    return status;
-            } else {
-                resync(n);
-            }
-            continue;
-        }
-
-        const quint32 length = quint32(m_header->headerLength(firstLength));
-        feeder.stepBack(n);
-        trailing = feeder.canRead(length);
-        const quint32 wanted = length + (trailing ? kTrailingBytes : 0);
-        const quint32 got = feeder.clip(wanted);
-        status = feeder.next(got);
-        if (status != Status_Ok)
-            return status;
-        const uchar* block = feeder.current();
-        m_header->setHeader(block, got);
-        m_header->setFollowedByMagic(trailing ? 0 : 1);
-
-        if (quint32(m_header->headerLength(firstLength)) != length || wanted != got) {
+        Status status = Status_Ok;
+        quint32 length = 0;
+        quint32 got = 0;
+        const uchar* block = nullptr;
+        if (const uchar* ahead = wholeListedBlock(feeder, known, firstLength)) {
+            // The bytes at hand hold a block of a known length and the next block's magic: they
+            // are read at once, where the probe below reads the head, steps back and reads the
+            // block with them, to the same position, header and progress.
+            length = quint32(m_header->headerLength(firstLength));
+            got = length + kTrailingBytes;
+            status = feeder.next(got);
+            if (status != Status_Ok)
+                return status;
+            block = feeder.current();
+            if (block != ahead)
+                m_header->setHeader(block, got);
+            m_header->setFollowedByMagic(0);
+            trailing = true;
+        } else {
+            const quint32 n = feeder.clip(kProbeBytes);
+            status = feeder.next(n);
+            if (status != Status_Ok)
+                return status;
+            m_header->setHeader(feeder.current(), n);
+            m_header->setFollowedByMagic(trailing ? 0 : 1);
             trailing = false;
-            resync(got);
-            continue;
+
+            if (!m_header->isValid() || !m_header->hasListedLength(known)) {
+                const int skipped = m_header->headerLength(firstLength);
+                if (skipped > 0 && separate.contains(quint32(skipped))) {
+                    // A block of another import of the same files.
+                    feeder.stepBack(n);
+                    status = feeder.next(quint32(skipped));
+                    if (status != Status_Ok)
+                        return status;
+                } else {
+                    resync(n);
+                }
+                continue;
+            }
+
+            length = quint32(m_header->headerLength(firstLength));
+            feeder.stepBack(n);
+            trailing = feeder.canRead(length);
+            const quint32 wanted = length + (trailing ? kTrailingBytes : 0);
+            got = feeder.clip(wanted);
+            status = feeder.next(got);
+            if (status != Status_Ok)
+                return status;
+            block = feeder.current();
+            m_header->setHeader(block, got);
+            m_header->setFollowedByMagic(trailing ? 0 : 1);
+
+            if (quint32(m_header->headerLength(firstLength)) != length || wanted != got) {
+                trailing = false;
+                resync(got);
+                continue;
+            }
         }
-        const int blockClass = m_header->isShortAveraging() ? 1 : 0;
-        if (!m_classes.contains(blockClass) || !m_header->isFollowedByMagic()) {
+        const bool shortAveraging = m_header->isShortAveraging();
+        if (!takesClass[shortAveraging ? 1 : 0] || !m_header->isFollowedByMagic()) {
             if (separate.contains(length)) {
                 if (trailing)
                     feeder.stepBack(kTrailingBytes);
@@ -376,6 +453,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
 
         Vtl15CmtDateTimeRange range = m_header->timeRange(feeder.currentDay());
         const quint8 averaging = m_header->averagingPeriod();
+        const quint8 flags = m_header->flags();
         auto skipTrailing = [&] {
             if (trailing)
                 feeder.stepBack(kTrailingBytes);
@@ -386,11 +464,12 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             resync(got);
             continue;
         }
-        if (!wholeRecording && !range.intersects(effectiveRange(requested, averaging))) {
+        if (!wholeRecording
+            && !range.intersects(averaging < kFirstLongAveraging ? shortRange : requested)) {
             skipTrailing();
             continue;
         }
-        if ((m_header->flags() & kClockCorrectedFlag) && m_timeShifts.intersects(range)) {
+        if ((flags & kClockCorrectedFlag) && m_timeShifts.intersects(range)) {
             trailing = false;
             resync(got);
             continue;
@@ -409,7 +488,12 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             ranges->add(range);
 
         const uchar* payload = block + start;
-        const bool feedsAll = !m_header->hasAveragingCode();
+        BlockTaking taking;
+        taking.averaging = averaging;
+        taking.feedsAll = !m_header->hasAveragingCode();
+        taking.shortAveraging = shortAveraging;
+        taking.clockAveraging =
+            m_header->isClockAveraging() && !m_header->isCode19() && !m_header->isCode20();
         for (A1BlobImporter& importer : importers) {
             bool present = false;
             for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
@@ -418,9 +502,9 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                     break;
                 }
             }
-            if (!present || !isTaken(importer, averaging, feedsAll))
+            if (!present || !isTaken(importer, taking))
                 continue;
-            status = takeBlock(importer, payload, mode, range);
+            status = takeBlock(importer, payload, mode, flags, range);
             if (status != Status_Ok)
                 return status;
         }

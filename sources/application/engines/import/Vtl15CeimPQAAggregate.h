@@ -66,22 +66,50 @@ protected:
     const Vtl15IestA1SchemaSettings& settings() const { return *m_point.settings; }
 
 private:
+    // Bytes a row takes from the payload unchanged: a run of neighbouring copied columns.
+    struct CopyRun
+    {
+        int destination = 0;
+        int source = 0;
+        int length = 0;
+    };
+
     // One storage averaging of the archive schema.
     struct A1BlobImporter
     {
         quint8 averaging = 0;
         int rowSize = 0;
         std::vector<std::shared_ptr<Vtl15IeimPQAFragment>> fragments;
+        // What the fragments write, in two parts: the copied columns as runs of bytes, and the
+        // fragments that convert (in column order).
+        std::vector<CopyRun> copies;
+        std::vector<Vtl15IeimPQAFragment*> converters;
         std::shared_ptr<CedSubFileDataStorageWriter> writer;
     };
 
+    // What a block's header says of the importers that take it, read once per block.
+    struct BlockTaking
+    {
+        quint8 averaging = 0;
+        bool feedsAll = false;
+        bool shortAveraging = false;
+        bool clockAveraging = false;
+    };
+
     Status buildImporters(std::vector<A1BlobImporter>& importers);
+    // Files the fragment under the copies or the conversions of the importer.
+    static void addWrite(A1BlobImporter& importer, Vtl15IeimPQAFragment* fragment);
     Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                           const QList<quint32>& known, const QList<quint32>& separate,
                           ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges);
     Status takeBlock(A1BlobImporter& importer, const uchar* payload, ProcessRecordsMode mode,
-                     Vtl15CmtDateTimeRange& range);
-    bool isTaken(const A1BlobImporter& importer, quint8 averaging, bool feedsAll) const;
+                     quint8 flags, Vtl15CmtDateTimeRange& range);
+    static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);
+    // The bytes of the block of a known length at the read position and the next block's
+    // magic behind it, when the feeder has them at hand (the header reader is then set on
+    // them); null otherwise.
+    const uchar* wholeListedBlock(Vtl15IeimRawDataFeeder& feeder, const QList<quint32>& known,
+                                  int firstLength) const;
 
     Vtl15ImimImportContex* m_context = nullptr;
     Vtl15ImimPQAHeaderReader* m_header = nullptr;

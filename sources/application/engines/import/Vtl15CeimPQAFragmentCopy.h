@@ -12,6 +12,7 @@ public:
 
     void convert(uchar* row, const uchar* payload) override;
     bool isPresent(const uchar* payload) override;
+    int length() const { return m_length; }
 
 private:
     const int m_length;

@@ -70,6 +70,16 @@ Status Vtl15CeimRawArchive::openEntry(const QString& name, IedDataStoragePtr& st
     return m_inner->entry(name, storage);
 }
 
+quint64 Vtl15CeimRawArchive::entrySize(const QString& name) const
+{
+    const auto known = m_entrySizes.constFind(name);
+    if (known != m_entrySizes.constEnd())
+        return known.value();
+    const quint64 size = Vtl15IeimRawArchive::entrySize(name);
+    m_entrySizes.insert(name, size);
+    return size;
+}
+
 QByteArray Vtl15CeimRawArchive::readEntry(const QString& name) const
 {
     if (!m_inner) {

@@ -3,6 +3,7 @@
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15IeimRawArchive.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSharedPointer>
 
 namespace Vtl15 {
@@ -28,6 +29,9 @@ public:
     Status openEntry(const QString& name, IedDataStoragePtr& storage) const override;
     // Empty, with the warning "no archiver", without an inner archive.
     QByteArray readEntry(const QString& name) const override;
+    // Each file is opened for its size once: every feeder of the import's steps asks for the
+    // sizes of its files.
+    quint64 entrySize(const QString& name) const override;
 
     // The days for which entries exist, read from the leading characters of the entry names as a
     // QDate format (quoted text included, as many characters as the format without its
@@ -38,6 +42,7 @@ public:
 private:
     QSharedPointer<Vtl15IeaArchiver> m_inner;
     QStringList m_entryNames;
+    mutable QHash<QString, quint64> m_entrySizes;
 };
 
 } // namespace Vtl15

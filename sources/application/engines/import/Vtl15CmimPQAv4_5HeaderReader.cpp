@@ -2,6 +2,8 @@
 
 #include "Vtl15CmgMap.h"
 
+#include <array>
+
 namespace Vtl15 {
 
 namespace {
@@ -15,6 +17,23 @@ const Vtl15CmgMap<quint8, quint8>& ownAveragingCodes()
         << qMakePair(quint8(26), quint8(6)) << qMakePair(quint8(27), quint8(7))
         << qMakePair(quint8(28), quint8(9));
     return table;
+}
+
+// The common averaging code of every header code, the model's own codes resolved through their
+// table: looked up once per code instead of once per block.
+const std::array<quint8, 256>& averagingPeriods()
+{
+    static const std::array<quint8, 256> periods = [] {
+        std::array<quint8, 256> table{};
+        for (int code = 0; code < 256; ++code) {
+            const auto own = ownAveragingCodes().constFind(quint8(code));
+            table[size_t(code)] = own != ownAveragingCodes().constEnd()
+                ? own.value()
+                : Vtl15ImimPQAHeaderReader::commonAveraging(quint8(code));
+        }
+        return table;
+    }();
+    return periods;
 }
 
 } // namespace
@@ -32,10 +51,7 @@ bool Vtl15CmimPQAv4_5HeaderReader::isShortAveraging() const
 
 quint8 Vtl15CmimPQAv4_5HeaderReader::averagingPeriod() const
 {
-    const auto own = ownAveragingCodes().constFind(code());
-    if (own != ownAveragingCodes().constEnd())
-        return own.value();
-    return commonAveraging(code());
+    return averagingPeriods()[code()];
 }
 
 bool Vtl15CmimPQAv4_5HeaderReader::isClockAveraging() const

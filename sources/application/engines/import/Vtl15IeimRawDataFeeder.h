@@ -39,6 +39,14 @@ public:
         return false;
     }
     virtual quint32 clip(quint32 n) const { return n; }
+    // The n bytes at the read position when they are at hand in the current file without
+    // reading (canRead(n - 2) then holds for them, and next(n) gives the same bytes); null
+    // otherwise. Moves nothing: the position, current() and the progress stay as they were.
+    virtual const uchar* peek(quint32 n) const
+    {
+        Q_UNUSED(n)
+        return nullptr;
+    }
 };
 
 } // namespace Vtl15

@@ -8,6 +8,17 @@ void Vtl15CmtDateTimeRangeSet::add(const Vtl15CmtDateTimeRange& range)
 {
     const Vtl15CmtDateTime from = range.begin();
     const Vtl15CmtDateTime to = range.end();
+    // Ranges added in time order: one that begins behind the last range, or where it ends,
+    // goes at the end without a search.
+    if (!(to < from) && (m_boundaries.isEmpty() || m_boundaries.constLast() < from)) {
+        m_boundaries.append(from);
+        m_boundaries.append(to);
+        return;
+    }
+    if (!(to < from) && m_boundaries.constLast() == from) {
+        m_boundaries.last() = to;
+        return;
+    }
     const auto first = std::lower_bound(m_boundaries.begin(), m_boundaries.end(), from);
     const auto last = std::upper_bound(m_boundaries.begin(), m_boundaries.end(), to);
     const int firstPosition = int(first - m_boundaries.begin());

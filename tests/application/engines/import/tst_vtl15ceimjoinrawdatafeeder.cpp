@@ -1,8 +1,9 @@
 // The part-file feeder over a recording folder: the parts of each day in part order and the days
 // in order, only the point and kind asked for, empty parts listed, bytes too few for a piece at a
 // file's end skipped, pieces read again after a step back reported once, the end of the data and
-// the end of feed forced by a stop; the factory's file names and its days; the bytes of long files
-// read in pieces across the feeder's read-ahead buffers, with steps back over their edges.
+// the end of feed forced by a stop; a look at the bytes ahead that moves nothing; the factory's
+// file names and its days; the bytes of long files read in pieces across the feeder's
+// read-ahead buffers, with steps back over their edges.
 
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
@@ -64,6 +65,7 @@ class TestJoinRawDataFeeder : public QObject
 private slots:
     void feedsPartsInOrder();
     void stepBackIsReportedOnce();
+    void peekMovesNothing();
     void endOfFeed();
     void factoryNamesAndDays_data();
     void factoryNamesAndDays();
@@ -117,6 +119,34 @@ void TestJoinRawDataFeeder::stepBackIsReportedOnce()
     QCOMPARE(feeder.next(6), Status_Ok);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(feeder.current()), 6), QByteArray("AAAABB"));
     QCOMPARE(report.fed, quint64(6));
+}
+
+void TestJoinRawDataFeeder::peekMovesNothing()
+{
+    QTemporaryDir dir;
+    writeRecording(dir.path());
+    Vtl15CeimRawArchive raw(dir.path());
+    CountingReport report;
+    Vtl15CeimJoinRawDataFeeder feeder(&raw, Vtl15CmtDateTimeRange(kDay, kDay), kFormat, &report);
+
+    // Nothing at hand before the first piece.
+    QVERIFY(!feeder.peek(1));
+    QCOMPARE(feeder.next(2), Status_Ok);
+    const uchar* current = feeder.current();
+    const uchar* ahead = feeder.peek(6);
+    QVERIFY(ahead);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(ahead), 6), QByteArray("AABBBB"));
+    // Past the end of the file, even with a next file behind it: nothing.
+    QVERIFY(!feeder.peek(7));
+    QCOMPARE(feeder.current(), current);
+    QCOMPARE(report.fed, quint64(2));
+    // The bytes next then gives, counted once.
+    QCOMPARE(feeder.next(6), Status_Ok);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(feeder.current()), 6), QByteArray("AABBBB"));
+    QCOMPARE(report.fed, quint64(8));
+    QVERIFY(!feeder.peek(1));
+    QCOMPARE(feeder.next(4), Status_Ok);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(feeder.current()), 4), QByteArray("CCCC"));
 }
 
 void TestJoinRawDataFeeder::endOfFeed()

@@ -1,6 +1,7 @@
 // The raw archive over the three kinds of source: an archive of the application is taken before
-// a folder, a folder is read by relative paths, an empty folder or a missing path opens nothing
-// (reads fail with Status_ReadError, "no archiver"), and the day range read from entry names.
+// a folder, a folder is read by relative paths (each file opened for its size once), an empty
+// folder or a missing path opens nothing (reads fail with Status_ReadError, "no archiver"), and
+// the day range read from entry names.
 
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
@@ -57,6 +58,13 @@ void TestRawArchive::folderSource()
     QCOMPARE(storage->size(), quint64(2));
     QVERIFY(raw.openEntry(QStringLiteral("missing"), storage) != Status_Ok);
     QVERIFY(!storage);
+
+    // Sizes as the opened windows give them, 0 for a file that cannot be opened; each file is
+    // opened for its size once, the recording not changing while it is imported.
+    QCOMPARE(raw.entrySize(QStringLiteral("POINT1/20240105/240105_00.PQA")), quint64(6));
+    QCOMPARE(raw.entrySize(QStringLiteral("missing")), quint64(0));
+    writeFile(dir.filePath(QStringLiteral("POINT1/20240105/240105_00.PQA")), "abcdefgh");
+    QCOMPARE(raw.entrySize(QStringLiteral("POINT1/20240105/240105_00.PQA")), quint64(6));
 }
 
 void TestRawArchive::applicationArchiveSource()

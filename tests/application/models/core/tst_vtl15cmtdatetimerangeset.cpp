@@ -50,6 +50,15 @@ private slots:
             << Pairs{{10, 20}, {30, 40}, {15, 35}} << QList<quint64>{10, 40};
         QTest::newRow("covering all")
             << Pairs{{10, 20}, {30, 40}, {0, 50}} << QList<quint64>{0, 50};
+        // Ranges in time order, as an import adds its blocks: behind the last one, on its end,
+        // empty ones among them, and one that ends before the last end.
+        QTest::newRow("in order, touching and apart")
+            << Pairs{{10, 20}, {20, 30}, {30, 30}, {40, 50}, {50, 60}}
+            << QList<quint64>{10, 30, 40, 60};
+        QTest::newRow("in order, an empty one first")
+            << Pairs{{10, 10}, {10, 20}, {25, 25}, {25, 25}} << QList<quint64>{10, 20, 25, 25};
+        QTest::newRow("in order, one inside the last")
+            << Pairs{{10, 20}, {20, 30}, {22, 25}} << QList<quint64>{10, 30};
     }
 
     void addUnites()
