@@ -30,7 +30,9 @@ const Vtl15ImtcCapabilities* presentUnitCapabilities()
 
 QString loginCode(const QString& moduleName, const QString& typed)
 {
-    if (typed.isEmpty() && isLinuxMeterModel(moduleName))
+    // The PIN page is never shown for these models, so its field can only hold a code typed for
+    // another analyzer earlier in the wizard's life: that code does not go to this one.
+    if (isLinuxMeterModel(moduleName))
         return QStringLiteral("0");
     return typed;
 }

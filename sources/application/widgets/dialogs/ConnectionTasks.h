@@ -17,8 +17,8 @@ Vtl15CagTaskCommanderTransfer* wizardTransferCommander();
 const Vtl15ImtcCapabilities* lastUnitCapabilities();
 const Vtl15ImtcCapabilities* presentUnitCapabilities();
 // The access code a connection of the model logs in with: the text typed. A model without an
-// access code (the Linux-based meters) logs in with 0 when nothing was typed: its links, like
-// every link, take only a number.
+// access code (the Linux-based meters) always logs in with 0: its links, like every link, take
+// only a number, and no code typed for another analyzer reaches it.
 QString loginCode(const QString& moduleName, const QString& typed);
 // A task of the operation for the unit at the connection priority, queued with the admiral; the
 // queued task, whose completion the page recognises by isSameTask.

@@ -15,9 +15,13 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::newRow("OQT-R57, nothing typed") << "OQT-R57" << QString() << "0";
         QTest::newRow("HQZ-R57, nothing typed") << "HQZ-R57" << QString() << "0";
-        QTest::newRow("OQT-R57, a code typed") << "OQT-R57"
-                                               << "123"
-                                               << "123";
+        // Left in the field by an analyzer with a PIN connected before in the same wizard.
+        QTest::newRow("OQT-R57, another analyzer's code") << "OQT-R57"
+                                                          << "123"
+                                                          << "0";
+        QTest::newRow("DVX-R91, another analyzer's code") << "DVX-R91"
+                                                          << "472"
+                                                          << "0";
         // A model with an access code goes with what was typed, nothing included: its link
         // refuses that rather than logging in with a code the user did not give.
         QTest::newRow("OQT-R35, nothing typed") << "OQT-R35" << QString() << QString();
