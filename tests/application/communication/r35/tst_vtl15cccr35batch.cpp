@@ -192,24 +192,25 @@ private slots:
     // next lone one waits its whole interval again.
     void companyRestartsTheLoneWait()
     {
-        Vtl15CmotAnalyzerStatus status;
+        Vtl15CmotMeasurements measurements(Wire_L1, true, false, false);
         Vtl15CmotTimePlot plot(Wire_L1, true);
         m_processor.answer = [](Vtl15ItgR35& telegram) { answerPacket(telegram); };
         const auto alone = [&](qint64 now) {
             m_now = now;
             Vtl15CmotBatch batch;
-            batch.addOperation(&status);
+            batch.addOperation(&measurements);
             m_batch->execute(batch);
-            return batch.isPostponed(&status);
+            return batch.isPostponed(&measurements);
         };
         QVERIFY(alone(10000));
-        m_now = 10500;
+        m_now = 10050;
         Vtl15CmotBatch together;
-        together.addOperation(&status);
+        together.addOperation(&measurements);
         together.addOperation(&plot);
         QCOMPARE(m_batch->execute(together), Status_Ok);
-        QVERIFY(together.isProcessed(&status));
-        QVERIFY(alone(11200));
+        QVERIFY(together.isProcessed(&measurements));
+        // 150 ms after the first hold-back, more than the 100 ms interval: still held back.
+        QVERIFY(alone(10150));
     }
 
     // A member no packet handler serves stays for the commander to run alone; a member whose
