@@ -23,13 +23,17 @@ Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::
             &Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::slotSourceChanged);
 }
 
+bool Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::isHiddenModule(const QString& module)
+{
+    return module == Vtl15CmgR82ModuleId::name()
+        && !Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled();
+}
+
 bool Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::isHidden(const Vtl15CmgAnalyzerUnit& unit)
 {
-    // The R82 test comes first: without the switch its module is not installed at all.
-    if (unit.medium().module() == Vtl15CmgR82ModuleId::name()
-        && !Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled())
-        return true;
-    return Vtl15CagRegisteredDevices::isSimulatorUnit(unit);
+    // The module test comes first: without the switch the R82 module is not installed at all.
+    return isHiddenModule(unit.medium().module())
+        || Vtl15CagRegisteredDevices::isSimulatorUnit(unit);
 }
 
 int Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::sourceIndex(int index) const

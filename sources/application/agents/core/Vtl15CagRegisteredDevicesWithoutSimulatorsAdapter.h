@@ -35,6 +35,9 @@ public:
 
     // The index in the full list of the visible analyzer at index.
     int sourceIndex(int index) const;
+    // The OQT-R82's units while the program runs without "--oqtR82".
+    static bool isHiddenModule(const QString& module);
+    // A unit of a hidden module, or of a simulator.
     static bool isHidden(const Vtl15CmgAnalyzerUnit& unit);
 
 public slots:
