@@ -28,7 +28,7 @@ Vtl15CeimAggregateTimeWriter::Vtl15CeimAggregateTimeWriter(Vtl15CeaArchiverTRVAR
 Vtl15CeimAggregateTimeWriter::~Vtl15CeimAggregateTimeWriter()
 {
     for (int averaging = 0; averaging < kAveragingSlots; ++averaging)
-        unmap(quint8(averaging));
+        finishAppend(quint8(averaging));
 }
 
 quint64 Vtl15CeimAggregateTimeWriter::keyOf(Vtl15CmtDateTime t)
@@ -48,7 +48,7 @@ bool Vtl15CeimAggregateTimeWriter::oscTest(quint8 averaging,
     return m_hasWaveform && averaging == m_mainAveraging && m_hasWaveform(range.end());
 }
 
-Status Vtl15CeimAggregateTimeWriter::countRow(quint8 averaging, const Vtl15CmtDateTimeRange& range)
+Status Vtl15CeimAggregateTimeWriter::count(quint8 averaging, const Vtl15CmtDateTimeRange& range)
 {
     if (averaging >= kAveragingSlots)
         return Status_ArgumentInvalid;
@@ -86,13 +86,13 @@ Status Vtl15CeimAggregateTimeWriter::createLevelWriters(const CebGrainStatistics
     return writers->begin();
 }
 
-Status Vtl15CeimAggregateTimeWriter::map(quint8 averaging)
+Status Vtl15CeimAggregateTimeWriter::finishCount(quint8 averaging)
 {
     if (averaging >= kAveragingSlots)
         return Status_ArgumentInvalid;
     Slot& slot = m_slots[averaging];
     if (slot.phase == Phase::Mapped) {
-        // An importer maps every averaging time once; a second map is refused, the import goes
+        // An importer finishes the count of every averaging time once; a second is refused, the import goes
         // on to its end with this status.
         qWarning() << "Already mapped!" << int(averaging) << "status:" << Status_OperationInvalid;
         return Status_OperationInvalid;
@@ -133,7 +133,7 @@ Status Vtl15CeimAggregateTimeWriter::map(quint8 averaging)
         m_oscLevels);
 }
 
-Status Vtl15CeimAggregateTimeWriter::appendRow(quint8 averaging, const Vtl15CmtDateTimeRange& range)
+Status Vtl15CeimAggregateTimeWriter::append(quint8 averaging, const Vtl15CmtDateTimeRange& range)
 {
     if (averaging >= kAveragingSlots)
         return Status_ArgumentInvalid;
@@ -160,7 +160,7 @@ Status Vtl15CeimAggregateTimeWriter::appendRow(quint8 averaging, const Vtl15CmtD
     return Status_Ok;
 }
 
-Status Vtl15CeimAggregateTimeWriter::unmap(quint8 averaging)
+Status Vtl15CeimAggregateTimeWriter::finishAppend(quint8 averaging)
 {
     if (averaging >= kAveragingSlots)
         return Status_ArgumentInvalid;

@@ -19,8 +19,8 @@ class Vtl15CeaArchiverTRVAR20;
 // ("/bd", rows of 200 ms, and of 10 min with EN 50160 on) and the end times ("/ed") as flat
 // indexes, the end times as grain levels ("/B/e<name><level>"), and for the main averaging time
 // the end times of the rows with a stored waveform ("/B/osc<level>"). Two passes over the same
-// rows: countRow for every row, map, appendRow for the same rows in the same order, unmap. Every
-// entry is added with its final size by map. Used on the importer thread only; the archive is
+// rows: count for every row, finishCount, append for the same rows in the same order, finishAppend. Every
+// entry is added with its final size by finishCount. Used on the importer thread only; the archive is
 // not owned and must outlive the writer.
 class Vtl15CeimAggregateTimeWriter
 {
@@ -42,17 +42,17 @@ public:
 
     // First pass. Status_ArgumentInvalid for an averaging time above 17 or an end below the one
     // before it (logged by the counter); Status_OperationInvalid once the averaging is mapped.
-    Status countRow(quint8 averaging, const Vtl15CmtDateTimeRange& range);
+    Status count(quint8 averaging, const Vtl15CmtDateTimeRange& range);
     // Adds the entries of an averaging time and opens their writers. Status_OperationInvalid
     // ("Already mapped!") while mapped, Status_OperationError once released; the archive's
     // statuses pass through.
-    Status map(quint8 averaging);
+    Status finishCount(quint8 averaging);
     // Second pass. Status_OperationInvalid when not mapped or a writer is missing; the writers'
     // statuses pass through (Status_OperationError for more rows than counted).
-    Status appendRow(quint8 averaging, const Vtl15CmtDateTimeRange& range);
+    Status append(quint8 averaging, const Vtl15CmtDateTimeRange& range);
     // Ends the writers: Status_OperationError from the first one that is partly filled (it stays
-    // for a later unmap); 0 when nothing was mapped.
-    Status unmap(quint8 averaging);
+    // for a later finishAppend); 0 when nothing was mapped.
+    Status finishAppend(quint8 averaging);
     // End keys counted: the rows of the averaging time.
     quint64 rowCount(quint8 averaging) const;
     int kind() const { return m_kind; }

@@ -242,7 +242,7 @@ Status Vtl15CeimPQAAggregate::import()
         return counted;
     feeder.reset();
     for (const A1BlobImporter& importer : importers) {
-        const Status mapped = m_timeWriter->map(importer.averaging);
+        const Status mapped = m_timeWriter->finishCount(importer.averaging);
         if (mapped != Status_Ok)
             return mapped;
     }
@@ -274,7 +274,7 @@ Status Vtl15CeimPQAAggregate::import()
     for (A1BlobImporter& importer : importers) {
         Status status = importer.writer->finish();
         if (status == Status_Ok)
-            status = m_timeWriter->unmap(importer.averaging);
+            status = m_timeWriter->finishAppend(importer.averaging);
         if (status != Status_Ok)
             return status;
     }
@@ -323,8 +323,8 @@ Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* p
         range = Vtl15CmtDateTimeRange(range.begin(),
                                       range.begin() + Vtl15CmtDateTimeSpan((span * 30 + 59) / 60));
     }
-    return mode == CountRecordsMode ? m_timeWriter->countRow(importer.averaging, range)
-                                    : m_timeWriter->appendRow(importer.averaging, range);
+    return mode == CountRecordsMode ? m_timeWriter->count(importer.averaging, range)
+                                    : m_timeWriter->append(importer.averaging, range);
 }
 
 const uchar* Vtl15CeimPQAAggregate::wholeListedBlock(Vtl15IeimRawDataFeeder& feeder,

@@ -1005,20 +1005,20 @@ Status Vtl15CeimR26AnalysisAggregate::writeTimes(const File& file,
         ranges.append(Vtl15CmtDateTimeRange(begin, end));
     }
     for (const Vtl15CmtDateTimeRange& range : ranges) {
-        const Status status = m_timeWriter->countRow(file.rowAveraging, range);
+        const Status status = m_timeWriter->count(file.rowAveraging, range);
         if (status != Status_Ok)
             return status;
     }
-    Status status = m_timeWriter->map(file.rowAveraging);
+    Status status = m_timeWriter->finishCount(file.rowAveraging);
     if (status != Status_Ok)
         return status;
     for (const Vtl15CmtDateTimeRange& range : ranges) {
-        status = m_timeWriter->appendRow(file.rowAveraging, range);
+        status = m_timeWriter->append(file.rowAveraging, range);
         if (status != Status_Ok)
             return status;
         m_ranges.add(range);
     }
-    return m_timeWriter->unmap(file.rowAveraging);
+    return m_timeWriter->finishAppend(file.rowAveraging);
 }
 
 } // namespace Vtl15

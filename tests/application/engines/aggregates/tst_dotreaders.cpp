@@ -81,17 +81,17 @@ void TstDotReaders::initTestCase()
             return (end.nanoseconds() - kFirstBeginNs) / kTenMinutesNs % 6 == 0;
         });
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.countRow(Averaging_10min, row(i, kTenMinutesNs)), Status_Ok);
+        QCOMPARE(rows.count(Averaging_10min, row(i, kTenMinutesNs)), Status_Ok);
     for (int i = 0; i < kFastRows; ++i)
-        QCOMPARE(rows.countRow(Averaging_200ms, row(i, kFastNs)), Status_Ok);
-    QCOMPARE(rows.map(Averaging_10min), Status_Ok);
-    QCOMPARE(rows.map(Averaging_200ms), Status_Ok);
+        QCOMPARE(rows.count(Averaging_200ms, row(i, kFastNs)), Status_Ok);
+    QCOMPARE(rows.finishCount(Averaging_10min), Status_Ok);
+    QCOMPARE(rows.finishCount(Averaging_200ms), Status_Ok);
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.appendRow(Averaging_10min, row(i, kTenMinutesNs)), Status_Ok);
+        QCOMPARE(rows.append(Averaging_10min, row(i, kTenMinutesNs)), Status_Ok);
     for (int i = 0; i < kFastRows; ++i)
-        QCOMPARE(rows.appendRow(Averaging_200ms, row(i, kFastNs)), Status_Ok);
-    QCOMPARE(rows.unmap(Averaging_10min), Status_Ok);
-    QCOMPARE(rows.unmap(Averaging_200ms), Status_Ok);
+        QCOMPARE(rows.append(Averaging_200ms, row(i, kFastNs)), Status_Ok);
+    QCOMPARE(rows.finishAppend(Averaging_10min), Status_Ok);
+    QCOMPARE(rows.finishAppend(Averaging_200ms), Status_Ok);
 
     // Events every 25 minutes, every other one with a waveform (and its end 1 s later).
     Vtl15CeimEventTimeWriter events(*m_archive, at(kFirstBeginNs));

@@ -97,18 +97,18 @@ void TstVtl15CeimAggregateTimeWriter::twoPassesWriteReadableIndexes()
                                             });
         QCOMPARE(writer.kind(), 0);
         for (int i = 0; i < rows; ++i) {
-            QCOMPARE(writer.countRow(Averaging_10min, row(i)), Status_Ok);
-            QCOMPARE(writer.countRow(Averaging_1min, row(i)), Status_Ok);
+            QCOMPARE(writer.count(Averaging_10min, row(i)), Status_Ok);
+            QCOMPARE(writer.count(Averaging_1min, row(i)), Status_Ok);
         }
         QCOMPARE(writer.rowCount(Averaging_10min), quint64(rows));
-        QCOMPARE(writer.map(Averaging_10min), Status_Ok);
-        QCOMPARE(writer.map(Averaging_1min), Status_Ok);
+        QCOMPARE(writer.finishCount(Averaging_10min), Status_Ok);
+        QCOMPARE(writer.finishCount(Averaging_1min), Status_Ok);
         for (int i = 0; i < rows; ++i) {
-            QCOMPARE(writer.appendRow(Averaging_10min, row(i)), Status_Ok);
-            QCOMPARE(writer.appendRow(Averaging_1min, row(i)), Status_Ok);
+            QCOMPARE(writer.append(Averaging_10min, row(i)), Status_Ok);
+            QCOMPARE(writer.append(Averaging_1min, row(i)), Status_Ok);
         }
-        QCOMPARE(writer.unmap(Averaging_10min), Status_Ok);
-        QCOMPARE(writer.unmap(Averaging_1min), Status_Ok);
+        QCOMPARE(writer.finishAppend(Averaging_10min), Status_Ok);
+        QCOMPARE(writer.finishAppend(Averaging_1min), Status_Ok);
     }
     // The waveform test runs only for rows of the main averaging time, once per pass.
     QCOMPARE(asked, 2 * rows);
@@ -185,17 +185,17 @@ void TstVtl15CeimAggregateTimeWriter::beginTimesNeedEn50160Or200ms()
     Vtl15CeimAggregateTimeWriter writer(*m_archive, 3, false, Averaging_10min);
     const quint64 fast = 200000000ull;
     for (int i = 0; i < 50; ++i) {
-        QCOMPARE(writer.countRow(Averaging_10min, row(i)), Status_Ok);
-        QCOMPARE(writer.countRow(Averaging_200ms, row(i, fast)), Status_Ok);
+        QCOMPARE(writer.count(Averaging_10min, row(i)), Status_Ok);
+        QCOMPARE(writer.count(Averaging_200ms, row(i, fast)), Status_Ok);
     }
-    QCOMPARE(writer.map(Averaging_10min), Status_Ok);
-    QCOMPARE(writer.map(Averaging_200ms), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_10min), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_200ms), Status_Ok);
     for (int i = 0; i < 50; ++i) {
-        QCOMPARE(writer.appendRow(Averaging_10min, row(i)), Status_Ok);
-        QCOMPARE(writer.appendRow(Averaging_200ms, row(i, fast)), Status_Ok);
+        QCOMPARE(writer.append(Averaging_10min, row(i)), Status_Ok);
+        QCOMPARE(writer.append(Averaging_200ms, row(i, fast)), Status_Ok);
     }
-    QCOMPARE(writer.unmap(Averaging_10min), Status_Ok);
-    QCOMPARE(writer.unmap(Averaging_200ms), Status_Ok);
+    QCOMPARE(writer.finishAppend(Averaging_10min), Status_Ok);
+    QCOMPARE(writer.finishAppend(Averaging_200ms), Status_Ok);
     const QStringList names = m_archive->entryNames();
     QVERIFY(!names.contains("A1/micro/bd10m"));
     QVERIFY(names.contains("A1/micro/ed10m"));
@@ -210,12 +210,12 @@ void TstVtl15CeimAggregateTimeWriter::equalEndsEnterTheLevelsOnce()
 {
     Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(writer.countRow(Averaging_5min, row(0)), Status_Ok);
+        QCOMPARE(writer.count(Averaging_5min, row(0)), Status_Ok);
     QCOMPARE(writer.rowCount(Averaging_5min), quint64(3));
-    QCOMPARE(writer.map(Averaging_5min), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_5min), Status_Ok);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(writer.appendRow(Averaging_5min, row(0)), Status_Ok);
-    QCOMPARE(writer.unmap(Averaging_5min), Status_Ok);
+        QCOMPARE(writer.append(Averaging_5min, row(0)), Status_Ok);
+    QCOMPARE(writer.finishAppend(Averaging_5min), Status_Ok);
     QCOMPARE(entriesWith("A1/B/e5m"), QStringList({"A1/B/e5m63"}));
     IedDataStoragePtr flat, level;
     QCOMPARE(m_archive->entry("A1/ed5m", flat), Status_Ok);
@@ -224,40 +224,40 @@ void TstVtl15CeimAggregateTimeWriter::equalEndsEnterTheLevelsOnce()
     QCOMPARE(qint64(level->size()), entrySize(1, 1));
     // A row ending before the one before it ends the counting pass.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("less than"));
-    QCOMPARE(writer.countRow(Averaging_1s, row(5)), Status_Ok);
-    QCOMPARE(writer.countRow(Averaging_1s, row(4)), Status_ArgumentInvalid);
+    QCOMPARE(writer.count(Averaging_1s, row(5)), Status_Ok);
+    QCOMPARE(writer.count(Averaging_1s, row(4)), Status_ArgumentInvalid);
 }
 
 void TstVtl15CeimAggregateTimeWriter::callingOrder()
 {
     Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
     // Nothing counted: no entry, nothing to end.
-    QCOMPARE(writer.unmap(Averaging_30min), Status_Ok);
-    QCOMPARE(writer.map(Averaging_30min), Status_Ok);
+    QCOMPARE(writer.finishAppend(Averaging_30min), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_30min), Status_Ok);
     QVERIFY(entriesWith("A1").isEmpty());
     QCOMPARE(writer.rowCount(Averaging_30min), quint64(0));
     // A second map is refused with a status instead of stopping the program.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Already mapped!"));
-    QCOMPARE(writer.map(Averaging_30min), Status_OperationInvalid);
-    QCOMPARE(writer.countRow(Averaging_30min, row(0)), Status_OperationInvalid);
-    QCOMPARE(writer.unmap(Averaging_30min), Status_Ok);
-    QCOMPARE(writer.map(Averaging_30min), Status_OperationError);
+    QCOMPARE(writer.finishCount(Averaging_30min), Status_OperationInvalid);
+    QCOMPARE(writer.count(Averaging_30min, row(0)), Status_OperationInvalid);
+    QCOMPARE(writer.finishAppend(Averaging_30min), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_30min), Status_OperationError);
     // Appending to an averaging time never mapped, or out of range.
-    QCOMPARE(writer.appendRow(Averaging_1min, row(0)), Status_OperationInvalid);
-    QCOMPARE(writer.countRow(18, row(0)), Status_ArgumentInvalid);
-    QCOMPARE(writer.map(200), Status_ArgumentInvalid);
+    QCOMPARE(writer.append(Averaging_1min, row(0)), Status_OperationInvalid);
+    QCOMPARE(writer.count(18, row(0)), Status_ArgumentInvalid);
+    QCOMPARE(writer.finishCount(200), Status_ArgumentInvalid);
 }
 
 void TstVtl15CeimAggregateTimeWriter::countedRowsMustAllBeAppended()
 {
     Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(writer.countRow(Averaging_1min, row(i)), Status_Ok);
-    QCOMPARE(writer.map(Averaging_1min), Status_Ok);
+        QCOMPARE(writer.count(Averaging_1min, row(i)), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_1min), Status_Ok);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(writer.appendRow(Averaging_1min, row(i)), Status_Ok);
-    QCOMPARE(writer.unmap(Averaging_1min), Status_OperationError);
-    QCOMPARE(writer.appendRow(Averaging_1min, row(3)), Status_OperationInvalid);
+        QCOMPARE(writer.append(Averaging_1min, row(i)), Status_Ok);
+    QCOMPARE(writer.finishAppend(Averaging_1min), Status_OperationError);
+    QCOMPARE(writer.append(Averaging_1min, row(3)), Status_OperationInvalid);
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CeimAggregateTimeWriter)

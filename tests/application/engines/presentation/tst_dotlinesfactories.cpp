@@ -66,11 +66,11 @@ void TstDotLinesFactories::initTestCase()
             return (end.nanoseconds() - kFirstBeginNs) / kTenMinutesNs % 6 == 0;
         });
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.countRow(Averaging_10min, row(i)), Status_Ok);
-    QCOMPARE(rows.map(Averaging_10min), Status_Ok);
+        QCOMPARE(rows.count(Averaging_10min, row(i)), Status_Ok);
+    QCOMPARE(rows.finishCount(Averaging_10min), Status_Ok);
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.appendRow(Averaging_10min, row(i)), Status_Ok);
-    QCOMPARE(rows.unmap(Averaging_10min), Status_Ok);
+        QCOMPARE(rows.append(Averaging_10min, row(i)), Status_Ok);
+    QCOMPARE(rows.finishAppend(Averaging_10min), Status_Ok);
 
     // Dips every 25 minutes, every other one with a waveform and its end.
     Vtl15CeimEventTimeWriter events(*m_archive, at(kFirstBeginNs));

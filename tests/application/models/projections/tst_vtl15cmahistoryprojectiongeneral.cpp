@@ -110,11 +110,11 @@ void TstVtl15CmaHistoryProjectionGeneral::initTestCase()
             return (end.nanoseconds() - first) / kTenMinutesNs % 6 == 0;
         });
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.countRow(Averaging_10min, row(i)), Status_Ok);
-    QCOMPARE(rows.map(Averaging_10min), Status_Ok);
+        QCOMPARE(rows.count(Averaging_10min, row(i)), Status_Ok);
+    QCOMPARE(rows.finishCount(Averaging_10min), Status_Ok);
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.appendRow(Averaging_10min, row(i)), Status_Ok);
-    QCOMPARE(rows.unmap(Averaging_10min), Status_Ok);
+        QCOMPARE(rows.append(Averaging_10min, row(i)), Status_Ok);
+    QCOMPARE(rows.finishAppend(Averaging_10min), Status_Ok);
 
     // The event time indexes of the same dips.
     Vtl15CeimEventTimeWriter times(archive, EventArchiveFixture::day(0));

@@ -124,11 +124,11 @@ void TstVtl15CmaHistoryProjectionMeasurements::initTestCase()
     Vtl15CeimAggregateTimeWriter rows(*m_archive, 0, false, Averaging_10min,
                                       [](Vtl15CmtDateTime) { return false; });
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.countRow(Averaging_10min, row(i)), Status_Ok);
-    QCOMPARE(rows.map(Averaging_10min), Status_Ok);
+        QCOMPARE(rows.count(Averaging_10min, row(i)), Status_Ok);
+    QCOMPARE(rows.finishCount(Averaging_10min), Status_Ok);
     for (int i = 0; i < kRows; ++i)
-        QCOMPARE(rows.appendRow(Averaging_10min, row(i)), Status_Ok);
-    QCOMPARE(rows.unmap(Averaging_10min), Status_Ok);
+        QCOMPARE(rows.append(Averaging_10min, row(i)), Status_Ok);
+    QCOMPARE(rows.finishAppend(Averaging_10min), Status_Ok);
 }
 
 void TstVtl15CmaHistoryProjectionMeasurements::cleanupTestCase()
