@@ -869,7 +869,7 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
             break;
         }
         Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
-        setWifiPort(info, quint16(read->port()));
+        setWifiPort(info, quint16(read->modulePort()));
         setCurrentAdditionalInfo(info);
         m_wifi->clear();
         m_wifi->setOffline(false);
@@ -1059,12 +1059,12 @@ void Vtl15CwiAnalyzerBase::writeWiFiConfig(const QString& ssid, const QString& k
     operation.setSsid(ssid);
     operation.setKey(key);
     operation.setKeyRefresh(keyRefresh);
-    operation.setDhcp(dhcp);
+    operation.setDhcpMode(dhcp);
     operation.setAccessPointMode(accessPoint);
-    operation.setModuleIp(moduleIp);
+    operation.setModuleAddress(moduleIp);
     operation.setNetMask(netMask);
     operation.setGateway(gateway);
-    operation.setPort(port);
+    operation.setModulePort(port);
     queueOperation(operation);
 }
 
