@@ -31,13 +31,13 @@ Status Vtl15CeoR64::readWiFiConfiguration(Vtl15IetR35Processor& processor, Vtl15
     read->setKey(record.key());
     // The analyzer's key-refresh flag asks for a new key once; it is not a setting to show.
     read->setKeyRefresh(false);
-    read->setDhcpMode(record.dhcpMode());
+    read->setDhcp(record.dhcpMode());
     read->setAccessPointMode(record.accessPointMode());
-    read->setModuleAddress(record.moduleIp());
+    read->setModuleIp(record.moduleIp());
     read->setNetMask(record.netMask());
     read->setGateway(record.gateway());
-    read->setModulePort(record.moduleSocket());
-    read->setMacAddress(Vtl15CegMacAddressFormatter::toText(record.moduleMac()));
+    read->setPort(record.moduleSocket());
+    read->setModuleMac(Vtl15CegMacAddressFormatter::toText(record.moduleMac()));
     return Status_Ok;
 }
 
@@ -52,12 +52,12 @@ Status Vtl15CeoR64::writeWiFiConfiguration(Vtl15IetR35Processor& processor, Vtl1
     record.setSsid(write->ssid());
     record.setKey(write->key());
     record.setKeyRefresh(write->keyRefresh());
-    record.setDhcpMode(write->dhcpMode());
+    record.setDhcpMode(write->dhcp());
     record.setAccessPointMode(write->accessPointMode());
-    record.setModuleIp(write->moduleAddress());
+    record.setModuleIp(write->moduleIp());
     record.setNetMask(write->netMask());
     record.setGateway(write->gateway());
-    record.setModuleSocket(quint16(write->modulePort()));
+    record.setModuleSocket(quint16(write->port()));
     record.setModuleMac(QByteArray());
     Vtl15CtsR64WiFiConfigurationWrite telegram;
     telegram.setRecord(record);

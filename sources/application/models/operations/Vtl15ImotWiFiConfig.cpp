@@ -12,10 +12,10 @@ bool Vtl15ImotWiFiConfig::isEqual(const Vtl15Imo& other) const
 bool Vtl15ImotWiFiConfig::equals(const Vtl15ImotWiFiConfig& other) const
 {
     return type() == other.type() && m_ssid == other.m_ssid && m_key == other.m_key
-        && m_keyRefresh == other.m_keyRefresh && m_dhcpMode == other.m_dhcpMode
-        && m_accessPointMode == other.m_accessPointMode && m_moduleAddress == other.m_moduleAddress
-        && m_netMask == other.m_netMask && m_gateway == other.m_gateway
-        && m_modulePort == other.m_modulePort && m_macAddress == other.m_macAddress;
+        && m_keyRefresh == other.m_keyRefresh && m_dhcp == other.m_dhcp
+        && m_accessPointMode == other.m_accessPointMode && m_moduleIp == other.m_moduleIp
+        && m_netMask == other.m_netMask && m_gateway == other.m_gateway && m_port == other.m_port
+        && m_moduleMac == other.m_moduleMac;
 }
 
 QString Vtl15ImotWiFiConfig::toString() const
@@ -26,12 +26,10 @@ QString Vtl15ImotWiFiConfig::toString() const
     return QStringLiteral("\noperation:    %1\nssid:         %2\nkey:          %3\nkey refresh:  "
                           "%4\ndhcp:         %5\naccess point: %6\nmodule ip:    %7\nnet mask:     "
                           "%8\ngateway:      %9")
-               .arg(operationName(type()), m_ssid, secretText(), flag(m_keyRefresh),
-                    flag(m_dhcpMode), flag(m_accessPointMode), m_moduleAddress.toString(),
-                    m_netMask.toString(), m_gateway.toString())
-        + QStringLiteral("\nport:         %1\nmodule mac:   %2")
-              .arg(m_modulePort)
-              .arg(m_macAddress);
+               .arg(operationName(type()), m_ssid, secretText(), flag(m_keyRefresh), flag(m_dhcp),
+                    flag(m_accessPointMode), m_moduleIp.toString(), m_netMask.toString(),
+                    m_gateway.toString())
+        + QStringLiteral("\nport:         %1\nmodule mac:   %2").arg(m_port).arg(m_moduleMac);
 }
 
 } // namespace Vtl15

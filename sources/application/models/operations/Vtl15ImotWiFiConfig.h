@@ -24,21 +24,21 @@ public:
     bool keyRefresh() const { return m_keyRefresh; }
     void setKeyRefresh(bool keyRefresh) { m_keyRefresh = keyRefresh; }
     // The address is obtained by DHCP rather than set by hand.
-    bool dhcpMode() const { return m_dhcpMode; }
-    void setDhcpMode(bool dhcp) { m_dhcpMode = dhcp; }
+    bool dhcp() const { return m_dhcp; }
+    void setDhcp(bool dhcp) { m_dhcp = dhcp; }
     // The analyzer is the access point rather than a client.
     bool accessPointMode() const { return m_accessPointMode; }
     void setAccessPointMode(bool accessPointMode) { m_accessPointMode = accessPointMode; }
-    QHostAddress moduleAddress() const { return m_moduleAddress; }
-    void setModuleAddress(const QHostAddress& moduleAddress) { m_moduleAddress = moduleAddress; }
+    QHostAddress moduleIp() const { return m_moduleIp; }
+    void setModuleIp(const QHostAddress& moduleIp) { m_moduleIp = moduleIp; }
     QHostAddress netMask() const { return m_netMask; }
     void setNetMask(const QHostAddress& netMask) { m_netMask = netMask; }
     QHostAddress gateway() const { return m_gateway; }
     void setGateway(const QHostAddress& gateway) { m_gateway = gateway; }
-    qint32 modulePort() const { return m_modulePort; }
-    void setModulePort(qint32 port) { m_modulePort = port; }
-    QString macAddress() const { return m_macAddress; }
-    void setMacAddress(const QString& macAddress) { m_macAddress = macAddress; }
+    qint32 port() const { return m_port; }
+    void setPort(qint32 port) { m_port = port; }
+    QString moduleMac() const { return m_moduleMac; }
+    void setModuleMac(const QString& moduleMac) { m_moduleMac = moduleMac; }
 
     // One line per field, for the log; the key is masked.
     QString toString() const;
@@ -50,13 +50,13 @@ private:
     QString m_ssid;
     QString m_key;
     bool m_keyRefresh = false;
-    bool m_dhcpMode = false;
+    bool m_dhcp = false;
     bool m_accessPointMode = false;
-    QHostAddress m_moduleAddress;
+    QHostAddress m_moduleIp;
     QHostAddress m_netMask;
     QHostAddress m_gateway;
-    qint32 m_modulePort = 0;
-    QString m_macAddress;
+    qint32 m_port = 0;
+    QString m_moduleMac;
 };
 
 } // namespace Vtl15

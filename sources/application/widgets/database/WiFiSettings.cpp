@@ -141,8 +141,8 @@ void WiFiSettings::setAccessPointUnsupported()
 void WiFiSettings::loadFromAnalyzer(const Vtl15::Vtl15ImotWiFiConfig& config)
 {
     setAccessPointMode(config.accessPointMode());
-    m_client->setAnalyzerSettings(quint16(config.modulePort()), config.ssid(), config.dhcpMode(),
-                                  config.moduleAddress(), config.netMask(), config.gateway());
+    m_client->setAnalyzerSettings(quint16(config.port()), config.ssid(), config.dhcp(),
+                                  config.moduleIp(), config.netMask(), config.gateway());
     m_accessPoint->setSsid(config.ssid());
 }
 

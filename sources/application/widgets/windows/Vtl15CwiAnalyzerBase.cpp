@@ -869,7 +869,7 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
             break;
         }
         Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
-        setWifiPort(info, quint16(read->modulePort()));
+        setWifiPort(info, quint16(read->port()));
         setCurrentAdditionalInfo(info);
         m_wifi->clear();
         m_wifi->setOffline(false);
@@ -1059,12 +1059,12 @@ void Vtl15CwiAnalyzerBase::writeWiFiConfig(const QString& ssid, const QString& k
     operation.setSsid(ssid);
     operation.setKey(key);
     operation.setKeyRefresh(keyRefresh);
-    operation.setDhcpMode(dhcp);
+    operation.setDhcp(dhcp);
     operation.setAccessPointMode(accessPoint);
-    operation.setModuleAddress(moduleIp);
+    operation.setModuleIp(moduleIp);
     operation.setNetMask(netMask);
     operation.setGateway(gateway);
-    operation.setModulePort(port);
+    operation.setPort(port);
     queueOperation(operation);
 }
 

@@ -63,14 +63,14 @@ private slots:
         QCOMPARE(operation.ssid(), QStringLiteral("plant-4"));
         QCOMPARE(operation.key(), QStringLiteral("k3y"));
         QVERIFY(!operation.keyRefresh());
-        QVERIFY(operation.dhcpMode());
+        QVERIFY(operation.dhcp());
         QVERIFY(operation.accessPointMode());
-        QCOMPARE(operation.moduleAddress(), QHostAddress(QStringLiteral("192.168.4.20")));
+        QCOMPARE(operation.moduleIp(), QHostAddress(QStringLiteral("192.168.4.20")));
         QCOMPARE(operation.netMask(), QHostAddress(QStringLiteral("255.255.255.0")));
         QCOMPARE(operation.gateway(), QHostAddress(QStringLiteral("192.168.4.1")));
-        QCOMPARE(operation.modulePort(), 4002);
-        QCOMPARE(operation.macAddress(), text);
-        QCOMPARE(operation.macAddress().isNull(), text.isNull());
+        QCOMPARE(operation.port(), 4002);
+        QCOMPARE(operation.moduleMac(), text);
+        QCOMPARE(operation.moduleMac().isNull(), text.isNull());
     }
 
     void write()
@@ -81,9 +81,9 @@ private slots:
         operation.setKey(QStringLiteral("k3y"));
         operation.setKeyRefresh(true);
         operation.setAccessPointMode(true);
-        operation.setModuleAddress(QHostAddress(QStringLiteral("10.0.0.7")));
-        operation.setModulePort(4002);
-        operation.setMacAddress(QStringLiteral("00-1A-2B-3D-4E-5A"));
+        operation.setModuleIp(QHostAddress(QStringLiteral("10.0.0.7")));
+        operation.setPort(4002);
+        operation.setModuleMac(QStringLiteral("00-1A-2B-3D-4E-5A"));
         QCOMPARE(Vtl15CeoR64().writeWiFiConfiguration(processor, operation), Status_Ok);
         QCOMPARE(processor.sent.size(), std::size_t(1));
         const auto* sent =

@@ -167,8 +167,8 @@ private slots:
         if (wiFi) {
             Vtl15CmotWiFiConfigWrite write;
             write.setSsid(QStringLiteral("site-net"));
-            write.setDhcpMode(true);
-            write.setModulePort(4001);
+            write.setDhcp(true);
+            write.setPort(4001);
             done = run(Vtl15CmgTask(present(), write));
             QVERIFY(done.operation());
             QCOMPARE(int(done.operation()->status()), int(Status_Ok));
@@ -178,8 +178,8 @@ private slots:
             const auto* read = dynamic_cast<const Vtl15CmotWiFiConfigRead*>(done.operation());
             QVERIFY(read);
             QCOMPARE(read->ssid(), QStringLiteral("site-net"));
-            QVERIFY(read->dhcpMode());
-            QCOMPARE(read->modulePort(), 4001);
+            QVERIFY(read->dhcp());
+            QCOMPARE(read->port(), 4001);
         } else {
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("^Operation not supported: ")));

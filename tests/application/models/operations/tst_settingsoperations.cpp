@@ -176,7 +176,7 @@ private slots:
             << make<Vtl15CmotWiFiConfigWrite>() << false;
         QTest::newRow("wifi reads that differ in the mac")
             << changed<Vtl15CmotWiFiConfigRead>(
-                   [](auto& o) { o.setMacAddress(QStringLiteral("00:11")); })
+                   [](auto& o) { o.setModuleMac(QStringLiteral("00:11")); })
             << make<Vtl15CmotWiFiConfigRead>() << false;
         QTest::newRow("wifi read and write")
             << make<Vtl15CmotWiFiConfigRead>() << make<Vtl15CmotWiFiConfigWrite>() << false;

@@ -80,8 +80,8 @@ private slots:
         Vtl15CmotWiFiConfigRead read;
         read.setAccessPointMode(false);
         read.setSsid(QStringLiteral("site"));
-        read.setDhcpMode(true);
-        read.setModulePort(4002);
+        read.setDhcp(true);
+        read.setPort(4002);
         widget.setOffline(false);
         widget.loadFromAnalyzer(read);
         Vtl15CmgAnalyzerAdditionalInfo info;

@@ -746,7 +746,7 @@ private slots:
         else
             operation = std::make_unique<Vtl15CmotWiFiConfigWrite>();
         operation->setSsid(QStringLiteral("site"));
-        operation->setModulePort(4002);
+        operation->setPort(4002);
         operation->setStatus(Status(status));
         window.processOperation(operation.get());
         QCOMPARE(asked.ids(), messages);
