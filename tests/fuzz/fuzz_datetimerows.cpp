@@ -91,7 +91,7 @@ void walk(Vtl15::Vtl15IestRowReader& row, quint64 recordSize)
         std::abort();
     row.seekAtOrAfter(last);
     checkRow(row.rowData(), row.recordStart(), recordSize);
-    row.seekFirstAfter(last);
+    row.seekAfter(last);
     row.seekExact(last);
     checkRow(row.rowData(), row.recordStart(), recordSize);
     row.previous();

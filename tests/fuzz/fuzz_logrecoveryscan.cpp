@@ -74,7 +74,7 @@ void recover(const QList<QByteArray>& parts)
             return;
     }
     const Vtl15::Vtl15CmgR35DirTreeSpecs layout;
-    if (Vtl::LogRecoveryScan::recoverFromRawDump(path, layout) != Vtl15::Status_Ok)
+    if (Vtl::LogRecoveryScan::recoverLog(path, layout) != Vtl15::Status_Ok)
         return;
     Vtl15::Vtl15CeaArchiverTRVAR20 archive;
     FUZZ_REQUIRE(archive.open(path, Vtl15::Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly)

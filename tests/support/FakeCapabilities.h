@@ -12,12 +12,12 @@ public:
         : m_medium(medium)
     {
     }
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 1; }
-    Vtl15::Wires liveModeWires(LiveModeVariant) const override { return Vtl15::Wires(); }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 1; }
+    Vtl15::Wires liveWires(LiveModeVariant) const override { return Vtl15::Wires(); }
     int accessCodeLength() const override { return 4; }
     int blockSize() const override { return 4096; }
-    bool reportsEstablishmentProgress() const override { return false; }
+    bool showsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return false; }
     Vtl15::Vtl15Imd::Medium medium() const override { return m_medium; }
 

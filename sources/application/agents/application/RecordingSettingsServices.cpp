@@ -62,13 +62,13 @@ Vtl15CmgAnalyzerUnit RecordingSettingsServices::presentUnit() const
     return Vtl15CagUnitsTransfer::instance()->presentUnit();
 }
 
-std::optional<bool> RecordingSettingsServices::supportsOnlineOperations() const
+std::optional<bool> RecordingSettingsServices::allowsOnlineWork() const
 {
     const Vtl15ImtcCapabilities* capabilities =
         Vtl15CagTaskCommanderTransfer::capabilities(presentUnit().medium());
     if (!capabilities)
         return std::nullopt;
-    return capabilities->supportsOnlineOperations();
+    return capabilities->allowsOnlineWork();
 }
 
 void RecordingSettingsServices::showConnectionWizard()

@@ -18,7 +18,7 @@ public:
     bool hasUnsavedChanges() const override;
     void setReadingFromAnalyzer(bool reading) override;
     Vtl15CmgAnalyzerUnit presentUnit() const override;
-    std::optional<bool> supportsOnlineOperations() const override;
+    std::optional<bool> allowsOnlineWork() const override;
     void showConnectionWizard() override;
     QDateTime analyzerDateTime() const override;
     int recordingState() const override;

@@ -34,7 +34,7 @@ ModelRoles rolesOf(const QString& moduleId)
     roles.familyKey = description->familyKey();
     if (Vtl15IcgCommunicator* communicator = module->communicator()) {
         if (const Vtl15IcgAnalyzerValidator* validator = communicator->validator()) {
-            roles.serialPattern = validator->serialNumberMask();
+            roles.serialPattern = validator->serialNumberPattern();
             roles.serialLength = validator->serialNumberLength();
         }
     }

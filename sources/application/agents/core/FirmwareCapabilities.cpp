@@ -88,7 +88,7 @@ bool firmwareSupportsCapability(const QString& firmware, const Vtl15IcgMainModul
     return module && firmwareSupportsCapability(firmware, moduleIdOf(module));
 }
 
-bool isArchiveAnalyzerFullySupported(const Vtl15IeaArchiver& archive)
+bool recordingSupportsCapability(const Vtl15IeaArchiver& archive)
 {
     const Vtl15CestAnalyzerIdProvider identity(archive);
     if (identity.analyzerName().isEmpty())

@@ -40,7 +40,7 @@ bool firmwareSupportsCapability(const QString& firmware, const QString& moduleId
 // The same for the analyzer that made a recording: the identity stored in the archive names the
 // model (its installed module) and the firmware. False for a recording without a readable
 // identity or of a model no module is installed for.
-bool isArchiveAnalyzerFullySupported(const Vtl15IeaArchiver& archive);
+bool recordingSupportsCapability(const Vtl15IeaArchiver& archive);
 
 // The same questions about one analyzer unit (its descriptor's module and firmware version).
 bool unitNeedsUpdate(const Vtl15CmgAnalyzerUnit& unit);

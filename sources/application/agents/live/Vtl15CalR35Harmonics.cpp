@@ -15,7 +15,7 @@ namespace Vtl15 {
 
 namespace {
 
-using Quantity = Vtl15CmmR35Consts::HarmonicQuantityNew;
+using Quantity = Vtl15CmmR35Consts::HarmonicQuantity;
 using Phase = Vtl15CmmR35PhaseValues;
 
 constexpr int kTableModeVoltageCurrent = 0;

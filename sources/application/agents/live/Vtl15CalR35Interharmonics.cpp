@@ -13,7 +13,7 @@ namespace Vtl15 {
 
 namespace {
 
-using Quantity = Vtl15CmmR35Consts::HarmonicQuantityNew;
+using Quantity = Vtl15CmmR35Consts::HarmonicQuantity;
 using Phase = Vtl15CmmR35PhaseValues;
 using Data = Vtl15CplInterharmonicsData;
 

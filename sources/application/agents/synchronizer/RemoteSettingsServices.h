@@ -34,7 +34,7 @@ public:
 
     virtual Vtl15::Vtl15CmgAnalyzerUnit presentUnit() const = 0;
     // Whether the present unit's link allows online work; nothing without its capabilities.
-    virtual std::optional<bool> supportsOnlineOperations() const = 0;
+    virtual std::optional<bool> allowsOnlineWork() const = 0;
     // Shows the connection wizard modally.
     virtual void showConnectionWizard() = 0;
     // The analyzer's date-time as the time settings hold it.

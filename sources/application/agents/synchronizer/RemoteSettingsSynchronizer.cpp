@@ -175,7 +175,7 @@ bool RemoteSettingsSynchronizer::receive()
         return false;
     m_services->setReadingFromAnalyzer(true);
     clearPending();
-    const std::optional<bool> online = m_services->supportsOnlineOperations();
+    const std::optional<bool> online = m_services->allowsOnlineWork();
     if (!online.has_value()) {
         qWarning() << "capabilites for present unit not available";
         return false;
@@ -242,7 +242,7 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
         current.event().eventThreshold(Vtl15::MTVoltageTransient, kThresholdType, kThresholdUnit);
 
     // 1. A link that works offline (a card) takes no settings.
-    const std::optional<bool> online = m_services->supportsOnlineOperations();
+    const std::optional<bool> online = m_services->allowsOnlineWork();
     if (valid && online.has_value() && !*online)
         return false;
     // 2. The settings are meant for the connected model.

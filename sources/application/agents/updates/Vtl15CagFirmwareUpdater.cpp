@@ -136,7 +136,7 @@ bool Vtl15CagFirmwareUpdater::currentFirmwareVersion(const Vtl15Imd& analyzer,
     qCDebug(lcAgentsUpdates) << "  Module:" << analyzer.module();
     qCDebug(lcAgentsUpdates).noquote() << "  Board: " + analyzer.board();
     Vtl15CmgVersion read;
-    if (!validator->parseFirmwareVersion(analyzer.firmware(), read)) {
+    if (!validator->firmwareVersion(analyzer.firmware(), read)) {
         qCDebug(lcAgentsUpdates) << "Cannot obtain analyzer firmware version";
         return false;
     }

@@ -204,7 +204,7 @@ void Vtl15IcdRnx::setDiscarded(bool discarded)
 
 bool Vtl15IcdRnx::isDateFolder(const QString& folder) const
 {
-    return QDate::fromString(folder, folderDateFormat()).isValid();
+    return QDate::fromString(folder, dateFolderFormat()).isValid();
 }
 
 bool Vtl15IcdRnx::isRecordingFile(const QString& dateFolder, const QString& fileName) const
@@ -765,7 +765,7 @@ Status Vtl15IcdRnx::collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringLis
     QStringList dateFolders;
     for (const Vtl15CmgFileInfo& entry : qAsConst(entries)) {
         if (entry.isDirectory()) {
-            const QDate day = QDate::fromString(entry.fileName(), folderDateFormat());
+            const QDate day = QDate::fromString(entry.fileName(), dateFolderFormat());
             if (isDayInRanges(day, config.dateTimeRangeSet()))
                 dateFolders << entry.fileName();
         } else if (wanted.contains(entry.fileName())) {
@@ -849,7 +849,7 @@ Status Vtl15IcdRnx::collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringL
         for (const Vtl15CmgFileInfo& entry : list->entries()) {
             if (entry.isDirectory()) {
                 if (pointFolders.contains(entry.directory())
-                    && isDayInRanges(QDate::fromString(entry.fileName(), folderDateFormat()),
+                    && isDayInRanges(QDate::fromString(entry.fileName(), dateFolderFormat()),
                                      config.dateTimeRangeSet()))
                     second << Vtl15CmgTask(unit, Vtl15CmotDirectoryChange(entry.path()))
                            << Vtl15CmgTask(unit, Vtl15CmotDirectoryList());
@@ -1609,8 +1609,7 @@ Status Vtl15IcdRnx::processLogRecover()
     const Vtl15ImgDirTreeSpecs* specs = dirTreeSpecs();
     if (specs == nullptr)
         return Status_NotFound;
-    return Vtl::LogRecoveryScan::recoverFromRawDump(Vtl15CefTemporaryFilename::dumpFilePath(),
-                                                    *specs);
+    return Vtl::LogRecoveryScan::recoverLog(Vtl15CefTemporaryFilename::dumpFilePath(), *specs);
 }
 
 Status Vtl15IcdRnx::importLog()

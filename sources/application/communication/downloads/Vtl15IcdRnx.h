@@ -74,9 +74,9 @@ public:
     void setDiscarded(bool discarded) override;
 
     // The per-model naming of recordings.
-    virtual QString folderDateFormat() const = 0;
+    virtual QString dateFolderFormat() const = 0;
     virtual QString recordingFilePattern(const QString& dateFolder) const = 0;
-    // A folder name that reads as a date in folderDateFormat.
+    // A folder name that reads as a date in dateFolderFormat.
     virtual bool isDateFolder(const QString& folder) const;
     // A file name that matches the pattern of its day folder.
     virtual bool isRecordingFile(const QString& dateFolder, const QString& fileName) const;

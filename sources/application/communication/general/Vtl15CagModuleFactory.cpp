@@ -81,7 +81,7 @@ Vtl15IcgMainModule* Vtl15CagModuleFactory::moduleAcceptingAnalyzer(const Vtl15Im
     return nullptr;
 }
 
-Vtl15IcgMainModule* Vtl15CagModuleFactory::moduleForImportSource(const QString& sourcePath) const
+Vtl15IcgMainModule* Vtl15CagModuleFactory::moduleForImport(const QString& sourcePath) const
 {
     for (Vtl15IcgMainModule* module : modules()) {
         const Vtl15IeimImportStrategyFactory* factory = module->importStrategyFactory();

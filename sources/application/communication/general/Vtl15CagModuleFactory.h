@@ -44,7 +44,7 @@ public:
     // The first module, in installation order, whose import-strategy factory accepts the source
     // (each factory's trial import examines it; modules without one are skipped); else null.
     // The trials write and remove scratch archives: call it on the importer thread.
-    Vtl15IcgMainModule* moduleForImportSource(const QString& sourcePath) const;
+    Vtl15IcgMainModule* moduleForImport(const QString& sourcePath) const;
 
 private:
     mutable QReadWriteLock m_lock;

@@ -23,10 +23,10 @@ public:
         return true;
     }
     // Input pattern of the first serial-number form, and every accepted form joined by ", <br>".
-    virtual QString serialNumberMask() const { return QString(); }
-    virtual QString serialNumberMasksText() const { return serialNumberMask(); }
+    virtual QString serialNumberPattern() const { return QString(); }
+    virtual QString serialNumberPatternsText() const { return serialNumberPattern(); }
     // Input pattern of the PIN; empty without a PIN.
-    virtual QString pinMask() const { return QString(); }
+    virtual QString pinPattern() const { return QString(); }
     virtual int serialNumberLength() const { return kSerialNumberLength; }
     virtual int pinLength() const { return 0; }
     // The code that unlocks the analyzer's keyboard has keyboardCodeLength digits; models
@@ -39,14 +39,14 @@ public:
     }
     // Reads a firmware text ("1.34"; "FW1.18" in the R26 family) into version (patch 0); false,
     // with version untouched, for a text of another form.
-    virtual bool parseFirmwareVersion(const QString& text, Vtl15CmgVersion& version) const
+    virtual bool firmwareVersion(const QString& text, Vtl15CmgVersion& version) const
     {
         Q_UNUSED(text)
         Q_UNUSED(version)
         return false;
     }
     // The model name of this validator's variant, built from its family's base name.
-    virtual QString variantName(const QString& base) const { return base; }
+    virtual QString modelName(const QString& base) const { return base; }
     // The serial number's text, filled on the left with '0' to serialNumberLength.
     virtual QString serialNumberText(const QVariant& value) const
     {
@@ -54,7 +54,7 @@ public:
     }
     // An integer as a text of pinLength digits, a text unchanged; anything else an invalid
     // variant.
-    virtual QVariant pinText(const QVariant& value) const
+    virtual QVariant pinValue(const QVariant& value) const
     {
         Q_UNUSED(value)
         return QVariant();

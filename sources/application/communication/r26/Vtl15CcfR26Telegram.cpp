@@ -322,8 +322,8 @@ Status Vtl15CcfR26Telegram::firmwareVersion(Vtl15CmgVersion& version) const
         Vtl15CcgMainModuleUtilities::analyzerValidator(present.module());
     if (validator == nullptr)
         return Status_NotFound;
-    return validator->parseFirmwareVersion(present.firmware(), version) ? Status_Ok
-                                                                        : Status_ArgumentInvalid;
+    return validator->firmwareVersion(present.firmware(), version) ? Status_Ok
+                                                                   : Status_ArgumentInvalid;
 }
 
 Status Vtl15CcfR26Telegram::analyzerState(int& state)

@@ -351,7 +351,7 @@ Status Vtl15CclR26OperationProcessor::processAnalyzerStatus(Vtl15Imo& operation,
         qWarning() << "unable to obtain validator";
         return Status_NotFound;
     }
-    record.setMeterName(validator->variantName(record.meterName()));
+    record.setMeterName(validator->modelName(record.meterName()));
     cluster.setVersion(record);
     return Status_Ok;
 }

@@ -141,7 +141,7 @@ bool Vtl15CefR26FileOperations::presentUnitTakesRadioWrite() const
         Vtl15CcgMainModuleUtilities::analyzerValidator(present.module());
     Vtl15CmgVersion firmware;
     const bool read =
-        validator != nullptr && validator->parseFirmwareVersion(present.firmware(), firmware);
+        validator != nullptr && validator->firmwareVersion(present.firmware(), firmware);
     return takesRadioWrite(present.medium(), read, firmware);
 }
 

@@ -106,7 +106,7 @@ bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
         refusal.location = rootPath;
         refusal.model = descriptor.name();
         refusal.serial = descriptor.serial();
-        refusal.detail = validator->serialNumberMasksText();
+        refusal.detail = validator->serialNumberPatternsText();
         return false;
     }
     return true;
@@ -126,8 +126,8 @@ Status Vtl15IctR26Card::openPrivatePost(const QString& rootPath, const QVariant&
     }
     // Both in the validator's form: a number is padded to the PIN's width like the stored code,
     // a text stays as it was typed, so a text without the leading zeros does not match.
-    const QVariant stored = validator->pinText(QVariant(int(record.pin().code())));
-    const QVariant given = validator->pinText(access);
+    const QVariant stored = validator->pinValue(QVariant(int(record.pin().code())));
+    const QVariant given = validator->pinValue(access);
     if (!stored.isValid() || !given.isValid() || given.toString() != stored.toString()) {
         // The PIN that was tried is not written anywhere.
         qCDebug(lcCommunicationR26) << "invalid pin";

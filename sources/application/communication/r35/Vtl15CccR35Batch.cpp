@@ -69,9 +69,9 @@ Status Vtl15CccR35Batch::prepare(Vtl15CmotBatch& batch, Vtl15Imo& operation)
     member.operation = &operation;
     Status composed = Status_NotSupported;
     if (m_live.supportedOperations().contains(type))
-        composed = m_live.prepareBatchRequests(operation, member.requests);
+        composed = m_live.composeTelegrams(operation, member.requests);
     else if (m_files.supportedOperations().contains(type))
-        composed = m_files.prepareBatchRequests(operation, member.requests);
+        composed = m_files.composeTelegrams(operation, member.requests);
     if (composed == Status_NotSupported) {
         // Not a packet member: the commander runs it alone next.
         batch.setProcessed(&operation, false);
@@ -235,8 +235,8 @@ void Vtl15CccR35Batch::collect(Member& member)
     Vtl15Imo& operation = *member.operation;
     int index = 0;
     const Status result = m_live.supportedOperations().contains(operation.type())
-        ? m_live.processBatchAnswers(operation, answers, index)
-        : m_files.processBatchAnswers(operation, answers, index);
+        ? m_live.collectAnswers(operation, answers, index)
+        : m_files.collectAnswers(operation, answers, index);
     operation.setStatus(result);
     member.collected = true;
     if (result != Status_Ok) {

@@ -133,8 +133,7 @@ QStringList Vtl15CcfR35::pathComponents(const QString& path)
     return components;
 }
 
-Status Vtl15CcfR35::prepareBatchRequests(const Vtl15Imo& operation,
-                                         Vtl15CmoR35TelegramList& telegrams)
+Status Vtl15CcfR35::composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams)
 {
     switch (operation.type()) {
     case Vtl15Imo::Operation_DirectoryChange: {
@@ -225,8 +224,8 @@ Status Vtl15CcfR35::composeRead(const Vtl15Imo& operation, Vtl15CmoR35TelegramLi
     return Status_Ok;
 }
 
-Status Vtl15CcfR35::processBatchAnswers(Vtl15Imo& operation,
-                                        const Vtl15CmoR35TelegramList& telegrams, int& index)
+Status Vtl15CcfR35::collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                                   int& index)
 {
     switch (operation.type()) {
     case Vtl15Imo::Operation_DirectoryChange: {
@@ -351,7 +350,7 @@ Status Vtl15CcfR35::collectRead(Vtl15Imo& operation, const Vtl15CmoR35TelegramLi
 Status Vtl15CcfR35::exchangeOperation(Vtl15Imo& operation)
 {
     Vtl15CmoR35TelegramList telegrams;
-    const Status composed = prepareBatchRequests(operation, telegrams);
+    const Status composed = composeTelegrams(operation, telegrams);
     if (composed != Status_Ok)
         return composed;
     for (int i = 0; i < telegrams.count(); ++i) {
@@ -369,7 +368,7 @@ Status Vtl15CcfR35::exchangeOperation(Vtl15Imo& operation)
             return Status_Terminated;
     }
     int index = 0;
-    return processBatchAnswers(operation, telegrams, index);
+    return collectAnswers(operation, telegrams, index);
 }
 
 Status Vtl15CcfR35::directoryChange(Vtl15Imo& operation)

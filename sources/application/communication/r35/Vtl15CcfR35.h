@@ -44,10 +44,10 @@ public:
 
     // The request telegrams of a directory change, list, read, remove or disk size; other kinds
     // give Status_NotSupported.
-    Status prepareBatchRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
+    Status composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
     // Their answers from the list, from index on (advanced).
-    Status processBatchAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
-                               int& index);
+    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                          int& index);
 
     // The 8.3 name of a path's last component: at most 8 characters before its only dot and at
     // most 3 after it (a directory gets "DIR"); false for a name that does not fit, so no other

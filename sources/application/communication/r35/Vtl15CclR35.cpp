@@ -41,18 +41,16 @@ Status Vtl15CclR35::process(Vtl15Imo& operation)
     return Status_Ok;
 }
 
-Status Vtl15CclR35::prepareBatchRequests(const Vtl15Imo& operation,
-                                         Vtl15CmoR35TelegramList& telegrams)
+Status Vtl15CclR35::composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams)
 {
     return operationProcessor().composeRequests(operation, telegrams);
 }
 
-Status Vtl15CclR35::processBatchAnswers(Vtl15Imo& operation,
-                                        const Vtl15CmoR35TelegramList& telegrams, int& index)
+Status Vtl15CclR35::collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                                   int& index)
 {
     Vtl15CmlR35 copy = pointData();
-    const Status result =
-        operationProcessor().processBatchAnswers(operation, telegrams, index, copy);
+    const Status result = operationProcessor().collectAnswers(operation, telegrams, index, copy);
     if (result != Status_Ok)
         return result;
     setPointData(copy);

@@ -43,9 +43,9 @@ public:
     // The two halves of an operation for a packet of many operations (the batch): the requests
     // appended to the list, and the answers from index on into the point data, written back
     // under the write lock only on success (see the operation processor).
-    Status prepareBatchRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
-    Status processBatchAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
-                               int& index);
+    Status composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
+    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                          int& index);
 
     // The live screens' adapter; not owned; null: the program's adapter.
     void setLiveAdapter(Vtl15IalR35* adapter) { m_adapter = adapter; }

@@ -440,9 +440,9 @@ Status Vtl15CclR35OperationProcessor::composeRequests(const Vtl15Imo& operation,
     return Status_Ok;
 }
 
-Status Vtl15CclR35OperationProcessor::processBatchAnswers(Vtl15Imo& operation,
-                                                          const Vtl15CmoR35TelegramList& answers,
-                                                          int& index, Vtl15CmlR35& data)
+Status Vtl15CclR35OperationProcessor::collectAnswers(Vtl15Imo& operation,
+                                                     const Vtl15CmoR35TelegramList& answers,
+                                                     int& index, Vtl15CmlR35& data)
 {
     applyPendingReset(data);
     const auto found = halves().constFind(operation.type());

@@ -38,15 +38,15 @@ public:
     Status process(Vtl15Imo& operation, Vtl15CmlR35& data);
     // The two halves of an operation for an exchange that carries many operations at once (the
     // batch packet). composeRequests appends the operation's requests, in the order in which
-    // processBatchAnswers reads their answers: Status_ArgumentInvalid for a kind without requests or
-    // an operation whose arguments are refused (then nothing is appended). processBatchAnswers reads
+    // collectAnswers reads their answers: Status_ArgumentInvalid for a kind without requests or
+    // an operation whose arguments are refused (then nothing is appended). collectAnswers reads
     // the answers from index on, moving it past them, into the point data, with the pending reset
     // and the clearing on failure of process; a missing answer or one of another type gives
     // Status_ArgumentInvalid or Status_NoMatch, an answer with an error code other than Ok
     // Status_OperationError.
     Status composeRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
-    Status processBatchAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers,
-                               int& index, Vtl15CmlR35& data);
+    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
+                          Vtl15CmlR35& data);
     // The point data are cleared before the next operation (or after the running one).
     void resetLiveMode();
     void setConnectionCheck(ConnectionCheck check) { m_connected = std::move(check); }

@@ -767,7 +767,7 @@ Status Vtl15CcsR35::readAnalyzerState(Vtl15CmsR35Analyzer& state)
     return Status_Ok;
 }
 
-Status Vtl15CcsR35::appendPointReadRequests(Vtl15CmoR35TelegramList& telegrams)
+Status Vtl15CcsR35::appendPointReads(Vtl15CmoR35TelegramList& telegrams)
 {
     for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
         Status created = Status_Ok;
@@ -803,7 +803,7 @@ Status Vtl15CcsR35::takePointReadAnswers(Vtl15CmsR35Analyzer& state,
 Status Vtl15CcsR35::readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state)
 {
     Vtl15CtoR35Transport container;
-    const Status appended = appendPointReadRequests(container.telegramList());
+    const Status appended = appendPointReads(container.telegramList());
     if (appended != Status_Ok)
         return appended;
     const bool withDiskAndGps = hasDiskGpsAndNormSettings();
@@ -938,9 +938,9 @@ Status Vtl15CcsR35::writeAnalyzerState(const Vtl15CmsR35Analyzer& state,
     return Status_Ok;
 }
 
-Status Vtl15CcsR35::appendPointWriteRequests(const Vtl15CmsR35Analyzer& state,
-                                             Vtl15CmoR35TelegramList& telegrams,
-                                             const QList<Vtl15CmgMeasurementPointNumber>& points)
+Status Vtl15CcsR35::appendPointWrites(const Vtl15CmsR35Analyzer& state,
+                                      Vtl15CmoR35TelegramList& telegrams,
+                                      const QList<Vtl15CmgMeasurementPointNumber>& points)
 {
     for (const Vtl15CmgMeasurementPointNumber& point : points) {
         Status created = Status_Ok;
@@ -976,7 +976,7 @@ Status Vtl15CcsR35::writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state
                                                 bool whole, Vtl15IegProgress& progress)
 {
     Vtl15CtoR35Transport container;
-    const Status appended = appendPointWriteRequests(state, container.telegramList(), points);
+    const Status appended = appendPointWrites(state, container.telegramList(), points);
     if (appended != Status_Ok)
         return appended;
     const bool withDiskAndGps = whole && hasDiskGpsAndNormSettings();

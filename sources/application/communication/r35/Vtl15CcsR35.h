@@ -199,16 +199,15 @@ private:
     std::unique_ptr<Vtl15ItsR35MeasurementPoint>
     pointTelegram(const Vtl15CmgMeasurementPointNumber& point, const Vtl15CmsR35Analyzer* written,
                   Status& status);
-    Status appendPointReadRequests(Vtl15CmoR35TelegramList& telegrams);
+    Status appendPointReads(Vtl15CmoR35TelegramList& telegrams);
     Status takePointReadAnswers(Vtl15CmsR35Analyzer& state, const Vtl15CmoR35TelegramList& answers,
                                 int& index);
     Status writeSettings(const QList<Vtl15CmgMeasurementPointNumber>& points, bool whole);
     Status writePoints(const Vtl15CmsR35Analyzer& state,
                        const QList<Vtl15CmgMeasurementPointNumber>& points,
                        Vtl15IegProgress& progress);
-    Status appendPointWriteRequests(const Vtl15CmsR35Analyzer& state,
-                                    Vtl15CmoR35TelegramList& telegrams,
-                                    const QList<Vtl15CmgMeasurementPointNumber>& points);
+    Status appendPointWrites(const Vtl15CmsR35Analyzer& state, Vtl15CmoR35TelegramList& telegrams,
+                             const QList<Vtl15CmgMeasurementPointNumber>& points);
     Status takePointWriteAnswers(const Vtl15CmoR35TelegramList& answers,
                                  const QList<Vtl15CmgMeasurementPointNumber>& points, int& index);
     Status adaptSettings();

@@ -102,7 +102,7 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
     refusal.serial = descriptor.serial();
     if (!validator->isSerialNumberValid(descriptor.serial())) {
         refusal.reason = ScanRefusal::Reason_SerialRefused;
-        refusal.detail = validator->serialNumberMasksText();
+        refusal.detail = validator->serialNumberPatternsText();
         return false;
     }
     // Offered, the card would be opened and then lost when its settings are read.
@@ -144,13 +144,13 @@ bool Vtl15CctR35Card::isPinValid(const QVariant& pin,
         qWarning() << "validator not found";
         return false;
     }
-    const QVariant stored = validator->pinText(QVariant(int(record.code().code())));
+    const QVariant stored = validator->pinValue(QVariant(int(record.code().code())));
     // A validator without PIN form compares the numbers themselves.
     if (!stored.isValid())
         return pin.toString() == QString::number(record.code().code());
     // Both in the validator's form: a number is padded like the stored PIN, a text stays as it
     // was typed, so a text without the leading zeros does not match.
-    const QVariant given = validator->pinText(pin);
+    const QVariant given = validator->pinValue(pin);
     return given.isValid() && given.toString() == stored.toString();
 }
 

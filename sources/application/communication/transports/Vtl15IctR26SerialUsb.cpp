@@ -139,7 +139,7 @@ bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
     refusal.location = port;
     refusal.model = found.name();
     refusal.serial = found.serial();
-    refusal.detail = validator->serialNumberMasksText();
+    refusal.detail = validator->serialNumberPatternsText();
     return false;
 }
 

@@ -164,7 +164,7 @@ bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
     // Name, serial number and board in the forms every other link of the family gives them, so
     // that the hardware checks and the registered analyzers find the same texts.
     const Vtl15CmsR35AnalyzerInfo& info = m_info.record();
-    const Vtl15CmdR35SerialUsb found(validator->variantName(info.meterName().trimmed()),
+    const Vtl15CmdR35SerialUsb found(validator->modelName(info.meterName().trimmed()),
                                      validator->serialNumberText(info.serialNumber().trimmed()),
                                      info.prefixedHardwareVersion(), info.firmwareVersionNumber(),
                                      name(), port);
@@ -175,7 +175,7 @@ bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
     refusal.location = port;
     refusal.model = found.name();
     refusal.serial = found.serial();
-    refusal.detail = validator->serialNumberMasksText();
+    refusal.detail = validator->serialNumberPatternsText();
     return false;
 }
 

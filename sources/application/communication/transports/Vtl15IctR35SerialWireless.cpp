@@ -136,7 +136,7 @@ bool Vtl15IctR35SerialWireless::fetchDescriptor(Vtl15ImdSerialWireless& descript
     // the registered analyzer whose made-up descriptor the scan listed.
     const Vtl15CmsR35AnalyzerInfo& info = m_info.record();
     descriptor = Vtl15CmdR35SerialWireless(
-        validator->variantName(info.meterName().trimmed()),
+        validator->modelName(info.meterName().trimmed()),
         validator->serialNumberText(info.serialNumber().trimmed()), info.prefixedHardwareVersion(),
         info.firmwareVersionNumber(), name(), location);
     return validator->isSerialNumberValid(descriptor.serial());

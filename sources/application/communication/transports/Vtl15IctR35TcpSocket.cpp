@@ -294,7 +294,7 @@ bool Vtl15IctR35TcpSocket::describe(Vtl15ImdSocket& descriptor,
         return false;
     }
     const Vtl15CmsR35AnalyzerInfo& info = m_info.record();
-    const QString meter = validator->variantName(info.meterName().trimmed());
+    const QString meter = validator->modelName(info.meterName().trimmed());
     const QString serial = validator->serialNumberText(info.serialNumber().trimmed());
     const QString board = QStringLiteral("HW") + info.hardwareVersion();
     const QString firmware = info.firmwareVersionNumber();

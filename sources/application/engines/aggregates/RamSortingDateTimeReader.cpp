@@ -156,7 +156,7 @@ Vtl15CmtDateTime RamSortingDateTimeReader::seekAtOrAfter(Vtl15CmtDateTime t)
     return moveTo(found - m_list->begin());
 }
 
-Vtl15CmtDateTime RamSortingDateTimeReader::seekFirstAfter(Vtl15CmtDateTime t)
+Vtl15CmtDateTime RamSortingDateTimeReader::seekAfter(Vtl15CmtDateTime t)
 {
     const auto found =
         std::upper_bound(m_list->begin(), m_list->end(), qint64(t.nanoseconds()), notLater);

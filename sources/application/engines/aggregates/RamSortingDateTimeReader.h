@@ -29,7 +29,7 @@ public:
     Status open() override;
     Status close() override;
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) override;
-    Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime t) override;
+    Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekExact(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekIndex(quint32 index) override;
     Vtl15CmtDateTime previous() override;

@@ -15,7 +15,7 @@ public:
     Status open() override { return Status_Ok; }
     Status close() override { return Status_Ok; }
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime) override { return {}; }
-    Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime) override { return {}; }
+    Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime) override { return {}; }
     Vtl15CmtDateTime seekExact(Vtl15CmtDateTime) override { return {}; }
     Vtl15CmtDateTime seekIndex(quint32) override { return {}; }
     Vtl15CmtDateTime previous() override { return {}; }

@@ -90,7 +90,7 @@ Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
     return m_attached ? reached(m_keys.lowerBound(t)) : Vtl15CmtDateTime();
 }
 
-Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::seekFirstAfter(Vtl15CmtDateTime t)
+Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::seekAfter(Vtl15CmtDateTime t)
 {
     return m_attached ? reached(m_keys.upperBound(t)) : Vtl15CmtDateTime();
 }

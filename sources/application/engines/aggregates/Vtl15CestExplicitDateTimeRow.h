@@ -24,7 +24,7 @@ public:
     Status close() override;
     int rowDataSize() const override;
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) override;
-    Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime t) override;
+    Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) override;
     // At 100 us resolution: t when a record lies there (it becomes current), else invalid and no
     // row data.
     Vtl15CmtDateTime seekExact(Vtl15CmtDateTime t) override;

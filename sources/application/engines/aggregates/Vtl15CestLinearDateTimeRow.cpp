@@ -157,7 +157,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
     return firstSubRowFrom(keyTime, t, false);
 }
 
-Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekFirstAfter(Vtl15CmtDateTime t)
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAfter(Vtl15CmtDateTime t)
 {
     if (!m_attached)
         return Vtl15CmtDateTime();

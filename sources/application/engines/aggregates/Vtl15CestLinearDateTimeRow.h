@@ -27,7 +27,7 @@ public:
     int rowDataSize() const override;
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) override;
     // The first sub-row strictly after t.
-    Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime t) override;
+    Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekExact(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekIndex(quint32 index) override;
     Vtl15CmtDateTime previous() override;

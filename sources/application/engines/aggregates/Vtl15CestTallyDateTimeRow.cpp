@@ -213,7 +213,7 @@ Vtl15CmtDateTime Vtl15CestTallyDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
     return seekCounted(t);
 }
 
-Vtl15CmtDateTime Vtl15CestTallyDateTimeRow::seekFirstAfter(Vtl15CmtDateTime t)
+Vtl15CmtDateTime Vtl15CestTallyDateTimeRow::seekAfter(Vtl15CmtDateTime t)
 {
     return seekCounted(t);
 }

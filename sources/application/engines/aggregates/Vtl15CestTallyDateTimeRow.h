@@ -25,7 +25,7 @@ public:
     // Both position on the row at index "rows up to t" and, when that row lies after t, on the
     // one before it; past the end on the last row.
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) override;
-    Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime t) override;
+    Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekExact(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekIndex(quint32 index) override;
     Vtl15CmtDateTime previous() override;

@@ -29,7 +29,7 @@ public:
     virtual Status open() = 0;
     virtual Status close() = 0;
     virtual Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) = 0;
-    virtual Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime t) = 0;
+    virtual Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) = 0;
     virtual Vtl15CmtDateTime seekExact(Vtl15CmtDateTime t) = 0;
     virtual Vtl15CmtDateTime seekIndex(quint32 index) = 0;
     virtual Vtl15CmtDateTime previous() = 0;

@@ -743,10 +743,10 @@ void writeScalars(const Vtl15CmsR35MeasurementPoint& point, Data& data)
         static_cast<OqtCommunication::RegistrationStandardMode>(flags.en50160()));
     data.setConfigurationFlagsValue(flags.flagsWord());
     data.setPhaseToPhaseMinMaxVoltage(flags.phaseToPhaseMinmaxVoltage());
-    data.setAggregateDcVoltagePhaseToPhase(flags.aggregateVolDCp2p());
+    data.setAggregateDcVoltagePhaseToPhase(flags.aggregateVolDcP2P());
     data.setThdMethod(static_cast<std::uint32_t>(flags.methodThd()));
     data.setPowerMethod(static_cast<std::uint32_t>(flags.methodPower()));
-    data.setAggregateVoltagePhaseToPhase(flags.aggregateVolP2p());
+    data.setAggregateVoltagePhaseToPhase(flags.aggregateVolP2P());
     data.setAggregateNpe(flags.aggregateNpe());
     data.setAggregateInrushVoltage(flags.aggregateInrushVoltage());
     data.setCurrentZeroingEnabled(config.currentZeroing().enabled());

@@ -288,7 +288,7 @@ int Vtl15CegrGraph::visibleNonLimitCount() const
 {
     int count = 0;
     for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms)
-        if (!waveform->isLimitWaveform() && isVisibleWaveform(waveform.get()))
+        if (!waveform->isLimit() && isVisibleWaveform(waveform.get()))
             ++count;
     return count;
 }
@@ -298,7 +298,7 @@ void Vtl15CegrGraph::renumberVisibleWaveforms()
     const int count = visibleNonLimitCount();
     int index = 0;
     for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms)
-        if (!waveform->isLimitWaveform() && isVisibleWaveform(waveform.get()))
+        if (!waveform->isLimit() && isVisibleWaveform(waveform.get()))
             waveform->setPosition(index++, count);
 }
 
@@ -529,7 +529,7 @@ void Vtl15CegrGraph::paintWaveforms(QPainter* painter, const Vtl15CegeCoordinate
             waveform->paint(painter, matrix, m_horizontalScaleType, m_verticalScaleType, index,
                             count, grey);
         painter->restore();
-        if (!waveform->isLimitWaveform())
+        if (!waveform->isLimit())
             ++index;
     }
 }
@@ -893,7 +893,7 @@ bool Vtl15CegrGraph::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,
             continue;
         }
         const QSharedPointer<Vtl15CpcWaveformInfo> info = candidate->waveformInfo();
-        if (candidate->isLimitWaveform() || !info || !info->isVisible())
+        if (candidate->isLimit() || !info || !info->isVisible())
             candidate->setPosition(-1, -1);
         else
             candidate->setPosition(running++, count);
@@ -948,7 +948,7 @@ Vtl15CegrGraph::verticalSections(const QPointF& position, const Vtl15CegeCoordin
         if (!candidate)
             continue;
         const QSharedPointer<Vtl15CpcWaveformInfo> info = candidate->waveformInfo();
-        if (candidate->isLimitWaveform() || !info || !info->isVisible())
+        if (candidate->isLimit() || !info || !info->isVisible())
             candidate->setPosition(-1, -1);
         else
             candidate->setPosition(running++, count);

@@ -45,7 +45,7 @@ void Vtl15CegrGraphTariff::paintScales(QPainter* painter, const Vtl15CegeCoordin
     for (Vtl15CmgrVerticalRange* range : ranges) {
         if (!range)
             break;
-        range->setFromZero(true);
+        range->setZeroBased(true);
     }
     if (complete)
         commander->updateRanges();

@@ -180,7 +180,7 @@ void Vtl15CegrLiveHarmonicsGraph::slotWaveformInfoChanged()
         const QSharedPointer<Vtl15CpcWaveformInfo> info = waveform->waveformInfo();
         // The limits have a fixed colour of their own: writing it back would recolour the
         // voltage bars, whose measure type they share.
-        if (!info || waveform->isLimitWaveform())
+        if (!info || waveform->isLimit())
             continue;
         const int measureType = info->valueTypeWithUnit().valueType().measureType();
         user.setWireColor(info->color(), measureType);

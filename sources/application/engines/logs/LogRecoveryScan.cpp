@@ -218,8 +218,8 @@ LogRecoveryScan::scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw,
     return set;
 }
 
-Status LogRecoveryScan::recoverFromRawDump(const QString& archivePath,
-                                           const Vtl15::Vtl15ImgDirTreeSpecs& specs)
+Status LogRecoveryScan::recoverLog(const QString& archivePath,
+                                   const Vtl15::Vtl15ImgDirTreeSpecs& specs)
 {
     Vtl15::Vtl15CeimRawArchive raw(archivePath);
     if (!raw.isOpen())

@@ -25,8 +25,8 @@ public:
     // Shows its progress (LogRecoveryProgress over the sources found) while it scans.
     // Status_IOError when the path opens as no recording, Status_ReadError when nothing recorded
     // is found, else the status of writing the entry (LogRecovery::writeEntry).
-    static Vtl15::Status recoverFromRawDump(const QString& archivePath,
-                                            const Vtl15::Vtl15ImgDirTreeSpecs& specs);
+    static Vtl15::Status recoverLog(const QString& archivePath,
+                                    const Vtl15::Vtl15ImgDirTreeSpecs& specs);
 
     // The stretches one source recorded over its days: the aggregate blocks as one range from
     // a block's span before the first to a block's span after the last, and every event (a

@@ -9,8 +9,8 @@ namespace Vtl {
 class JmvR91CapabilitiesSerialUsb : public Vtl15::Vtl15CmtcR57CapabilitiesSerialUsb
 {
 public:
-    bool supportsOnlineOperations() const override { return false; }
-    Vtl15::Wires liveModeWires(LiveModeVariant) const override { return {}; }
+    bool allowsOnlineWork() const override { return false; }
+    Vtl15::Wires liveWires(LiveModeVariant) const override { return {}; }
 };
 
 } // namespace Vtl

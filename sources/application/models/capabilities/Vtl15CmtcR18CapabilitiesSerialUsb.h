@@ -8,10 +8,10 @@ namespace Vtl15 {
 class Vtl15CmtcR18CapabilitiesSerialUsb : public Vtl15ImtcR18Capabilities
 {
 public:
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 3; }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 3; }
     int blockSize() const override { return 4096; }
-    bool reportsEstablishmentProgress() const override { return false; }
+    bool showsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return true; }
     Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_Usb; }
 };

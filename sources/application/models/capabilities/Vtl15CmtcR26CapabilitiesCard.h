@@ -8,11 +8,11 @@ namespace Vtl15 {
 class Vtl15CmtcR26CapabilitiesCard : public Vtl15ImtcR26Capabilities
 {
 public:
-    bool supportsOnlineOperations() const override { return false; }
-    int waveformResolution() const override { return 3; }
-    Wires liveModeWires(LiveModeVariant) const override { return {}; }
+    bool allowsOnlineWork() const override { return false; }
+    int liveWaveformPeriods() const override { return 3; }
+    Wires liveWires(LiveModeVariant) const override { return {}; }
     int blockSize() const override { return 4096; }
-    bool reportsEstablishmentProgress() const override { return false; }
+    bool showsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return false; }
     Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_SDCard; }
 };

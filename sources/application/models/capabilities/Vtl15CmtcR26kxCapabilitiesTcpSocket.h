@@ -8,10 +8,10 @@ namespace Vtl15 {
 class Vtl15CmtcR26kxCapabilitiesTcpSocket : public Vtl15ImtcR26Capabilities
 {
 public:
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 3; }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 3; }
     int blockSize() const override { return 4096; }
-    bool reportsEstablishmentProgress() const override { return true; }
+    bool showsEstablishmentProgress() const override { return true; }
     bool supportsFirmwareUpgrade() const override { return true; }
     Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_GSM; }
 };

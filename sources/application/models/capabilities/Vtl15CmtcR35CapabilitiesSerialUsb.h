@@ -9,11 +9,11 @@ namespace Vtl15 {
 class Vtl15CmtcR35CapabilitiesSerialUsb : public Vtl15ImtcR35Capabilities
 {
 public:
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 3; }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 3; }
     int blockSize() const override { return 4096; }
     int maxTelegramsPerPacket() const override { return 3; }
-    bool reportsEstablishmentProgress() const override { return false; }
+    bool showsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return true; }
     bool supportsMassStorageSwitch() const override { return true; }
     Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_Usb; }

@@ -9,11 +9,11 @@ namespace Vtl15 {
 class Vtl15CmtcR35CapabilitiesSerialWireless : public Vtl15ImtcR35Capabilities
 {
 public:
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 1; }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 1; }
     int blockSize() const override { return 1024; }
     int fileBlockSize() const override { return 4096; }
-    bool reportsEstablishmentProgress() const override { return true; }
+    bool showsEstablishmentProgress() const override { return true; }
     bool supportsFirmwareUpgrade() const override { return false; }
     Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_Radio; }
 };

@@ -8,11 +8,11 @@ namespace Vtl15 {
 class Vtl15CmtcR35CapabilitiesTcpSocket : public Vtl15ImtcR35Capabilities
 {
 public:
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 3; }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 3; }
     int blockSize() const override { return 4096; }
     int maxTelegramsPerPacket() const override { return 3; }
-    bool reportsEstablishmentProgress() const override { return true; }
+    bool showsEstablishmentProgress() const override { return true; }
     bool supportsFirmwareUpgrade() const override { return true; }
     Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_GSM; }
 };

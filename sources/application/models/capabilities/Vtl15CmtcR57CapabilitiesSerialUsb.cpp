@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-Wires Vtl15CmtcR57CapabilitiesSerialUsb::liveModeWires(LiveModeVariant variant) const
+Wires Vtl15CmtcR57CapabilitiesSerialUsb::liveWires(LiveModeVariant variant) const
 {
     using Map = Vtl15CmgMap<LiveModeVariant, Wires>;
     const Wires phases = Wire_L1 | Wire_L2 | Wire_L3;

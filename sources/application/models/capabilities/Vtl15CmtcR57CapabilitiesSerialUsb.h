@@ -10,7 +10,7 @@ namespace Vtl15 {
 class Vtl15CmtcR57CapabilitiesSerialUsb : public Vtl15CmtcR35CapabilitiesSerialUsb
 {
 public:
-    Wires liveModeWires(LiveModeVariant variant) const override;
+    Wires liveWires(LiveModeVariant variant) const override;
     bool supportsMassStorageSwitch() const override { return false; }
     bool allowsRecordingTransfer() const override { return false; }
     bool supportsRecordingSettings() const override { return false; }

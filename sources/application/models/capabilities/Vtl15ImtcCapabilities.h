@@ -27,12 +27,11 @@ public:
     // The recording settings can be sent to and received from the unit over this link.
     virtual bool supportsRecordingSettings() const { return true; }
     // Live mode, recording control, the analyzer settings, data erasure and status work.
-    virtual bool supportsOnlineOperations() const = 0;
-    // The sample format every live waveform request asks for: 3 for 16-bit samples at 10240 Hz,
-    // 1 for 8-bit samples at 5120 Hz.
-    virtual int waveformResolution() const = 0;
+    virtual bool allowsOnlineWork() const = 0;
+    // The number of periods every live waveform request asks for.
+    virtual int liveWaveformPeriods() const = 0;
     // The wires a live-mode view offers; none for a code without an entry.
-    virtual Wires liveModeWires(LiveModeVariant variant) const = 0;
+    virtual Wires liveWires(LiveModeVariant variant) const = 0;
     virtual int liveHarmonicsCount() const { return kDefaultLiveHarmonicsCount; }
     // The number of characters of the access code.
     virtual int accessCodeLength() const = 0;
@@ -43,7 +42,7 @@ public:
     // Largest number of message records in one packet (so of consecutive blocks in one read).
     virtual int maxTelegramsPerPacket() const { return 1; }
     // The connection dialog shows its establishment-progress page after connecting.
-    virtual bool reportsEstablishmentProgress() const = 0;
+    virtual bool showsEstablishmentProgress() const = 0;
     virtual bool supportsFirmwareUpgrade() const = 0;
     // The analyzer may be switched to mass-storage mode over this link.
     virtual bool supportsMassStorageSwitch() const { return false; }

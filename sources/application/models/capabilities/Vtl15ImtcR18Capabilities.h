@@ -12,7 +12,7 @@ public:
     static constexpr int kLiveHarmonicsCount = 41;
     static constexpr int kAccessCodeLength = 3;
 
-    Wires liveModeWires(LiveModeVariant variant) const override;
+    Wires liveWires(LiveModeVariant variant) const override;
     int liveHarmonicsCount() const override { return kLiveHarmonicsCount; }
     int accessCodeLength() const override { return kAccessCodeLength; }
 };

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-Wires Vtl15ImtcR26Capabilities::liveModeWires(LiveModeVariant variant) const
+Wires Vtl15ImtcR26Capabilities::liveWires(LiveModeVariant variant) const
 {
     using Map = Vtl15CmgMap<LiveModeVariant, Wires>;
     const Wires phases = Wire_L1 | Wire_L2 | Wire_L3;

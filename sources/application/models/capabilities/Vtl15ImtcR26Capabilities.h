@@ -11,7 +11,7 @@ class Vtl15ImtcR26Capabilities : public Vtl15ImtcCapabilities
 public:
     static constexpr int kAccessCodeLength = 3;
 
-    Wires liveModeWires(LiveModeVariant variant) const override;
+    Wires liveWires(LiveModeVariant variant) const override;
     int accessCodeLength() const override { return kAccessCodeLength; }
 };
 

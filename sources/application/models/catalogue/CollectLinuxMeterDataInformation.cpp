@@ -121,7 +121,7 @@ QSet<Vtl15Imo::Operation> CollectLinuxMeterDataInformation::supportedOperations(
 QString CollectLinuxMeterDataInformation::recordingFilePattern(const QString& dateFolder) const
 {
     const QString stem =
-        QDate::fromString(dateFolder, folderDateFormat()).toString(QStringLiteral("yyMMdd"));
+        QDate::fromString(dateFolder, dateFolderFormat()).toString(QStringLiteral("yyMMdd"));
     return QStringLiteral("^%1\\d{2}\\.\\w{1,3}$").arg(stem);
 }
 

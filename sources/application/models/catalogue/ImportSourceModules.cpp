@@ -7,8 +7,7 @@ namespace Vtl15 {
 
 const Vtl15IeimImportStrategyFactory* importStrategyFactoryForSource(const QString& sourcePath)
 {
-    Vtl15IcgMainModule* module =
-        Vtl15CagModuleFactory::instance()->moduleForImportSource(sourcePath);
+    Vtl15IcgMainModule* module = Vtl15CagModuleFactory::instance()->moduleForImport(sourcePath);
     return module ? module->importStrategyFactory() : nullptr;
 }
 

@@ -16,14 +16,14 @@ Vtl15CcdR35::Vtl15CcdR35(QObject* parent)
 {
 }
 
-QString Vtl15CcdR35::folderDateFormat() const
+QString Vtl15CcdR35::dateFolderFormat() const
 {
     return QStringLiteral("yyyyMMdd");
 }
 
 QString Vtl15CcdR35::fileNameStem(const QString& dateFolder) const
 {
-    return QDate::fromString(dateFolder, folderDateFormat()).toString(QStringLiteral("yyMMdd"));
+    return QDate::fromString(dateFolder, dateFolderFormat()).toString(QStringLiteral("yyMMdd"));
 }
 
 QString Vtl15CcdR35::recordingExtensions() const
@@ -39,7 +39,7 @@ QString Vtl15CcdR35::recordingFilePattern(const QString& dateFolder) const
 
 bool Vtl15CcdR35::isDateFolder(const QString& folder) const
 {
-    return QDate::fromString(folder, folderDateFormat()).isValid();
+    return QDate::fromString(folder, dateFolderFormat()).isValid();
 }
 
 bool Vtl15CcdR35::isRecordingFile(const QString& dateFolder, const QString& fileName) const

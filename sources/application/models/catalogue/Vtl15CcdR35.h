@@ -20,12 +20,12 @@ public:
     ~Vtl15CcdR35() override = default;
 
     // "yyyyMMdd".
-    QString folderDateFormat() const override;
+    QString dateFolderFormat() const override;
     // The regular expression the recorded files of a day folder match: the folder's date as
     // "yyMMdd", two digits and the extension of an aggregate (PQA), event (VOV), RMS (PQR),
     // signal (PQS) or oscillogram (RUV) file.
     QString recordingFilePattern(const QString& dateFolder) const override;
-    // A folder name that reads as a date in folderDateFormat.
+    // A folder name that reads as a date in dateFolderFormat.
     bool isDateFolder(const QString& folder) const override;
     // A file name that matches the pattern of its day folder; none in a folder that is no date.
     bool isRecordingFile(const QString& dateFolder, const QString& fileName) const override;

@@ -56,13 +56,13 @@ bool Vtl15CcgTableAnalyzerValidator::isPinValid(const QString& pin) const
     return kPin.match(pin).hasMatch();
 }
 
-QString Vtl15CcgTableAnalyzerValidator::serialNumberMask() const
+QString Vtl15CcgTableAnalyzerValidator::serialNumberPattern() const
 {
     return m_rules.matchedPrefixes.isEmpty() ? QString()
                                              : m_rules.matchedPrefixes.first() + openDigits();
 }
 
-QString Vtl15CcgTableAnalyzerValidator::serialNumberMasksText() const
+QString Vtl15CcgTableAnalyzerValidator::serialNumberPatternsText() const
 {
     QStringList forms;
     for (const QString& prefix : m_rules.listedPrefixes)
@@ -70,13 +70,13 @@ QString Vtl15CcgTableAnalyzerValidator::serialNumberMasksText() const
     return forms.join(QStringLiteral(", <br>"));
 }
 
-QString Vtl15CcgTableAnalyzerValidator::pinMask() const
+QString Vtl15CcgTableAnalyzerValidator::pinPattern() const
 {
     return m_rules.pinLength == 0 ? QString() : QStringLiteral("[0-9][0-9][0-9]");
 }
 
-bool Vtl15CcgTableAnalyzerValidator::parseFirmwareVersion(const QString& text,
-                                                          Vtl15CmgVersion& version) const
+bool Vtl15CcgTableAnalyzerValidator::firmwareVersion(const QString& text,
+                                                     Vtl15CmgVersion& version) const
 {
     const QRegularExpressionMatch match = m_firmwarePattern.match(text);
     if (!match.hasMatch()) {
@@ -88,14 +88,14 @@ bool Vtl15CcgTableAnalyzerValidator::parseFirmwareVersion(const QString& text,
     return true;
 }
 
-QString Vtl15CcgTableAnalyzerValidator::variantName(const QString& base) const
+QString Vtl15CcgTableAnalyzerValidator::modelName(const QString& base) const
 {
     if (m_rules.modelSuffix.isEmpty() || base.endsWith(m_rules.modelSuffix))
         return base;
     return base + m_rules.modelSuffix;
 }
 
-QVariant Vtl15CcgTableAnalyzerValidator::pinText(const QVariant& value) const
+QVariant Vtl15CcgTableAnalyzerValidator::pinValue(const QVariant& value) const
 {
     const int type = value.userType();
     if (isIntegerType(type))

@@ -34,18 +34,18 @@ public:
 
     bool isSerialNumberValid(const QString& serialNumber) const override;
     bool isPinValid(const QString& pin) const override;
-    QString serialNumberMask() const override;
-    QString serialNumberMasksText() const override;
-    QString pinMask() const override;
+    QString serialNumberPattern() const override;
+    QString serialNumberPatternsText() const override;
+    QString pinPattern() const override;
     int pinLength() const override { return m_rules.pinLength; }
     // The keyboard code follows the PIN's rule: three digits, or any text without a PIN.
     int keyboardCodeLength() const override { return m_rules.pinLength; }
     bool isKeyboardCodeValid(const QString& code) const override { return isPinValid(code); }
     // The version digits must be separated by a dot: "1x05" and "1-23" are refused.
-    bool parseFirmwareVersion(const QString& text, Vtl15CmgVersion& version) const override;
+    bool firmwareVersion(const QString& text, Vtl15CmgVersion& version) const override;
     // The base name with the variant suffix; a name that already carries it is returned as it is.
-    QString variantName(const QString& base) const override;
-    QVariant pinText(const QVariant& value) const override;
+    QString modelName(const QString& base) const override;
+    QVariant pinValue(const QVariant& value) const override;
 
     const Rules& rules() const { return m_rules; }
 

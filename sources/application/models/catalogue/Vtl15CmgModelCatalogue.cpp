@@ -108,7 +108,7 @@ QString Vtl15CmgModelCatalogue::r26ModelForSerial(const QString& serialNumber) c
     const Vtl15IcgAnalyzerValidator* const family[] = {&kR26, &kR26k, &kR26kx};
     for (const Vtl15IcgAnalyzerValidator* validator : family) {
         if (validator->isSerialNumberValid(serialNumber))
-            return validator->variantName(Vtl15CmgR26ModuleId::name());
+            return validator->modelName(Vtl15CmgR26ModuleId::name());
     }
     return QString();
 }

@@ -33,7 +33,7 @@ void Vtl15CmgrCurveSetSignals::findNearestPoint(const QPointF& position, int* in
                                                 double* distance) const
 {
     const Vtl15CmgrCurveSignals& signalCurve = curve();
-    const int nearest = signalCurve.nearestPoint(position);
+    const int nearest = signalCurve.nearestPointIndex(position);
     if (index != nullptr)
         *index = nearest < 0 ? -1 : nearest;
     if (nearest >= 0 && distance != nullptr)

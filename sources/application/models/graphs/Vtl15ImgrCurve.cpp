@@ -31,7 +31,7 @@ void Vtl15ImgrCurve::appendPoint(const Vtl15CmgrCurvePoint& point)
     m_points.append(point);
 }
 
-void Vtl15ImgrCurve::insertPoint(int index)
+void Vtl15ImgrCurve::duplicatePoint(int index)
 {
     duplicateCurveItem(m_points, index);
 }
@@ -41,7 +41,7 @@ void Vtl15ImgrCurve::removePoint(int index)
     removeCurveItem(m_points, index);
 }
 
-int Vtl15ImgrCurve::nearestPoint(const QPointF& position) const
+int Vtl15ImgrCurve::nearestPointIndex(const QPointF& position) const
 {
     int nearest = -1;
     double nearestDistance = 0.0;

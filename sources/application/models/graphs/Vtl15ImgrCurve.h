@@ -37,12 +37,12 @@ public:
     Vtl15CmgrCurvePoint& point(int index);
     void appendPoint(const Vtl15CmgrCurvePoint& point);
     // Inserts before the point at index a copy of it; an index out of range changes nothing.
-    void insertPoint(int index);
+    void duplicatePoint(int index);
     // An index out of range changes nothing.
     void removePoint(int index);
     // Index of the point nearest to position (squared distance, the earlier point on a tie);
     // -1 for a curve without points.
-    int nearestPoint(const QPointF& position) const;
+    int nearestPointIndex(const QPointF& position) const;
 
     double lastYMin() const { return m_lastYMin; }
     void setLastYMin(double value) { m_lastYMin = value; }

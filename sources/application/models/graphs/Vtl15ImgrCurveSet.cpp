@@ -17,8 +17,8 @@ void Vtl15ImgrCurveSet::findNearestPoint(const QPointF& position, Vtl15ImgrCurve
 {
     Vtl15ImgrCurve& upper = upperCurve();
     Vtl15ImgrCurve& lower = lowerCurve();
-    const int upperIndex = upper.nearestPoint(position);
-    const int lowerIndex = lower.nearestPoint(position);
+    const int upperIndex = upper.nearestPointIndex(position);
+    const int lowerIndex = lower.nearestPointIndex(position);
 
     Vtl15ImgrCurve* chosen = nullptr;
     int chosenIndex = -1;

@@ -7,7 +7,7 @@ namespace Vtl15 {
 class Vtl15CmmR35Consts
 {
 public:
-    enum HarmonicQuantityNew : int {
+    enum HarmonicQuantity : int {
         HarmonicQuantity_VoltageAmplitudes = 1,
         HarmonicQuantity_CurrentAmplitudes = 2,
         HarmonicQuantity_VoltageAngles = 4,

@@ -14,7 +14,7 @@ namespace Vtl15 {
 class Vtl15CmmR35Harmonics : public Vtl15ImmR35
 {
 public:
-    using Quantity = Vtl15CmmR35Consts::HarmonicQuantityNew;
+    using Quantity = Vtl15CmmR35Consts::HarmonicQuantity;
 
     Vtl15CmmR35Harmonics() = default;
     Vtl15CmmR35Harmonics(const Vtl15CmmR35Harmonics&) = default;

@@ -15,15 +15,15 @@ const char* boolText(bool value)
 
 Vtl15CmsR35ConfigurationFlags::Vtl15CmsR35ConfigurationFlags(
     RegistrationStandardMode en50160, quint16 flagsWord, bool phaseToPhaseMinmaxVoltage,
-    bool aggregateVolDCp2p, int methodThd, int methodPower, bool aggregateVolP2p, bool aggregateNpe,
+    bool aggregateVolDcP2P, int methodThd, int methodPower, bool aggregateVolP2P, bool aggregateNpe,
     bool aggregateInrushVoltage)
     : m_en50160(en50160)
     , m_flagsWord(flagsWord)
     , m_phaseToPhaseMinmaxVoltage(phaseToPhaseMinmaxVoltage)
-    , m_aggregateVolDcP2P(aggregateVolDCp2p)
+    , m_aggregateVolDcP2P(aggregateVolDcP2P)
     , m_methodThd(methodThd)
     , m_methodPower(methodPower)
-    , m_aggregateVolP2P(aggregateVolP2p)
+    , m_aggregateVolP2P(aggregateVolP2P)
     , m_aggregateNpe(aggregateNpe)
     , m_aggregateInrushVoltage(aggregateInrushVoltage)
 {
@@ -48,8 +48,8 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR35ConfigurationFlags& flags)
                     << "\n\ten50160:         "
                     << registrationStandardModeToString(flags.en50160()).toLatin1().constData()
                     << "\n\taggregate.npe:   " << boolText(flags.aggregateNpe())
-                    << "\n\taggregate.volp2p:" << boolText(flags.aggregateVolP2p())
-                    << "\n\taggregate.volDCp2p:" << boolText(flags.aggregateVolDCp2p())
+                    << "\n\taggregate.volp2p:" << boolText(flags.aggregateVolP2P())
+                    << "\n\taggregate.volDCp2p:" << boolText(flags.aggregateVolDcP2P())
                     << "\n\tmethod.power:    " << flags.methodPower()
                     << "\n\tmethod.thd:      " << flags.methodThd()
                     << "\n\tphaseToPhaseMinmaxVoltage:      "

@@ -16,17 +16,17 @@ class Vtl15CmsR35ConfigurationFlags
 public:
     Vtl15CmsR35ConfigurationFlags() = default;
     Vtl15CmsR35ConfigurationFlags(RegistrationStandardMode en50160, quint16 flagsWord,
-                                  bool phaseToPhaseMinmaxVoltage, bool aggregateVolDCp2p,
-                                  int methodThd, int methodPower, bool aggregateVolP2p,
+                                  bool phaseToPhaseMinmaxVoltage, bool aggregateVolDcP2P,
+                                  int methodThd, int methodPower, bool aggregateVolP2P,
                                   bool aggregateNpe, bool aggregateInrushVoltage);
     Vtl15CmsR35ConfigurationFlags(const Vtl15CmsR35ConfigurationFlags&) = default;
     Vtl15CmsR35ConfigurationFlags& operator=(const Vtl15CmsR35ConfigurationFlags&) = default;
     virtual ~Vtl15CmsR35ConfigurationFlags();
 
     // Voltages aggregated phase to phase.
-    virtual bool aggregateVolP2p() const { return m_aggregateVolP2P; }
+    virtual bool aggregateVolP2P() const { return m_aggregateVolP2P; }
     // DC voltages aggregated phase to phase.
-    virtual bool aggregateVolDCp2p() const { return m_aggregateVolDcP2P; }
+    virtual bool aggregateVolDcP2P() const { return m_aggregateVolDcP2P; }
 
     RegistrationStandardMode en50160() const { return m_en50160; }
     void setEn50160(RegistrationStandardMode mode) { m_en50160 = mode; }
@@ -34,14 +34,14 @@ public:
     void setFlagsWord(quint16 word) { m_flagsWord = word; }
     bool phaseToPhaseMinmaxVoltage() const { return m_phaseToPhaseMinmaxVoltage; }
     void setPhaseToPhaseMinmaxVoltage(bool value) { m_phaseToPhaseMinmaxVoltage = value; }
-    void setAggregateVolDCp2p(bool value) { m_aggregateVolDcP2P = value; }
+    void setAggregateVolDcP2P(bool value) { m_aggregateVolDcP2P = value; }
     // THD calculation method code (1: harmonics up to the 40th).
     int methodThd() const { return m_methodThd; }
     void setMethodThd(int method) { m_methodThd = method; }
     // Passive power calculation method code (0 Budeanu, 1 IEEE 1459).
     int methodPower() const { return m_methodPower; }
     void setMethodPower(int method) { m_methodPower = method; }
-    void setAggregateVolP2p(bool value) { m_aggregateVolP2P = value; }
+    void setAggregateVolP2P(bool value) { m_aggregateVolP2P = value; }
     bool aggregateNpe() const { return m_aggregateNpe; }
     void setAggregateNpe(bool value) { m_aggregateNpe = value; }
     bool aggregateInrushVoltage() const { return m_aggregateInrushVoltage; }

@@ -164,7 +164,7 @@ QPair<qint64, qint64> Vtl15CmgrLimitWaveform::horizontalRange() const
     return m_limitModel ? m_limitModel->horizontalRange() : QPair<qint64, qint64>(0, 0);
 }
 
-bool Vtl15CmgrLimitWaveform::isLimitWaveform() const
+bool Vtl15CmgrLimitWaveform::isLimit() const
 {
     return true;
 }

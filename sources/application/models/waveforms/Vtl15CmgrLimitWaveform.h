@@ -56,7 +56,7 @@ public:
     int quantityType() const override;
     // The limit model's; (0, 0) without one.
     QPair<qint64, qint64> horizontalRange() const override;
-    bool isLimitWaveform() const override;
+    bool isLimit() const override;
 
     // The samples of one model over the device rectangle's horizontal extent, at most one per
     // whole pixel; empty for a null model, a width below one pixel or a reversed range.

@@ -57,7 +57,7 @@ void Vtl15CmgrVerticalRange::update()
         return;
     const Vtl15CmgrRect bounds = m_waveform->bounds();
     Vtl15CmgrDoubleRange nice = niceRange(bounds.top(), bounds.bottom());
-    if (isFromZero() && (nice.from() < 0 || nice.to() < 0))
+    if (isZeroBased() && (nice.from() < 0 || nice.to() < 0))
         nice = Vtl15CmgrDoubleRange(0, nice.to() - nice.from());
     m_range = nice;
 }

@@ -14,12 +14,12 @@ void Vtl15ImgrRange::setAutoScale(bool autoScale)
     m_fixed = !autoScale;
 }
 
-bool Vtl15ImgrRange::isFromZero() const
+bool Vtl15ImgrRange::isZeroBased() const
 {
     return m_zeroBased;
 }
 
-void Vtl15ImgrRange::setFromZero(bool zeroBased)
+void Vtl15ImgrRange::setZeroBased(bool zeroBased)
 {
     m_zeroBased = zeroBased;
 }

@@ -26,8 +26,8 @@ public:
     virtual bool isAutoScale() const;
     virtual void setAutoScale(bool autoScale);
     // A computed range reaching below zero is moved to start at zero.
-    virtual bool isFromZero() const;
-    virtual void setFromZero(bool zeroBased);
+    virtual bool isZeroBased() const;
+    virtual void setZeroBased(bool zeroBased);
 
 private:
     bool m_fixed = false;

@@ -90,7 +90,7 @@ QPair<qint64, qint64> Vtl15ImgrWaveform::horizontalRange() const
     return {rect.left(), rect.right()};
 }
 
-bool Vtl15ImgrWaveform::isLimitWaveform() const
+bool Vtl15ImgrWaveform::isLimit() const
 {
     return false;
 }

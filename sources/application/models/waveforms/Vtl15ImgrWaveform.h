@@ -77,7 +77,7 @@ public:
     // (left, right) of bounds unless a waveform knows better.
     virtual QPair<qint64, qint64> horizontalRange() const;
     // Limit waveforms are not counted among the visible waveforms; false.
-    virtual bool isLimitWaveform() const;
+    virtual bool isLimit() const;
 
     Vtl15IegrDraw* draw() const { return m_draw; }
     void setDraw(Vtl15IegrDraw* draw) { m_draw = draw; }

@@ -116,7 +116,7 @@ void Vtl15CasR18Aggregate::write(OqtMeterRecordingConfiguration& record,
     }
 
     Vtl15CmsR35ConfigurationFlags flags = record.configurationFlags();
-    flags.setAggregateVolP2p(
+    flags.setAggregateVolP2P(
         section.isCheckedForSource(MeasureType(kPhaseToPhaseVoltage), kSourceAverage));
     record.setConfigurationFlags(flags);
 }
@@ -143,7 +143,7 @@ void Vtl15CasR18Aggregate::read(Vtl15IpsAggregate& section,
     section.setChecked(phaseToPhase, kSourceMinimum, false);
     section.setChecked(phaseToPhase, kSourceMaximum, false);
     section.setChecked(phaseToPhase, kSourceInstantaneous, false);
-    section.setChecked(phaseToPhase, kSourceAverage, record.configurationFlags().aggregateVolP2p());
+    section.setChecked(phaseToPhase, kSourceAverage, record.configurationFlags().aggregateVolP2P());
 }
 
 } // namespace Vtl15

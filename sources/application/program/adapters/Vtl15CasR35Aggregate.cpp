@@ -150,9 +150,9 @@ void Vtl15CasR35Aggregate::write(OqtMeterRecordingConfiguration& record,
     }
 
     Vtl15CmsR35ConfigurationFlags flags = record.configurationFlags();
-    flags.setAggregateVolP2p(
+    flags.setAggregateVolP2P(
         section.isCheckedForSource(measureOf(kPhaseToPhaseVoltage), kSourceAverage));
-    flags.setAggregateVolDCp2p(
+    flags.setAggregateVolDcP2P(
         section.isCheckedForSource(measureOf(kPhaseToPhaseDcVoltage), kSourceAverage));
     record.setConfigurationFlags(flags);
 
@@ -181,7 +181,7 @@ void Vtl15CasR35Aggregate::read(Vtl15IpsAggregate& section,
         const bool found = readGroup(section, record, row.group, row.measure);
         if (row.withPhaseToPhase && found)
             readPhaseToPhase(section, record, row.group, kPhaseToPhaseDcVoltage,
-                             flags.aggregateVolDCp2p(), true);
+                             flags.aggregateVolDcP2P(), true);
         // A record without the newer group (an older analyzer) keeps the quantity only in the
         // DC group, so that group is read then too, not only when the newer one is all off.
         if (found && hasAnySource(section, row.measure))
@@ -189,12 +189,12 @@ void Vtl15CasR35Aggregate::read(Vtl15IpsAggregate& section,
         readGroup(section, record, row.fallbackGroup, row.measure);
         if (row.withPhaseToPhase)
             readPhaseToPhase(section, record, row.fallbackGroup, kPhaseToPhaseDcVoltage,
-                             flags.aggregateVolDCp2p(), true);
+                             flags.aggregateVolDcP2P(), true);
     }
 
     readRows(section, record, kReadRowsAfterDc);
 
-    readPhaseToPhase(section, record, kVoltageGroup, kPhaseToPhaseVoltage, flags.aggregateVolP2p(),
+    readPhaseToPhase(section, record, kVoltageGroup, kPhaseToPhaseVoltage, flags.aggregateVolP2P(),
                      flags.phaseToPhaseMinmaxVoltage());
 
     for (const ControlSignalRow& row : kControlSignalRows) {

@@ -292,7 +292,7 @@ bool Vtl15CpsEventOverridable::isEventChecked(int measure) const
     if (measure == 0)
         return true;
     if (measure == 37)
-        return m_general->firmwareAtLeastSpecVersion()
+        return m_general->isFirmwareAtLeastSpecVersion()
             && (m_general->isNormVoltagePercentile() || m_general->isNormFrequencyNoSync());
     return false;
 }

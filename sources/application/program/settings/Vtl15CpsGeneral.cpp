@@ -735,7 +735,7 @@ bool Vtl15CpsGeneral::isNCurrentCalculationEnabled() const
     return isNCurrentCalculationAvailable() && m_nCurrentCalculation;
 }
 
-bool Vtl15CpsGeneral::firmwareAtLeastSpecVersion() const
+bool Vtl15CpsGeneral::isFirmwareAtLeastSpecVersion() const
 {
     return m_analyzer != nullptr
         && Vtl15CmgVersion::isTextAtLeast(m_firmwareVersion, m_analyzer->requiredFirmwareVersion());

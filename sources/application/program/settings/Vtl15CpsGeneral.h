@@ -158,7 +158,7 @@ public:
     bool isNCurrentCalculationEnabled() const;
 
     // Firmware version not below the analyzer features' required version (numerically).
-    bool firmwareAtLeastSpecVersion() const;
+    bool isFirmwareAtLeastSpecVersion() const;
     int measureSetCode(int kind) const;
     RegistrationStandardMode registrationStandardMode() const;
 

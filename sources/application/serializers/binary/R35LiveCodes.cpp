@@ -3,7 +3,7 @@
 namespace Vtl15 {
 namespace R35LiveCodes {
 
-using Quantity = Vtl15CmmR35Consts::HarmonicQuantityNew;
+using Quantity = Vtl15CmmR35Consts::HarmonicQuantity;
 
 const Vtl15CmgMap<Wire, quint16>& parametersWireFlags()
 {

@@ -17,11 +17,11 @@ namespace R35LiveCodes {
 const Vtl15CmgMap<Wire, quint16>& parametersWireFlags();
 // Harmonics request: the wire byte and the quantity flags; the extended form adds 1024.
 const Vtl15CmgMap<Wire, quint8>& harmonicsWireCodes();
-const Vtl15CmgMap<Vtl15CmmR35Consts::HarmonicQuantityNew, quint16>&
+const Vtl15CmgMap<Vtl15CmmR35Consts::HarmonicQuantity, quint16>&
 harmonicQuantityCodes(bool extended);
 // The values per wire of each quantity in an answer, and the order of the quantities there.
-const Vtl15CmgMap<Vtl15CmmR35Consts::HarmonicQuantityNew, int>& harmonicValueCounts();
-const QList<Vtl15CmmR35Consts::HarmonicQuantityNew>& harmonicAnswerOrder();
+const Vtl15CmgMap<Vtl15CmmR35Consts::HarmonicQuantity, int>& harmonicValueCounts();
+const QList<Vtl15CmmR35Consts::HarmonicQuantity>& harmonicAnswerOrder();
 // Waveforms: format, channel and frequency codes; the quantities and wires in answer order.
 const Vtl15CmgMap<Vtl15CmmR35Waveforms::DataFormat, quint8>& waveformFormatCodes();
 const Vtl15CmgMap<Wire, quint8>& waveformWireCodes();

@@ -27,8 +27,8 @@ R35ConfigurationFlagsWord::Layout<Word> layoutV6()
         R35ConfigurationFlagsWord::commonFields<Word>(0x02000000, 0x04000000, 0x08000000,
                                                       0x10000000)};
     layout.fields.append(
-        {[](const Flags& r) { return int(r.aggregateVolDCp2p()); },
-         [](Flags& r, int v) { r.setAggregateVolDCp2p(v != 0); },
+        {[](const Flags& r) { return int(r.aggregateVolDcP2P()); },
+         [](Flags& r, int v) { r.setAggregateVolDcP2P(v != 0); },
          Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0)) << qMakePair(1, Word(0x20000000))});
     layout.fields.append(
         {[](const Flags& r) { return int(r.phaseToPhaseMinmaxVoltage()); },

@@ -194,7 +194,7 @@ bool Vtl15CdbAddNew::validateSerialNumber() const
         return false;
     if (validator->isSerialNumberValid(m_unit.medium().serial()))
         return true;
-    Vtl15IdgMessages::exec(Message_WrongSerialFormat, {validator->serialNumberMasksText()});
+    Vtl15IdgMessages::exec(Message_WrongSerialFormat, {validator->serialNumberPatternsText()});
     return false;
 }
 

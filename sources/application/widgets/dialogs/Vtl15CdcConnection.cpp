@@ -285,7 +285,7 @@ void Vtl15CdcConnection::slotSwitchToEstablishmentProgress()
         qWarning() << "Unable to obtain transfer capabilites.";
         return;
     }
-    if (capabilities->reportsEstablishmentProgress())
+    if (capabilities->showsEstablishmentProgress())
         showPage(Page_EstablishmentProgress);
 }
 

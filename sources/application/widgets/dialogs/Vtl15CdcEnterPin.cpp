@@ -139,7 +139,7 @@ bool Vtl15CdcEnterPin::validatePin(const QString& pin) const
         return false;
     if (validator->isPinValid(pin))
         return true;
-    Vtl15IdgMessages::exec(Message_WrongPinFormat, {validator->pinMask()});
+    Vtl15IdgMessages::exec(Message_WrongPinFormat, {validator->pinPattern()});
     return false;
 }
 

@@ -308,8 +308,7 @@ void Vtl15CdeEraseData::updateButtons(bool enabled)
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     const Vtl15ImtcCapabilities* capabilities =
         unit.isValid() ? Vtl15CagTaskCommanderTransfer::capabilities(unit.medium()) : nullptr;
-    const bool formatAllowed =
-        !unit.isValid() || !capabilities || capabilities->supportsOnlineOperations();
+    const bool formatAllowed = !unit.isValid() || !capabilities || capabilities->allowsOnlineWork();
     m_format->setEnabled(enabled && formatAllowed && reachable);
     bool ticked = false;
     for (const QCheckBox* box : m_boxes)

@@ -251,7 +251,7 @@ void Vtl15CwgCurveEditorView::slotAddPoint()
     // The copy is joined to the point on its left like the point it copies, so there must be one.
     if (curve == nullptr || i <= 0 || i >= curve->pointCount())
         return;
-    curve->insertPoint(i);
+    curve->duplicatePoint(i);
     curve->duplicateLine(i - 1);
     emit signalPointSelected(curve, i);
 }

@@ -273,22 +273,21 @@ void Vtl15CwsLiveMode::requestLiveData()
     case Tab_Waveforms:
         admiral->queueTask(Vtl15CmgTask(
             unit,
-            Vtl15CmotWaveforms(capabilities->liveModeWires(LiveModeVariant_Waveforms),
-                               flags.withCurrents, capabilities->waveformResolution())));
+            Vtl15CmotWaveforms(capabilities->liveWires(LiveModeVariant_Waveforms),
+                               flags.withCurrents, capabilities->liveWaveformPeriods())));
         break;
     case Tab_Timeplots:
     case Tab_Measurements:
         admiral->queueTask(
             Vtl15CmgTask(unit,
-                         Vtl15CmotTimePlot(capabilities->liveModeWires(LiveModeVariant_Timeplot),
+                         Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot),
                                            flags.withCurrents)));
         admiral->queueTask(Vtl15CmgTask(unit, measurementsOperation(*capabilities, flags)));
         break;
     case Tab_Phasors:
-        admiral->queueTask(
-            Vtl15CmgTask(unit,
-                         Vtl15CmotPhasor(capabilities->liveModeWires(LiveModeVariant_Phasor),
-                                         flags.withCurrents)));
+        admiral->queueTask(Vtl15CmgTask(
+            unit,
+            Vtl15CmotPhasor(capabilities->liveWires(LiveModeVariant_Phasor), flags.withCurrents)));
         break;
     case Tab_Harmonics: {
         const Vtl15CplHarmonics& harmonics = liveMode().harmonics();
@@ -322,7 +321,7 @@ Vtl15CmotMeasurements
 Vtl15CwsLiveMode::measurementsOperation(const Vtl15ImtcCapabilities& capabilities,
                                         const RequestFlags& flags)
 {
-    return Vtl15CmotMeasurements(capabilities.liveModeWires(LiveModeVariant_Measurements),
+    return Vtl15CmotMeasurements(capabilities.liveWires(LiveModeVariant_Measurements),
                                  flags.withCurrents, flags.withMeasureType36,
                                  flags.withQuadrantValues);
 }
@@ -450,7 +449,7 @@ void Vtl15CwsLiveMode::setLiveModeActive(bool active)
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->supportsOnlineOperations()) {
+    if (capabilities->allowsOnlineWork()) {
         Vtl15IclUsage* controller = liveController();
         if (!controller) {
             qWarning() << "unable to obtain liveMode usage";
@@ -472,11 +471,11 @@ void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
         : nullptr;
     const Wires threePhases = Wire_L1 | Wire_L2 | Wire_L3;
     auto wires = [&](LiveModeVariant variant) {
-        return capabilities ? capabilities->liveModeWires(variant) : threePhases;
+        return capabilities ? capabilities->liveWires(variant) : threePhases;
     };
     const bool interharmonicsUsable = !capabilities
-        || (capabilities->supportsOnlineOperations()
-            && capabilities->liveModeWires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab)
+        || (capabilities->allowsOnlineWork()
+            && capabilities->liveWires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab)
                 != Wires());
     Vtl15Cpl& live = liveMode();
     live.waveforms().setWires(wires(LiveModeVariant_Waveforms), true);

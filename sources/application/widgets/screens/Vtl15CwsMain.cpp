@@ -1294,7 +1294,7 @@ void Vtl15CwsMain::slotActionLiveMode()
     if (!prepareAnalyzer())
         return;
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (capabilities && !capabilities->supportsOnlineOperations())
+    if (capabilities && !capabilities->allowsOnlineWork())
         return;
     if (!isScreenOpen(ScreenType_LiveMode)) {
         showScreen(ScreenType_LiveMode);
@@ -1318,7 +1318,7 @@ void Vtl15CwsMain::slotActionStartStop()
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->supportsOnlineOperations())
+    if (capabilities->allowsOnlineWork())
         showScreen(ScreenType_Status);
 }
 
@@ -1327,7 +1327,7 @@ void Vtl15CwsMain::slotActionAnalyzerSettings()
     if (!prepareAnalyzer())
         return;
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (capabilities && !capabilities->supportsOnlineOperations())
+    if (capabilities && !capabilities->allowsOnlineWork())
         return;
     showScreen(ScreenType_AnalyzerSettings);
 }
@@ -1368,7 +1368,7 @@ void Vtl15CwsMain::slotActionEraseData()
 void Vtl15CwsMain::runEraseData(bool formatAtOnce)
 {
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-    if (!capabilities || !capabilities->supportsOnlineOperations())
+    if (!capabilities || !capabilities->allowsOnlineWork())
         return;
     EraseDataMainScreens eraseScreens;
     Vtl15CdeEraseData dialog(this, &eraseScreens);
@@ -1470,7 +1470,7 @@ void Vtl15CwsMain::slotConnectionChanged(bool isConnected)
     bool allowed = true;
     if (isConnected) {
         const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-        allowed = !capabilities || capabilities->supportsOnlineOperations();
+        allowed = !capabilities || capabilities->allowsOnlineWork();
     }
     for (const char* name : kOnlineActions) {
         if (QAction* entry = action(QString::fromLatin1(name)))
@@ -1561,7 +1561,7 @@ bool Vtl15CwsMain::prepareAnalyzer()
         qWarning() << "capabilites for present unit not available";
         return false;
     }
-    if (capabilities->supportsOnlineOperations()) {
+    if (capabilities->allowsOnlineWork()) {
         Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
         if (!controller) {
             qWarning() << "unable to obtain liveMode usage";

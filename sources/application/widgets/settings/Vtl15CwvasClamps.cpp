@@ -188,7 +188,7 @@ void Vtl15CwvasClamps::determineClampsType(const Vtl15CmgTask& task)
         return;
     }
     Vtl15IclUsage* live = Vtl15CagTaskCommanderTransfer::presentLiveController();
-    if (!capabilities->supportsOnlineOperations() || !live) {
+    if (!capabilities->allowsOnlineWork() || !live) {
         qWarning() << "unable to obtain liveMode usage";
         return;
     }

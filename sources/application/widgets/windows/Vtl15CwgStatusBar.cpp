@@ -257,7 +257,7 @@ void Vtl15CwgStatusBar::timerEvent(QTimerEvent* event)
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->supportsOnlineOperations())
+    if (capabilities->allowsOnlineWork())
         Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(unit, Vtl15CmotAnalyzerStatus()));
 }
 

@@ -362,7 +362,7 @@ Vtl15CwiReport50160::measureAvailability(const Vtl15CpsMeasurementPoint& point,
     for (quint8 channel : kChannels)
         fields.channels.insert(channel);
     fields.configurationCode = general.registrationModeRead();
-    fields.halfPeriodFirmware = general.firmwareAtLeastSpecVersion();
+    fields.halfPeriodFirmware = general.isFirmwareAtLeastSpecVersion();
     fields.firmwareEqual = analyzer && !analyzer->normSetVersion().isEmpty()
         && Vtl15CmgVersion::isTextAtLeast(general.firmwareVersion(), analyzer->normSetVersion());
     fields.firmwareFlag = general.isFirmwareSupported();

@@ -451,7 +451,7 @@ void Vtl15CwiStatus::slotTaskCompleted(Vtl15CmgTask task)
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    if (capabilities->supportsOnlineOperations()) {
+    if (capabilities->allowsOnlineWork()) {
         if (!live) {
             qWarning() << "unable to obtain liveMode usage";
             return;

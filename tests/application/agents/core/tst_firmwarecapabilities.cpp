@@ -122,7 +122,7 @@ private slots:
     }
 
     // The recording's own identity decides: its model's installed module and its firmware.
-    void isArchiveAnalyzerFullySupported_data()
+    void recordingSupportsCapability_data()
     {
         QTest::addColumn<QByteArray>("identity");
         QTest::addColumn<bool>("supported");
@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("no module installed") << legacyIdentity("OQT-R43", "V 9.00") << false;
     }
 
-    void isArchiveAnalyzerFullySupported()
+    void recordingSupportsCapability()
     {
         QFETCH(QByteArray, identity);
         QFETCH(bool, supported);
@@ -147,7 +147,7 @@ private slots:
         FakeArchive archive;
         archive.entries.insert(QStringLiteral("analyzer"),
                                TestAes::Encryptor(kTestKey).encryptTransposed(identity));
-        const bool result = Vtl15::isArchiveAnalyzerFullySupported(archive);
+        const bool result = Vtl15::recordingSupportsCapability(archive);
         factory->removeModule(&r35);
         factory->removeModule(&r57);
         Vtl15CecCryptoController::clearAnalyzerKeyOverride();
@@ -159,7 +159,7 @@ private slots:
         FakeModule r35(QStringLiteral("OQT-R35"), QStringLiteral("SB"));
         Vtl15CagModuleFactory::instance()->installModule(&r35);
         FakeArchive archive;
-        const bool result = Vtl15::isArchiveAnalyzerFullySupported(archive);
+        const bool result = Vtl15::recordingSupportsCapability(archive);
         Vtl15CagModuleFactory::instance()->removeModule(&r35);
         QVERIFY(!result);
     }

@@ -65,7 +65,7 @@ public:
     bool hasUnsavedChanges() const override { return false; }
     void setReadingFromAnalyzer(bool value) override { reading = value; }
     Vtl15CmgAnalyzerUnit presentUnit() const override { return unit; }
-    std::optional<bool> supportsOnlineOperations() const override { return online; }
+    std::optional<bool> allowsOnlineWork() const override { return online; }
     void showConnectionWizard() override { }
     QDateTime analyzerDateTime() const override { return clock; }
     int recordingState() const override { return 0; }

@@ -55,13 +55,13 @@ public:
     int blocksPerRead = 3;
     bool massStorage = true;
 
-    bool supportsOnlineOperations() const override { return true; }
-    int waveformResolution() const override { return 1; }
-    Wires liveModeWires(LiveModeVariant) const override { return Wires(); }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 1; }
+    Wires liveWires(LiveModeVariant) const override { return Wires(); }
     int accessCodeLength() const override { return 3; }
     int blockSize() const override { return 4096; }
     int maxTelegramsPerPacket() const override { return blocksPerRead; }
-    bool reportsEstablishmentProgress() const override { return false; }
+    bool showsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return false; }
     bool supportsMassStorageSwitch() const override { return massStorage; }
     Vtl15Imd::Medium medium() const override { return linkMedium; }

@@ -77,7 +77,7 @@ private slots:
 
     // The first installed module whose strategies accept the source; a module without
     // strategies is not asked.
-    void moduleForImportSource_data()
+    void moduleForImport_data()
     {
         QTest::addColumn<bool>("r18Strategies");
         QTest::addColumn<QString>("source");
@@ -93,7 +93,7 @@ private slots:
                                                     << "OQT-R18p" << 1;
     }
 
-    void moduleForImportSource()
+    void moduleForImport()
     {
         QFETCH(bool, r18Strategies);
         QFETCH(QString, source);
@@ -103,8 +103,7 @@ private slots:
         PrefixImports r18p(QStringLiteral("/cards/"));
         m_r18.setImportStrategyFactory(r18Strategies ? &r18 : nullptr);
         m_r18p.setImportStrategyFactory(&r18p);
-        Vtl15IcgMainModule* found =
-            Vtl15CagModuleFactory::instance()->moduleForImportSource(source);
+        Vtl15IcgMainModule* found = Vtl15CagModuleFactory::instance()->moduleForImport(source);
         m_r18.setImportStrategyFactory(nullptr);
         m_r18p.setImportStrategyFactory(nullptr);
         QCOMPARE(found ? found->moduleDescription()->moduleId() : QString(), module);

@@ -61,7 +61,7 @@ private slots:
 
         QCOMPARE(row.seekAtOrAfter(at(15 * kMs)), at(20 * kMs));
         QCOMPARE(int16At(row.rowData(), 4), 1);
-        QCOMPARE(row.seekFirstAfter(at(20 * kMs)), at(30 * kMs));
+        QCOMPARE(row.seekAfter(at(20 * kMs)), at(30 * kMs));
         QCOMPARE(int16At(row.rowData(), 4), 2);
         QCOMPARE(row.seekAtOrAfter(at(31 * kMs)), Vtl15CmtDateTime());
         QVERIFY(!row.rowData());
@@ -238,7 +238,7 @@ private slots:
         const quint64 first = 1000010 * kMs;
         QCOMPARE(row.seekAtOrAfter(at(first - 1)), at(first));
         QCOMPARE(row.seekAtOrAfter(at(first)), at(first));
-        QCOMPARE(row.seekFirstAfter(at(first)), at(first + 10 * kMs));
+        QCOMPARE(row.seekAfter(at(first)), at(first + 10 * kMs));
         QCOMPARE(row.seekExact(at(first + 30 * kMs)), at(first + 30 * kMs));
         QCOMPARE(row.currentIndex(), qint64(3));
         QCOMPARE(row.seekExact(at(first + 35 * kMs)), Vtl15CmtDateTime());

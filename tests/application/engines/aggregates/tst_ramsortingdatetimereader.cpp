@@ -36,7 +36,7 @@ public:
         return Status_Ok;
     }
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime) override { return Vtl15CmtDateTime(); }
-    Vtl15CmtDateTime seekFirstAfter(Vtl15CmtDateTime) override { return Vtl15CmtDateTime(); }
+    Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime) override { return Vtl15CmtDateTime(); }
     Vtl15CmtDateTime seekExact(Vtl15CmtDateTime) override { return Vtl15CmtDateTime(); }
     Vtl15CmtDateTime seekIndex(quint32 index) override
     {
@@ -140,7 +140,7 @@ void TstRamSortingDateTimeReader::positioning()
     // Past the last time: the last time, and the position stays.
     QCOMPARE(reader.seekAtOrAfter(Vtl15CmtDateTime(31)).nanoseconds(), quint64(30));
     QCOMPARE(reader.currentIndex(), qint64(1));
-    QCOMPARE(reader.seekFirstAfter(Vtl15CmtDateTime(20)).nanoseconds(), quint64(30));
+    QCOMPARE(reader.seekAfter(Vtl15CmtDateTime(20)).nanoseconds(), quint64(30));
     QCOMPARE(reader.currentIndex(), qint64(2));
     QVERIFY(!reader.seekExact(Vtl15CmtDateTime(25)).isValid());
     QCOMPARE(reader.currentIndex(), qint64(2));

@@ -138,7 +138,7 @@ void TestLogRecoveryScan::substituteLog()
         QCOMPARE(archive.close(), Status_Ok);
     }
     const Vtl15CmgR35DirTreeSpecs layout;
-    QCOMPARE(statusToString(Vtl::LogRecoveryScan::recoverFromRawDump(path, layout)),
+    QCOMPARE(statusToString(Vtl::LogRecoveryScan::recoverLog(path, layout)),
              statusToString(status));
     Vtl15CeaArchiverTRVAR20 archive;
     QCOMPARE(archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
@@ -161,8 +161,8 @@ void TestLogRecoveryScan::secondRecoveryReplacesTheLog()
         QCOMPARE(archive.close(), Status_Ok);
     }
     const Vtl15CmgR35DirTreeSpecs layout;
-    QCOMPARE(Vtl::LogRecoveryScan::recoverFromRawDump(path, layout), Status_Ok);
-    QCOMPARE(Vtl::LogRecoveryScan::recoverFromRawDump(path, layout), Status_Ok);
+    QCOMPARE(Vtl::LogRecoveryScan::recoverLog(path, layout), Status_Ok);
+    QCOMPARE(Vtl::LogRecoveryScan::recoverLog(path, layout), Status_Ok);
     Vtl15CeaArchiverTRVAR20 archive;
     QCOMPARE(archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     const QString recovered = Vtl::LogRecovery::recoveredEntryName(layout.logFileName());

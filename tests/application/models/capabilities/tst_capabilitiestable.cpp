@@ -38,14 +38,14 @@ using Answers = QList<int>;
 
 Answers answersOf(const Vtl15ImtcCapabilities& record)
 {
-    return {record.supportsOnlineOperations(),
-            record.waveformResolution(),
+    return {record.allowsOnlineWork(),
+            record.liveWaveformPeriods(),
             record.liveHarmonicsCount(),
             record.accessCodeLength(),
             record.blockSize(),
             record.fileBlockSize(),
             record.maxTelegramsPerPacket(),
-            record.reportsEstablishmentProgress(),
+            record.showsEstablishmentProgress(),
             record.supportsFirmwareUpgrade(),
             record.supportsMassStorageSwitch(),
             int(record.medium()),
@@ -56,7 +56,7 @@ WireList wiresOf(const Vtl15ImtcCapabilities& record)
 {
     WireList wires;
     for (int code = 0; code <= Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab; ++code)
-        wires.append(int(record.liveModeWires(Vtl15ImtcCapabilities::LiveModeVariant(code))));
+        wires.append(int(record.liveWires(Vtl15ImtcCapabilities::LiveModeVariant(code))));
     return wires;
 }
 

@@ -58,7 +58,7 @@ void TstAnalyzerValidators::firmwareTexts()
         QTest::ignoreMessage(
             QtWarningMsg,
             qPrintable(QStringLiteral("Not a valid firmware version string: \"%1\"").arg(text)));
-    QCOMPARE(validator.parseFirmwareVersion(text, version), accepted);
+    QCOMPARE(validator.firmwareVersion(text, version), accepted);
     QCOMPARE(version, accepted ? Vtl15CmgVersion(1, quint32(minor), 0) : Vtl15CmgVersion(9, 9, 9));
 }
 
@@ -67,30 +67,30 @@ void TstAnalyzerValidators::pins()
     const Vtl15CcgR35AnalyzerValidator r35;
     const Vtl15CcgR57AnalyzerValidator r57;
     const Vtl15CcgR18AnalyzerValidator r18;
-    QCOMPARE(r35.pinText(5), QVariant(QStringLiteral("005")));
-    QCOMPARE(r57.pinText(5), QVariant(QStringLiteral("5")));
-    QCOMPARE(r35.pinText(QStringLiteral("12")), QVariant(QStringLiteral("12")));
+    QCOMPARE(r35.pinValue(5), QVariant(QStringLiteral("005")));
+    QCOMPARE(r57.pinValue(5), QVariant(QStringLiteral("5")));
+    QCOMPARE(r35.pinValue(QStringLiteral("12")), QVariant(QStringLiteral("12")));
     QTest::ignoreMessage(QtWarningMsg, "Not a valid type: double");
-    QVERIFY(!r35.pinText(1.5).isValid());
-    QVERIFY(!r18.pinText(1.5).isValid()); // the R18 reports nothing
+    QVERIFY(!r35.pinValue(1.5).isValid());
+    QVERIFY(!r18.pinValue(1.5).isValid()); // the R18 reports nothing
     QVERIFY(r35.isPinValid(QStringLiteral("042")));
     QVERIFY(!r35.isPinValid(QStringLiteral("42")));
     QVERIFY(!r35.isPinValid(QStringLiteral("04a")));
     QVERIFY(r57.isPinValid(QString()));
-    QCOMPARE(r35.pinMask(), QStringLiteral("[0-9][0-9][0-9]"));
-    QCOMPARE(r57.pinMask(), QString());
+    QCOMPARE(r35.pinPattern(), QStringLiteral("[0-9][0-9][0-9]"));
+    QCOMPARE(r57.pinPattern(), QString());
 }
 
 void TstAnalyzerValidators::serialNumbers()
 {
     const Vtl15CcgR35AnalyzerValidator r35;
-    const QString first = r35.serialNumberMask().left(2);
+    const QString first = r35.serialNumberPattern().left(2);
     QVERIFY(r35.isSerialNumberValid(first + QStringLiteral("1234")));
     QVERIFY(!r35.isSerialNumberValid(first + QStringLiteral("123")));
     QVERIFY(!r35.isSerialNumberValid(first + QStringLiteral("12345")));
     QVERIFY(!r35.isSerialNumberValid(first.toLower() + QStringLiteral("1234")));
     QCOMPARE(r35.serialNumberText(4216), QStringLiteral("004216"));
-    QCOMPARE(r35.serialNumberMasksText().count(QStringLiteral(", <br>")), 1);
+    QCOMPARE(r35.serialNumberPatternsText().count(QStringLiteral(", <br>")), 1);
 
     // JMV-R91 and DVX-R91-PS share prefixes with the DVX-R91; R57's third is HQZ-R57's only one.
     const Vtl::JmvR91AnalyzerSpecificSettings jmv;
@@ -103,14 +103,14 @@ void TstAnalyzerValidators::serialNumbers()
 
 void TstAnalyzerValidators::modelNames()
 {
-    QCOMPARE(Vtl15CcgR26kAnalyzerValidator().variantName(QStringLiteral("OQT-R26")),
+    QCOMPARE(Vtl15CcgR26kAnalyzerValidator().modelName(QStringLiteral("OQT-R26")),
              QStringLiteral("OQT-R26K"));
-    QCOMPARE(Vtl15CcgR26kxAnalyzerValidator().variantName(QStringLiteral("OQT-R26")),
+    QCOMPARE(Vtl15CcgR26kxAnalyzerValidator().modelName(QStringLiteral("OQT-R26")),
              QStringLiteral("OQT-R26Kx"));
     const Vtl::DvxR91psAnalyzerSpecificSettings dvxPs;
-    QCOMPARE(dvxPs.variantName(QStringLiteral("DVX-R91")), QStringLiteral("DVX-R91-PS"));
-    QCOMPARE(dvxPs.variantName(QStringLiteral("DVX-R91-PS")), QStringLiteral("DVX-R91-PS"));
-    QCOMPARE(Vtl15CcgR35AnalyzerValidator().variantName(QStringLiteral("OQT-R35")),
+    QCOMPARE(dvxPs.modelName(QStringLiteral("DVX-R91")), QStringLiteral("DVX-R91-PS"));
+    QCOMPARE(dvxPs.modelName(QStringLiteral("DVX-R91-PS")), QStringLiteral("DVX-R91-PS"));
+    QCOMPARE(Vtl15CcgR35AnalyzerValidator().modelName(QStringLiteral("OQT-R35")),
              QStringLiteral("OQT-R35"));
 }
 

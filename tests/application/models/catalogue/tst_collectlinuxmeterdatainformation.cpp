@@ -115,13 +115,13 @@ protected:
 private:
     struct Caps final : Vtl15ImtcCapabilities
     {
-        bool supportsOnlineOperations() const override { return true; }
-        int waveformResolution() const override { return 1; }
-        Wires liveModeWires(LiveModeVariant) const override { return Wires(); }
+        bool allowsOnlineWork() const override { return true; }
+        int liveWaveformPeriods() const override { return 1; }
+        Wires liveWires(LiveModeVariant) const override { return Wires(); }
         int accessCodeLength() const override { return 4; }
         int blockSize() const override { return transferBlock; }
         int fileBlockSize() const override { return kBlock; }
-        bool reportsEstablishmentProgress() const override { return false; }
+        bool showsEstablishmentProgress() const override { return false; }
         bool supportsFirmwareUpgrade() const override { return false; }
         Vtl15Imd::Medium medium() const override { return Vtl15Imd::Medium_Usb; }
         int transferBlock = kBlock;

@@ -121,7 +121,7 @@ void TstDownloadControllers::recordingFiles()
 void TstDownloadControllers::dateFolders()
 {
     const Vtl15CcdR35 r35;
-    QCOMPARE(r35.folderDateFormat(), QStringLiteral("yyyyMMdd"));
+    QCOMPARE(r35.dateFolderFormat(), QStringLiteral("yyyyMMdd"));
     QVERIFY(r35.isDateFolder(QStringLiteral("20240229")));
     QVERIFY(!r35.isDateFolder(QStringLiteral("20230229")));
     QVERIFY(!r35.isDateFolder(QStringLiteral("POINT1")));

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(qobject_cast<Vtl15CctR35Card*>(store->transfers().at(1)));
         Vtl15Ict* link = store->transfers().at(0);
         QCOMPARE(link->capabilities()->medium(), Vtl15Imd::Medium_Usb);
-        QVERIFY(!link->capabilities()->supportsOnlineOperations());
+        QVERIFY(!link->capabilities()->allowsOnlineWork());
         QVERIFY(link->taskSpooler());
         QVERIFY(qobject_cast<Vtl15CcpR57*>(link->uploadHandler()));
         QVERIFY(usbSerialIdentity(family));

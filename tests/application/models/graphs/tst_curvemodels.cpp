@@ -140,7 +140,7 @@ private slots:
         for (int type : {1, 0, 1})
             curve.appendLine(Vtl15CmgrCurveLine(type));
         if (duplicate) {
-            curve.insertPoint(index);
+            curve.duplicatePoint(index);
             curve.duplicateLine(index);
         } else {
             curve.removePoint(index);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(curve.lineAt(0).type(), int(Vtl15CmgrCurveLine::LineType_Line));
     }
 
-    void nearestPoint_data()
+    void nearestPointIndex_data()
     {
         QTest::addColumn<Points>("points");
         QTest::addColumn<QPointF>("position");
@@ -182,12 +182,12 @@ private slots:
         QTest::newRow("equal points: first")
             << Points{{0.5, 0.5}, {0.5, 0.5}} << QPointF(0, 0) << 0;
     }
-    void nearestPoint()
+    void nearestPointIndex()
     {
         QFETCH(Points, points);
         QFETCH(QPointF, position);
         QFETCH(int, expected);
-        QCOMPARE(curveOf<Vtl15CmgrCurveCBEMA>(points).nearestPoint(position), expected);
+        QCOMPARE(curveOf<Vtl15CmgrCurveCBEMA>(points).nearestPointIndex(position), expected);
     }
 
     void copying()

@@ -238,7 +238,7 @@ private slots:
         config.setTransducer(Config::ValueKind_Current, Wire_N, Vtl15CmsR35Transducer(5.0f, 1.0f));
         config.setPretrigger(Config::ValueKind_Waveforms, Vtl15CmsR35Pretrigger(2, 8));
         config.configurationFlags().setEn50160(RegistrationStandardMode::GOST);
-        config.configurationFlags().setAggregateVolDCp2p(true);
+        config.configurationFlags().setAggregateVolDcP2P(true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown group id identifier"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown group id identifier"));
         const QString text = debugText(config);

@@ -152,7 +152,7 @@ private slots:
         Vtl15ImgrWaveform& base = waveform;
         QCOMPARE(base.zoomStep(), Vtl15CmgrSize(20, 10.0));
         QCOMPARE(base.horizontalRange(), qMakePair(qint64(10), qint64(30)));
-        QVERIFY(!base.isLimitWaveform());
+        QVERIFY(!base.isLimit());
         QCOMPARE(base.index(), -1);
         QCOMPARE(base.count(), -1);
         QVERIFY(!base.draw());

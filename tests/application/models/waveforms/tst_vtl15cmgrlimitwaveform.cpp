@@ -97,7 +97,7 @@ private slots:
         waveform.addRelatedModel(&bars);
         waveform.addRelatedModel(nullptr);
         QCOMPARE(waveform.relatedModelCount(), 1);
-        QVERIFY(waveform.isLimitWaveform());
+        QVERIFY(waveform.isLimit());
         QCOMPARE(waveform.quantityType(), 5);
     }
 

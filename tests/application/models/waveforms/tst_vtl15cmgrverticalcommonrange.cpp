@@ -57,7 +57,7 @@ private slots:
         common.addRange(&c);
         common.addRange(&b);
         // The zero-based flag is not applied to a common range.
-        common.setFromZero(true);
+        common.setZeroBased(true);
         common.update();
         QCOMPARE(common.range().from(), -10.0);
         QCOMPARE(common.range().to(), 10.0);

@@ -77,7 +77,7 @@ private slots:
         QFETCH(double, to);
         FakeWaveform waveform(low, high);
         Vtl15CmgrVerticalRange range(&waveform);
-        range.setFromZero(zeroBased);
+        range.setZeroBased(zeroBased);
         range.update();
         QCOMPARE(range.range().from(), from);
         QCOMPARE(range.range().to(), to);

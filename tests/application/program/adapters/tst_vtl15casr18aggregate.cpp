@@ -68,7 +68,7 @@ private slots:
         record.configurationFlags().setMethodPower(general.passivePowerMethod());
         const Vtl15CasR18Aggregate converter;
         converter.write(record, source);
-        QVERIFY(record.configurationFlags().aggregateVolP2p());
+        QVERIFY(record.configurationFlags().aggregateVolP2P());
 
         Vtl15CpsAggregate target(&general);
         converter.read(target, record);
@@ -127,11 +127,11 @@ private slots:
         OqtMeterRecordingConfiguration record;
         for (int id : {35, 36, 38})
             setGroupFlags(record, id, {false, true, false, true});
-        record.configurationFlags().setAggregateVolDCp2p(false);
+        record.configurationFlags().setAggregateVolDcP2P(false);
         Vtl15CasR18Aggregate().write(record, section);
         for (int id : {35, 36, 38})
             QCOMPARE(text(groupFlags(record, id)), QStringLiteral("-x-i"));
-        QVERIFY(!record.configurationFlags().aggregateVolDCp2p());
+        QVERIFY(!record.configurationFlags().aggregateVolDcP2P());
     }
 
     // The DC group is read when the newer group is missing or gave none of the four.
@@ -171,7 +171,7 @@ private slots:
         Vtl15CpsAggregate section(&general);
         setSectionFlags(section, 234, {true, true, false, true});
         OqtMeterRecordingConfiguration record;
-        record.configurationFlags().setAggregateVolP2p(true);
+        record.configurationFlags().setAggregateVolP2P(true);
         Vtl15CasR18Aggregate().read(section, record);
         QCOMPARE(text(sectionFlags(section, 234)), QStringLiteral("--a-"));
     }

@@ -276,7 +276,7 @@ private slots:
 
         OqtMeterRecordingConfiguration record;
         setGroupFlags(record, 0, {true, true, false, true});
-        record.configurationFlags().setAggregateVolP2p(flag);
+        record.configurationFlags().setAggregateVolP2P(flag);
         record.configurationFlags().setPhaseToPhaseMinmaxVoltage(minMaxPermitted);
         Vtl15CasR35Aggregate().read(section, record);
         QCOMPARE(text(sectionFlags(section, 234)), expected);
@@ -284,7 +284,7 @@ private slots:
         // Writing keeps the average in the record flag.
         OqtMeterRecordingConfiguration written;
         Vtl15CasR35Aggregate().write(written, section);
-        QCOMPARE(written.configurationFlags().aggregateVolP2p(), flag);
+        QCOMPARE(written.configurationFlags().aggregateVolP2P(), flag);
     }
 
     // A missing group is logged and skipped; the groups after it are still converted.

@@ -39,11 +39,11 @@ private slots:
         Vtl15CmsR35ConfigurationFlags flags;
         flags.setEn50160(mode);
         flags.setAggregateNpe(true);
-        flags.setAggregateVolP2p(true);
+        flags.setAggregateVolP2P(true);
         flags.setMethodPower(1);
         flags.setMethodThd(1);
         flags.setFlagsWord(0xBEEF);
-        flags.setAggregateVolDCp2p(true);
+        flags.setAggregateVolDcP2P(true);
         flags.setPhaseToPhaseMinmaxVoltage(true);
         QByteArray out("x");
         Vtl15CmsR35ConfigurationFlags read;
@@ -56,7 +56,7 @@ private slots:
             // Layouts 1 to 3 do not carry these fields: they keep their values.
             QCOMPARE(read.flagsWord(), quint16(0));
             QVERIFY(!read.phaseToPhaseMinmaxVoltage());
-            QVERIFY(!read.aggregateVolDCp2p());
+            QVERIFY(!read.aggregateVolDcP2P());
         } else {
             QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(out), Status_Ok);
             QCOMPARE(out.toHex(), hex);
@@ -66,11 +66,11 @@ private slots:
             QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(bytes), Status_Ok);
             QCOMPARE(read.flagsWord(), quint16(0xBEEF));
             QVERIFY(read.phaseToPhaseMinmaxVoltage());
-            QVERIFY(read.aggregateVolDCp2p());
+            QVERIFY(read.aggregateVolDcP2P());
         }
         QCOMPARE(read.en50160(), modeRead);
         QVERIFY(read.aggregateNpe());
-        QVERIFY(read.aggregateVolP2p());
+        QVERIFY(read.aggregateVolP2P());
         QCOMPARE(read.methodPower(), 1);
         QCOMPARE(read.methodThd(), 1);
     }

@@ -111,7 +111,7 @@ public:
     bool hasUnsavedChanges() const override { return false; }
     void setReadingFromAnalyzer(bool) override { }
     Vtl15CmgAnalyzerUnit presentUnit() const override { return unit; }
-    std::optional<bool> supportsOnlineOperations() const override { return true; }
+    std::optional<bool> allowsOnlineWork() const override { return true; }
     void showConnectionWizard() override { }
     QDateTime analyzerDateTime() const override
     {
