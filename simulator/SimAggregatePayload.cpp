@@ -13,7 +13,7 @@
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IaaSettings.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15SmstDataType.h"
@@ -64,13 +64,13 @@ constexpr quint8 kQuarterHourAveraging = 14;
 struct HeaderFirmwareRow
 {
     const char* model;
-    Vtl15::Vtl15ImgAnalyzerSpecs::Firmware firmware;
+    Vtl15::Vtl15ImgAnalyzerFeatures::Firmware firmware;
 };
 
 const HeaderFirmwareRow kHeaderFirmware[] = {
-    {"DVX-R91", Vtl15::Vtl15ImgAnalyzerSpecs::Firmware_FullSupport},
-    {"DVX-R91-PS", Vtl15::Vtl15ImgAnalyzerSpecs::Firmware_FullSupport},
-    {"JMV-R91", Vtl15::Vtl15ImgAnalyzerSpecs::Firmware_FullSupport},
+    {"DVX-R91", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
+    {"DVX-R91-PS", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
+    {"JMV-R91", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
 };
 
 // The value of one step of a 16-bit field: the header's coefficients for the types scaled by
@@ -91,13 +91,13 @@ double coefficientStep(quint8 dataType)
     }
 }
 
-Vtl15::Vtl15ImgAnalyzerSpecs::Firmware headerFirmware(const QString& model)
+Vtl15::Vtl15ImgAnalyzerFeatures::Firmware headerFirmware(const QString& model)
 {
     for (const HeaderFirmwareRow& row : kHeaderFirmware) {
         if (model == QLatin1String(row.model))
             return row.firmware;
     }
-    return Vtl15::Vtl15ImgAnalyzerSpecs::Firmware_RecordingFormat;
+    return Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_RecordingFormat;
 }
 
 } // namespace
@@ -116,7 +116,7 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
     Record result;
     Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(model);
     const Vtl15IaaSettings* settings = module ? module->settings() : nullptr;
-    const Vtl15ImgAnalyzerSpecs* features = Vtl15CcgMainModuleUtilities::analyzerSpecs(model);
+    const Vtl15ImgAnalyzerFeatures* features = Vtl15CcgMainModuleUtilities::analyzerSpecs(model);
     if (!settings || !features) {
         qWarning() << "no settings adapter for the recording of" << model;
         return result;

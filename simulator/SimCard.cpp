@@ -9,10 +9,10 @@
 #include "SimR35Analyzer.h"
 #include "SimSecondLayoutCard.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
 
@@ -132,7 +132,7 @@ QByteArray SimCard::identificationBytes(const SimR35Identity& identity)
     Vtl15CmsR35IdentificationFile record;
     record.setAnalyzerInfo(SimR35Analyzer::infoOf(identity));
     record.setCode(Vtl15CmsR35Pin(identity.pin));
-    Vtl15CmsR35DiskQuotaSpecs geometry;
+    Vtl15CmsR35DiskQuotaGeometry geometry;
     geometry.setBytesPerCluster(SimR35Analyzer::kBytesPerCluster);
     geometry.setClusterCount(SimR35Analyzer::kClusterCount);
     Vtl15CmsR35DiskQuota quota;
@@ -163,7 +163,7 @@ QByteArray SimCard::configurationBytes(int point)
     return frame + Vtl15CmgR35CrcCalculator().calculate(frame);
 }
 
-const Vtl15ImgDirTreeSpecs* SimCard::programLayout(const QString& model)
+const Vtl15ImgDirTreeLayout* SimCard::programLayout(const QString& model)
 {
     // The layout the program's description of the model hands out, so the simulators (OQT-R18P,
     // OQT-R69P) and the variants (OQT-R35B, OQT-R35M) get theirs too.
@@ -175,14 +175,14 @@ QString SimCard::simulatorDataFolder(const QString& model)
 {
     const Vtl15CmgModelDescription* description = simModelDescription(model);
     if (description == nullptr || description->features() == nullptr
-        || !description->features()->feature(Vtl15ImgAnalyzerSpecs::Feature_IsSimulator))
+        || !description->features()->feature(Vtl15ImgAnalyzerFeatures::Feature_IsSimulator))
         return QString();
     return description->moduleId() + QLatin1Char('/') + kSimulatorDataName;
 }
 
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                        const QList<File>& recordings, const QByteArray& identityKey,
-                       const Vtl15ImgDirTreeSpecs* layout)
+                       const Vtl15ImgDirTreeLayout* layout)
 {
     bool ok = writeImage(folder, identity, seed, identityKey, layout);
     ok = writeRecordings(folder, seed, recordings) && ok;
@@ -197,11 +197,11 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
 }
 
 bool SimCard::writeImage(const QString& folder, const SimR35Identity& identity, quint32 seed,
-                         const QByteArray& identityKey, const Vtl15ImgDirTreeSpecs* cardLayout)
+                         const QByteArray& identityKey, const Vtl15ImgDirTreeLayout* cardLayout)
 {
     const QDir root(folder);
-    static const Vtl15CmgR35DirTreeSpecs kR35Layout;
-    const Vtl15ImgDirTreeSpecs& layout = cardLayout ? *cardLayout : kR35Layout;
+    static const Vtl15CmgR35DirTreeLayout kR35Layout;
+    const Vtl15ImgDirTreeLayout& layout = cardLayout ? *cardLayout : kR35Layout;
     bool ok = writeSimFile(root.filePath(layout.logFileName()),
                            logBytes(identity, seed, layout.measurementPoints()));
     if (!identityKey.isEmpty()) {
@@ -230,7 +230,7 @@ bool SimCard::writeImage(const QString& folder, const SimR35Identity& identity, 
             && ok;
         if (layout.hasNormConfigFile())
             ok = writeSimFile(
-                     QDir(pointFolder).filePath(Vtl15ImgDirTreeSpecs::normConfigFileName()), norm)
+                     QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
                 && ok;
     }
     return ok;

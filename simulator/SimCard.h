@@ -8,7 +8,7 @@
 #include <QtCore/QString>
 
 namespace Vtl15 {
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 }
 
 namespace Vtl {
@@ -40,7 +40,7 @@ public:
     static bool generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                          const QList<File>& recordings,
                          const QByteArray& identityKey = QByteArray(),
-                         const Vtl15::Vtl15ImgDirTreeSpecs* layout = nullptr);
+                         const Vtl15::Vtl15ImgDirTreeLayout* layout = nullptr);
 
     // The folder below the card root that holds what a simulated model (the program's OQT-R18P
     // and OQT-R69P) hands over as its recorded data: named after the module, holding one folder
@@ -51,7 +51,7 @@ public:
     // The program's card layout of a model of the R35 and R18 lines (its own log name, its
     // points, its identification and norm files), as the model's description gives it; null for
     // any other model.
-    static const Vtl15::Vtl15ImgDirTreeSpecs* programLayout(const QString& model);
+    static const Vtl15::Vtl15ImgDirTreeLayout* programLayout(const QString& model);
 
     // The recording files into folder, each below it; false with a warning when a file cannot be
     // written or a path leaves the folder.
@@ -77,7 +77,7 @@ private:
     // The identification file, the log and the point folders of a card into folder.
     static bool writeImage(const QString& folder, const SimR35Identity& identity, quint32 seed,
                            const QByteArray& identityKey,
-                           const Vtl15::Vtl15ImgDirTreeSpecs* layout);
+                           const Vtl15::Vtl15ImgDirTreeLayout* layout);
 };
 
 } // namespace Vtl

@@ -4,7 +4,7 @@
 #include "SimFiles.h"
 #include "SimNormFile.h"
 #include "Vtl15CmgR26CrcCalculator.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmsR26IdentificationFile.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CssR26msIdentificationFile_Entire.h"
@@ -87,7 +87,7 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
                           const QList<SimCard::File>& recordings, const QByteArray& identityKey)
 {
     const QDir root(folder);
-    const Vtl15CmgR26DirTreeSpecs layout;
+    const Vtl15CmgR26DirTreeLayout layout;
     bool ok = writeSimFile(root.filePath(layout.logFileName()),
                            SimCard::logBytes(identity, seed, layout.measurementPoints()));
     const QByteArray norm = SimNormFile::payload();
@@ -101,7 +101,7 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
         ok = writeSimFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration)
             && ok;
         // The norm downloader reads each point's norm from its folder on the R26 cards too.
-        ok = writeSimFile(pointFolder.filePath(Vtl15ImgDirTreeSpecs::normConfigFileName()), norm)
+        ok = writeSimFile(pointFolder.filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
             && ok;
     }
     ok = SimCard::writeRecordings(folder, seed, recordings) && ok;

@@ -5,7 +5,7 @@
 #include "SimR26Card.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmsR26Averages.h"
 #include "Vtl15CmsR26Group.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
@@ -151,7 +151,7 @@ bool SimR26Recording::writeDays(const QString& folder, const QString& model,
         SimAggregatePayload::record(model, firmware, configuration);
     if (record.columns.isEmpty())
         return false;
-    const Vtl15::Vtl15CmgR26DirTreeSpecs layout;
+    const Vtl15::Vtl15CmgR26DirTreeLayout layout;
     const Vtl15::Vtl15CmgMeasurementPointNumber point(plan.point - 1);
     const QDir pointFolder(QDir(folder).filePath(layout.pointFolder(point)));
     bool ok = writeSimFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration);

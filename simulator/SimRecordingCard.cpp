@@ -22,8 +22,8 @@
 #include "VoltageGroupSettings.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15Mains.h"
 
 #include <QtCore/QDateTime>
@@ -62,11 +62,11 @@ bool SimRecordingCard::write(const QString& folder, const SimR35Identity& identi
 
 bool SimRecordingCard::writeRecording(const QString& folder, const SimRecordingSignal& signal,
                                       const QVector<SimRecordingWriter::Plan>& plans,
-                                      const Vtl15::Vtl15ImgDirTreeSpecs* layout)
+                                      const Vtl15::Vtl15ImgDirTreeLayout* layout)
 {
     bool ok = true;
     const QString logName =
-        layout ? layout->logFileName() : Vtl15::Vtl15CmgR35DirTreeSpecs().logFileName();
+        layout ? layout->logFileName() : Vtl15::Vtl15CmgR35DirTreeLayout().logFileName();
     const QString logPath = QDir(folder).filePath(logName);
     if (!writeSimFile(logPath, SimRecordingWriter::log(plans)))
         ok = false;
@@ -161,9 +161,9 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (!Vtl15::hasRecordingFolders(identity.model)) {
         // The names of the model's own layout (its log), the R35 layout's for a model the
         // program does not know.
-        static const Vtl15::Vtl15CmgR35DirTreeSpecs kR35Layout;
-        const Vtl15::Vtl15ImgDirTreeSpecs* programLayout = SimCard::programLayout(identity.model);
-        const Vtl15::Vtl15ImgDirTreeSpecs& layout = programLayout ? *programLayout : kR35Layout;
+        static const Vtl15::Vtl15CmgR35DirTreeLayout kR35Layout;
+        const Vtl15::Vtl15ImgDirTreeLayout* programLayout = SimCard::programLayout(identity.model);
+        const Vtl15::Vtl15ImgDirTreeLayout& layout = programLayout ? *programLayout : kR35Layout;
         const Vtl15::Vtl15CmgMeasurementPointNumber point = layout.measurementPoints().first();
         const QDir pointFolder(QDir(folder).filePath(layout.pointFolder(point)));
         bool configured =
@@ -171,13 +171,13 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
         // The norm the point is evaluated against, where the layout keeps it.
         if (layout.hasNormConfigFile())
             configured = writeSimFile(pointFolder.filePath(
-                                          Vtl15::Vtl15ImgDirTreeSpecs::normConfigFileName()),
+                                          Vtl15::Vtl15ImgDirTreeLayout::normConfigFileName()),
                                       normFile)
                 && configured;
         return writeRecording(folder, signal, plans, &layout) && configured;
     }
 
-    const Vtl15::Vtl15ImgDirTreeSpecs* layout =
+    const Vtl15::Vtl15ImgDirTreeLayout* layout =
         Vtl15::Vtl15CcgMainModuleUtilities::dirTreeSpecs(identity.model);
     if (!layout) {
         qWarning() << "no card layout of" << identity.model;

@@ -9,7 +9,7 @@
 #include <QtCore/QVector>
 
 namespace Vtl15 {
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 }
 
 namespace Vtl {
@@ -29,7 +29,7 @@ public:
     // name of layout (the R35 layout's when null).
     static bool writeRecording(const QString& folder, const SimRecordingSignal& signal,
                                const QVector<SimRecordingWriter::Plan>& plans,
-                               const Vtl15::Vtl15ImgDirTreeSpecs* layout = nullptr);
+                               const Vtl15::Vtl15ImgDirTreeLayout* layout = nullptr);
 
     // What --recording-days adds to the card the simulator wrote for identity: standardPlans
     // and standardSignal from firstDay, the aggregate blocks in the record the program's import

@@ -4,7 +4,7 @@
 #include "PQCFrameInterpreter.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmsR35GroupBase.h"
 #include "Vtl15CmsR35Groups.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
@@ -126,7 +126,7 @@ bool SimSecondLayoutCard::generate(const QString& folder, const SimR35Identity& 
     if (!SimCard::generate(folder, identity, seed, recordings, identityKey))
         return false;
     const QDir root(folder);
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QByteArray bytes = configurationBytes(point.number());
         QSaveFile file(QDir(root.filePath(layout.pointFolder(point)))

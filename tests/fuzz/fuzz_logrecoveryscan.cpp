@@ -17,7 +17,7 @@
 #include "LogRecoveryScan.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmtDateTimeSpan.h"
 
 #include <cstdint>
@@ -41,7 +41,7 @@ void scan(const QString& model, const QString& pqa, const QString& vov,
     if (!FuzzScratch::write(pqa, parts.at(0)) || !FuzzScratch::write(vov, parts.at(1)))
         return;
     Vtl15::Vtl15CeimRawArchive raw(FuzzScratch::path(QStringLiteral("card")));
-    const Vtl15::Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15::Vtl15CmgR35DirTreeLayout layout;
     const Vtl15::Vtl15CmtDateTime day = Vtl15::Vtl15CmtDateTime::fromDate(2026, 3, 2);
     Vtl::LogRecoveryProgress progress(1);
     const Vtl15::Vtl15CmtDateTimeRangeSet ranges = Vtl::LogRecoveryScan::scanRecordedRanges(
@@ -73,7 +73,7 @@ void recover(const QList<QByteArray>& parts)
             || archive.close() != Vtl15::Status_Ok)
             return;
     }
-    const Vtl15::Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15::Vtl15CmgR35DirTreeLayout layout;
     if (Vtl::LogRecoveryScan::recoverLog(path, layout) != Vtl15::Status_Ok)
         return;
     Vtl15::Vtl15CeaArchiverTRVAR20 archive;

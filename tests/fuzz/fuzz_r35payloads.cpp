@@ -30,7 +30,7 @@
 #include "Vtl15CmsR35ClampsOrientation.h"
 #include "Vtl15CmsR35ConnectionEnd.h"
 #include "Vtl15CmsR35DiskInfo.h"
-#include "Vtl15CmsR35DiskQuotaSpecs.h"
+#include "Vtl15CmsR35DiskQuotaGeometry.h"
 #include "Vtl15CmsR35GpsConfiguration.h"
 #include "Vtl15CmsR35GsmAlarmList.h"
 #include "Vtl15CmsR35GsmConfiguration.h"
@@ -68,7 +68,7 @@
 #include "Vtl15CssR35msClampsOrientation_Entire.h"
 #include "Vtl15CssR35msConnectionEnd_Entire.h"
 #include "Vtl15CssR35msDiskInfo_Entire.h"
-#include "Vtl15CssR35msDiskQuotaSpecs_Entire.h"
+#include "Vtl15CssR35msDiskQuotaGeometry_Entire.h"
 #include "Vtl15CssR35msGpsConfiguration_Entire.h"
 #include "Vtl15CssR35msGsmAlarmList_Entire.h"
 #include "Vtl15CssR35msGsmConfiguration_Entire.h"
@@ -137,7 +137,7 @@ void identityAndCard(const QByteArray& input)
     decode<Vtl15CssR35msIdentificationFile_Entire, Vtl15CmsR35IdentificationFile>(input, 48);
     decode<Vtl15CssR57msIdentificationFile_Entire, Vtl15CmsR35IdentificationFile>(input, 0);
     decode<Vtl15CssR35msDiskInfo_Entire, Vtl15CmsR35DiskInfo>(input, 40);
-    decode<Vtl15CssR35msDiskQuotaSpecs_Entire, Vtl15CmsR35DiskQuotaSpecs>(input, 16);
+    decode<Vtl15CssR35msDiskQuotaGeometry_Entire, Vtl15CmsR35DiskQuotaGeometry>(input, 16);
     decode<Vtl15CssR35msOperationProgress_Entire, Vtl15CmsR35OperationProgress>(input, 2);
     decode<Vtl15CssR35moDataRemoval_Entire, Vtl15CmoR35DataRemoval>(input, 4);
     decode<Vtl15CssR35msConnectionEnd_Entire, Vtl15CmsR35ConnectionEnd>(input, 1);

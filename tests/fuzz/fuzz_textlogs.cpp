@@ -24,7 +24,7 @@
 #include "Vtl15CeimGpsLogParser.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CeimTimeZone.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmimArchiveImportContex.h"
 
 #include <QtCore/QBuffer>
@@ -127,7 +127,7 @@ void parseGps(const QByteArray& log)
 // The log as the root log of an R35 card through the import steps that read it.
 void importLog(const QByteArray& log, int point)
 {
-    const Vtl15::Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15::Vtl15CmgR35DirTreeLayout layout;
     FuzzScratch::clear();
     if (!FuzzScratch::write(QStringLiteral("card/") + layout.logFileName(), log))
         return;

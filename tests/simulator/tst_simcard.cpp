@@ -4,7 +4,7 @@
 #include "SimR35Analyzer.h"
 #include "SimRecordingCard.h"
 #include "Vtl15CecCryptoController.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
 #include "VtlTest.h"
@@ -76,7 +76,7 @@ private slots:
     {
         QTemporaryDir card;
         QVERIFY(SimCard::generate(card.path(), SimR35Identity(), 1, {}));
-        const Vtl15::Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15::Vtl15CmgR35DirTreeLayout layout;
         QVERIFY(QFileInfo::exists(card.filePath(layout.logFileName())));
         for (const Vtl15::Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
             const QString folder = card.filePath(layout.pointFolder(point));
@@ -94,7 +94,7 @@ private slots:
         identity.pin = 321;
         QTemporaryDir card;
         QVERIFY(SimCard::generate(card.path(), identity, 1, {}, key));
-        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeSpecs().identityFileName()));
+        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeLayout().identityFileName()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
         QCOMPARE(bytes.size(), 48);
@@ -118,7 +118,7 @@ private slots:
     {
         QTemporaryDir card;
         QVERIFY(SimCard::generate(card.path(), SimR35Identity(), 5, {}));
-        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeSpecs().logFileName()));
+        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeLayout().logFileName()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QRegularExpression line(
             QStringLiteral("^([A-Z][0-9]{2})([0-9]) ([0-9]{4})-([0-9]{2})-([0-9]{2}) "

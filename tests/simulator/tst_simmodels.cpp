@@ -21,8 +21,8 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
@@ -31,7 +31,7 @@
 #include <QtTest/QtTest>
 
 using namespace Vtl;
-using Features = Vtl15::Vtl15ImgAnalyzerSpecs;
+using Features = Vtl15::Vtl15ImgAnalyzerFeatures;
 
 namespace {
 
@@ -179,7 +179,7 @@ private slots:
         }
         expected.sort();
         QCOMPARE(filesOf(card.path()), expected);
-        const Vtl15::Vtl15ImgDirTreeSpecs* layout =
+        const Vtl15::Vtl15ImgDirTreeLayout* layout =
             Vtl15::Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
         QVERIFY(layout);
         QCOMPARE(layout->logFileName(), log);
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(SimRecordingCard::writeDays(card.path(), identity,
                                             QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"),
                                             QDate(2026, 1, 1), 1));
-        const Vtl15::Vtl15ImgDirTreeSpecs* layout =
+        const Vtl15::Vtl15ImgDirTreeLayout* layout =
             Vtl15::Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
         QVERIFY(layout);
         QVERIFY(!layout->pointFolderPrefix().isEmpty());
@@ -245,7 +245,7 @@ private slots:
         const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
         SimR35Identity identity;
         identity.model = model;
-        const Vtl15::Vtl15ImgDirTreeSpecs* layout = SimCard::programLayout(model);
+        const Vtl15::Vtl15ImgDirTreeLayout* layout = SimCard::programLayout(model);
         QVERIFY(layout);
         Vtl15::Vtl15CefR35ConfigurationFile frameFile;
         Vtl15::Vtl15CefR43ConfigurationFile secondLayoutFile;

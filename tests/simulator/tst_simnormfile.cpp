@@ -17,8 +17,8 @@
 #include "Vtl15CefR35FileOperations.h"
 #include "Vtl15CenNormDownloader.h"
 #include "Vtl15CenNormStreamer.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
 #include "VtlTest.h"
 
@@ -114,13 +114,13 @@ private slots:
             login.setPin(pin);
             QCOMPARE(link.process(&login), Status_Ok);
             Vtl15CefR26FileOperations files(&link);
-            const Vtl15CmgR26DirTreeSpecs layout;
+            const Vtl15CmgR26DirTreeLayout layout;
             status = downloader.download(files, &layout, missing, false);
             simulator.stop();
         } else {
             const QString card = folder.filePath(QStringLiteral("card"));
             QVERIFY(Vtl::SimCard::generate(card, SimulatedR35Processor::identity(), 1, {}));
-            const Vtl15CmgR35DirTreeSpecs layout;
+            const Vtl15CmgR35DirTreeLayout layout;
             if (source == Source_R35Link) {
                 SimulatedR35Processor processor;
                 processor.analyzer.setCardFolder(card);

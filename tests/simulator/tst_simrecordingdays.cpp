@@ -32,7 +32,7 @@
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmtDateTimeSpan.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15RegistrationStandardMode.h"
@@ -213,7 +213,7 @@ private slots:
 
         // A download takes the recording from below the layout's recordings folder (REG/ on the
         // Linux-based meters, the card itself for the others).
-        const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+        const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
         QVERIFY(layout);
         const QString source = layout->pointFolderPrefix().isEmpty()
             ? card

@@ -6,7 +6,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <memory>
@@ -39,7 +39,7 @@ public:
     Vtl15::Vtl15Imd analyzer(const QString& serialSuffix, Vtl15::Vtl15Imd::Medium medium) const;
 
 private:
-    struct Specs final : Vtl15::Vtl15ImgAnalyzerSpecs
+    struct Specs final : Vtl15::Vtl15ImgAnalyzerFeatures
     {
         bool hasGsmModem() const override { return gsmModem; }
         bool gsmModem = false;
@@ -49,8 +49,8 @@ private:
         QString moduleId() const override { return id; }
         QString name() const override { return id; }
         int analyzerType() const override { return 3; }
-        const Vtl15::Vtl15ImgAnalyzerSpecs* analyzerSpecs() const override { return specs; }
-        const Vtl15::Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return nullptr; }
+        const Vtl15::Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override { return specs; }
+        const Vtl15::Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return nullptr; }
         QString id;
         const Specs* specs = nullptr;
     };

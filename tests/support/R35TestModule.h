@@ -2,11 +2,11 @@
 
 #include "FakeDocumentController.h"
 #include "Vtl15CctR35Storage.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ public:
     Vtl15::Vtl15CctR35Storage& store() { return *m_store; }
 
 private:
-    struct Specs final : Vtl15::Vtl15ImgAnalyzerSpecs
+    struct Specs final : Vtl15::Vtl15ImgAnalyzerFeatures
     {
         bool hasGsmModem() const override { return false; }
     };
@@ -37,11 +37,11 @@ private:
         QString moduleId() const override { return id; }
         QString name() const override { return id; }
         int analyzerType() const override { return 3; }
-        const Vtl15::Vtl15ImgAnalyzerSpecs* analyzerSpecs() const override { return specs; }
-        const Vtl15::Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return &layout; }
+        const Vtl15::Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override { return specs; }
+        const Vtl15::Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &layout; }
         QString id;
         const Specs* specs = nullptr;
-        Vtl15::Vtl15CmgR35DirTreeSpecs layout;
+        Vtl15::Vtl15CmgR35DirTreeLayout layout;
     };
     struct Validator final : Vtl15::Vtl15IcgAnalyzerValidator
     {

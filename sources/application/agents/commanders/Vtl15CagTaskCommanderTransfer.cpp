@@ -15,7 +15,7 @@
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
 #include "Vtl15IctTaskSpooler.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QCoreApplication>
@@ -492,7 +492,8 @@ Status Vtl15CagTaskCommanderTransfer::readGsmAccessData()
         Vtl15CagModuleFactory::instance()->moduleForAnalyzer(descriptor);
     if (module) {
         const Vtl15ImgModuleDescription* description = module->moduleDescription();
-        const Vtl15ImgAnalyzerSpecs* specs = description ? description->analyzerSpecs() : nullptr;
+        const Vtl15ImgAnalyzerFeatures* specs =
+            description ? description->analyzerSpecs() : nullptr;
         if (!specs || !specs->hasGsmModem())
             return Status_Ok;
     }

@@ -6,7 +6,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 namespace Vtl15 {
@@ -26,7 +26,7 @@ ModelRoles rolesOf(const QString& moduleId)
     const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
     if (!description)
         return roles;
-    if (const Vtl15ImgAnalyzerSpecs* specs = description->analyzerSpecs()) {
+    if (const Vtl15ImgAnalyzerFeatures* specs = description->analyzerSpecs()) {
         roles.simulator = specs->isSimulator();
         roles.r57Family = specs->isLinuxMeter();
     }
@@ -45,7 +45,7 @@ FirmwareRequirements requirementsOf(const QString& moduleId)
 {
     FirmwareRequirements requirements;
     const Vtl15ImgModuleDescription* description = descriptionOf(moduleId);
-    const Vtl15ImgAnalyzerSpecs* specs = description ? description->analyzerSpecs() : nullptr;
+    const Vtl15ImgAnalyzerFeatures* specs = description ? description->analyzerSpecs() : nullptr;
     if (specs)
         requirements.fullFunctionality = specs->minFirmwareFullSupport();
     return requirements;

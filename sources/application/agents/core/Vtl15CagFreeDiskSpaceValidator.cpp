@@ -51,7 +51,7 @@ bool Vtl15CagFreeDiskSpaceValidator::validate(const QString& moduleName, int dat
 {
     QString mark;
     if (m_kindMark) {
-        if (const Vtl15ImgDirTreeSpecs* layout =
+        if (const Vtl15ImgDirTreeLayout* layout =
                 Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName))
             mark = m_kindMark(*layout, dataKind);
     }

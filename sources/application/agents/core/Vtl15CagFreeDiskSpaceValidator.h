@@ -11,7 +11,7 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // Tells the time-line selector whether the target volume has room for the raw recording files it
 // is about to copy: the sizes of the files of the requested data kind plus a fixed reserve must
@@ -26,7 +26,7 @@ public:
     static constexpr quint64 kReserveBytes = 104857600;
 
     // The file-name text of a data kind in a model's card layout; empty counts every file.
-    using KindMark = std::function<QString(const Vtl15ImgDirTreeSpecs& layout, int dataKind)>;
+    using KindMark = std::function<QString(const Vtl15ImgDirTreeLayout& layout, int dataKind)>;
 
     // source: the raw archive whose files are copied (owned). volumes: null takes the platform's
     // query (QStorageInfo); not owned otherwise. kindMark: null counts every file of the archive,

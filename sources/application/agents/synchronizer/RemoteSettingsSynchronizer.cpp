@@ -19,7 +19,7 @@
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15IagTaskRecipient.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "WriteSelectedSettingsTelegram.h"
@@ -33,7 +33,7 @@ using namespace Vtl15;
 
 namespace {
 
-using Features = Vtl15ImgAnalyzerSpecs;
+using Features = Vtl15ImgAnalyzerFeatures;
 
 constexpr int kRecording = 2;
 constexpr quint8 kAutomaticProbes = 16;

@@ -36,7 +36,7 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IesDeviceNotifier.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QCoreApplication>
@@ -70,7 +70,7 @@ QString joinPath(const QString& folder, const QString& name)
 }
 
 // "/" + folder prefix + the point's folder.
-QString pointFolderPath(const Vtl15ImgDirTreeSpecs& specs,
+QString pointFolderPath(const Vtl15ImgDirTreeLayout& specs,
                         const Vtl15CmgMeasurementPointNumber& point)
 {
     return kRoot + specs.pointFolderPrefix() + specs.pointFolder(point);
@@ -362,7 +362,7 @@ bool Vtl15IcdRnx::isBatchSupported() const
         && commander->supportedOperations().contains(Vtl15Imo::Operation_Batch);
 }
 
-const Vtl15ImgDirTreeSpecs* Vtl15IcdRnx::moduleDirTreeSpecs(const QString& moduleName) const
+const Vtl15ImgDirTreeLayout* Vtl15IcdRnx::moduleDirTreeSpecs(const QString& moduleName) const
 {
     return Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName);
 }
@@ -542,7 +542,7 @@ Status Vtl15IcdRnx::downloadPoints(const Vtl15CmdDownloadConfig& requested)
         return Status_ArgumentInvalid;
     }
     Vtl15CmgAnalyzerUnit unit = presentUnit();
-    const Vtl15ImgDirTreeSpecs* specs = moduleDirTreeSpecs(unit.medium().module());
+    const Vtl15ImgDirTreeLayout* specs = moduleDirTreeSpecs(unit.medium().module());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);
@@ -626,7 +626,7 @@ Status Vtl15IcdRnx::downloadPoints(const Vtl15CmdDownloadConfig& requested)
 
 bool Vtl15IcdRnx::reportMissingFiles(const QStringList& missing,
                                      const Vtl15CmdDownloadConfig& config,
-                                     const Vtl15ImgDirTreeSpecs& specs)
+                                     const Vtl15ImgDirTreeLayout& specs)
 {
     // Also when nothing is missing, so that a mark of an earlier download does not stay.
     markMissingNormFiles(missing, config, specs, true);
@@ -648,7 +648,7 @@ bool Vtl15IcdRnx::reportMissingFiles(const QStringList& missing,
 
 void Vtl15IcdRnx::classifyMissingFiles(const QStringList& missing,
                                        const Vtl15CmdDownloadConfig& config,
-                                       const Vtl15ImgDirTreeSpecs& specs, bool& normMissing,
+                                       const Vtl15ImgDirTreeLayout& specs, bool& normMissing,
                                        bool& otherMissing) const
 {
     int normCount = 0;
@@ -664,19 +664,19 @@ void Vtl15IcdRnx::classifyMissingFiles(const QStringList& missing,
 
 bool Vtl15IcdRnx::isNormFileMissing(const QStringList& missing,
                                     const Vtl15CmdDownloadConfig& config,
-                                    const Vtl15ImgDirTreeSpecs& specs,
+                                    const Vtl15ImgDirTreeLayout& specs,
                                     const Vtl15CmgMeasurementPointNumber& point)
 {
     if (!config.isNorm(point))
         return false;
     const QString normPath =
-        joinPath(pointFolderPath(specs, point), Vtl15ImgDirTreeSpecs::normConfigFileName());
+        joinPath(pointFolderPath(specs, point), Vtl15ImgDirTreeLayout::normConfigFileName());
     return missing.contains(normPath, Qt::CaseSensitive);
 }
 
 void Vtl15IcdRnx::markMissingNormFiles(const QStringList& missing,
                                        const Vtl15CmdDownloadConfig& config,
-                                       const Vtl15ImgDirTreeSpecs& specs, bool clearOthers)
+                                       const Vtl15ImgDirTreeLayout& specs, bool clearOthers)
 {
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
     if (norms == nullptr)
@@ -691,7 +691,7 @@ void Vtl15IcdRnx::markMissingNormFiles(const QStringList& missing,
 Status Vtl15IcdRnx::collectFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
                                  const Vtl15CmgAnalyzerUnit& unit,
                                  const Vtl15CmdDownloadConfig& config,
-                                 const Vtl15ImgDirTreeSpecs& specs)
+                                 const Vtl15ImgDirTreeLayout& specs)
 {
     files.clear();
     if (isBatchSupported())
@@ -733,7 +733,7 @@ Status Vtl15IcdRnx::collectFiles(QList<Vtl15CmgFileInfo>& files, QStringList& mi
 Status Vtl15IcdRnx::collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
                                       const Vtl15CmgAnalyzerUnit& unit,
                                       const Vtl15CmdDownloadConfig& config,
-                                      const Vtl15ImgDirTreeSpecs& specs,
+                                      const Vtl15ImgDirTreeLayout& specs,
                                       const Vtl15CmgMeasurementPointNumber& point)
 {
     QString current;
@@ -757,9 +757,9 @@ Status Vtl15IcdRnx::collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringLis
     for (const QString& name : specs.pointFileNames(point))
         required << joinPath(folder, name);
     if (norm) {
-        wanted << Vtl15ImgDirTreeSpecs::normConfigFileName();
+        wanted << Vtl15ImgDirTreeLayout::normConfigFileName();
         if (specs.hasNormConfigFile())
-            required << joinPath(folder, Vtl15ImgDirTreeSpecs::normConfigFileName());
+            required << joinPath(folder, Vtl15ImgDirTreeLayout::normConfigFileName());
     }
 
     QStringList dateFolders;
@@ -802,7 +802,7 @@ Status Vtl15IcdRnx::collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringLis
 Status Vtl15IcdRnx::collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
                                         const Vtl15CmgAnalyzerUnit& unit,
                                         const Vtl15CmdDownloadConfig& config,
-                                        const Vtl15ImgDirTreeSpecs& specs)
+                                        const Vtl15ImgDirTreeLayout& specs)
 {
     // The identity file and the log lie in the folder of the points (below the layout's prefix,
     // as the step-by-step listing reads them), which is the root for every layout without one.
@@ -828,7 +828,7 @@ Status Vtl15IcdRnx::collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringL
             required << joinPath(folder, name);
         }
         if (config.isNorm(point)) {
-            const QString norm = joinPath(folder, Vtl15ImgDirTreeSpecs::normConfigFileName());
+            const QString norm = joinPath(folder, Vtl15ImgDirTreeLayout::normConfigFileName());
             wanted << norm;
             if (specs.hasNormConfigFile())
                 required << norm;
@@ -882,7 +882,7 @@ Status Vtl15IcdRnx::collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringL
 
 Status Vtl15IcdRnx::downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15CmgFileInfo>& files,
                                   const Vtl15CmdDownloadConfig& config,
-                                  const Vtl15ImgDirTreeSpecs& specs)
+                                  const Vtl15ImgDirTreeLayout& specs)
 {
     const Vtl15ImtcCapabilities* caps = capabilities(unit.medium());
     if (caps == nullptr) {
@@ -952,7 +952,7 @@ Status Vtl15IcdRnx::downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15C
 
 Status Vtl15IcdRnx::downloadFile(Vtl15CeaArchiverTRVAR20& archive, const Vtl15CmgAnalyzerUnit& unit,
                                  const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
-                                 const Vtl15ImgDirTreeSpecs& specs, bool batch)
+                                 const Vtl15ImgDirTreeLayout& specs, bool batch)
 {
     const QString name = file.path().mid(specs.pointFolderPrefix().size() + 1);
     Status status = archive.addEntry(name, std::max<qint64>(0, file.size()), true);
@@ -1100,7 +1100,7 @@ Status Vtl15IcdRnx::readFileFromDrive(IedDataStorage& storage, const Vtl15CmgAna
 }
 
 Status Vtl15IcdRnx::addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive,
-                                    const Vtl15ImgDirTreeSpecs& specs)
+                                    const Vtl15ImgDirTreeLayout& specs)
 {
     const QString logName = specs.logFileName();
     if (!archive.entryNames().contains(logName))
@@ -1130,7 +1130,7 @@ Status Vtl15IcdRnx::addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive,
 
 Status Vtl15IcdRnx::verifyArchive(const QString& path, const QList<Vtl15CmgFileInfo>& files,
                                   const Vtl15CmdDownloadConfig& config,
-                                  const Vtl15ImgDirTreeSpecs& specs, Status runningResult)
+                                  const Vtl15ImgDirTreeLayout& specs, Status runningResult)
 {
     Vtl15CeaArchiverTRVAR20 archive;
     Status status = archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly);
@@ -1344,7 +1344,7 @@ Status Vtl15IcdRnx::removePoints(const Vtl15CmdRemoveConfig& config)
     if (status != Status_Ok)
         return status;
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
-    const Vtl15ImgDirTreeSpecs* specs = moduleDirTreeSpecs(unit.medium().module());
+    const Vtl15ImgDirTreeLayout* specs = moduleDirTreeSpecs(unit.medium().module());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);
@@ -1401,7 +1401,7 @@ Status Vtl15IcdRnx::removePoints(const Vtl15CmdRemoveConfig& config)
 
 Status Vtl15IcdRnx::collectPointRemovals(QList<Vtl15CmgFileInfo>& removals,
                                          const Vtl15CmgAnalyzerUnit& unit,
-                                         const Vtl15ImgDirTreeSpecs& specs,
+                                         const Vtl15ImgDirTreeLayout& specs,
                                          const Vtl15CmgMeasurementPointNumber& point, bool keepNorm)
 {
     QString current = kRoot;
@@ -1423,7 +1423,7 @@ Status Vtl15IcdRnx::collectPointRemovals(QList<Vtl15CmgFileInfo>& removals,
     if (!specs.pointIdentityFileName().isEmpty())
         kept << specs.pointIdentityFileName();
     if (keepNorm)
-        kept << Vtl15ImgDirTreeSpecs::normConfigFileName();
+        kept << Vtl15ImgDirTreeLayout::normConfigFileName();
     for (const Vtl15CmgFileInfo& entry : qAsConst(entries)) {
         if (entry.isFile() && kept.contains(entry.fileName()))
             continue;
@@ -1496,7 +1496,7 @@ Status Vtl15IcdRnx::removeEntry(const Vtl15CmgAnalyzerUnit& unit, const Vtl15Cmg
 Status Vtl15IcdRnx::collectRemovalsBatched(QList<Vtl15CmgFileInfo>& removals,
                                            const Vtl15CmgAnalyzerUnit& unit,
                                            const Vtl15CmdRemoveConfig& config,
-                                           const Vtl15ImgDirTreeSpecs& specs)
+                                           const Vtl15ImgDirTreeLayout& specs)
 {
     QList<Vtl15CmgTask> batch{Vtl15CmgTask(unit, Vtl15CmotDirectoryChange(kRoot))};
     QStringList kept;
@@ -1510,7 +1510,7 @@ Status Vtl15IcdRnx::collectRemovalsBatched(QList<Vtl15CmgFileInfo>& removals,
         if (!specs.pointIdentityFileName().isEmpty())
             kept << joinPath(folder, specs.pointIdentityFileName());
         if (config.isNorm(point))
-            kept << joinPath(folder, Vtl15ImgDirTreeSpecs::normConfigFileName());
+            kept << joinPath(folder, Vtl15ImgDirTreeLayout::normConfigFileName());
     }
     if (isDiscarded())
         return Status_Dequeued;
@@ -1606,7 +1606,7 @@ Status Vtl15IcdRnx::removeBatched(const QList<Vtl15CmgFileInfo>& removals,
 Status Vtl15IcdRnx::processLogRecover()
 {
     // The substitute log of the downloaded recording, from its aggregate and event files.
-    const Vtl15ImgDirTreeSpecs* specs = dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
     if (specs == nullptr)
         return Status_NotFound;
     return Vtl::LogRecoveryScan::recoverLog(Vtl15CefTemporaryFilename::dumpFilePath(), *specs);
@@ -1619,7 +1619,7 @@ Status Vtl15IcdRnx::importLog()
                      Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly)
         != Status_Ok)
         return Status_IOError;
-    const Vtl15ImgDirTreeSpecs* specs = dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
     if (specs == nullptr)
         return Status_NotFound;
     QString name = specs->logFileName();

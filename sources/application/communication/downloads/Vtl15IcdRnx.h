@@ -28,7 +28,7 @@ class Vtl15CeaArchiverTRVAR20;
 class Vtl15CmtDateTimeRangeSet;
 class Vtl15CmoiScreenDownload;
 class Vtl15IesDeviceNotifier;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 class Vtl15ImtcCapabilities;
 class IedDataStorage;
 
@@ -81,7 +81,7 @@ public:
     // A file name that matches the pattern of its day folder.
     virtual bool isRecordingFile(const QString& dateFolder, const QString& fileName) const;
     // The card layout of the model; null when not known.
-    virtual const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const = 0;
+    virtual const Vtl15ImgDirTreeLayout* dirTreeSpecs() const = 0;
 
     // Whether the path, relative to root, is a day folder or a recording inside one.
     bool isDateFolderPath(const QString& root, const QString& path) const;
@@ -100,7 +100,7 @@ public:
     // destination only once it is complete and verified: after any failure an earlier archive
     // at the destination is left as it was (and no partial archive appears there).
     Status downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15CmgFileInfo>& files,
-                         const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeSpecs& specs);
+                         const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs);
     Status removePoints(const Vtl15CmdRemoveConfig& config);
     Status importLog();
 
@@ -172,7 +172,7 @@ protected:
     virtual const Vtl15ImtcCapabilities* capabilities(const Vtl15Imd& descriptor) const;
     virtual bool isBatchSupported() const;
     // The card layout of a model by its module name.
-    virtual const Vtl15ImgDirTreeSpecs* moduleDirTreeSpecs(const QString& moduleName) const;
+    virtual const Vtl15ImgDirTreeLayout* moduleDirTreeSpecs(const QString& moduleName) const;
     // One scan of the module on the medium; the found analyzers then answer foundAnalyzers().
     virtual void scanModule(const QString& moduleName, Vtl15Imd::Medium medium);
     virtual QList<Vtl15Imd> foundAnalyzers() const;
@@ -202,49 +202,49 @@ private:
 
     Status collectFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
                         const Vtl15CmgAnalyzerUnit& unit, const Vtl15CmdDownloadConfig& config,
-                        const Vtl15ImgDirTreeSpecs& specs);
+                        const Vtl15ImgDirTreeLayout& specs);
     Status collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
                                const Vtl15CmgAnalyzerUnit& unit,
                                const Vtl15CmdDownloadConfig& config,
-                               const Vtl15ImgDirTreeSpecs& specs);
+                               const Vtl15ImgDirTreeLayout& specs);
     Status collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
                              const Vtl15CmgAnalyzerUnit& unit, const Vtl15CmdDownloadConfig& config,
-                             const Vtl15ImgDirTreeSpecs& specs,
+                             const Vtl15ImgDirTreeLayout& specs,
                              const Vtl15CmgMeasurementPointNumber& point);
     // Reports the missing paths; true when files other than norm files are among them. Every
     // point of the configuration first gets its norm-file-missing mark in the analyzer's
     // document: set when the point's norm file was asked for and is missing, else cleared.
     bool reportMissingFiles(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
-                            const Vtl15ImgDirTreeSpecs& specs);
+                            const Vtl15ImgDirTreeLayout& specs);
     void classifyMissingFiles(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
-                              const Vtl15ImgDirTreeSpecs& specs, bool& normMissing,
+                              const Vtl15ImgDirTreeLayout& specs, bool& normMissing,
                               bool& otherMissing) const;
     static bool isNormFileMissing(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
-                                  const Vtl15ImgDirTreeSpecs& specs,
+                                  const Vtl15ImgDirTreeLayout& specs,
                                   const Vtl15CmgMeasurementPointNumber& point);
     // Marks every point whose norm file is among the missing paths in the analyzer's document;
     // clearOthers also clears the mark of the configuration's other points.
     static void markMissingNormFiles(const QStringList& missing,
                                      const Vtl15CmdDownloadConfig& config,
-                                     const Vtl15ImgDirTreeSpecs& specs, bool clearOthers);
+                                     const Vtl15ImgDirTreeLayout& specs, bool clearOthers);
     Status downloadFile(Vtl15CeaArchiverTRVAR20& archive, const Vtl15CmgAnalyzerUnit& unit,
                         const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
-                        const Vtl15ImgDirTreeSpecs& specs, bool batch);
+                        const Vtl15ImgDirTreeLayout& specs, bool batch);
     Status readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgAnalyzerUnit& unit,
                                const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
                                bool batch);
     Status readFileFromDrive(IedDataStorage& storage, const Vtl15CmgAnalyzerUnit& unit,
                              const Vtl15CmgFileInfo& file);
-    Status addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive, const Vtl15ImgDirTreeSpecs& specs);
+    Status addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive, const Vtl15ImgDirTreeLayout& specs);
     // Writes the substitute log of the downloaded recording (its ".recovered" entry) from every
     // point's or group's aggregate and event files.
     Status processLogRecover();
     Status verifyArchive(const QString& path, const QList<Vtl15CmgFileInfo>& files,
-                         const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeSpecs& specs,
+                         const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs,
                          Status runningResult);
 
     Status collectPointRemovals(QList<Vtl15CmgFileInfo>& removals, const Vtl15CmgAnalyzerUnit& unit,
-                                const Vtl15ImgDirTreeSpecs& specs,
+                                const Vtl15ImgDirTreeLayout& specs,
                                 const Vtl15CmgMeasurementPointNumber& point, bool keepNorm);
     Status collectTree(QList<Vtl15CmgFileInfo>& removals, const Vtl15CmgAnalyzerUnit& unit,
                        const Vtl15CmgFileInfo& entry, QString& current);
@@ -252,7 +252,7 @@ private:
     Status collectRemovalsBatched(QList<Vtl15CmgFileInfo>& removals,
                                   const Vtl15CmgAnalyzerUnit& unit,
                                   const Vtl15CmdRemoveConfig& config,
-                                  const Vtl15ImgDirTreeSpecs& specs);
+                                  const Vtl15ImgDirTreeLayout& specs);
     Status removeBatched(const QList<Vtl15CmgFileInfo>& removals, const Vtl15CmgAnalyzerUnit& unit);
     // Status_Ok when the points may be removed: no download ran, or the last one was verified
     // and holds every point.

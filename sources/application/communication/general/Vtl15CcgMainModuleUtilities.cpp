@@ -45,13 +45,14 @@ Vtl15IcgAnalyzerValidator* Vtl15CcgMainModuleUtilities::analyzerValidator(const 
     return communicator->validator();
 }
 
-const Vtl15ImgDirTreeSpecs* Vtl15CcgMainModuleUtilities::dirTreeSpecs(const QString& moduleName)
+const Vtl15ImgDirTreeLayout* Vtl15CcgMainModuleUtilities::dirTreeSpecs(const QString& moduleName)
 {
     const Vtl15ImgModuleDescription* description = descriptionOf(moduleName);
     return description ? description->dirTreeSpecs() : nullptr;
 }
 
-const Vtl15ImgAnalyzerSpecs* Vtl15CcgMainModuleUtilities::analyzerSpecs(const QString& moduleName)
+const Vtl15ImgAnalyzerFeatures*
+Vtl15CcgMainModuleUtilities::analyzerSpecs(const QString& moduleName)
 {
     const Vtl15ImgModuleDescription* description = descriptionOf(moduleName);
     return description ? description->analyzerSpecs() : nullptr;

@@ -6,8 +6,8 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgAnalyzerSpecs;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgAnalyzerFeatures;
+class Vtl15ImgDirTreeLayout;
 
 // A model's identity as the link side needs it: the module name by which every part finds the
 // model, the model name the stores and transports log, the analyzer type, what the model can do and
@@ -39,8 +39,8 @@ public:
     virtual QString familyName() const { return name(); }
     virtual int analyzerType() const = 0;
     // Owned by the description; null when the model has none.
-    virtual const Vtl15ImgAnalyzerSpecs* analyzerSpecs() const = 0;
-    virtual const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const = 0;
+    virtual const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const = 0;
+    virtual const Vtl15ImgDirTreeLayout* dirTreeSpecs() const = 0;
 };
 
 } // namespace Vtl15

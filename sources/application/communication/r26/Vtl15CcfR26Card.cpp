@@ -15,7 +15,7 @@
 #include "Vtl15CmsR26IdentificationFile.h"
 #include "Vtl15CssR26mlPointDataRemoved_Entire.h"
 #include "Vtl15IefFolderSizeFilter.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -76,7 +76,7 @@ Status Vtl15CcfR26Card::diskSize(Vtl15Imo& operation)
     auto* disk = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
     if (disk == nullptr)
         return stored(operation, Status_ArgumentInvalid);
-    const std::shared_ptr<const Vtl15ImgDirTreeSpecs> specs =
+    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs =
         m_unit ? m_unit->dirTreeSpecs() : nullptr;
     if (!specs) {
         qWarning() << "unable to obtain dir tree specs";

@@ -35,7 +35,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -61,7 +61,7 @@ constexpr quint8 kPointErased = 1;
 } // namespace
 
 Vtl15CcfR26Telegram::Vtl15CcfR26Telegram(Vtl15IetR26Processor* processor, int blockSizeBytes,
-                                         const Vtl15ImgDirTreeSpecs* layout, QObject* parent)
+                                         const Vtl15ImgDirTreeLayout* layout, QObject* parent)
     : Vtl15IcfR26(parent)
     , m_processor(processor != nullptr ? processor : Vtl15CetR26Processor::standard())
     , m_blockSizeBytes(blockSizeBytes)
@@ -90,7 +90,7 @@ Status Vtl15CcfR26Telegram::transferBlockSize(int& bytes) const
     return Vtl15IcfR26::transferBlockSize(bytes);
 }
 
-const Vtl15ImgDirTreeSpecs* Vtl15CcfR26Telegram::layout() const
+const Vtl15ImgDirTreeLayout* Vtl15CcfR26Telegram::layout() const
 {
     if (m_layout != nullptr)
         return m_layout;
@@ -286,7 +286,7 @@ Status Vtl15CcfR26Telegram::diskSize(Vtl15Imo& operation)
     auto* size = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
     if (size == nullptr)
         return Status_ArgumentInvalid;
-    const Vtl15ImgDirTreeSpecs* specs = layout();
+    const Vtl15ImgDirTreeLayout* specs = layout();
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         return Status_NotFound;
@@ -393,7 +393,7 @@ Status Vtl15CcfR26Telegram::formatVariantA()
 Status Vtl15CcfR26Telegram::formatVariantB(bool keepNorms)
 {
     qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk Format: Protocol variant B";
-    const Vtl15ImgDirTreeSpecs* specs = layout();
+    const Vtl15ImgDirTreeLayout* specs = layout();
     if (specs == nullptr)
         return Status_NotFound;
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());

@@ -10,7 +10,7 @@ namespace Vtl15 {
 
 class Vtl15CmsR26FileName;
 class Vtl15IetR26Processor;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The file operations of an R26-family analyzer over a link that carries telegrams: change and
 // list the current directory of its card, read one block of a file, remove a file or directory,
@@ -37,7 +37,7 @@ public:
     // 0 asks the present unit's capabilities. layout: the card layout of the disk size (not
     // owned), null asks the present unit's model.
     explicit Vtl15CcfR26Telegram(Vtl15IetR26Processor* processor = nullptr, int blockSizeBytes = 0,
-                                 const Vtl15ImgDirTreeSpecs* layout = nullptr,
+                                 const Vtl15ImgDirTreeLayout* layout = nullptr,
                                  QObject* parent = nullptr);
     ~Vtl15CcfR26Telegram() override;
 
@@ -82,11 +82,11 @@ private:
     Status formatVariantB(bool keepNorms);
     Status analyzerState(int& state);
     Status transferBlockSize(int& bytes) const;
-    const Vtl15ImgDirTreeSpecs* layout() const;
+    const Vtl15ImgDirTreeLayout* layout() const;
 
     Vtl15IetR26Processor* m_processor = nullptr;
     int m_blockSizeBytes = 0;
-    const Vtl15ImgDirTreeSpecs* m_layout = nullptr;
+    const Vtl15ImgDirTreeLayout* m_layout = nullptr;
     int m_pollIntervalMs = kFormatPollIntervalMs;
 };
 

@@ -33,7 +33,7 @@
 #include "Vtl15IcsR26Documents.h"
 #include "Vtl15IcsR26RecordingLog.h"
 #include "Vtl15IenNormDocuments.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "WriteSelectedSettingsTelegram.h"
 
@@ -103,7 +103,7 @@ Status Vtl15CcsR26::exchange(Vtl15ItgR26& telegram)
     return m_processor->process(&telegram);
 }
 
-const Vtl15ImgDirTreeSpecs* Vtl15CcsR26::dirTreeSpecs() const
+const Vtl15ImgDirTreeLayout* Vtl15CcsR26::dirTreeSpecs() const
 {
     return Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
 }
@@ -127,7 +127,7 @@ quint32 Vtl15CcsR26::blockSizeBytes() const
     return quint32(capabilities->fileBlockSize());
 }
 
-void Vtl15CcsR26::downloadNormFiles(const Vtl15ImgDirTreeSpecs& layout, bool remote)
+void Vtl15CcsR26::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remote)
 {
     Vtl15IenNormDocuments* norms = normDocuments();
     if (norms == nullptr) {
@@ -144,7 +144,7 @@ void Vtl15CcsR26::downloadNormFiles(const Vtl15ImgDirTreeSpecs& layout, bool rem
     Vtl15CenR26NormDefaultName::apply(sources, missing, m_analyzer, *norms);
 }
 
-Status Vtl15CcsR26::uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
+Status Vtl15CcsR26::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
                                     const QList<Vtl15CmgMeasurementPointNumber>& points,
                                     Vtl15CegProgress& progress)
 {
@@ -163,7 +163,7 @@ Status Vtl15CcsR26::uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
 
 namespace {
 
-const Vtl15ImgDirTreeSpecs* reportMissing(const Vtl15ImgDirTreeSpecs* layout)
+const Vtl15ImgDirTreeLayout* reportMissing(const Vtl15ImgDirTreeLayout* layout)
 {
     if (layout == nullptr)
         qWarning() << "unable to obtain directories specification";
@@ -219,7 +219,7 @@ Status Vtl15CcsR26::readSettings(bool remote)
     m_documents->writeAnalyzer(kAnalyzer, m_analyzer);
     m_documents->setLoaded(kAnalyzer);
 
-    const Vtl15ImgDirTreeSpecs* layout = reportMissing(dirTreeSpecs());
+    const Vtl15ImgDirTreeLayout* layout = reportMissing(dirTreeSpecs());
     if (layout == nullptr)
         return Status_NotFound;
     // A norm file that cannot be read leaves the settings read good.
@@ -240,7 +240,7 @@ Status Vtl15CcsR26::writePoint(const Vtl15CmgMeasurementPointNumber& point)
 Status Vtl15CcsR26::settingsWrite(Vtl15Imo& operation)
 {
     Q_UNUSED(operation)
-    const Vtl15ImgDirTreeSpecs* layout = dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = dirTreeSpecs();
     Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
                               kWriteProgressSteps
                                   + uint(Vtl15CenNormUploader::progressSteps(layout)));
@@ -280,7 +280,7 @@ Status Vtl15CcsR26::settingsWrite(Vtl15Imo& operation)
 
 Status Vtl15CcsR26::settingsWriteSelected(Vtl15Imo& operation)
 {
-    const Vtl15ImgDirTreeSpecs* layout = dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = dirTreeSpecs();
     Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
                               kWriteSelectedProgressSteps + Vtl15CenNormUploader::kStepsPerPoint);
     if (!isConnected()) {

@@ -13,7 +13,7 @@ class Vtl15IcsR26Documents;
 class Vtl15IcsR26RecordingLog;
 class Vtl15IenNormDocuments;
 class Vtl15IetR26Processor;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 class Vtl15ImtcCapabilities;
 class Vtl15ItgR26;
 
@@ -92,7 +92,7 @@ protected:
     virtual bool isConnected() const;
     virtual Status readSettings(bool remote);
     // The card layout of the session's model; null when the model is not installed.
-    virtual const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const;
+    virtual const Vtl15ImgDirTreeLayout* dirTreeSpecs() const;
     // The capabilities of the present unit's link; null without one.
     virtual const Vtl15ImtcCapabilities* transferCapabilities() const;
     // The norm settings of the documents (the settings presenter); null skips the norm files.
@@ -102,8 +102,8 @@ private:
     Status exchange(Vtl15ItgR26& telegram);
     Status writePoint(const Vtl15CmgMeasurementPointNumber& point);
     quint32 blockSizeBytes() const;
-    void downloadNormFiles(const Vtl15ImgDirTreeSpecs& layout, bool remote);
-    Status uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
+    void downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remote);
+    Status uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
                            const QList<Vtl15CmgMeasurementPointNumber>& points,
                            Vtl15CegProgress& progress);
     Status codeWrite(Vtl15Imo& operation, bool analyzerCode);

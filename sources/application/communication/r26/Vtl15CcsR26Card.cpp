@@ -15,7 +15,7 @@
 #include "Vtl15Icf.h"
 #include "Vtl15IcsR26Documents.h"
 #include "Vtl15IenNormDocuments.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QVector>
@@ -54,7 +54,7 @@ bool Vtl15CcsR26Card::presentCardRoot(QString& rootPath) const
     return true;
 }
 
-const Vtl15ImgDirTreeSpecs* Vtl15CcsR26Card::dirTreeSpecs() const
+const Vtl15ImgDirTreeLayout* Vtl15CcsR26Card::dirTreeSpecs() const
 {
     return Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
 }
@@ -95,7 +95,7 @@ Status Vtl15CcsR26Card::readSettings(bool remote)
         qWarning() << "settings documents not found";
         return Status_NotFound;
     }
-    const Vtl15ImgDirTreeSpecs* layout = dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = dirTreeSpecs();
     if (layout == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         return Status_NotFound;

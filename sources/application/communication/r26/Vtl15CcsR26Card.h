@@ -8,7 +8,7 @@ namespace Vtl15 {
 class Vtl15Icf;
 class Vtl15IcsR26Documents;
 class Vtl15IenNormDocuments;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The session of an R26-family card read as a drive: the two settings reads only, built from the
 // card's own files (each point's configuration file, the card's size and the space each point
@@ -62,7 +62,7 @@ protected:
     // The card root of the present unit: false without a valid unit with an access code.
     virtual bool presentCardRoot(QString& rootPath) const;
     // The card layout of the session's model; null when the model is not installed.
-    virtual const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const;
+    virtual const Vtl15ImgDirTreeLayout* dirTreeSpecs() const;
     // The norm settings of the documents (the settings presenter); null skips the norm files.
     virtual Vtl15IenNormDocuments* normDocuments() const;
     virtual Status readSettings(bool remote);

@@ -2,7 +2,7 @@
 
 #include "LogFileParser.h"
 #include "Vtl15CmgFileInfo.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotFileRead.h"
@@ -15,7 +15,7 @@ namespace Vtl15 {
 
 Vtl15CcsR26RecordingLog::Vtl15CcsR26RecordingLog(Vtl15Icf* files)
     : m_files(files)
-    , m_logFileName(Vtl15CmgR26DirTreeSpecs().logFileName())
+    , m_logFileName(Vtl15CmgR26DirTreeLayout().logFileName())
 {
 }
 

@@ -3,7 +3,7 @@
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -20,7 +20,7 @@ constexpr int kCrcBytes = 2;
 Status Vtl15CefR26ConfigurationFile::read(Vtl15CmsR26MeasurementPoint& record,
                                           const Vtl15CmgMeasurementPointNumber& point,
                                           const QString& rootPath,
-                                          const Vtl15ImgDirTreeSpecs& layout)
+                                          const Vtl15ImgDirTreeLayout& layout)
 {
     const QDir directory(rootPath + QLatin1Char('/') + layout.pointFolderPrefix()
                          + layout.pointFolder(point));

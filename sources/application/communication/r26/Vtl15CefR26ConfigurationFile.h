@@ -8,7 +8,7 @@ namespace Vtl15 {
 
 class Vtl15CmgMeasurementPointNumber;
 class Vtl15CmsR26MeasurementPoint;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The configuration file of a point on an R26-family card opened as a drive ("POINTn.PQC" in
 // the point's folder): the 988-byte numbered point configuration of the "OK" answer followed by
@@ -24,7 +24,7 @@ public:
     // if it had been read. record changes only on Status_Ok.
     static Status read(Vtl15CmsR26MeasurementPoint& record,
                        const Vtl15CmgMeasurementPointNumber& point, const QString& rootPath,
-                       const Vtl15ImgDirTreeSpecs& layout);
+                       const Vtl15ImgDirTreeLayout& layout);
 };
 
 } // namespace Vtl15

@@ -4,7 +4,7 @@
 #include "Vtl15CecAES.h"
 #include "Vtl15CmsR26IdentificationFile.h"
 #include "Vtl15CssR26msIdentificationFile_Entire.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -51,7 +51,7 @@ bool Vtl15CefR26IdentificationFile::isOwnFile(const QString& folder, const QStri
 
 Status Vtl15CefR26IdentificationFile::read(Vtl15CmsR26IdentificationFile& record,
                                            const QString& folder,
-                                           const Vtl15ImgDirTreeSpecs& layout)
+                                           const Vtl15ImgDirTreeLayout& layout)
 {
     QByteArray bytes;
     const QString name = layout.identityFileName();

@@ -8,7 +8,7 @@
 namespace Vtl15 {
 
 class Vtl15CmsR26IdentificationFile;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The identification file of an R26-family card ("ID.OQT" in its root): coded with the analyzers'
 // identification key, 48 bytes decoded (identity, PIN, disk quota), recognised by the model tag
@@ -28,7 +28,7 @@ public:
     static bool isOwnFile(const QString& folder, const QString& fileName);
     // The record of the layout's identification file in folder; record changes only on Status_Ok.
     static Status read(Vtl15CmsR26IdentificationFile& record, const QString& folder,
-                       const Vtl15ImgDirTreeSpecs& layout);
+                       const Vtl15ImgDirTreeLayout& layout);
 };
 
 } // namespace Vtl15

@@ -6,7 +6,7 @@
 #include "Vtl15CmdR26Card.h"
 #include "Vtl15CmsR26IdentificationFile.h"
 #include "Vtl15IcgAnalyzerValidator.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -41,7 +41,7 @@ std::unique_ptr<Vtl15ImdCard> Vtl15IctR26Card::createDescriptor() const
 bool Vtl15IctR26Card::readIdentification(Vtl15CmsR26IdentificationFile& record,
                                          const QString& rootPath, Status& status) const
 {
-    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         status = Status_NotFound;
@@ -54,7 +54,7 @@ bool Vtl15IctR26Card::readIdentification(Vtl15CmsR26IdentificationFile& record,
 bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
                                       ScanRefusal& refusal) const
 {
-    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         return false;

@@ -13,13 +13,13 @@ QString Vtl15CcfPresentCardUnit::cardRootPath() const
     return unit.medium().path();
 }
 
-std::shared_ptr<const Vtl15ImgDirTreeSpecs> Vtl15CcfPresentCardUnit::dirTreeSpecs() const
+std::shared_ptr<const Vtl15ImgDirTreeLayout> Vtl15CcfPresentCardUnit::dirTreeSpecs() const
 {
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    const Vtl15ImgDirTreeSpecs* layout =
+    const Vtl15ImgDirTreeLayout* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     // An aliasing pointer without owner: the module keeps the layout.
-    return std::shared_ptr<const Vtl15ImgDirTreeSpecs>(std::shared_ptr<void>(), layout);
+    return std::shared_ptr<const Vtl15ImgDirTreeLayout>(std::shared_ptr<void>(), layout);
 }
 
 } // namespace Vtl15

@@ -12,7 +12,7 @@ class Vtl15CcfPresentCardUnit final : public Vtl15IefCardUnit
 public:
     QString cardRootPath() const override;
     // Not owned by the result: the layout lives with the model's installed module.
-    std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override;
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override;
 };
 
 } // namespace Vtl15

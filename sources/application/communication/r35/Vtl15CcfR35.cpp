@@ -33,7 +33,7 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -406,7 +406,7 @@ Status Vtl15CcfR35::collectDiskSize(Vtl15Imo& operation, const Vtl15CmoR35Telegr
     if (!size || !info)
         return Status_ArgumentInvalid;
     ++index;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
     if (!layout)
         return Status_NotFound;
@@ -458,7 +458,7 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     if (!format)
         return Status_ArgumentInvalid;
     const bool keepNorms = format->backupNorms();
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
     if (!layout)
         return Status_NotFound;

@@ -13,7 +13,7 @@
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35mlPointDataRemoved_Entire.h"
 #include "Vtl15IefFolderSizeFilter.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -75,7 +75,7 @@ Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
     auto* disk = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
     if (disk == nullptr)
         return stored(operation, Status_ArgumentInvalid);
-    const std::shared_ptr<const Vtl15ImgDirTreeSpecs> specs = m_unit->dirTreeSpecs();
+    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs = m_unit->dirTreeSpecs();
     if (!specs) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);
@@ -88,7 +88,7 @@ Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
         return stored(operation, status);
 
     disk->reset();
-    const Vtl15CmsR35DiskQuotaSpecs& geometry = record.diskQuotaSpecs();
+    const Vtl15CmsR35DiskQuotaGeometry& geometry = record.diskQuotaSpecs();
     disk->setBlockSize(geometry.bytesPerCluster());
     disk->setBlockCount(geometry.clusterCount());
     const quint64 diskBytes = disk->diskSize();

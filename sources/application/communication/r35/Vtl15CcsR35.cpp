@@ -55,8 +55,8 @@
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IefFileOperations.h"
 #include "Vtl15IenNormDocuments.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
 
@@ -342,7 +342,7 @@ Status Vtl15CcsR35::dateTimeSet(Vtl15Imo&)
     Vtl15CmsR35RealTimeClock clock;
     converter->remoteSection().writeTime(clock);
     m_clock = clock;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
     if (!layout) {
         qWarning() << "unable to obtain directories specification";
         return Status_NotFound;
@@ -580,7 +580,7 @@ int Vtl15CcsR35::writeProgressMaximum() const
 {
     if (usesContainerTelegrams())
         return 2;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
     const int normPoints =
         layout && layout->hasNormConfigFile() ? layout->measurementPoints().size() : 0;
     return plainWriteSteps() + kNormStepsPerPoint * normPoints;
@@ -664,7 +664,7 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
     converter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
 
     Status result = Status_Ok;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
     if (!hasDiskGpsAndNormSettings()) {
         // No norm files to fetch.
     } else if (!layout) {
@@ -693,13 +693,14 @@ void Vtl15CcsR35::markFirmware(bool remoteOnly) const
     bool supported = false;
     bool current = false;
     Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(moduleName());
-    const Vtl15ImgAnalyzerSpecs* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName());
+    const Vtl15ImgAnalyzerFeatures* specs =
+        Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName());
     if (module && specs) {
         const Vtl15IaaSettings* adapter = module->settings();
         supported = adapter
-            && Vtl15ImgAnalyzerSpecs::isFirmwareReached(firmware, adapter->supportedVersion());
+            && Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, adapter->supportedVersion());
         current =
-            Vtl15ImgAnalyzerSpecs::isFirmwareReached(firmware, specs->minFirmwareFullSupport());
+            Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, specs->minFirmwareFullSupport());
     }
     QList<int> sources{Vtl15CasR35::kRemoteDocumentIndex};
     if (!remoteOnly)
@@ -864,7 +865,7 @@ Status Vtl15CcsR35::writeSettings(const QList<Vtl15CmgMeasurementPointNumber>& p
         qWarning() << "analyzer not conntected";
         return Status_NotConnected;
     }
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
     if (!layout) {
         qWarning() << "unable to obtain directories specification";
         return Status_NotFound;
@@ -1016,7 +1017,7 @@ const Vtl15ImtcCapabilities* Vtl15CcsR35::transferCapabilities() const
                           : Vtl15CegMacAddressFormatter::presentTransferCapabilities();
 }
 
-Status Vtl15CcsR35::prepareTransfer(const Vtl15ImgDirTreeSpecs* layout, int& blockSize)
+Status Vtl15CcsR35::prepareTransfer(const Vtl15ImgDirTreeLayout* layout, int& blockSize)
 {
     if (!layout) {
         qWarning() << "dir specs cannot be nullptr";
@@ -1074,7 +1075,7 @@ Status Vtl15CcsR35::exchangeTelegrams(const Vtl15CmoR35TelegramList& requests, i
     return Status_Ok;
 }
 
-Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
+Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
                                     const QList<Vtl15CmgMeasurementPointNumber>& points,
                                     Vtl15IegProgress& progress)
 {
@@ -1108,7 +1109,7 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
             .upload(files, &layout, points, qobject_cast<Vtl15CegProgress*>(&progress), false);
     }
 
-    const QString normFile = Vtl15ImgDirTreeSpecs::normConfigFileName();
+    const QString normFile = Vtl15ImgDirTreeLayout::normConfigFileName();
     const Vtl15CefR35FileOperationsTransport files;
     QList<QByteArray> streams;
     Vtl15CmoR35TelegramList requests;
@@ -1192,7 +1193,7 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
     return Status_Ok;
 }
 
-Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeSpecs& layout, bool remoteOnly)
+Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remoteOnly)
 {
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
     if (!norms || !layout.hasNormConfigFile())
@@ -1228,7 +1229,7 @@ Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeSpecs& layout, bool r
                 .download(files, &layout, missing, remoteOnly);
         }
         // Stage 1: where the analyzer is, and which points have their file.
-        const QString normFile = Vtl15ImgDirTreeSpecs::normConfigFileName();
+        const QString normFile = Vtl15ImgDirTreeLayout::normConfigFileName();
         const Vtl15CefR35FileOperationsTransport files;
         Vtl15CmoR35TelegramList listing;
         files.appendDirectoryPrint(listing);

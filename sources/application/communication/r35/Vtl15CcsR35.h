@@ -14,7 +14,7 @@ namespace Vtl15 {
 
 class Vtl15CmoR35TelegramList;
 class Vtl15IenNormDocuments;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 class Vtl15ImtcCapabilities;
 class Vtl15CmsR35AnalyzerConfiguration;
 class Vtl15CmsR35RegistrationControl;
@@ -173,15 +173,15 @@ protected:
 
     // The norm files ("NORM.CFG" in each point's folder) of the points whose EN 50160 flag is set
     // in the edited document: written, listed and read back; any difference fails the upload.
-    Status uploadNormFiles(const Vtl15ImgDirTreeSpecs& layout,
+    Status uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
                            const QList<Vtl15CmgMeasurementPointNumber>& points,
                            Vtl15IegProgress& progress);
     // The norm files of the layout's points whose EN 50160 flag is set in the document concerned
     // (1 when remoteOnly, else 0) into the documents; a point whose file is absent or unreadable
     // gets its normFileMissing mark and the download gives Status_Analyzer_NormFileError.
-    Status downloadNormFiles(const Vtl15ImgDirTreeSpecs& layout, bool remoteOnly);
+    Status downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remoteOnly);
     // The file block size of the present unit's link for a container transfer.
-    Status prepareTransfer(const Vtl15ImgDirTreeSpecs* layout, int& blockSize);
+    Status prepareTransfer(const Vtl15ImgDirTreeLayout* layout, int& blockSize);
     // Sends the telegrams in order: in containers of at most one container's payload where the
     // medium carries them, else one by one. answers gets one answer per request, in order; an
     // answer with an error code of its own is kept for the caller to judge.

@@ -22,7 +22,7 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15Icf.h"
 #include "Vtl15IenNormDocuments.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -112,7 +112,7 @@ Vtl15IasR35Base* Vtl15CcsR35Card::settingsAdapter()
 
 Status Vtl15CcsR35Card::readPointConfigurations(Vtl15CmsR35Analyzer& record,
                                                 const Vtl15CmgAnalyzerUnit& unit,
-                                                const Vtl15ImgDirTreeSpecs& layout)
+                                                const Vtl15ImgDirTreeLayout& layout)
 {
     const QString root = unit.medium().path();
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
@@ -130,7 +130,7 @@ Status Vtl15CcsR35Card::readPointConfigurations(Vtl15CmsR35Analyzer& record,
 }
 
 QString Vtl15CcsR35Card::missingCardFile(const QString& root,
-                                         const Vtl15ImgDirTreeSpecs& layout) const
+                                         const Vtl15ImgDirTreeLayout& layout) const
 {
     if (!readsCardSettings())
         return QString();
@@ -162,7 +162,7 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
                    << "status:" << statusToString(Status_NotFound);
         return Status_NotFound;
     }
-    const Vtl15ImgDirTreeSpecs* unitLayout =
+    const Vtl15ImgDirTreeLayout* unitLayout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     if (unitLayout == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
@@ -217,7 +217,7 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
     }
 
     Status result = Status_Ok;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
     if (layout == nullptr) {
         qWarning() << "unable to obtain directories specification"

@@ -13,7 +13,7 @@ class Vtl15IasAnalyzerLookup;
 class Vtl15IasR35Base;
 class Vtl15IasSettingsDocuments;
 class Vtl15Icf;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The session of an R35-family card read as a drive: the settings controller of the card link.
 // A settings read takes every point's configuration file and the card's geometry from the card,
@@ -69,12 +69,12 @@ public:
     // layout's order; the first failure ends the walk with its status.
     virtual Status readPointConfigurations(Vtl15CmsR35Analyzer& record,
                                            const Vtl15CmgAnalyzerUnit& unit,
-                                           const Vtl15ImgDirTreeSpecs& layout);
+                                           const Vtl15ImgDirTreeLayout& layout);
 
     // The first file below root that readPointConfigurations needs and does not find (its path
     // below root), empty when all are there or the session reads no card settings. Const and
     // stateless: the card link asks it on its scanning thread.
-    virtual QString missingCardFile(const QString& root, const Vtl15ImgDirTreeSpecs& layout) const;
+    virtual QString missingCardFile(const QString& root, const Vtl15ImgDirTreeLayout& layout) const;
 
     // The image of the last successful read.
     const Vtl15CmsR35Analyzer& analyzerState() const { return m_analyzer; }

@@ -13,7 +13,7 @@ Vtl15CcsR57Card::~Vtl15CcsR57Card() = default;
 
 Status Vtl15CcsR57Card::readPointConfigurations(Vtl15CmsR35Analyzer& record,
                                                 const Vtl15CmgAnalyzerUnit& unit,
-                                                const Vtl15ImgDirTreeSpecs& layout)
+                                                const Vtl15ImgDirTreeLayout& layout)
 {
     Q_UNUSED(record)
     Q_UNUSED(unit)

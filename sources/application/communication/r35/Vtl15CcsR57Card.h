@@ -22,9 +22,9 @@ public:
     Vtl15IefR35ConfigurationFile& configurationFile() override { return m_ownConfigurationFile; }
     // Status_Ok at once: no point is read from the card.
     Status readPointConfigurations(Vtl15CmsR35Analyzer& record, const Vtl15CmgAnalyzerUnit& unit,
-                                   const Vtl15ImgDirTreeSpecs& layout) override;
+                                   const Vtl15ImgDirTreeLayout& layout) override;
     // Empty: the card needs no point file.
-    QString missingCardFile(const QString& root, const Vtl15ImgDirTreeSpecs& layout) const override
+    QString missingCardFile(const QString& root, const Vtl15ImgDirTreeLayout& layout) const override
     {
         Q_UNUSED(root)
         Q_UNUSED(layout)

@@ -4,7 +4,7 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15IcgAnalyzerValidator.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 
@@ -57,7 +57,7 @@ std::unique_ptr<Vtl15ImdCard> Vtl15CctR35Card::createDescriptor() const
 bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
                                       ScanRefusal& refusal) const
 {
-    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);
@@ -118,7 +118,7 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
 
 Status Vtl15CctR35Card::openPrivatePost(const QString& rootPath, const QVariant& access)
 {
-    const Vtl15ImgDirTreeSpecs* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
+    const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs"
                    << "status:" << statusToString(Status_NotFound);

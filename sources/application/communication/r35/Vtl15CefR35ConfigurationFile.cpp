@@ -4,7 +4,7 @@
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssR35msMeasurementPoint_Entire.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -36,7 +36,7 @@ Status Vtl15CefR35ConfigurationFile::deserializePoint(Vtl15CmsR35MeasurementPoin
 
 Status Vtl15CefR35ConfigurationFile::readConfigurationFile(
     Vtl15CmsR35MeasurementPoint& record, const Vtl15CmgMeasurementPointNumber& point,
-    const QString& basePath, const Vtl15ImgDirTreeSpecs& layout)
+    const QString& basePath, const Vtl15ImgDirTreeLayout& layout)
 {
     const QDir directory(basePath + QLatin1Char('/') + layout.pointFolderPrefix()
                          + layout.pointFolder(point));

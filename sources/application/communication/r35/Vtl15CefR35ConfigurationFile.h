@@ -21,7 +21,7 @@ public:
     Status readConfigurationFile(Vtl15CmsR35MeasurementPoint& record,
                                  const Vtl15CmgMeasurementPointNumber& point,
                                  const QString& basePath,
-                                 const Vtl15ImgDirTreeSpecs& layout) override;
+                                 const Vtl15ImgDirTreeLayout& layout) override;
     // The body (without its CRC): a frame of revision 8 or 9, else the first point layout.
     virtual Status deserializePoint(Vtl15CmsR35MeasurementPoint& record, const QByteArray& body);
 };

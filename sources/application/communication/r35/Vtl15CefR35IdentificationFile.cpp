@@ -4,7 +4,7 @@
 #include "Vtl15CecAES.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -27,7 +27,7 @@ QByteArray Vtl15CefR35IdentificationFile::identificationPrefix() const
     return QByteArrayLiteral("OQT-R35");
 }
 
-QString Vtl15CefR35IdentificationFile::relativePath(const Vtl15ImgDirTreeSpecs& layout) const
+QString Vtl15CefR35IdentificationFile::relativePath(const Vtl15ImgDirTreeLayout& layout) const
 {
     return layout.identityFileName();
 }
@@ -79,7 +79,7 @@ bool Vtl15CefR35IdentificationFile::matches(const QString& directory, const QStr
 
 Status Vtl15CefR35IdentificationFile::read(Vtl15CmsR35IdentificationFile& record,
                                            const QString& directory,
-                                           const Vtl15ImgDirTreeSpecs& layout) const
+                                           const Vtl15ImgDirTreeLayout& layout) const
 {
     QByteArray bytes;
     const Status readStatus = decodedFile(directory, relativePath(layout), bytes, true);

@@ -19,7 +19,7 @@ public:
     // Status_ReadError for a file that cannot be read, the decoder's status for one that cannot
     // be decoded (no key, a size that is no multiple of 16), the codec's for a wrong layout.
     Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
-                const Vtl15ImgDirTreeSpecs& layout) const override;
+                const Vtl15ImgDirTreeLayout& layout) const override;
 
     // Whether fileName below directory is there but laid out as no file of this family: it
     // cannot be decoded, or decoded it has another size than decodedSizeBytes. size: the
@@ -31,7 +31,7 @@ public:
     // The text the decoded content of this model's file begins with.
     virtual QByteArray identificationPrefix() const;
     // Where the file lies below the card root: the layout's identification file name at the root.
-    virtual QString relativePath(const Vtl15ImgDirTreeSpecs& layout) const;
+    virtual QString relativePath(const Vtl15ImgDirTreeLayout& layout) const;
 
 protected:
     // The decoded bytes of the file; logDecodeFailure writes "unable to decode data:".

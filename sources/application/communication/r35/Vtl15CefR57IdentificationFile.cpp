@@ -4,7 +4,7 @@
 #include "Vtl15CmsR35AnalyzerInfo.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR57msIdentificationFile_Entire.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -21,7 +21,7 @@ int Vtl15CefR57IdentificationFile::decodedSizeBytes() const
     return Vtl15CssR57msIdentificationFile_Entire::kSizeBytes;
 }
 
-QString Vtl15CefR57IdentificationFile::relativePath(const Vtl15ImgDirTreeSpecs& layout) const
+QString Vtl15CefR57IdentificationFile::relativePath(const Vtl15ImgDirTreeLayout& layout) const
 {
     return layout.pointFolderPrefix() + layout.identityFileName();
 }
@@ -47,7 +47,7 @@ bool Vtl15CefR57IdentificationFile::matches(const QString& directory, const QStr
 
 Status Vtl15CefR57IdentificationFile::read(Vtl15CmsR35IdentificationFile& record,
                                            const QString& directory,
-                                           const Vtl15ImgDirTreeSpecs& layout) const
+                                           const Vtl15ImgDirTreeLayout& layout) const
 {
     const QString fileName = relativePath(layout);
     QByteArray bytes;

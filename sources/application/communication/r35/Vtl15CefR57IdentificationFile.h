@@ -18,12 +18,12 @@ public:
     // Status_ReadError for a missing or unreadable file, the decoder's status for one that cannot
     // be decoded, the identity block's for a wrong block; the record changes only on success.
     Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
-                const Vtl15ImgDirTreeSpecs& layout) const override;
+                const Vtl15ImgDirTreeLayout& layout) const override;
     QByteArray identificationPrefix() const override;
     // The R57 line's identity block (112 bytes).
     int decodedSizeBytes() const override;
     // The layout's recordings folder followed by its identification file name.
-    QString relativePath(const Vtl15ImgDirTreeSpecs& layout) const override;
+    QString relativePath(const Vtl15ImgDirTreeLayout& layout) const override;
 
 protected:
     // Decodes the deciphered identity block with the model's codec.

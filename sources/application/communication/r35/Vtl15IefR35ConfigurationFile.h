@@ -8,7 +8,7 @@ namespace Vtl15 {
 
 class Vtl15CmgMeasurementPointNumber;
 class Vtl15CmsR35MeasurementPoint;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // Reads the recording configuration of one measurement point that an R35-family analyzer keeps
 // as a file on its card.
@@ -20,7 +20,7 @@ public:
     virtual Status readConfigurationFile(Vtl15CmsR35MeasurementPoint& record,
                                          const Vtl15CmgMeasurementPointNumber& point,
                                          const QString& basePath,
-                                         const Vtl15ImgDirTreeSpecs& layout) = 0;
+                                         const Vtl15ImgDirTreeLayout& layout) = 0;
 };
 
 } // namespace Vtl15

@@ -7,7 +7,7 @@
 namespace Vtl15 {
 
 class Vtl15CmsR35IdentificationFile;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // Recognises and reads the identification file that an R35-family analyzer keeps, coded, on its
 // memory card.
@@ -21,7 +21,7 @@ public:
     // The record of the identification file the layout names, in directory; the record changes
     // only on success.
     virtual Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
-                        const Vtl15ImgDirTreeSpecs& layout) const = 0;
+                        const Vtl15ImgDirTreeLayout& layout) const = 0;
 };
 
 } // namespace Vtl15

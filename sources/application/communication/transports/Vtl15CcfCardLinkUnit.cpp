@@ -15,11 +15,11 @@ QString Vtl15CcfCardLinkUnit::cardRootPath() const
     return m_link->currentPath();
 }
 
-std::shared_ptr<const Vtl15ImgDirTreeSpecs> Vtl15CcfCardLinkUnit::dirTreeSpecs() const
+std::shared_ptr<const Vtl15ImgDirTreeLayout> Vtl15CcfCardLinkUnit::dirTreeSpecs() const
 {
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_link->name());
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_link->name());
     // An aliasing pointer without owner: the module keeps the layout.
-    return std::shared_ptr<const Vtl15ImgDirTreeSpecs>(std::shared_ptr<void>(), layout);
+    return std::shared_ptr<const Vtl15ImgDirTreeLayout>(std::shared_ptr<void>(), layout);
 }
 
 } // namespace Vtl15

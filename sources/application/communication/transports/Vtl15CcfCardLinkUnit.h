@@ -17,7 +17,7 @@ public:
     // Empty while the link has no card open.
     QString cardRootPath() const override;
     // Not owned by the result: the layout lives with the model's installed module.
-    std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override;
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override;
 
 private:
     const Vtl15IctCard* m_link = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 
 namespace Vtl {
 
@@ -8,7 +8,7 @@ namespace Vtl {
 // a folder "RG" + six digits of its number with its own identity file, log and data files; a card
 // root with "INFO.TXT" and the screenshots folder. Also the base of the OQT-R57 and HQZ-R57
 // layouts, which differ only in the names of their logs. Stateless; any thread may ask.
-class LinuxMeterFileLayoutSDCard : public Vtl15::Vtl15CmgR35DirTreeSpecs
+class LinuxMeterFileLayoutSDCard : public Vtl15::Vtl15CmgR35DirTreeLayout
 {
 public:
     QString identityFileName() const override;

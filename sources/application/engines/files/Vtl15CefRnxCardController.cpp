@@ -1,7 +1,7 @@
 #include "Vtl15CefRnxCardController.h"
 
 #include "Vtl15DirectorySize.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -232,7 +232,8 @@ quint64 Vtl15CefRnxCardController::folderSize(const QString& folderPath, quint32
 Status Vtl15CefRnxCardController::appendToLogFile(const QByteArray& data, const QString& folderPath,
                                                   const Vtl15IefCardUnit* unit)
 {
-    const std::shared_ptr<const Vtl15ImgDirTreeSpecs> specs = unit ? unit->dirTreeSpecs() : nullptr;
+    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs =
+        unit ? unit->dirTreeSpecs() : nullptr;
     const QString logName = specs ? specs->logFileName() : QString();
     // The log is a plain name inside the folder; anything that would leave it is refused.
     if (logName.isEmpty() || logName.contains(QLatin1Char('/'))

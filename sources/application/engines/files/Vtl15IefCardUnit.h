@@ -6,7 +6,7 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // What the memory-card folder controller needs to know about the analyzer unit that is present:
 // the folder where its card is mounted and the folder layout of its model. The unit registry of
@@ -20,7 +20,7 @@ public:
     // present.
     virtual QString cardRootPath() const = 0;
     // The folder layout of the present unit's model, null when it is not known.
-    virtual std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const = 0;
+    virtual std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const = 0;
 };
 
 } // namespace Vtl15

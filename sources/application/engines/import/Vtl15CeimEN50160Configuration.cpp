@@ -6,7 +6,7 @@
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmimArchiveImportContex.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QtDebug>
 
@@ -31,9 +31,9 @@ QString Vtl15CeimEN50160Configuration::normConfigurationFilePath() const
         return QString();
     if (hasRecordingFolders(m_context->modelName()))
         return m_context->dirTreeSpecs()->pointFolder(recordingPoint(m_context->point()))
-            + QLatin1Char('/') + Vtl15ImgDirTreeSpecs::normConfigFileName();
+            + QLatin1Char('/') + Vtl15ImgDirTreeLayout::normConfigFileName();
     return QStringLiteral("POINT%1/").arg(m_context->point() + 1)
-        + Vtl15ImgDirTreeSpecs::normConfigFileName();
+        + Vtl15ImgDirTreeLayout::normConfigFileName();
 }
 
 Status Vtl15CeimEN50160Configuration::import()

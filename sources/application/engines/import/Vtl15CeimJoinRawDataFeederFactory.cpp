@@ -6,7 +6,7 @@
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CmtDateTimeSpan.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
 

@@ -14,7 +14,7 @@
 #include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
 #include "Vtl15CssR35v3msMeasurementPoint_Entire.h"
 #include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QtDebug>
@@ -30,7 +30,7 @@ QString Vtl15CeimR26PQCConfiguration::configurationFilePath() const
 {
     if (!m_context || !m_context->dirTreeSpecs())
         return QString();
-    const Vtl15ImgDirTreeSpecs* layout = m_context->dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = m_context->dirTreeSpecs();
     if (hasRecordingFolders(m_context->modelName())) {
         const Vtl15CmgMeasurementPointNumber point = recordingPoint(m_context->point());
         return layout->pointFolder(point) + QLatin1Char('/') + layout->pointDataFileName(point);

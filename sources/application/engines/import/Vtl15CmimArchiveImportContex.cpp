@@ -6,7 +6,7 @@ Vtl15CmimArchiveImportContex::Vtl15CmimArchiveImportContex(Vtl15CeimRawArchive* 
                                                            Vtl15CeaArchiverTRVAR20* destination,
                                                            const Vtl15CmtDateTimeRange& range,
                                                            int point,
-                                                           const Vtl15ImgDirTreeSpecs* dirTree,
+                                                           const Vtl15ImgDirTreeLayout* dirTree,
                                                            const QString& modelName)
     : m_rawArchive(rawArchive)
     , m_destination(destination)

@@ -5,7 +5,7 @@
 namespace Vtl15 {
 
 class Vtl15CeimRawArchive;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The context of an import that reads a recording through a raw archive (a card folder, a card
 // image, a dump) and writes an archive of the application. Holds neither: the strategy owns both
@@ -20,7 +20,7 @@ public:
     Vtl15CmimArchiveImportContex(Vtl15CeimRawArchive* rawArchive,
                                  Vtl15CeaArchiverTRVAR20* destination,
                                  const Vtl15CmtDateTimeRange& range, int point,
-                                 const Vtl15ImgDirTreeSpecs* dirTree = nullptr,
+                                 const Vtl15ImgDirTreeLayout* dirTree = nullptr,
                                  const QString& modelName = QString());
     ~Vtl15CmimArchiveImportContex() override;
 
@@ -30,8 +30,8 @@ public:
     Vtl15CeimRawArchive* rawArchive() const { return m_rawArchive; }
     int point() const { return m_point; }
     void setPoint(int point) { m_point = point; }
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const { return m_dirTree; }
-    void setDirTreeSpecs(const Vtl15ImgDirTreeSpecs* dirTree) { m_dirTree = dirTree; }
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const { return m_dirTree; }
+    void setDirTreeSpecs(const Vtl15ImgDirTreeLayout* dirTree) { m_dirTree = dirTree; }
     QString modelName() const { return m_modelName; }
     void setModelName(const QString& name) { m_modelName = name; }
 
@@ -49,7 +49,7 @@ private:
     Vtl15CeaArchiverTRVAR20* m_destination = nullptr;
     Vtl15CmtDateTimeRange m_range;
     int m_point = -1;
-    const Vtl15ImgDirTreeSpecs* m_dirTree = nullptr;
+    const Vtl15ImgDirTreeLayout* m_dirTree = nullptr;
     QString m_modelName;
     bool m_fastStream = false;
     bool m_standardAggregation = false;

@@ -6,7 +6,7 @@
 #include "Vtl15CeimGps.h"
 #include "Vtl15CeimGpsLogParser.h"
 #include "Vtl15CeimR26PQCConfiguration.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include "AnalyzerIdentification.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
@@ -73,7 +73,7 @@ Status Vtl15IeimArchImportStrategy::importEN50160Configuration()
 
 Status Vtl15IeimArchImportStrategy::importGpsPositionsFromLog()
 {
-    const Vtl15ImgDirTreeSpecs* layout = m_context.dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = m_context.dirTreeSpecs();
     return Vtl15CeimGps(std::make_unique<Vtl15CeimGpsLogParser>(),
                         std::make_unique<Vtl15CeaDefaultArchiveStorage>(&m_raw, &m_archive),
                         layout ? layout->logFileName() : QString())

@@ -7,7 +7,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmimArchiveImportContex.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QIODevice>
 #include <QtCore/QtDebug>
@@ -31,7 +31,7 @@ int LogFileImport::listIndex() const
 Vtl15::Status LogFileImport::import()
 {
     Vtl15::importTrace(m_context, __LINE__, "Vtl15::Status Vtl::LogFileImport::import()");
-    const Vtl15::Vtl15ImgDirTreeSpecs* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
+    const Vtl15::Vtl15ImgDirTreeLayout* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
     if (!layout || !m_context->rawArchive())
         return Vtl15::Status_NoResources;
 
@@ -48,7 +48,7 @@ Vtl15::Status LogFileImport::import()
     Vtl15::Status status = parser.parse(log);
     if (status != Vtl15::Status_Ok) {
         const QByteArray recovered = m_context->rawArchive()->readEntry(
-            path + Vtl15::Vtl15ImgDirTreeSpecs::recoveredFileSuffix());
+            path + Vtl15::Vtl15ImgDirTreeLayout::recoveredFileSuffix());
         status = parser.parse(recovered);
         if (status != Vtl15::Status_Ok)
             return status;

@@ -15,7 +15,7 @@
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15IeimRawDataFeeder.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QtEndian>
@@ -167,7 +167,7 @@ void addEventRanges(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26, LogRecovery
     }
 }
 
-QString modelOf(const Vtl15::Vtl15CeimRawArchive& raw, const Vtl15::Vtl15ImgDirTreeSpecs& specs)
+QString modelOf(const Vtl15::Vtl15CeimRawArchive& raw, const Vtl15::Vtl15ImgDirTreeLayout& specs)
 {
     const QByteArray bytes = raw.readEntry(specs.identityFileName());
     if (bytes.isEmpty())
@@ -192,7 +192,7 @@ QString LogRecoveryScan::groupFolder(int group)
 Vtl15::Vtl15CmtDateTimeRangeSet
 LogRecoveryScan::scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw,
                                     const Vtl15CmtDateTimeRange& days, int point,
-                                    const Vtl15::Vtl15ImgDirTreeSpecs& specs,
+                                    const Vtl15::Vtl15ImgDirTreeLayout& specs,
                                     const QString& modelName, LogRecoveryProgress* progress)
 {
     Vtl15::Vtl15CmtDateTimeRangeSet set;
@@ -219,7 +219,7 @@ LogRecoveryScan::scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw,
 }
 
 Status LogRecoveryScan::recoverLog(const QString& archivePath,
-                                   const Vtl15::Vtl15ImgDirTreeSpecs& specs)
+                                   const Vtl15::Vtl15ImgDirTreeLayout& specs)
 {
     Vtl15::Vtl15CeimRawArchive raw(archivePath);
     if (!raw.isOpen())

@@ -8,7 +8,7 @@
 
 namespace Vtl15 {
 class Vtl15CeimRawArchive;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 } // namespace Vtl15
 
 namespace Vtl {
@@ -26,7 +26,7 @@ public:
     // Status_IOError when the path opens as no recording, Status_ReadError when nothing recorded
     // is found, else the status of writing the entry (LogRecovery::writeEntry).
     static Vtl15::Status recoverLog(const QString& archivePath,
-                                    const Vtl15::Vtl15ImgDirTreeSpecs& specs);
+                                    const Vtl15::Vtl15ImgDirTreeLayout& specs);
 
     // The stretches one source recorded over its days: the aggregate blocks as one range from
     // a block's span before the first to a block's span after the last, and every event (a
@@ -37,7 +37,7 @@ public:
     // progress, when given, is begun with the source's bytes and advanced by every read.
     static Vtl15::Vtl15CmtDateTimeRangeSet
     scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw, const Vtl15::Vtl15CmtDateTimeRange& days,
-                       int point, const Vtl15::Vtl15ImgDirTreeSpecs& specs,
+                       int point, const Vtl15::Vtl15ImgDirTreeLayout& specs,
                        const QString& modelName, LogRecoveryProgress* progress = nullptr);
 
     // "RG" and the group number as six digits: the folder of a recording group.

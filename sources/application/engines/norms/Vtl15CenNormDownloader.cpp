@@ -2,7 +2,7 @@
 
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15IefFileOperations.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDebug>
@@ -12,7 +12,7 @@
 namespace Vtl15 {
 
 Status Vtl15CenNormDownloader::download(Vtl15IefFileOperations& files,
-                                        const Vtl15ImgDirTreeSpecs* layout,
+                                        const Vtl15ImgDirTreeLayout* layout,
                                         QList<Vtl15CmgMeasurementPointNumber>& missingPoints,
                                         bool fromAnalyzer)
 {
@@ -24,7 +24,7 @@ Status Vtl15CenNormDownloader::download(Vtl15IefFileOperations& files,
     }
     missingPoints.clear();
     const Vtl15CmsR26FileName normFile =
-        Vtl15IefFileOperations::fileNameOf(Vtl15ImgDirTreeSpecs::normConfigFileName());
+        Vtl15IefFileOperations::fileNameOf(Vtl15ImgDirTreeLayout::normConfigFileName());
     for (const Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
         status = changeInto(files, *layout, point);
         if (status != Status_Ok)
@@ -64,7 +64,7 @@ Status Vtl15CenNormDownloader::download(Vtl15IefFileOperations& files,
 }
 
 Status Vtl15CenNormDownloader::loadFromFolder(const QString& rootPath,
-                                              const Vtl15ImgDirTreeSpecs* layout,
+                                              const Vtl15ImgDirTreeLayout* layout,
                                               QList<Vtl15CmgMeasurementPointNumber>& missingPoints,
                                               bool fromAnalyzer)
 {
@@ -76,7 +76,7 @@ Status Vtl15CenNormDownloader::loadFromFolder(const QString& rootPath,
     const QDir root(rootPath);
     for (const Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
         const QString path = root.absoluteFilePath(QStringLiteral("%1/%2").arg(
-            layout->pointFolder(point), Vtl15ImgDirTreeSpecs::normConfigFileName()));
+            layout->pointFolder(point), Vtl15ImgDirTreeLayout::normConfigFileName()));
         QFile file(path);
         if (!file.exists()) {
             missingPoints.append(point);

@@ -17,10 +17,10 @@ public:
 
     // The first failure ends the walk at once, the analyzer left in the folder where it
     // happened; missingPoints then holds the points found so far.
-    Status download(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeSpecs* layout,
+    Status download(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeLayout* layout,
                     QList<Vtl15CmgMeasurementPointNumber>& missingPoints, bool fromAnalyzer);
     // The same below rootPath on the local file system; the block size plays no part.
-    Status loadFromFolder(const QString& rootPath, const Vtl15ImgDirTreeSpecs* layout,
+    Status loadFromFolder(const QString& rootPath, const Vtl15ImgDirTreeLayout* layout,
                           QList<Vtl15CmgMeasurementPointNumber>& missingPoints, bool fromAnalyzer);
 };
 

@@ -5,7 +5,7 @@
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15IefFileOperations.h"
 #include "Vtl15IenNormDocuments.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -31,13 +31,13 @@ Vtl15CenNormUploader::Vtl15CenNormUploader(Vtl15IenNormDocuments& documents, qui
 {
 }
 
-int Vtl15CenNormUploader::progressSteps(const Vtl15ImgDirTreeSpecs* layout)
+int Vtl15CenNormUploader::progressSteps(const Vtl15ImgDirTreeLayout* layout)
 {
     return layout == nullptr ? 0 : kStepsPerPoint * layout->measurementPoints().size();
 }
 
 Status Vtl15CenNormUploader::upload(Vtl15IefFileOperations& files,
-                                    const Vtl15ImgDirTreeSpecs* layout,
+                                    const Vtl15ImgDirTreeLayout* layout,
                                     const QList<Vtl15CmgMeasurementPointNumber>& points,
                                     Vtl15CegProgress* progress, bool fromAnalyzer)
 {
@@ -50,7 +50,7 @@ Status Vtl15CenNormUploader::upload(Vtl15IefFileOperations& files,
     const int source =
         fromAnalyzer ? Vtl15CenNormStreamer::kSourceAnalyzer : Vtl15CenNormStreamer::kSourceLocal;
     const Vtl15CmsR26FileName normFile =
-        Vtl15IefFileOperations::fileNameOf(Vtl15ImgDirTreeSpecs::normConfigFileName());
+        Vtl15IefFileOperations::fileNameOf(Vtl15ImgDirTreeLayout::normConfigFileName());
     for (const Vtl15CmgMeasurementPointNumber& point : points) {
         status = changeInto(files, *layout, point);
         if (status != Status_Ok)

@@ -24,11 +24,11 @@ public:
     // progress (may be null) gets three steps per point, with pending events processed after
     // each. The first failure ends the walk at once, the analyzer left where it happened; a
     // read-back that differs gives Status_OperationError.
-    Status upload(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeSpecs* layout,
+    Status upload(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeLayout* layout,
                   const QList<Vtl15CmgMeasurementPointNumber>& points, Vtl15CegProgress* progress,
                   bool fromAnalyzer);
     // The steps of an upload over every point of the layout; 0 without a layout.
-    static int progressSteps(const Vtl15ImgDirTreeSpecs* layout);
+    static int progressSteps(const Vtl15ImgDirTreeLayout* layout);
 
 private:
     const NormTracker& m_tracker;

@@ -1,7 +1,7 @@
 #include "Vtl15IenNormLoader.h"
 
 #include "Vtl15IefFileOperations.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
@@ -22,7 +22,7 @@ Vtl15IenNormLoader::Vtl15IenNormLoader(Vtl15IenNormDocuments& documents, quint32
 }
 
 Status Vtl15IenNormLoader::prepare(Vtl15IefFileOperations& files,
-                                   const Vtl15ImgDirTreeSpecs* layout, QString& remembered) const
+                                   const Vtl15ImgDirTreeLayout* layout, QString& remembered) const
 {
     if (layout == nullptr) {
         qWarning() << "dir specs cannot be NULL";
@@ -68,7 +68,7 @@ Status Vtl15IenNormLoader::cleanUp(Vtl15IefFileOperations& files, const QString&
 }
 
 Status Vtl15IenNormLoader::changeInto(Vtl15IefFileOperations& files,
-                                      const Vtl15ImgDirTreeSpecs& layout,
+                                      const Vtl15ImgDirTreeLayout& layout,
                                       const Vtl15CmgMeasurementPointNumber& point)
 {
     const Status status = files.currentDirectoryChange(layout.pointFolder(point));

@@ -9,7 +9,7 @@ namespace Vtl15 {
 
 class Vtl15IefFileOperations;
 class Vtl15IenNormDocuments;
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // Common part of the transfers of the points' norm files ("NORM.CFG" in each point folder,
 // the point folders in the card root): the documents the norm streamer reads and changes, the
@@ -28,11 +28,11 @@ public:
 protected:
     // Checks the layout and the block size, remembers the analyzer's current folder and changes
     // to the root.
-    Status prepare(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeSpecs* layout,
+    Status prepare(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeLayout* layout,
                    QString& remembered) const;
     // Returns from the root into the remembered folder, one folder at a time.
     static Status cleanUp(Vtl15IefFileOperations& files, const QString& remembered);
-    static Status changeInto(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeSpecs& layout,
+    static Status changeInto(Vtl15IefFileOperations& files, const Vtl15ImgDirTreeLayout& layout,
                              const Vtl15CmgMeasurementPointNumber& point);
     static Status changeToParent(Vtl15IefFileOperations& files);
 

@@ -14,7 +14,7 @@
 #include "Vtl15IaaSettings.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimRawArchive.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QDebug>
@@ -30,7 +30,7 @@ namespace {
 constexpr int kLegacyVersionOffset = 2;
 constexpr int kLegacyVersionLength = 4;
 
-const Vtl15ImgDirTreeSpecs* layoutOf(const Vtl15IcgMainModule* module)
+const Vtl15ImgDirTreeLayout* layoutOf(const Vtl15IcgMainModule* module)
 {
     const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
     return description ? description->dirTreeSpecs() : nullptr;
@@ -57,7 +57,7 @@ Vtl15CestTimeLineProjectionFactory::RawIdentity
 Vtl15CestTimeLineProjectionFactory::rawIdentity() const
 {
     RawIdentity identity;
-    const Vtl15ImgDirTreeSpecs* layout = layoutOf(identificationModule());
+    const Vtl15ImgDirTreeLayout* layout = layoutOf(identificationModule());
     if (!layout)
         return identity;
     const QByteArray bytes = m_raw.readEntry(layout->identityFileName());
@@ -86,7 +86,7 @@ Vtl15CmaHistoryProjectionTimeLine* Vtl15CestTimeLineProjectionFactory::create() 
     const RawIdentity identity = rawIdentity();
     if (identity.modelName.isEmpty()) {
         // Missing, or coded with another key than the program's: the one reason the user needs.
-        const Vtl15ImgDirTreeSpecs* layout = layoutOf(identificationModule());
+        const Vtl15ImgDirTreeLayout* layout = layoutOf(identificationModule());
         qWarning().noquote() << "the recording's analyzer identification file cannot be read:"
                              << (layout ? layout->identityFileName() : QString());
         return nullptr;
@@ -106,7 +106,7 @@ Vtl15CmaHistoryProjectionTimeLine* Vtl15CestTimeLineProjectionFactory::project(
     const RawIdentity identity = rawIdentity();
     Vtl15IcgMainModule* module =
         Vtl15CagModuleFactory::instance()->moduleByName(identity.modelName);
-    const Vtl15ImgDirTreeSpecs* layout = layoutOf(module);
+    const Vtl15ImgDirTreeLayout* layout = layoutOf(module);
     if (!layout) {
         qWarning() << "no main module";
         return nullptr;
@@ -120,7 +120,7 @@ Vtl15CmaHistoryProjectionTimeLine* Vtl15CestTimeLineProjectionFactory::project(
     Vtl::LogFileParser parser;
     const QByteArray log = m_raw.readEntry(logPath);
     if (log.isEmpty() || parser.parse(log) != Status_Ok) {
-        const QString recoveredPath = logPath + Vtl15ImgDirTreeSpecs::recoveredFileSuffix();
+        const QString recoveredPath = logPath + Vtl15ImgDirTreeLayout::recoveredFileSuffix();
         const QByteArray recovered = m_raw.readEntry(recoveredPath);
         if (recovered.isEmpty()) {
             qWarning() << "Recovered log file by name" << recoveredPath << "is empty";

@@ -13,7 +13,7 @@
 #include "Vtl15Cpi.h"
 #include "Vtl15CpiRegistrationsInfoContainer.h"
 #include "Vtl15CpiScreanInfoContainer.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDate>
@@ -298,7 +298,7 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
             folders.insert(entry.fileName(), entry.size());
     }
 
-    const Vtl15ImgDirTreeSpecs* specs = dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
     // The recording log is the layout's second log name, taken as a pattern.
     const QRegularExpression logFile(QStringLiteral("^%1$").arg(
         specs ? specs->pointLogFileName() : QStringLiteral("LOGFILER.LOG")));

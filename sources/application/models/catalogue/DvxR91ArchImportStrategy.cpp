@@ -33,7 +33,7 @@ QString DvxR91ArchImportStrategy::aggregateSignature() const
 QVector<DvxR91ArchImportStrategy::AggregatePass> DvxR91ArchImportStrategy::aggregatePasses()
 {
     const QString label = QStringLiteral(" IMPORT.USER");
-    if (storedVersionReaches(Vtl15::Vtl15ImgAnalyzerSpecs::Firmware_FullSupport))
+    if (storedVersionReaches(Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport))
         return {AggregatePass{true, {0}, {1, 2}, label}};
     return {AggregatePass{false, {0}, {}, label}};
 }

@@ -2,7 +2,7 @@
 
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmgAnalyzerUnit.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -10,7 +10,7 @@ void showMeasurementPointsMessage(const Vtl15CmgAnalyzerUnit& unit, quint8 mode,
                                   Vtl15IenNormDocuments& documents, const QString& defaultNormName,
                                   const Vtl15CenNormStreamer::MessageShower& showMessage)
 {
-    const Vtl15ImgDirTreeSpecs* layout =
+    const Vtl15ImgDirTreeLayout* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     const QList<Vtl15CmgMeasurementPointNumber> points =
         layout ? layout->measurementPoints() : QList<Vtl15CmgMeasurementPointNumber>();

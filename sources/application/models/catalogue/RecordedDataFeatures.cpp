@@ -1,6 +1,6 @@
 #include "RecordedDataFeatures.h"
 
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgModelDescription.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int kFiftyHarmonics = 50;
 constexpr int kFortyHarmonics = 40;
 
-const Vtl15ImgAnalyzerSpecs* featuresOf(const Vtl15CpsGeneral& general)
+const Vtl15ImgAnalyzerFeatures* featuresOf(const Vtl15CpsGeneral& general)
 {
     const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
     const Vtl15CmgModelDescription* description =
@@ -32,10 +32,10 @@ bool isR18Settings(const Vtl15CpsGeneral& general)
 
 bool supportsFiftyHarmonics(const Vtl15CpsGeneral& general)
 {
-    const Vtl15ImgAnalyzerSpecs* features = featuresOf(general);
+    const Vtl15ImgAnalyzerFeatures* features = featuresOf(general);
     return features
-        && Vtl15ImgAnalyzerSpecs::isFirmwareReached(general.firmwareVersion(),
-                                                    features->minFirmwareFiftyHarmonics());
+        && Vtl15ImgAnalyzerFeatures::isFirmwareReached(general.firmwareVersion(),
+                                                       features->minFirmwareFiftyHarmonics());
 }
 
 int effectiveHarmonicsCount(const Vtl15CpsGeneral& general)
@@ -49,7 +49,7 @@ int effectiveHarmonicsCount(const Vtl15CpsGeneral& general)
 
 QPair<int, int> orderRangeForMeasureType(const Vtl15CpsGeneral& general, int measureType)
 {
-    const Vtl15ImgAnalyzerSpecs* features = featuresOf(general);
+    const Vtl15ImgAnalyzerFeatures* features = featuresOf(general);
     if (features == nullptr)
         return qMakePair(0, 0);
     if (measureType >= 15 && measureType <= 19)

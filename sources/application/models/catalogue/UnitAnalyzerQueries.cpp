@@ -4,7 +4,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 namespace Vtl15 {
@@ -27,19 +27,19 @@ const LiveFirmwareRow kLiveFirmware[] = {
     {"HQZ-R57", "0.00", "1.14"},
 };
 
-bool isLinuxMeter(const Vtl15ImgAnalyzerSpecs* features)
+bool isLinuxMeter(const Vtl15ImgAnalyzerFeatures* features)
 {
     return features && features->isLinuxMeter();
 }
 
 } // namespace
 
-const Vtl15ImgAnalyzerSpecs* unitAnalyzerSpecs(const QString& moduleName)
+const Vtl15ImgAnalyzerFeatures* unitAnalyzerSpecs(const QString& moduleName)
 {
     return Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
 }
 
-const Vtl15ImgAnalyzerSpecs* unitAnalyzerSpecs(AnalyzerType type)
+const Vtl15ImgAnalyzerFeatures* unitAnalyzerSpecs(AnalyzerType type)
 {
     for (const Vtl15IcgMainModule* module : Vtl15CagModuleFactory::instance()->modules()) {
         const Vtl15ImgModuleDescription* description = module->moduleDescription();
@@ -75,13 +75,13 @@ bool presentUnitFirmwareReaches(int feature)
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
     if (!unit.medium().isValid() || unit.code().toString().isEmpty())
         return false;
-    const Vtl15ImgAnalyzerSpecs* specs = unitAnalyzerSpecs(unit.medium().module());
+    const Vtl15ImgAnalyzerFeatures* specs = unitAnalyzerSpecs(unit.medium().module());
     if (specs == nullptr)
         return false;
     const QString version = unit.medium().firmwareVersion();
-    return Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
         version.isNull() ? unit.medium().firmware() : version,
-        specs->minimumFirmware(Vtl15ImgAnalyzerSpecs::Firmware(feature)));
+        specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware(feature)));
 }
 
 LiveModeFirmware liveModeFirmware(const QString& moduleName)

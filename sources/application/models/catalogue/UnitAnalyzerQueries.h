@@ -6,17 +6,17 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgAnalyzerSpecs;
+class Vtl15ImgAnalyzerFeatures;
 
 // The per-model questions of the screens and the application core, answered from the installed
 // models of the program's module factory (their descriptions and analyzer specifications), so
 // that no caller keeps a list of models. Ask after the models are installed, from any thread.
 
 // The analyzer specification of the installed model of that module name; null without one.
-const Vtl15ImgAnalyzerSpecs* unitAnalyzerSpecs(const QString& moduleName);
+const Vtl15ImgAnalyzerFeatures* unitAnalyzerSpecs(const QString& moduleName);
 // The analyzer specification of the first installed model (installation order) of that analyzer
 // type; null when none has it. R18p, R35m and R69p carry the types of R18, R35 and R69.
-const Vtl15ImgAnalyzerSpecs* unitAnalyzerSpecs(AnalyzerType type);
+const Vtl15ImgAnalyzerFeatures* unitAnalyzerSpecs(AnalyzerType type);
 
 // The analyzer type of the installed model of that module name; AnalyzerType_Unknown without one.
 AnalyzerType unitAnalyzerType(const QString& moduleName);
@@ -31,7 +31,7 @@ bool unitAnalyzerSpecsQuery(AnalyzerType type);
 bool presentUnitAnalyzerSpecsQuery();
 
 // The present unit is connected with its access code and its firmware reaches the minimum its
-// model's specification gives for the feature (an Vtl15ImgAnalyzerSpecs::Firmware code),
+// model's specification gives for the feature (an Vtl15ImgAnalyzerFeatures::Firmware code),
 // compared as numbers; "9.99" is never reached. False without an installed model.
 bool presentUnitFirmwareReaches(int feature);
 

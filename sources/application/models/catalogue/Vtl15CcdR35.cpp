@@ -64,9 +64,9 @@ QString Vtl15CcdR35::layoutModelName() const
     return Vtl::FileSystemR35Provider().modelName();
 }
 
-const Vtl15ImgDirTreeSpecs* Vtl15CcdR35::dirTreeSpecs() const
+const Vtl15ImgDirTreeLayout* Vtl15CcdR35::dirTreeSpecs() const
 {
-    const Vtl15ImgDirTreeSpecs* layout =
+    const Vtl15ImgDirTreeLayout* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(layoutModelName());
     if (layout == nullptr)
         qWarning() << "unable to obtain dir tree specs"

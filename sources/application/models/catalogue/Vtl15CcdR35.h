@@ -6,7 +6,7 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgDirTreeSpecs;
+class Vtl15ImgDirTreeLayout;
 
 // The model part of the download controller of the R35 generation (R35, R35b, R35m and the base
 // of the other models' controllers): how its day folders and recording files are named and which
@@ -31,7 +31,7 @@ public:
     bool isRecordingFile(const QString& dateFolder, const QString& fileName) const override;
     // The card layout of the model, looked up through the installed module of its name; null
     // (with "unable to obtain dir tree specs") when that module is not installed.
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override;
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override;
 
 protected:
     // The module name whose card layout the controller reads.

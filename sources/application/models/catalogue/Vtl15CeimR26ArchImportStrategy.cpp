@@ -14,7 +14,7 @@
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15CmimPQAv0HeaderReader.h"
 #include "Vtl15CmimR26Schema.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
@@ -117,7 +117,7 @@ quint64 Vtl15CeimR26ArchImportStrategy::progressEstimate()
 
 QString Vtl15CeimR26ArchImportStrategy::identityFilePath() const
 {
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
     return layout ? layout->identityFileName() : QString();
 }
 

@@ -19,7 +19,7 @@
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -131,7 +131,7 @@ QString Vtl15CeimR35ArchImportStrategy::minimumVersionOf(const QString& modelNam
 
 QString Vtl15CeimR35ArchImportStrategy::identityFilePath() const
 {
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
     return layout ? layout->identityFileName() : QString();
 }
 
@@ -200,7 +200,7 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
 
 Status Vtl15CeimR35ArchImportStrategy::importTimeZone()
 {
-    const Vtl15ImgDirTreeSpecs* layout = context().dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = context().dirTreeSpecs();
     return Vtl15CeimTimeZone(&context(), layout ? layout->logFileName() : QString()).import();
 }
 

@@ -17,7 +17,7 @@
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include "LinuxMeterModelNames.h"
 #include <QtCore/QDebug>
@@ -74,7 +74,7 @@ quint64 Vtl15CeimR57ArchImportStrategy::progressEstimate()
 
 QString Vtl15CeimR57ArchImportStrategy::identityFilePath() const
 {
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
     if (!layout)
         return QString();
     return layout->pointFolder(recordingPoint(m_recording)) + QLatin1Char('/')
@@ -119,7 +119,7 @@ Status Vtl15CeimR57ArchImportStrategy::importGpsPositions()
 QVector<Vtl15CeimR57ArchImportStrategy::AggregatePass>
 Vtl15CeimR57ArchImportStrategy::aggregatePasses()
 {
-    if (!storedVersionReaches(Vtl15ImgAnalyzerSpecs::Firmware_RecordingFormat))
+    if (!storedVersionReaches(Vtl15ImgAnalyzerFeatures::Firmware_RecordingFormat))
         return {AggregatePass{false, {0}, {}, QString()}};
 
     QVector<AggregatePass> passes;
@@ -131,10 +131,11 @@ Vtl15CeimR57ArchImportStrategy::aggregatePasses()
     return passes;
 }
 
-bool Vtl15CeimR57ArchImportStrategy::storedVersionReaches(Vtl15ImgAnalyzerSpecs::Firmware minimum)
+bool Vtl15CeimR57ArchImportStrategy::storedVersionReaches(
+    Vtl15ImgAnalyzerFeatures::Firmware minimum)
 {
     const Vtl15CestAnalyzerIdProvider identity(archive(), &Vtl15CmgModelCatalogue::instance());
-    const Vtl15ImgAnalyzerSpecs* features = identity.analyzerName().isEmpty()
+    const Vtl15ImgAnalyzerFeatures* features = identity.analyzerName().isEmpty()
         ? nullptr
         : Vtl15CcgMainModuleUtilities::analyzerSpecs(identity.analyzerName());
     if (!features) {

@@ -2,7 +2,7 @@
 
 #include "PqaRecordedPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -75,7 +75,7 @@ protected:
     // Whether the version of the archive's stored identity is not below the given firmware
     // minimum of the model the identity names, compared as numbers; false with "Module not found
     // for. AnalyzerID:" when no installed module has that name.
-    bool storedVersionReaches(Vtl15ImgAnalyzerSpecs::Firmware minimum);
+    bool storedVersionReaches(Vtl15ImgAnalyzerFeatures::Firmware minimum);
 
     // Runs one aggregate pass over the recording's "PQA" files in the R35 record columns of the
     // recorded point: the newer header with the separate schema, else the version 2 header with

@@ -4,7 +4,7 @@
 #include "RecordingFolderModels.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmimArchiveImportContex.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -17,7 +17,7 @@ Vtl15CeimR57IDAnalyzer::Vtl15CeimR57IDAnalyzer(Vtl15CmimArchiveImportContex* con
 
 QString Vtl15CeimR57IDAnalyzer::identityFilePath() const
 {
-    const Vtl15ImgDirTreeSpecs* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
+    const Vtl15ImgDirTreeLayout* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
     if (!layout)
         return QString();
     const Vtl15CmgMeasurementPointNumber recording = recordingPoint(m_context->point());

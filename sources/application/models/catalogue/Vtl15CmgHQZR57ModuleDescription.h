@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HQZR57MeterFileLayoutSDCard.h"
-#include "Vtl15CmgHQZR57AnalyzerSpecs.h"
+#include "Vtl15CmgHQZR57AnalyzerFeatures.h"
 #include "Vtl15CmgModelDescription.h"
 
 namespace Vtl15 {
@@ -15,7 +15,7 @@ public:
 
 private:
     Vtl::HQZR57MeterFileLayoutSDCard m_layout;
-    Vtl15CmgHQZR57AnalyzerSpecs m_features;
+    Vtl15CmgHQZR57AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

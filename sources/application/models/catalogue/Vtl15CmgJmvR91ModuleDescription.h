@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JmvR91AnalyzerSpecs.h"
+#include "JmvR91AnalyzerFeatures.h"
 #include "LinuxMeterFileLayoutSDCard.h"
 #include "Vtl15CmgR57ModuleDescription.h"
 
@@ -16,7 +16,7 @@ public:
 
 private:
     LinuxMeterFileLayoutSDCard m_linuxLayout;
-    JmvR91AnalyzerSpecs m_familyFeatures;
+    JmvR91AnalyzerFeatures m_familyFeatures;
 };
 
 } // namespace Vtl

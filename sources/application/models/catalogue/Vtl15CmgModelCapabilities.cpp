@@ -1,6 +1,6 @@
 #include "Vtl15CmgModelCapabilities.h"
 
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -15,7 +15,7 @@ constexpr int kPageCount = 6;
 } // namespace
 
 Vtl15CmgModelCapabilities::Vtl15CmgModelCapabilities(int analyzerType,
-                                                     const Vtl15ImgAnalyzerSpecs* features)
+                                                     const Vtl15ImgAnalyzerFeatures* features)
     : m_analyzerType(analyzerType)
     , m_features(features)
 {

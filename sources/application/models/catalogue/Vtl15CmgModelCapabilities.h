@@ -5,7 +5,7 @@
 
 namespace Vtl15 {
 
-class Vtl15ImgAnalyzerSpecs;
+class Vtl15ImgAnalyzerFeatures;
 
 // One installed model as the settings sections see it: its analyzer type and the answers of its
 // analyzer features in the sections' terms. Owned by the model's description, alive as long
@@ -15,11 +15,11 @@ class Vtl15CmgModelCapabilities final : public Vtl15IpsAnalyzerCapabilities,
 {
 public:
     // features is owned by the caller and outlives the capabilities.
-    Vtl15CmgModelCapabilities(int analyzerType, const Vtl15ImgAnalyzerSpecs* features);
+    Vtl15CmgModelCapabilities(int analyzerType, const Vtl15ImgAnalyzerFeatures* features);
     ~Vtl15CmgModelCapabilities() override = default;
 
-    void setFeatures(const Vtl15ImgAnalyzerSpecs* features) { m_features = features; }
-    const Vtl15ImgAnalyzerSpecs* features() const { return m_features; }
+    void setFeatures(const Vtl15ImgAnalyzerFeatures* features) { m_features = features; }
+    const Vtl15ImgAnalyzerFeatures* features() const { return m_features; }
 
     // Vtl15IpsAnalyzerCapabilities
     int analyzerType() const override;
@@ -64,7 +64,7 @@ public:
 
 private:
     int m_analyzerType = 0;
-    const Vtl15ImgAnalyzerSpecs* m_features = nullptr;
+    const Vtl15ImgAnalyzerFeatures* m_features = nullptr;
 };
 
 } // namespace Vtl15

@@ -3,14 +3,14 @@
 #include "Vtl15CcgR26AnalyzerValidator.h"
 #include "Vtl15CcgR26kAnalyzerValidator.h"
 #include "Vtl15CcgR26kxAnalyzerValidator.h"
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelDescription.h"
 
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15IaaSettings.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -50,7 +50,7 @@ QString Vtl15CmgModelCatalogue::flaggedDataMinimumFirmware(const QString& module
 {
     const Vtl15CmgModelDescription* found = description(moduleName);
     return found && found->features() ? found->features()->minFirmwareNormReportSelection()
-                                      : Vtl15ImgAnalyzerSpecs::neverFirmware();
+                                      : Vtl15ImgAnalyzerFeatures::neverFirmware();
 }
 
 const Vtl15IpsAnalyzerCapabilities*
@@ -64,7 +64,7 @@ std::optional<QList<Vtl15CmgMeasurementPointNumber>>
 Vtl15CmgModelCatalogue::measurementPoints(const QString& moduleName) const
 {
     const Vtl15IcgMainModule* module = m_factory ? m_factory->moduleByName(moduleName) : nullptr;
-    const Vtl15ImgDirTreeSpecs* layout = module && module->moduleDescription()
+    const Vtl15ImgDirTreeLayout* layout = module && module->moduleDescription()
         ? module->moduleDescription()->dirTreeSpecs()
         : nullptr;
     if (layout == nullptr)
@@ -89,7 +89,7 @@ QString Vtl15CmgModelCatalogue::quadrantMeasuresMinimumFirmware(
 {
     const Vtl15CmgModelDescription* found = descriptionOf(model);
     return found && found->features() ? found->features()->quadrantMeasuresMinimumFirmware()
-                                      : Vtl15ImgAnalyzerSpecs::neverFirmware();
+                                      : Vtl15ImgAnalyzerFeatures::neverFirmware();
 }
 
 QString Vtl15CmgModelCatalogue::powerDirectionMinimumFirmware(
@@ -97,7 +97,7 @@ QString Vtl15CmgModelCatalogue::powerDirectionMinimumFirmware(
 {
     const Vtl15CmgModelDescription* found = descriptionOf(model);
     return found && found->features() ? found->features()->powerDirectionMinimumFirmware()
-                                      : Vtl15ImgAnalyzerSpecs::neverFirmware();
+                                      : Vtl15ImgAnalyzerFeatures::neverFirmware();
 }
 
 QString Vtl15CmgModelCatalogue::r26ModelForSerial(const QString& serialNumber) const
@@ -149,7 +149,7 @@ QStringList Vtl15CmgModelCatalogue::listedModels() const
         const Vtl15ImgModuleDescription* item = module->moduleDescription();
         if (item == nullptr)
             continue;
-        const Vtl15ImgAnalyzerSpecs* features = item->analyzerSpecs();
+        const Vtl15ImgAnalyzerFeatures* features = item->analyzerSpecs();
         if (features != nullptr && features->isSimulator())
             continue;
         names << item->moduleId();

@@ -1,7 +1,7 @@
 #include "Vtl15CmgModelDescription.h"
 
 #include "Vtl15CagScreenGeometryProvider.h"
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgMap.h"
 
 namespace Vtl15 {
@@ -71,8 +71,8 @@ const PictureTable& r91Pictures()
 
 } // namespace
 
-Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeSpecs* layout,
-                                                   const Vtl15CmgAnalyzerSpecs* features)
+Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeLayout* layout,
+                                                   const Vtl15CmgAnalyzerFeatures* features)
     : m_row(std::move(row))
     , m_layout(layout)
     , m_features(features)
@@ -80,8 +80,8 @@ Vtl15CmgModelDescription::Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTre
 {
 }
 
-void Vtl15CmgModelDescription::replaceParts(const Vtl15ImgDirTreeSpecs* layout,
-                                            const Vtl15CmgAnalyzerSpecs* features)
+void Vtl15CmgModelDescription::replaceParts(const Vtl15ImgDirTreeLayout* layout,
+                                            const Vtl15CmgAnalyzerFeatures* features)
 {
     m_layout = layout;
     m_features = features;
@@ -123,7 +123,7 @@ QString Vtl15CmgModelDescription::mainsPicture(quint8 mains, quint8 frequency) c
     }
 }
 
-const Vtl15ImgAnalyzerSpecs* Vtl15CmgModelDescription::analyzerSpecs() const
+const Vtl15ImgAnalyzerFeatures* Vtl15CmgModelDescription::analyzerSpecs() const
 {
     return m_features;
 }

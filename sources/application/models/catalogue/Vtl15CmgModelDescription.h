@@ -5,7 +5,7 @@
 
 namespace Vtl15 {
 
-class Vtl15CmgAnalyzerSpecs;
+class Vtl15CmgAnalyzerFeatures;
 
 // The identity card of one model from one row of the description table: module name, family,
 // analyzer type, pictures, and the card layout and features its model class holds. Also
@@ -40,12 +40,12 @@ public:
     QString familyKey() const override { return m_row.familyKey; }
     QString familyName() const override { return m_row.familyName; }
     int analyzerType() const override { return m_row.analyzerType; }
-    const Vtl15ImgAnalyzerSpecs* analyzerSpecs() const override;
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return m_layout; }
+    const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override;
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return m_layout; }
 
     // The model as the settings sections see it.
     const Vtl15CmgModelCapabilities* capabilities() const { return &m_capabilities; }
-    const Vtl15CmgAnalyzerSpecs* features() const { return m_features; }
+    const Vtl15CmgAnalyzerFeatures* features() const { return m_features; }
 
     // The folder of the connection diagrams.
     static QString mainsPictureFolder();
@@ -53,15 +53,16 @@ public:
 protected:
     // layout and features are members of the model's class (constructed after this base, so
     // only their addresses are kept here).
-    Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeSpecs* layout,
-                             const Vtl15CmgAnalyzerSpecs* features);
+    Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeLayout* layout,
+                             const Vtl15CmgAnalyzerFeatures* features);
     // A derived model that brings its own layout and features.
-    void replaceParts(const Vtl15ImgDirTreeSpecs* layout, const Vtl15CmgAnalyzerSpecs* features);
+    void replaceParts(const Vtl15ImgDirTreeLayout* layout,
+                      const Vtl15CmgAnalyzerFeatures* features);
 
 private:
     Row m_row;
-    const Vtl15ImgDirTreeSpecs* m_layout = nullptr;
-    const Vtl15CmgAnalyzerSpecs* m_features = nullptr;
+    const Vtl15ImgDirTreeLayout* m_layout = nullptr;
+    const Vtl15CmgAnalyzerFeatures* m_features = nullptr;
     Vtl15CmgModelCapabilities m_capabilities;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR18AnalyzerSpecs.h"
-#include "Vtl15CmgR18DirTreeSpecs.h"
+#include "Vtl15CmgR18AnalyzerFeatures.h"
+#include "Vtl15CmgR18DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR18ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR18DirTreeSpecs m_layout;
-    Vtl15CmgR18AnalyzerSpecs m_features;
+    Vtl15CmgR18DirTreeLayout m_layout;
+    Vtl15CmgR18AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR18DirTreeSpecs.h"
-#include "Vtl15CmgR18pAnalyzerSpecs.h"
+#include "Vtl15CmgR18DirTreeLayout.h"
+#include "Vtl15CmgR18pAnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR18pModuleDescription() override = default;
 
 private:
-    Vtl15CmgR18DirTreeSpecs m_layout;
-    Vtl15CmgR18pAnalyzerSpecs m_features;
+    Vtl15CmgR18DirTreeLayout m_layout;
+    Vtl15CmgR18pAnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR26AnalyzerSpecs.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26AnalyzerFeatures.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR26ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR26DirTreeSpecs m_layout;
-    Vtl15CmgR26AnalyzerSpecs m_features;
+    Vtl15CmgR26DirTreeLayout m_layout;
+    Vtl15CmgR26AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
-#include "Vtl15CmgR26kxAnalyzerSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
+#include "Vtl15CmgR26kxAnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR26kxModuleDescription() override = default;
 
 private:
-    Vtl15CmgR26DirTreeSpecs m_layout;
-    Vtl15CmgR26kxAnalyzerSpecs m_features;
+    Vtl15CmgR26DirTreeLayout m_layout;
+    Vtl15CmgR26kxAnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR35AnalyzerSpecs.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35AnalyzerFeatures.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR35ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR35DirTreeSpecs m_layout;
-    Vtl15CmgR35AnalyzerSpecs m_features;
+    Vtl15CmgR35DirTreeLayout m_layout;
+    Vtl15CmgR35AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
-#include "Vtl15CmgR35bAnalyzerSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmgR35bAnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR35bModuleDescription() override = default;
 
 private:
-    Vtl15CmgR35DirTreeSpecs m_layout;
-    Vtl15CmgR35bAnalyzerSpecs m_features;
+    Vtl15CmgR35DirTreeLayout m_layout;
+    Vtl15CmgR35bAnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR43AnalyzerSpecs.h"
-#include "Vtl15CmgR43DirTreeSpecs.h"
+#include "Vtl15CmgR43AnalyzerFeatures.h"
+#include "Vtl15CmgR43DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR43ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR43DirTreeSpecs m_layout;
-    Vtl15CmgR43AnalyzerSpecs m_features;
+    Vtl15CmgR43DirTreeLayout m_layout;
+    Vtl15CmgR43AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -2,7 +2,7 @@
 
 #include "OQTR57MeterFileLayoutSDCard.h"
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR57AnalyzerSpecs.h"
+#include "Vtl15CmgR57AnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -19,7 +19,7 @@ protected:
 
 private:
     Vtl::OQTR57MeterFileLayoutSDCard m_layout;
-    Vtl15CmgR57AnalyzerSpecs m_features;
+    Vtl15CmgR57AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR64AnalyzerSpecs.h"
-#include "Vtl15CmgR64DirTreeSpecs.h"
+#include "Vtl15CmgR64AnalyzerFeatures.h"
+#include "Vtl15CmgR64DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR64ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR64DirTreeSpecs m_layout;
-    Vtl15CmgR64AnalyzerSpecs m_features;
+    Vtl15CmgR64DirTreeLayout m_layout;
+    Vtl15CmgR64AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR69AnalyzerSpecs.h"
-#include "Vtl15CmgR69DirTreeSpecs.h"
+#include "Vtl15CmgR69AnalyzerFeatures.h"
+#include "Vtl15CmgR69DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR69ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR69DirTreeSpecs m_layout;
-    Vtl15CmgR69AnalyzerSpecs m_features;
+    Vtl15CmgR69DirTreeLayout m_layout;
+    Vtl15CmgR69AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

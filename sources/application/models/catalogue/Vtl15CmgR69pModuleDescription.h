@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR69DirTreeSpecs.h"
-#include "Vtl15CmgR69pAnalyzerSpecs.h"
+#include "Vtl15CmgR69DirTreeLayout.h"
+#include "Vtl15CmgR69pAnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR69pModuleDescription() override = default;
 
 private:
-    Vtl15CmgR69DirTreeSpecs m_layout;
-    Vtl15CmgR69pAnalyzerSpecs m_features;
+    Vtl15CmgR69DirTreeLayout m_layout;
+    Vtl15CmgR69pAnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

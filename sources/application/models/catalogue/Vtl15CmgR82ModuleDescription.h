@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgModelDescription.h"
-#include "Vtl15CmgR82AnalyzerSpecs.h"
-#include "Vtl15CmgR82DirTreeSpecs.h"
+#include "Vtl15CmgR82AnalyzerFeatures.h"
+#include "Vtl15CmgR82DirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -14,8 +14,8 @@ public:
     ~Vtl15CmgR82ModuleDescription() override = default;
 
 private:
-    Vtl15CmgR82DirTreeSpecs m_layout;
-    Vtl15CmgR82AnalyzerSpecs m_features;
+    Vtl15CmgR82DirTreeLayout m_layout;
+    Vtl15CmgR82AnalyzerFeatures m_features;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DvxR91AnalyzerSpecs.h"
+#include "DvxR91AnalyzerFeatures.h"
 #include "LinuxMeterFileLayoutSDCard.h"
 #include "Vtl15CmgR57ModuleDescription.h"
 
@@ -16,7 +16,7 @@ public:
 
 private:
     LinuxMeterFileLayoutSDCard m_linuxLayout;
-    DvxR91AnalyzerSpecs m_familyFeatures;
+    DvxR91AnalyzerFeatures m_familyFeatures;
 };
 
 } // namespace Vtl

@@ -5,7 +5,7 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestDotLinesReaderTable.h"
 #include "Vtl15CestSchemaProvider.h"
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmgVersion.h"

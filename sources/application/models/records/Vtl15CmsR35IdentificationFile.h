@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15CmsR35AnalyzerInfo.h"
-#include "Vtl15CmsR35DiskQuotaSpecs.h"
+#include "Vtl15CmsR35DiskQuotaGeometry.h"
 #include "Vtl15CmsR35Pin.h"
 #include "Vtl15Ims.h"
 
@@ -23,8 +23,8 @@ public:
     void setAnalyzerInfo(const Vtl15CmsR35AnalyzerInfo& info) { m_analyzerInfo = info; }
     const Vtl15CmsR35Pin& code() const { return m_code; }
     void setCode(const Vtl15CmsR35Pin& code) { m_code = code; }
-    const Vtl15CmsR35DiskQuotaSpecs& diskQuotaSpecs() const { return m_diskQuotaSpecs; }
-    void setDiskQuotaSpecs(const Vtl15CmsR35DiskQuotaSpecs& specs) { m_diskQuotaSpecs = specs; }
+    const Vtl15CmsR35DiskQuotaGeometry& diskQuotaSpecs() const { return m_diskQuotaSpecs; }
+    void setDiskQuotaSpecs(const Vtl15CmsR35DiskQuotaGeometry& specs) { m_diskQuotaSpecs = specs; }
 
     friend bool operator==(const Vtl15CmsR35IdentificationFile& a,
                            const Vtl15CmsR35IdentificationFile& b)
@@ -41,7 +41,7 @@ public:
 private:
     Vtl15CmsR35AnalyzerInfo m_analyzerInfo;
     Vtl15CmsR35Pin m_code;
-    Vtl15CmsR35DiskQuotaSpecs m_diskQuotaSpecs;
+    Vtl15CmsR35DiskQuotaGeometry m_diskQuotaSpecs;
 };
 
 // The three parts; the code prints masked.

@@ -2,7 +2,7 @@
 
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msAnalyzerInfo_Entire.h"
-#include "Vtl15CssR35msDiskQuotaSpecs_Entire.h"
+#include "Vtl15CssR35msDiskQuotaGeometry_Entire.h"
 #include "Vtl15CssR35msPin_Entire.h"
 
 #include <QtCore/QDebug>
@@ -40,13 +40,13 @@ Status Vtl15CssR35msIdentificationFile_Entire::serialize(QByteArray& output)
         return Status_ArgumentInvalid;
     Vtl15CmsR35AnalyzerInfo info = m_record->analyzerInfo();
     Vtl15CmsR35Pin code = m_record->code();
-    Vtl15CmsR35DiskQuotaSpecs specs = m_record->diskQuotaSpecs();
+    Vtl15CmsR35DiskQuotaGeometry specs = m_record->diskQuotaSpecs();
     QByteArray bytes;
     Status status = reported(Vtl15CssR35msAnalyzerInfo_Entire(&info).appendTo(bytes), "info");
     if (status == Status_Ok)
         status = reported(Vtl15CssR35msPin_Entire(&code).appendTo(bytes), "code");
     if (status == Status_Ok)
-        status = reported(Vtl15CssR35msDiskQuotaSpecs_Entire(&specs).appendTo(bytes), "disk");
+        status = reported(Vtl15CssR35msDiskQuotaGeometry_Entire(&specs).appendTo(bytes), "disk");
     if (status != Status_Ok)
         return status;
     bytes.append(QByteArray(kReservedBytes, '\0'));
@@ -65,7 +65,7 @@ Status Vtl15CssR35msIdentificationFile_Entire::deserialize(const QByteArray& inp
         return Status_ArgumentInvalid;
     Vtl15CmsR35AnalyzerInfo info;
     Vtl15CmsR35Pin code;
-    Vtl15CmsR35DiskQuotaSpecs specs;
+    Vtl15CmsR35DiskQuotaGeometry specs;
     Status status = reported(Vtl15CssR35msAnalyzerInfo_Entire(&info).deserialize(input.mid(
                                  kInfoOffset, Vtl15CssR35msAnalyzerInfo_Entire::kSizeBytes)),
                              "info");
@@ -74,8 +74,8 @@ Status Vtl15CssR35msIdentificationFile_Entire::deserialize(const QByteArray& inp
                               input.mid(kCodeOffset, Vtl15CssR35msPin_Entire::kSizeBytes)),
                           "code");
     if (status == Status_Ok)
-        status = reported(Vtl15CssR35msDiskQuotaSpecs_Entire(&specs).deserialize(input.mid(
-                              kSpecsOffset, Vtl15CssR35msDiskQuotaSpecs_Entire::kSizeBytes)),
+        status = reported(Vtl15CssR35msDiskQuotaGeometry_Entire(&specs).deserialize(input.mid(
+                              kSpecsOffset, Vtl15CssR35msDiskQuotaGeometry_Entire::kSizeBytes)),
                           "disk");
     if (status != Status_Ok)
         return status;

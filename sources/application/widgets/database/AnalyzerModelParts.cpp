@@ -14,7 +14,7 @@ const Vtl15IcgAnalyzerValidator* modelValidator(const QString& module)
     return communicator ? communicator->validator() : nullptr;
 }
 
-const Vtl15ImgAnalyzerSpecs* modelFeatures(const QString& module)
+const Vtl15ImgAnalyzerFeatures* modelFeatures(const QString& module)
 {
     Vtl15IcgMainModule* mainModule = Vtl15CagModuleFactory::instance()->moduleByName(module);
     const Vtl15ImgModuleDescription* description =

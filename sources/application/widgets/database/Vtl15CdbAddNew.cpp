@@ -11,7 +11,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QDate>
@@ -179,7 +179,7 @@ void Vtl15CdbAddNew::updateButtons(const QString& serial)
     const bool length = hasSerialNumberLength(serial);
     // A type that names no installed model leaves the change buttons disabled: nothing could be
     // sent for such an entry.
-    const Vtl15ImgAnalyzerSpecs* features = modelFeatures(m_unit.medium().module());
+    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(m_unit.medium().module());
     const bool others = features && length;
     m_gsm->setEnabled(others && m_gsmPage && features->hasGsmModem() && !features->isSimulator());
     m_wifi->setEnabled(others && m_wifiPage && features->hasWiFiModule());

@@ -4,7 +4,7 @@
 #include "DatabasePageForms.h"
 #include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
 #include "Vtl15CegDateTimeFormater.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QCheckBox>
@@ -110,7 +110,7 @@ void Vtl15CdbEdit::setRow(int row)
     m_row = row;
     m_unit = Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance()->device(row);
     // Without an installed model the buttons keep their states.
-    if (const Vtl15ImgAnalyzerSpecs* features = modelFeatures(m_unit.medium().module())) {
+    if (const Vtl15ImgAnalyzerFeatures* features = modelFeatures(m_unit.medium().module())) {
         m_pin->setEnabled(m_pinPage && features->usesAccessCode());
         m_autoPin->setEnabled(features->usesAccessCode());
         m_gsm->setEnabled(m_gsmPage && features->hasGsmModem() && !features->isSimulator());

@@ -21,8 +21,8 @@
 #include "Vtl15CpiMemory.h"
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15Imo.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15Status.h"
@@ -283,7 +283,7 @@ void Vtl15CdeEraseData::applyPointAvailability()
         m_format->setEnabled(false);
         return;
     }
-    const Vtl15ImgDirTreeSpecs* layout =
+    const Vtl15ImgDirTreeLayout* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     if (!layout)
         return;
@@ -355,7 +355,7 @@ void Vtl15CdeEraseData::slotButtonRemove()
         Vtl15IdgMessages::exec(Message_RemoveWhileRecording);
         return;
     }
-    const Vtl15ImgDirTreeSpecs* layout =
+    const Vtl15ImgDirTreeLayout* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
     if (!layout) {
         qWarning() << "unable to obtain dir tree specs";

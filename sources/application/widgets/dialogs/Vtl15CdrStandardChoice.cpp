@@ -17,7 +17,7 @@
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IdrStandardPreview.h"
 #include "Vtl15IeaArchiver.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15IpsRecordingCapabilities.h"
 
 #include <QtCore/QtDebug>
@@ -323,7 +323,7 @@ void Vtl15CdrStandardChoice::construct(double autoLoadCurrentBasic,
     m_autoLoadCurrentBasic = autoLoadCurrentBasic;
     m_autoLoadCurrentAdditional = autoLoadCurrentAdditional;
     // Versions compare as numbers ("10.00" is above "9.99"); "9.99" is never reached.
-    m_flaggingSupported = Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+    m_flaggingSupported = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
         m_recording.firmwareVersion, m_recording.flagsMinimumFirmware);
     m_lineVoltagesAvailable = kLineVoltageMains.contains(m_recording.mainsType)
         && !kNoLineVoltageModels.contains(m_recording.analyzerType);

@@ -4,7 +4,7 @@
 #include "UnitAnalyzerQueries.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Cpl.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>
@@ -32,7 +32,7 @@ QVector<float> withoutDc(QVector<float> values)
 // The harmonic channels of the present unit's model; every measure type without a model.
 bool hasHarmonicChannel(int measureType)
 {
-    const Vtl15ImgAnalyzerSpecs* specs =
+    const Vtl15ImgAnalyzerFeatures* specs =
         unitAnalyzerSpecs(Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
     return specs == nullptr || specs->harmonicChannelTable().contains(measureType);
 }

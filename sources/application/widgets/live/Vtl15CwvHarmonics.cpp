@@ -12,7 +12,7 @@
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15CwpTableHarmonics.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -49,7 +49,7 @@ Vtl15CwvHarmonics::Vtl15CwvHarmonics(QWidget* parent)
     , m_holdFirstHarmonic(new QAction(this))
     , m_graph(&livePlotPenWidth)
     , m_harmonicAnglesOffered(
-          presentUnitFirmwareReaches(Vtl15ImgAnalyzerSpecs::Firmware_ExtendedLiveHarmonics))
+          presentUnitFirmwareReaches(Vtl15ImgAnalyzerFeatures::Firmware_ExtendedLiveHarmonics))
 {
     m_hideFirstHarmonic->setCheckable(true);
     m_voltageLimits->setCheckable(true);

@@ -16,7 +16,7 @@
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwpTablePhasor.h"
 #include "Vtl15CwplPhasor.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15IwvLiveScreens.h"
 #include "Vtl15WireIndex.h"
 
@@ -364,14 +364,14 @@ bool Vtl15CwvPhasor::isCurrentSumFirmware()
     const Vtl15Imd& medium = unit.medium();
     if (!medium.isValid())
         return false;
-    const Vtl15ImgAnalyzerSpecs* specs = unitAnalyzerSpecs(medium.module());
+    const Vtl15ImgAnalyzerFeatures* specs = unitAnalyzerSpecs(medium.module());
     if (specs == nullptr)
         return false;
     const QString version = medium.firmwareVersion();
     // Compared as version numbers: "10.00" reaches "1.50".
-    return Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
         version.isNull() ? medium.firmware() : version,
-        specs->minimumFirmware(Vtl15ImgAnalyzerSpecs::Firmware_PhasorView));
+        specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_PhasorView));
 }
 
 void Vtl15CwvPhasor::updateAll()

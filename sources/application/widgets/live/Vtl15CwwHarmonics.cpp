@@ -12,7 +12,7 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwvHarmonics.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15WireIndex.h"
 
 #include <QtWidgets/QCheckBox>
@@ -237,7 +237,7 @@ void Vtl15CwwHarmonics::slotUpdateWireVisibility()
         if (harmonics.harmonicsWires() != Wires())
             m_measurement->addItem(tr("Voltage, current"), 0);
         if (harmonics.powerWires() != Wires()
-            && presentUnitFirmwareReaches(Vtl15ImgAnalyzerSpecs::Firmware_HarmonicsPower))
+            && presentUnitFirmwareReaches(Vtl15ImgAnalyzerFeatures::Firmware_HarmonicsPower))
             m_measurement->addItem(tr("Harmonics power"), 1);
         m_measurement->setCurrentIndex(-1);
         m_measurement->setEnabled(m_measurement->count() > 1);

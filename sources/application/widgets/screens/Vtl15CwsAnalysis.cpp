@@ -24,7 +24,7 @@
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IwsScreens.h"
 #include "Vtl15IwvAnalysisWindows.h"
 
@@ -258,7 +258,7 @@ void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::T
         return;
     }
     const QString model = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
     const Vtl15CpiMemory& memory = Vtl15CagPresenterImport::instance()->importModel()->memory();
     QList<Vtl15CmgMeasurementPointNumber> imported;
     QStringList numbers;

@@ -13,7 +13,7 @@
 #include "Vtl15CwvasWireless.h"
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 #include <QtGui/QIcon>
@@ -29,7 +29,7 @@ namespace {
 
 // The features of the present unit's model; null without a connected, authorised unit whose
 // model is installed.
-const Vtl15ImgAnalyzerSpecs* presentFeatures(bool requireAuthorised)
+const Vtl15ImgAnalyzerFeatures* presentFeatures(bool requireAuthorised)
 {
     const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
     if (requireAuthorised && !present.isValid())
@@ -182,9 +182,9 @@ void Vtl15CwsAnalyzerSettings::slotConnectionChanged()
     for (int i = 0; i < m_stack->count(); ++i)
         m_stack->widget(i)->setEnabled(true);
     // Without a connected unit of an installed model every capability is off.
-    static const Vtl15ImgAnalyzerSpecs kNone;
-    const Vtl15ImgAnalyzerSpecs* found = presentFeatures(true);
-    const Vtl15ImgAnalyzerSpecs& features = found ? *found : kNone;
+    static const Vtl15ImgAnalyzerFeatures kNone;
+    const Vtl15ImgAnalyzerFeatures* found = presentFeatures(true);
+    const Vtl15ImgAnalyzerFeatures& features = found ? *found : kNone;
     const Vtl15Imd::Medium medium =
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().medium();
     m_actionSerial->setEnabled(

@@ -25,7 +25,7 @@
 #include "Vtl15FileDialogType.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15IwsScreens.h"
@@ -97,7 +97,7 @@ const TabRow kTabs[kTabCount] = {
 bool meetsLiveMinimum(const QString& firmware, const QString& required)
 {
     return required == QLatin1String("0.00")
-        || Vtl15ImgAnalyzerSpecs::isFirmwareReached(firmware, required);
+        || Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, required);
 }
 
 Vtl15Cps& analyzerSettings()

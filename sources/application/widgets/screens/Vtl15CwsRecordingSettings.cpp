@@ -34,7 +34,7 @@
 #include "Vtl15IcsUsage.h"
 #include "Vtl15IctStorage.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
 #include "Vtl15IwiRecordingSettingsWindow.h"
@@ -407,7 +407,7 @@ void Vtl15CwsRecordingSettings::slotUpdateTwix()
     for (int side : {kLocal, kRemote}) {
         const Vtl15Cps& settings = document(side);
         const Vtl15CmgModelDescription* model = documentModel(side);
-        const Vtl15ImgDirTreeSpecs* layout = model ? model->dirTreeSpecs() : nullptr;
+        const Vtl15ImgDirTreeLayout* layout = model ? model->dirTreeSpecs() : nullptr;
         for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
             const Vtl15CpsMeasurementPoint& point = settings.measurementPoint(number);
             for (int entry = 0; entry < kEntryCount; ++entry)

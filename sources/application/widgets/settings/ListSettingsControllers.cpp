@@ -5,7 +5,7 @@
 #include "Vtl15CegMainNamer.h"
 #include "Vtl15CmgModelCapabilities.h"
 #include "Vtl15Cps.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>

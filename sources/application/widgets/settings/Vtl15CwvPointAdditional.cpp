@@ -8,7 +8,7 @@
 #include "Vtl15CwgControlSignals.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgTransientsCharts.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QSignalBlocker>
@@ -183,13 +183,13 @@ void Vtl15CwvPointAdditional::showEvent(QShowEvent* event)
 
 bool Vtl15CwvPointAdditional::supportsTransients() const
 {
-    const Vtl15ImgAnalyzerSpecs* specs = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* specs = analyzerSpecs();
     return specs && specs->hasTransientSettings();
 }
 
 bool Vtl15CwvPointAdditional::supportsControlSignals() const
 {
-    const Vtl15ImgAnalyzerSpecs* specs = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* specs = analyzerSpecs();
     return specs && specs->hasControlSignals();
 }
 

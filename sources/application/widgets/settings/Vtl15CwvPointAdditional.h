@@ -14,7 +14,7 @@ class Vtl15CwgCheckBox;
 class Vtl15CwgControlSignals;
 class Vtl15CwgDoubleSpinBox;
 class Vtl15CwgTransientsCharts;
-class Vtl15ImgAnalyzerSpecs;
+class Vtl15ImgAnalyzerFeatures;
 
 // The event-recording times of the current measurement point: recording and pretrigger time of
 // waveforms and of RMS 1/2 values, each as a time (spin box) and as a count of the data's unit

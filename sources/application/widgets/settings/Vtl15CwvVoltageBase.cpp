@@ -21,7 +21,7 @@
 #include "Vtl15CwgCheckBox.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgTransientsVoltage.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 
@@ -434,25 +434,25 @@ void Vtl15CwvVoltageBase::showEvent(QShowEvent*)
 
 bool Vtl15CwvVoltageBase::supportsRmsHalfLogging() const
 {
-    const Vtl15ImgAnalyzerSpecs* features = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* features = analyzerSpecs();
     return features && features->logsHalfPeriodRmsWithWaveforms();
 }
 
 bool Vtl15CwvVoltageBase::supportsTransients() const
 {
-    const Vtl15ImgAnalyzerSpecs* features = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* features = analyzerSpecs();
     return features && features->hasTransientSettings();
 }
 
 bool Vtl15CwvVoltageBase::supportsWaveShape() const
 {
-    const Vtl15ImgAnalyzerSpecs* features = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* features = analyzerSpecs();
     return features && features->hasWaveShapeEvents();
 }
 
 bool Vtl15CwvVoltageBase::supportsPhaseJumps() const
 {
-    const Vtl15ImgAnalyzerSpecs* features = analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* features = analyzerSpecs();
     return features && features->hasPhaseJumpEvents();
 }
 

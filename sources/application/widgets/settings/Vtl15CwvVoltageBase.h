@@ -21,7 +21,7 @@ class Vtl15CwgAggregationCheck;
 class Vtl15CwgCheckBox;
 class Vtl15CwgComboBox;
 class Vtl15CwgTransientsVoltage;
-class Vtl15ImgAnalyzerSpecs;
+class Vtl15ImgAnalyzerFeatures;
 
 // The voltage page of the recording configuration: the recorded aggregates of the RMS and DC
 // voltage of the current measurement point, the min/max calculation period, the swell, dip and

@@ -10,7 +10,7 @@
 #include "Vtl15CmotSMSAlarmWrite.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QDebug>
 #include <QtGui/QIcon>
@@ -47,13 +47,13 @@ struct MediumModule
 {
     Vtl15Imd::Medium medium;
     int key;
-    bool (Vtl15ImgAnalyzerSpecs::*hasModule)() const;
+    bool (Vtl15ImgAnalyzerFeatures::*hasModule)() const;
 };
 
 const MediumModule kMediumModules[] = {
-    {Vtl15Imd::Medium_Radio, Vtl15CwvasWireless::kXr9Key, &Vtl15ImgAnalyzerSpecs::hasXr9Module},
-    {Vtl15Imd::Medium_GSM, Vtl15CwvasWireless::kGsmKey, &Vtl15ImgAnalyzerSpecs::hasGsmModem},
-    {Vtl15Imd::Medium_WiFi, Vtl15CwvasWireless::kWiFiKey, &Vtl15ImgAnalyzerSpecs::hasWiFiModule},
+    {Vtl15Imd::Medium_Radio, Vtl15CwvasWireless::kXr9Key, &Vtl15ImgAnalyzerFeatures::hasXr9Module},
+    {Vtl15Imd::Medium_GSM, Vtl15CwvasWireless::kGsmKey, &Vtl15ImgAnalyzerFeatures::hasGsmModem},
+    {Vtl15Imd::Medium_WiFi, Vtl15CwvasWireless::kWiFiKey, &Vtl15ImgAnalyzerFeatures::hasWiFiModule},
 };
 
 constexpr int kDisconnectPriority = 100;
@@ -280,7 +280,7 @@ void Vtl15CwvasWireless::disconnectWhenActiveMediumOff(const Vtl15CmgTask& task)
     if (!write)
         return;
     const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    const Vtl15ImgAnalyzerSpecs* features =
+    const Vtl15ImgAnalyzerFeatures* features =
         Vtl15CcgMainModuleUtilities::analyzerSpecs(present.medium().module());
     if (!features)
         return;

@@ -10,7 +10,7 @@
 
 namespace Vtl15 {
 
-const Vtl15ImgAnalyzerSpecs* Vtl15IwvSettings::analyzerSpecs() const
+const Vtl15ImgAnalyzerFeatures* Vtl15IwvSettings::analyzerSpecs() const
 {
     const Vtl15CmgModelDescription* description = Vtl15CmgModelCatalogue::instance().descriptionOf(
         document().currentMeasurementPoint().general().analyzer());

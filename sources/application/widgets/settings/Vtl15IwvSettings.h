@@ -5,7 +5,7 @@
 namespace Vtl15 {
 
 class Vtl15Cps;
-class Vtl15ImgAnalyzerSpecs;
+class Vtl15ImgAnalyzerFeatures;
 
 // Base of the recording-configuration pages: each shows and edits one group of settings of one
 // of the settings presenter's documents, chosen by the page's source, and looks the document up
@@ -55,7 +55,7 @@ protected:
 
     // The analyzer specification of the model named by the current point of the page's
     // document; null, with the warning "unable to obtain module", when it names none.
-    const Vtl15ImgAnalyzerSpecs* analyzerSpecs() const;
+    const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const;
 
 protected slots:
     void slotChanged();

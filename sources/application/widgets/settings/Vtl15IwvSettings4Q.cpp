@@ -4,7 +4,7 @@
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 namespace Vtl15 {
 
@@ -19,7 +19,7 @@ bool Vtl15IwvSettings4Q::supportsFourQuadrantPower(const Vtl15CpsMeasurementPoin
     if (model == nullptr)
         return false;
     return Vtl15CmgModelCatalogue::instance().quadrantMeasuresMinimumFirmware(model)
-        != Vtl15ImgAnalyzerSpecs::neverFirmware();
+        != Vtl15ImgAnalyzerFeatures::neverFirmware();
 }
 
 bool Vtl15IwvSettings4Q::isFourQuadrant() const

@@ -5,7 +5,7 @@
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmaMeasurementsItemSelectionModel.h"
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmstA1Files.h"
@@ -247,7 +247,7 @@ HarmonicsSpectrumRecording harmonicsRecordingOf(const Vtl15IeaArchiver& archive)
     HarmonicsSpectrumRecording recording;
     if (!description || !description->features())
         return recording;
-    const Vtl15CmgAnalyzerSpecs& features = *description->features();
+    const Vtl15CmgAnalyzerFeatures& features = *description->features();
     const QPair<int, int> h = features.harmonicsOrderRange(provider.general().harmonicsOrder());
     const QPair<int, int> i = features.interharmonicsOrderRange();
     recording.harmonics = HarmonicsSpectrumOrders{h.first, h.second};

@@ -23,7 +23,7 @@
 #include "Vtl15CwiPowerSettings.h"
 #include "Vtl15CwiVoltageSettings.h"
 #include "Vtl15CwvStandardPreview.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStackedWidget>
@@ -162,7 +162,7 @@ void Vtl15CwvSettingsPreview::setAnalysisContext(
     const Vtl15CestAnalyzerIdProvider identity(archive, &catalogue);
     m_analyzer->setSerialNumber(identity.serialNumber());
     m_analyzer->setFirmwareVersion(identity.version());
-    m_power->setFourQuadrant(Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+    m_power->setFourQuadrant(Vtl15ImgAnalyzerFeatures::isFirmwareReached(
         identity.version(),
         catalogue.quadrantMeasuresMinimumFirmware(catalogue.modelByName(identity.analyzerName()))));
 

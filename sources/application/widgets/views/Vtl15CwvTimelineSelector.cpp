@@ -24,7 +24,7 @@
 #include "Vtl15CwvHistoryTimeLineSelector.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IwvAnalysisWindows.h"
 
 #include <QtCore/QBuffer>
@@ -212,7 +212,7 @@ QList<qint64> Vtl15CwvTimelineSelector::readTimeShifts() const
         return shifts;
     const Vtl15CeimRawArchive raw(m_path);
     const QString model = Vtl15CestTimeLineProjectionFactory(raw).rawIdentity().modelName;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
     if (!layout)
         return shifts;
     QByteArray log = raw.readEntry(layout->logFileName());
@@ -327,7 +327,7 @@ bool Vtl15CwvTimelineSelector::hasSpaceForImport(const QString& folder) const
     const Vtl15CmgMeasurementPointNumber point =
         m_spProjection->selector()->point(qMax(index, 0)).pointNumber();
     // The point's files are those below its folder in the model's card layout.
-    const auto pointFiles = [point](const Vtl15ImgDirTreeSpecs& layout, int) {
+    const auto pointFiles = [point](const Vtl15ImgDirTreeLayout& layout, int) {
         return layout.pointFolder(point);
     };
     const Vtl15CagFreeDiskSpaceValidator validator(std::make_unique<Vtl15CeimRawArchive>(m_path),

@@ -20,7 +20,7 @@
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15Imd.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15Imo.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -230,13 +230,13 @@ void Vtl15CwgStatusBar::requestGsmStatus(const Vtl15CmgAnalyzerUnit& unit)
     Vtl15IcgMainModule* module =
         Vtl15CagModuleFactory::instance()->moduleForAnalyzer(unit.medium());
     const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
-    const Vtl15ImgAnalyzerSpecs* features = description ? description->analyzerSpecs() : nullptr;
+    const Vtl15ImgAnalyzerFeatures* features = description ? description->analyzerSpecs() : nullptr;
     if (!features)
         return;
     // Versions compare as numbers: "10.00" reaches "1.42".
-    if (!Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+    if (!Vtl15ImgAnalyzerFeatures::isFirmwareReached(
             unit.medium().firmware(),
-            features->minimumFirmware(Vtl15ImgAnalyzerSpecs::Firmware_GsmStatus)))
+            features->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_GsmStatus)))
         return;
     Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(unit, Vtl15CmotGsmStatusRead()));
 }

@@ -32,7 +32,7 @@
 #include "Vtl15Cwd3StateDelegate.h"
 #include "Vtl15CwdCheckBoxDelegate.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "WiFiSettings.h"
 
 #include <QtCore/QDebug>
@@ -756,7 +756,7 @@ bool Vtl15CwiAnalyzerBase::canChangeOnline(const Vtl15Imd& descriptor, int kind)
 
 bool Vtl15CwiAnalyzerBase::isWiFiSupported(const Vtl15Imd& descriptor)
 {
-    const Vtl15ImgAnalyzerSpecs* features = modelFeatures(descriptor.module());
+    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(descriptor.module());
     return features && features->hasWiFiModule();
 }
 
@@ -764,10 +764,10 @@ bool Vtl15CwiAnalyzerBase::isWiFiAccessPointSupported(const Vtl15Imd& descriptor
 {
     if (!isWiFiSupported(descriptor))
         return false;
-    const Vtl15ImgAnalyzerSpecs* features = modelFeatures(descriptor.module());
-    return Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(descriptor.module());
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
         presentUnit().medium().firmware(),
-        features->minimumFirmware(Vtl15ImgAnalyzerSpecs::Firmware_WiFiAccessPoint));
+        features->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_WiFiAccessPoint));
 }
 
 void Vtl15CwiAnalyzerBase::showMediumWarning(int kind)

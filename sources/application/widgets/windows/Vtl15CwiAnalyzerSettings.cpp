@@ -6,8 +6,8 @@
 
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
@@ -79,9 +79,9 @@ void Vtl15CwiAnalyzerSettings::applyTabRules()
     const Vtl15CmgModelDescription* model = documentModel();
     if (!model)
         return;
-    const Vtl15ImgDirTreeSpecs* layout = model->dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = model->dirTreeSpecs();
     setTabEnabled(kMemoryTab, layout && layout->measurementPoints().size() >= 2);
-    const Vtl15ImgAnalyzerSpecs* features = model->analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* features = model->analyzerSpecs();
     setTabEnabled(kGpsTab, features && features->hasGps());
 }
 

@@ -5,7 +5,7 @@
 #include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvInterharmonicsCurrent.h"
 #include "Vtl15CwvInterharmonicsVoltage.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
@@ -77,7 +77,7 @@ void Vtl15CwiInterharmonicsSettings::applyTabRules()
     if (!model)
         return;
     setTabEnabled(kCurrentTab, currentPoint().general().isClampsTypeAllowed());
-    const Vtl15ImgAnalyzerSpecs* features = model->analyzerSpecs();
+    const Vtl15ImgAnalyzerFeatures* features = model->analyzerSpecs();
     setTabEnabled(kControlSignalsTab, features && features->hasControlSignals());
 }
 

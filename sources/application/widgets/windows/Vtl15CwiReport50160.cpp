@@ -44,7 +44,7 @@
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15MeasureChannel.h"
@@ -458,9 +458,9 @@ const Vtl15ImgModuleDescription* defaultModel()
 
 // The minimum firmware of the named model for a capability; empty (no gate) for an unknown
 // model.
-QString minimumFirmware(const QString& moduleName, Vtl15ImgAnalyzerSpecs::Firmware firmware)
+QString minimumFirmware(const QString& moduleName, Vtl15ImgAnalyzerFeatures::Firmware firmware)
 {
-    const Vtl15ImgAnalyzerSpecs* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
+    const Vtl15ImgAnalyzerFeatures* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
     return specs ? specs->minimumFirmware(firmware) : QString();
 }
 
@@ -501,7 +501,7 @@ bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(const QString& moduleName
     // ("FW1.18"). Its minimum for the norm report tables is "9.99", which no analyzer reaches.
     return isAnalyzerFirmwareSufficient(
         Vtl15CcgMainModuleUtilities::analyzerType(moduleName), unbalanceExtended, harmonicsExtended,
-        version, minimumFirmware(moduleName, Vtl15ImgAnalyzerSpecs::Firmware_LiveMode));
+        version, minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_LiveMode));
 }
 
 Vtl15CwiReport50160::FirmwareFlags
@@ -509,13 +509,14 @@ Vtl15CwiReport50160::firmwareFlags(const QString& moduleName, const QString& ide
                                    const QString& settingsFirmware)
 {
     FirmwareFlags flags;
-    const Vtl15ImgAnalyzerSpecs* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
+    const Vtl15ImgAnalyzerFeatures* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
     if (specs == nullptr)
         return flags;
-    flags.polyphaseEvents = Vtl15ImgAnalyzerSpecs::isFirmwareReached(
-        identityVersion, specs->minimumFirmware(Vtl15ImgAnalyzerSpecs::Firmware_NormReportTables));
-    flags.activePowerRows = Vtl15ImgAnalyzerSpecs::isFirmwareReached(
-        settingsFirmware, specs->minimumFirmware(Vtl15ImgAnalyzerSpecs::Firmware_MeasureSet));
+    flags.polyphaseEvents = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        identityVersion,
+        specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_NormReportTables));
+    flags.activePowerRows = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        settingsFirmware, specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_MeasureSet));
     return flags;
 }
 
@@ -530,8 +531,8 @@ bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(int analyzerType, bool un
     if (!unbalanceExtended && !harmonicsExtended)
         return false;
     // "FW1.9" is below "FW1.18": the versions are compared as numbers, never as text.
-    return Vtl15ImgAnalyzerSpecs::isFirmwareReached(QStringLiteral("FW") + version,
-                                                    minimumFirmware);
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(QStringLiteral("FW") + version,
+                                                       minimumFirmware);
 }
 
 Reports::ReportsAdapter::Options Vtl15CwiReport50160::choiceOptions(
@@ -582,7 +583,7 @@ Status Vtl15CwiReport50160::generate(
     const QString moduleName = moduleNameOf(general);
 
     const Vtl15ImgModuleDescription* model = recordingModel(general);
-    const Vtl15ImgAnalyzerSpecs* modelSpecs = model ? model->analyzerSpecs() : nullptr;
+    const Vtl15ImgAnalyzerFeatures* modelSpecs = model ? model->analyzerSpecs() : nullptr;
     const int modelType = model ? model->analyzerType() : kR18AnalyzerType;
     const bool modelFlag = modelType != kR18AnalyzerType && modelType != kR26AnalyzerType;
     const QList<quint8> averaging = modelSpecs ? modelSpecs->averagingPeriods() : QList<quint8>();
@@ -599,14 +600,14 @@ Status Vtl15CwiReport50160::generate(
     inputs.loadCurrentAdditional = loadCurrentAdditional;
     inputs.normFileName = normFileName;
     inputs.norm = &norm;
-    inputs.generatorData =
-        generatorData(point, averaging, modelFlag, general.firmwareVersion(),
-                      minimumFirmware(moduleName, Vtl15ImgAnalyzerSpecs::Firmware_NormReportData));
+    inputs.generatorData = generatorData(
+        point, averaging, modelFlag, general.firmwareVersion(),
+        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportData));
     inputs.headerData = headerData;
     // Outlives the evaluation: the run below waits for its end.
     const Reports::ReportsMeasureAvailability availability(measureAvailability(
         point, modelSpecs ? modelSpecs->measureTypes() : QSet<quint8>(),
-        minimumFirmware(moduleName, Vtl15ImgAnalyzerSpecs::Firmware_15MinPower)));
+        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_15MinPower)));
     inputs.availability = &availability;
 
     inputs.options =

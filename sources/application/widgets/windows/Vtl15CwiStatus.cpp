@@ -22,7 +22,7 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -94,7 +94,7 @@ Vtl15Cps& analyzerDocument()
     return document(Vtl15CagPresenterSettings::SettingsSource_Remote);
 }
 
-const Vtl15ImgDirTreeSpecs* presentDirTree()
+const Vtl15ImgDirTreeLayout* presentDirTree()
 {
     return Vtl15CcgMainModuleUtilities::dirTreeSpecs(presentUnit().medium().module());
 }
@@ -271,7 +271,7 @@ void Vtl15CwiStatus::limitPointSelector()
 {
     if (!presentUnit().isValid())
         return;
-    const Vtl15ImgDirTreeSpecs* layout = presentDirTree();
+    const Vtl15ImgDirTreeLayout* layout = presentDirTree();
     if (!layout) {
         qWarning() << "unable to obtain dir tree specs";
         return;
@@ -293,7 +293,7 @@ void Vtl15CwiStatus::slotStart(bool bChecked)
 {
     Q_UNUSED(bChecked)
     m_form.toolButton_start->setEnabled(false);
-    const Vtl15ImgDirTreeSpecs* layout = presentDirTree();
+    const Vtl15ImgDirTreeLayout* layout = presentDirTree();
     if (layout && layout->hasNormConfigFile()) {
         Vtl15CagPresenterSettings& documents = *Vtl15CagPresenterSettings::instance();
         const Vtl15CmgMeasurementPointNumber point =

@@ -12,7 +12,7 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgConfigurationMenu.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15IwiAnalyzerModelSwitch.h"
 
 #include <QtCore/QCoreApplication>
@@ -237,7 +237,7 @@ void Vtl15CwvAnalyzerType::updateFirmwareFlags()
     // The firmware from which the connected analyzer's model records four quadrants; versions
     // compare as numbers.
     const bool belowFourQuadrants = !connected
-        || !Vtl15ImgAnalyzerSpecs::isFirmwareReached(
+        || !Vtl15ImgAnalyzerFeatures::isFirmwareReached(
             firmware,
             catalogue.quadrantMeasuresMinimumFirmware(
                 catalogue.modelByName(unit.medium().module())));
@@ -246,7 +246,7 @@ void Vtl15CwvAnalyzerType::updateFirmwareFlags()
         Vtl15CpsGeneral& general = settings.measurementPoint(number).general();
         const Vtl15IpsAnalyzerCapabilities* model = general.analyzer();
         const bool reached = connected
-            && Vtl15ImgAnalyzerSpecs::isFirmwareReached(firmware, supportedFirmware(model));
+            && Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, supportedFirmware(model));
         bool supported = true;
         if (model && connected) {
             supported = reached;

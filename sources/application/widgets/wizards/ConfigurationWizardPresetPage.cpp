@@ -12,7 +12,7 @@
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "WizardModels.h"
 #include "WizardSettingsFiles.h"
@@ -109,7 +109,7 @@ void ConfigurationWizardPresetPage::initializePage()
         m_scenarios->addItem(scenario.name, scenario.resourcePath);
 
     const Vtl15::Vtl15ImgModuleDescription* description = wizardModelDescription(model);
-    const Vtl15::Vtl15ImgAnalyzerSpecs* features =
+    const Vtl15::Vtl15ImgAnalyzerFeatures* features =
         description ? description->analyzerSpecs() : nullptr;
     if (!features)
         return;

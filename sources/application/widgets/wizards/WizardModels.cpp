@@ -8,7 +8,7 @@
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
 namespace Vtl {
@@ -49,7 +49,7 @@ void setWizardModel(Vtl15::Vtl15Cps& document, const QString& name)
 bool supportsMicroinstallations(const QString& name)
 {
     const Vtl15::Vtl15ImgModuleDescription* description = wizardModelDescription(name);
-    const Vtl15::Vtl15ImgAnalyzerSpecs* features =
+    const Vtl15::Vtl15ImgAnalyzerFeatures* features =
         description ? description->analyzerSpecs() : nullptr;
     return features && features->hasAdditionalAveraging();
 }

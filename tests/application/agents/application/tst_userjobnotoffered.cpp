@@ -17,7 +17,7 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdcScanList.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CwsMain.h"
 #include "VtlTest.h"
 
@@ -112,7 +112,7 @@ private slots:
         // A card whose identification file was cut short when it was copied.
         m_shortIdentification = m_program.home() + QStringLiteral("/copied-card");
         QVERIFY(Vtl::SimCard::generate(m_shortIdentification, r35, 7, {}, key));
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         QFile identification(m_shortIdentification + QLatin1Char('/') + layout.identityFileName());
         QVERIFY(identification.open(QIODevice::ReadWrite));
         QVERIFY(identification.resize(40));

@@ -17,7 +17,7 @@
 #include "Vtl15CcfR26Telegram.h"
 #include "Vtl15CcsR26.h"
 #include "Vtl15CcsR26RecordingLog.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmsR26Analyzer.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsPeriods.h"
@@ -56,10 +56,10 @@ public:
 
 protected:
     bool isConnected() const override { return true; }
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return &m_layout; }
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
 
 private:
-    Vtl15CmgR26DirTreeSpecs m_layout;
+    Vtl15CmgR26DirTreeLayout m_layout;
 };
 
 Vtl15CmgMeasurementPointNumber point(int number)

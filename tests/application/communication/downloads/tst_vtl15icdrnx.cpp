@@ -10,7 +10,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefRnxCardController.h"
 #include "Vtl15CefTemporaryFilename.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmoiLogRecover.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmoiPointRemove.h"
@@ -90,9 +90,9 @@ public:
     {
     }
     QString cardRootPath() const override { return m_root; }
-    std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
     {
-        return std::make_shared<Vtl15CmgR35DirTreeSpecs>();
+        return std::make_shared<Vtl15CmgR35DirTreeLayout>();
     }
 
 private:
@@ -101,7 +101,7 @@ private:
 
 // A layout that keeps its points, identity file and log below a folder prefix, as the
 // Linux-based meters keep their recordings below "REG/".
-class PrefixedLayout final : public Vtl15CmgR35DirTreeSpecs
+class PrefixedLayout final : public Vtl15CmgR35DirTreeLayout
 {
 public:
     QString pointFolderPrefix() const override { return QStringLiteral("REG/"); }
@@ -170,8 +170,8 @@ public:
     QList<bool> suppressedAtConnect;
 
     // The model's layout without an installed module; the R35 one unless a test gives another.
-    const Vtl15ImgDirTreeSpecs* layout = &m_layout;
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return layout; }
+    const Vtl15ImgDirTreeLayout* layout = &m_layout;
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return layout; }
 
 protected:
     Status runTask(Vtl15CmgTask& task) override
@@ -235,7 +235,7 @@ protected:
         return descriptor.medium() == Vtl15Imd::Medium_SDCard ? &driveCaps : &caps;
     }
     bool isBatchSupported() const override { return batch; }
-    const Vtl15ImgDirTreeSpecs* moduleDirTreeSpecs(const QString& moduleName) const override
+    const Vtl15ImgDirTreeLayout* moduleDirTreeSpecs(const QString& moduleName) const override
     {
         return moduleName == kModule ? layout : nullptr;
     }
@@ -280,7 +280,7 @@ private:
 
     QString m_cardFolder;
     Vtl15CcfR35Card m_files;
-    Vtl15CmgR35DirTreeSpecs m_layout;
+    Vtl15CmgR35DirTreeLayout m_layout;
     bool m_inMassStorage = false;
     Vtl15Imd::Medium m_scanned = Vtl15Imd::Medium_Undefined;
 };
@@ -686,7 +686,7 @@ void TstVtl15IcdRnx::emptyFileList()
     QVERIFY(!earlier.isEmpty());
     Controller controller(m_card);
     Vtl15CmgAnalyzerUnit unit = controller.usbUnit();
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     QCOMPARE(controller.downloadFiles(unit, {}, config({1}, false), layout), Status_NotFound);
     QFile archive(archivePath());
     QVERIFY(archive.open(QIODevice::ReadOnly));

@@ -7,7 +7,7 @@
 #include "Vtl15CcfR26Card.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefR26IdentificationFile.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDiskFormat.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotLogUpdate.h"
@@ -37,9 +37,9 @@ public:
     {
     }
     QString cardRootPath() const override { return m_root; }
-    std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
     {
-        return std::make_shared<Vtl15CmgR26DirTreeSpecs>();
+        return std::make_shared<Vtl15CmgR26DirTreeLayout>();
     }
 
 private:
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(Vtl15CefR26IdentificationFile::isOwnFile(m_card->path(), "ID.OQT"), own);
         Vtl15CmsR26IdentificationFile record;
         QCOMPARE(
-            Vtl15CefR26IdentificationFile::read(record, m_card->path(), Vtl15CmgR26DirTreeSpecs()),
+            Vtl15CefR26IdentificationFile::read(record, m_card->path(), Vtl15CmgR26DirTreeLayout()),
             Status_Ok);
         QCOMPARE(record.version().serialNumber(), 260123u);
         QCOMPARE(record.diskQuota().blockCount(), kBlockCount);
@@ -138,7 +138,7 @@ private slots:
         Vtl15CcfR26Card files(std::make_shared<CardUnit>(m_card->path()));
         Vtl15CmotLogUpdate update({Vtl15CmgMeasurementPointNumber(2)});
         QCOMPARE(files.process(update), Status_Ok);
-        QFile log(QDir(m_card->path()).filePath(Vtl15CmgR26DirTreeSpecs().logFileName()));
+        QFile log(QDir(m_card->path()).filePath(Vtl15CmgR26DirTreeLayout().logFileName()));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = log.readAll().split('\n');
         QCOMPARE(lines.size(), 5);

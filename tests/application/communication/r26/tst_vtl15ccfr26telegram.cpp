@@ -13,7 +13,7 @@
 #include "Vtl15CcfR26Telegram.h"
 #include "Vtl15CctR26ProtocolVariant.h"
 #include "Vtl15CenNormStreamer.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotDiskFormat.h"
@@ -63,11 +63,11 @@ protected:
     }
 
 private:
-    static const Vtl15CmgR26DirTreeSpecs m_layout;
+    static const Vtl15CmgR26DirTreeLayout m_layout;
     Vtl15CmgVersion m_firmware;
 };
 
-const Vtl15CmgR26DirTreeSpecs FormattingFiles::m_layout;
+const Vtl15CmgR26DirTreeLayout FormattingFiles::m_layout;
 
 } // namespace
 
@@ -261,7 +261,7 @@ private slots:
 
     void diskSizeAndLogMarks()
     {
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         Vtl15CcfR26Telegram files(m_link.get(), kBlockBytes, &layout);
         Vtl15CmotDiskSize size(false);
         QCOMPARE(files.process(size), Status_Ok);
@@ -376,7 +376,7 @@ private slots:
         const QDir card(m_card);
         auto normPath = [&card](int number) {
             return card.filePath(QStringLiteral("POINT%1/").arg(number)
-                                 + Vtl15ImgDirTreeSpecs::normConfigFileName());
+                                 + Vtl15ImgDirTreeLayout::normConfigFileName());
         };
         for (int number = 1; number <= 4; ++number) {
             QFile::remove(normPath(number));

@@ -17,7 +17,7 @@
 #include "SimThread.h"
 #include "Vtl15CcsR26.h"
 #include "Vtl15CenNormStreamer.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
@@ -73,12 +73,12 @@ public:
 
 protected:
     bool isConnected() const override { return connected; }
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return &m_layout; }
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
     const Vtl15ImtcCapabilities* transferCapabilities() const override { return &m_capabilities; }
     Vtl15IenNormDocuments* normDocuments() const override { return norms; }
 
 private:
-    Vtl15CmgR26DirTreeSpecs m_layout;
+    Vtl15CmgR26DirTreeLayout m_layout;
     VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Usb};
 };
 

@@ -11,7 +11,7 @@
 #include "Vtl15CcsR26Card.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmgR26CrcCalculator.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
@@ -75,11 +75,11 @@ protected:
         rootPath = root;
         return connected;
     }
-    const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return &m_layout; }
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
     Vtl15IenNormDocuments* normDocuments() const override { return norms; }
 
 private:
-    Vtl15CmgR26DirTreeSpecs m_layout;
+    Vtl15CmgR26DirTreeLayout m_layout;
 };
 
 QByteArray configurationFile(int index, bool en50160)
@@ -107,7 +107,7 @@ private slots:
     {
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY(m_root->isValid());
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
             const QString folder = layout.pointFolder(point);
             QVERIFY(QDir(m_root->path()).mkpath(folder));
@@ -164,7 +164,7 @@ private slots:
     {
         QByteArray bytes = configurationFile(1, false);
         bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         const Vtl15CmgMeasurementPointNumber second(1);
         write(layout.pointFolder(second) + QLatin1Char('/') + layout.pointDataFileName(second),
               bytes);

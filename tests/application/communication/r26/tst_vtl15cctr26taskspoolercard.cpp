@@ -9,7 +9,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CctR26TaskSpoolerCard.h"
 #include "Vtl15CecCryptoController.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDiskFormat.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmsR26IdentificationFile.h"
@@ -38,9 +38,9 @@ public:
     {
     }
     QString cardRootPath() const override { return m_root; }
-    std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
     {
-        return std::make_shared<Vtl15CmgR26DirTreeSpecs>();
+        return std::make_shared<Vtl15CmgR26DirTreeLayout>();
     }
 
 private:

@@ -3,7 +3,7 @@
 
 #include "Vtl15CefR26ConfigurationFile.h"
 #include "Vtl15CmgR26CrcCalculator.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "VtlTest.h"
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, warning);
         QTemporaryDir root;
         QVERIFY(root.isValid());
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         const Vtl15CmgMeasurementPointNumber point(1);
         const QString folder = layout.pointFolderPrefix() + layout.pointFolder(point);
         QVERIFY(QDir(root.path()).mkpath(folder));

@@ -8,7 +8,7 @@
 #include "Vtl15CefR64IdentificationFile.h"
 #include "Vtl15CefR69IdentificationFile.h"
 #include "Vtl15CefR82IdentificationFile.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
@@ -63,7 +63,7 @@ private slots:
         Vtl::SimR35Identity identity;
         identity.model = card;
         QVERIFY(Vtl::SimCard::generate(folder.path(), identity, 1, {}, kKey));
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         for (const QString& model : kModels)
             QVERIFY2(fileOf(model)->matches(folder.path(), layout.identityFileName())
                          == (model == card),

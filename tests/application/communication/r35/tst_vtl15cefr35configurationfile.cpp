@@ -1,7 +1,7 @@
 #include "PQCFrameInterpreter.h"
 #include "Vtl15CefR35ConfigurationFile.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
@@ -80,7 +80,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_card;
-    Vtl15CmgR35DirTreeSpecs m_layout;
+    Vtl15CmgR35DirTreeLayout m_layout;
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15CefR35ConfigurationFile)

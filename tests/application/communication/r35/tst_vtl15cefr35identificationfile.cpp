@@ -5,7 +5,7 @@
 #include "SimCard.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefR35IdentificationFile.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "VtlTest.h"
 
@@ -49,7 +49,7 @@ private slots:
         identity.model = model;
         identity.serialNumber = QStringLiteral("PA4711");
         QVERIFY(Vtl::SimCard::generate(card.path(), identity, 1, {}, cardKey));
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         const Vtl15CefR35IdentificationFile file;
         QCOMPARE(file.matches(card.path(), layout.identityFileName()), matches);
         if (!matches)
@@ -64,7 +64,7 @@ private slots:
     {
         QTemporaryDir card;
         QVERIFY(card.isValid());
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         const Vtl15CefR35IdentificationFile file;
         QVERIFY(!file.matches(card.path(), layout.identityFileName()));
         Vtl15CmsR35IdentificationFile record;

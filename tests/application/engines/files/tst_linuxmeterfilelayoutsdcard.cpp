@@ -10,7 +10,7 @@
 using namespace Vtl;
 using Vtl15::Vtl15CmgMeasurementPointNumber;
 
-using Layout = std::shared_ptr<Vtl15::Vtl15ImgDirTreeSpecs>;
+using Layout = std::shared_ptr<Vtl15::Vtl15ImgDirTreeLayout>;
 Q_DECLARE_METATYPE(Layout)
 
 namespace {

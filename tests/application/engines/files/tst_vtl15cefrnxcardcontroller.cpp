@@ -21,20 +21,20 @@ class FixedCardUnit final : public Vtl15::Vtl15IefCardUnit
 {
 public:
     explicit FixedCardUnit(QString root,
-                           std::shared_ptr<const Vtl15::Vtl15ImgDirTreeSpecs> specs = nullptr)
+                           std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> specs = nullptr)
         : m_root(std::move(root))
         , m_specs(std::move(specs))
     {
     }
     QString cardRootPath() const override { return m_root; }
-    std::shared_ptr<const Vtl15::Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override
+    std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
     {
         return m_specs;
     }
 
 private:
     QString m_root;
-    std::shared_ptr<const Vtl15::Vtl15ImgDirTreeSpecs> m_specs;
+    std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> m_specs;
 };
 
 // Counts only the files whose name ends with ".PQC".

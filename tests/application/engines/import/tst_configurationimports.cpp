@@ -10,7 +10,7 @@
 #include "Vtl15CeimR26PQCConfiguration.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmgR26CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CmimSqlImportContex.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
@@ -128,7 +128,7 @@ void TestConfigurationImports::cardConfiguration()
     const QString path = dir.filePath(QStringLiteral("out.trvar20"));
     Vtl15CeaArchiverTRVAR20 archive;
     QCOMPARE(archive.create(path, 1), Status_Ok);
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime::fromDate(2026, 3, 2),
                                       Vtl15CmtDateTime::fromDate(2026, 3, 3));
     Vtl15CmimArchiveImportContex context(&raw, &archive, range, 0, &layout, "OQT-R35");

@@ -8,7 +8,7 @@
 #include "LogFileImport.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CmtDateTimeSpan.h"
 
@@ -109,7 +109,7 @@ void TestLogFileImport::periodsOfThePoint()
     QFETCH(QList<qint64>, spans);
 
     QTemporaryDir dir;
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     writeFile(dir.filePath(layout.logFileName()), log);
     if (!recovered.isEmpty())
         writeFile(dir.filePath(layout.logFileName() + QStringLiteral(".recovered")), recovered);

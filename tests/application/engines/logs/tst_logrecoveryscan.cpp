@@ -11,7 +11,7 @@
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 
 #include "VtlTest.h"
 
@@ -137,7 +137,7 @@ void TestLogRecoveryScan::substituteLog()
             QCOMPARE(archive.addEntryData(names.at(i), contents.at(i), false), Status_Ok);
         QCOMPARE(archive.close(), Status_Ok);
     }
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     QCOMPARE(statusToString(Vtl::LogRecoveryScan::recoverLog(path, layout)),
              statusToString(status));
     Vtl15CeaArchiverTRVAR20 archive;
@@ -160,7 +160,7 @@ void TestLogRecoveryScan::secondRecoveryReplacesTheLog()
                  Status_Ok);
         QCOMPARE(archive.close(), Status_Ok);
     }
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     QCOMPARE(Vtl::LogRecoveryScan::recoverLog(path, layout), Status_Ok);
     QCOMPARE(Vtl::LogRecoveryScan::recoverLog(path, layout), Status_Ok);
     Vtl15CeaArchiverTRVAR20 archive;
@@ -219,7 +219,7 @@ void TestLogRecoveryScan::scannedRange()
     Vtl15CeimRawArchive raw(path);
     QVERIFY(raw.isOpen());
     const Vtl15CmtDateTimeRange days = raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd"));
-    const Vtl15CmgR35DirTreeSpecs layout;
+    const Vtl15CmgR35DirTreeLayout layout;
     // Two sources: this one's share is the first half.
     Vtl::LogRecoveryProgress progress(2);
     const QList<Vtl15CmtDateTimeRange> ranges =

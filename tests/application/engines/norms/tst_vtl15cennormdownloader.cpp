@@ -9,7 +9,7 @@
 #include "Vtl15CenNormDownloader.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CenNormUploader.h"
-#include "Vtl15CmgR26DirTreeSpecs.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15IefFileOperations.h"
 #include "VtlTest.h"
 
@@ -141,7 +141,7 @@ private slots:
         card.path = QStringLiteral("/POINT2");
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing{Vtl15CmgMeasurementPointNumber(0)};
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         QCOMPARE(Vtl15CenNormDownloader(documents, kBlockBytes)
                      .download(card, &layout, missing, fromAnalyzer),
                  Status_Ok);
@@ -162,7 +162,7 @@ private slots:
         card.folders[QStringLiteral("/POINT2")][QStringLiteral("NORM.CFG")] = "not a norm";
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing;
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         QTest::ignoreMessage(QtWarningMsg, "norm name is empty");
         QTest::ignoreMessage(QtWarningMsg, "unable to read norm from stream");
         QVERIFY(
@@ -192,7 +192,7 @@ private slots:
         MemoryCard card;
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing;
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^operation 'prepare' failed"));
         QCOMPARE(int(Vtl15CenNormDownloader(documents, blockSize)
@@ -212,7 +212,7 @@ private slots:
         documents.at(1, 2).en50160 = true;
         documents.at(1, 2).normName = QStringLiteral("other.xml");
         NormTracker tracker;
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
                                   uint(Vtl15CenNormUploader::progressSteps(&layout)));
         const QList<Vtl15CmgMeasurementPointNumber> points{Vtl15CmgMeasurementPointNumber(0),
@@ -239,7 +239,7 @@ private slots:
         documents.at(0, 1).en50160 = true;
         documents.at(0, 1).normName = QStringLiteral("en50160_lv_pl.xml");
         NormTracker tracker;
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
         QCOMPARE(Vtl15CenNormUploader(documents, kBlockBytes, tracker)
                      .upload(card, &layout, {Vtl15CmgMeasurementPointNumber(0)}, nullptr, false),
@@ -249,7 +249,7 @@ private slots:
 
     void progressSteps()
     {
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         QCOMPARE(Vtl15CenNormUploader::progressSteps(nullptr), 0);
         QCOMPARE(Vtl15CenNormUploader::progressSteps(&layout), 12);
     }
@@ -266,7 +266,7 @@ private slots:
         }
         FakeNormDocuments documents;
         QList<Vtl15CmgMeasurementPointNumber> missing;
-        const Vtl15CmgR26DirTreeSpecs layout;
+        const Vtl15CmgR26DirTreeLayout layout;
         QCOMPARE(Vtl15CenNormDownloader(documents, 0)
                      .loadFromFolder(root.path(), &layout, missing, true),
                  Status_Ok);

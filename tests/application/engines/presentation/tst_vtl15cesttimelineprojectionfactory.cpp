@@ -17,7 +17,7 @@
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CpaTimelinePoint.h"
 #include "Vtl15CpaTimelineSelector.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include "VtlTest.h"
 
@@ -200,7 +200,7 @@ void TestTimeLineProjectionFactory::logSources()
     else
         QVERIFY(writeFile(logPath, log));
     if (!recovered.isEmpty())
-        QVERIFY(writeFile(logPath + Vtl15ImgDirTreeSpecs::recoveredFileSuffix(), recovered));
+        QVERIFY(writeFile(logPath + Vtl15ImgDirTreeLayout::recoveredFileSuffix(), recovered));
     if (emptyConfiguration)
         QVERIFY(writeFile(dir.filePath(QStringLiteral("POINT2/POINT2.PQC")), QByteArray()));
 
@@ -221,7 +221,7 @@ void TestTimeLineProjectionFactory::recordingFolder()
     const QByteArray coded =
         Vtl::SimAesEncoder(testKey()).encrypt(Vtl::SimLinuxMeterCard::identityBlock(identity));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ID.OQT")), coded));
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(identity.model);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(identity.model);
     QVERIFY(layout);
     Vtl15CmgMeasurementPointNumber recordingPoint(0);
     recordingPoint.setNumber(482913);

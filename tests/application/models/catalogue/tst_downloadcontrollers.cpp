@@ -14,7 +14,7 @@
 #include "Vtl15CmdDownloadScreenConfig.h"
 #include "Vtl15CmoiScreenDownload.h"
 #include "Vtl15CmotDiskSize.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <memory>
 
@@ -162,7 +162,7 @@ void TstDownloadControllers::layouts()
 {
     QFETCH(QString, model);
     QFETCH(QString, log);
-    const Vtl15ImgDirTreeSpecs* layout = controllerOf(model)->dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = controllerOf(model)->dirTreeSpecs();
     QVERIFY(layout != nullptr);
     QCOMPARE(layout->logFileName(), log);
 }

@@ -30,7 +30,7 @@
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimImportStrategyFactory.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
@@ -83,7 +83,7 @@ bool writeCard(const QString& card, const QString& model, const QString& firmwar
         cardIdentity.firmwareVersion = QStringLiteral("1.30");
     if (!Vtl::SimCard::generate(card, cardIdentity, 4, {}, testKey()))
         return false;
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
     if (!layout)
         return false;
     const QString log = card + QStringLiteral("/OQTR35.LOG");
@@ -267,7 +267,7 @@ void TstModelImportStrategies::cardsGoToTheirModel()
 
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
     if (hasRecordingFolders(model)) {
         const Vtl15CmgMeasurementPointNumber recording = recordingPoint(kRecording);
         const QString folder = card + QLatin1Char('/') + layout->pointFolder(recording) + '/';
@@ -385,7 +385,7 @@ void TstModelImportStrategies::recordingAggregatesReadBack()
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
     QVERIFY(writeCard(card, model, firmware));
-    const Vtl15ImgDirTreeSpecs* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
     QVERIFY(layout);
     const Vtl15CmgMeasurementPointNumber recording = recordingPoint(kRecording);
     const QString folder = card + QLatin1Char('/') + layout->pointFolder(recording) + '/';

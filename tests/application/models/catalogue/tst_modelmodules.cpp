@@ -20,8 +20,8 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 using namespace Vtl15;
 
@@ -214,7 +214,7 @@ void TstModelModules::layouts()
     QFETCH(int, points);
     QFETCH(QString, fourthFolder);
     QFETCH(bool, normConfig);
-    const Vtl15ImgDirTreeSpecs* layout = descriptionOf(module)->dirTreeSpecs();
+    const Vtl15ImgDirTreeLayout* layout = descriptionOf(module)->dirTreeSpecs();
     QVERIFY(layout != nullptr);
     QCOMPARE(layout->logFileName(), log);
     QCOMPARE(layout->pointLogFilePath(Vtl15CmgMeasurementPointNumber(2)), log);

@@ -14,7 +14,7 @@
 #include "RecordingFolderModels.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CmgAnalyzerUnit.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <iterator>
 
@@ -120,7 +120,7 @@ void TstModelRules::rules()
 
     // The catalogue, by module name, by analyzer type and for the present unit.
     QCOMPARE(unitAnalyzerType(model), expected.type);
-    const Vtl15ImgAnalyzerSpecs* specs = unitAnalyzerSpecs(model);
+    const Vtl15ImgAnalyzerFeatures* specs = unitAnalyzerSpecs(model);
     QVERIFY(specs != nullptr);
     QCOMPARE(specs->isLinuxMeter(), expected.specsQuery);
     QCOMPARE(unitAnalyzerSpecsQuery(model), expected.specsQuery);

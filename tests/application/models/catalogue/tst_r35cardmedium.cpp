@@ -22,7 +22,7 @@
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CmdR35Card.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
@@ -59,9 +59,9 @@ public:
     {
     }
     QString cardRootPath() const override { return m_root; }
-    std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const override
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
     {
-        return std::make_shared<Vtl15CmgR35DirTreeSpecs>();
+        return std::make_shared<Vtl15CmgR35DirTreeLayout>();
     }
 
 private:
@@ -159,7 +159,7 @@ private slots:
             identity.serialNumber = QStringLiteral("WA0001");
         const QString bad = QDir::cleanPath(m_folder.filePath(QStringLiteral("bad-") + fault));
         QVERIFY(Vtl::SimCard::generate(bad, identity, 1, {}, testKey()));
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         QFile identification(bad + QLatin1Char('/') + layout.identityFileName());
         if (fault == QLatin1String("short") || fault == QLatin1String("long")) {
             QVERIFY(identification.open(QIODevice::ReadWrite));

@@ -8,7 +8,7 @@
 #include "VtlTest.h"
 
 #include "ModelModules.h"
-#include "Vtl15CmgAnalyzerSpecs.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgModelDescription.h"
 
@@ -264,7 +264,7 @@ void TstVtl15CmgModelCatalogue::reportCapabilitiesPerModel()
     QCOMPARE(catalogue().flaggedDataMinimumFirmware(model), flaggedData);
     const Vtl15CmgModelDescription* description = catalogue().description(model);
     QVERIFY(description && description->features());
-    const Vtl15CmgAnalyzerSpecs& features = *description->features();
+    const Vtl15CmgAnalyzerFeatures& features = *description->features();
     QCOMPARE(features.hasControlSignals(), controlSignalsTab);
     QCOMPARE(features.interharmonicsOrderRange().second, lastInterharmonic);
     // The norm report's control signals (UR1, UR2 and their 3-second values) and voltage and

@@ -10,7 +10,7 @@
 #include "Vtl15CmsR35ConnectionEnd.h"
 #include "Vtl15CmsR35DiskInfo.h"
 #include "Vtl15CmsR35DiskQuota.h"
-#include "Vtl15CmsR35DiskQuotaSpecs.h"
+#include "Vtl15CmsR35DiskQuotaGeometry.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CmsR35OperationProgress.h"
 #include "Vtl15CssR35moDataRemoval_Entire.h"
@@ -18,7 +18,7 @@
 #include "Vtl15CssR35msAnalyzerStatus_Entire.h"
 #include "Vtl15CssR35msConnectionEnd_Entire.h"
 #include "Vtl15CssR35msDiskInfo_Entire.h"
-#include "Vtl15CssR35msDiskQuotaSpecs_Entire.h"
+#include "Vtl15CssR35msDiskQuotaGeometry_Entire.h"
 #include "Vtl15CssR35msDiskQuota_Entire.h"
 #include "Vtl15CssR35msGpsPosition_Entire.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
@@ -434,14 +434,14 @@ void TstR35IdentityCodecs::diskQuota()
 
 void TstR35IdentityCodecs::diskQuotaSpecs()
 {
-    Vtl15CmsR35DiskQuotaSpecs specs;
+    Vtl15CmsR35DiskQuotaGeometry specs;
     specs.setBytesPerCluster(512);
     specs.setClusterCount(7);
     QByteArray written;
-    QCOMPARE(Vtl15CssR35msDiskQuotaSpecs_Entire(&specs).serialize(written), Status_Ok);
+    QCOMPARE(Vtl15CssR35msDiskQuotaGeometry_Entire(&specs).serialize(written), Status_Ok);
     QCOMPARE(written, QByteArray::fromHex("e803000000000000") + dword(512) + dword(7));
     QTest::ignoreMessage(QtWarningMsg, "invalid size. a: 15 e: 16");
-    QCOMPARE(Vtl15CssR35msDiskQuotaSpecs_Entire(&specs).deserialize(written.left(15)),
+    QCOMPARE(Vtl15CssR35msDiskQuotaGeometry_Entire(&specs).deserialize(written.left(15)),
              Status_SizeInvalid);
 }
 

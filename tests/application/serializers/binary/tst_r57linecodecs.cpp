@@ -137,7 +137,7 @@ void TstR57LineCodecs::identificationFile()
              Status_Ok);
     QCOMPARE(file.analyzerInfo().meterName(), QStringLiteral("OQT-R57-PS"));
     QCOMPARE(file.code().code(), quint16(0));
-    QVERIFY(file.diskQuotaSpecs() == Vtl15CmsR35DiskQuotaSpecs());
+    QVERIFY(file.diskQuotaSpecs() == Vtl15CmsR35DiskQuotaGeometry());
 
     QCOMPARE(Vtl15CssR57msIdentificationFile_Entire(&file).deserialize(
                  blockOf("OQT-R57", 'P').left(111)),

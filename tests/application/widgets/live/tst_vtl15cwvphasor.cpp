@@ -20,7 +20,7 @@
 #include "Vtl15CwvPhasor.h"
 #include "Vtl15CwwPhasor.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15IwvLiveScreens.h"
 #include "Vtl15Wire.h"
@@ -105,7 +105,7 @@ public:
     const Vtl15ImgModuleDescription* moduleDescription() const override { return &m_description; }
 
 private:
-    struct Specs final : Vtl15ImgAnalyzerSpecs
+    struct Specs final : Vtl15ImgAnalyzerFeatures
     {
         QString minimumFirmware(Firmware firmware) const override
         {
@@ -118,8 +118,8 @@ private:
         QString moduleId() const override { return kModuleId; }
         QString name() const override { return kModuleId; }
         int analyzerType() const override { return 3; }
-        const Vtl15ImgAnalyzerSpecs* analyzerSpecs() const override { return specs; }
-        const Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return nullptr; }
+        const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override { return specs; }
+        const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return nullptr; }
         const Specs* specs = nullptr;
     };
     Specs m_specs;

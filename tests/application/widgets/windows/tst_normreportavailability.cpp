@@ -15,7 +15,7 @@
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15IaaSettings.h"
 #include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"

@@ -32,7 +32,7 @@
 #include "Vtl15Cwd3StateDelegate.h"
 #include "Vtl15CwdCheckBoxDelegate.h"
 #include "Vtl15CwiAnalyzerBase.h"
-#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "VtlTest.h"
 #include "WiFiSettings.h"
 #include <QtWidgets/QRadioButton>
