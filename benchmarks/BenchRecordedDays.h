@@ -6,13 +6,20 @@
 // it.
 
 #include "ImportSourceModules.h"
+#include "ModelModules.h"
+#include "RecordedPointSource.h"
+#include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CmtDateTimeRange.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QSemaphore>
 #include <QtCore/QSharedPointer>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace VtlBench {
 
@@ -59,6 +66,28 @@ inline Vtl15::Status runImport(const QString& source, const QString& archive,
     thread.start();
     thread.wait();
     return thread.status();
+}
+
+// The main of such a benchmark: user folders of the import's scratch files away from the real
+// user's, the card's identity key, the program's models (the OQT-R82 with withR82) and the
+// recorded point's source installed, then the benchmarks run.
+inline int runRecordedDayBenchmarks(int argc, char** argv, bool withR82)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    if (!Vtl15CecCryptoController::setAnalyzerKeyOverride(identityKey()))
+        return 1;
+    Vtl15::installProgramModels(withR82);
+    Vtl15::installRecordedPointSource();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    return 0;
 }
 
 } // namespace VtlBench

@@ -239,20 +239,5 @@ BENCHMARK(BM_YearNormReport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseR
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    // The user folders of the import's scratch files, away from the real user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
-    if (!Vtl15CecCryptoController::setAnalyzerKeyOverride(identityKey()))
-        return 1;
-    installProgramModels(true);
-    installRecordedPointSource();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
-    return 0;
+    return VtlBench::runRecordedDayBenchmarks(argc, argv, true);
 }
