@@ -23,7 +23,13 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace Vtl15 {
 namespace {
@@ -186,33 +192,90 @@ void NormTracker::loadCatalogue()
     }
 }
 
+namespace {
+
+// What loading one catalogue file gives: its built-in definition and the norm the user works
+// with (the user's copy when it reads, else the built-in one).
+struct LoadedNorm
+{
+    QString fileName;
+    Status builtInStatus = Status_NotSet;
+    Norms::NormData builtIn = Norms::NormData::empty();
+    Norms::NormData current = Norms::NormData::empty();
+};
+
+void loadNorm(LoadedNorm& norm, const QString& userFolder)
+{
+    norm.builtInStatus = NormTracker::loadBuiltInNorm(norm.fileName, norm.builtIn);
+    if (norm.builtInStatus != Status_Ok)
+        return;
+    norm.current = norm.builtIn;
+    const QString userPath = userFolder + norm.fileName;
+    if (!QFileInfo::exists(userPath))
+        return;
+    Norms::NormData user = Norms::NormData::empty();
+    const Status userStatus = NormTracker::readNormFile(userPath, user);
+    if (userStatus == Status_Ok)
+        norm.current = user;
+    else
+        qWarning() << "couldn't load user norm, using the built-in one; file name:" << norm.fileName
+                   << "status:" << statusToString(userStatus);
+}
+
+// Loads the files on a few threads: parsing the catalogue's definitions one after another is
+// most of the program's start. Each thread takes the next file left; nothing is shared but that
+// counter and each file's own slot.
+void loadNormsInParallel(std::vector<LoadedNorm>& norms, const QString& userFolder)
+{
+    std::atomic<size_t> next{0};
+    const auto work = [&norms, &userFolder, &next] {
+        for (size_t index = next++; index < norms.size(); index = next++) {
+            try {
+                loadNorm(norms[index], userFolder);
+            } catch (...) {
+                norms[index].builtInStatus = Status_OperationError;
+            }
+        }
+    };
+    const size_t helpers = std::min<size_t>(
+        norms.size() / 2, size_t(std::max(1u, std::thread::hardware_concurrency())) - 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t index = 0; index < helpers; ++index) {
+        try {
+            threads.emplace_back(work);
+        } catch (...) {
+            break; // no more threads: the others and this one load the rest
+        }
+    }
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+} // namespace
+
 void NormTracker::loadNorms()
 {
+    std::vector<LoadedNorm> loaded;
+    QSet<QString> listed;
     for (const Norms::NormCountryDefinition* country : m_countries) {
         for (int index = 0; index < country->itemCount(); ++index) {
             const QString fileName = country->item(index)->file();
-            if (m_builtIn.contains(fileName))
+            if (m_builtIn.contains(fileName) || listed.contains(fileName))
                 continue;
-            Norms::NormData builtIn = Norms::NormData::empty();
-            const Status status = loadBuiltInNorm(fileName, builtIn);
-            if (status != Status_Ok)
-                continue;
-            m_builtIn.insert(fileName, builtIn);
-
-            Norms::NormData current = builtIn;
-            const QString userPath = userNormFolder() + fileName;
-            if (QFileInfo::exists(userPath)) {
-                Norms::NormData user = Norms::NormData::empty();
-                const Status userStatus = readNormFile(userPath, user);
-                if (userStatus == Status_Ok)
-                    current = user;
-                else
-                    qWarning() << "couldn't load user norm, using the built-in one; file name:"
-                               << fileName << "status:" << statusToString(userStatus);
-            }
-            m_norms[fileName] = std::make_unique<Norm>(current);
-            m_editedNorms[fileName] = std::make_unique<Norm>(current);
+            listed.insert(fileName);
+            loaded.push_back(LoadedNorm{fileName});
         }
+    }
+    Norms::registerNormResources();
+    loadNormsInParallel(loaded, userNormFolder());
+    for (const LoadedNorm& norm : loaded) {
+        if (norm.builtInStatus != Status_Ok)
+            continue;
+        m_builtIn.insert(norm.fileName, norm.builtIn);
+        m_norms[norm.fileName] = std::make_unique<Norm>(norm.current);
+        m_editedNorms[norm.fileName] = std::make_unique<Norm>(norm.current);
     }
 }
 

@@ -125,6 +125,9 @@ public:
     // Built-in definitions, read from ":/settings/" + file name.
     static Norm builtInNorm(const QString& fileName);
     static Status loadBuiltInNorm(const QString& fileName, Norms::NormData& data);
+    // The built-in definition of a catalogue file as read at initialisation; null for a file
+    // the catalogue does not list or whose definition did not read.
+    const Norms::NormData* builtInData(const QString& fileName) const;
     // Norm files. Reading refuses files above kMaxNormFileSizeBytes; writing replaces the file
     // only once the new content is complete.
     static Status readNormFile(const QString& path, Norms::NormData& data);
@@ -160,7 +163,6 @@ private:
     void loadNorms();
     bool writeNorms(const QString& folder, bool editedCopies);
     const Norms::NormItemDefinition* itemForFile(const QString& fileName) const;
-    const Norms::NormData* builtInData(const QString& fileName) const;
     void setNormData(const QString& fileName, const Norms::NormData& data);
 
     QString m_storageFolder;

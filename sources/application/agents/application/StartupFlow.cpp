@@ -51,6 +51,9 @@ bool runStartupFlow(const StartupChoices& choices)
     }
     Vtl15CagUserInterface::instance()->finishStartup();
     qCDebug(lcAgentsApplication) << "main window shown";
+    // The connection wizard's pages, built now that the window is up and before the user can
+    // ask for them.
+    Vtl15CagOtherDialogFactory::instance()->connectionDialog();
     // Shows nothing unless calibration warnings are on and an analyzer is due.
     Vtl15CagOtherDialogFactory::instance()->calibrationDialog()->exec();
     if (choices.interactive) {

@@ -18,16 +18,17 @@ namespace Vtl15 {
 Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
 {
     Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
-    m_connection = new Vtl15CdcConnection(window);
-    m_connection->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/general_Chapter2.html"));
-    // The window's connect command runs this wizard.
-    window->setConnectionDialog(m_connection);
+    // The window's connect command runs the wizard; its many pages are built once the window is
+    // up (the start-up flow asks for it then), or when something asks for the wizard before.
+    window->setConnectionDialogSource(
+        [factory = QPointer<Vtl15CagOtherDialogFactory>(this)]() -> Vtl15CdcConnection* {
+            return factory ? factory->connectionDialog() : nullptr;
+        });
     // The analyzer-settings pages run it when a change needs an analyzer and none is connected.
-    Vtl15Iwvas::setConnectionWizard([wizard = QPointer<Vtl15CdcConnection>(m_connection)] {
-        if (wizard)
+    Vtl15Iwvas::setConnectionWizard([factory = QPointer<Vtl15CagOtherDialogFactory>(this)] {
+        if (Vtl15CdcConnection* wizard = factory ? factory->connectionDialog() : nullptr)
             wizard->exec();
     });
-    m_calibration = new Vtl15CdeMain(window);
     // The report data forms choose their logo through the program's file dialogs.
     Vtl15CdrForm::setImageFileChooser([](QWidget*) {
         return Vtl15CagFileDialogFactory::instance()->getFileName(FileDialogType_SelectImage);
@@ -35,14 +36,17 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     // The report windows save their reports through the program's file dialogs.
     Vtl15IwiReport::setSaveFileChooser(
         [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });
-    m_reportData = new Vtl15CdrReportAdditionalData(window);
     // The user reports are printed and saved as PDF with the record of the report header dialog.
-    const QPointer<Vtl15CdrReportAdditionalData> reportData = m_reportData;
+    const QPointer<Vtl15CagOtherDialogFactory> factory = this;
     ReportsUserGeneratorGui::setAdditionalDataDialogSource(
-        [reportData] { return reportData.data(); });
+        [factory]() -> Vtl15CdrReportAdditionalData* {
+            return factory ? factory->reportAdditionalDataDialog() : nullptr;
+        });
     // Printed plots carry the header the user confirms in the same dialog.
     Vtl15CewPlotSupport::setHeaderDialog(
-        [reportData](Reports::ReportAdditionalData& header, QWidget*) {
+        [factory](Reports::ReportAdditionalData& header, QWidget*) {
+            Vtl15CdrReportAdditionalData* reportData =
+                factory ? factory->reportAdditionalDataDialog() : nullptr;
             if (!reportData)
                 return true;
             reportData->setAdditionalData(header);
@@ -53,6 +57,38 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
         });
     m_deviceNotifier = new Vtl15CeswDeviceNotifierWindow(window);
     Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);
+}
+
+Vtl15CdcConnection* Vtl15CagOtherDialogFactory::connectionDialog()
+{
+    // Made once: a wizard the main window deleted on closing is not made again.
+    if (m_connectionMade)
+        return m_connection;
+    m_connectionMade = true;
+    Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+    m_connection = new Vtl15CdcConnection(window);
+    m_connection->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/general_Chapter2.html"));
+    window->setConnectionDialog(m_connection);
+    return m_connection;
+}
+
+Vtl15CdeMain* Vtl15CagOtherDialogFactory::calibrationDialog()
+{
+    if (!m_calibrationMade) {
+        m_calibrationMade = true;
+        m_calibration = new Vtl15CdeMain(Vtl15CagUserInterface::instance()->mainWindow());
+    }
+    return m_calibration;
+}
+
+Vtl15CdrReportAdditionalData* Vtl15CagOtherDialogFactory::reportAdditionalDataDialog()
+{
+    if (!m_reportDataMade) {
+        m_reportDataMade = true;
+        m_reportData =
+            new Vtl15CdrReportAdditionalData(Vtl15CagUserInterface::instance()->mainWindow());
+    }
+    return m_reportData;
 }
 
 } // namespace Vtl15

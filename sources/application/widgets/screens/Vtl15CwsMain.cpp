@@ -935,6 +935,8 @@ void Vtl15CwsMain::setConnectionDialog(Vtl15CdcConnection* wizard)
 
 int Vtl15CwsMain::runConnectionWizard()
 {
+    if (!m_connectionDialog && m_connectionDialogSource)
+        m_connectionDialogSource(); // hands the wizard over through setConnectionDialog
     if (!m_connectionDialog) {
         qWarning() << "no connection wizard";
         return 0;
@@ -1105,14 +1107,15 @@ int Vtl15CwsMain::announceNormUpdates()
     for (const QString& file : NormTracker::normFiles(NormTracker::defaultNormFamilies())) {
         if (!tracker->hasNorm(file))
             continue;
-        Norms::NormData builtIn = Norms::NormData::empty();
-        if (NormTracker::loadBuiltInNorm(file, builtIn) != Status_Ok)
+        // The tracker read every built-in definition when it started.
+        const Norms::NormData* builtIn = tracker->builtInData(file);
+        if (!builtIn)
             continue;
         // Revisions are numbers: a user copy of revision 10 is newer than a built-in 9.
-        if (tracker->normProperties(file).revision() >= builtIn.revision())
+        if (tracker->normProperties(file).revision() >= builtIn->revision())
             continue;
         const Status written =
-            NormTracker::writeNormFile(tracker->userNormFolder() + file, builtIn);
+            NormTracker::writeNormFile(tracker->userNormFolder() + file, *builtIn);
         if (written != Status_Ok) {
             qWarning().noquote() << "unable to update default norm settings:" << file
                                  << statusToString(written);

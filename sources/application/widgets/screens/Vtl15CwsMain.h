@@ -158,6 +158,11 @@ public:
     // The long-lived connection wizard that the connect command runs (the other-dialogs factory
     // creates it under this window and hands it over; not owned here).
     void setConnectionDialog(Vtl15CdcConnection* wizard);
+    // Where the wizard comes from while none was handed over (the factory builds it on request).
+    void setConnectionDialogSource(std::function<Vtl15CdcConnection*()> source)
+    {
+        m_connectionDialogSource = std::move(source);
+    }
     // Runs the wizard modally; whether an analyzer got connected is the present unit's to tell.
     // Without a wizard a warning and 0.
     int runConnectionWizard();
@@ -279,6 +284,7 @@ private:
     QList<QAction*> m_commandActions;
     QAction* m_connectAction = nullptr;
     QPointer<Vtl15CdcConnection> m_connectionDialog;
+    std::function<Vtl15CdcConnection*()> m_connectionDialogSource;
     // The analyzer whose card format waits for the wizard to close; empty when none does.
     QString m_formatAdvisedSerial;
     QList<QAction*> m_languageActions;

@@ -1,5 +1,6 @@
 #include "Vtl15CwsStartup.h"
 
+#include "HeuristicMask.h"
 #include "ScreenPictures.h"
 
 #include <QtGui/QBitmap>
@@ -50,7 +51,8 @@ Vtl15CwsStartup::Vtl15CwsStartup()
     if (picture.isNull())
         return;
     setPixmap(picture);
-    setMask(picture.createHeuristicMask(true));
+    // The picture's heuristic mask (clipped tight), as QPixmap::createHeuristicMask(true) gives.
+    setMask(QBitmap::fromImage(heuristicMask(picture.toImage())));
 }
 
 } // namespace Vtl15

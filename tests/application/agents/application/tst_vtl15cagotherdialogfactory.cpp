@@ -14,6 +14,7 @@
 #include "Vtl15CwsMain.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
@@ -31,6 +32,23 @@ private slots:
     void cleanup()
     {
         Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+    }
+
+    // The wizard's pages are not built with the factory: the window's connect command asks for
+    // them when the start-up flow has not yet.
+    void wizardMadeWhenTheWindowAsks()
+    {
+        Vtl15CagOtherDialogFactory::instance();
+        Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+        QVERIFY(!window->findChild<Vtl15CdcConnection*>());
+        QTimer::singleShot(0, window, [window] {
+            if (auto* shown = window->findChild<Vtl15CdcConnection*>())
+                shown->reject();
+        });
+        window->runConnectionWizard();
+        Vtl15CdcConnection* wizard = window->findChild<Vtl15CdcConnection*>();
+        QVERIFY(wizard);
+        QCOMPARE(Vtl15CagOtherDialogFactory::instance()->connectionDialog(), wizard);
     }
 
     void createdOnceUnderTheMainWindow()
