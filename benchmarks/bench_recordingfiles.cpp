@@ -34,7 +34,7 @@ void recordingFiles(benchmark::State& state)
     int matched = 0;
     for (auto _ : state) {
         for (const QString& name : names())
-            matched += controller.isRecordingFile(folder, name) ? 1 : 0;
+            matched += controller.isRecordingFileName(folder, name) ? 1 : 0;
     }
     benchmark::DoNotOptimize(matched);
     state.SetItemsProcessed(state.iterations() * kNames);

@@ -24,6 +24,9 @@ public:
     void setHook(std::function<void(Vtl15::Vtl15Imo&, FakeDocumentController&)> hook);
     int discards() const { return m_discards.load(); }
     void setDiscarded(bool discarded) override;
+    // Its medium holds no recordings.
+    bool isDateFolder(const QString&, const QString&) const override { return false; }
+    bool isRecordingFile(const QString&, const QString&) const override { return false; }
 
 private:
     std::atomic<int> m_status{Vtl15::Status_Ok};

@@ -35,6 +35,10 @@ public:
     FakeStore& store() { return *m_store; }
     FakeDocumentController& controller() { return m_controller; }
     void setHasGsmModem(bool has) { m_specs.gsmModem = has; }
+    // Whether its analyzer features name it a simulated analyzer or a Linux meter (neither by
+    // default).
+    void setSimulator(bool simulator) { m_specs.simulator = simulator; }
+    void setLinuxMeter(bool linuxMeter) { m_specs.linuxMeter = linuxMeter; }
     // The descriptor of one of its analyzers on the medium.
     Vtl15::Vtl15Imd analyzer(const QString& serialSuffix, Vtl15::Vtl15Imd::Medium medium) const;
 
@@ -42,7 +46,17 @@ private:
     struct Specs final : Vtl15::Vtl15ImgAnalyzerFeatures
     {
         bool hasGsmModem() const override { return gsmModem; }
+        bool feature(Feature which) const override
+        {
+            if (which == Feature_IsSimulator)
+                return simulator;
+            if (which == Feature_IsLinuxMeter)
+                return linuxMeter;
+            return Vtl15::Vtl15ImgAnalyzerFeatures::feature(which);
+        }
         bool gsmModem = false;
+        bool simulator = false;
+        bool linuxMeter = false;
     };
     struct Description final : Vtl15::Vtl15ImgModuleDescription
     {

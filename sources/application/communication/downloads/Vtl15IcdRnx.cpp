@@ -168,23 +168,25 @@ Status Vtl15IcdRnx::process(Vtl15Imo& operation)
 
     Status result = Status_ArgumentInvalid;
     if (type == Vtl15Imo::Operation_PointSize) {
-        result = dynamic_cast<Vtl15CmoiPointSize*>(&operation) ? readPointSizes() : castFailed();
+        const auto* size = dynamic_cast<Vtl15CmoiPointSize*>(&operation);
+        result = size ? processPointSize(*size) : castFailed();
     } else if (type == Vtl15Imo::Operation_PointDownload) {
         const auto* download = dynamic_cast<Vtl15CmoiPointDownload*>(&operation);
         const DownloadFlagScope downloading(Vtl15CagTaskAdmiral::instance());
-        result = download ? downloadPoints(download->config()) : castFailed();
+        result = download ? processPointDownload(*download) : castFailed();
     } else if (type == Vtl15Imo::Operation_PointRemove) {
         const auto* remove = dynamic_cast<Vtl15CmoiPointRemove*>(&operation);
-        result = remove ? removePoints(remove->config()) : castFailed();
+        result = remove ? processPointRemove(*remove) : castFailed();
     } else if (type == Vtl15Imo::Operation_LogImport) {
-        result = dynamic_cast<Vtl15CmoiLogImport*>(&operation) ? importLog() : castFailed();
+        const auto* log = dynamic_cast<Vtl15CmoiLogImport*>(&operation);
+        result = log ? processLogImport(*log) : castFailed();
     } else if (type == Vtl15Imo::Operation_LogRecover) {
-        result =
-            dynamic_cast<Vtl15CmoiLogRecover*>(&operation) ? processLogRecover() : castFailed();
+        const auto* recover = dynamic_cast<Vtl15CmoiLogRecover*>(&operation);
+        result = recover ? processLogRecover(*recover) : castFailed();
     } else if (type == Vtl15Imo::Operation_ScreenDownload) {
         const auto* screens = dynamic_cast<Vtl15CmoiScreenDownload*>(&operation);
         const DownloadFlagScope downloading(Vtl15CagTaskAdmiral::instance());
-        result = screens ? downloadScreens(*screens) : castFailed();
+        result = screens ? processScreenDownload(*screens) : castFailed();
     } else {
         qWarning() << "Unsupported operation:" << int(type)
                    << "status:" << statusToString(Status_ArgumentInvalid);
@@ -200,41 +202,76 @@ void Vtl15IcdRnx::setDiscarded(bool discarded)
         emit signalDiscardOperation();
 }
 
+Status Vtl15IcdRnx::processPointSize(const Vtl15CmoiPointSize&)
+{
+    return readPointSizes();
+}
+
+Status Vtl15IcdRnx::processPointDownload(const Vtl15CmoiPointDownload& operation)
+{
+    return downloadPoints(operation.config());
+}
+
+Status Vtl15IcdRnx::processPointRemove(const Vtl15CmoiPointRemove& operation)
+{
+    return removePoints(operation.config());
+}
+
+Status Vtl15IcdRnx::processLogImport(const Vtl15CmoiLogImport&)
+{
+    return importLog();
+}
+
+Status Vtl15IcdRnx::processLogRecover(const Vtl15CmoiLogRecover&)
+{
+    // The substitute log of the downloaded recording (its ".recovered" entry), from every
+    // point's or group's aggregate and event files.
+    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
+    if (specs == nullptr)
+        return Status_NotFound;
+    return Vtl::LogRecoveryScan::recoverLog(Vtl15CefTemporaryFilename::dumpFilePath(), *specs);
+}
+
+Status Vtl15IcdRnx::processScreenDownload(const Vtl15CmoiScreenDownload&)
+{
+    return Status_NotSet;
+}
+
 // ---- naming -------------------------------------------------------------------------------
 
-bool Vtl15IcdRnx::isDateFolder(const QString& folder) const
+bool Vtl15IcdRnx::isDateFolderName(const QString& folder) const
 {
     return QDate::fromString(folder, dateFolderFormat()).isValid();
 }
 
-bool Vtl15IcdRnx::isRecordingFile(const QString& dateFolder, const QString& fileName) const
+bool Vtl15IcdRnx::isRecordingFileName(const QString& dateFolder, const QString& fileName) const
 {
-    return isDateFolder(dateFolder)
+    return isDateFolderName(dateFolder)
         && QRegularExpression(recordingFilePattern(dateFolder)).match(fileName).hasMatch();
 }
 
-bool Vtl15IcdRnx::isDateFolderPath(const QString& root, const QString& path) const
+bool Vtl15IcdRnx::isDateFolder(const QString& root, const QString& path) const
 {
-    return isDateFolder(QDir(root).relativeFilePath(path));
+    return isDateFolderName(QDir(root).relativeFilePath(path));
 }
 
-bool Vtl15IcdRnx::isRecordingFilePath(const QString& root, const QString& path) const
+bool Vtl15IcdRnx::isRecordingFile(const QString& root, const QString& path) const
 {
     const QString relative = QDir(root).relativeFilePath(path);
     const int slash = relative.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return false;
-    return isRecordingFile(relative.left(slash), relative.mid(slash + 1));
+    return isRecordingFileName(relative.left(slash), relative.mid(slash + 1));
 }
 
 bool Vtl15IcdRnx::acceptsFolder(const QString& folderPath, const QString& entryPath) const
 {
-    return isDateFolderPath(folderPath, entryPath);
+    return isDateFolder(folderPath, entryPath);
 }
 
 bool Vtl15IcdRnx::acceptsFile(const QString& folderPath, const QString& entryPath) const
 {
-    return isRecordingFilePath(folderPath, entryPath);
+    return isRecordingFile(folderPath, entryPath);
 }
 
 QStringList Vtl15IcdRnx::changeDirectorySteps(const QString& target, const QString& current)
@@ -485,7 +522,7 @@ Status Vtl15IcdRnx::readPointSizes()
         qCDebug(lcDownloads) << "point" << point.number() << "used" << used << "quota"
                              << usage.quota() * 100;
     }
-    const Status names = collectRecordingNames();
+    const Status names = collectFileList();
     if (names != Status_Ok) {
         warnStatus("Unable to get registrations names. Status:", names);
         return names;
@@ -495,14 +532,9 @@ Status Vtl15IcdRnx::readPointSizes()
     return Status_Ok;
 }
 
-Status Vtl15IcdRnx::collectRecordingNames()
+Status Vtl15IcdRnx::collectFileList()
 {
     return Status_Ok;
-}
-
-Status Vtl15IcdRnx::downloadScreens(const Vtl15CmoiScreenDownload&)
-{
-    return Status_NotSet;
 }
 
 // ---- download -----------------------------------------------------------------------------
@@ -783,7 +815,7 @@ Status Vtl15IcdRnx::collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringLis
             status = listDirectory(unit, recordings);
         if (status == Status_Ok) {
             for (const Vtl15CmgFileInfo& entry : qAsConst(recordings)) {
-                if (entry.isFile() && isRecordingFile(day, entry.fileName()))
+                if (entry.isFile() && isRecordingFileName(day, entry.fileName()))
                     files << entry;
             }
             status = changeDirectory(folder, inFolder, unit);
@@ -872,7 +904,7 @@ Status Vtl15IcdRnx::collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringL
             continue;
         for (const Vtl15CmgFileInfo& entry : list->entries()) {
             const QString day = QFileInfo(entry.directory()).fileName();
-            if (entry.isFile() && isRecordingFile(day, entry.fileName()))
+            if (entry.isFile() && isRecordingFileName(day, entry.fileName()))
                 files << entry;
         }
     }
@@ -1602,15 +1634,6 @@ Status Vtl15IcdRnx::removeBatched(const QList<Vtl15CmgFileInfo>& removals,
 }
 
 // ---- log ----------------------------------------------------------------------------------
-
-Status Vtl15IcdRnx::processLogRecover()
-{
-    // The substitute log of the downloaded recording, from its aggregate and event files.
-    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
-    if (specs == nullptr)
-        return Status_NotFound;
-    return Vtl::LogRecoveryScan::recoverLog(Vtl15CefTemporaryFilename::dumpFilePath(), *specs);
-}
 
 Status Vtl15IcdRnx::importLog()
 {

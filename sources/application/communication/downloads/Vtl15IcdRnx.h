@@ -26,6 +26,11 @@ namespace Vtl15 {
 
 class Vtl15CeaArchiverTRVAR20;
 class Vtl15CmtDateTimeRangeSet;
+class Vtl15CmoiLogImport;
+class Vtl15CmoiLogRecover;
+class Vtl15CmoiPointDownload;
+class Vtl15CmoiPointRemove;
+class Vtl15CmoiPointSize;
 class Vtl15CmoiScreenDownload;
 class Vtl15IesDeviceNotifier;
 class Vtl15ImgDirTreeLayout;
@@ -73,19 +78,32 @@ public:
     // Also asks a running wait (notification, scan) to end.
     void setDiscarded(bool discarded) override;
 
+    // The entries of the operations process routes, each given the operation of its type: the
+    // point sizes (readPointSizes), the download and the removal of the operation's points
+    // (downloadPoints, removePoints with its configuration), the log check (importLog), the
+    // substitute log of the downloaded recording, and the screenshots (Status_NotSet: the models
+    // of this controller keep none).
+    virtual Status processPointSize(const Vtl15CmoiPointSize& operation);
+    virtual Status processPointDownload(const Vtl15CmoiPointDownload& operation);
+    virtual Status processPointRemove(const Vtl15CmoiPointRemove& operation);
+    virtual Status processLogImport(const Vtl15CmoiLogImport& operation);
+    virtual Status processLogRecover(const Vtl15CmoiLogRecover& operation);
+    virtual Status processScreenDownload(const Vtl15CmoiScreenDownload& operation);
+
+    // Whether the path, relative to root, is a day folder (its name reads as a date in
+    // dateFolderFormat) or a recording inside one (its name matches the pattern of its folder).
+    bool isDateFolder(const QString& root, const QString& path) const override;
+    bool isRecordingFile(const QString& root, const QString& path) const override;
+
     // The per-model naming of recordings.
     virtual QString dateFolderFormat() const = 0;
     virtual QString recordingFilePattern(const QString& dateFolder) const = 0;
     // A folder name that reads as a date in dateFolderFormat.
-    virtual bool isDateFolder(const QString& folder) const;
+    virtual bool isDateFolderName(const QString& folder) const;
     // A file name that matches the pattern of its day folder.
-    virtual bool isRecordingFile(const QString& dateFolder, const QString& fileName) const;
+    virtual bool isRecordingFileName(const QString& dateFolder, const QString& fileName) const;
     // The card layout of the model; null when not known.
     virtual const Vtl15ImgDirTreeLayout* dirTreeSpecs() const = 0;
-
-    // Whether the path, relative to root, is a day folder or a recording inside one.
-    bool isDateFolderPath(const QString& root, const QString& path) const;
-    bool isRecordingFilePath(const QString& root, const QString& path) const;
 
     // The card controller counts only day folders and the recordings inside them.
     bool acceptsFolder(const QString& folderPath, const QString& entryPath) const override;
@@ -160,9 +178,7 @@ public slots:
 protected:
     // The lists a meter keeps besides its points (recordings, screenshots), collected after the
     // point sizes were read; nothing and Status_Ok by default.
-    virtual Status collectRecordingNames();
-    // Copies the chosen screenshots to a local folder; Status_NotSet by default (no screenshots).
-    virtual Status downloadScreens(const Vtl15CmoiScreenDownload& operation);
+    virtual Status collectFileList();
 
     // The seams to the task processor and the transfer side; tests replace them.
     virtual Status runTask(Vtl15CmgTask& task);
@@ -236,9 +252,6 @@ private:
     Status readFileFromDrive(IedDataStorage& storage, const Vtl15CmgAnalyzerUnit& unit,
                              const Vtl15CmgFileInfo& file);
     Status addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive, const Vtl15ImgDirTreeLayout& specs);
-    // Writes the substitute log of the downloaded recording (its ".recovered" entry) from every
-    // point's or group's aggregate and event files.
-    Status processLogRecover();
     Status verifyArchive(const QString& path, const QList<Vtl15CmgFileInfo>& files,
                          const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs,
                          Status runningResult);

@@ -6,6 +6,8 @@
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimImportStrategyFactory.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QDebug>
 
@@ -18,6 +20,13 @@ bool validatorAccepts(Vtl15IcgMainModule* module, const Vtl15Imd& descriptor)
     Vtl15IcgCommunicator* communicator = module ? module->communicator() : nullptr;
     const Vtl15IcgAnalyzerValidator* validator = communicator ? communicator->validator() : nullptr;
     return validator && validator->isSerialNumberValid(descriptor.serial());
+}
+
+// The analyzer features of the module's model; null without a description or features.
+const Vtl15ImgAnalyzerFeatures* featuresOf(const Vtl15IcgMainModule* module)
+{
+    const Vtl15ImgModuleDescription* description = module->moduleDescription();
+    return description ? description->analyzerSpecs() : nullptr;
 }
 
 } // namespace
@@ -89,6 +98,28 @@ Vtl15IcgMainModule* Vtl15CagModuleFactory::moduleForImport(const QString& source
             return module;
     }
     return nullptr;
+}
+
+QList<Vtl15IcgMainModule*> Vtl15CagModuleFactory::listedModules() const
+{
+    return modulesWithout(true);
+}
+
+QList<Vtl15IcgMainModule*> Vtl15CagModuleFactory::modulesWithoutSimulators() const
+{
+    return modulesWithout(false);
+}
+
+QList<Vtl15IcgMainModule*> Vtl15CagModuleFactory::modulesWithout(bool linuxMeters) const
+{
+    QList<Vtl15IcgMainModule*> kept;
+    for (Vtl15IcgMainModule* module : modules()) {
+        const Vtl15ImgAnalyzerFeatures* features = featuresOf(module);
+        if (features && (features->isSimulator() || (linuxMeters && features->isLinuxMeter())))
+            continue;
+        kept << module;
+    }
+    return kept;
 }
 
 } // namespace Vtl15

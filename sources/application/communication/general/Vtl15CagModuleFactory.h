@@ -45,8 +45,15 @@ public:
     // (each factory's trial import examines it; modules without one are skipped); else null.
     // The trials write and remove scratch archives: call it on the importer thread.
     Vtl15IcgMainModule* moduleForImport(const QString& sourcePath) const;
+    // The models the screens offer, in installation order: the modules without the simulated
+    // analyzers and without the Linux meters (the R57 family), whose analyzer features answer so.
+    QList<Vtl15IcgMainModule*> listedModules() const;
+    // The modules without the simulated analyzers, in installation order.
+    QList<Vtl15IcgMainModule*> modulesWithoutSimulators() const;
 
 private:
+    QList<Vtl15IcgMainModule*> modulesWithout(bool linuxMeters) const;
+
     mutable QReadWriteLock m_lock;
     QList<Vtl15IcgMainModule*> m_modules;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15IcdDocumentController.h"
+#include "Vtl15IcdUsage.h"
 #include "Vtl15IcgBase.h"
 
 #include "Vtl15CetTaskProcessor.h"
@@ -11,7 +11,8 @@ namespace Vtl15 {
 // analyzer's recorded data. It sends nothing itself; its sub-operations run as tasks through the
 // task processor (stamped with the running import's id as group id) while it waits on the import
 // commander's thread. A discard (setDiscarded from the import commander's abort) ends its loops.
-class Vtl15Icd : public Vtl15IcgBase, public Vtl15IcdDocumentController
+// Each model's controller also answers which folders and files of its medium hold recordings.
+class Vtl15Icd : public Vtl15IcgBase, public Vtl15IcdUsage
 {
     Q_OBJECT
     Q_INTERFACES(Vtl15::Vtl15IcdDocumentController)

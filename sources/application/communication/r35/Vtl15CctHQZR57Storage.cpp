@@ -16,11 +16,31 @@ Vtl15CctHQZR57Storage::~Vtl15CctHQZR57Storage() = default;
 
 void Vtl15CctHQZR57Storage::installTransfers()
 {
-    addTransfer(std::make_unique<Vtl15CctHQZR57SerialUsb>(moduleName()));
-    addTransfer(std::make_unique<Vtl15CctHQZR57SerialWireless>(moduleName()));
-    addTransfer(std::make_unique<Vtl15CctHQZR57TcpSocketGsm>(moduleName()));
-    addTransfer(std::make_unique<Vtl15CctHQZR57Card>(moduleName()));
+    installSerialUsb();
+    installSerialWireless();
+    installTcpSocketGsm();
+    installCard();
     installCommon();
+}
+
+void Vtl15CctHQZR57Storage::installSerialUsb()
+{
+    addTransfer(std::make_unique<Vtl15CctHQZR57SerialUsb>(moduleName()));
+}
+
+void Vtl15CctHQZR57Storage::installSerialWireless()
+{
+    addTransfer(std::make_unique<Vtl15CctHQZR57SerialWireless>(moduleName()));
+}
+
+void Vtl15CctHQZR57Storage::installTcpSocketGsm()
+{
+    addTransfer(std::make_unique<Vtl15CctHQZR57TcpSocketGsm>(moduleName()));
+}
+
+void Vtl15CctHQZR57Storage::installCard()
+{
+    addTransfer(std::make_unique<Vtl15CctHQZR57Card>(moduleName()));
 }
 
 } // namespace Vtl15

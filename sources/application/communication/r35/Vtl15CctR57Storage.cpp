@@ -16,11 +16,31 @@ Vtl15CctR57Storage::~Vtl15CctR57Storage() = default;
 
 void Vtl15CctR57Storage::installTransfers()
 {
-    addTransfer(std::make_unique<Vtl15CctR57SerialUsb>(moduleName()));
-    addTransfer(std::make_unique<Vtl15CctR57SerialWireless>(moduleName()));
-    addTransfer(std::make_unique<Vtl15CctR57TcpSocketGsm>(moduleName()));
-    addTransfer(std::make_unique<Vtl15CctR57Card>(moduleName()));
+    installSerialUsb();
+    installSerialWireless();
+    installTcpSocketGsm();
+    installCard();
     installCommon();
+}
+
+void Vtl15CctR57Storage::installSerialUsb()
+{
+    addTransfer(std::make_unique<Vtl15CctR57SerialUsb>(moduleName()));
+}
+
+void Vtl15CctR57Storage::installSerialWireless()
+{
+    addTransfer(std::make_unique<Vtl15CctR57SerialWireless>(moduleName()));
+}
+
+void Vtl15CctR57Storage::installTcpSocketGsm()
+{
+    addTransfer(std::make_unique<Vtl15CctR57TcpSocketGsm>(moduleName()));
+}
+
+void Vtl15CctR57Storage::installCard()
+{
+    addTransfer(std::make_unique<Vtl15CctR57Card>(moduleName()));
 }
 
 } // namespace Vtl15

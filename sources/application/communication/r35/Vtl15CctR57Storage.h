@@ -4,8 +4,7 @@
 
 namespace Vtl15 {
 
-// The device store of the R57 model: its USB serial link and its GSM link. The radio and card
-// links join it as they come.
+// The device store of the R57 model: its USB serial, radio, GSM and card links, in that order.
 class Vtl15CctR57Storage final : public Vtl15IctR35Storage
 {
     Q_OBJECT
@@ -14,8 +13,16 @@ public:
     explicit Vtl15CctR57Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctR57Storage() override;
 
-    // The links, named with the store's module name.
+    // The links, named with the store's module name: the four below in their order, then the
+    // family store's part.
     void installTransfers() override;
+
+protected:
+    // Each creates one link and appends it to the store's links.
+    virtual void installSerialUsb();
+    virtual void installSerialWireless();
+    virtual void installTcpSocketGsm();
+    virtual void installCard();
 };
 
 } // namespace Vtl15

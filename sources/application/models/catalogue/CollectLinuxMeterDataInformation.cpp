@@ -203,7 +203,7 @@ Status CollectLinuxMeterDataInformation::readBlocks(const QString& fileName, int
     return Status_Ok;
 }
 
-Status CollectLinuxMeterDataInformation::collectRecordingNames()
+Status CollectLinuxMeterDataInformation::collectFileList()
 {
     const Status screens = collectScreens();
     return screens != Status_Ok ? screens : collectRecordings();
@@ -416,7 +416,8 @@ void CollectLinuxMeterDataInformation::publishRecordings(bool complete)
     });
 }
 
-Status CollectLinuxMeterDataInformation::downloadScreens(const Vtl15CmoiScreenDownload& operation)
+Status
+CollectLinuxMeterDataInformation::processScreenDownload(const Vtl15CmoiScreenDownload& operation)
 {
     const Vtl15CmdDownloadScreenConfig& config = operation.config();
     if (!config.isValid())

@@ -45,6 +45,8 @@ public:
     // The folder's date as "yyMMdd", two digits, a dot and an extension of one to three
     // characters.
     QString recordingFilePattern(const QString& dateFolder) const override;
+    // Copies the chosen screenshots to a local folder.
+    Vtl15::Status processScreenDownload(const Vtl15::Vtl15CmoiScreenDownload& operation) override;
 
     // The import screens' lists the collections fill (not owned; either may be null). Until
     // they are set, each complete collection is brought into the installed import model's lists
@@ -62,8 +64,7 @@ public:
 protected:
     QString layoutModelName() const override { return m_model; }
     // The screenshots, then the recordings; the first failure is returned.
-    Vtl15::Status collectRecordingNames() override;
-    Vtl15::Status downloadScreens(const Vtl15::Vtl15CmoiScreenDownload& operation) override;
+    Vtl15::Status collectFileList() override;
 
 private:
     template <typename Operation>

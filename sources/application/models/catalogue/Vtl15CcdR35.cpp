@@ -37,12 +37,12 @@ QString Vtl15CcdR35::recordingFilePattern(const QString& dateFolder) const
         .arg(QRegularExpression::escape(fileNameStem(dateFolder)), recordingExtensions());
 }
 
-bool Vtl15CcdR35::isDateFolder(const QString& folder) const
+bool Vtl15CcdR35::isDateFolderName(const QString& folder) const
 {
     return QDate::fromString(folder, dateFolderFormat()).isValid();
 }
 
-bool Vtl15CcdR35::isRecordingFile(const QString& dateFolder, const QString& fileName) const
+bool Vtl15CcdR35::isRecordingFileName(const QString& dateFolder, const QString& fileName) const
 {
     // A folder's files are listed one after the other: the folder's expression is built once per
     // thread and controller class, not once per file. A folder that is no date would leave the
@@ -52,7 +52,7 @@ bool Vtl15CcdR35::isRecordingFile(const QString& dateFolder, const QString& file
     thread_local QRegularExpression lastExpression;
     const QString key = QLatin1String(typeid(*this).name()) + QLatin1Char('/') + dateFolder;
     if (key != lastKey) {
-        lastIsDate = isDateFolder(dateFolder);
+        lastIsDate = isDateFolderName(dateFolder);
         lastExpression = QRegularExpression(recordingFilePattern(dateFolder));
         lastKey = key;
     }

@@ -26,9 +26,9 @@ public:
     // signal (PQS) or oscillogram (RUV) file.
     QString recordingFilePattern(const QString& dateFolder) const override;
     // A folder name that reads as a date in dateFolderFormat.
-    bool isDateFolder(const QString& folder) const override;
+    bool isDateFolderName(const QString& folder) const override;
     // A file name that matches the pattern of its day folder; none in a folder that is no date.
-    bool isRecordingFile(const QString& dateFolder, const QString& fileName) const override;
+    bool isRecordingFileName(const QString& dateFolder, const QString& fileName) const override;
     // The card layout of the model, looked up through the installed module of its name; null
     // (with "unable to obtain dir tree specs") when that module is not installed.
     const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override;

@@ -2,7 +2,6 @@
 
 #include "AnalyzerModelParts.h"
 #include "DatabasePageForms.h"
-#include "ModuleLists.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
@@ -98,7 +97,7 @@ Vtl15CdbAddNew::Vtl15CdbAddNew(QWidget* parent)
 
     // Filled before the connections below, so filling calls no slot.
     for (Vtl15IcgMainModule* module :
-         modulesWithoutSimulators(*Vtl15CagModuleFactory::instance())) {
+         Vtl15CagModuleFactory::instance()->modulesWithoutSimulators()) {
         const Vtl15ImgModuleDescription* description =
             module ? module->moduleDescription() : nullptr;
         if (!description)

@@ -139,7 +139,7 @@ void Vtl15CwvAnalyzerType::setFirmwareVersion(const QString& text)
 QList<Vtl15IcgMainModule*> Vtl15CwvAnalyzerType::models() const
 {
     const Vtl15CagModuleFactory& factory = *Vtl15CagModuleFactory::instance();
-    return source() == SourceType_Recording ? factory.modules() : listedModules(factory);
+    return source() == SourceType_Recording ? factory.modules() : factory.listedModules();
 }
 
 void Vtl15CwvAnalyzerType::slotChanged()

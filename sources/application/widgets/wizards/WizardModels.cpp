@@ -1,6 +1,5 @@
 #include "WizardModels.h"
 
-#include "ModuleLists.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -16,7 +15,7 @@ namespace wizards {
 
 QList<Vtl15::Vtl15IcgMainModule*> wizardModules()
 {
-    return Vtl15::listedModules(*Vtl15::Vtl15CagModuleFactory::instance());
+    return Vtl15::Vtl15CagModuleFactory::instance()->listedModules();
 }
 
 const Vtl15::Vtl15ImgModuleDescription* wizardModelDescription(const QString& name)

@@ -47,11 +47,11 @@ private slots:
     {
         const Vtl15CagModuleFactory& factory = *Vtl15CagModuleFactory::instance();
         QCOMPARE(idsOf(factory.modules()), kInstalled);
-        QCOMPARE(idsOf(listedModules(factory)), kListed);
+        QCOMPARE(idsOf(factory.listedModules()), kListed);
         QStringList withoutSimulators = kInstalled;
         withoutSimulators.removeAll("OQT-R18P");
         withoutSimulators.removeAll("OQT-R69P");
-        QCOMPARE(idsOf(modulesWithoutSimulators(factory)), withoutSimulators);
+        QCOMPARE(idsOf(factory.modulesWithoutSimulators()), withoutSimulators);
         QCOMPARE(factory.moduleByName("OQT-R82"), nullptr);
         QCOMPARE(moduleIdOf(defaultModule(factory, "OQT-R35")), QStringLiteral("OQT-R35"));
         QCOMPARE(moduleIdOf(defaultModule(factory, "oqt-r35")), QStringLiteral("OQT-R18"));
@@ -65,7 +65,7 @@ private slots:
         QStringList installed = kInstalled;
         installed.insert(installed.indexOf("HQZ-R57"), "OQT-R82");
         QCOMPARE(idsOf(factory.modules()), installed);
-        QCOMPARE(idsOf(listedModules(factory)), QStringList(kListed) << "OQT-R82");
+        QCOMPARE(idsOf(factory.listedModules()), QStringList(kListed) << "OQT-R82");
     }
 
     void rolesComeFromTheInstalledModels()

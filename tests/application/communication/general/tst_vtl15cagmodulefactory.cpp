@@ -110,6 +110,24 @@ private slots:
         QCOMPARE(r18.trials + r18p.trials, trials);
     }
 
+    // The screens' lists leave out what the models' analyzer features name simulated analyzers
+    // and (listed) Linux meters, keeping the installation order; the module names do not count.
+    void listsByAnalyzerFeatures()
+    {
+        Vtl15CagModuleFactory factory;
+        FakeModule meter(QStringLiteral("DVX-R99"), QStringLiteral("D"));
+        meter.setLinuxMeter(true);
+        FakeModule simulator(QStringLiteral("OQT-R35"), QStringLiteral("S"));
+        simulator.setSimulator(true);
+        FakeModule r69p(QStringLiteral("OQT-R69P"), QStringLiteral("P"));
+        for (FakeModule* module : {&meter, &simulator, &r69p})
+            factory.installModule(module);
+        using Modules = QList<Vtl15IcgMainModule*>;
+        QCOMPARE(factory.listedModules(), Modules{&r69p});
+        QCOMPARE(factory.modulesWithoutSimulators(), (Modules{&meter, &r69p}));
+        QVERIFY(Vtl15CagModuleFactory().listedModules().isEmpty());
+    }
+
     void utilitiesByModuleName()
     {
         QCOMPARE(Vtl15CcgMainModuleUtilities::mainModule(QStringLiteral("OQT-R18")), &m_r18);

@@ -81,8 +81,8 @@ public:
                  QVariant())
     {
     }
-    using CollectLinuxMeterDataInformation::collectRecordingNames;
-    using CollectLinuxMeterDataInformation::downloadScreens;
+    using CollectLinuxMeterDataInformation::collectFileList;
+    using CollectLinuxMeterDataInformation::processScreenDownload;
 
     // The transfer block of the link; its file reads keep kBlock.
     void setTransferBlock(int bytes) { m_caps.transferBlock = bytes; }
@@ -244,7 +244,7 @@ private slots:
                                   &Vtl15CpiScreanInfoContainer::signalScreansProgressStop);
         setImportPresentationModel(&model);
         Collector collector(&card);
-        const Status status = collector.collectRecordingNames();
+        const Status status = collector.collectFileList();
         setImportPresentationModel(nullptr);
         QCOMPARE(status, Status_Ok);
         QCOMPARE(model.registrations().count(), 2);
@@ -262,7 +262,7 @@ private slots:
         Card card;
         card.files.insert(QStringLiteral("/OTHER/A.TXT"), "a");
         Collector collector(&card);
-        QCOMPARE(collector.collectRecordingNames(), Status_Ok);
+        QCOMPARE(collector.collectFileList(), Status_Ok);
         QVERIFY(collector.screens().isEmpty());
         QVERIFY(collector.recordings().isEmpty());
     }
@@ -291,7 +291,7 @@ private slots:
         Vtl15CmdDownloadScreenConfig config;
         config.appendScreens({Vtl15CpiScreanRecord(caption, QStringLiteral("SCT00001"), 150)});
         config.setDestinationPath(folder.filePath(QStringLiteral("shots")));
-        QCOMPARE(collector.downloadScreens(Vtl15CmoiScreenDownload(config)), Status_Ok);
+        QCOMPARE(collector.processScreenDownload(Vtl15CmoiScreenDownload(config)), Status_Ok);
         QFile file(folder.filePath(QStringLiteral("shots/") + written));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QCOMPARE(file.readAll(), image);
@@ -306,7 +306,7 @@ private slots:
         Vtl15CmdDownloadScreenConfig config;
         config.appendScreens(
             {Vtl15CpiScreanRecord(QStringLiteral("A"), QStringLiteral("SCT00001"), 1)});
-        QCOMPARE(collector.downloadScreens(Vtl15CmoiScreenDownload(config)),
+        QCOMPARE(collector.processScreenDownload(Vtl15CmoiScreenDownload(config)),
                  Status_ArgumentInvalid);
         QCOMPARE(card.reads, 0);
     }

@@ -136,7 +136,14 @@ private slots:
         // then the card.
         QCOMPARE(store->transfers().size(), wiFi ? 5 : 4);
         QVERIFY(isModelLink(model, store->transfers().at(0)));
-        QCOMPARE(store->transfers().at(1)->capabilities()->medium(), Vtl15Imd::Medium_Radio);
+        QList<Vtl15Imd::Medium> media;
+        for (Vtl15Ict* link : store->transfers())
+            media << link->capabilities()->medium();
+        QList<Vtl15Imd::Medium> expected{Vtl15Imd::Medium_Usb, Vtl15Imd::Medium_Radio,
+                                         Vtl15Imd::Medium_GSM, Vtl15Imd::Medium_SDCard};
+        if (wiFi)
+            expected.insert(3, Vtl15Imd::Medium_WiFi);
+        QCOMPARE(media, expected);
 
         auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
             Vtl15CagTaskAdmiral::instance()->transferCommander());

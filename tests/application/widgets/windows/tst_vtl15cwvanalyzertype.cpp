@@ -6,7 +6,6 @@
 // on point 1's model), the copied point settings forgotten once per change of model, the serial
 // and firmware texts, and the points' firmware flags against the connected analyzer.
 #include "ModelModules.h"
-#include "ModuleLists.h"
 #include "UserFolders.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -226,7 +225,8 @@ private slots:
         setModel(0, QStringLiteral("OQT-R57"));
         Vtl15CwvAnalyzerType page;
         page.refresh();
-        const QList<Vtl15IcgMainModule*> listed = listedModules(*Vtl15CagModuleFactory::instance());
+        const QList<Vtl15IcgMainModule*> listed =
+            Vtl15CagModuleFactory::instance()->listedModules();
         QVERIFY(types(page)->currentIndex() >= 0);
         QVERIFY(types(page)->currentText() != QStringLiteral("OQT-R57"));
         QCOMPARE(types(page)->currentText(),

@@ -2,7 +2,6 @@
 
 #include "DialogsLogging.h"
 #include "EditedConfigurationSource.h"
-#include "ModuleLists.h"
 #include "ModuleNames.h"
 #include "OptionPagePictures.h"
 #include "Vtl15CagModuleFactory.h"
@@ -32,7 +31,7 @@ const char kPicture[] = ":/pixmaps/hardware/big/devices_images_oqt_R35.png";
 
 QList<Vtl15IcgMainModule*> offeredModules()
 {
-    return listedModules(*Vtl15CagModuleFactory::instance());
+    return Vtl15CagModuleFactory::instance()->listedModules();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 // written without a working copy.
 #include "EditedConfigurationSource.h"
 #include "ModelModules.h"
-#include "ModuleLists.h"
 #include "ModuleNames.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CdfAnalyzer.h"
@@ -35,7 +34,7 @@ public:
 QStringList listedNames()
 {
     QStringList names;
-    for (const Vtl15IcgMainModule* module : listedModules(*Vtl15CagModuleFactory::instance()))
+    for (const Vtl15IcgMainModule* module : Vtl15CagModuleFactory::instance()->listedModules())
         names << moduleIdOf(module);
     return names;
 }
