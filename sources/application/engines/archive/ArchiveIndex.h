@@ -21,7 +21,7 @@ constexpr qint64 kDataStart = 12;
 // Longest entry name in bytes, and the longest name region a reader looks through for its NUL.
 constexpr int kMaxNameBytes = 499;
 constexpr int kMaxNameRegionBytes = kMaxNameBytes + 1;
-// Vtl15CeaArchiverEntry types: 1 = the start is rounded up to the alignment unit.
+// Entry types (Vtl15CeaArchiverEntry::aligned): 1 = the start is rounded up to the alignment unit.
 constexpr quint8 kTypeUnaligned = 0;
 constexpr quint8 kTypeAligned = 1;
 
