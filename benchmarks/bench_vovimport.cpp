@@ -174,11 +174,9 @@ void largeVovSizes(benchmark::internal::Benchmark* benchmark)
         benchmark->Args({10000000, 2});
 }
 
-Vtl15::Vtl15CeimVOVEvents::Settings importSettings(int version, int days)
+Vtl15::Vtl15CeimVOVEvents::Settings importSettings(int days)
 {
     Vtl15::Vtl15CeimVOVEvents::Settings settings;
-    settings.layout = version == 2 ? Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2
-                                   : Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version1;
     for (int d = 0; d < days; ++d)
         settings.measures.append(
             Vtl15::Vtl15CmgValueMacroType(dayType(d), dayChannel(d), dayValue(d)));
@@ -193,7 +191,7 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
                MakeFeeder makeFeeder)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
-    const Vtl15::Vtl15CeimVOVEvents::Settings settings = importSettings(version, days);
+    const Vtl15::Vtl15CeimVOVEvents::Settings settings = importSettings(days);
     const Vtl15::Vtl15CmtDateTimeRange recording(
         Vtl15::Vtl15CmtDateTime(kFirstDayNs),
         Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(days) * kDayNs - 1));
@@ -211,8 +209,9 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
             archive, *feeder, oscillograms, recording, settings, [](const QString&, int, int) {},
             timeIndexes ? &times : nullptr);
         state.ResumeTiming();
-        if (import.import() != Vtl15::Status_Ok
-            || (timeIndexes && times.finish() != Vtl15::Status_Ok))
+        const Vtl15::Status imported = version == 2 ? import.import <Vtl15::Vtl15SmimPQEv2Record>()
+                                                    : import.import <Vtl15::Vtl15SmimPQEv1Record>();
+        if (imported != Vtl15::Status_Ok || (timeIndexes && times.finish() != Vtl15::Status_Ok))
             state.SkipWithError("import failed");
         state.PauseTiming();
         noteBytes = import.noteBytes();

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Vtl15::Vtl15CestEmptyOscillogramsReader oscillograms;
         Vtl15::Vtl15CeimVOVEvents import(archive, feeder, oscillograms, recording, settings,
                                          [](const QString&, int, int) {});
-        const Vtl15::Status status = import.import();
+        const Vtl15::Status status = import.import <Vtl15::Vtl15SmimPQEv1Record>();
         if (import.bytesRead() > quint64(rest))
             std::abort();
         Vtl15::Vtl15CestEventsStorageReader reader(archive, recording);

@@ -96,14 +96,14 @@ void readDescriptors(Vtl15::Vtl15CestWaveformMetaDataReader& reader)
         for (quint8 type : {0, 1, 35, 37, 7}) {
             for (quint8 channel : {0, 2, 3, 7, 200}) {
                 const Vtl15::Vtl15CmgValueType valueType(type, channel, 130);
-                reader.samplesPosition(n, valueType, reader.valueCount(n, table, 13));
-                reader.scalePosition(n, valueType);
-                reader.leadPosition(n, valueType);
+                reader.dataOffset(n, valueType, reader.periodOffset(n, table, 13));
+                reader.scaleOffset(n, valueType);
+                reader.valueOffset(n, valueType);
             }
         }
-        reader.firstPeriodFlag(reader.record(n));
+        reader.isRecordValid(reader.record(n));
         Vtl15::Vtl15CestWaveformMetaDataReader::recordStartTime(
-            reader.startTickOf(n), Vtl15::Vtl15CmtDateTime(kBaseNs + n));
+            reader.timeShift(n), Vtl15::Vtl15CmtDateTime(kBaseNs + n));
         if (n < reader.count() && !reader.record(n))
             std::abort();
     }

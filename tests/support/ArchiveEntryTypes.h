@@ -25,13 +25,13 @@ inline QMap<QString, int> archiveEntryTypes(const QString& path)
         return bytes.mid(int(offset), int(size));
     };
     qint64 indexOffset = 0;
-    QVector<Vtl15::ArchiveIndex::Entry> entries;
+    QVector<Vtl15::Vtl15CeaArchiverEntry> entries;
     if (Vtl15::ArchiveIndex::parseFile(read, bytes.size(), alignment, &indexOffset, &entries)
         != Vtl15::Status_Ok)
         return {};
     QMap<QString, int> types;
-    for (const Vtl15::ArchiveIndex::Entry& entry : qAsConst(entries))
-        types.insert(QString::fromUtf8(entry.name), entry.type);
+    for (const Vtl15::Vtl15CeaArchiverEntry& entry : qAsConst(entries))
+        types.insert(QString::fromUtf8(entry.name), entry.aligned);
     return types;
 }
 

@@ -213,8 +213,8 @@ private slots:
         event.average = 2.5f;
         const QByteArray v1 = SimRecordingRecords::vovV1(event);
         QCOMPARE(v1.size(), SimRecordingRecords::kVovV1Bytes);
-        const Vtl15::Vtl15CmstEventId id = Vtl15::Vtl15CeimVOVEvents::eventRecord(
-            reinterpret_cast<const uchar*>(v1.constData()), 0);
+        const Vtl15::Vtl15CmstEventId id = Vtl15::Vtl15CeimVOVEvents::eventId(
+            Vtl15::Vtl15SmimPQEv1Record::at(reinterpret_cast<const uchar*>(v1.constData())), 0);
         QCOMPARE(int(id.measureType()), 0);
         QCOMPARE(int(id.channel()), 2);
         QCOMPARE(id.selector(), quint8(SimDisturbance::Interruption));
@@ -255,10 +255,9 @@ private slots:
              {PerPhaseEvent{1, 0, 1 + 8 + 32}, PerPhaseEvent{3, 1, 2 + 8 + 64}}) {
             const auto* bytes =
                 reinterpret_cast<const uchar*>(vov.constData()) + 30 * expected.record;
-            QVERIFY(Vtl15::Vtl15CeimVOVEvents::isValidRecord(
-                Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2, bytes));
+            QVERIFY(Vtl15::Vtl15SmimPQEv2Record::at(bytes).isValid());
             const Vtl15::Vtl15CmstEventId id =
-                Vtl15::Vtl15CeimVOVEvents::eventRecordVersion2(bytes, 0);
+                Vtl15::Vtl15CeimVOVEvents::eventId(Vtl15::Vtl15SmimPQEv2Record::at(bytes), 0);
             QCOMPARE(int(id.measureType()), 0);
             QCOMPARE(int(id.channel()), expected.channel);
             QCOMPARE(int(id.selector()), expected.value);
@@ -285,9 +284,9 @@ private slots:
                  QByteArray("45 56 1e 00 00 08 00 01 02 02 04 03 02 81 ff ff ff ff "
                             "00 00 66 43 00 40 84 43 00 00 7a 43"));
         const auto* bytes = reinterpret_cast<const uchar*>(record.constData());
-        QVERIFY(Vtl15::Vtl15CeimVOVEvents::isValidRecord(
-            Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2, bytes));
-        const Vtl15::Vtl15CmstEventId id = Vtl15::Vtl15CeimVOVEvents::eventRecordVersion2(bytes, 0);
+        QVERIFY(Vtl15::Vtl15SmimPQEv2Record::at(bytes).isValid());
+        const Vtl15::Vtl15CmstEventId id =
+            Vtl15::Vtl15CeimVOVEvents::eventId(Vtl15::Vtl15SmimPQEv2Record::at(bytes), 0);
         QCOMPARE(int(id.measureType()), 0);
         QCOMPARE(int(id.channel()), 1);
         QCOMPARE(id.selector(), quint8(SimDisturbance::Swell));

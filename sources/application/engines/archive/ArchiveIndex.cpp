@@ -103,27 +103,28 @@ qint64 roundUp(qint64 value, quint32 alignment)
 
 } // namespace
 
-qint64 entryStart(const QVector<Entry>& entries, int index, quint32 alignment)
+qint64 entryStart(const QVector<Vtl15CeaArchiverEntry>& entries, int index, quint32 alignment)
 {
-    const qint64 previousEnd = index == 0 ? kDataStart : entries.at(index - 1).end;
-    return entries.at(index).type == kTypeAligned ? roundUp(previousEnd, alignment) : previousEnd;
+    const qint64 previousEnd = index == 0 ? kDataStart : entries.at(index - 1).endOffset;
+    return entries.at(index).aligned == kTypeAligned ? roundUp(previousEnd, alignment)
+                                                     : previousEnd;
 }
 
-QByteArray encode(const QVector<Entry>& entries)
+QByteArray encode(const QVector<Vtl15CeaArchiverEntry>& entries)
 {
     QByteArray bytes;
     appendOffset(bytes, kDataStart);
-    for (const Entry& entry : entries) {
-        bytes.append(char(entry.type));
+    for (const Vtl15CeaArchiverEntry& entry : entries) {
+        bytes.append(char(entry.aligned));
         bytes.append(entry.name);
         bytes.append('\0');
-        appendOffset(bytes, entry.end);
+        appendOffset(bytes, entry.endOffset);
     }
     return bytes;
 }
 
 Status parse(const ByteReader& read, qint64 indexOffset, qint64 fileLength, quint32 alignment,
-             QVector<Entry>* entries)
+             QVector<Vtl15CeaArchiverEntry>* entries)
 {
     entries->clear();
     if (indexOffset < kDataStart || fileLength - indexOffset < kOffsetBytes)
@@ -136,15 +137,15 @@ Status parse(const ByteReader& read, qint64 indexOffset, qint64 fileLength, quin
     if (dataStart != kDataStart)
         return Status_OperationError;
 
-    QVector<Entry> parsed;
+    QVector<Vtl15CeaArchiverEntry> parsed;
     qint64 previousEnd = kDataStart;
     while (reader.remaining() > 0) {
         if (reader.remaining() < kMinRecordBytes)
             return Status_ReadError;
-        Entry entry;
-        if (!reader.byte(&entry.type))
+        Vtl15CeaArchiverEntry entry;
+        if (!reader.byte(&entry.aligned))
             return Status_ReadError;
-        if (entry.type != kTypeAligned && entry.type != kTypeUnaligned)
+        if (entry.aligned != kTypeAligned && entry.aligned != kTypeUnaligned)
             return Status_ReadError;
         bool terminated = false;
         for (int i = 0; i < kMaxNameRegionBytes; ++i) {
@@ -159,23 +160,23 @@ Status parse(const ByteReader& read, qint64 indexOffset, qint64 fileLength, quin
         }
         if (!terminated || entry.name.isEmpty())
             return Status_ReadError;
-        if (!reader.offset(&entry.end))
+        if (!reader.offset(&entry.endOffset))
             return Status_ReadError;
         const qint64 start =
-            entry.type == kTypeAligned ? roundUp(previousEnd, alignment) : previousEnd;
-        if (entry.end < start || entry.end > indexOffset)
+            entry.aligned == kTypeAligned ? roundUp(previousEnd, alignment) : previousEnd;
+        if (entry.endOffset < start || entry.endOffset > indexOffset)
             return Status_ReadError;
-        previousEnd = entry.end;
+        previousEnd = entry.endOffset;
         parsed.append(entry);
     }
-    if (!parsed.isEmpty() ? parsed.last().end != indexOffset : indexOffset != kDataStart)
+    if (!parsed.isEmpty() ? parsed.last().endOffset != indexOffset : indexOffset != kDataStart)
         return Status_ReadError;
     *entries = parsed;
     return Status_Ok;
 }
 
 Status parseFile(const ByteReader& read, qint64 fileLength, quint32 alignment, qint64* indexOffset,
-                 QVector<Entry>* entries)
+                 QVector<Vtl15CeaArchiverEntry>* entries)
 {
     entries->clear();
     if (fileLength < kDataStart + kOffsetBytes)
@@ -193,7 +194,7 @@ Status parseFile(const ByteReader& read, qint64 fileLength, quint32 alignment, q
 }
 
 qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 alignment,
-                        qint64* indexOffset, QVector<Entry>* entries)
+                        qint64* indexOffset, QVector<Vtl15CeaArchiverEntry>* entries)
 {
     // A complete archive of length L ends with the offset of its index, so every candidate L is
     // tested by the 8 bytes before it; only plausible ones are parsed.
@@ -217,7 +218,7 @@ qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 align
             if (region > budget)
                 continue;
             budget -= region;
-            QVector<Entry> parsed;
+            QVector<Vtl15CeaArchiverEntry> parsed;
             if (parse(read, offset, length, alignment, &parsed) == Status_Ok) {
                 *indexOffset = offset;
                 *entries = parsed;
@@ -231,8 +232,8 @@ qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 align
     return -1;
 }
 
-QVector<FileStep> planCommit(const State& disk, qint64 fileLength, const QVector<Entry>& entries,
-                             qint64 dataEnd)
+QVector<FileStep> planCommit(const State& disk, qint64 fileLength,
+                             const QVector<Vtl15CeaArchiverEntry>& entries, qint64 dataEnd)
 {
     QVector<FileStep> steps;
     auto resize = [&steps](qint64 length, bool reaches = false, const State& state = State()) {
@@ -284,8 +285,8 @@ QVector<FileStep> planCommit(const State& disk, qint64 fileLength, const QVector
         // reaches behind both is appended; then the real index is written in front of it and the
         // file is cut to it.
         const qint64 interim = qMax(oldLength, dataEnd + newIndexBytes);
-        QVector<Entry> stretched = entries;
-        stretched.last().end = interim;
+        QVector<Vtl15CeaArchiverEntry> stretched = entries;
+        stretched.last().endOffset = interim;
         State interimState;
         interimState.indexOffset = interim;
         interimState.indexBytes = encode(stretched);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CeaArchiverEntry.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -20,16 +21,9 @@ constexpr qint64 kDataStart = 12;
 // Longest entry name in bytes, and the longest name region a reader looks through for its NUL.
 constexpr int kMaxNameBytes = 499;
 constexpr int kMaxNameRegionBytes = kMaxNameBytes + 1;
-// Entry types: 1 = the start is rounded up to the alignment unit.
+// Entry types (Vtl15CeaArchiverEntry::aligned): 1 = the start is rounded up to the alignment unit.
 constexpr quint8 kTypeUnaligned = 0;
 constexpr quint8 kTypeAligned = 1;
-
-struct Entry
-{
-    quint8 type = kTypeAligned;
-    QByteArray name; // the stored bytes, without the terminating NUL
-    qint64 end = 0;  // exclusive end offset in the file
-};
 
 // One complete index on disk: the file is valid up to indexOffset + indexBytes.size().
 struct State
@@ -55,34 +49,34 @@ using ByteReader = std::function<QByteArray(qint64 offset, qint64 size)>;
 
 // Start of entry index within entries (the previous end, rounded up for aligned entries). A unit
 // of 0 is taken as 1.
-qint64 entryStart(const QVector<Entry>& entries, int index, quint32 alignment);
+qint64 entryStart(const QVector<Vtl15CeaArchiverEntry>& entries, int index, quint32 alignment);
 
 // The index bytes: the data start, then per entry type, name, NUL and end offset.
-QByteArray encode(const QVector<Entry>& entries);
+QByteArray encode(const QVector<Vtl15CeaArchiverEntry>& entries);
 
 // Reads the index that occupies exactly [indexOffset, fileLength). Status_ReadError for a short
 // region, a name without NUL within kMaxNameRegionBytes, an empty name, an unknown type, an entry
 // that ends before its start or after the index, or a last entry that does not end at the index;
 // Status_OperationError when the region does not start with the data start.
 Status parse(const ByteReader& read, qint64 indexOffset, qint64 fileLength, quint32 alignment,
-             QVector<Entry>* entries);
+             QVector<Vtl15CeaArchiverEntry>* entries);
 
 // Reads the index of a file of fileLength bytes (pointer in its last 8 bytes).
 Status parseFile(const ByteReader& read, qint64 fileLength, quint32 alignment, qint64* indexOffset,
-                 QVector<Entry>* entries);
+                 QVector<Vtl15CeaArchiverEntry>* entries);
 
 // Searches the longest prefix of the file (shorter than fileLength) that is a complete archive,
 // as an interrupted change leaves it. Returns its length, or -1 when there is none (or the search
 // exceeded its work budget).
 qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 alignment,
-                        qint64* indexOffset, QVector<Entry>* entries);
+                        qint64* indexOffset, QVector<Vtl15CeaArchiverEntry>* entries);
 
 // The changes that turn a file whose valid part is disk (currently fileLength bytes long) into
 // one with the given entries and data end, each intermediate file opening either as the old, as
 // the new, or (while a short entry is added over a long index) as the new state with a longer last
 // entry. The steps end by zeroing the bytes of the old index that now lie inside an entry.
-QVector<FileStep> planCommit(const State& disk, qint64 fileLength, const QVector<Entry>& entries,
-                             qint64 dataEnd);
+QVector<FileStep> planCommit(const State& disk, qint64 fileLength,
+                             const QVector<Vtl15CeaArchiverEntry>& entries, qint64 dataEnd);
 
 } // namespace ArchiveIndex
 

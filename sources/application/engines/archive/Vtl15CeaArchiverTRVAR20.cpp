@@ -65,7 +65,7 @@ Status Vtl15CeaArchiverTRVAR20::entry(const QString& name, IedDataStoragePtr& st
     if (index < 0)
         return Status_NoResources;
     const qint64 start = entryStart(index);
-    const qint64 end = m_entries.at(index).end;
+    const qint64 end = m_entries.at(index).endOffset;
     storage = IedDataStoragePtr(
         new CedSubFileDataStorage(m_file, quint64(start), quint64(end - start), name));
     return Status_Ok;
@@ -127,7 +127,7 @@ Status Vtl15CeaArchiverTRVAR20::readArchive()
     };
     const qint64 fileLength = m_file->size();
     qint64 indexOffset = kDataStart;
-    QVector<ArchiveIndex::Entry> entries;
+    QVector<Vtl15CeaArchiverEntry> entries;
     const Status status =
         ArchiveIndex::parseFile(read, fileLength, m_alignment, &indexOffset, &entries);
     if (status != Status_Ok) {
@@ -142,7 +142,7 @@ Status Vtl15CeaArchiverTRVAR20::readArchive()
 
     m_entries = entries;
     m_names.clear();
-    for (const ArchiveIndex::Entry& entry : qAsConst(m_entries))
+    for (const Vtl15CeaArchiverEntry& entry : qAsConst(m_entries))
         m_names.append(QString::fromUtf8(entry.name));
     m_dataEnd = indexOffset;
     m_diskState.indexOffset = indexOffset;
@@ -201,17 +201,17 @@ Status Vtl15CeaArchiverTRVAR20::addEntry(const QString& name, qint64 size, bool 
         qWarning() << "Invalid archive entry" << name << size;
         return Status_ArgumentInvalid;
     }
-    ArchiveIndex::Entry added;
-    added.type = aligned ? ArchiveIndex::kTypeAligned : ArchiveIndex::kTypeUnaligned;
+    Vtl15CeaArchiverEntry added;
+    added.aligned = aligned ? ArchiveIndex::kTypeAligned : ArchiveIndex::kTypeUnaligned;
     added.name = name.toUtf8();
-    QVector<ArchiveIndex::Entry> entries = m_entries;
+    QVector<Vtl15CeaArchiverEntry> entries = m_entries;
     entries.append(added);
     const qint64 start = ArchiveIndex::entryStart(entries, entries.size() - 1, m_alignment);
     if (size > std::numeric_limits<qint64>::max() - start) {
         qWarning() << "Invalid archive entry" << name << size;
         return Status_ArgumentInvalid;
     }
-    entries.last().end = start + size;
+    entries.last().endOffset = start + size;
 
     // The new entry stays in memory even when the file change fails; close tries again.
     m_entries = entries;
@@ -284,7 +284,7 @@ Status Vtl15CeaArchiverTRVAR20::resizeLastEntry(const QString& name, qint64 newS
     const qint64 start = entryStart(m_entries.size() - 1);
     if (newSize < 0 || newSize > std::numeric_limits<qint64>::max() - start)
         return Status_ArgumentInvalid;
-    m_entries.last().end = start + newSize;
+    m_entries.last().endOffset = start + newSize;
     m_dataEnd = start + newSize;
     return commit();
 }

@@ -80,7 +80,7 @@ private:
     QSharedPointer<CedSharedFile> m_file;
     quint32 m_alignment = 1;
     qint64 m_dataEnd = kDataStart;
-    QVector<ArchiveIndex::Entry> m_entries;
+    QVector<Vtl15CeaArchiverEntry> m_entries;
     QStringList m_names; // the entries' names, decoded
     // What the file holds on disk: the last complete index and the length of the valid file.
     ArchiveIndex::State m_diskState;

@@ -12,55 +12,15 @@
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
-#include <cstring>
+#include <type_traits>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr quint8 kLastEventType = 28;
-constexpr quint8 kLastVersion2EventType = 50;
-constexpr quint8 kLastChannel = 3;
-constexpr quint8 kVersion2SumChannel = 8;
-constexpr quint8 kLastValue = 50;
 constexpr quint8 kLastState = 2;
-// Version-2 types whose value byte is not an order and may take any value.
-constexpr quint8 kRvcEventType = 37;
-constexpr quint8 kPerPhaseVoltageEventType = 38;
-// Version-2 event group bit of the events that are tested against the clock corrections.
-constexpr quint8 kClockCorrectionGroupBit = 0x08;
-constexpr quint32 kTickBias = 0x80000000u;
 // Codes of the import's report: damaged bytes, and a refused event (twice the record size).
 constexpr int kReportDamagedBytes = 2;
-
-quint32 unbiasedTick(quint32 stored)
-{
-    // Version 2 stores the ticks of the day plus 2^31; all ones stays the marker of a missing tick.
-    return stored == Vtl15CmstEventId::kNoTime ? stored : stored + kTickBias;
-}
-
-float floatAt(const uchar* at)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(at);
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-Vtl15CmstEventId identity(quint8 group, quint8 type, quint8 channel, quint8 value, quint8 state,
-                          quint32 begin, quint32 end, float extreme, float average,
-                          quint8 passivePowerMethod)
-{
-    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
-    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
-    const quint8 status =
-        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
-    const bool beginMissing = hasBegin ? state == 1 : true;
-    const bool endMissing = hasEnd ? state != 2 : true;
-    Vtl15CeimVOVEvents::mapType(passivePowerMethod, type, value);
-    return Vtl15CmstEventId(group, type, channel, status, beginMissing ? 1 : 0, endMissing ? 1 : 0,
-                            value, begin, end, extreme, average);
-}
 
 Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWaveformLinks& links)
 {
@@ -112,50 +72,37 @@ void Vtl15CeimVOVEvents::mapType(quint8 passivePowerMethod, quint8& type, quint8
     }
 }
 
-Vtl15CmstEventId Vtl15CeimVOVEvents::eventRecord(const uchar* record, quint8 passivePowerMethod)
+template <typename tSPQERecord>
+Vtl15CmstEventId Vtl15CeimVOVEvents::eventId(const tSPQERecord& record, quint8 passivePowerMethod)
 {
-    // Version 1 keeps the ticks of the day as they are.
-    return identity(0, record[2], record[3], record[4], record[5],
-                    qFromLittleEndian<quint32>(record + 6), qFromLittleEndian<quint32>(record + 10),
-                    floatAt(record + 18), floatAt(record + 22), passivePowerMethod);
-}
-
-Vtl15CmstEventId Vtl15CeimVOVEvents::eventRecordVersion2(const uchar* record,
-                                                         quint8 passivePowerMethod)
-{
-    return identity(record[5], record[6], record[7], record[8], record[9],
-                    unbiasedTick(qFromLittleEndian<quint32>(record + 10)),
-                    unbiasedTick(qFromLittleEndian<quint32>(record + 14)), floatAt(record + 22),
-                    floatAt(record + 26), passivePowerMethod);
-}
-
-bool Vtl15CeimVOVEvents::isValidRecord(RecordLayout layout, const uchar* record)
-{
-    if (qFromLittleEndian<quint16>(record) != kMagic)
-        return false;
-    if (layout == RecordLayout_Version1)
-        return record[2] <= kLastEventType && record[3] <= kLastChannel && record[4] <= kLastValue;
-    const quint8 type = record[6];
-    const quint8 channel = record[7];
-    const quint32 begin = qFromLittleEndian<quint32>(record + 10);
-    const quint32 end = qFromLittleEndian<quint32>(record + 14);
-    return qFromLittleEndian<quint16>(record + 2) == kVersion2RecordBytes
-        && (channel <= kLastChannel || channel == kVersion2SumChannel)
-        && type <= kLastVersion2EventType
-        && (type == kRvcEventType || type == kPerPhaseVoltageEventType || record[8] <= kLastValue)
-        && (begin == Vtl15CmstEventId::kNoTime || end >= begin);
+    const quint32 begin = record.begin();
+    const quint32 end = record.end();
+    const quint8 state = record.spanKind();
+    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
+    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
+    const quint8 status =
+        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
+    const bool beginMissing = hasBegin ? state == 1 : true;
+    const bool endMissing = hasEnd ? state != 2 : true;
+    quint8 type = record.measureType();
+    quint8 value = record.value();
+    mapType(passivePowerMethod, type, value);
+    return Vtl15CmstEventId(record.group(), type, record.channel(), status, beginMissing ? 1 : 0,
+                            endMissing ? 1 : 0, value, begin, end, record.extreme(),
+                            record.average());
 }
 
 bool Vtl15CeimVOVEvents::inClockCorrection(Vtl15CmtDateTime day,
-                                           const Vtl15CmstEventId& event) const
+                                           const Vtl15SmimPQEv2Record& record) const
 {
     if (m_settings.timeShifts.isEmpty())
         return false;
-    const quint64 dayNs = day.nanoseconds();
-    const Vtl15CmtDateTime begin(
-        event.hasBeginTime() ? dayNs + quint64(event.beginField()) * kEventTickNs : dayNs);
-    const Vtl15CmtDateTime end(event.hasEndTime() ? dayNs + quint64(event.endField()) * kEventTickNs
-                                                  : dayNs + kEventDayNs);
+    // The stored ticks are shifts from the day's midnight: a value below the bias lies before it.
+    const Vtl15CmtDateTime begin =
+        record.storedBegin() == Vtl15SmimPQEv2Record::kNoTime ? day : day + record.beginShift();
+    const Vtl15CmtDateTime end = record.storedEnd() == Vtl15SmimPQEv2Record::kNoTime
+        ? Vtl15CmtDateTime(day.nanoseconds() + kEventDayNs)
+        : day + record.endShift();
     if (end < begin) {
         qWarning().nospace() << " rFrom:" << begin << ">"
                              << " rTo:" << end;
@@ -164,6 +111,7 @@ bool Vtl15CeimVOVEvents::inClockCorrection(Vtl15CmtDateTime day,
     return m_settings.timeShifts.intersects(Vtl15CmtDateTimeRange(begin, end));
 }
 
+template <typename tSPQERecord>
 Status Vtl15CeimVOVEvents::import()
 {
     m_stored = 0;
@@ -174,8 +122,9 @@ Status Vtl15CeimVOVEvents::import()
     qCDebug(lcEvents) << "dokladne testy na granicach rekordu";
     qCDebug(lcEvents).nospace() << "[" << m_recording.begin() << "-" << m_recording.end() << "]";
 
-    const bool version2 = m_settings.layout == RecordLayout_Version2;
-    const quint32 recordBytes = version2 ? kVersion2RecordBytes : kRecordBytes;
+    // Only the version-1 import names the damage it steps over.
+    constexpr bool warnsDamage = std::is_same<tSPQERecord, Vtl15SmimPQEv1Record>::value;
+    constexpr quint32 recordBytes = tSPQERecord::kBytes;
     // One expected event per (record size - 1) input bytes, so damaged input never undersizes.
     const quint64 expected = m_feeder.size() / (recordBytes - 1);
     Vtl15CestEventsStorageWriter writer(m_archive, m_settings.measures, expected, m_recording);
@@ -203,13 +152,13 @@ Status Vtl15CeimVOVEvents::import()
         if (loop != Status_Ok)
             break;
         m_bytesRead.fetch_add(recordBytes);
-        const uchar* record = m_feeder.current();
-        if (!isValidRecord(m_settings.layout, record)) {
+        const tSPQERecord& record = tSPQERecord::at(m_feeder.current());
+        if (!record.isValid()) {
             // A damaged region is stepped through byte by byte: its first byte is logged, not
             // each one (a damaged megabyte would be a million lines).
-            if (!version2 && !inDamage) {
-                const quint16 magic = qFromLittleEndian<quint16>(record);
-                if (magic != kMagic)
+            if (warnsDamage && !inDamage) {
+                const quint16 magic = record.magic();
+                if (magic != tSPQERecord::kMagic)
                     qWarning() << "Invalid record header" << magic;
                 else
                     qWarning() << "Invalid data";
@@ -221,16 +170,14 @@ Status Vtl15CeimVOVEvents::import()
             continue;
         }
         inDamage = false;
-        if (record[version2 ? 9 : 5] > kLastState)
+        if (record.spanKind() > kLastState)
             continue;
 
-        const Vtl15CmstEventId event = version2
-            ? eventRecordVersion2(record, m_settings.passivePowerMethod)
-            : eventRecord(record, m_settings.passivePowerMethod);
+        const Vtl15CmstEventId event = eventId(record, m_settings.passivePowerMethod);
         const Vtl15CmtDateTime day = m_feeder.currentDay();
         if (!writer.coversRecording(day, event))
             continue;
-        if (version2 && (record[5] & kClockCorrectionGroupBit) && inClockCorrection(day, event))
+        if (record.isClockCorrected() && inClockCorrection(day, record))
             continue;
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
         if (added.status == Status_Analysis_DataError) {
@@ -296,5 +243,12 @@ Status Vtl15CeimVOVEvents::import()
     }
     return m_oscillograms.close();
 }
+
+template Status Vtl15CeimVOVEvents::import <Vtl15SmimPQEv1Record>();
+template Status Vtl15CeimVOVEvents::import <Vtl15SmimPQEv2Record>();
+template Vtl15CmstEventId
+Vtl15CeimVOVEvents::eventId<Vtl15SmimPQEv1Record>(const Vtl15SmimPQEv1Record&, quint8);
+template Vtl15CmstEventId
+Vtl15CeimVOVEvents::eventId<Vtl15SmimPQEv2Record>(const Vtl15SmimPQEv2Record&, quint8);
 
 } // namespace Vtl15

@@ -1,5 +1,7 @@
 #include "Vtl15CeimSortedRecordFile.h"
 
+#include "Vtl15CeimSortedRun.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
@@ -16,58 +18,21 @@ struct Record
 };
 static_assert(sizeof(Record) == Vtl15CeimSortedRecordFile::kRecordBytes, "records are packed");
 
+static_assert(Vtl15CeimSortedRecordFile::kRecordBytes == Vtl15CeimSortedRun::kRecordBytes,
+              "the runs hand out the file's records");
+
 quint64 keyOf(const uchar* record)
 {
     return qFromLittleEndian<quint64>(record);
 }
 
-} // namespace
-
-// One sorted window, read sequentially through a file handle of its own, a block of records at a
-// time.
-struct Vtl15CeimSortedRecordFile::Run
-{
-    // Records read at once: about 64 KiB.
-    static constexpr quint64 kBlockRecords = 3640;
-
-    QFile file;
-    std::vector<uchar> block;
-    const uchar* current = nullptr;
-    // Records of the block after the current one.
-    quint64 buffered = 0;
-    // Records of the run not yet handed out, the current one included.
-    quint64 left = 0;
-    qint64 start = 0;
-
-    bool readCurrent()
-    {
-        if (buffered > 0) {
-            current += kRecordBytes;
-            --buffered;
-            return true;
-        }
-        const quint64 records = std::min(left, kBlockRecords);
-        const qint64 bytes = qint64(records) * kRecordBytes;
-        block.resize(std::size_t(bytes));
-        if (records == 0 || file.read(reinterpret_cast<char*>(block.data()), bytes) != bytes)
-            return false;
-        current = block.data();
-        buffered = records - 1;
-        return true;
-    }
-};
-
-namespace {
-
 // The heap keeps the run with the largest (key, start) last out: a min-heap on key, then start.
 struct LaterRun
 {
-    template <typename RunPtr>
-    bool operator()(const RunPtr& a, const RunPtr& b) const
+    bool operator()(const std::unique_ptr<Vtl15CeimSortedRun>& a,
+                    const std::unique_ptr<Vtl15CeimSortedRun>& b) const
     {
-        const quint64 ka = keyOf(a->current);
-        const quint64 kb = keyOf(b->current);
-        return ka != kb ? ka > kb : a->start > b->start;
+        return a->isLaterThan(*b);
     }
 };
 
@@ -122,11 +87,9 @@ Status Vtl15CeimSortedRecordFile::buildRuns()
     m_heap.clear();
     const qint64 size = qint64(m_records) * kRecordBytes;
     for (qint64 start = 0; start < size; start += m_windowBytes) {
-        auto run = std::make_unique<Run>();
-        run->file.setFileName(m_path);
-        run->start = start;
-        run->left = quint64(qMin(m_windowBytes, size - start) / kRecordBytes);
-        if (!run->file.open(QIODevice::ReadOnly) || !run->file.seek(start) || !run->readCurrent()) {
+        auto run = std::make_unique<Vtl15CeimSortedRun>(
+            m_path, start, quint64(qMin(m_windowBytes, size - start) / kRecordBytes));
+        if (!run->open()) {
             qWarning() << "Error opening file" << m_path << "status:" << Status_ReadError;
             m_heap.clear();
             return Status_ReadError;
@@ -142,18 +105,18 @@ const uchar* Vtl15CeimSortedRecordFile::next()
     if (m_status != Status_Ok || m_heap.empty())
         return nullptr;
     std::pop_heap(m_heap.begin(), m_heap.end(), LaterRun());
-    Run& run = *m_heap.back();
-    std::memcpy(m_output, run.current, kRecordBytes);
-    if (--run.left == 0) {
-        m_heap.pop_back();
-    } else if (!run.readCurrent()) {
-        qWarning() << "Sorted run not readable" << run.start << "status:" << Status_ReadError;
+    Vtl15CeimSortedRun& run = *m_heap.back();
+    std::memcpy(m_output, run.current(), kRecordBytes);
+    if (!run.advance()) {
+        qWarning() << "Sorted run not readable" << run.start() << "status:" << Status_ReadError;
         m_status = Status_ReadError;
         m_heap.clear();
         return nullptr;
-    } else {
-        std::push_heap(m_heap.begin(), m_heap.end(), LaterRun());
     }
+    if (run.left() == 0)
+        m_heap.pop_back();
+    else
+        std::push_heap(m_heap.begin(), m_heap.end(), LaterRun());
     return m_output;
 }
 

@@ -10,10 +10,13 @@
 
 namespace Vtl15 {
 
+class Vtl15CeimSortedRun;
+
 // A file of 18-byte records (an unsigned 64-bit little-endian key, then 10 bytes carried along)
 // read back in key order, however large: the file is sorted in place window by window through a
-// memory mapping, then the sorted windows are merged, each read a block of records at a time.
-// Equal keys keep their order in the file. Changes the file. One thread.
+// memory mapping, then the sorted windows (Vtl15CeimSortedRun) are merged, each read a block of
+// records at a time. Of equal keys in two windows the earlier window's comes first; within one
+// window their order is not promised. Changes the file. One thread.
 class Vtl15CeimSortedRecordFile
 {
 public:
@@ -41,8 +44,6 @@ public:
     Status rewind();
 
 private:
-    struct Run;
-
     Status sortWindows();
     Status buildRuns();
 
@@ -51,7 +52,7 @@ private:
     qint64 m_windowBytes = kWindowBytes;
     quint64 m_records = 0;
     Status m_status = Status_Ok;
-    std::vector<std::unique_ptr<Run>> m_heap;
+    std::vector<std::unique_ptr<Vtl15CeimSortedRun>> m_heap;
     uchar m_output[kRecordBytes] = {};
 };
 

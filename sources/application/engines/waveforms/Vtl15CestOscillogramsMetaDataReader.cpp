@@ -8,9 +8,9 @@ Vtl15CestOscillogramsMetaDataReader::Vtl15CestOscillogramsMetaDataReader(
 {
 }
 
-quint64 Vtl15CestOscillogramsMetaDataReader::samplesPosition(quint64 n,
-                                                             const Vtl15CmgValueType& valueType,
-                                                             quint64 d) const
+quint64 Vtl15CestOscillogramsMetaDataReader::dataOffset(quint64 n,
+                                                        const Vtl15CmgValueType& valueType,
+                                                        quint64 d) const
 {
     const quint64 block = blockPosition(n);
     if (block == kNoPosition)
@@ -22,8 +22,8 @@ quint64 Vtl15CestOscillogramsMetaDataReader::samplesPosition(quint64 n,
     return block + 4 * channels + d * quint64(before);
 }
 
-quint64 Vtl15CestOscillogramsMetaDataReader::scalePosition(quint64 n,
-                                                           const Vtl15CmgValueType& valueType) const
+quint64 Vtl15CestOscillogramsMetaDataReader::scaleOffset(quint64 n,
+                                                         const Vtl15CmgValueType& valueType) const
 {
     const quint64 block = blockPosition(n);
     if (block == kNoPosition)

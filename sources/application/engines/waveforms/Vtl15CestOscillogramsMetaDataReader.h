@@ -15,11 +15,10 @@ public:
     explicit Vtl15CestOscillogramsMetaDataReader(const Vtl15IeaArchiver& archive);
 
     // Block position + 4 × channels + d × channels before the value type's channel.
-    quint64 samplesPosition(quint64 n, const Vtl15CmgValueType& valueType,
-                            quint64 d) const override;
+    quint64 dataOffset(quint64 n, const Vtl15CmgValueType& valueType, quint64 d) const override;
     // Block position + 4 × channels before the channel (a position in "O/D1").
-    quint64 scalePosition(quint64 n, const Vtl15CmgValueType& valueType) const override;
-    bool firstPeriodFlag(const uchar* descriptor) const override
+    quint64 scaleOffset(quint64 n, const Vtl15CmgValueType& valueType) const override;
+    bool isRecordValid(const uchar* descriptor) const override
     {
         return descriptor && (descriptor[2] & 1) != 0;
     }

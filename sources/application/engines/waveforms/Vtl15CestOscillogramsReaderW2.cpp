@@ -141,7 +141,7 @@ float Vtl15CestOscillogramsReaderW2::scaleFactor(quint64 record,
                                                  const Vtl15CmgValueType& valueType) const
 {
     const float invalid = std::numeric_limits<float>::quiet_NaN();
-    const quint64 at = metaData().scalePosition(record, valueType);
+    const quint64 at = metaData().scaleOffset(record, valueType);
     if (!data() || at == Vtl15CestWaveformMetaDataReader::kNoPosition)
         return invalid;
     const uchar* bytes = data()->mapRead(at, 4);
@@ -167,8 +167,8 @@ Vtl15SmgrDots Vtl15CestOscillogramsReaderW2::samples(const Vtl15CmgValueType& va
     for (const Position& position : positions) {
         const quint64 record = position.record;
         const int p = position.period;
-        const quint64 stored = metaData().valueCount(record, table, 11);
-        const quint64 offset = metaData().samplesPosition(record, valueType, stored);
+        const quint64 stored = metaData().periodOffset(record, table, 11);
+        const quint64 offset = metaData().dataOffset(record, valueType, stored);
         if (offset == Vtl15CestWaveformMetaDataReader::kNoPosition)
             return Vtl15SmgrDots();
         const float scale = scaleFactor(record, valueType);
@@ -183,7 +183,7 @@ Vtl15SmgrDots Vtl15CestOscillogramsReaderW2::samples(const Vtl15CmgValueType& va
         if (p >= 12 || !((metaData().periodMask(record) >> (13 - p)) & 1))
             continue;
         const quint64 first = samplesUpTo(layout(), p - 1);
-        const quint64 skipped = p == 0 ? 0 : metaData().valueCount(record, table, p - 1);
+        const quint64 skipped = p == 0 ? 0 : metaData().periodOffset(record, table, p - 1);
         const quint64 count = samplesOf(layout(), p);
         if (count == 0)
             continue;

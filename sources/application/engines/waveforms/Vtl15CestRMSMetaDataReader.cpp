@@ -18,8 +18,8 @@ Vtl15CestRMSMetaDataReader::Vtl15CestRMSMetaDataReader(const Vtl15IeaArchiver& a
 {
 }
 
-quint64 Vtl15CestRMSMetaDataReader::samplesPosition(quint64 n, const Vtl15CmgValueType& valueType,
-                                                    quint64 d) const
+quint64 Vtl15CestRMSMetaDataReader::dataOffset(quint64 n, const Vtl15CmgValueType& valueType,
+                                               quint64 d) const
 {
     const quint64 block = blockPosition(n);
     if (block == kNoPosition)
@@ -31,8 +31,7 @@ quint64 Vtl15CestRMSMetaDataReader::samplesPosition(quint64 n, const Vtl15CmgVal
     return block + 2 * channels + 2 * d * quint64(before);
 }
 
-quint64 Vtl15CestRMSMetaDataReader::scalePosition(quint64 n,
-                                                  const Vtl15CmgValueType& valueType) const
+quint64 Vtl15CestRMSMetaDataReader::scaleOffset(quint64 n, const Vtl15CmgValueType& valueType) const
 {
     if (!record(n))
         return kNoPosition;
@@ -45,13 +44,12 @@ quint64 Vtl15CestRMSMetaDataReader::scalePosition(quint64 n,
     return n * kDescriptorBytes + quint64(bit < 4 ? kVoltageScaleOffset : kCurrentScaleOffset);
 }
 
-quint64 Vtl15CestRMSMetaDataReader::countPosition(quint64 n) const
+quint64 Vtl15CestRMSMetaDataReader::wordOffset(quint64 n) const
 {
     return record(n) ? n * kDescriptorBytes + kCountOffset : kNoPosition;
 }
 
-quint64 Vtl15CestRMSMetaDataReader::leadPosition(quint64 n,
-                                                 const Vtl15CmgValueType& valueType) const
+quint64 Vtl15CestRMSMetaDataReader::valueOffset(quint64 n, const Vtl15CmgValueType& valueType) const
 {
     const quint64 block = blockPosition(n);
     if (block == kNoPosition)

@@ -15,14 +15,13 @@ public:
     explicit Vtl15CestRMSMetaDataReader(const Vtl15IeaArchiver& archive);
 
     // Block position + 2 × channels + 2 × d × channels before the value type's channel.
-    quint64 samplesPosition(quint64 n, const Vtl15CmgValueType& valueType,
-                            quint64 d) const override;
+    quint64 dataOffset(quint64 n, const Vtl15CmgValueType& valueType, quint64 d) const override;
     // The voltage scale (offset 1) for the voltage-channel quantities (measure types 0, 35, 37,
     // 49, 50), the current scale (offset 5) for currents (1); a position in "R/M1".
-    quint64 scalePosition(quint64 n, const Vtl15CmgValueType& valueType) const override;
-    quint64 countPosition(quint64 n) const override;
-    quint64 leadPosition(quint64 n, const Vtl15CmgValueType& valueType) const override;
-    bool firstPeriodFlag(const uchar*) const override { return true; }
+    quint64 scaleOffset(quint64 n, const Vtl15CmgValueType& valueType) const override;
+    quint64 wordOffset(quint64 n) const override;
+    quint64 valueOffset(quint64 n, const Vtl15CmgValueType& valueType) const override;
+    bool isRecordValid(const uchar*) const override { return true; }
 };
 
 } // namespace Vtl15

@@ -118,7 +118,7 @@ Vtl15CestRMSReader::positions(const Vtl15CmgValueType& valueType, Vtl15CmtDateTi
 
 float Vtl15CestRMSReader::scaleFactor(quint64 record, const Vtl15CmgValueType& valueType) const
 {
-    const uchar* bytes = metaData().bytesAt(metaData().scalePosition(record, valueType), 4);
+    const uchar* bytes = metaData().bytesAt(metaData().scaleOffset(record, valueType), 4);
     if (!bytes)
         return std::numeric_limits<float>::quiet_NaN();
     const quint32 bits = qFromLittleEndian<quint32>(bytes);
@@ -129,7 +129,7 @@ float Vtl15CestRMSReader::scaleFactor(quint64 record, const Vtl15CmgValueType& v
 
 quint16 Vtl15CestRMSReader::recordWord(quint64 record) const
 {
-    const uchar* bytes = metaData().bytesAt(metaData().countPosition(record), 2);
+    const uchar* bytes = metaData().bytesAt(metaData().wordOffset(record), 2);
     return bytes ? qFromLittleEndian<quint16>(bytes) : 0;
 }
 
@@ -153,11 +153,11 @@ Vtl15SmgrDots Vtl15CestRMSReader::samples(const Vtl15CmgValueType& valueType,
         if (useDescriptorCount) {
             stored = whole = own = before = recordWord(record);
         } else {
-            stored = metaData().valueCount(record, table, 11);
+            stored = metaData().periodOffset(record, table, 11);
             own = position.period <= 13 ? quint64(layout().periodTable[13 - position.period]) : 0;
             before = position.period == 0
                 ? 0
-                : metaData().valueCount(record, table, position.period - 1);
+                : metaData().periodOffset(record, table, position.period - 1);
         }
         const float scale = scaleFactor(record, valueType);
         if (std::isnan(scale))
@@ -166,9 +166,9 @@ Vtl15SmgrDots Vtl15CestRMSReader::samples(const Vtl15CmgValueType& valueType,
         if (!key.isValid() || whole == 0)
             return Vtl15SmgrDots();
         const Vtl15CmtDateTime start =
-            Vtl15CestWaveformMetaDataReader::recordStartTime(metaData().startTickOf(record), key);
-        const quint64 leadAt = metaData().leadPosition(record, valueType);
-        const quint64 samplesAt = metaData().samplesPosition(record, valueType, stored);
+            Vtl15CestWaveformMetaDataReader::recordStartTime(metaData().timeShift(record), key);
+        const quint64 leadAt = metaData().valueOffset(record, valueType);
+        const quint64 samplesAt = metaData().dataOffset(record, valueType, stored);
         if (leadAt == Vtl15CestWaveformMetaDataReader::kNoPosition
             || samplesAt == Vtl15CestWaveformMetaDataReader::kNoPosition)
             return Vtl15SmgrDots();

@@ -1,6 +1,5 @@
 #include "Vtl15CestWaveformMetaDataReader.h"
 
-#include "TimeTicks.h"
 #include "Vtl15IeaArchiver.h"
 
 #include <QtCore/QDebug>
@@ -13,7 +12,6 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
-constexpr quint64 kBiasNs = ticksToNanoseconds(quint64(1) << 31);
 constexpr quint8 kNo = Vtl15CestWaveformMetaDataReader::kNoChannel;
 
 // Channel bits by channel code, one row per group of measure types.
@@ -78,10 +76,11 @@ const uchar* Vtl15CestWaveformMetaDataReader::record(quint64 n) const
     return reinterpret_cast<const uchar*>(m_entry.constData()) + n * quint64(m_descriptorBytes);
 }
 
-quint32 Vtl15CestWaveformMetaDataReader::startTickOf(quint64 n) const
+Vtl15CmtTimeShift Vtl15CestWaveformMetaDataReader::timeShift(quint64 n) const
 {
     const uchar* descriptor = record(n);
-    return descriptor ? qFromLittleEndian<quint32>(descriptor + m_startTickOffset) : 0;
+    return Vtl15CmtTimeShift(descriptor ? qFromLittleEndian<quint32>(descriptor + m_startTickOffset)
+                                        : 0);
 }
 
 quint8 Vtl15CestWaveformMetaDataReader::channelMask(quint64 n) const
@@ -122,8 +121,8 @@ quint64 Vtl15CestWaveformMetaDataReader::blockPosition(quint64 n) const
     return descriptor ? qFromLittleEndian<quint64>(descriptor + m_positionOffset) : kNoPosition;
 }
 
-quint64 Vtl15CestWaveformMetaDataReader::valueCount(quint64 n, const QVector<quint16>& table,
-                                                    int c) const
+quint64 Vtl15CestWaveformMetaDataReader::periodOffset(quint64 n, const QVector<quint16>& table,
+                                                      int c) const
 {
     const quint16 mask = periodMask(n);
     quint64 sum = 0;
@@ -134,12 +133,12 @@ quint64 Vtl15CestWaveformMetaDataReader::valueCount(quint64 n, const QVector<qui
     return sum;
 }
 
-quint64 Vtl15CestWaveformMetaDataReader::countPosition(quint64) const
+quint64 Vtl15CestWaveformMetaDataReader::wordOffset(quint64) const
 {
     return 0;
 }
 
-quint64 Vtl15CestWaveformMetaDataReader::leadPosition(quint64, const Vtl15CmgValueType&) const
+quint64 Vtl15CestWaveformMetaDataReader::valueOffset(quint64, const Vtl15CmgValueType&) const
 {
     return 0;
 }
@@ -168,14 +167,12 @@ int Vtl15CestWaveformMetaDataReader::channelsBefore(quint8 mask, const Vtl15CmgV
     return qPopulationCount(quint8(mask & ((1u << bit) - 1)));
 }
 
-Vtl15CmtDateTime Vtl15CestWaveformMetaDataReader::recordStartTime(quint32 storedTick,
+Vtl15CmtDateTime Vtl15CestWaveformMetaDataReader::recordStartTime(Vtl15CmtTimeShift shift,
                                                                   Vtl15CmtDateTime t)
 {
-    const quint64 day = t.nanoseconds() - t.nanoseconds() % kDayNs;
-    quint64 s = day + ticksToNanoseconds(storedTick);
-    if (s < kBiasNs)
-        return Vtl15CmtDateTime();
-    s -= kBiasNs;
+    const Vtl15CmtDateTime day(t.nanoseconds() - t.nanoseconds() % kDayNs);
+    // 0 when the shift reaches back before 1970.
+    quint64 s = (day + shift).nanoseconds();
     if (s > t.nanoseconds())
         s = s >= kDayNs ? s - kDayNs : 0;
     if (s > t.nanoseconds() || s == 0)

@@ -2,6 +2,7 @@
 
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmtDateTime.h"
+#include "Vtl15CmtTimeShift.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -13,7 +14,7 @@ namespace Vtl15 {
 class Vtl15IeaArchiver;
 
 // Reads the fixed-size descriptors of one waveform kind's M1 entry: where a record's samples,
-// scale and lead lie in the D1 entry, its channel and period masks and its start tick. Every
+// scale and lead lie in the D1 entry, its channel and period masks and its time shift. Every
 // record number is checked against the entry before a descriptor is read: an unknown record gives
 // null or an invalid position (kNoPosition), never a read past the entry. One thread.
 class Vtl15CestWaveformMetaDataReader
@@ -37,8 +38,9 @@ public:
 
     // The descriptor of record n; null for an unknown record.
     const uchar* record(quint64 n) const;
-    // The stored (re-based) start tick of record n; 0 for an unknown record.
-    quint32 startTickOf(quint64 n) const;
+    // The stored (re-based) time shift of record n's first sample from the start of a day; a
+    // zero shift for an unknown record.
+    Vtl15CmtTimeShift timeShift(quint64 n) const;
     quint8 channelMask(quint64 n) const;
     quint16 periodMask(quint64 n) const;
     // Whether record n's channel mask holds the value type's channel (false for a type or
@@ -50,17 +52,20 @@ public:
     const uchar* bytesAt(quint64 position, int size) const;
     // Byte position of the record's block in the D1 entry.
     quint64 blockPosition(quint64 n) const;
-    // Sum of table[i] over the set period bits i from 13 down to 13 - c.
-    quint64 valueCount(quint64 n, const QVector<quint16>& table, int c) const;
+    // The samples of record n's present periods 0 to c: the sum of table[i] over the set period
+    // bits i from 13 down to 13 - c.
+    quint64 periodOffset(quint64 n, const QVector<quint16>& table, int c) const;
 
     // D1 position of the value type's samples, run size d values (or bytes, by kind) per channel.
-    virtual quint64 samplesPosition(quint64 n, const Vtl15CmgValueType& valueType,
-                                    quint64 d) const = 0;
+    virtual quint64 dataOffset(quint64 n, const Vtl15CmgValueType& valueType, quint64 d) const = 0;
     // Position of the value type's scale (in M1 or D1, by kind); kNoPosition when it has none.
-    virtual quint64 scalePosition(quint64 n, const Vtl15CmgValueType& valueType) const = 0;
-    virtual quint64 countPosition(quint64 n) const;
-    virtual quint64 leadPosition(quint64 n, const Vtl15CmgValueType& valueType) const;
-    virtual bool firstPeriodFlag(const uchar* descriptor) const = 0;
+    virtual quint64 scaleOffset(quint64 n, const Vtl15CmgValueType& valueType) const = 0;
+    // Position of the record's 16-bit word in the descriptor entry; 0 for a kind without one.
+    virtual quint64 wordOffset(quint64 n) const;
+    // D1 position of the value type's per-channel word; 0 for a kind without one.
+    virtual quint64 valueOffset(quint64 n, const Vtl15CmgValueType& valueType) const;
+    // The validity flag of a descriptor.
+    virtual bool isRecordValid(const uchar* descriptor) const = 0;
 
     // Bit of the value type's channel in the channel mask (bits 0-3 voltages, 4-7 currents);
     // kNoChannel for a type or channel without one.
@@ -68,9 +73,9 @@ public:
     // Recorded channels of the mask below the value type's channel bit; -1 (logged "Invalid
     // MeasureChannel!") for a value type without a channel bit in the mask.
     static int channelsBefore(quint8 mask, const Vtl15CmgValueType& valueType);
-    // The instant of a stored start tick, resolved against a date-time t: the start of t's UTC
+    // The instant of a record's time shift, resolved against a date-time t: the start of t's UTC
     // day plus the biased tick, a day earlier when that lies after t; invalid when still after t.
-    static Vtl15CmtDateTime recordStartTime(quint32 storedTick, Vtl15CmtDateTime t);
+    static Vtl15CmtDateTime recordStartTime(Vtl15CmtTimeShift shift, Vtl15CmtDateTime t);
 
 protected:
     int descriptorBytes() const { return m_descriptorBytes; }

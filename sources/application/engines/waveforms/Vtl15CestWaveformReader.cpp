@@ -84,7 +84,7 @@ quint64 Vtl15CestWaveformReader::recordBegin(quint64 record, quint64 endNs) cons
     if (!m_metaData->record(record) || endNs == 0)
         return 0;
     const Vtl15CmtDateTime begin = Vtl15CestWaveformMetaDataReader::recordStartTime(
-        m_metaData->startTickOf(record), Vtl15CmtDateTime(endNs));
+        m_metaData->timeShift(record), Vtl15CmtDateTime(endNs));
     return begin.isValid() ? begin.nanoseconds() : 0;
 }
 
@@ -163,7 +163,7 @@ bool Vtl15CestWaveformReader::passesChecks(const Vtl15CmgValueType& valueType,
     const uchar* descriptor = m_metaData->record(position.record);
     if (!descriptor)
         return false;
-    if (isWaveformValueType(valueType) && !m_metaData->firstPeriodFlag(descriptor))
+    if (isWaveformValueType(valueType) && !m_metaData->isRecordValid(descriptor))
         return false;
     if (quint8(valueType.channel()) != kAnyChannel
         && !m_metaData->hasChannel(position.record, valueType))

@@ -78,13 +78,14 @@ Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy)
         return Status_Ok;
     }
     // Models without a time-zone step store no resynchronisations: no shifts then.
-    return importEventsOfRecording(
-        archive, context, *feeder, Vtl15CeimVOVEvents::RecordLayout_Version2,
+    return importEventsOfRecording<Vtl15SmimPQEv2Record>(
+        archive, context, *feeder,
         Vtl15CeimAnalyzerLogScanner::timeShiftRanges(archive.readEntry(timeShiftEntryName())));
 }
 
+template <typename tSPQERecord>
 Status importEventsOfRecording(Vtl15CeaArchiverTRVAR20& archive, Vtl15ImimImportContex& context,
-                               Vtl15IeimRawDataFeeder& feeder, int layout,
+                               Vtl15IeimRawDataFeeder& feeder,
                                const Vtl15CmtDateTimeRangeSet& timeShifts)
 {
     Vtl15CpsMeasurementPoint point;
@@ -104,7 +105,6 @@ Status importEventsOfRecording(Vtl15CeaArchiverTRVAR20& archive, Vtl15ImimImport
     settings.measures = point.event().checkedEventValueTypes(0);
     settings.passivePowerMethod = quint8(point.general().passivePowerMethod());
     settings.valueTypes.setOption(point.general().isNCurrentCalculationEnabled());
-    settings.layout = Vtl15CeimVOVEvents::RecordLayout(layout);
     settings.timeShifts = timeShifts;
     const std::unique_ptr<Vtl15IestWaveformReader> oscillograms = importOscillogramsReader(archive);
     Vtl15CeimEventTimeWriter times(
@@ -113,9 +113,18 @@ Status importEventsOfRecording(Vtl15CeaArchiverTRVAR20& archive, Vtl15ImimImport
         archive, feeder, *oscillograms, recording, settings,
         [&context](const QString& kind, int size, int) { context.error(kind, quint64(size)); },
         &times);
-    status = events.import();
+    status = events.import <tSPQERecord>();
     const Status indexed = times.finish();
     return status != Status_Ok ? status : indexed;
 }
+
+template Status importEventsOfRecording<Vtl15SmimPQEv1Record>(Vtl15CeaArchiverTRVAR20&,
+                                                              Vtl15ImimImportContex&,
+                                                              Vtl15IeimRawDataFeeder&,
+                                                              const Vtl15CmtDateTimeRangeSet&);
+template Status importEventsOfRecording<Vtl15SmimPQEv2Record>(Vtl15CeaArchiverTRVAR20&,
+                                                              Vtl15ImimImportContex&,
+                                                              Vtl15IeimRawDataFeeder&,
+                                                              const Vtl15CmtDateTimeRangeSet&);
 
 } // namespace Vtl15

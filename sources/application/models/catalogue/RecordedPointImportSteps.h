@@ -24,10 +24,12 @@ Status importRecordedRms(Vtl15IeimArchImportStrategy& strategy);
 // oscillogram is stored at its begin and end.
 Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy);
 // The events feeder gives into archive (an analysis file's as a card's): the stored point's
-// settings and recorded range, records of the layout (Vtl15CeimVOVEvents::RecordLayout), each
-// shifted by the time shifts it falls into; their damage is told to the context.
+// settings and recorded range, records of the type tSPQERecord (Vtl15SmimPQEv1Record or
+// Vtl15SmimPQEv2Record), each shifted by the time shifts it falls into; their damage is told to
+// the context.
+template <typename tSPQERecord>
 Status importEventsOfRecording(Vtl15CeaArchiverTRVAR20& archive, Vtl15ImimImportContex& context,
-                               Vtl15IeimRawDataFeeder& feeder, int layout,
+                               Vtl15IeimRawDataFeeder& feeder,
                                const Vtl15CmtDateTimeRangeSet& timeShifts);
 
 // The analyzer type of the archive's stored identity's model; -1 when the catalogue does not

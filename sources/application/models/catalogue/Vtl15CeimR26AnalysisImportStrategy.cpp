@@ -147,9 +147,8 @@ Status Vtl15CeimR26AnalysisImportStrategy::importEvents()
                    << statusToString(Status_Analysis_DataError);
         return Status_Ok;
     }
-    return importEventsOfRecording(m_archive, m_context, *feeder,
-                                   Vtl15CeimVOVEvents::RecordLayout_Version1,
-                                   Vtl15CmtDateTimeRangeSet());
+    return importEventsOfRecording<Vtl15SmimPQEv1Record>(m_archive, m_context, *feeder,
+                                                         Vtl15CmtDateTimeRangeSet());
 }
 
 Status Vtl15CeimR26AnalysisImportStrategy::importRMS()

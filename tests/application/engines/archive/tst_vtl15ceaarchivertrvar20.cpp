@@ -603,22 +603,22 @@ void TstVtl15CeaArchiverTRVAR20::interruptedAtEveryByte()
 
     // The same change as the plan of file steps that the archiver carries out.
     qint64 indexOffset = 0;
-    QVector<ArchiveIndex::Entry> entries;
+    QVector<Vtl15CeaArchiverEntry> entries;
     QCOMPARE(ArchiveIndex::parseFile(readerOver(before), before.size(), 1, &indexOffset, &entries),
              Status_Ok);
     ArchiveIndex::State disk;
     disk.indexOffset = indexOffset;
     disk.indexBytes = ArchiveIndex::encode(entries);
     if (resize) {
-        entries.last().end = ArchiveIndex::entryStart(entries, entries.size() - 1, 1) + size;
+        entries.last().endOffset = ArchiveIndex::entryStart(entries, entries.size() - 1, 1) + size;
     } else {
-        ArchiveIndex::Entry added;
+        Vtl15CeaArchiverEntry added(ArchiveIndex::kTypeAligned, 0);
         added.name = "new";
         entries.append(added);
-        entries.last().end = ArchiveIndex::entryStart(entries, entries.size() - 1, 1) + size;
+        entries.last().endOffset = ArchiveIndex::entryStart(entries, entries.size() - 1, 1) + size;
     }
     const QVector<ArchiveIndex::FileStep> steps =
-        ArchiveIndex::planCommit(disk, before.size(), entries, entries.last().end);
+        ArchiveIndex::planCommit(disk, before.size(), entries, entries.last().endOffset);
     const qint64 units = unitsOf(steps);
     QCOMPARE(applyPrefix(before, steps, units), after);
 
@@ -632,7 +632,7 @@ void TstVtl15CeaArchiverTRVAR20::interruptedAtEveryByte()
     for (qint64 budget = 0; budget <= units; ++budget) {
         const QByteArray image = applyPrefix(before, steps, budget);
         writeFile(cut, image);
-        QVector<ArchiveIndex::Entry> direct;
+        QVector<Vtl15CeaArchiverEntry> direct;
         qint64 offset = 0;
         if (ArchiveIndex::parseFile(readerOver(image), image.size(), 1, &offset, &direct)
             != Status_Ok)

@@ -73,12 +73,11 @@ void TestEventTimeWriter::indexesOfAnImportedDay()
     Vtl15CestEmptyOscillogramsReader oscillograms;
     Vtl15CeimVOVEvents::Settings settings;
     settings.measures = {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2)};
-    settings.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
     Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0));
     Vtl15CeimVOVEvents import(
         *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), settings,
         [](const QString&, int, int) {}, &times);
-    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.import <Vtl15SmimPQEv2Record>(), Status_Ok);
     QCOMPARE(times.finish(), Status_Ok);
 
     const quint64 dip = keyAt(1, 36000000);

@@ -1,7 +1,8 @@
 // ctest-variants: dst de_DE
 // ctest-links: vtl_simrecordings
 // The import of version-2 event records from a recording writer's day file, and their checks
-// (length field, channel, clock corrections). The import of version-1 event records: a stream with damaged bytes, a record of state 3, a whole
+// (length field, channel, clock corrections, a begin stored before midnight). The two record
+// layouts field by field, and the checks of each. The import of version-1 event records: a stream with damaged bytes, a record of state 3, a whole
 // event and an event across midnight imports with its reports, notes and link passes; the status
 // and missing bits derived from ticks and state; the type mapping; a refused event is reported
 // and skipped; an empty input with a non-empty feeder list; and a stopped import that still
@@ -36,9 +37,9 @@ QByteArray vovRecord(quint8 type, quint8 channel, quint8 value, quint8 state, qu
     out.setByteOrder(QDataStream::LittleEndian);
     out.setFloatingPointPrecision(QDataStream::SinglePrecision);
     // Version 1 holds the ticks of the day as they are; bytes 14 to 17 stay zero.
-    out << Vtl15CeimVOVEvents::kMagic << type << channel << value << state << begin << end
+    out << Vtl15SmimPQEv1Record::kMagic << type << channel << value << state << begin << end
         << quint32(0) << extreme << average;
-    Q_ASSERT(bytes.size() == Vtl15CeimVOVEvents::kRecordBytes);
+    Q_ASSERT(bytes.size() == Vtl15SmimPQEv1Record::kBytes);
     return bytes;
 }
 
@@ -139,6 +140,9 @@ private slots:
     void version2RecordsOfARecordingDay();
     void version2Checks_data();
     void version2Checks();
+    void recordLayouts();
+    void recordChecks_data();
+    void recordChecks();
 };
 
 void TestVOVEvents::damagedStreamAndMidnight()
@@ -163,7 +167,7 @@ void TestVOVEvents::damagedStreamAndMidnight()
         &links);
     // The damaged region is logged once, and reported byte by byte.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid record header"));
-    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
     QCOMPARE(reports, Reports(3, {QStringLiteral("VOV"), 2, 0}));
     QCOMPARE(import.storedCount(), 2);
     QCOMPARE(import.bytesRead(), quint64(day1.size()));
@@ -221,8 +225,8 @@ void TestVOVEvents::statusFromTicksAndState()
     QFETCH(bool, beginMissing);
     QFETCH(bool, endMissing);
     const QByteArray bytes = vovRecord(0, 1, 1, state, begin ? 1234u : kNone, end ? 5678u : kNone);
-    const Vtl15CmstEventId record =
-        Vtl15CeimVOVEvents::eventRecord(reinterpret_cast<const uchar*>(bytes.constData()), 0);
+    const Vtl15CmstEventId record = Vtl15CeimVOVEvents::eventId(
+        Vtl15SmimPQEv1Record::at(reinterpret_cast<const uchar*>(bytes.constData())), 0);
     QCOMPARE(quint8(eventStatusOf(record)), status);
     QCOMPARE(record.isBeginOpen(), beginMissing);
     QCOMPARE(record.isEndOpen(), endMissing);
@@ -283,7 +287,7 @@ void TestVOVEvents::refusedEventIsReported()
                               [&](const QString& kind, int code, int value) {
                                   reports.append({kind, code, value});
                               });
-    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
     QCOMPARE(reports, Reports(1, {QStringLiteral("VOV"), 52, 0}));
     QCOMPARE(import.storedCount(), 1);
     QCOMPARE(import.refusedCount(), 1);
@@ -300,7 +304,7 @@ void TestVOVEvents::emptyInputWithSourceList()
                               [&](const QString& kind, int code, int value) {
                                   reports.append({kind, code, value});
                               });
-    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
     QCOMPARE(reports, Reports(1, {QStringLiteral("EMPTY_VOV"), 0, 0}));
     QCOMPARE(fixture.archive->readEntry(QStringLiteral("E/D1")).size(), 0);
     QCOMPARE(fixture.archive->readEntry(QStringLiteral("E/M1")).size(),
@@ -322,7 +326,7 @@ void TestVOVEvents::stoppedImportLeavesCompleteEntries()
                               EventArchiveFixture::recording(), settings(),
                               [](const QString&, int, int) {});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event file import ended early"));
-    QCOMPARE(import.import(), Status_Terminated);
+    QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Terminated);
     QCOMPARE(oscillograms.closed, 1);
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
     QCOMPARE(reader.attach(), Status_Ok);
@@ -342,7 +346,6 @@ Vtl15CeimVOVEvents::Settings version2Settings()
     // 8, phase bit 32 or 64).
     s.measures = {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2),
                   Vtl15CmgValueMacroType(0, 0, 41), Vtl15CmgValueMacroType(0, 1, 74)};
-    s.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
     return s;
 }
 
@@ -376,7 +379,7 @@ void TestVOVEvents::version2RecordsOfARecordingDay()
                               [&](const QString& kind, int code, int value) {
                                   reports.append({kind, code, value});
                               });
-    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.import <Vtl15SmimPQEv2Record>(), Status_Ok);
     QCOMPARE(reports, Reports());
     QCOMPARE(import.storedCount(), 4);
 
@@ -410,18 +413,24 @@ void TestVOVEvents::version2Checks_data()
     QTest::addColumn<bool>("shifted");
     QTest::addColumn<quint16>("length");
     QTest::addColumn<quint8>("channel");
+    QTest::addColumn<quint32>("beginTicks");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("damaged");
-    QTest::newRow("plain") << quint8(0) << false << quint16(30) << quint8(0) << 1 << 0;
+    const quint32 oneOClock = 36000000;
+    QTest::newRow("plain") << quint8(0) << false << quint16(30) << quint8(0) << oneOClock << 1 << 0;
     QTest::newRow("clock-corrected event in a shift")
-        << quint8(8) << true << quint16(30) << quint8(0) << 0 << 0;
+        << quint8(8) << true << quint16(30) << quint8(0) << oneOClock << 0 << 0;
     QTest::newRow("shift, event not tested")
-        << quint8(0) << true << quint16(30) << quint8(0) << 1 << 0;
+        << quint8(0) << true << quint16(30) << quint8(0) << oneOClock << 1 << 0;
     QTest::newRow("clock-corrected event, no shift")
-        << quint8(8) << false << quint16(30) << quint8(0) << 1 << 0;
-    QTest::newRow("wrong length field") << quint8(0) << false << quint16(26) << quint8(0) << 0 << 1;
+        << quint8(8) << false << quint16(30) << quint8(0) << oneOClock << 1 << 0;
+    // Stored below the bias: the span starts a second before midnight and takes in the shift.
+    QTest::newRow("clock-corrected event begun before midnight")
+        << quint8(8) << true << quint16(30) << quint8(0) << quint32(-10000) << 0 << 0;
+    QTest::newRow("wrong length field")
+        << quint8(0) << false << quint16(26) << quint8(0) << oneOClock << 0 << 1;
     QTest::newRow("channel out of range")
-        << quint8(0) << false << quint16(30) << quint8(5) << 0 << 1;
+        << quint8(0) << false << quint16(30) << quint8(5) << oneOClock << 0 << 1;
 }
 
 void TestVOVEvents::version2Checks()
@@ -430,13 +439,14 @@ void TestVOVEvents::version2Checks()
     QFETCH(bool, shifted);
     QFETCH(quint16, length);
     QFETCH(quint8, channel);
+    QFETCH(quint32, beginTicks);
     QFETCH(int, stored);
     QFETCH(int, damaged);
     Vtl::SimRecordingRecords::Event event;
     event.group = group;
     event.measureType = 0;
     event.value = 1;
-    event.beginTicks = 36000000;
+    event.beginTicks = beginTicks;
     event.endTicks = 36001000;
     QByteArray first = Vtl::SimRecordingRecords::vovV2(event);
     Vtl::SimRecordingRecords::putU16(first, 2, length);
@@ -463,9 +473,110 @@ void TestVOVEvents::version2Checks()
                                   QCOMPARE(code, 2);
                                   ++reports;
                               });
-    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.import <Vtl15SmimPQEv2Record>(), Status_Ok);
     QCOMPARE(import.storedCount(), stored + 1);
-    QCOMPARE(reports, damaged * Vtl15CeimVOVEvents::kVersion2RecordBytes);
+    QCOMPARE(reports, damaged * Vtl15SmimPQEv2Record::kBytes);
+}
+
+namespace {
+
+// A version-2 record byte by byte as the event files hold it.
+QByteArray version2Bytes(quint8 group, quint8 type, quint8 channel, quint8 value, quint8 span,
+                         quint32 storedBegin, quint32 storedEnd, float extreme, float average)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out << quint8(0x45) << quint8(0x56) << quint16(30) << quint8(0xAA) << group << type << channel
+        << value << span << storedBegin << storedEnd << quint32(0xDEADBEEF) << extreme << average;
+    return bytes;
+}
+
+} // namespace
+
+void TestVOVEvents::recordLayouts()
+{
+    const quint32 bias = 0x80000000u;
+    const QByteArray two = version2Bytes(0x0B, 7, 8, 9, 1, bias + 100, bias + 200, 1.5f, 2.5f);
+    QCOMPARE(two.size(), int(sizeof(Vtl15SmimPQEv2Record)));
+    const Vtl15SmimPQEv2Record& v2 =
+        Vtl15SmimPQEv2Record::at(reinterpret_cast<const uchar*>(two.constData()));
+    QVERIFY(v2.isValid());
+    QVERIFY(v2.isClockCorrected());
+    QCOMPARE(v2.beginShift().ticks(), qint64(100));
+    QCOMPARE(v2.endShift().ticks(), qint64(200));
+    const Vtl15CmstEventId id2 = Vtl15CeimVOVEvents::eventId(v2, 0);
+    QCOMPARE(id2.tag(), quint8(0x0B));
+    QCOMPARE(id2.measureType(), 7);
+    QCOMPARE(id2.channel(), quint8(8));
+    QCOMPARE(id2.selector(), quint8(9));
+    QCOMPARE(id2.beginField(), 100u);
+    QCOMPARE(id2.endField(), 200u);
+    // Span kind 1: the event began before the record.
+    QCOMPARE(quint8(eventStatusOf(id2)), quint8(EventStatus_WholeEvent));
+    QVERIFY(id2.isBeginOpen());
+    QVERIFY(id2.isEndOpen());
+    QCOMPARE(id2.firstValue(), 1.5f);
+    QCOMPARE(id2.secondValue(), 2.5f);
+
+    const QByteArray one = vovRecord(5, 2, 7, 2, 100, kNone, 3.5f, 4.5f);
+    QCOMPARE(one.size(), int(sizeof(Vtl15SmimPQEv1Record)));
+    const Vtl15SmimPQEv1Record& v1 =
+        Vtl15SmimPQEv1Record::at(reinterpret_cast<const uchar*>(one.constData()));
+    QVERIFY(v1.isValid());
+    QVERIFY(!v1.isClockCorrected());
+    const Vtl15CmstEventId id1 = Vtl15CeimVOVEvents::eventId(v1, 0);
+    QCOMPARE(id1.tag(), quint8(0));
+    QCOMPARE(id1.measureType(), 5);
+    QCOMPARE(id1.channel(), quint8(2));
+    QCOMPARE(id1.selector(), quint8(7));
+    QCOMPARE(id1.beginField(), 100u);
+    QCOMPARE(id1.endField(), kNone);
+    QCOMPARE(quint8(eventStatusOf(id1)), quint8(EventStatus_Begin));
+    QCOMPARE(id1.firstValue(), 3.5f);
+    QCOMPARE(id1.secondValue(), 4.5f);
+}
+
+void TestVOVEvents::recordChecks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    const quint32 bias = 0x80000000u;
+    const auto two = [&](quint8 type, quint8 channel, quint8 value, quint32 begin, quint32 end) {
+        return version2Bytes(0, type, channel, value, 2, begin, end, 0, 0);
+    };
+    QTest::newRow("v2 sum channel") << two(50, 8, 50, bias, bias) << true;
+    QTest::newRow("v2 channel 4") << two(0, 4, 1, bias, bias) << false;
+    QTest::newRow("v2 type 51") << two(51, 0, 1, bias, bias) << false;
+    QTest::newRow("v2 type 37, any value") << two(37, 0, 200, bias, bias) << true;
+    QTest::newRow("v2 type 38, any value") << two(38, 0, 255, bias, bias) << true;
+    QTest::newRow("v2 type 36, value 51") << two(36, 0, 51, bias, bias) << false;
+    QTest::newRow("v2 end below begin") << two(0, 0, 1, bias + 2, bias + 1) << false;
+    QTest::newRow("v2 no begin, any end") << two(0, 0, 1, kNone, 0) << true;
+    QByteArray shortLength = two(0, 0, 1, bias, bias);
+    shortLength[2] = char(26);
+    QTest::newRow("v2 length 26") << shortLength << false;
+    QByteArray badMagic = two(0, 0, 1, bias, bias);
+    badMagic[1] = 'W';
+    QTest::newRow("v2 magic") << badMagic << false;
+    QTest::newRow("v1 limits") << vovRecord(28, 3, 50, 2, 1, 2) << true;
+    QTest::newRow("v1 type 29") << vovRecord(29, 0, 1, 2, 1, 2) << false;
+    QTest::newRow("v1 channel 4") << vovRecord(0, 4, 1, 2, 1, 2) << false;
+    QTest::newRow("v1 value 51") << vovRecord(0, 0, 51, 2, 1, 2) << false;
+    // Version 1 does not compare the two ticks.
+    QTest::newRow("v1 end below begin") << vovRecord(0, 0, 1, 2, 2, 1) << true;
+}
+
+void TestVOVEvents::recordChecks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    const uchar* at = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() == Vtl15SmimPQEv2Record::kBytes)
+        QCOMPARE(Vtl15SmimPQEv2Record::at(at).isValid(), valid);
+    else
+        QCOMPARE(Vtl15SmimPQEv1Record::at(at).isValid(), valid);
 }
 
 VTL_TEST_MAIN_CORE(TestVOVEvents)

@@ -72,19 +72,19 @@ void TestOscillogramsStorageWriter::recordsReadBack()
 
     Vtl15CestOscillogramsMetaDataReader reader(*w.archive);
     QCOMPARE(reader.open(), Status_Ok);
-    QVERIFY(reader.firstPeriodFlag(reader.record(0)));
+    QVERIFY(reader.isRecordValid(reader.record(0)));
     QCOMPARE(reader.channelMask(1), quint8(0x15));
     const quint64 run = 10 * 256;
     const Vtl15CmgValueType l3(0, 2, 130);
     const Vtl15CmgValueType i1(1, 0, 130);
     float scale = 0;
-    std::memcpy(&scale, d1.constData() + reader.scalePosition(1, l3), 4);
+    std::memcpy(&scale, d1.constData() + reader.scaleOffset(1, l3), 4);
     QCOMPARE(scale, 2.0f);
-    std::memcpy(&scale, d1.constData() + reader.scalePosition(1, i1), 4);
+    std::memcpy(&scale, d1.constData() + reader.scaleOffset(1, i1), 4);
     QCOMPARE(scale, 3.0f);
-    QCOMPARE(quint8(d1.at(int(reader.samplesPosition(1, l3, run)))), quint8(1));
-    QCOMPARE(quint8(d1.at(int(reader.samplesPosition(1, i1, run) + run - 1))), quint8(2));
-    QCOMPARE(Vtl15CestOscillogramsMetaDataReader::recordStartTime(reader.startTickOf(0),
+    QCOMPARE(quint8(d1.at(int(reader.dataOffset(1, l3, run)))), quint8(1));
+    QCOMPARE(quint8(d1.at(int(reader.dataOffset(1, i1, run) + run - 1))), quint8(2));
+    QCOMPARE(Vtl15CestOscillogramsMetaDataReader::recordStartTime(reader.timeShift(0),
                                                                   WaveformRecords::at(ten + 2000)),
              WaveformRecords::at(ten));
 }
@@ -162,12 +162,12 @@ void TestOscillogramsStorageWriter::payloadOfEveryRecordSize()
     Vtl15CestOscillogramsMetaDataReader reader(*w.archive);
     QCOMPARE(reader.open(), Status_Ok);
     const QVector<quint16> table(sizes.periodTable.cbegin(), sizes.periodTable.cend());
-    const quint64 run = reader.valueCount(0, table, 11);
+    const quint64 run = reader.periodOffset(0, table, 11);
     QCOMPARE(run, quint64(samples));
     const Vtl15CmgValueType l3(0, 2, 252);
     const Vtl15CmgValueType i1(1, 0, 252);
-    QCOMPARE(reader.samplesPosition(0, l3, run), quint64(12 + samples));
-    QCOMPARE(reader.samplesPosition(0, i1, run) + run, quint64(d1.size()));
+    QCOMPARE(reader.dataOffset(0, l3, run), quint64(12 + samples));
+    QCOMPARE(reader.dataOffset(0, i1, run) + run, quint64(d1.size()));
 }
 
 void TestOscillogramsStorageWriter::refusals()

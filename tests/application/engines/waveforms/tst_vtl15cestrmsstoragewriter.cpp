@@ -106,7 +106,7 @@ void TestRMSStorageWriter::recordsReadBack()
     for (int n = 0; n < 2; ++n) {
         const quint64 start = n == 0 ? ten : midnight - 1000;
         const quint64 end = n == 0 ? ten + 2000 : midnight + 1000;
-        QCOMPARE(Vtl15CestRMSMetaDataReader::recordStartTime(reader.startTickOf(quint64(n)),
+        QCOMPARE(Vtl15CestRMSMetaDataReader::recordStartTime(reader.timeShift(quint64(n)),
                                                              WaveformRecords::at(end)),
                  WaveformRecords::at(start));
     }
@@ -114,22 +114,21 @@ void TestRMSStorageWriter::recordsReadBack()
     // quantities other than measure type 0.
     const quint64 values = 20;
     const Vtl15CmgValueType l2(0, 1, 130);
-    QCOMPARE(qFromLittleEndian<quint16>(d1.constData() + reader.samplesPosition(0, l2, values) + 6),
+    QCOMPARE(qFromLittleEndian<quint16>(d1.constData() + reader.dataOffset(0, l2, values) + 6),
              quint16(103));
-    QCOMPARE(qFromLittleEndian<qint16>(d1.constData() + reader.leadPosition(0, l2)), qint16(2));
+    QCOMPARE(qFromLittleEndian<qint16>(d1.constData() + reader.valueOffset(0, l2)), qint16(2));
     const Vtl15CmgValueType current(1, 0, 130);
-    QCOMPARE(
-        qFromLittleEndian<quint16>(d1.constData() + reader.samplesPosition(1, current, values)),
-        quint16(200));
-    QCOMPARE(floatAt(m1, reader.scalePosition(1, current)), 0.25f);
+    QCOMPARE(qFromLittleEndian<quint16>(d1.constData() + reader.dataOffset(1, current, values)),
+             quint16(200));
+    QCOMPARE(floatAt(m1, reader.scaleOffset(1, current)), 0.25f);
     for (quint8 type : {0, 35, 37, 49, 50})
-        QCOMPARE(floatAt(m1, reader.scalePosition(1, Vtl15CmgValueType(type, 0, 130))), 2.0f);
+        QCOMPARE(floatAt(m1, reader.scaleOffset(1, Vtl15CmgValueType(type, 0, 130))), 2.0f);
     QTest::ignoreMessage(QtWarningMsg, "Invalid MeasureType!");
-    QCOMPARE(reader.scalePosition(0, Vtl15CmgValueType(7, 0, 130)),
+    QCOMPARE(reader.scaleOffset(0, Vtl15CmgValueType(7, 0, 130)),
              Vtl15CestRMSMetaDataReader::kNoPosition);
     const QVector<quint16> table{0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0};
-    QCOMPARE(reader.valueCount(0, table, 13), quint64(20));
-    QCOMPARE(reader.valueCount(0, table, 2), quint64(6));
+    QCOMPARE(reader.periodOffset(0, table, 13), quint64(20));
+    QCOMPARE(reader.periodOffset(0, table, 2), quint64(6));
 }
 
 void TestRMSStorageWriter::valueCountForm()
@@ -147,7 +146,7 @@ void TestRMSStorageWriter::valueCountForm()
     Vtl15CestRMSMetaDataReader reader(*w.archive);
     QCOMPARE(reader.open(), Status_Ok);
     const QByteArray m1 = w.archive->readEntry(QStringLiteral("R/M1"));
-    QCOMPARE(qFromLittleEndian<quint16>(m1.constData() + reader.countPosition(0)), quint16(5));
+    QCOMPARE(qFromLittleEndian<quint16>(m1.constData() + reader.wordOffset(0)), quint16(5));
 }
 
 void TestRMSStorageWriter::refusals()
@@ -200,12 +199,12 @@ void TestRMSStorageWriter::descriptorReaderBounds()
     Vtl15CestRMSMetaDataReader reader(*w.archive);
     QCOMPARE(reader.open(), Status_Ok);
     QVERIFY(!reader.record(1));
-    QCOMPARE(reader.startTickOf(1), 0u);
-    QCOMPARE(reader.samplesPosition(1, Vtl15CmgValueType(0, 0, 130), 20),
+    QCOMPARE(reader.timeShift(1).value(), 0u);
+    QCOMPARE(reader.dataOffset(1, Vtl15CmgValueType(0, 0, 130), 20),
              Vtl15CestRMSMetaDataReader::kNoPosition);
     // L2 is not recorded: no position into L1's run.
     QTest::ignoreMessage(QtWarningMsg, "Invalid MeasureChannel!");
-    QCOMPARE(reader.samplesPosition(0, Vtl15CmgValueType(0, 1, 130), 20),
+    QCOMPARE(reader.dataOffset(0, Vtl15CmgValueType(0, 1, 130), 20),
              Vtl15CestRMSMetaDataReader::kNoPosition);
 
     WaveformRecords damaged;
