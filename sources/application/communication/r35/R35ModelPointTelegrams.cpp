@@ -36,17 +36,16 @@ struct ModelRow
 };
 
 // The sessions that take their thresholds from here by their module name; the R35 session's two
-// lists come from R35PointTelegrams.
+// lists come from R35PointTelegrams, the R64 session keeps its own.
 const Vtl15CmgMap<QString, ModelRow>& modelRows()
 {
-    static const QStringList wiFiModels = {QStringLiteral("0.00"), QStringLiteral("0.18"),
-                                           QStringLiteral("1.17"), QStringLiteral("1.25"),
-                                           QStringLiteral("1.34")};
+    static const QStringList r69 = {QStringLiteral("0.00"), QStringLiteral("0.18"),
+                                    QStringLiteral("1.17"), QStringLiteral("1.25"),
+                                    QStringLiteral("1.34")};
     static const QStringList singlePoint = {QStringLiteral("0.00"), QStringLiteral("0.00"),
                                             QStringLiteral("1.34")};
     static const Vtl15CmgMap<QString, ModelRow> rows = Vtl15CmgMap<QString, ModelRow>()
-        << qMakePair(QStringLiteral("OQT-R64"), ModelRow{wiFiModels, Chain_SixLayouts})
-        << qMakePair(QStringLiteral("OQT-R69"), ModelRow{wiFiModels, Chain_SixLayouts})
+        << qMakePair(QStringLiteral("OQT-R69"), ModelRow{r69, Chain_SixLayouts})
         << qMakePair(QStringLiteral("OQT-R82"),
                      ModelRow{{QStringLiteral("0.00"), QStringLiteral("0.00"),
                                QStringLiteral("0.00"), QStringLiteral("0.00"),

@@ -21,8 +21,8 @@ class Vtl15ItsR35MeasurementPoint;
 namespace R35ModelPointTelegrams {
 
 // The firmware versions at which the point layout of the model's session changes, for the
-// sessions that take their list from here by their module name (the R57 line, the R64, the R69
-// and the R82); any other module name gets the list of the R35 session.
+// sessions that take their list from here by their module name (the R57 line, the R69 and the
+// R82); any other module name gets the list of the R35 session.
 QStringList settingsFormatVersions(const QString& sessionModule);
 
 // A new read or write telegram (empty record) for the point layout of the analyzer, chosen by the
