@@ -2,6 +2,7 @@
 
 #include "LinuxMeterModelNames.h"
 #include "R35PointTelegrams.h"
+#include "Vtl15CcsTelegramFactory.h"
 #include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
@@ -34,18 +35,17 @@ struct ModelRow
     Chain chain = Chain_SixLayouts;
 };
 
-// The sessions whose thresholds are their own; the R35 session's two lists come from
-// R35PointTelegrams.
+// The sessions that take their thresholds from here by their module name; the R35 session's two
+// lists come from R35PointTelegrams, the R64 session keeps its own.
 const Vtl15CmgMap<QString, ModelRow>& modelRows()
 {
-    static const QStringList wiFiModels = {QStringLiteral("0.00"), QStringLiteral("0.18"),
-                                           QStringLiteral("1.17"), QStringLiteral("1.25"),
-                                           QStringLiteral("1.34")};
+    static const QStringList r69 = {QStringLiteral("0.00"), QStringLiteral("0.18"),
+                                    QStringLiteral("1.17"), QStringLiteral("1.25"),
+                                    QStringLiteral("1.34")};
     static const QStringList singlePoint = {QStringLiteral("0.00"), QStringLiteral("0.00"),
                                             QStringLiteral("1.34")};
     static const Vtl15CmgMap<QString, ModelRow> rows = Vtl15CmgMap<QString, ModelRow>()
-        << qMakePair(QStringLiteral("OQT-R64"), ModelRow{wiFiModels, Chain_SixLayouts})
-        << qMakePair(QStringLiteral("OQT-R69"), ModelRow{wiFiModels, Chain_SixLayouts})
+        << qMakePair(QStringLiteral("OQT-R69"), ModelRow{r69, Chain_SixLayouts})
         << qMakePair(QStringLiteral("OQT-R82"),
                      ModelRow{{QStringLiteral("0.00"), QStringLiteral("0.00"),
                                QStringLiteral("0.00"), QStringLiteral("0.00"),
@@ -62,6 +62,18 @@ ModelRow rowOf(const QString& sessionModule)
         return modelRows().value(sessionModule);
     return ModelRow{R35PointTelegrams::settingsFormatVersions(sessionModule), Chain_SixLayouts};
 }
+
+// A session of the R35 class by its module name alone.
+class ModuleTelegramFactory final : public Vtl15CcsTelegramFactory
+{
+public:
+    explicit ModuleTelegramFactory(const QString& sessionModule)
+        : Vtl15CcsTelegramFactory(sessionModule)
+    {
+    }
+
+    QStringList settingsFormatVersions() const override { return rowOf(moduleName()).versions; }
+};
 
 std::unique_ptr<Vtl15ItsR35MeasurementPoint> ownTelegram(Chain chain, bool write)
 {
@@ -81,33 +93,41 @@ QStringList settingsFormatVersions(const QString& sessionModule)
     return rowOf(sessionModule).versions;
 }
 
-std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const QString& sessionModule,
+std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const Vtl15CcsTelegramFactory& factory,
                                                     const QString& firmware,
                                                     const QString& analyzerModule, bool write,
-                                                    Status& status, const QStringList* versions)
+                                                    Status& status)
 {
-    ModelRow row = rowOf(sessionModule);
-    if (versions)
-        row.versions = *versions;
+    const QString sessionModule = factory.moduleName();
+    const QStringList versions = factory.settingsFormatVersions();
+    const Chain chain = rowOf(sessionModule).chain;
     const int index =
-        R35PointTelegrams::chainIndex(firmware, analyzerModule, sessionModule, row.versions);
+        R35PointTelegrams::chainIndex(firmware, analyzerModule, sessionModule, versions);
     std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram;
-    if (row.chain == Chain_SixLayouts)
+    if (chain == Chain_SixLayouts)
         telegram =
             write ? R35PointTelegrams::createWrite(index) : R35PointTelegrams::createRead(index);
-    else if (index < row.versions.size())
-        telegram = ownTelegram(row.chain, write);
+    else if (index < versions.size())
+        telegram = ownTelegram(chain, write);
     status = telegram ? Status_Ok : Status_NotSupported;
     return telegram;
 }
 
-Status verify(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,
-              bool write, const Vtl15CmoR35TelegramList& answers, int index,
-              Vtl15ItsR35MeasurementPoint*& out, const QStringList* versions)
+std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const QString& sessionModule,
+                                                    const QString& firmware,
+                                                    const QString& analyzerModule, bool write,
+                                                    Status& status)
+{
+    return create(ModuleTelegramFactory(sessionModule), firmware, analyzerModule, write, status);
+}
+
+Status verify(const Vtl15CcsTelegramFactory& factory, const QString& firmware,
+              const QString& analyzerModule, bool write, const Vtl15CmoR35TelegramList& answers,
+              int index, Vtl15ItsR35MeasurementPoint*& out)
 {
     Status chosen = Status_Ok;
     const std::unique_ptr<Vtl15ItsR35MeasurementPoint> expected =
-        create(sessionModule, firmware, analyzerModule, write, chosen, versions);
+        create(factory, firmware, analyzerModule, write, chosen);
     if (!expected)
         return Status_Undefined;
     const Vtl15ItgR35* answer = answers.at(index);
@@ -130,6 +150,14 @@ Status verify(const QString& sessionModule, const QString& firmware, const QStri
                          << Vtl15CmtR35ProtocolConsts::errorCodeName(answer->errorCode())
                          << "index:" << index;
     return Status_OperationError;
+}
+
+Status verify(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,
+              bool write, const Vtl15CmoR35TelegramList& answers, int index,
+              Vtl15ItsR35MeasurementPoint*& out)
+{
+    return verify(ModuleTelegramFactory(sessionModule), firmware, analyzerModule, write, answers,
+                  index, out);
 }
 
 } // namespace R35ModelPointTelegrams

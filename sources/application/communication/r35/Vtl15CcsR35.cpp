@@ -171,6 +171,7 @@ void stepProgress(Vtl15IegProgress& progress)
 Vtl15CcsR35::Vtl15CcsR35(const QString& moduleName, Vtl15IetR35Processor* processor,
                          QObject* parent)
     : Vtl15Ics(moduleName, parent)
+    , Vtl15CcsTelegramFactory(moduleName)
     , m_processor(processor ? processor : Vtl15CetR35Processor::standard())
 {
 }
@@ -719,10 +720,9 @@ std::unique_ptr<Vtl15ItsR35MeasurementPoint>
 Vtl15CcsR35::pointTelegram(const Vtl15CmgMeasurementPointNumber& point,
                            const Vtl15CmsR35Analyzer* written, Status& status)
 {
-    const QStringList versions = settingsFormatVersions();
-    std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram = R35ModelPointTelegrams::create(
-        moduleName(), presentUnit().medium().firmware(), presentUnit().medium().module(),
-        written != nullptr, status, &versions);
+    std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+        R35ModelPointTelegrams::create(*this, presentUnit().medium().firmware(),
+                                       presentUnit().medium().module(), written != nullptr, status);
     if (!telegram)
         return nullptr;
     Vtl15CmsR35MeasurementPoint request;
@@ -786,11 +786,10 @@ Status Vtl15CcsR35::takePointReadAnswers(Vtl15CmsR35Analyzer& state,
 {
     const QString firmware = presentUnit().medium().firmware();
     const QString analyzerModule = presentUnit().medium().module();
-    const QStringList versions = settingsFormatVersions();
     for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
         Vtl15ItsR35MeasurementPoint* answer = nullptr;
-        const Status taken = R35ModelPointTelegrams::verify(
-            moduleName(), firmware, analyzerModule, false, answers, index, answer, &versions);
+        const Status taken = R35ModelPointTelegrams::verify(*this, firmware, analyzerModule, false,
+                                                            answers, index, answer);
         if (taken != Status_Ok)
             return taken;
         if (answer->record().pointNumber().index() != point.index())
@@ -960,11 +959,10 @@ Status Vtl15CcsR35::takePointWriteAnswers(const Vtl15CmoR35TelegramList& answers
 {
     const QString firmware = presentUnit().medium().firmware();
     const QString analyzerModule = presentUnit().medium().module();
-    const QStringList versions = settingsFormatVersions();
     for (int i = 0; i < points.size(); ++i) {
         Vtl15ItsR35MeasurementPoint* answer = nullptr;
-        const Status taken = R35ModelPointTelegrams::verify(
-            moduleName(), firmware, analyzerModule, true, answers, index, answer, &versions);
+        const Status taken = R35ModelPointTelegrams::verify(*this, firmware, analyzerModule, true,
+                                                            answers, index, answer);
         if (taken != Status_Ok)
             return taken;
         ++index;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CcsTelegramFactory.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmsR35Analyzer.h"
 #include "Vtl15CmsR35RealTimeClock.h"
@@ -40,7 +41,10 @@ class Vtl15ItsR35MeasurementPoint;
 // goes up with each write and comes back with each read, over the same telegram rule. In
 // containers the file telegrams of these transfers and of the files read from the card's root
 // are built and taken apart by the file-operations transport.
-class Vtl15CcsR35 : public Vtl15Ics
+//
+// The session is also its model's telegram factory: its module name and threshold list choose
+// the measurement-point telegram that fits the connected analyzer.
+class Vtl15CcsR35 : public Vtl15Ics, public Vtl15CcsTelegramFactory
 {
     Q_OBJECT
 
@@ -54,6 +58,9 @@ public:
     explicit Vtl15CcsR35(const QString& moduleName, Vtl15IetR35Processor* processor = nullptr,
                          QObject* parent = nullptr);
     ~Vtl15CcsR35() override;
+
+    // The one module name the session was made with, held by both parts.
+    using Vtl15Ics::moduleName;
 
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
 
@@ -127,8 +134,11 @@ public:
         m_capabilities = capabilities;
     }
 
-    // The firmware versions at which the layout of the point telegram changes.
-    virtual QStringList settingsFormatVersions() const;
+    // The firmware versions at which the layout of the point telegram changes: "1.01", "1.10",
+    // "1.17", "1.25", "1.34" for "OQT-R35"; the per-model sessions without a list of their own
+    // take theirs by module name from R35ModelPointTelegrams, "0.00", "1.01", "1.17", "1.25",
+    // "1.34" for any other module.
+    QStringList settingsFormatVersions() const override;
     // The model's points, 1 to 4.
     virtual QList<Vtl15CmgMeasurementPointNumber> measurementPoints() const;
 

@@ -4,14 +4,14 @@
 #include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CcoR64.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsR64.h"
 
 namespace Vtl15 {
 
 // The task spooler of the R64 over a link that carries telegrams: the R35 handlers and
 // the Wi-Fi module configuration.
 class Vtl15CctR64TaskSpooler final
-    : public R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR35, Vtl15CcfR35, Vtl15CcoR64>
+    : public R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR64, Vtl15CcfR35, Vtl15CcoR64>
 {
     Q_OBJECT
 

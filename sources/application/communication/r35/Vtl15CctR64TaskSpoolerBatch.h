@@ -5,7 +5,7 @@
 #include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CcoR64.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsR64.h"
 
 namespace Vtl15 {
 
@@ -13,7 +13,7 @@ namespace Vtl15 {
 // batch controller.
 class Vtl15CctR64TaskSpoolerBatch final
     : public R35BatchTaskSpooler<
-          R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR35, Vtl15CcfR35, Vtl15CcoR64>>
+          R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR64, Vtl15CcfR35, Vtl15CcoR64>>
 {
     Q_OBJECT
 

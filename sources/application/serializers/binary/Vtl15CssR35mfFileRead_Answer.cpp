@@ -7,7 +7,7 @@
 namespace Vtl15 {
 
 Vtl15CssR35mfFileRead_Answer::Vtl15CssR35mfFileRead_Answer(Vtl15CmfR35FileRead* record)
-    : m_record(record)
+    : Vtl15IssR35mfFileRead(record)
 {
 }
 
@@ -15,11 +15,11 @@ Vtl15CssR35mfFileRead_Answer::~Vtl15CssR35mfFileRead_Answer() = default;
 
 Status Vtl15CssR35mfFileRead_Answer::serialize(QByteArray& output)
 {
-    if (m_record == nullptr || m_record->data().size() > kLargestDataBytes)
+    if (record() == nullptr || record()->data().size() > kLargestDataBytes)
         return Status_ArgumentInvalid;
     uchar count[kCountBytes];
-    qToLittleEndian(quint16(m_record->data().size()), count);
-    output = QByteArray(reinterpret_cast<const char*>(count), kCountBytes) + m_record->data();
+    qToLittleEndian(quint16(record()->data().size()), count);
+    output = QByteArray(reinterpret_cast<const char*>(count), kCountBytes) + record()->data();
     return Status_Ok;
 }
 
@@ -27,14 +27,14 @@ Status Vtl15CssR35mfFileRead_Answer::deserialize(const QByteArray& input)
 {
     if (input.size() < kCountBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr)
+    if (record() == nullptr)
         return Status_ArgumentInvalid;
     const int count = qFromLittleEndian<quint16>(input.constData());
     if (count > kLargestDataBytes || input.size() != kCountBytes + count) {
         qCDebug(lcSerializersBinary);
         return Status_ArgumentInvalid;
     }
-    m_record->setData(input.mid(kCountBytes));
+    record()->setData(input.mid(kCountBytes));
     return Status_Ok;
 }
 

@@ -6,7 +6,7 @@
 namespace Vtl15 {
 
 Vtl15CssR35mfFileRead_Request::Vtl15CssR35mfFileRead_Request(Vtl15CmfR35FileRead* record)
-    : m_record(record)
+    : Vtl15IssR35mfFileRead(record)
 {
 }
 
@@ -14,10 +14,10 @@ Vtl15CssR35mfFileRead_Request::~Vtl15CssR35mfFileRead_Request() = default;
 
 Status Vtl15CssR35mfFileRead_Request::serialize(QByteArray& output)
 {
-    if (m_record == nullptr)
+    if (record() == nullptr)
         return Status_ArgumentInvalid;
-    Vtl15CmsR26FileName fileName = m_record->fileName();
-    Vtl15CmsR26FileSeekInfoRead seekInfo = m_record->seekInfo();
+    Vtl15CmsR26FileName fileName = record()->fileName();
+    Vtl15CmsR26FileSeekInfoRead seekInfo = record()->seekInfo();
     QByteArray image;
     image.reserve(kSizeBytes);
     Status status = Vtl15CssR35mfFileName_Entire(&fileName).appendTo(image);
@@ -34,7 +34,7 @@ Status Vtl15CssR35mfFileRead_Request::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr)
+    if (record() == nullptr)
         return Status_ArgumentInvalid;
     Vtl15CmsR26FileName fileName;
     Status status =
@@ -45,9 +45,9 @@ Status Vtl15CssR35mfFileRead_Request::deserialize(const QByteArray& input)
     status = Vtl15CssR35mfFileSeekInfo_Entire(&seekInfo).deserialize(input.mid(kSeekInfoOffset));
     if (status != Status_Ok)
         return status;
-    m_record->setFileName(fileName);
-    m_record->setSeekInfo(seekInfo);
-    m_record->setData(QByteArray());
+    record()->setFileName(fileName);
+    record()->setSeekInfo(seekInfo);
+    record()->setData(QByteArray());
     return Status_Ok;
 }
 

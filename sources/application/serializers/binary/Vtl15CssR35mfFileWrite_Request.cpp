@@ -6,7 +6,7 @@
 namespace Vtl15 {
 
 Vtl15CssR35mfFileWrite_Request::Vtl15CssR35mfFileWrite_Request(Vtl15CmfR35FileWrite* record)
-    : m_record(record)
+    : Vtl15IssR35mfFileWrite(record)
 {
 }
 
@@ -14,13 +14,13 @@ Vtl15CssR35mfFileWrite_Request::~Vtl15CssR35mfFileWrite_Request() = default;
 
 Status Vtl15CssR35mfFileWrite_Request::serialize(QByteArray& output)
 {
-    if (m_record == nullptr)
+    if (record() == nullptr)
         return Status_ArgumentInvalid;
-    const QByteArray& data = m_record->data();
-    if (quint32(data.size()) != m_record->seekInfo().size())
+    const QByteArray& data = record()->data();
+    if (quint32(data.size()) != record()->seekInfo().size())
         return Status_ArgumentInvalid;
-    Vtl15CmsR26FileName fileName = m_record->fileName();
-    Vtl15CmsR26FileSeekInfoWrite seekInfo = m_record->seekInfo();
+    Vtl15CmsR26FileName fileName = record()->fileName();
+    Vtl15CmsR26FileSeekInfoWrite seekInfo = record()->seekInfo();
     QByteArray image;
     image.reserve(kDataOffset + data.size());
     Status status = Vtl15CssR35mfFileName_Entire(&fileName).appendTo(image);
@@ -38,7 +38,7 @@ Status Vtl15CssR35mfFileWrite_Request::deserialize(const QByteArray& input)
 {
     if (input.size() < kDataOffset)
         return Status_SizeInvalid;
-    if (m_record == nullptr)
+    if (record() == nullptr)
         return Status_ArgumentInvalid;
     Vtl15CmsR26FileName fileName;
     Status status =
@@ -53,11 +53,11 @@ Status Vtl15CssR35mfFileWrite_Request::deserialize(const QByteArray& input)
     const int count = int(seekInfo.size());
     if (input.size() - kDataOffset < count)
         return Status_SizeInvalid;
-    Vtl15CmfR35FileWrite record;
-    record.setFileName(fileName);
-    record.setSeekInfo(seekInfo);
-    record.setData(input.mid(kDataOffset, count));
-    *m_record = record;
+    Vtl15CmfR35FileWrite replacement;
+    replacement.setFileName(fileName);
+    replacement.setSeekInfo(seekInfo);
+    replacement.setData(input.mid(kDataOffset, count));
+    *record() = replacement;
     return Status_Ok;
 }
 

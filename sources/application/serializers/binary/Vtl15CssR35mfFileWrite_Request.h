@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15CmfR35FileWrite.h"
-#include "Vtl15IssR35Serializer.h"
+#include "Vtl15IssR35mfFileWrite.h"
 
 namespace Vtl15 {
 
 // Codec of the request payload of an R35 file write: the 8.3 file name (11), the write window
 // (offset 32-bit, count n 16-bit), then the n data bytes.
-class Vtl15CssR35mfFileWrite_Request final : public Vtl15IssR35Serializer
+class Vtl15CssR35mfFileWrite_Request final : public Vtl15IssR35mfFileWrite
 {
 public:
     static constexpr int kSeekInfoOffset = 11;
@@ -25,9 +25,6 @@ public:
     // else Status_SizeInvalid; bytes beyond the count are ignored. A window the record refuses is
     // logged and read as 0, 0 (no data). The record is replaced only on success.
     Status deserialize(const QByteArray& input) override;
-
-private:
-    Vtl15CmfR35FileWrite* m_record = nullptr;
 };
 
 } // namespace Vtl15

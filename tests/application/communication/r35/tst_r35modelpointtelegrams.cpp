@@ -1,5 +1,11 @@
 #include "R35ModelPointTelegrams.h"
 #include "R35PointTelegrams.h"
+#include "Vtl15CcsHQZR57.h"
+#include "Vtl15CcsR43.h"
+#include "Vtl15CcsR57.h"
+#include "Vtl15CcsR64.h"
+#include "Vtl15CcsR69.h"
+#include "Vtl15CcsR82.h"
 #include "Vtl15CtsHQZR57MeasurementPointRead.h"
 #include "Vtl15CtsHQZR57MeasurementPointWrite.h"
 #include "Vtl15CtsR57MeasurementPointRead.h"
@@ -29,6 +35,24 @@ std::unique_ptr<Vtl15ItsR35MeasurementPoint> expectedTelegram(const QString& lay
                    std::make_unique<Vtl15CtsHQZR57MeasurementPointWrite>())
                      : std::make_unique<Vtl15CtsHQZR57MeasurementPointRead>();
     return nullptr;
+}
+
+// The session the model's spooler makes, with the module name of its link.
+std::unique_ptr<Vtl15CcsR35> sessionOf(const QString& module)
+{
+    if (module == QLatin1String("OQT-R43"))
+        return std::make_unique<Vtl15CcsR43>(module);
+    if (module == QLatin1String("OQT-R64"))
+        return std::make_unique<Vtl15CcsR64>(module);
+    if (module == QLatin1String("OQT-R69"))
+        return std::make_unique<Vtl15CcsR69>(module);
+    if (module == QLatin1String("OQT-R82"))
+        return std::make_unique<Vtl15CcsR82>(module);
+    if (module == QLatin1String("OQT-R57"))
+        return std::make_unique<Vtl15CcsR57>(module);
+    if (module == QLatin1String("HQZ-R57"))
+        return std::make_unique<Vtl15CcsHQZR57>(module);
+    return std::make_unique<Vtl15CcsR35>(module);
 }
 
 } // namespace
@@ -135,10 +159,11 @@ private slots:
         QFETCH(QString, analyzer);
         QFETCH(QString, firmware);
         QFETCH(QString, layout);
+        const std::unique_ptr<Vtl15CcsR35> factory = sessionOf(session);
         for (const bool write : {false, true}) {
             Status status = Status_Undefined;
             const auto telegram =
-                R35ModelPointTelegrams::create(session, firmware, analyzer, write, status);
+                R35ModelPointTelegrams::create(*factory, firmware, analyzer, write, status);
             const auto expected = expectedTelegram(layout, write);
             QCOMPARE(telegram != nullptr, expected != nullptr);
             QCOMPARE(status, expected ? Status_Ok : Status_NotSupported);
@@ -150,14 +175,38 @@ private slots:
         }
     }
 
+    void thresholds_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<bool>("plainR35");
+        QTest::addColumn<QStringList>("versions");
+        const QStringList sixLayouts = {"0.00", "1.01", "1.17", "1.25", "1.34"};
+        const QStringList wiFi = {"0.00", "0.18", "1.17", "1.25", "1.34"};
+        const QStringList singlePoint = {"0.00", "0.00", "1.34"};
+        QTest::newRow("R35") << "OQT-R35" << true
+                             << QStringList{"1.01", "1.10", "1.17", "1.25", "1.34"};
+        QTest::newRow("R43") << "OQT-R43" << false << sixLayouts;
+        QTest::newRow("R64") << "OQT-R64" << false << wiFi;
+        QTest::newRow("R69") << "OQT-R69" << false << wiFi;
+        QTest::newRow("R82") << "OQT-R82" << false
+                             << QStringList{"0.00", "0.00", "0.00", "0.00", "0.12"};
+        QTest::newRow("R57") << "OQT-R57" << false << singlePoint;
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << false << singlePoint;
+        // The R64's list is its own session's, not the R35 session's for the R64's name.
+        QTest::newRow("R35 session named OQT-R64") << "OQT-R64" << true << sixLayouts;
+    }
+
     void thresholds()
     {
-        QCOMPARE(R35ModelPointTelegrams::settingsFormatVersions("OQT-R57"),
-                 (QStringList{"0.00", "0.00", "1.34"}));
-        QCOMPARE(R35ModelPointTelegrams::settingsFormatVersions("OQT-R43"),
-                 (QStringList{"0.00", "1.01", "1.17", "1.25", "1.34"}));
-        QCOMPARE(R35ModelPointTelegrams::settingsFormatVersions("OQT-R35"),
-                 (QStringList{"1.01", "1.10", "1.17", "1.25", "1.34"}));
+        QFETCH(QString, session);
+        QFETCH(bool, plainR35);
+        QFETCH(QStringList, versions);
+        const std::unique_ptr<Vtl15CcsR35> made =
+            plainR35 ? std::make_unique<Vtl15CcsR35>(session) : sessionOf(session);
+        // The session answers through its telegram-factory part.
+        const Vtl15CcsTelegramFactory& factory = *made;
+        QCOMPARE(factory.settingsFormatVersions(), versions);
+        QCOMPARE(factory.moduleName(), session);
     }
 
     void verifyAnswers_data()
@@ -207,9 +256,9 @@ private slots:
         if (status != Status_Ok && status != Status_Undefined)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("index: 0$"));
         Vtl15ItsR35MeasurementPoint* out = nullptr;
-        QCOMPARE(
-            int(R35ModelPointTelegrams::verify(session, firmware, session, false, answers, 0, out)),
-            status);
+        QCOMPARE(int(R35ModelPointTelegrams::verify(*sessionOf(session), firmware, session, false,
+                                                    answers, 0, out)),
+                 status);
         QCOMPARE(out != nullptr, status == Status_Ok || status == Status_OperationError);
     }
 };

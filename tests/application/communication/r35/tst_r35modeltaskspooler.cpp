@@ -8,6 +8,7 @@
 #include "Vtl15CctR43TaskSpooler.h"
 #include "Vtl15CctR57TaskSpooler.h"
 #include "Vtl15CctR64TaskSpooler.h"
+#include "Vtl15CctR64TaskSpoolerBatch.h"
 #include "Vtl15CctR69TaskSpooler.h"
 #include "Vtl15CctR82TaskSpooler.h"
 #include "Vtl15CmotDiskFormat.h"
@@ -185,6 +186,21 @@ private slots:
         QCOMPARE(found, converter);
         QCOMPARE(session->measurementPoints().size(), points);
         Vtl15IasSettingsDocuments::setInstalled(nullptr);
+    }
+
+    // The R64's links, plain and batch, keep the R64's session: its point telegrams change
+    // layout at the R64's firmware versions, whatever name the link gives.
+    void r64SpoolersChooseTheR64Layouts()
+    {
+        const QStringList r64 = {"0.00", "0.18", "1.17", "1.25", "1.34"};
+        const std::unique_ptr<Vtl15IctTaskSpooler> spoolers[] = {
+            std::make_unique<Vtl15CctR64TaskSpooler>(nullptr),
+            std::make_unique<Vtl15CctR64TaskSpoolerBatch>(nullptr)};
+        for (const auto& spooler : spoolers) {
+            const auto* session = dynamic_cast<const Vtl15CcsR35*>(spooler->settingsController());
+            QVERIFY(session);
+            QCOMPARE(session->settingsFormatVersions(), r64);
+        }
     }
 };
 
