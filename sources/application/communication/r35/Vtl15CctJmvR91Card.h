@@ -1,12 +1,16 @@
 #pragma once
 
+#include "R35ModelCard.h"
+#include "Vtl15CctJmvR91TaskSpoolerCard.h"
 #include "Vtl15IctR91Card.h"
 
 namespace Vtl {
 
 // The link of the JMV-R91 through its memory card seen as a drive or folder: the R91 family's card
-// link with the JMV-R91 card spooler, whose files handler recognises and reads the card.
-class Vtl15CctJmvR91Card final : public Vtl15IctR91Card
+// link with the family's card capabilities and the JMV-R91 card spooler, whose files handler
+// recognises and reads the card.
+class Vtl15CctJmvR91Card final
+    : public Vtl15::R35ModelCard<Vtl15IctR91Card, Vtl15CctJmvR91TaskSpoolerCard>
 {
     Q_OBJECT
 
@@ -14,6 +18,12 @@ public:
     // moduleId: the model's module name.
     explicit Vtl15CctJmvR91Card(const QString& moduleId, QObject* parent = nullptr);
     ~Vtl15CctJmvR91Card() override;
+
+    // The JMV-R91 reader of the card files handler.
+    const Vtl15::Vtl15CefR35IdentificationFile& identificationFile() const override
+    {
+        return spooler().files().identificationFile();
+    }
 };
 
 } // namespace Vtl

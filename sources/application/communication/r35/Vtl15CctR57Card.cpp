@@ -1,12 +1,12 @@
 #include "Vtl15CctR57Card.h"
 
-#include "Vtl15CctR57TaskSpoolerCard.h"
-
 namespace Vtl15 {
 
 Vtl15CctR57Card::Vtl15CctR57Card(const QString& moduleId, QObject* parent)
-    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CctR57TaskSpoolerCard>(moduleId), parent)
+    : R35ModelCard(moduleId, parent)
 {
 }
+
+Vtl15CctR57Card::~Vtl15CctR57Card() = default;
 
 } // namespace Vtl15

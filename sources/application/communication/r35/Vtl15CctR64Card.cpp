@@ -1,12 +1,12 @@
 #include "Vtl15CctR64Card.h"
 
-#include "Vtl15CctR64TaskSpoolerCard.h"
-
 namespace Vtl15 {
 
 Vtl15CctR64Card::Vtl15CctR64Card(const QString& moduleId, QObject* parent)
-    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CctR64TaskSpoolerCard>(moduleId), parent)
+    : R35ModelCard(moduleId, parent)
 {
 }
+
+Vtl15CctR64Card::~Vtl15CctR64Card() = default;
 
 } // namespace Vtl15

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Vtl15CctR35Card.h"
 #include "Vtl15CefR18IdentificationFile.h"
+#include "Vtl15IctR35Card.h"
 
 namespace Vtl15 {
 
 // The card link base of the OQT-R18: the family's card link that recognises and opens a card by
 // the R18 identification file it holds. The concrete link gives the card spooler.
-class Vtl15IctR18Card : public Vtl15CctR35Card
+class Vtl15IctR18Card : public Vtl15IctR35Card
 {
     Q_OBJECT
 
 public:
+    // moduleId: the model's module name.
+    explicit Vtl15IctR18Card(const QString& moduleId, QObject* parent = nullptr);
     ~Vtl15IctR18Card() override;
 
     // The OQT-R18 reader.
@@ -19,12 +21,6 @@ public:
     {
         return m_identification;
     }
-
-protected:
-    // moduleId: the model's module name; spooler: the R18 card spooler (never null) and files its
-    // card files handler.
-    Vtl15IctR18Card(const QString& moduleId, std::unique_ptr<Vtl15IctTaskSpooler> spooler,
-                    const Vtl15CcfR35Card& files, QObject* parent);
 
 private:
     Vtl15CefR18IdentificationFile m_identification;

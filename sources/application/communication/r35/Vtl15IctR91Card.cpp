@@ -2,10 +2,8 @@
 
 namespace Vtl {
 
-Vtl15IctR91Card::Vtl15IctR91Card(const QString& moduleId,
-                                 std::unique_ptr<Vtl15::Vtl15CctR35TaskSpoolerCard> spooler,
-                                 QObject* parent)
-    : Vtl15::Vtl15CctR35Card(moduleId, std::move(spooler), parent)
+Vtl15IctR91Card::Vtl15IctR91Card(const QString& moduleId, QObject* parent)
+    : Vtl15::Vtl15IctR35Card(moduleId, parent)
 {
 }
 

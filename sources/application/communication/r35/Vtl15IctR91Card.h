@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Vtl15CctR35Card.h"
+#include "Vtl15IctR35Card.h"
 
 namespace Vtl {
 
 // The card link of the R91 family (DVX-R91, JMV-R91, DVX-R91-PS): the R35 card link whose
 // recordings lie in "registrations" and whose cards open without a PIN, because the meters'
-// identification file holds none. Each meter's link gives its own card spooler.
-class Vtl15IctR91Card : public Vtl15::Vtl15CctR35Card
+// identification file holds none. Each meter's link gives its own card spooler, whose files
+// handler's reader recognises the meter's cards.
+class Vtl15IctR91Card : public Vtl15::Vtl15IctR35Card
 {
     Q_OBJECT
 
@@ -21,9 +22,8 @@ public:
     QString recordingsFolder() const override;
 
 protected:
-    // moduleId: the model's module name; spooler: the meter's card spooler (never null).
-    Vtl15IctR91Card(const QString& moduleId,
-                    std::unique_ptr<Vtl15::Vtl15CctR35TaskSpoolerCard> spooler, QObject* parent);
+    // moduleId: the model's module name.
+    explicit Vtl15IctR91Card(const QString& moduleId, QObject* parent = nullptr);
 };
 
 } // namespace Vtl

@@ -17,7 +17,6 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcsR35Card.h"
-#include "Vtl15CctR35Card.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
@@ -25,8 +24,10 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15IctR35Card.h"
 #include "Vtl15IctStorage.h"
 #include "Vtl15IctTaskSpooler.h"
+#include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
@@ -47,6 +48,9 @@ struct CardRow
     const char* meterName;
     const char* serial;
     const char* linkClass;
+    // The link's bases below the family's card link, nearest first: the model's own, which holds
+    // the model's identification-file reader, then those it builds on.
+    const char* linkBases;
     bool linuxLayout;
     // The R91 meters' links take any PIN and keep their recordings in a folder of their own.
     bool anyPin;
@@ -55,18 +59,28 @@ struct CardRow
 
 // R35b and R35m identify as OQT-R35; their serial numbers tell them apart.
 const CardRow kCards[] = {
-    {"OQT-R43", "OQT-R43", "TA0123", "Vtl15::Vtl15CctR43Card", false, false, ""},
-    {"OQT-R57", "OQT-R57", "QA0123", "Vtl15::Vtl15CctR57Card", true, false, ""},
-    {"HQZ-R57", "HQZ-R57", "Q70123", "Vtl15::Vtl15CctHQZR57Card", true, false, ""},
-    {"OQT-R64", "OQT-R64", "SA0123", "Vtl15::Vtl15CctR64Card", false, false, ""},
-    {"OQT-R69", "OQT-R69", "WA0123", "Vtl15::Vtl15CctR69Card", false, false, ""},
-    {"OQT-R82", "OQT-R82", "XA0123", "Vtl15::Vtl15CctR82Card", false, false, ""},
-    {"OQT-R18", "OQT-R18", "RA0123", "Vtl15::Vtl15CctR18Card", false, false, ""},
-    {"OQT-R35B", "OQT-R35", "PC0123", "Vtl15::Vtl15CctR35Card", false, false, ""},
-    {"OQT-R35M", "OQT-R35", "PD0123", "Vtl15::Vtl15CctR35Card", false, false, ""},
-    {"DVX-R91", "DVX-R91", "DA0123", "Vtl::Vtl15CctR91Card", true, true, "registrations"},
-    {"JMV-R91", "JMV-R91", "DC0123", "Vtl::Vtl15CctJmvR91Card", true, true, "registrations"},
-    {"DVX-R91-PS", "DVX-R91-PS", "DA0124", "Vtl::Vtl15CctR91psCard", true, true, "registrations"},
+    {"OQT-R43", "OQT-R43", "TA0123", "Vtl15::Vtl15CctR43Card", "Vtl15::Vtl15IctR43Card", false,
+     false, ""},
+    {"OQT-R57", "OQT-R57", "QA0123", "Vtl15::Vtl15CctR57Card", "Vtl15::Vtl15IctR57Card", true,
+     false, ""},
+    {"HQZ-R57", "HQZ-R57", "Q70123", "Vtl15::Vtl15CctHQZR57Card", "Vtl15::Vtl15IctHQZR57Card", true,
+     false, ""},
+    {"OQT-R64", "OQT-R64", "SA0123", "Vtl15::Vtl15CctR64Card", "Vtl15::Vtl15IctR64Card", false,
+     false, ""},
+    {"OQT-R69", "OQT-R69", "WA0123", "Vtl15::Vtl15CctR69Card",
+     "Vtl15::Vtl15IctR69Card Vtl15::Vtl15IctR43Card", false, false, ""},
+    {"OQT-R82", "OQT-R82", "XA0123", "Vtl15::Vtl15CctR82Card",
+     "Vtl15::Vtl15IctR82Card Vtl15::Vtl15IctR43Card", false, false, ""},
+    {"OQT-R18", "OQT-R18", "RA0123", "Vtl15::Vtl15CctR18Card", "Vtl15::Vtl15IctR18Card", false,
+     false, ""},
+    {"OQT-R35B", "OQT-R35", "PC0123", "Vtl15::Vtl15CctR35Card", "", false, false, ""},
+    {"OQT-R35M", "OQT-R35", "PD0123", "Vtl15::Vtl15CctR35Card", "", false, false, ""},
+    {"DVX-R91", "DVX-R91", "DA0123", "Vtl::Vtl15CctR91Card", "Vtl::Vtl15IctR91Card", true, true,
+     "registrations"},
+    {"JMV-R91", "JMV-R91", "DC0123", "Vtl::Vtl15CctJmvR91Card", "Vtl::Vtl15IctR91Card", true, true,
+     "registrations"},
+    {"DVX-R91-PS", "DVX-R91-PS", "DA0124", "Vtl::Vtl15CctR91psCard", "Vtl::Vtl15IctR91Card", true,
+     true, "registrations"},
 };
 
 // How a model's card keeps its points: one file per point, as a recording-configuration frame or
@@ -170,10 +184,17 @@ private slots:
         QFETCH(QString, module);
         const CardRow* row = rowOf(module);
         QVERIFY(row);
-        Vtl15CctR35Card* card = cardLinkOf(module);
+        Vtl15IctR35Card* card = cardLinkOf(module);
         QVERIFY(card);
         QCOMPARE(QString::fromLatin1(card->metaObject()->className()),
                  QString::fromLatin1(row->linkClass));
+        QStringList bases;
+        for (const QMetaObject* base = card->metaObject()->superClass();
+             base && base != &Vtl15IctR35Card::staticMetaObject; base = base->superClass())
+            bases << QString::fromLatin1(base->className());
+        QCOMPARE(bases.join(QLatin1Char(' ')), QString::fromLatin1(row->linkBases));
+        // The model's own reader, also where its base is another model's.
+        QCOMPARE(card->identificationFile().identificationPrefix(), QByteArray(row->meterName));
         QCOMPARE(card->name(), module);
         QCOMPARE(card->capabilities()->medium(), Vtl15Imd::Medium_SDCard);
         QCOMPARE(card->recordingsFolder(), QString::fromLatin1(row->recordingsFolder));
@@ -224,7 +245,7 @@ private slots:
         if (settings->points != PointFiles_None)
             QVERIFY(writePoint2At60Hz(folder, settings->points));
 
-        Vtl15CctR35Card* card = cardLinkOf(module);
+        Vtl15IctR35Card* card = cardLinkOf(module);
         QVERIFY(card);
         card->setVolumesSource([] { return QStringList(); });
         const auto found = card->analyzers();
@@ -281,15 +302,15 @@ private slots:
 
 private:
     // The store's one card link, the model's own.
-    static Vtl15CctR35Card* cardLinkOf(const QString& module)
+    static Vtl15IctR35Card* cardLinkOf(const QString& module)
     {
         Vtl15IcgMainModule* main = Vtl15CagModuleFactory::instance()->moduleByName(module);
         Vtl15IctStorage* store = main ? main->communicator()->storage() : nullptr;
         if (store == nullptr)
             return nullptr;
-        Vtl15CctR35Card* card = nullptr;
+        Vtl15IctR35Card* card = nullptr;
         for (Vtl15Ict* link : store->transfers()) {
-            if (auto* found = qobject_cast<Vtl15CctR35Card*>(link)) {
+            if (auto* found = qobject_cast<Vtl15IctR35Card*>(link)) {
                 if (card)
                     return nullptr;
                 card = found;

@@ -27,6 +27,7 @@
 #include "Vtl15CmotWiFiConfigWrite.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15IctR35SerialUsb.h"
 #include "Vtl15IctStorage.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
@@ -109,12 +110,17 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("wiFi");
         QTest::addColumn<bool>("interharmonics");
-        QTest::newRow("R43") << "OQT-R43" << false << true;
-        QTest::newRow("R57") << "OQT-R57" << false << false;
-        QTest::newRow("HQZ-R57") << "HQZ-R57" << false << false;
-        QTest::newRow("R64") << "OQT-R64" << true << true;
-        QTest::newRow("R69") << "OQT-R69" << true << true;
-        QTest::newRow("R82") << "OQT-R82" << true << true;
+        // The link's bases below the family's USB serial link, nearest first.
+        QTest::addColumn<QString>("linkBases");
+        QTest::newRow("R43") << "OQT-R43" << false << true << "Vtl15::Vtl15IctR43SerialUsb";
+        QTest::newRow("R57") << "OQT-R57" << false << false << "Vtl15::Vtl15IctR57SerialUsb";
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << false << false
+                                 << "Vtl15::Vtl15IctHQZR57SerialUsb Vtl15::Vtl15IctR57SerialUsb";
+        QTest::newRow("R64") << "OQT-R64" << true << true << "Vtl15::Vtl15IctR64SerialUsb";
+        QTest::newRow("R69") << "OQT-R69" << true << true
+                             << "Vtl15::Vtl15IctR69SerialUsb Vtl15::Vtl15IctR43SerialUsb";
+        QTest::newRow("R82") << "OQT-R82" << true << true
+                             << "Vtl15::Vtl15IctR82SerialUsb Vtl15::Vtl15IctR43SerialUsb";
     }
 
     // Found over its store's link, connected with its code, its status polled; the Wi-Fi module
@@ -125,6 +131,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, wiFi);
         QFETCH(bool, interharmonics);
+        QFETCH(QString, linkBases);
 
         Vtl15IcgMainModule* module = Vtl15CagModuleFactory::instance()->moduleByName(model);
         QVERIFY(module);
@@ -144,6 +151,11 @@ private slots:
         if (wiFi)
             expected.insert(3, Vtl15Imd::Medium_WiFi);
         QCOMPARE(media, expected);
+        QStringList bases;
+        for (const QMetaObject* base = store->transfers().at(0)->metaObject()->superClass();
+             base && base != &Vtl15IctR35SerialUsb::staticMetaObject; base = base->superClass())
+            bases << QString::fromLatin1(base->className());
+        QCOMPARE(bases.join(QLatin1Char(' ')), linkBases);
 
         auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
             Vtl15CagTaskAdmiral::instance()->transferCommander());

@@ -9,10 +9,10 @@
 #include "UsbSerialIdentities.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcpR57.h"
-#include "Vtl15CctR35Card.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctJmvR91SerialUsb.h"
+#include "Vtl15IctR35Card.h"
 #include "Vtl15IctR57SerialUsb.h"
 #include "Vtl15IctR91SerialUsb.h"
 #include "Vtl15IctR91psSerialUsb.h"
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
         QCOMPARE(store->transfers().size(), 2);
-        QVERIFY(qobject_cast<Vtl15CctR35Card*>(store->transfers().at(1)));
+        QVERIFY(qobject_cast<Vtl15IctR35Card*>(store->transfers().at(1)));
         Vtl15Ict* link = store->transfers().at(0);
         QCOMPARE(link->capabilities()->medium(), Vtl15Imd::Medium_Usb);
         QVERIFY(!link->capabilities()->allowsOnlineWork());

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Vtl15CefR57IdentificationFile.h"
+#include "Vtl15IctR35Card.h"
+
+namespace Vtl15 {
+
+// The card-link base of the OQT-R57: the family's card link that recognises and opens a card by
+// the OQT-R57 identification file in its recordings folder.
+class Vtl15IctR57Card : public Vtl15IctR35Card
+{
+    Q_OBJECT
+
+public:
+    // moduleId: the model's module name.
+    explicit Vtl15IctR57Card(const QString& moduleId, QObject* parent = nullptr);
+    ~Vtl15IctR57Card() override;
+
+    // The OQT-R57 reader.
+    const Vtl15CefR35IdentificationFile& identificationFile() const override
+    {
+        return m_r57Identification;
+    }
+
+private:
+    Vtl15CefR57IdentificationFile m_r57Identification;
+};
+
+} // namespace Vtl15
