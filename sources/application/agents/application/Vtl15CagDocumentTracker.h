@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentControllers.h"
 #include "Vtl15IagSingleton.h"
 #include "Vtl15Status.h"
 
@@ -41,6 +42,14 @@ public slots:
     // loaded and recorded as the current settings file.
     void slotRequestToLoadSettings(const QString& rFileName, int iFileType);
     void slotRequestToLoadUnknown(const QString& rFileName, int iFileType);
+
+private:
+    // One controller of each document kind, made with the tracker and gone with it in the
+    // reverse order; the slots above do not go through them.
+    Vtl15CcdAnalysisController m_analysisController;
+    Vtl15CcdConfigController m_configController;
+    Vtl15CcdDumpController m_dumpController;
+    Vtl15CcdSettingsController m_settingsController;
 };
 
 } // namespace Vtl15
