@@ -3,7 +3,7 @@
 namespace Vtl {
 
 Vtl15CctJmvR91Card::Vtl15CctJmvR91Card(const QString& moduleId, QObject* parent)
-    : R35ModelCard(moduleId, parent)
+    : R91ModelCard(moduleId, parent)
 {
 }
 

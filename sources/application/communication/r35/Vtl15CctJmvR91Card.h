@@ -1,16 +1,16 @@
 #pragma once
 
-#include "R35ModelCard.h"
+#include "R91ModelCard.h"
 #include "Vtl15CctJmvR91TaskSpoolerCard.h"
-#include "Vtl15IctR91Card.h"
+#include "Vtl15IctJmvR91Card.h"
 
 namespace Vtl {
 
 // The link of the JMV-R91 through its memory card seen as a drive or folder: the R91 family's card
-// link with the family's card capabilities and the JMV-R91 card spooler, whose files handler
+// link (its own reader) with the family's card capabilities and the JMV-R91 card spooler, whose files handler
 // recognises and reads the card.
 class Vtl15CctJmvR91Card final
-    : public Vtl15::R35ModelCard<Vtl15IctR91Card, Vtl15CctJmvR91TaskSpoolerCard>
+    : public R91ModelCard<Vtl15IctJmvR91Card, Vtl15CctJmvR91TaskSpoolerCard>
 {
     Q_OBJECT
 
@@ -18,12 +18,6 @@ public:
     // moduleId: the model's module name.
     explicit Vtl15CctJmvR91Card(const QString& moduleId, QObject* parent = nullptr);
     ~Vtl15CctJmvR91Card() override;
-
-    // The JMV-R91 reader of the card files handler.
-    const Vtl15::Vtl15CefR35IdentificationFile& identificationFile() const override
-    {
-        return spooler().files().identificationFile();
-    }
 };
 
 } // namespace Vtl

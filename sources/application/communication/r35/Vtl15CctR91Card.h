@@ -1,16 +1,15 @@
 #pragma once
 
-#include "R35ModelCard.h"
+#include "R91ModelCard.h"
 #include "Vtl15CctR91TaskSpoolerCard.h"
 #include "Vtl15IctR91Card.h"
 
 namespace Vtl {
 
 // The link of the DVX-R91 through its memory card seen as a drive or folder: the R91 family's card
-// link with the family's card capabilities and the DVX-R91 card spooler, whose files handler
+// link (its own reader) with the family's card capabilities and the DVX-R91 card spooler, whose files handler
 // recognises and reads the card.
-class Vtl15CctR91Card final
-    : public Vtl15::R35ModelCard<Vtl15IctR91Card, Vtl15CctR91TaskSpoolerCard>
+class Vtl15CctR91Card final : public R91ModelCard<Vtl15IctR91Card, Vtl15CctR91TaskSpoolerCard>
 {
     Q_OBJECT
 
@@ -18,12 +17,6 @@ public:
     // moduleId: the model's module name.
     explicit Vtl15CctR91Card(const QString& moduleId, QObject* parent = nullptr);
     ~Vtl15CctR91Card() override;
-
-    // The DVX-R91 reader of the card files handler.
-    const Vtl15::Vtl15CefR35IdentificationFile& identificationFile() const override
-    {
-        return spooler().files().identificationFile();
-    }
 };
 
 } // namespace Vtl

@@ -3,7 +3,7 @@
 namespace Vtl {
 
 Vtl15CctR91psCard::Vtl15CctR91psCard(const QString& moduleId, QObject* parent)
-    : R35ModelCard(moduleId, parent)
+    : R91ModelCard(moduleId, parent)
 {
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Vtl15CefR91IdentificationFile.h"
 #include "Vtl15IctR35Card.h"
 
 namespace Vtl {
 
-// The card link of the R91 family (DVX-R91, JMV-R91, DVX-R91-PS): the R35 card link whose
-// recordings lie in "registrations" and whose cards open without a PIN, because the meters'
-// identification file holds none. Each meter's link gives its own card spooler, whose files
-// handler's reader recognises the meter's cards.
+// The card-link base of the DVX-R91: the R35 family's card link that recognises and opens a card
+// by the DVX-R91 identification file it holds.
 class Vtl15IctR91Card : public Vtl15::Vtl15IctR35Card
 {
     Q_OBJECT
@@ -15,15 +14,18 @@ class Vtl15IctR91Card : public Vtl15::Vtl15IctR35Card
 public:
     ~Vtl15IctR91Card() override;
 
-    // True for every PIN.
-    bool isPinValid(const QVariant& pin,
-                    const Vtl15::Vtl15CmsR35IdentificationFile& record) const override;
-    // "registrations".
-    QString recordingsFolder() const override;
+    // The DVX-R91 reader.
+    const Vtl15::Vtl15CefR35IdentificationFile& identificationFile() const override
+    {
+        return m_identification;
+    }
 
 protected:
     // moduleId: the model's module name.
     explicit Vtl15IctR91Card(const QString& moduleId, QObject* parent = nullptr);
+
+private:
+    Vtl15CefR91IdentificationFile m_identification;
 };
 
 } // namespace Vtl

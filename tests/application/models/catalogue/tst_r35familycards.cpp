@@ -77,9 +77,9 @@ const CardRow kCards[] = {
     {"OQT-R35M", "OQT-R35", "PD0123", "Vtl15::Vtl15CctR35Card", "", false, false, ""},
     {"DVX-R91", "DVX-R91", "DA0123", "Vtl::Vtl15CctR91Card", "Vtl::Vtl15IctR91Card", true, true,
      "registrations"},
-    {"JMV-R91", "JMV-R91", "DC0123", "Vtl::Vtl15CctJmvR91Card", "Vtl::Vtl15IctR91Card", true, true,
-     "registrations"},
-    {"DVX-R91-PS", "DVX-R91-PS", "DA0124", "Vtl::Vtl15CctR91psCard", "Vtl::Vtl15IctR91Card", true,
+    {"JMV-R91", "JMV-R91", "DC0123", "Vtl::Vtl15CctJmvR91Card", "Vtl::Vtl15IctJmvR91Card", true,
+     true, "registrations"},
+    {"DVX-R91-PS", "DVX-R91-PS", "DA0124", "Vtl::Vtl15CctR91psCard", "Vtl::Vtl15IctR91psCard", true,
      true, "registrations"},
 };
 
