@@ -107,9 +107,11 @@ private:
     static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);
     // The bytes of the block of a known length at the read position and the next block's
     // magic behind it, when the feeder has them at hand (the header reader is then set on
-    // them); null otherwise.
+    // them, length is the block's); null otherwise. skipped: a block of one of the separate
+    // lengths (length) is at hand instead, to be passed over.
     const uchar* wholeListedBlock(Vtl15IeimRawDataFeeder& feeder, const QList<quint32>& known,
-                                  int firstLength) const;
+                                  const QList<quint32>& separate, int firstLength, quint32& length,
+                                  bool& skipped) const;
 
     Vtl15ImimImportContex* m_context = nullptr;
     Vtl15ImimPQAHeaderReader* m_header = nullptr;
