@@ -128,8 +128,17 @@ Vtl15CmtDateTimeRange Vtl15CeimRawArchive::dateRange(const QString& format) cons
     const int length = QString(format).remove(QLatin1Char('\'')).size();
     QDate first;
     QDate last;
-    for (const QString& name : entryNames()) {
-        const QDate date = QDate::fromString(name.left(length), format);
+    // In name order the files of one folder follow each other: their leading characters, and so
+    // their date, are read once.
+    QString previous;
+    bool hasPrevious = false;
+    for (const QString& name : qAsConst(m_sortedNames)) {
+        const QStringRef lead = name.leftRef(length);
+        if (hasPrevious && lead == previous)
+            continue;
+        previous = lead.toString();
+        hasPrevious = true;
+        const QDate date = QDate::fromString(previous, format);
         if (!date.isValid())
             continue;
         if (!first.isValid() || date < first)
