@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstring>
+#include <typeinfo>
 
 namespace Vtl15 {
 
@@ -143,9 +144,8 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
     // class-list order, the columns of each in order, the offsets counted from the payload's
     // start.
     QHash<QPair<Vtl15CmgValueType, quint8>, PqaSourceColumn> sourceColumns;
-    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas) {
+    for (const Vtl15CmstAggregateColumnDescriptionRecord& record : m_records) {
         int offset = 0;
-        const Vtl15CmstAggregateColumnDescriptionRecord record = source->columnDescriptions();
         for (const Vtl15SmstColumnDescription& column : record.columns()) {
             const QPair<Vtl15CmgValueType, quint8> key(column.valueType(), column.averaging());
             if (!sourceColumns.contains(key))
@@ -192,6 +192,22 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
     return Status_Ok;
 }
 
+bool Vtl15CeimPQAAggregate::schemaRecord(int blockClass,
+                                         Vtl15CmstAggregateColumnDescriptionRecord& record) const
+{
+    auto make = [this, blockClass](Vtl15CmstAggregateColumnDescriptionRecord& made) {
+        const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
+        if (!schema)
+            return false;
+        made = schema->columnDescriptions();
+        return true;
+    };
+    std::type_index kind(typeid(void));
+    if (!m_point.schemaRecords || !sharedSchemaKind(kind))
+        return make(record);
+    return m_point.schemaRecords->record(m_point.settings, kind, blockClass, make, record);
+}
+
 Status Vtl15CeimPQAAggregate::import()
 {
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::import" << m_classes;
@@ -208,20 +224,20 @@ Status Vtl15CeimPQAAggregate::import()
 
     const int start = m_header->layoutGeneration();
     QList<quint32> known;
-    m_schemas.clear();
+    m_records.clear();
     for (int blockClass : m_classes) {
-        std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
-        if (!schema)
+        Vtl15CmstAggregateColumnDescriptionRecord record;
+        if (!schemaRecord(blockClass, record))
             return Status_NoResources;
-        known.append(quint32(start + recordBytes(schema->columnDescriptions())));
-        m_schemas.push_back(std::move(schema));
+        known.append(quint32(start + recordBytes(record)));
+        m_records.push_back(record);
     }
     QList<quint32> separate;
     for (int blockClass : separateClasses()) {
-        const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
-        if (!schema)
+        Vtl15CmstAggregateColumnDescriptionRecord record;
+        if (!schemaRecord(blockClass, record))
             return Status_NoResources;
-        separate.append(quint32(start + recordBytes(schema->columnDescriptions())));
+        separate.append(quint32(start + recordBytes(record)));
     }
 
     std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
