@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-Status CebBirchKeySet::add(CebBirchKey key)
+Status CebBirchKeySet::addFirstOfRun(CebBirchKey key)
 {
     if (!key.isValid())
         return Status_ArgumentInvalid;

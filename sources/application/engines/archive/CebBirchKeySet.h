@@ -15,7 +15,15 @@ public:
     CebBirchKeySet() = default;
 
     // Status_ArgumentInvalid for the invalid key, which changes nothing.
-    Status add(CebBirchKey key);
+    Status add(CebBirchKey key)
+    {
+        // Keys come mostly in order: a run of one upper half is counted here, inlined.
+        if (key.isValid() && m_hasLastUpperHalf && key.upperHalf() == m_lastUpperHalf) {
+            ++m_keyCount;
+            return Status_Ok;
+        }
+        return addFirstOfRun(key);
+    }
     Status add(quint64 key) { return add(CebBirchKey(key)); }
 
     // The keys of both sets counted together, their upper halves united.
@@ -28,6 +36,9 @@ public:
     quint64 requiredBytes() const;
 
 private:
+    // add of a key whose upper half differs from the one before it.
+    Status addFirstOfRun(CebBirchKey key);
+
     quint64 m_keyCount = 0;
     QSet<quint32> m_upperHalves;
     // The upper half added last (it is in the set).

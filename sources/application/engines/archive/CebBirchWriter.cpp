@@ -56,7 +56,7 @@ Status CebBirchWriter::begin()
     return Status_Ok;
 }
 
-Status CebBirchWriter::add(quint64 key)
+Status CebBirchWriter::addAny(quint64 key)
 {
     const quint64 n = m_layout.keyCount();
     if (!m_open || key == kBirchInvalidKey || m_count >= n)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "BirchKeys.h"
 #include "CebBirchLayout.h"
 #include "IedDataStorage.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QVector>
+#include <QtCore/QtEndian>
 
 namespace Vtl15 {
 
@@ -29,7 +31,25 @@ public:
     // Stores the next key. Status_OperationError when not open, for the invalid key, after N keys
     // or when the window refuses a buffer; Status_ArgumentInvalid (logged "invalid key order") for
     // a key below the previous one. Equal keys are accepted.
-    virtual Status add(quint64 key);
+    Status add(quint64 key)
+    {
+        // The common case, inlined: the key goes into the cell after the last one of its leaf,
+        // in the same segment, and is not the last key.
+        if (m_open && m_count > 0 && m_runLeft > 0 && key != kBirchInvalidKey && key >= m_lastKey
+            && (key >> 32) == (m_lastKey >> 32) && m_count + 1 < m_layout.keyCount()) {
+            uchar* buffer = m_nodeBuffers.at(m_lastPosition.level);
+            if (buffer) {
+                ++m_lastPosition.slot;
+                ++m_lastPosition.cell;
+                qToLittleEndian<quint32>(quint32(key), buffer + 4 * m_lastPosition.slot);
+                ++m_count;
+                m_lastKey = key;
+                --m_runLeft;
+                return Status_Ok;
+            }
+        }
+        return addAny(key);
+    }
     // Writes the nodes still held into the window. Status_OperationError when some but not all N
     // keys were added; a failing write-back gives its status.
     virtual Status end();
@@ -40,6 +60,8 @@ public:
     static quint64 entrySize(quint64 keyCount, quint64 segmentCount);
 
 private:
+    // add of any key: a new leaf or segment, the last key, or a refused one.
+    Status addAny(quint64 key);
     Status writeFooter();
     Status releaseNodes();
 

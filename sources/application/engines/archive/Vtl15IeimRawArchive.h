@@ -19,6 +19,13 @@ public:
 
     // Relative paths of the recording's files; empty when nothing could be opened.
     virtual QStringList entryNames() const = 0;
+    // entryNames in ascending order (QString's operator<), for lookups by binary search.
+    virtual QStringList sortedEntryNames() const
+    {
+        QStringList names = entryNames();
+        names.sort();
+        return names;
+    }
     // Clears storage, then gives a window over the named file; Status_ReadError when nothing could
     // be opened, the inner archive's status for a missing file.
     virtual Status openEntry(const QString& name, IedDataStoragePtr& storage) const = 0;

@@ -3,12 +3,45 @@
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15IestA1SchemaSettings.h"
 
+#include "Vtl15CmstAggregateColumnDescriptionRecord.h"
+
+#include <QtCore/QHash>
+
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <vector>
 
 namespace Vtl15 {
 
 class Vtl15IeaArchiver;
+
+// The column records of the record schemas built for a point's settings, by the kind of import
+// that built them and block class: the imports of one point (its record classes, one after the
+// other) build each schema once. Importer thread only.
+class PqaSchemaRecords final
+{
+public:
+    using Make = std::function<bool(Vtl15CmstAggregateColumnDescriptionRecord& record)>;
+
+    // The record kept for settings, kind and block class; else make's, kept when make succeeds.
+    // False when make fails.
+    bool record(const std::shared_ptr<const Vtl15IestA1SchemaSettings>& settings,
+                std::type_index kind, int blockClass, const Make& make,
+                Vtl15CmstAggregateColumnDescriptionRecord& record);
+
+private:
+    struct Kept
+    {
+        // Held, so that the settings a record was built over stay what the pointer names.
+        std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;
+        std::type_index kind;
+        int blockClass = 0;
+        Vtl15CmstAggregateColumnDescriptionRecord record;
+    };
+
+    std::vector<Kept> m_kept;
+};
 
 // What the aggregate import knows of the measurement point a recording was made with: the
 // point's settings as the schemas ask them, whether it recorded under EN 50160 (its 10-minute
@@ -24,6 +57,8 @@ struct PqaRecordedPoint
     bool en50160 = false;
     // Empty: no oscillograms, no oscillogram index.
     WaveformTest hasWaveform;
+    // Shared by the copies of the point that the imports of its classes take.
+    std::shared_ptr<PqaSchemaRecords> schemaRecords = std::make_shared<PqaSchemaRecords>();
 };
 
 // Reads the recorded point of an archive from its stored settings image ("config"). The

@@ -1,5 +1,7 @@
 #include "Vtl15CeimImporterQThread.h"
 
+#include "Vtl15CeimRawArchive.h"
+
 #include "Vtl15IeimImportStrategy.h"
 #include "Vtl15IeimImportStrategyFactory.h"
 #include "Vtl15ImimImportContex.h"
@@ -37,6 +39,8 @@ void Vtl15CeimImporterQThread::slotForceEOF()
 
 void Vtl15CeimImporterQThread::run()
 {
+    // The probe of every model and the import open the same source: it is listed once.
+    const Vtl15CeimRawArchive::SharedListing listing;
     const Vtl15IeimImportStrategyFactory* factory = m_lookup ? m_lookup(m_sourcePath) : nullptr;
     if (!factory) {
         qWarning() << "Unable to find module with import strategy";

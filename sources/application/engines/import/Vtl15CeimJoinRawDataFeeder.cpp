@@ -5,9 +5,9 @@
 #include "Vtl15ImimFeedReport.h"
 
 #include <QtCore/QDate>
-#include <QtCore/QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace Vtl15 {
 
@@ -20,25 +20,41 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
 {
     if (!m_raw || format.isEmpty())
         return;
-    const QStringList names = m_raw->entryNames();
-    const QSet<QString> present(names.begin(), names.end());
+    // Sorted, the names of one day's parts lie together behind the text before the part number.
+    const QStringList names = m_raw->sortedEntryNames();
     const QDate last = days.end().toQDateTime().date();
     for (QDate day = days.begin().toQDateTime().date(); day.isValid() && day <= last;
          day = day.addDays(1)) {
         const QString dayName = day.toString(format);
         // A format without a part number names one whole file per day.
         const int partAt = dayName.indexOf(QLatin1String("%1"));
-        const int parts = partAt < 0 ? 1 : kPartCount;
-        // The part's two digits are written into one name, part after part.
         static_assert(kPartCount <= 100, "a part number has two digits");
+        std::array<bool, kPartCount> parts{};
+        if (partAt < 0) {
+            parts[0] = std::binary_search(names.cbegin(), names.cend(), dayName);
+        } else {
+            const QString head = dayName.left(partAt);
+            const QStringRef tail = dayName.midRef(partAt + 2);
+            for (auto it = std::lower_bound(names.cbegin(), names.cend(), head);
+                 it != names.cend() && it->startsWith(head); ++it) {
+                if (it->size() != dayName.size() || it->midRef(partAt + 2) != tail)
+                    continue;
+                const QChar tens = it->at(partAt);
+                const QChar ones = it->at(partAt + 1);
+                if (tens >= QLatin1Char('0') && tens <= QLatin1Char('9') && ones >= QLatin1Char('0')
+                    && ones <= QLatin1Char('9'))
+                    parts[size_t((tens.unicode() - '0') * 10 + (ones.unicode() - '0'))] = true;
+            }
+        }
+        // The part's two digits are written into one name, part after part.
         QString name = dayName;
-        for (int part = 0; part < parts; ++part) {
+        for (int part = 0; part < (partAt < 0 ? 1 : kPartCount); ++part) {
+            if (!parts[size_t(part)])
+                continue;
             if (partAt >= 0) {
                 name[partAt] = QLatin1Char(char('0' + part / 10));
                 name[partAt + 1] = QLatin1Char(char('0' + part % 10));
             }
-            if (!present.contains(name))
-                continue;
             const quint64 size = m_raw->entrySize(name);
             if (size == 0) {
                 m_emptyFiles.append(name);

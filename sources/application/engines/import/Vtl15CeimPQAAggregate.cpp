@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstring>
+#include <typeinfo>
 
 namespace Vtl15 {
 
@@ -143,9 +144,8 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
     // class-list order, the columns of each in order, the offsets counted from the payload's
     // start.
     QHash<QPair<Vtl15CmgValueType, quint8>, PqaSourceColumn> sourceColumns;
-    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas) {
+    for (const Vtl15CmstAggregateColumnDescriptionRecord& record : m_records) {
         int offset = 0;
-        const Vtl15CmstAggregateColumnDescriptionRecord record = source->columnDescriptions();
         for (const Vtl15SmstColumnDescription& column : record.columns()) {
             const QPair<Vtl15CmgValueType, quint8> key(column.valueType(), column.averaging());
             if (!sourceColumns.contains(key))
@@ -192,6 +192,22 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
     return Status_Ok;
 }
 
+bool Vtl15CeimPQAAggregate::schemaRecord(int blockClass,
+                                         Vtl15CmstAggregateColumnDescriptionRecord& record) const
+{
+    auto make = [this, blockClass](Vtl15CmstAggregateColumnDescriptionRecord& made) {
+        const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
+        if (!schema)
+            return false;
+        made = schema->columnDescriptions();
+        return true;
+    };
+    std::type_index kind(typeid(void));
+    if (!m_point.schemaRecords || !sharedSchemaKind(kind))
+        return make(record);
+    return m_point.schemaRecords->record(m_point.settings, kind, blockClass, make, record);
+}
+
 Status Vtl15CeimPQAAggregate::import()
 {
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::import" << m_classes;
@@ -208,20 +224,20 @@ Status Vtl15CeimPQAAggregate::import()
 
     const int start = m_header->layoutGeneration();
     QList<quint32> known;
-    m_schemas.clear();
+    m_records.clear();
     for (int blockClass : m_classes) {
-        std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
-        if (!schema)
+        Vtl15CmstAggregateColumnDescriptionRecord record;
+        if (!schemaRecord(blockClass, record))
             return Status_NoResources;
-        known.append(quint32(start + recordBytes(schema->columnDescriptions())));
-        m_schemas.push_back(std::move(schema));
+        known.append(quint32(start + recordBytes(record)));
+        m_records.push_back(record);
     }
     QList<quint32> separate;
     for (int blockClass : separateClasses()) {
-        const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
-        if (!schema)
+        Vtl15CmstAggregateColumnDescriptionRecord record;
+        if (!schemaRecord(blockClass, record))
             return Status_NoResources;
-        separate.append(quint32(start + recordBytes(schema->columnDescriptions())));
+        separate.append(quint32(start + recordBytes(record)));
     }
 
     std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
@@ -329,24 +345,36 @@ Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* p
 
 const uchar* Vtl15CeimPQAAggregate::wholeListedBlock(Vtl15IeimRawDataFeeder& feeder,
                                                      const QList<quint32>& known,
-                                                     int firstLength) const
+                                                     const QList<quint32>& separate,
+                                                     int firstLength, quint32& length,
+                                                     bool& skipped) const
 {
+    skipped = false;
     const uchar* head = feeder.peek(kProbeBytes);
     // Every header layout opens with the magic; without it the probe below takes the bytes (a
     // reader may log the header it refuses, and does so once).
     if (!head || head[0] != kMagic[0] || head[1] != kMagic[1])
         return nullptr;
     m_header->setHeader(head, kProbeBytes);
-    if (!m_header->isValid() || !m_header->hasListedLength(known))
+    const int listed = m_header->listedLength(known, firstLength);
+    if (listed < 0 && !separate.isEmpty()) {
+        // A block of another import of the same files at hand: passed over at once, where the
+        // probe reads its head, steps back and reads it whole, to the same position and progress.
+        const int other = m_header->headerLength(firstLength);
+        if (other >= int(kProbeBytes) && separate.contains(quint32(other))) {
+            length = quint32(other);
+            skipped = true;
+        }
         return nullptr;
-    const int length = m_header->headerLength(firstLength);
-    if (length < int(kProbeBytes))
+    }
+    if (listed < int(kProbeBytes))
         return nullptr;
-    const quint32 whole = quint32(length) + kTrailingBytes;
+    const quint32 whole = quint32(listed) + kTrailingBytes;
     const uchar* ahead = feeder.peek(whole);
     if (!ahead)
         return nullptr;
     m_header->setHeader(ahead, whole);
+    length = quint32(listed);
     return ahead;
 }
 
@@ -384,11 +412,19 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         quint32 length = 0;
         quint32 got = 0;
         const uchar* block = nullptr;
-        if (const uchar* ahead = wholeListedBlock(feeder, known, firstLength)) {
+        bool other = false;
+        const uchar* ahead = wholeListedBlock(feeder, known, separate, firstLength, length, other);
+        if (other) {
+            status = feeder.next(length);
+            if (status != Status_Ok)
+                return status;
+            trailing = false;
+            continue;
+        }
+        if (ahead) {
             // The bytes at hand hold a block of a known length and the next block's magic: they
             // are read at once, where the probe below reads the head, steps back and reads the
             // block with them, to the same position, header and progress.
-            length = quint32(m_header->headerLength(firstLength));
             got = length + kTrailingBytes;
             status = feeder.next(got);
             if (status != Status_Ok)
@@ -451,9 +487,11 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             continue;
         }
 
-        Vtl15CmtDateTimeRange range = m_header->timeRange(feeder.currentDay());
-        const quint8 averaging = m_header->averagingPeriod();
-        const quint8 flags = m_header->flags();
+        const Vtl15ImimPQAHeaderReader::BlockFields fields =
+            m_header->blockFields(feeder.currentDay());
+        Vtl15CmtDateTimeRange range = fields.range;
+        const quint8 averaging = fields.averaging;
+        const quint8 flags = fields.flags;
         auto skipTrailing = [&] {
             if (trailing)
                 feeder.stepBack(kTrailingBytes);
@@ -490,10 +528,9 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         const uchar* payload = block + start;
         BlockTaking taking;
         taking.averaging = averaging;
-        taking.feedsAll = !m_header->hasAveragingCode();
+        taking.feedsAll = !fields.hasAveragingCode;
         taking.shortAveraging = shortAveraging;
-        taking.clockAveraging =
-            m_header->isClockAveraging() && !m_header->isCode19() && !m_header->isCode20();
+        taking.clockAveraging = fields.clockAveraging;
         for (A1BlobImporter& importer : importers) {
             bool present = false;
             for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {

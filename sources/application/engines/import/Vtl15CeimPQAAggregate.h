@@ -9,6 +9,7 @@
 #include <QtCore/QVector>
 
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace Vtl15 {
@@ -62,6 +63,14 @@ protected:
     virtual std::unique_ptr<Vtl15ImimMeasurerSchema> createSchema(int blockClass) const = 0;
     // Classes of the same files that another import takes (their blocks are skipped silently).
     virtual QVector<int> separateClasses() const { return {}; }
+    // Whether createSchema depends on the point's settings and the block class only, the same
+    // for every import of that kind: kind then names it, and the point's imports share the
+    // schemas' records. False by default (each import builds its schemas).
+    virtual bool sharedSchemaKind(std::type_index& kind) const
+    {
+        Q_UNUSED(kind)
+        return false;
+    }
 
     const Vtl15IestA1SchemaSettings& settings() const { return *m_point.settings; }
 
@@ -97,6 +106,9 @@ private:
     };
 
     Status buildImporters(std::vector<A1BlobImporter>& importers);
+    // The column record of a block class's schema, built once per point and import kind; false
+    // without a schema.
+    bool schemaRecord(int blockClass, Vtl15CmstAggregateColumnDescriptionRecord& record) const;
     // Files the fragment under the copies or the conversions of the importer.
     static void addWrite(A1BlobImporter& importer, Vtl15IeimPQAFragment* fragment);
     Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
@@ -107,9 +119,11 @@ private:
     static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);
     // The bytes of the block of a known length at the read position and the next block's
     // magic behind it, when the feeder has them at hand (the header reader is then set on
-    // them); null otherwise.
+    // them, length is the block's); null otherwise. skipped: a block of one of the separate
+    // lengths (length) is at hand instead, to be passed over.
     const uchar* wholeListedBlock(Vtl15IeimRawDataFeeder& feeder, const QList<quint32>& known,
-                                  int firstLength) const;
+                                  const QList<quint32>& separate, int firstLength, quint32& length,
+                                  bool& skipped) const;
 
     Vtl15ImimImportContex* m_context = nullptr;
     Vtl15ImimPQAHeaderReader* m_header = nullptr;
@@ -117,7 +131,8 @@ private:
     QVector<int> m_classes;
     PqaRecordedPoint m_point;
     int m_setCode = 0;
-    std::vector<std::unique_ptr<Vtl15ImimMeasurerSchema>> m_schemas;
+    // The column records of the schemas of the classes taken, in class-list order.
+    std::vector<Vtl15CmstAggregateColumnDescriptionRecord> m_records;
     std::unique_ptr<Vtl15CeimAggregateTimeWriter> m_timeWriter;
     Vtl15CmtDateTimeRangeSet m_timeShifts;
     int m_unfilledColumns = 0;

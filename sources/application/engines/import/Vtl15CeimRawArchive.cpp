@@ -8,6 +8,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QtDebug>
 
+#include <iterator>
+
 namespace Vtl15 {
 
 namespace {
@@ -36,19 +38,51 @@ QSharedPointer<Vtl15IeaArchiver> openFolder(const QString& path)
     return archive;
 }
 
+// The scope of shared listings of this thread, if any.
+thread_local Vtl15CeimRawArchive::SharedListing* t_sharedListing = nullptr;
+
 } // namespace
+
+Vtl15CeimRawArchive::SharedListing::SharedListing()
+    : m_outer(t_sharedListing)
+{
+    t_sharedListing = this;
+}
+
+Vtl15CeimRawArchive::SharedListing::~SharedListing()
+{
+    t_sharedListing = m_outer;
+}
 
 Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
 {
     using Opener = QSharedPointer<Vtl15IeaArchiver> (*)(const QString&);
     static const Opener kOpeners[] = {openApplicationArchive, openR26Archive, openFolder};
-    for (Opener opener : kOpeners) {
-        QSharedPointer<Vtl15IeaArchiver> archive = opener(path);
+    SharedListing* shared = t_sharedListing;
+    if (shared) {
+        const auto listed = shared->m_listings.constFind(path);
+        if (listed != shared->m_listings.constEnd()) {
+            // Opened again by the opener that listed it, without walking it again.
+            QSharedPointer<Vtl15IeaArchiver> archive = kOpeners[listed->opener](path);
+            if (archive) {
+                m_inner = archive;
+                m_entryNames = listed->names;
+                m_sortedNames = listed->sortedNames;
+                return;
+            }
+        }
+    }
+    for (int opener = 0; opener < int(std::size(kOpeners)); ++opener) {
+        QSharedPointer<Vtl15IeaArchiver> archive = kOpeners[opener](path);
         if (!archive)
             continue;
         m_entryNames = archive->entryNames();
         if (!m_entryNames.isEmpty()) {
             m_inner = archive;
+            m_sortedNames = m_entryNames;
+            m_sortedNames.sort();
+            if (shared)
+                shared->m_listings.insert(path, {opener, m_entryNames, m_sortedNames});
             return;
         }
     }
@@ -94,8 +128,17 @@ Vtl15CmtDateTimeRange Vtl15CeimRawArchive::dateRange(const QString& format) cons
     const int length = QString(format).remove(QLatin1Char('\'')).size();
     QDate first;
     QDate last;
-    for (const QString& name : entryNames()) {
-        const QDate date = QDate::fromString(name.left(length), format);
+    // In name order the files of one folder follow each other: their leading characters, and so
+    // their date, are read once.
+    QString previous;
+    bool hasPrevious = false;
+    for (const QString& name : qAsConst(m_sortedNames)) {
+        const QStringRef lead = name.leftRef(length);
+        if (hasPrevious && lead == previous)
+            continue;
+        previous = lead.toString();
+        hasPrevious = true;
+        const QDate date = QDate::fromString(previous, format);
         if (!date.isValid())
             continue;
         if (!first.isValid() || date < first)

@@ -16,6 +16,33 @@ class Vtl15IeaArchiver;
 class Vtl15CeimRawArchive final : public Vtl15IeimRawArchive
 {
 public:
+    // While one lives on a thread, the raw archives opened there over the same source path share
+    // the listing of the first: the models' probes of an import and the import itself walk a card
+    // folder once, not once per model. Scopes nest; a source that opens nowhere is not kept.
+    class SharedListing final
+    {
+    public:
+        SharedListing();
+        ~SharedListing();
+
+        SharedListing(const SharedListing&) = delete;
+        SharedListing& operator=(const SharedListing&) = delete;
+
+    private:
+        friend class Vtl15CeimRawArchive;
+
+        struct Listing
+        {
+            // The opener that listed the source.
+            int opener = 0;
+            QStringList names;
+            QStringList sortedNames;
+        };
+
+        QHash<QString, Listing> m_listings;
+        SharedListing* m_outer = nullptr;
+    };
+
     // Opens the source; a source nothing can open gives the warning "<path> not opened.".
     explicit Vtl15CeimRawArchive(const QString& path);
     ~Vtl15CeimRawArchive() override;
@@ -25,6 +52,8 @@ public:
     // The names listed when the source was opened: a recording does not change while it is
     // imported, and a folder on a card is slow to walk again for every step and feeder.
     QStringList entryNames() const override;
+    // Sorted once, when the source was opened.
+    QStringList sortedEntryNames() const override { return m_sortedNames; }
     // Status_ReadError without an inner archive.
     Status openEntry(const QString& name, IedDataStoragePtr& storage) const override;
     // Empty, with the warning "no archiver", without an inner archive.
@@ -42,6 +71,7 @@ public:
 private:
     QSharedPointer<Vtl15IeaArchiver> m_inner;
     QStringList m_entryNames;
+    QStringList m_sortedNames;
     mutable QHash<QString, quint64> m_entrySizes;
 };
 

@@ -65,4 +65,29 @@ bool Vtl15CmimPQAv4_5HeaderReader::checkHeader() const
     return startsWithMagic() && (version() == 4 || version() == 5);
 }
 
+// The calls of this final class are bound here: one call reads what the block loop takes.
+Vtl15ImimPQAHeaderReader::BlockFields
+Vtl15CmimPQAv4_5HeaderReader::blockFields(Vtl15CmtDateTime base) const
+{
+    BlockFields fields;
+    fields.range = Vtl15CmimPQAv4_5HeaderReader::timeRange(base);
+    fields.averaging = Vtl15CmimPQAv4_5HeaderReader::averagingPeriod();
+    fields.flags = Vtl15ImimPQAHeaderReader::flags();
+    fields.hasAveragingCode = true;
+    const quint8 c = code();
+    fields.clockAveraging = c == 18 || c == 21 || c == 24;
+    return fields;
+}
+
+int Vtl15CmimPQAv4_5HeaderReader::listedLength(const QList<quint32>& lengths,
+                                               int defaultLength) const
+{
+    if (!Vtl15CmimPQAv4_5HeaderReader::checkHeader())
+        return -1;
+    // A header too short for its length field is never listed.
+    Q_UNUSED(defaultLength)
+    const int length = Vtl15ImimPQAHeaderReader::headerLength(-1);
+    return length >= 0 && lengths.contains(quint32(length)) ? length : -1;
+}
+
 } // namespace Vtl15

@@ -23,6 +23,8 @@ public:
     bool isCode20() const override { return code() == 20; }
     bool isCode19() const override { return code() == 19; }
     bool checkHeader() const override;
+    BlockFields blockFields(Vtl15CmtDateTime base) const override;
+    int listedLength(const QList<quint32>& lengths, int defaultLength) const override;
 
 private:
     quint8 code() const { return byteAt(7); }

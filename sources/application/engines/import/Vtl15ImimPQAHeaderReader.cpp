@@ -58,6 +58,25 @@ bool Vtl15ImimPQAHeaderReader::hasListedLength(const QList<quint32>& lengths) co
     return length >= 0 && lengths.contains(quint32(length));
 }
 
+Vtl15ImimPQAHeaderReader::BlockFields
+Vtl15ImimPQAHeaderReader::blockFields(Vtl15CmtDateTime base) const
+{
+    BlockFields fields;
+    fields.range = timeRange(base);
+    fields.averaging = averagingPeriod();
+    fields.flags = flags();
+    fields.hasAveragingCode = hasAveragingCode();
+    fields.clockAveraging = isClockAveraging() && !isCode19() && !isCode20();
+    return fields;
+}
+
+int Vtl15ImimPQAHeaderReader::listedLength(const QList<quint32>& lengths, int defaultLength) const
+{
+    if (!isValid() || !hasListedLength(lengths))
+        return -1;
+    return headerLength(defaultLength);
+}
+
 Vtl15CmtDateTimeRange Vtl15ImimPQAHeaderReader::biasedRange(Vtl15CmtDateTime base, quint32 start,
                                                             quint32 end)
 {

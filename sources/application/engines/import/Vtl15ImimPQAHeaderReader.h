@@ -42,6 +42,23 @@ public:
     virtual bool isCode19() const { return false; }
     virtual bool checkHeader() const = 0;
 
+    // What the block loop reads of a header it takes, read in one call.
+    struct BlockFields
+    {
+        Vtl15CmtDateTimeRange range;
+        quint8 averaging = 255;
+        quint8 flags = 0;
+        bool hasAveragingCode = true;
+        // Clock-aligned, and neither code 19 nor code 20.
+        bool clockAveraging = false;
+    };
+    // timeRange(base), averagingPeriod, flags, hasAveragingCode, and isClockAveraging without
+    // codes 19 and 20, as the single calls give them.
+    virtual BlockFields blockFields(Vtl15CmtDateTime base) const;
+    // The header's length (headerLength(defaultLength)) when the header is valid and its length
+    // is one of lengths; -1 otherwise.
+    virtual int listedLength(const QList<quint32>& lengths, int defaultLength) const;
+
     // The biased 100 µs form of a time: 0x80000000 is the base time, 0xFFFFFFFF not set.
     static Vtl15CmtDateTimeRange biasedRange(Vtl15CmtDateTime base, quint32 start, quint32 end);
     // The averaging code of the common table (accepted codes map to themselves), else 255.

@@ -42,7 +42,7 @@ public:
 };
 
 // Two days of point 1 with parts 00, 01 (empty), 03 and 07 (too short for a 4-byte piece), and
-// files of another point and kind that must not be fed.
+// files of another point and kind, and names close to a part's, that must not be fed.
 void writeRecording(const QString& root)
 {
     writeFile(root + "/POINT1/20240105/24010500.PQA", "AAAABBBB");
@@ -52,6 +52,10 @@ void writeRecording(const QString& root)
     writeFile(root + "/POINT1/20240106/24010600.PQA", "FFFF");
     writeFile(root + "/POINT2/20240105/24010500.PQA", "XXXX");
     writeFile(root + "/POINT1/20240105/24010500.VOV", "YYYY");
+    writeFile(root + "/POINT1/20240105/2401050x.PQA", "ZZZZ");
+    writeFile(root + "/POINT1/20240105/2401050.PQA", "ZZZZ");
+    writeFile(root + "/POINT1/20240105/24010500.PQAZ", "ZZZZ");
+    writeFile(root + "/POINT1/20240105/240105100.PQA", "ZZZZ");
 }
 
 const QString kFormat = QStringLiteral("'POINT1/'yyyyMMdd'/'yyMMdd'%1.PQA'");

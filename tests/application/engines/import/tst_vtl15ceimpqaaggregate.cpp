@@ -237,6 +237,7 @@ private slots:
     void mismatchedSchemasAreReported_data();
     void mismatchedSchemasAreReported();
     void withoutPointNothingIsWritten();
+    void schemaRecordsAreKeptPerPoint();
 
 private:
     // The user's records, the norm records (kind 1) of the same files skipped.
@@ -400,6 +401,52 @@ void TstVtl15CeimPQAAggregate::withoutPointNothingIsWritten()
     // program cannot read still imports its other files).
     QCOMPARE(run(QByteArray()), Status_Ok);
     QVERIFY(m_archive.entryNames().isEmpty());
+}
+
+// The imports of one point's classes build a schema once: a record is kept per settings, import
+// kind and block class, and a schema that could not be built is asked for again.
+void TstVtl15CeimPQAAggregate::schemaRecordsAreKeptPerPoint()
+{
+    PqaSchemaRecords records;
+    int made = 0;
+    const PqaSchemaRecords::Make make = [&made](Vtl15CmstAggregateColumnDescriptionRecord& r) {
+        ++made;
+        r = Vtl15CmstAggregateColumnDescriptionRecord(QVector<Vtl15SmstColumnDescription>(made));
+        return true;
+    };
+    const PqaSchemaRecords::Make fails = [](Vtl15CmstAggregateColumnDescriptionRecord&) {
+        return false;
+    };
+    const std::shared_ptr<const Vtl15IestA1SchemaSettings> other =
+        std::make_shared<OneQuantityPoint>();
+    const std::type_index kind(typeid(Vtl15CmimR35SchemaSeparate));
+    const std::type_index otherKind(typeid(int));
+    struct Ask
+    {
+        std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;
+        std::type_index kind;
+        int blockClass;
+        bool failing;
+        bool found;
+        int columns;
+        int made;
+    };
+    const Ask asks[] = {
+        {m_point, kind, 0, false, true, 1, 1}, {m_point, kind, 0, false, true, 1, 1},
+        {m_point, kind, 1, false, true, 2, 2}, {m_point, otherKind, 0, false, true, 3, 3},
+        {other, kind, 0, false, true, 4, 4},   {m_point, kind, 2, true, false, 0, 4},
+        {m_point, kind, 2, false, true, 5, 5}, {m_point, kind, 1, false, true, 2, 5},
+    };
+    int i = 0;
+    for (const Ask& ask : asks) {
+        Vtl15CmstAggregateColumnDescriptionRecord record;
+        QCOMPARE(records.record(ask.settings, ask.kind, ask.blockClass, ask.failing ? fails : make,
+                                record),
+                 ask.found);
+        QVERIFY2(int(record.columns().size()) == ask.columns, qPrintable(QString::number(i)));
+        QVERIFY2(made == ask.made, qPrintable(QString::number(i)));
+        ++i;
+    }
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CeimPQAAggregate)

@@ -37,6 +37,7 @@ private slots:
     void nothingOpened();
     void dateRange_data();
     void dateRange();
+    void sharedListing();
 };
 
 void TestRawArchive::folderSource()
@@ -141,6 +142,40 @@ void TestRawArchive::dateRange()
     }
     QCOMPARE(range.begin(), Vtl15CmtDateTime::fromQDate(QDate::fromString(begin, Qt::ISODate)));
     QCOMPARE(range.end(), Vtl15CmtDateTime::fromQDate(QDate::fromString(end, Qt::ISODate)));
+}
+
+// Within a scope the sources opened again keep the first listing (the probes of the models and
+// the import see one recording); an empty folder is not kept, and after the scope a source is
+// listed anew.
+void TestRawArchive::sharedListing()
+{
+    QTemporaryDir dir;
+    QTemporaryDir emptyDir;
+    const QString empty = emptyDir.path();
+    writeFile(dir.filePath(QStringLiteral("POINT1/20240105/b.PQA")), "b");
+    writeFile(dir.filePath(QStringLiteral("ID.OQT")), "id");
+    const QStringList listed{"ID.OQT", "POINT1/20240105/b.PQA"};
+    {
+        const Vtl15CeimRawArchive::SharedListing listing;
+        Vtl15CeimRawArchive first(dir.path());
+        QCOMPARE(first.sortedEntryNames(), listed);
+        writeFile(dir.filePath(QStringLiteral("POINT1/20240105/a.PQA")), "a");
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("\"%1\" not opened.").arg(empty)));
+        Vtl15CeimRawArchive nothing(empty);
+        QVERIFY(!nothing.isOpen());
+        writeFile(empty + QStringLiteral("/ID.OQT"), "id");
+
+        Vtl15CeimRawArchive second(dir.path());
+        QVERIFY(second.isOpen());
+        QCOMPARE(second.sortedEntryNames(), listed);
+        QCOMPARE(second.entryNames(), first.entryNames());
+        QCOMPARE(second.readEntry(QStringLiteral("POINT1/20240105/b.PQA")), QByteArray("b"));
+        QVERIFY(Vtl15CeimRawArchive(empty).isOpen());
+    }
+    Vtl15CeimRawArchive after(dir.path());
+    QCOMPARE(after.sortedEntryNames(),
+             (QStringList{"ID.OQT", "POINT1/20240105/a.PQA", "POINT1/20240105/b.PQA"}));
 }
 
 VTL_TEST_MAIN_CORE(TestRawArchive)

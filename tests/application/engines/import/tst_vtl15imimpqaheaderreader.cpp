@@ -65,6 +65,8 @@ private slots:
     void quarterHourBit_data();
     void quarterHourBit();
     void nextMagicAndShortHeaders();
+    void blockReadAsSingleCalls_data();
+    void blockReadAsSingleCalls();
 };
 
 void TestPQAHeaderReader::averaging_data()
@@ -231,6 +233,56 @@ void TestPQAHeaderReader::nextMagicAndShortHeaders()
     QVERIFY(!shortReader.isValid());
     QCOMPARE(shortReader.headerLength(-1), -1);
     QVERIFY(!shortReader.isFollowedByMagic());
+}
+
+void TestPQAHeaderReader::blockReadAsSingleCalls_data()
+{
+    QTest::addColumn<int>("readerVersion");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("timeOffset");
+
+    QTest::newRow("v0") << 0 << 20 << 10;
+    QTest::newRow("v2") << 2 << 23 << 15;
+    QTest::newRow("v5") << 5 << 24 << 16;
+}
+
+// The fields the block loop reads at once are those of the single calls, for every averaging
+// code, every version byte a reader may meet, and heads cut short.
+void TestPQAHeaderReader::blockReadAsSingleCalls()
+{
+    QFETCH(int, readerVersion);
+    QFETCH(int, size);
+    QFETCH(int, timeOffset);
+    auto reader = readerFor(quint8(readerVersion));
+    const QList<quint32> lengths{quint32(size), 99};
+    for (int version : {0, 2, 3, 4, 5, 6}) {
+        for (int code = 0; code < 40; ++code) {
+            const QByteArray bytes = header(size, quint8(version), quint8(code), timeOffset,
+                                            kBias + quint32(code) * kUnitsPerMinute,
+                                            kBias + quint32(code + 10) * kUnitsPerMinute);
+            for (int cut : {size, 5, 3}) {
+                reader->setHeader(reinterpret_cast<const uchar*>(bytes.constData()), quint32(cut));
+                const QString where =
+                    QStringLiteral("version %1 code %2 bytes %3").arg(version).arg(code).arg(cut);
+                for (int defaultLength : {-1, size}) {
+                    const int listed = reader->isValid() && reader->hasListedLength(lengths)
+                        ? reader->headerLength(defaultLength)
+                        : -1;
+                    QVERIFY2(reader->listedLength(lengths, defaultLength) == listed,
+                             qPrintable(where));
+                }
+                const Vtl15ImimPQAHeaderReader::BlockFields fields = reader->blockFields(kBase);
+                QVERIFY2(fields.range == reader->timeRange(kBase), qPrintable(where));
+                QVERIFY2(fields.averaging == reader->averagingPeriod(), qPrintable(where));
+                QVERIFY2(fields.flags == reader->flags(), qPrintable(where));
+                QVERIFY2(fields.hasAveragingCode == reader->hasAveragingCode(), qPrintable(where));
+                QVERIFY2(fields.clockAveraging
+                             == (reader->isClockAveraging() && !reader->isCode19()
+                                 && !reader->isCode20()),
+                         qPrintable(where));
+            }
+        }
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestPQAHeaderReader)
