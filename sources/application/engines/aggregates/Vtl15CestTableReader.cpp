@@ -6,6 +6,24 @@
 
 namespace Vtl15 {
 
+namespace {
+
+constexpr int kCacheLineBytes = 64;
+
+// Asks the processor to bring bytes into its cache without waiting for them.
+void prefetchBytes(const uchar* bytes, int count)
+{
+#if defined(__GNUC__)
+    for (int offset = 0; offset < count; offset += kCacheLineBytes)
+        __builtin_prefetch(bytes + offset);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(count);
+#endif
+}
+
+} // namespace
+
 Vtl15CestTableReader::Vtl15CestTableReader(const QVector<Vtl15IestRowReader*>& rowReaders,
                                            const QVector<Vtl15ImstAggregateColumnModel*>& columns,
                                            const Vtl15CmtDateTimeRange& range)
@@ -248,13 +266,21 @@ int Vtl15CestTableReader::readRows(Vtl15CmtDateTime& at, int count, quint64* tim
     // The rows' bytes stay where they are until the run is read.
     for (Vtl15IestRowReader* reader : qAsConst(m_rowReaders))
         reader->keepRowBytes(true);
+    // The columns read a run column by column, each row's bytes once per column: the bytes are
+    // asked for as the rows are reached, so that they are in the cache by then.
+    m_rowBytes.resize(size_t(readers));
+    for (int r = 0; r < readers; ++r)
+        m_rowBytes[size_t(r)] = m_rowReaders.at(r)->rowDataSize();
     int read = 0;
     while (read < count && at.isValid()) {
         times[read] = at.nanoseconds();
         for (int r = 0; r < readers; ++r) {
             const Vtl15IestRowReader* reader = m_rowReaders.at(r);
-            pointers[size_t(2 * r) * size_t(count) + size_t(read)] = reader->rowData();
+            const uchar* row = reader->rowData();
+            pointers[size_t(2 * r) * size_t(count) + size_t(read)] = row;
             pointers[size_t(2 * r + 1) * size_t(count) + size_t(read)] = reader->recordStart();
+            if (row)
+                prefetchBytes(row, m_rowBytes[size_t(r)]);
         }
         for (const int c : m_rowByRow)
             values[qint64(c) * stride + read] = m_columns.at(c)->valueOrNaN();

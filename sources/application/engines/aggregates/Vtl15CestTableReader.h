@@ -71,6 +71,7 @@ private:
     // and the columns read row by row.
     std::vector<const uchar*> m_runPointers;
     std::vector<int> m_rowByRow;
+    std::vector<int> m_rowBytes;
     RowRun m_run;
 };
 
