@@ -6,6 +6,10 @@
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QVarLengthArray>
+
+#include <algorithm>
+
 namespace Vtl15 {
 
 class Vtl15ImstAggregateColumnModel;
@@ -51,11 +55,13 @@ public:
     virtual int readRows(Vtl15CmtDateTime& at, int count, quint64* times, double* values,
                          int stride, int columns)
     {
+        QVarLengthArray<double, 256> row(std::max(0, columns));
         int read = 0;
         while (read < count && at.isValid()) {
             times[read] = at.nanoseconds();
+            rowValues(row.data(), columns);
             for (int c = 0; c < columns; ++c)
-                values[qint64(c) * stride + read] = value(c);
+                values[qint64(c) * stride + read] = row[c];
             ++read;
             at = seekNext();
         }

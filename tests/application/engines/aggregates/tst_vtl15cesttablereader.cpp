@@ -230,11 +230,15 @@ private slots:
         QTest::addColumn<quint64>("from");
         QTest::addColumn<int>("runRows");
         QTest::addColumn<int>("columns");
-        QTest::newRow("one row at a time") << quint64(0) << 1 << 6;
-        QTest::newRow("runs across the hole") << quint64(0) << 64 << 6;
-        QTest::newRow("runs from the hole, a column past the table") << quint64(120) << 7 << 7;
-        QTest::newRow("every row at once") << quint64(0) << 1000 << 6;
-        QTest::newRow("fewer columns") << quint64(230) << 16 << 3;
+        // The reading every table reader has, row after row, instead of the table's own.
+        QTest::addColumn<bool>("rowByRow");
+        QTest::newRow("one row at a time") << quint64(0) << 1 << 6 << false;
+        QTest::newRow("runs across the hole") << quint64(0) << 64 << 6 << false;
+        QTest::newRow("runs from the hole, a column past the table")
+            << quint64(120) << 7 << 7 << false;
+        QTest::newRow("every row at once") << quint64(0) << 1000 << 6 << false;
+        QTest::newRow("fewer columns") << quint64(230) << 16 << 3 << false;
+        QTest::newRow("row by row, a column past the table") << quint64(0) << 64 << 7 << true;
     }
 
     void runsOfRowsHoldWhatAWalkReads()
@@ -242,6 +246,7 @@ private slots:
         QFETCH(quint64, from);
         QFETCH(int, runRows);
         QFETCH(int, columns);
+        QFETCH(bool, rowByRow);
         QTemporaryDir folder;
         const VtlTest::StoredRows walked(folder.filePath("walked"));
         const VtlTest::StoredRows run(folder.filePath("run"));
@@ -265,8 +270,10 @@ private slots:
         int rows = 0;
         Vtl15CmtDateTime at = reader->seekFirstNotBefore(second(from));
         while (at.isValid()) {
-            const int read =
-                reader->readRows(at, runRows, runTimes.data(), runValues.data(), runRows, columns);
+            const int read = rowByRow ? reader->Vtl15IestTableReader::readRows(
+                                 at, runRows, runTimes.data(), runValues.data(), runRows, columns)
+                                      : reader->readRows(at, runRows, runTimes.data(),
+                                                         runValues.data(), runRows, columns);
             QVERIFY(read == runRows || (read > 0 && !at.isValid()));
             for (int i = 0; i < read; ++i, ++rows) {
                 QCOMPARE(runTimes[i], times.value(rows));
