@@ -41,7 +41,26 @@ const uchar* RecordWindow::record(quint64 index)
     if (const uchar* bytes = held(index))
         return bytes;
     const quint64 offset = index * m_recordSize;
-    release();
+    if (m_keeping) {
+        // A kept window that holds the record becomes the one in hand again.
+        for (Kept& kept : m_kept) {
+            if (offset >= kept.start && offset + m_recordSize <= kept.start + kept.length) {
+                std::swap(kept.mapping, m_mapping);
+                std::swap(kept.start, m_start);
+                std::swap(kept.length, m_length);
+                if (!kept.mapping)
+                    m_kept.erase(m_kept.begin() + (&kept - m_kept.data()));
+                return m_mapping + (offset - m_start);
+            }
+        }
+        if (m_mapping)
+            m_kept.push_back({m_mapping, m_start, m_length});
+        m_mapping = nullptr;
+        m_start = 0;
+        m_length = 0;
+    } else {
+        release();
+    }
     const quint64 length = qMin(m_windowBytes, m_data->size() - offset);
     m_mapping = m_data->mapRead(offset, length);
     if (!m_mapping)
@@ -51,8 +70,21 @@ const uchar* RecordWindow::record(quint64 index)
     return m_mapping;
 }
 
+void RecordWindow::keep(bool keeping)
+{
+    m_keeping = keeping;
+    if (keeping)
+        return;
+    for (const Kept& kept : m_kept)
+        m_data->unmapRead(kept.mapping);
+    m_kept.clear();
+}
+
 void RecordWindow::release()
 {
+    for (const Kept& kept : m_kept)
+        m_data->unmapRead(kept.mapping);
+    m_kept.clear();
     if (m_mapping)
         m_data->unmapRead(m_mapping);
     m_mapping = nullptr;

@@ -64,6 +64,11 @@ Status Vtl15CestExplicitDateTimeRow::close()
     return Status_Ok;
 }
 
+void Vtl15CestExplicitDateTimeRow::keepRowBytes(bool keeping)
+{
+    m_window.keep(keeping);
+}
+
 int Vtl15CestExplicitDateTimeRow::rowDataSize() const
 {
     return m_attached ? int(m_recordSize - kSpanFieldBytes) : 0;

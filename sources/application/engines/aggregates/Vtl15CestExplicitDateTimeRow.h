@@ -23,6 +23,7 @@ public:
     Status open() override;
     Status close() override;
     int rowDataSize() const override;
+    void keepRowBytes(bool keeping) override;
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) override;
     Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) override;
     // At 100 us resolution: t when a record lies there (it becomes current), else invalid and no

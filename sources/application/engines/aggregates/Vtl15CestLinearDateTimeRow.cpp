@@ -79,6 +79,11 @@ Status Vtl15CestLinearDateTimeRow::close()
     return Status_Ok;
 }
 
+void Vtl15CestLinearDateTimeRow::keepRowBytes(bool keeping)
+{
+    m_window.keep(keeping);
+}
+
 int Vtl15CestLinearDateTimeRow::rowDataSize() const
 {
     return m_attached ? int((m_recordSize - kSpanFieldBytes) / quint64(m_rowsPerRecord)) : 0;

@@ -25,6 +25,7 @@ public:
     Status open() override;
     Status close() override;
     int rowDataSize() const override;
+    void keepRowBytes(bool keeping) override;
     Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) override;
     // The first sub-row strictly after t.
     Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) override;

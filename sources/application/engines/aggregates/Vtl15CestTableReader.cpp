@@ -6,6 +6,24 @@
 
 namespace Vtl15 {
 
+namespace {
+
+constexpr int kCacheLineBytes = 64;
+
+// Asks the processor to bring bytes into its cache without waiting for them.
+void prefetchBytes(const uchar* bytes, int count)
+{
+#if defined(__GNUC__)
+    for (int offset = 0; offset < count; offset += kCacheLineBytes)
+        __builtin_prefetch(bytes + offset);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(count);
+#endif
+}
+
+} // namespace
+
 Vtl15CestTableReader::Vtl15CestTableReader(const QVector<Vtl15IestRowReader*>& rowReaders,
                                            const QVector<Vtl15ImstAggregateColumnModel*>& columns,
                                            const Vtl15CmtDateTimeRange& range)
@@ -218,6 +236,71 @@ void Vtl15CestTableReader::rowValues(double* values, int count)
         values[c] = columns[c]->valueOrNaN();
     for (int c = std::max(0, known); c < count; ++c)
         values[c] = qQNaN();
+}
+
+int Vtl15CestTableReader::readRows(Vtl15CmtDateTime& at, int count, quint64* times, double* values,
+                                   int stride, int columns)
+{
+    if (!isAttached() || count < 1 || !at.isValid())
+        return 0;
+    // Every reader's row and record pointer is kept for each row, so that a column reads the
+    // run from them afterwards in one call: a call per value cost more than the value itself.
+    const int readers = m_rowReaders.size();
+    m_runPointers.resize(size_t(readers) * 2 * size_t(count));
+    const uchar** pointers = m_runPointers.data();
+    const auto describe = [this, readers, pointers, count](int rows) {
+        m_run.reset(rows);
+        for (int r = 0; r < readers; ++r) {
+            const Vtl15IestRowReader* reader = m_rowReaders.at(r);
+            m_run.add(reader->rowDataReference(), pointers + size_t(2 * r) * size_t(count));
+            m_run.add(reader->recordStartReference(), pointers + size_t(2 * r + 1) * size_t(count));
+        }
+    };
+    describe(count);
+    const int known = std::min(columns, int(m_columns.size()));
+    m_rowByRow.clear();
+    for (int c = 0; c < known; ++c) {
+        if (!m_columns.at(c)->readsRun(m_run))
+            m_rowByRow.push_back(c);
+    }
+    // The rows' bytes stay where they are until the run is read.
+    for (Vtl15IestRowReader* reader : qAsConst(m_rowReaders))
+        reader->keepRowBytes(true);
+    // The columns read a run column by column, each row's bytes once per column: the bytes are
+    // asked for as the rows are reached, so that they are in the cache by then.
+    m_rowBytes.resize(size_t(readers));
+    for (int r = 0; r < readers; ++r)
+        m_rowBytes[size_t(r)] = m_rowReaders.at(r)->rowDataSize();
+    int read = 0;
+    while (read < count && at.isValid()) {
+        times[read] = at.nanoseconds();
+        for (int r = 0; r < readers; ++r) {
+            const Vtl15IestRowReader* reader = m_rowReaders.at(r);
+            const uchar* row = reader->rowData();
+            pointers[size_t(2 * r) * size_t(count) + size_t(read)] = row;
+            pointers[size_t(2 * r + 1) * size_t(count) + size_t(read)] = reader->recordStart();
+            if (row)
+                prefetchBytes(row, m_rowBytes[size_t(r)]);
+        }
+        for (const int c : m_rowByRow)
+            values[qint64(c) * stride + read] = m_columns.at(c)->valueOrNaN();
+        ++read;
+        at = seekNext();
+    }
+    describe(read);
+    size_t next = 0;
+    for (int c = 0; c < known; ++c) {
+        if (next < m_rowByRow.size() && m_rowByRow[next] == c) {
+            ++next;
+            continue;
+        }
+        m_columns.at(c)->runValues(m_run, values + qint64(c) * stride);
+    }
+    for (Vtl15IestRowReader* reader : qAsConst(m_rowReaders))
+        reader->keepRowBytes(false);
+    for (int c = std::max(0, known); c < columns; ++c)
+        std::fill_n(values + qint64(c) * stride, read, qQNaN());
+    return read;
 }
 
 Vtl15ImstAggregateColumnModel* Vtl15CestTableReader::column(int column)

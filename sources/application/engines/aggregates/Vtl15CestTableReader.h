@@ -7,6 +7,8 @@
 
 #include <QtCore/QVector>
 
+#include <vector>
+
 namespace Vtl15 {
 
 // A table over date-time rows and column models. Row reader 0, the master, gives the table's
@@ -46,6 +48,9 @@ public:
     Vtl15CmtDateTimeSpan rowDuration() override;
     double value(int column) override;
     void rowValues(double* values, int count) override;
+    // The columns whose models read runs are read a run at once.
+    int readRows(Vtl15CmtDateTime& at, int count, quint64* times, double* values, int stride,
+                 int columns) override;
     Vtl15ImstAggregateColumnModel* column(int column) override;
     Vtl15CmtDateTimeRange range() override;
     bool rowFlag() override;
@@ -62,6 +67,12 @@ private:
     Vtl15CmtDateTimeRange m_range;
     Vtl15CmgBool m_attached{0, QStringLiteral("Attach error!")};
     qint64 m_rowOffset = 0;
+    // readRows(): per row reader its row pointer and record pointer at every row of the run,
+    // and the columns read row by row.
+    std::vector<const uchar*> m_runPointers;
+    std::vector<int> m_rowByRow;
+    std::vector<int> m_rowBytes;
+    RowRun m_run;
 };
 
 } // namespace Vtl15

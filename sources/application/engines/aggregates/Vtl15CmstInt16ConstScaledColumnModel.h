@@ -15,9 +15,13 @@ public:
 
     double value() const override;
     double size() const override;
+    bool readsRun(const RowRun& run) const override;
+    void runValues(const RowRun& run, double* out) const override;
 
 protected:
     qint16 raw() const;
+    // The stored int16 of a row.
+    qint16 rawOf(const uchar* row) const;
     double scale() const { return m_scale; }
 
 private:

@@ -12,6 +12,7 @@ public:
     using Vtl15CmstInt16ConstScaledColumnModel::Vtl15CmstInt16ConstScaledColumnModel;
 
     double value() const override;
+    void runValues(const RowRun& run, double* out) const override;
 };
 
 } // namespace Vtl15

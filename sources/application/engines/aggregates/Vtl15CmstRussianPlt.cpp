@@ -26,6 +26,11 @@ double Vtl15CmstRussianPlt::value() const
     return stored * m_factor * scale();
 }
 
+bool Vtl15CmstRussianPlt::readsRun(const RowRun&) const
+{
+    return false;
+}
+
 double Vtl15CmstRussianPlt::factor()
 {
     double value = 0;

@@ -13,6 +13,8 @@ public:
                         double scale);
 
     double value() const override;
+    // Read row by row.
+    bool readsRun(const RowRun& run) const override;
 
     // 1.3103706971, exactly the double of bits 0x3FF4F747439AE649.
     static double factor();

@@ -22,6 +22,8 @@ int Vtl15IestRowReader::rowDataSize() const
     return 0;
 }
 
+void Vtl15IestRowReader::keepRowBytes(bool) { }
+
 bool Vtl15IestRowReader::holdsRequiredRecord(quint64 recordSize) const
 {
     if (recordSize >= m_requiredRecordSize)

@@ -46,6 +46,10 @@ public:
 
     // Bytes of one row's data (without the record's span field); 0 where rows carry none.
     virtual int rowDataSize() const;
+    // While kept, the bytes of every row reached stay valid until the keeping ends (a reader
+    // over stored records keeps the windows it leaves), so that a run of rows is read after the
+    // reader has moved over it. Nothing to keep by default.
+    virtual void keepRowBytes(bool keeping);
 
     // The bytes the columns read from every stored record (span field included): a reader over
     // records refuses to open (Status_OperationError, "A1 records shorter than their columns")

@@ -6,6 +6,10 @@
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QVarLengthArray>
+
+#include <algorithm>
+
 namespace Vtl15 {
 
 class Vtl15ImstAggregateColumnModel;
@@ -42,6 +46,26 @@ public:
     {
         for (int c = 0; c < count; ++c)
             values[c] = value(c);
+    }
+    // From the current row, which the last seek reached at the time at, at most count rows as a
+    // walk of seekNext() and value() reads them: the time stamps (nanoseconds) into times, the
+    // values of column c below columns into values[c * stride + i]. Leaves at at the time of the
+    // row after the last one read, invalid once seekNext() found none (then fewer than count may
+    // have been read). Answers the rows read: 0 for an invalid at or a count below 1.
+    virtual int readRows(Vtl15CmtDateTime& at, int count, quint64* times, double* values,
+                         int stride, int columns)
+    {
+        QVarLengthArray<double, 256> row(std::max(0, columns));
+        int read = 0;
+        while (read < count && at.isValid()) {
+            times[read] = at.nanoseconds();
+            rowValues(row.data(), columns);
+            for (int c = 0; c < columns; ++c)
+                values[qint64(c) * stride + read] = row[c];
+            ++read;
+            at = seekNext();
+        }
+        return read;
     }
     // Null for an index outside the columns.
     virtual Vtl15ImstAggregateColumnModel* column(int column) = 0;

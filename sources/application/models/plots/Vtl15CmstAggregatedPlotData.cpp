@@ -7,6 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace Vtl15 {
 
 namespace {
@@ -19,8 +23,56 @@ constexpr double kGapPeriods = 1.5;
 // kMostReserved rows: more are appended as they come.
 constexpr qint64 kGapMarkerShare = 64;
 constexpr qint64 kMostReserved = qint64(1) << 26;
-// Rows gathered before they are handed to the series.
-constexpr int kBlockRows = 64;
+// Rows read from the reader at a time.
+constexpr int kRunRows = 64;
+
+// Widens low and high to the lowest and highest of count values, NaN passed over, as a walk that
+// keeps the earlier of equal values finds them (0 and -0 are equal; the first one stays). Where
+// the processor has SSE, four lanes take the extremes side by side; the first value equal to a
+// new extreme is then looked up, so that the sign of a zero is the walk's.
+void widenBounds(const float* values, int count, float& low, float& high)
+{
+    float lowest = INFINITY;
+    float highest = -INFINITY;
+    int i = 0;
+#if defined(__SSE2__)
+    if (count >= 8) {
+        // minps and maxps answer their second operand when the first is NaN.
+        __m128 lows = _mm_set1_ps(INFINITY);
+        __m128 highs = _mm_set1_ps(-INFINITY);
+        for (; i + 4 <= count; i += 4) {
+            const __m128 v = _mm_loadu_ps(values + i);
+            lows = _mm_min_ps(v, lows);
+            highs = _mm_max_ps(v, highs);
+        }
+        float laneLows[4];
+        float laneHighs[4];
+        _mm_storeu_ps(laneLows, lows);
+        _mm_storeu_ps(laneHighs, highs);
+        for (int k = 0; k < 4; ++k) {
+            lowest = laneLows[k] < lowest ? laneLows[k] : lowest;
+            highest = laneHighs[k] > highest ? laneHighs[k] : highest;
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const float v = values[i];
+        lowest = v < lowest ? v : lowest;
+        highest = v > highest ? v : highest;
+    }
+    if (lowest < low) {
+        int first = 0;
+        while (!(values[first] == lowest))
+            ++first;
+        low = values[first];
+    }
+    if (highest > high) {
+        int first = 0;
+        while (!(values[first] == highest))
+            ++first;
+        high = values[first];
+    }
+}
 
 } // namespace
 
@@ -72,74 +124,81 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     const int room = int(std::min<qint64>(counted + counted / kGapMarkerShare + 2, kMostReserved));
     const int columns = int(m_columnCount);
     QVector<QVector<float>> series(columns);
+    // Each series grows by a run at a time just before the run is written, while the bytes it
+    // clears are still in the cache.
     for (QVector<float>& values : series)
         values.reserve(room);
     QVector<qint64> times;
     times.reserve(room);
 
-    // The rows are gathered row by row into a block and handed to the series a block at a time:
-    // appending every value to its own series at once would touch as many series (and their
-    // growing ends) per row as there are columns.
-    std::vector<float> block(size_t(kBlockRows) * size_t(columns));
-    // The values of one row as read, before they are rounded.
-    std::vector<double> readValues(static_cast<size_t>(columns));
-    // The lowest and highest value of every series (NaN compares false both ways, so gap
-    // markers and missing values are passed over), taken while the values are in hand: the
-    // graph's first question is for the bounds of every series over the whole range.
+    // The rows are read a run at a time, column by column: every series is then written as one
+    // stretch, and the reader decodes a column's values without a call per value.
+    std::vector<quint64> runTimes(static_cast<size_t>(kRunRows));
+    std::vector<double> runValues(size_t(kRunRows) * size_t(columns));
+    // The lowest and highest value of every series (NaN passed over), taken while the values
+    // are in hand: the graph's first question is for the bounds of every series over the whole
+    // range.
     QVector<float> lowest(columns, INFINITY);
     QVector<float> highest(columns, -INFINITY);
-    int held = 0;
-    const auto flush = [&series, &block, &held, &lowest, &highest, columns] {
-        for (int j = 0; j < columns; ++j) {
-            QVector<float>& values = series[j];
+    // Rows [first, last) of the run into the series.
+    const auto append = [&](int first, int last) {
+        const int rows = last - first;
+        if (rows <= 0)
+            return;
+        for (int i = first; i < last; ++i)
+            times.append(qint64(runTimes[size_t(i)]));
+        for (int c = 0; c < columns; ++c) {
+            QVector<float>& values = series[c];
             const int size = values.size();
-            values.resize(size + held);
+            values.resize(size + rows);
             float* out = values.data() + size;
-            float low = lowest[j];
-            float high = highest[j];
-            for (int r = 0; r < held; ++r) {
-                const float v = block[size_t(r) * size_t(columns) + size_t(j)];
-                out[r] = v;
-                if (v < low)
-                    low = v;
-                if (v > high)
-                    high = v;
-            }
-            lowest[j] = low;
-            highest[j] = high;
+            roundToStepAsFloats(runValues.data() + size_t(c) * kRunRows + size_t(first), rows,
+                                kValueScale, out);
+            widenBounds(out, rows, lowest[c], highest[c]);
         }
-        held = 0;
     };
-    const auto nextRow = [&]() -> float* {
-        if (held == kBlockRows)
-            flush();
-        return block.data() + size_t(held++) * size_t(columns);
+    const auto gapMarker = [&](qint64 at) {
+        times.append(at);
+        for (QVector<float>& values : series)
+            values.append(float(NAN));
     };
 
     Vtl15CmtDateTime current = m_reader->seekFirstNotBefore(Vtl15CmtDateTime(start));
     quint64 previous = current.nanoseconds();
-    while (current.isValid()) {
-        const quint64 t = current.nanoseconds();
-        // The row's averaging interval starts after the range.
-        if (t >= period && t - period > end)
-            break;
+    bool past = false;
+    while (current.isValid() && !past) {
         if (running && !running->load(std::memory_order_relaxed))
             return;
-        if (period > 0 && t > previous && t - previous > gap) {
-            times.append(qint64(t >= period ? t - period : 0));
-            std::fill_n(nextRow(), columns, float(NAN));
+        const int read = m_reader->readRows(current, kRunRows, runTimes.data(), runValues.data(),
+                                            kRunRows, columns);
+        if (read <= 0)
+            break;
+        // The rows up to the first whose averaging interval starts after the range, split at
+        // the gaps.
+        int first = 0;
+        int kept = 0;
+        for (; kept < read; ++kept) {
+            const quint64 t = runTimes[size_t(kept)];
+            if (t >= period && t - period > end) {
+                past = true;
+                break;
+            }
+            if (period > 0 && t > previous && t - previous > gap) {
+                append(first, kept);
+                first = kept;
+                gapMarker(qint64(t >= period ? t - period : 0));
+            }
+            previous = t;
         }
-        times.append(qint64(t));
-        m_reader->rowValues(readValues.data(), columns);
-        roundToStepAsFloats(readValues.data(), columns, kValueScale, nextRow());
-        previous = t;
-        const double done = t > start ? double(t - start) : 0.0;
-        // The last rows read may end after the range.
-        m_progress.store(toRead > 0 ? std::min(100.0, done / toRead * 100.0) : 0.0,
-                         std::memory_order_relaxed);
-        current = m_reader->seekNext();
+        append(first, kept);
+        if (kept > 0) {
+            const quint64 t = runTimes[size_t(kept - 1)];
+            const double done = t > start ? double(t - start) : 0.0;
+            // The last rows read may end after the range.
+            m_progress.store(toRead > 0 ? std::min(100.0, done / toRead * 100.0) : 0.0,
+                             std::memory_order_relaxed);
+        }
     }
-    flush();
     m_plotData.setData(times, series, lowest, highest);
 }
 

@@ -27,8 +27,9 @@ public:
     Vtl15CmstAggregatedPlotData(const Vtl15CmstAggregatedPlotData&) = delete;
     Vtl15CmstAggregatedPlotData& operator=(const Vtl15CmstAggregatedPlotData&) = delete;
 
-    // Reads the rows while running is true (checked once per row; null: never cancelled). When it
-    // turns false the rows read so far are dropped and the plot data keeps what it held.
+    // Reads the rows while running is true (checked before every run of 64 rows it reads; null:
+    // never cancelled). When it turns false the rows read so far are dropped and the plot data
+    // keeps what it held.
     virtual void calculate(const std::atomic<bool>* running);
     // The reader's value type of the column; a default one for a column not below columnCount().
     virtual Vtl15CmgValueTypeWithUnit columnValueType(unsigned column) const;

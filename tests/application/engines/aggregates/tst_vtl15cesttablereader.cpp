@@ -1,12 +1,16 @@
 // The table reader over a master row and a follower: the offset of the range's first row, seeks
 // clipped to the range, the follower kept on the row whose interval holds the master's time (also
 // on its own last row and past it), columns and their spans, a row's values read at once, and the
-// refusals of attach.
+// refusals of attach. Runs of rows read at once hold what a walk of seeks and values reads, for
+// column models that read runs and for those read row by row.
 
 #include "StoredRows.h"
 #include "Vtl15CestExplicitDateTimeRow.h"
 #include "Vtl15CestTableReader.h"
+#include "Vtl15CmstInt16CoefScaledColumnModel.h"
 #include "Vtl15CmstInt16ColumnModel.h"
+#include "Vtl15CmstInt16ValidatedConstScaledColumnModel.h"
+#include "Vtl15CmstRussianPlt.h"
 
 #include "VtlTest.h"
 
@@ -72,6 +76,64 @@ std::unique_ptr<Vtl15CestTableReader> table(const VtlTest::StoredRows& stored,
                                       4)};
     return std::make_unique<Vtl15CestTableReader>(
         QVector<Vtl15IestRowReader*>{masterRow, followerRow}, columns, range);
+}
+
+// Master rows of every second from 1 to 300 but a hole from 101 to 150, each an int16 n, an int16
+// that is -1 (no value) for every fifth row and -n else, and a float coefficient n / 8; follower
+// rows of one minute at 60, 120 and 240 of an int16 and a coefficient. Over the master the
+// models that read runs (constant scale, validated, coefficient scale) and the flicker read row
+// by row; over the follower an int16 read row by row and a coefficient-scaled column.
+std::unique_ptr<Vtl15CestTableReader> mixedTable(const VtlTest::StoredRows& stored,
+                                                 const Vtl15CmtDateTimeRange& range)
+{
+    const auto payload = [](qint16 first, qint16 second, float coefficient) {
+        QByteArray bytes = VtlTest::StoredRows::int16s({first, second});
+        QByteArray scale(4, '\0');
+        qToLittleEndian<float>(coefficient, reinterpret_cast<uchar*>(scale.data()));
+        return bytes + scale;
+    };
+    QVector<quint64> keys;
+    QByteArray data;
+    for (quint64 s = 1; s <= 300; ++s) {
+        if (s > 100 && s <= 150)
+            continue;
+        keys.append(kFirstTick + s * kTicksPerSecond);
+        const qint16 n = qint16(s);
+        data += VtlTest::StoredRows::record(
+            quint32(kTicksPerSecond), payload(n, s % 5 == 0 ? qint16(-1) : qint16(-n), n / 8.0f));
+    }
+    QVector<quint64> followerKeys;
+    QByteArray followerData;
+    for (quint64 s : {60, 120, 240}) {
+        followerKeys.append(kFirstTick + s * kTicksPerSecond);
+        followerData +=
+            VtlTest::StoredRows::record(quint32(60 * kTicksPerSecond), payload(qint16(s), 0, 0.5f));
+    }
+    auto* master = new Vtl15CestExplicitDateTimeRow(
+        stored.index("xB", keys), stored.entry("xD", data), Vtl15CmtDateTimeSpan(kSecond), 0);
+    auto* follower = new Vtl15CestExplicitDateTimeRow(stored.index("yB", followerKeys),
+                                                      stored.entry("yD", followerData),
+                                                      Vtl15CmtDateTimeSpan(60 * kSecond), 0);
+    const Vtl15CmgValueTypeWithUnit quantity;
+    const QVector<Vtl15ImstAggregateColumnModel*> columns{
+        new Vtl15CmstInt16ConstScaledColumnModel(master->rowDataReference(), quantity, 4, 0.01),
+        new Vtl15CmstInt16ValidatedConstScaledColumnModel(master->rowDataReference(), quantity, 6,
+                                                          0.01),
+        new Vtl15CmstInt16CoefScaledColumnModel(master->rowDataReference(), quantity, 4,
+                                                master->recordStartReference(), 8),
+        new Vtl15CmstRussianPlt(master->rowDataReference(), quantity, 6, 0.01),
+        new Vtl15CmstInt16ColumnModel(follower->rowDataReference(), quantity, 4),
+        new Vtl15CmstInt16CoefScaledColumnModel(follower->rowDataReference(), quantity, 4,
+                                                follower->recordStartReference(), 8)};
+    auto table = std::make_unique<Vtl15CestTableReader>(
+        QVector<Vtl15IestRowReader*>{master, follower}, columns, range);
+    table->attach();
+    return table;
+}
+
+bool same(double a, double b)
+{
+    return (qIsNaN(a) && qIsNaN(b)) || a == b;
 }
 
 } // namespace
@@ -161,6 +223,75 @@ private slots:
                 QCOMPARE(reader->columnRowDuration(1), Vtl15CmtDateTimeSpan(600 * kSecond));
         }
         QCOMPARE(rowsRead, 1260);
+    }
+
+    void runsOfRowsHoldWhatAWalkReads_data()
+    {
+        QTest::addColumn<quint64>("from");
+        QTest::addColumn<int>("runRows");
+        QTest::addColumn<int>("columns");
+        // The reading every table reader has, row after row, instead of the table's own.
+        QTest::addColumn<bool>("rowByRow");
+        QTest::newRow("one row at a time") << quint64(0) << 1 << 6 << false;
+        QTest::newRow("runs across the hole") << quint64(0) << 64 << 6 << false;
+        QTest::newRow("runs from the hole, a column past the table")
+            << quint64(120) << 7 << 7 << false;
+        QTest::newRow("every row at once") << quint64(0) << 1000 << 6 << false;
+        QTest::newRow("fewer columns") << quint64(230) << 16 << 3 << false;
+        QTest::newRow("row by row, a column past the table") << quint64(0) << 64 << 7 << true;
+    }
+
+    void runsOfRowsHoldWhatAWalkReads()
+    {
+        QFETCH(quint64, from);
+        QFETCH(int, runRows);
+        QFETCH(int, columns);
+        QFETCH(bool, rowByRow);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows walked(folder.filePath("walked"));
+        const VtlTest::StoredRows run(folder.filePath("run"));
+        QVERIFY(QDir().mkpath(folder.filePath("walked")) && QDir().mkpath(folder.filePath("run")));
+        const Vtl15CmtDateTimeRange range(second(1), second(280));
+        auto walker = mixedTable(walked, range);
+        auto reader = mixedTable(run, range);
+
+        QVector<quint64> times;
+        QVector<double> values;
+        for (Vtl15CmtDateTime t = walker->seekFirstNotBefore(second(from)); t.isValid();
+             t = walker->seekNext()) {
+            times.append(t.nanoseconds());
+            for (int c = 0; c < columns; ++c)
+                values.append(walker->value(c));
+        }
+        QVERIFY(times.size() > 40);
+
+        QVector<quint64> runTimes(runRows);
+        QVector<double> runValues(runRows * columns);
+        int rows = 0;
+        Vtl15CmtDateTime at = reader->seekFirstNotBefore(second(from));
+        while (at.isValid()) {
+            const int read = rowByRow ? reader->Vtl15IestTableReader::readRows(
+                                 at, runRows, runTimes.data(), runValues.data(), runRows, columns)
+                                      : reader->readRows(at, runRows, runTimes.data(),
+                                                         runValues.data(), runRows, columns);
+            QVERIFY(read == runRows || (read > 0 && !at.isValid()));
+            for (int i = 0; i < read; ++i, ++rows) {
+                QCOMPARE(runTimes[i], times.value(rows));
+                for (int c = 0; c < columns; ++c) {
+                    const double expected = values.value(rows * columns + c);
+                    const double got = runValues[c * runRows + i];
+                    QVERIFY2(same(got, expected),
+                             qPrintable(QStringLiteral("row %1 column %2: %3, walked %4")
+                                            .arg(rows)
+                                            .arg(c)
+                                            .arg(got)
+                                            .arg(expected)));
+                }
+            }
+        }
+        QCOMPARE(rows, times.size());
+        QCOMPARE(reader->readRows(at, runRows, runTimes.data(), runValues.data(), runRows, columns),
+                 0);
     }
 
     void queriesOfADetachedReaderAreEmpty()

@@ -14,6 +14,7 @@
 #include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
 #include "Vtl15CmstAggregatedPlotData.h"
 #include "Vtl15CmstInt16ConstScaledColumnModel.h"
+#include "Vtl15CmstInt16ValidatedConstScaledColumnModel.h"
 
 #include "VtlTest.h"
 
@@ -36,7 +37,7 @@ Vtl15CmtDateTime minute(quint64 n)
 }
 
 // Column 0 of a computation that its reader's user cancels: clears the running flag when its
-// value is read for the given time.
+// value is read for the given time. Read row by row, so that every reading is counted.
 class CancellingColumn final : public Vtl15CmstInt16ConstScaledColumnModel
 {
 public:
@@ -52,6 +53,7 @@ public:
             m_running->store(false);
         return Vtl15CmstInt16ConstScaledColumnModel::value();
     }
+    bool readsRun(const RowRun&) const override { return false; }
 
 private:
     std::atomic<bool>* m_running = nullptr;
@@ -91,6 +93,33 @@ std::shared_ptr<Vtl15IestTableReader> tenMinuteRows(const QTemporaryDir& folder,
     return reader;
 }
 
+// Ten-minute rows from minute 10 on, one a row, of one column of the raw values given in
+// hundred-thousandths (-1: no value): rounded to four decimals, -3 and 4 are zeros of either sign.
+std::shared_ptr<Vtl15IestTableReader> scaledRows(const QTemporaryDir& folder,
+                                                 const QVector<qint16>& raws)
+{
+    const VtlTest::StoredRows stored(folder.path());
+    QVector<quint64> keys;
+    QByteArray data;
+    for (int i = 0; i < raws.size(); ++i) {
+        keys.append(kFirstTick + quint64(10 + 10 * i) * kTicksPerMinute);
+        data += VtlTest::StoredRows::record(quint32(10 * kTicksPerMinute),
+                                            VtlTest::StoredRows::int16s({raws[i]}));
+    }
+    auto* row = new Vtl15CestExplicitDateTimeRow(stored.index("B", keys), stored.entry("D", data),
+                                                 Vtl15CmtDateTimeSpan(10 * kMinuteNs), 0);
+    auto reader = std::make_shared<Vtl15CestTableReader>(
+        QVector<Vtl15IestRowReader*>{row},
+        QVector<Vtl15ImstAggregateColumnModel*>{new Vtl15CmstInt16ValidatedConstScaledColumnModel(
+            row->rowDataReference(), Vtl15CmgValueTypeWithUnit(), 4, 0.00001)},
+        Vtl15CmtDateTimeRange(minute(0), minute(10 + 10 * quint64(raws.size()))));
+    reader->attach();
+    return reader;
+}
+
+// Rows changed from a default: (row, raw value).
+using RawChanges = QVector<QPair<int, qint16>>;
+
 Vtl15CmtDateTimeRange wholeTable()
 {
     return Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum());
@@ -115,6 +144,8 @@ private slots:
     void rowsOfTheRange();
     void everyRowOfLongRuns_data();
     void everyRowOfLongRuns();
+    void boundsAsAWalkFindsThem_data();
+    void boundsAsAWalkFindsThem();
     void valuesAndProgress();
     void cancelledComputation();
     void plotThread();
@@ -237,6 +268,59 @@ void TestAggregatedPlotData::everyRowOfLongRuns()
         QCOMPARE(plot.plotData().sampleRange(column, middle, to, 1, 2),
                  walked.sampleRange(column, middle, to, 1, 2));
     }
+}
+
+void TestAggregatedPlotData::boundsAsAWalkFindsThem_data()
+{
+    // 150 rows of the raw value 20 but those given (row, raw).
+    QTest::addColumn<RawChanges>("changed");
+    using Changes = RawChanges;
+    QTest::newRow("-0 first, 0 later in the run") << Changes{{5, -3}, {8, 4}, {30, 300}};
+    QTest::newRow("0 first, -0 later in the run") << Changes{{2, 4}, {9, -3}};
+    QTest::newRow("0 in the first run, -0 in a later one") << Changes{{10, 4}, {70, -3}};
+    QTest::newRow("-0 in the first run, 0 in a later one") << Changes{{10, -3}, {70, 4}};
+    QTest::newRow("extremes amid missing values")
+        << Changes{{0, -1}, {1, -1}, {66, -500}, {67, -1}, {100, 900}, {149, -1}};
+    QTest::newRow("no value but one") << [] {
+        Changes changes;
+        for (int i = 0; i < 150; ++i)
+            changes.append({i, qint16(i == 77 ? 40 : -1)});
+        return changes;
+    }();
+}
+
+void TestAggregatedPlotData::boundsAsAWalkFindsThem()
+{
+    QFETCH(RawChanges, changed);
+    QVector<qint16> raws(150, 20);
+    for (const auto& change : changed)
+        raws[change.first] = change.second;
+    QTemporaryDir folder;
+    const Vtl15CmtDateTimeRange range(minute(10), minute(1500));
+    Vtl15CmstAggregatedPlotData plot(scaledRows(folder, raws), range);
+    plot.calculate(nullptr);
+    const QVector<float>& series = plot.plotData().series().value(0);
+    QCOMPARE(series.size(), raws.size());
+    // The walk the graph's bounds stand for: the first of equal values kept, NaN passed over.
+    float low = INFINITY;
+    float high = -INFINITY;
+    for (int i = 0; i < raws.size(); ++i) {
+        const float v = series[i];
+        QCOMPARE(std::isnan(v), raws[i] == -1);
+        if (!std::isnan(v))
+            QCOMPARE(v, float(std::round(raws[i] * 0.1) / 10000));
+        if (v < low)
+            low = v;
+        if (v > high)
+            high = v;
+    }
+    const QVector<Vtl15SmgrBoundedDot> bounds = plot.plotData().sampleRange(
+        0, qint64(range.begin().nanoseconds()), qint64(range.end().nanoseconds()), 1, 1);
+    QCOMPARE(bounds.size(), 1);
+    QCOMPARE(bounds[0].lower.y, double(low));
+    QCOMPARE(bounds[0].upper.y, double(high));
+    QCOMPARE(std::signbit(bounds[0].lower.y), std::signbit(low));
+    QCOMPARE(std::signbit(bounds[0].upper.y), std::signbit(high));
 }
 
 void TestAggregatedPlotData::valuesAndProgress()
