@@ -123,7 +123,12 @@ QByteArray SimR26Recording::recordingConfiguration()
     point.setDefaults(first);
     point.setMainsType(Mains_WyeN);
     point.setAveragingTime(Averaging_10min);
-    point.setVoltage(recorded(point.voltage()));
+    // The voltage's dips, swells and interruptions logged as events.
+    Vtl15CmsR26Voltage voltage = recorded(point.voltage());
+    Vtl15CmsR26Group voltageGroup = voltage.group();
+    voltageGroup.setLoggingEnabled(true);
+    voltage.setGroup(voltageGroup);
+    point.setVoltage(voltage);
     point.setFrequency(recorded(point.frequency()));
     // Flicker: the Pst of each 10 minutes and the Plt of each two hours, as the norm has them.
     for (int flicker : {Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPst,
@@ -161,6 +166,16 @@ bool SimR26Recording::writeDays(const QString& folder, const QString& model,
     const auto payload = [&signal, columns](int, qint64 fromMs, qint64 toMs) {
         return SimAggregatePayload::payload(columns, signal, fromMs, toMs);
     };
+    // The day's events in the family's 26-byte records, a file for each day that has some.
+    SimRecordingWriter::Plan events = plan;
+    events.vovVersion = 1;
+    for (qint64 dayMs = plan.beginMs - plan.beginMs % kMsPerDay; dayMs < plan.endMs;
+         dayMs += kMsPerDay) {
+        const QByteArray bytes = SimRecordingWriter::vov(
+            signal, events, QDateTime::fromMSecsSinceEpoch(dayMs, Qt::UTC).date());
+        if (!bytes.isEmpty())
+            ok = writeDayFile(folder, plan.point, dayMs, QStringLiteral("VOV"), bytes) && ok;
+    }
     const int blocks = int((plan.endMs - plan.beginMs) / kBlockMs);
     return writeAggregates(folder, plan.point, plan.beginMs, blocks, kBlockMs, payload,
                            SimAggregatePayload::kCoefficient0, SimAggregatePayload::kCoefficient1)

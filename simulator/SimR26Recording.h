@@ -14,9 +14,10 @@ namespace Vtl {
 // The recording of an R26-family point as its card keeps it, in whole-day files
 // "POINTn/yyyyMMdd/yyyyMMdd.<kind>": the aggregates (PQA) as back-to-back blocks of the first
 // block layout, a 20-byte header ("AG", the two float coefficients, signed start and end in
-// 100 us ticks of the file's day, the 16-bit status) and the block's values; the oscillograms
-// (RUV) as records of a 22-byte header and their samples. Tests write it straight into a card
-// folder that SimR26Card wrote; the simulator's R26-family card uses it with --recording-days.
+// 100 us ticks of the file's day, the 16-bit status) and the block's values; the events (VOV)
+// as the family's 26-byte records; the oscillograms (RUV) as records of a 22-byte header and
+// their samples. Tests write it straight into a card folder that SimR26Card wrote; the
+// simulator's R26-family card uses it with --recording-days.
 class SimR26Recording
 {
 public:
@@ -53,15 +54,17 @@ public:
     // The configuration file of point 1 that --recording-days writes on an R26-family card (as
     // SimR26Card::configurationBytes): the new analyzer's point on a three-phase wye with N at
     // 10-minute averaging, with the averages, least and largest values of the voltage and the
-    // frequency recorded, and the flicker Pst (of each 10 minutes) and Plt (of each two hours).
+    // frequency recorded, the voltage events logged, and the flicker Pst (of each 10 minutes)
+    // and Plt (of each two hours).
     static QByteArray recordingConfiguration();
 
     // What --recording-days adds to an R26-family card of model that SimR26Card wrote: the log
     // "OQTR26.LOG" with the plans' start and stop lines, the first plan's point configuration
-    // (recordingConfiguration) and its aggregate day files of 10-minute blocks in the columns the
-    // program's import reads them in (SimAggregatePayload), taken from the signal. Needs the
-    // program's models installed. False with a warning when a file cannot be written or the
-    // configuration gives no columns.
+    // (recordingConfiguration), its aggregate day files of 10-minute blocks in the columns the
+    // program's import reads them in (SimAggregatePayload), taken from the signal, and its event
+    // day files: one 26-byte record for each of the signal's disturbances (SimRecordingWriter::vov
+    // of version 1). Needs the program's models installed. False with a warning when a file
+    // cannot be written or the configuration gives no columns.
     static bool writeDays(const QString& folder, const QString& model, const QString& firmware,
                           const SimRecordingSignal& signal,
                           const QVector<SimRecordingWriter::Plan>& plans);

@@ -255,6 +255,10 @@ QByteArray SimRecordingWriter::vov(const SimRecordingSignal& signal, const Plan&
         event.extreme = float(d.volts);
         event.average = float(d.volts);
         event.trigger = float(SimRecordingSignal::kNominalVolts);
+        if (plan.vovVersion == 1) {
+            bytes += SimRecordingRecords::vovV1(event);
+            continue;
+        }
         bytes += SimRecordingRecords::vovV2(event);
         if (!plan.perPhaseVoltageEvents)
             continue;

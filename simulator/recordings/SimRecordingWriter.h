@@ -13,11 +13,11 @@ namespace Vtl {
 
 // Writes the recording files of measurement points from a synthetic signal, in the layouts the
 // import reads: per point and day a folder POINTn/yyyyMMdd with the aggregates (PQA, blocks of
-// version 5), the events (VOV, one record per disturbance), the oscillograms (RUV, 200 ms of
-// L1 to L3 from each disturbance's begin), the RMS records (PQR, 500 ms around each
-// disturbance's begin), one control-signal record (PQS, at noon) and a transient (PQT) at
-// each swell; and the log's start and stop lines of every point. Every byte follows from the
-// signal and the plan.
+// version 5), the events (VOV, one record per disturbance, 30 bytes or the 26 of the R26
+// family), the oscillograms (RUV, 200 ms of L1 to L3 from each disturbance's begin), the RMS
+// records (PQR, 500 ms around each disturbance's begin), one control-signal record (PQS, at
+// noon) and a transient (PQT) at each swell; and the log's start and stop lines of every point.
+// Every byte follows from the signal and the plan.
 class SimRecordingWriter
 {
 public:
@@ -65,6 +65,9 @@ public:
         // Each voltage event is recorded once more coded with its phase, as the analyzers of a
         // polyphase system do whose configuration registers those events.
         bool perPhaseVoltageEvents = false;
+        // 2: the 30-byte event records; 1: the 26-byte ones of the R26 family, which know no
+        // per-phase coding (perPhaseVoltageEvents is not written then).
+        int vovVersion = 2;
     };
 
     static constexpr qint64 kMsPerQuarterHour = 900000;

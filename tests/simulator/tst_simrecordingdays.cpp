@@ -7,7 +7,8 @@
 // them. Every aggregate block is read in the program's own record columns and every event is of a
 // kind the recording configuration registers (no report of skipped or refused records), the
 // archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz),
-// and the event entries, oscillograms and RMS records of the R35 family and of the Linux-based
+// the event entries the disturbances with their times and voltages (the R26 family's from its
+// 26-byte records), and the oscillograms and RMS records of the R35 family and of the Linux-based
 // meters the disturbances (the meters' from their recording folder); where the record holds the active-energy
 // counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
@@ -146,7 +147,6 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("firmware");
-        QTest::addColumn<bool>("events");
         // The recording is evaluated against EN 50160 and keeps the norm's record.
         QTest::addColumn<bool>("norm");
         // The configuration registers the voltage events coded with their phase as well (the
@@ -158,15 +158,18 @@ private slots:
         // The record keeps the interharmonics of the phase voltages and currents (the R35
         // family's models).
         QTest::addColumn<bool>("interharmonics");
+        // The card keeps the oscillograms and RMS records of the disturbances (the R26 family's
+        // simulated cards hold none).
+        QTest::addColumn<bool>("waveforms");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
                                                   << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R35 earlier headers")
             << "OQT-R35"
-            << "1.10" << true << false << false << true << true;
+            << "1.10" << false << false << true << true << true;
         QTest::newRow("OQT-R18") << "OQT-R18"
-                                 << "1.30" << true << false << true << false << false;
+                                 << "1.30" << false << true << false << false << true;
         QTest::newRow("OQT-R18P") << "OQT-R18P"
-                                  << "1.30" << true << false << true << false << false;
+                                  << "1.30" << false << true << false << false << true;
         QTest::newRow("OQT-R43") << "OQT-R43"
                                  << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R64") << "OQT-R64"
@@ -176,16 +179,16 @@ private slots:
         QTest::newRow("OQT-R82") << "OQT-R82"
                                  << "1.30" << true << true << true << true << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20" << true << false << true << true << false;
+                                 << "1.20" << false << true << true << false << true;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16" << true << false << true << true << false;
+                                 << "1.16" << false << true << true << false << true;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21" << true << false << true << true << false;
+                                 << "3.21" << false << true << true << false << true;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21" << true << false << true << true << false;
+                                    << "3.21" << false << true << true << false << true;
         QTest::newRow("JMV-R91 earlier headers")
             << "JMV-R91"
-            << "3.09" << true << false << true << true << false;
+            << "3.09" << false << true << true << false << true;
         QTest::newRow("OQT-R26") << "OQT-R26"
                                  << "1.30" << false << false << false << false << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
@@ -198,11 +201,11 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(QString, firmware);
-        QFETCH(bool, events);
         QFETCH(bool, norm);
         QFETCH(bool, codedEvents);
         QFETCH(bool, energy);
         QFETCH(bool, interharmonics);
+        QFETCH(bool, waveforms);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(
@@ -297,13 +300,10 @@ private slots:
             QCOMPARE(phases, 3);
         }
 
-        // The events of the R35 family and the Linux-based meters: each day's dip of L1, swell of
-        // L2 and interruption of L3 (the R26 family's import keeps no events yet).
-        QCOMPARE(stored.entryNames().contains(
-                     QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry)),
-                 events);
-        if (!events)
-            return;
+        // Each day's dip of L1, swell of L2 and interruption of L3, with the times and the
+        // residual voltage the simulator recorded.
+        QVERIFY(stored.entryNames().contains(
+            QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry)));
         const Vtl15CmtDateTimeRange recorded(Vtl15CmtDateTime::fromDate(2026, 1, 1),
                                              Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
         Vtl15CestEventsStorageReader reader(stored, recorded);
@@ -314,11 +314,18 @@ private slots:
                 voltage.insert(Vtl15CmgValueMacroType(0, phase, kind));
         }
         const Vtl15IestEventsReader::Events read = reader.events(recorded, voltage);
-        QCOMPARE(read.size(), 3 * kDays);
+        const Vtl::SimRecordingSignal signal =
+            Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays);
+        QCOMPARE(read.size(), signal.disturbances().size());
         for (int i = 0; i < read.size(); ++i) {
+            const Vtl::SimDisturbance& d = signal.disturbances().at(i);
             const Vtl15CmgValueType type = read.at(i).eventId().valueType();
-            QCOMPARE(int(type.channel()), i % 3);
-            QCOMPARE(int(type.value()), i % 3 + 1);
+            QCOMPARE(int(type.measureType()), 0);
+            QCOMPARE(int(type.channel()), d.phase);
+            QCOMPARE(int(type.value()), int(d.kind));
+            QCOMPARE(qint64(read.at(i).begin().nanoseconds() / 1000000), d.beginMs);
+            QCOMPARE(qint64(read.at(i).end().nanoseconds() / 1000000), d.endMs());
+            QCOMPARE(read.at(i).extremeValue(), float(d.volts));
         }
         // The same events coded with their phase (kind, per-phase bit 8, phase bit 32 << phase),
         // which the norm report's statistics of a polyphase system count, where the recording's
@@ -338,11 +345,11 @@ private slots:
             QCOMPARE(codedRead.at(i).end(), read.at(i).end());
         }
 
+        if (!waveforms)
+            return;
         // The oscillograms the simulator wrote from each disturbance's begin (200 ms of the
         // phases' wave): the L1 wave found within it and not an hour before, every sample read
         // there on the recorded wave (within the steps of the stored samples).
-        const Vtl::SimRecordingSignal signal =
-            Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays);
         const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
             createOscillogramsReader(stored);
         QCOMPARE(statusToString(oscillograms->open()), statusToString(Status_Ok));

@@ -17,6 +17,7 @@
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
 #include "Vtl15IeimRawDataFeeder.h"
+#include "Vtl15IeimRawDataFeederFactory.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 
@@ -62,11 +63,12 @@ Status importRecordedRms(Vtl15IeimArchImportStrategy& strategy)
     return Vtl15CeimPQRRMS(&strategy.context(), recordedAnalyzerType(strategy.archive())).run();
 }
 
-Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy)
+template <typename tSPQERecord>
+Status importEventFiles(Vtl15IeimArchImportStrategy& strategy,
+                        const Vtl15IeimRawDataFeederFactory& feeders,
+                        const Vtl15CmtDateTimeRangeSet& timeShifts)
 {
     Vtl15CmimArchiveImportContex& context = strategy.context();
-    Vtl15CeaArchiverTRVAR20& archive = strategy.archive();
-    const Vtl15CeimJoinRawDataFeederFactory feeders(&context);
     const std::unique_ptr<Vtl15IeimRawDataFeeder> feeder =
         feeders.createFeeder(QStringLiteral("VOV"));
     if (!feeder)
@@ -77,10 +79,24 @@ Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy)
             context.error(QStringLiteral("EMPTY_VOV"), 0);
         return Status_Ok;
     }
+    return importEventsOfRecording<tSPQERecord>(strategy.archive(), context, *feeder, timeShifts);
+}
+
+template Status importEventFiles<Vtl15SmimPQEv1Record>(Vtl15IeimArchImportStrategy&,
+                                                       const Vtl15IeimRawDataFeederFactory&,
+                                                       const Vtl15CmtDateTimeRangeSet&);
+template Status importEventFiles<Vtl15SmimPQEv2Record>(Vtl15IeimArchImportStrategy&,
+                                                       const Vtl15IeimRawDataFeederFactory&,
+                                                       const Vtl15CmtDateTimeRangeSet&);
+
+Status importRecordedEvents(Vtl15IeimArchImportStrategy& strategy)
+{
+    const Vtl15CeimJoinRawDataFeederFactory feeders(&strategy.context());
     // Models without a time-zone step store no resynchronisations: no shifts then.
-    return importEventsOfRecording<Vtl15SmimPQEv2Record>(
-        archive, context, *feeder,
-        Vtl15CeimAnalyzerLogScanner::timeShiftRanges(archive.readEntry(timeShiftEntryName())));
+    return importEventFiles<Vtl15SmimPQEv2Record>(
+        strategy, feeders,
+        Vtl15CeimAnalyzerLogScanner::timeShiftRanges(
+            strategy.archive().readEntry(timeShiftEntryName())));
 }
 
 template <typename tSPQERecord>

@@ -4,6 +4,7 @@
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
 #include "PqaRecordedPoint.h"
+#include "RecordedPointImportSteps.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimIDAnalyzer.h"
@@ -14,7 +15,9 @@
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15CmimPQAv0HeaderReader.h"
 #include "Vtl15CmimR26Schema.h"
+#include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15SmimPQEv1Record.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
@@ -107,6 +110,14 @@ Status Vtl15CeimR26ArchImportStrategy::importAggregate()
     return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR26Schema>(&context(), &header, &feeders, {0},
                                                             point)
         .import();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importEvents()
+{
+    // The family keeps no clock resynchronisations, and its records are never tested against
+    // them.
+    const Vtl15CeimRawDataFeederFactory feeders(&context());
+    return importEventFiles<Vtl15SmimPQEv1Record>(*this, feeders, Vtl15CmtDateTimeRangeSet());
 }
 
 quint64 Vtl15CeimR26ArchImportStrategy::progressEstimate()

@@ -7,8 +7,9 @@ namespace Vtl15 {
 
 // The import of a card folder of the R26 family (OQT-R26 and the R26K and R26Kx, which derive
 // from it): "ID.OQT" at the root (current or earlier record, minimum version "1.00"), whole day
-// files "POINT<n>/yyyyMMdd/yyyyMMdd.<kind>", no time zone, transients, control signals or RMS
-// records. The progress is not completed when the strategy goes. Importer thread only.
+// files "POINT<n>/yyyyMMdd/yyyyMMdd.<kind>" (aggregates, events and oscillograms), no time zone,
+// transients, control signals or RMS records. The progress is not completed when the strategy
+// goes. Importer thread only.
 class Vtl15CeimR26ArchImportStrategy : public Vtl15IeimArchImportStrategy
 {
 public:
@@ -31,6 +32,9 @@ public:
     // family's record schema, the user's record only. Status_NoResources when no recorded-point
     // source is installed.
     Status importAggregate() override;
+    // The point's whole day VOV files, 26-byte event records of the family; Status_Ok without
+    // reading the settings when there are none.
+    Status importEvents() override;
 
     QString identityFilePath() const override;
     QString analyzerName() const override;

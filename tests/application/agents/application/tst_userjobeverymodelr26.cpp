@@ -10,7 +10,8 @@
 // the simulated OQT-R18P registered on loopback TCP. On a link the user switches sleep mode and reads it back,
 // sets the analyzer's clock to the PC's and watches the live measurements; on every medium point
 // 1's recorded day is read and imported, and the analysis shows the voltages and the frequency the
-// simulator recorded. One program start serves all rows.
+// simulator recorded, and on the R26 family's rows the day's events (its 26-byte event records)
+// on the events page. One program start serves all rows.
 #include "AnalysisJourney.h"
 #include "ModelJourney.h"
 #include "ScriptedRunWidgets.h"
@@ -37,12 +38,16 @@
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CmstEventsQTableModel.h"
+#include "Vtl15CmstSingleEvent.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "Vtl15MeasureChannel.h"
@@ -473,7 +478,35 @@ private slots:
         const QString differs =
             VtlTest::recordedRowsDiffer(preview->tableModel(), kRecordedDay, kRowsOfTheDay);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        if (isR26(model)) {
+            recordedEventsShown();
+            if (QTest::currentTestFailed())
+                return;
+        }
         QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+
+private:
+    // The events page of the analysis shown lists the recorded day's dip of L1, swell of L2 and
+    // interruption of L3, the first one the dip with its begin and residual voltage.
+    void recordedEventsShown()
+    {
+        const Vtl::SimRecordingSignal signal =
+            Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);
+        int rows = 0;
+        int waveforms = 0;
+        QVERIFY(VtlTest::shownEvents(&rows, &waveforms));
+        QCOMPARE(rows, signal.disturbances().size());
+        auto* events = ui()->mainWindow()->findChild<Vtl15CwvEventsPreview*>();
+        QVERIFY(events && events->currentPage() && events->currentPage()->eventsModel());
+        const Vtl15CmstSingleEvent first = events->currentPage()->eventsModel()->eventAt(0);
+        const Vtl::SimDisturbance& dip = signal.disturbances().first();
+        const Vtl15CmgValueType type = first.eventId().valueType();
+        QCOMPARE(int(type.measureType()), 0);
+        QCOMPARE(int(type.channel()), dip.phase);
+        QCOMPARE(int(type.value()), int(dip.kind));
+        QCOMPARE(qint64(first.begin().nanoseconds() / 1000000), dip.beginMs);
+        QCOMPARE(first.extremeValue(), float(dip.volts));
     }
 };
 

@@ -7,7 +7,9 @@
 // gives, come back through the archive's table readers with the recorded-point source the program
 // installs. A recording under EN 50160 without a norm file on the card gets the norm built from
 // the limits of its stored configuration; the oscillogram records of the RUV day files are
-// stored, and a damaged or out-of-order record is reported and skipped.
+// stored, and a damaged or out-of-order record is reported and skipped; the 26-byte event records
+// of the VOV day files are stored as the recording's events when its configuration logs them, and
+// each is refused and reported with twice its size when it does not.
 
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
@@ -17,14 +19,18 @@
 #include "RecordedPointSource.h"
 #include "SimR26Card.h"
 #include "SimR26Recording.h"
+#include "SimRecordingCard.h"
+#include "SimRecordingWriter.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CenR26NormDefaultName.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmimR26Schema.h"
+#include "Vtl15CmstSingleEvent.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
@@ -89,6 +95,23 @@ QByteArray recordingConfiguration(bool en50160 = true, bool flickerPlt = true)
         plt.setGroup(group);
         point.setParameterMinMax(kPlt, plt);
     }
+    return Vtl::SimR26Card::configurationBytes(first.index(), point);
+}
+
+// Point 1 on a three-phase wye with N, EN 50160 off, its voltage events (dips, swells and
+// interruptions) logged or not.
+QByteArray voltageEventsConfiguration(bool logged)
+{
+    const Vtl15CmgMeasurementPointNumber first(0);
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(first);
+    point.setEn50160Enabled(false);
+    point.setMainsType(Mains_WyeN);
+    Vtl15CmsR26Voltage voltage = point.voltage();
+    Vtl15CmsR26Group group = voltage.group();
+    group.setLoggingEnabled(logged);
+    voltage.setGroup(group);
+    point.setVoltage(voltage);
     return Vtl::SimR26Card::configurationBytes(first.index(), point);
 }
 
@@ -381,6 +404,70 @@ private slots:
         Vtl15CeaArchiverTRVAR20 stored;
         QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
         QCOMPARE(stored.readEntry(oscillogramIndexEntryName()).size(), 3 * 16);
+    }
+
+    void importsTheEvents_data()
+    {
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("voltage events logged") << true;
+        QTest::newRow("voltage events not logged") << false;
+    }
+
+    // Each of the two days' dip of L1, swell of L2 and interruption of L3 in the day's VOV file,
+    // a 26-byte record each as the family writes them.
+    void importsTheEvents()
+    {
+        QFETCH(bool, logged);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 9, {}, testKey()));
+        QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
+                          voltageEventsConfiguration(logged)));
+        const QDate first(2026, 3, 2);
+        const Vtl::SimRecordingSignal signal = Vtl::SimRecordingCard::standardSignal(first, 2);
+        Vtl::SimRecordingWriter::Plan plan = Vtl::SimRecordingCard::standardPlans(first, 2).first();
+        plan.vovVersion = 1;
+        for (int day = 0; day < 2; ++day) {
+            const QByteArray events =
+                Vtl::SimRecordingWriter::vov(signal, plan, first.addDays(day));
+            QCOMPARE(events.size(), 3 * 26);
+            QVERIFY(Vtl::SimR26Recording::writeDayFile(card, 1, plan.beginMs + day * 86400000,
+                                                       QStringLiteral("VOV"), events));
+        }
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        const int events = signal.disturbances().size();
+        // A refused record is reported with twice its 26 bytes.
+        QStringList refused;
+        for (int i = 0; !logged && i < events; ++i)
+            refused.append(QStringLiteral("VOV 52"));
+        QCOMPARE(reports, refused);
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        Vtl15CestEventsStorageReader reader(stored, kRange);
+        QCOMPARE(statusToString(reader.attach()), statusToString(Status_Ok));
+        Vtl15IestEventsReader::Filter voltage;
+        for (quint8 phase = 0; phase < 3; ++phase) {
+            for (qint32 kind = 1; kind <= 3; ++kind)
+                voltage.insert(Vtl15CmgValueMacroType(0, phase, kind));
+        }
+        const Vtl15IestEventsReader::Events read = reader.events(kRange, voltage);
+        QCOMPARE(read.size(), logged ? events : 0);
+        for (int i = 0; i < read.size(); ++i) {
+            const Vtl::SimDisturbance& d = signal.disturbances().at(i);
+            const Vtl15CmstSingleEvent& e = read.at(i);
+            const Vtl15CmgValueType type = e.eventId().valueType();
+            QCOMPARE(int(type.measureType()), 0);
+            QCOMPARE(int(type.channel()), d.phase);
+            QCOMPARE(int(type.value()), int(d.kind));
+            QCOMPARE(qint64(e.begin().nanoseconds() / 1000000), d.beginMs);
+            QCOMPARE(qint64(e.end().nanoseconds() / 1000000), d.endMs());
+            QCOMPARE(e.extremeValue(), float(d.volts));
+        }
     }
 };
 
