@@ -1,4 +1,5 @@
 #include "Vtl15CwsMain.h"
+
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
 #include "EraseDataScreens.h"
@@ -10,6 +11,7 @@
 #include "NormTracker.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "ReadRemoteSettingsTelegram.h"
+#include "RemoteSettingsWait.h"
 #include "ScreenPictures.h"
 #include "ScreensLogging.h"
 #include "StandardSettingsUpdateDialog.h"
@@ -73,6 +75,9 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
+
+#include <atomic>
+#include <memory>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initMainWindowPictures()
@@ -1523,29 +1528,6 @@ void Vtl15CwsMain::updateDisconnectAction()
         disconnect->setEnabled(presentUnit().isValid());
 }
 
-namespace {
-
-// How often the wait for the analyzer's settings carries out the calls handed to the presenter.
-constexpr int kPresenterCallsSliceMs = 20;
-
-// Waits at most timeoutMs for the analyzer's settings document. The user waits, but the calls
-// that a session hands to the settings presenter are carried out meanwhile: the R26 sessions
-// fill the documents on the presenter's thread, this one, and would otherwise wait for it while
-// it waits for them.
-bool waitForRemoteSettings(const Vtl15Cps& remote, unsigned long timeoutMs)
-{
-    QObject* presenter = Vtl15CagPresenterSettings::instance();
-    const QDeadlineTimer deadline{qint64(timeoutMs)};
-    while (!remote.waitForLoaded(kPresenterCallsSliceMs)) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::sendPostedEvents(presenter, QEvent::MetaCall);
-    }
-    return true;
-}
-
-} // namespace
-
 bool Vtl15CwsMain::prepareAnalyzer()
 {
     if (!presentUnit().isValid())
@@ -1574,14 +1556,35 @@ bool Vtl15CwsMain::prepareAnalyzer()
         tasks.push_back(Vtl15CmgTask(unit, Vtl15CmotAnalyzerStatus()));
     }
     watchTasks();
+    // The read's completion is watched on the transfer commander's thread too: this thread
+    // waits (the admiral relays completions through it), and a read that failed at once would
+    // otherwise keep it waiting the whole 30 s.
+    const auto failed = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::Connection failure;
+    if (Vtl15IagTaskCommander* commander = Vtl15CagTaskAdmiral::instance()->transferCommander())
+        failure = connect(
+            commander, &Vtl15IagTaskCommander::signalTaskCompleted, this,
+            [read = tasks.front(), failed](const Vtl15CmgTask& task) {
+                const Vtl15Imo* operation = task.operation();
+                if (operation && task.isSameTask(read) && operation->status() != Status_Ok
+                    && operation->status() != Status_Analyzer_NormFileError)
+                    failed->store(true);
+            },
+            Qt::DirectConnection);
     // A refused task would never load the settings: no 30 s wait for it.
     if (!queueTasks(tasks)) {
+        disconnect(failure);
         qWarning() << "unable to queue task";
         unwatchTasks();
         return false;
     }
-    if (!waitForRemoteSettings(remote, kRemoteSettingsTimeoutMs)) {
-        qWarning() << "Remote source timeout (more than 30 seconds)";
+    const bool loaded = waitForRemoteSettings(remote, kRemoteSettingsTimeoutMs, *failed);
+    disconnect(failure);
+    if (!loaded) {
+        if (failed->load())
+            qWarning() << "analyzer settings not read";
+        else
+            qWarning() << "Remote source timeout (more than 30 seconds)";
         return false;
     }
     return presentUnit().isValid();
