@@ -130,8 +130,7 @@ std::shared_ptr<Vtl15IestTableReader> tableReader(const Recording& data,
 {
     const Vtl15CestSchemaProvider provider(*data.archive, kPointStandard);
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-    ColumnAveraging choice;
-    choice.averaging = Averaging_10min;
+    const Vtl15SmstAveragingChoice choice(Averaging_10min, false);
     return std::shared_ptr<Vtl15IestTableReader>(
         createTableReader(*data.archive, provider, choice, files.files(), data.columns, range,
                           qQNaN(), qQNaN(), QSharedPointer<RamSortingCache>()));

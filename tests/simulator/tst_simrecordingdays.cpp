@@ -243,7 +243,7 @@ private slots:
                 continue;
             const Averaging averaging = Averaging(column.averaging());
             auto table = createTableReader(
-                stored, ColumnAveraging{averaging, false}, files.files(),
+                stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
                 {Vtl15CmgValueTypeWithUnit(column.valueType(), averaging, 0)},
                 Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
                 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
@@ -287,7 +287,7 @@ private slots:
                     || averaging != Averaging_10min || file.column.a1Kind() != 1)
                     continue;
                 auto table = createTableReader(
-                    stored, ColumnAveraging{averaging, false}, normFiles.files(),
+                    stored, Vtl15SmstAveragingChoice(averaging, false), normFiles.files(),
                     {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
                     Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()),
                     0, 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
@@ -451,7 +451,7 @@ private slots:
                 continue;
             const Averaging averaging = Averaging(file.column.averaging());
             auto table = createTableReader(
-                stored, ColumnAveraging{averaging, false}, files.files(),
+                stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
                 {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
                 Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
                 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
@@ -482,7 +482,7 @@ private slots:
                 || averaging != Averaging_10min)
                 continue;
             auto table = createTableReader(
-                stored, ColumnAveraging{averaging, false}, normFiles.files(),
+                stored, Vtl15SmstAveragingChoice(averaging, false), normFiles.files(),
                 {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
                 Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
                 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
@@ -509,7 +509,7 @@ private slots:
             if ((!fast && !quarter) || type.value() != Vtl15CmgValueType::kValueAverage)
                 continue;
             auto table = createTableReader(
-                stored, ColumnAveraging{averaging, false}, normFiles.files(),
+                stored, Vtl15SmstAveragingChoice(averaging, false), normFiles.files(),
                 {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
                 Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
                 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
@@ -539,7 +539,7 @@ private slots:
         const Averaging quarter = Averaging_15min;
         for (quint8 phase : {MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3}) {
             auto table = createTableReader(
-                stored, ColumnAveraging{quarter, false}, normFiles.files(),
+                stored, Vtl15SmstAveragingChoice(quarter, false), normFiles.files(),
                 {Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(MTTimeFlags, 254, 254, 0), quarter, 0),
                  Vtl15CmgValueTypeWithUnit(
                      Vtl15CmgValueType(MTCurrent, phase, Vtl15CmgValueType::kValueAverage, 0),

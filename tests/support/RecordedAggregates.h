@@ -136,7 +136,7 @@ public:
                 continue;
             const Averaging averaging = Averaging(column.averaging());
             auto table = createTableReader(
-                stored, ColumnAveraging{averaging, false}, files.files(),
+                stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
                 {Vtl15CmgValueTypeWithUnit(column.valueType(), averaging, 0)},
                 Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
                 1.0, 1.0, QSharedPointer<RamSortingCache>::create());

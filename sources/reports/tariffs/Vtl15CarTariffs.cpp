@@ -248,7 +248,7 @@ Status Vtl15CarTariffs::calculate(const QVector<Vtl15CmgValueTypeWithUnit>& colu
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
     m_sortingCache = sortingCache ? sortingCache : QSharedPointer<RamSortingCache>::create();
     std::shared_ptr<Vtl15IestTableReader> reader(createTableReader(
-        *m_archive, ColumnAveraging{averaging, false}, files.files(), energy,
+        *m_archive, Vtl15SmstAveragingChoice(averaging, false), files.files(), energy,
         Vtl15CmtDateTimeRange(readFrom, readTo), pointIndex, 1.0, 1.0, m_sortingCache));
     if (!reader)
         return Status_OpenError;

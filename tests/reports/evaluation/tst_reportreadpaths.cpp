@@ -102,7 +102,7 @@ public:
                 type.setHarmonicOrder(0);
             stored << Vtl15CmgValueTypeWithUnit(type, column.averaging(), column.unit());
         }
-        return createTableReader(*m_archive, ColumnAveraging{Averaging(averaging), false},
+        return createTableReader(*m_archive, Vtl15SmstAveragingChoice(Averaging(averaging), false),
                                  Vtl15CmstA1Files(schema.a1Schema()->columns()).files(), stored,
                                  period, 0, first, second, m_context);
     }

@@ -25,10 +25,11 @@ bool Vtl15CestMinimumCurrentRule::isMarked(const Vtl15CmgValueType& valueType) c
     return isAffectedChannel(valueType.channel()) && valueType.measureType() == kCurrentMeasure;
 }
 
-ColumnAveraging Vtl15CestMinimumCurrentRule::columnDataType(const Vtl15CmgValueType& valueType,
-                                                            const ColumnAveraging& base) const
+Vtl15SmstAveragingChoice
+Vtl15CestMinimumCurrentRule::columnDataType(const Vtl15CmgValueType& valueType,
+                                            const Vtl15SmstAveragingChoice& base) const
 {
-    return {base.averaging, isAffectedChannel(valueType.channel())};
+    return Vtl15SmstAveragingChoice(base.averaging(), isAffectedChannel(valueType.channel()));
 }
 
 } // namespace Vtl15

@@ -2,15 +2,9 @@
 
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgValueType.h"
+#include "Vtl15SmstAveragingChoice.h"
 
 namespace Vtl15 {
-
-// Averaging of a column and whether its table needs the reader that adds calculated columns.
-struct ColumnAveraging
-{
-    Averaging averaging = Averaging_Undefined;
-    bool decorated = false;
-};
 
 // The minimum-current rule of a measurement point: which channels it concerns (7 to 10 and 14,
 // only while the point's minimum current is on), which value types it marks as derived, and which
@@ -24,9 +18,10 @@ public:
     bool isAffectedChannel(quint8 channel) const;
     // An affected channel of the current (measure type 1).
     bool isMarked(const Vtl15CmgValueType& valueType) const;
-    // The base's averaging; decorated when the value type's channel is affected.
-    ColumnAveraging columnDataType(const Vtl15CmgValueType& valueType,
-                                   const ColumnAveraging& base) const;
+    // The base's averaging; merged (read through the decorating reader) when the value type's
+    // channel is affected.
+    Vtl15SmstAveragingChoice columnDataType(const Vtl15CmgValueType& valueType,
+                                            const Vtl15SmstAveragingChoice& base) const;
 
 private:
     bool m_checked = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15Averaging.h"
+
 #include <QtCore/QtGlobal>
 
 namespace Vtl15 {
@@ -13,6 +15,10 @@ public:
     Vtl15SmstAveragingChoice(quint8 averaging, bool merged)
         : m_averaging(averaging)
         , m_merged(merged ? 1 : 0)
+    {
+    }
+    Vtl15SmstAveragingChoice(Averaging averaging, bool merged)
+        : Vtl15SmstAveragingChoice(quint8(averaging), merged)
     {
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<Vtl15IestTableReader>
 decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
-                const ColumnAveraging& choice,
+                const Vtl15SmstAveragingChoice& choice,
                 const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
                 const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                 const Vtl15CmtDateTimeRange& range, const QSharedPointer<RamSortingCache>& cache)
@@ -30,7 +30,8 @@ decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& 
     // The periods are those of the set that holds the columns' rows.
     const int setCode = columns.isEmpty() ? 0 : columns.first().column.a1Kind();
     auto decorator = std::make_unique<Vtl15CestAggregatedTableReaderDecorator>(
-        requests, setCode, choice.averaging, source, archive, range, cache, schema.settings());
+        requests, setCode, Averaging(choice.averaging()), source, archive, range, cache,
+        schema.settings());
     if (decorator->attach() != Status_Ok) {
         qWarning() << "Can't attach a table reader";
         return nullptr;
@@ -41,35 +42,36 @@ decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& 
 } // namespace
 
 std::unique_ptr<Vtl15IestTableReader>
-createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice,
+createTableReader(const Vtl15IeaArchiver& archive, const Vtl15SmstAveragingChoice& choice,
                   const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
                   const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                   const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
                   double second, const QSharedPointer<RamSortingCache>& cache)
 {
-    if (choice.decorated)
+    if (choice.merged())
         return decoratedReader(archive, Vtl15CestSchemaProvider(archive, averagingKind), choice,
                                columns, requests, range, cache);
     Vtl15CpsMeasurementPoint point;
     const Vtl15CestPointPresentationProvider provider(archive, point);
     const Vtl15CestA1SchemaSettingsAdapter settings(point);
-    return Vtl15CestAggregateA1TableReaderFactory::create(
-        archive, choice.averaging, columns, requests, range, first, second, cache, settings);
+    return Vtl15CestAggregateA1TableReaderFactory::create(archive, Averaging(choice.averaging()),
+                                                          columns, requests, range, first, second,
+                                                          cache, settings);
 }
 
 std::unique_ptr<Vtl15IestTableReader>
 createTableReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
-                  const ColumnAveraging& choice,
+                  const Vtl15SmstAveragingChoice& choice,
                   const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
                   const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                   const Vtl15CmtDateTimeRange& range, double first, double second,
                   const QSharedPointer<RamSortingCache>& cache)
 {
-    if (choice.decorated)
+    if (choice.merged())
         return decoratedReader(archive, schema, choice, columns, requests, range, cache);
-    return Vtl15CestAggregateA1TableReaderFactory::create(archive, choice.averaging, columns,
-                                                          requests, range, first, second, cache,
-                                                          schema.settings());
+    return Vtl15CestAggregateA1TableReaderFactory::create(archive, Averaging(choice.averaging()),
+                                                          columns, requests, range, first, second,
+                                                          cache, schema.settings());
 }
 
 } // namespace Vtl15

@@ -21,7 +21,7 @@ class Vtl15IeaArchiver;
 // main and the additional averaging. Synchronous, on the caller's thread; the caller owns the
 // reader.
 std::unique_ptr<Vtl15IestTableReader>
-createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice,
+createTableReader(const Vtl15IeaArchiver& archive, const Vtl15SmstAveragingChoice& choice,
                   const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
                   const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                   const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
@@ -32,7 +32,7 @@ createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice
 // reading a month of rows.
 std::unique_ptr<Vtl15IestTableReader>
 createTableReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
-                  const ColumnAveraging& choice,
+                  const Vtl15SmstAveragingChoice& choice,
                   const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
                   const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                   const Vtl15CmtDateTimeRange& range, double first, double second,

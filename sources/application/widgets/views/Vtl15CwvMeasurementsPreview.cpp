@@ -875,8 +875,7 @@ Vtl15CwvMeasurementsPreview::createTableReader(const Columns& columns, Averaging
     if (!provider.a1Schema())
         return nullptr;
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-    ColumnAveraging choice;
-    choice.averaging = averaging;
+    const Vtl15SmstAveragingChoice choice(averaging, false);
     std::unique_ptr<Vtl15IestTableReader> reader =
         Vtl15::createTableReader(*archiver, choice, files.files(), columns, range, pointIndex,
                                  tddCurrentLeft(), tddCurrentRight(), m_sortingCache);
@@ -1272,8 +1271,7 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     // The point's settings and schema, read once for the readers of every averaging.
     const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
     for (const auto& entry : groups) {
-        ColumnAveraging choice;
-        choice.averaging = Averaging(entry.first);
+        const Vtl15SmstAveragingChoice choice(Averaging(entry.first), false);
         if (!provider.a1Schema())
             break;
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());

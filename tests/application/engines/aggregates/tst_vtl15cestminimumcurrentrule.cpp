@@ -44,18 +44,18 @@ void TstVtl15CestMinimumCurrentRule::markedAndDecorated()
     Vtl15CestMinimumCurrentRule rule;
     const Vtl15CmgValueType current(1, 14, 130, 0);
     const Vtl15CmgValueType voltage(0, 14, 130, 0);
-    const ColumnAveraging base{Averaging_10min, true};
+    const Vtl15SmstAveragingChoice base(Averaging_10min, true);
     QVERIFY(!rule.isMarked(current));
-    QVERIFY(!rule.columnDataType(current, base).decorated);
+    QVERIFY(!rule.columnDataType(current, base).merged());
 
     rule.setChecked(true);
     QVERIFY(rule.isMarked(current));
     QVERIFY(!rule.isMarked(voltage));
-    const ColumnAveraging decorated = rule.columnDataType(voltage, base);
-    QCOMPARE(int(decorated.averaging), int(Averaging_10min));
-    QVERIFY(decorated.decorated);
+    const Vtl15SmstAveragingChoice decorated = rule.columnDataType(voltage, base);
+    QCOMPARE(int(decorated.averaging()), int(Averaging_10min));
+    QVERIFY(decorated.merged());
     // The base's flag is replaced, not kept.
-    QVERIFY(!rule.columnDataType(Vtl15CmgValueType(1, 3, 130, 0), base).decorated);
+    QVERIFY(!rule.columnDataType(Vtl15CmgValueType(1, 3, 130, 0), base).merged());
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CestMinimumCurrentRule)

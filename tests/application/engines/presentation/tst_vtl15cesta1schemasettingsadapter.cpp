@@ -227,7 +227,7 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
                                     DataType_Int16xCoef0_Array24),
          Averaging_200ms}};
     auto table = createTableReader(
-        archive, ColumnAveraging{Averaging_HalfPeriod, false}, columns,
+        archive, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, false), columns,
         {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
         Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
         1.0, QSharedPointer<RamSortingCache>::create());
@@ -240,7 +240,7 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
 
     // Over the settings the schema provider of the point has read: the same 60-Hz rows.
     auto shared = createTableReader(
-        archive, provider, ColumnAveraging{Averaging_HalfPeriod, false}, columns,
+        archive, provider, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, false), columns,
         {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
         Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 1.0, 1.0,
         QSharedPointer<RamSortingCache>::create());
@@ -250,15 +250,15 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
     QCOMPARE(shared->value(0), 23.0);
     QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
     QVERIFY(
-        !createTableReader(archive, provider, ColumnAveraging{Averaging_HalfPeriod, true}, columns,
-                           {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+        !createTableReader(archive, provider, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true),
+                           columns, {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
                            Vtl15CmtDateTimeRange(), 1.0, 1.0, QSharedPointer<RamSortingCache>()));
 
     QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
-    QVERIFY(!createTableReader(archive, ColumnAveraging{Averaging_HalfPeriod, true}, columns,
-                               {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
-                               Vtl15CmtDateTimeRange(), 0, 1.0, 1.0,
-                               QSharedPointer<RamSortingCache>()));
+    QVERIFY(!createTableReader(
+        archive, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true), columns,
+        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)}, Vtl15CmtDateTimeRange(), 0,
+        1.0, 1.0, QSharedPointer<RamSortingCache>()));
 }
 
 void TestA1SchemaSettingsAdapter::archiveWithoutSettings()

@@ -149,7 +149,7 @@ void TstImportedAggregatedExport::exportsTheImportedRows()
     }
     QVERIFY(columns.size() >= 3);
     std::shared_ptr<Vtl15IestTableReader> reader(createTableReader(
-        stored, ColumnAveraging{Averaging_10min, false}, files.files(), requests,
+        stored, Vtl15SmstAveragingChoice(Averaging_10min, false), files.files(), requests,
         Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
         1.0, QSharedPointer<RamSortingCache>::create()));
     QVERIFY(reader);

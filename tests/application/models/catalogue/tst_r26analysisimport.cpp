@@ -844,7 +844,7 @@ void TstR26AnalysisImport::importsAggregates()
         const int tableIndex = tableColumns.indexOf(tableColumn(names.at(c)));
         const Averaging averaging = Averaging(column.averaging());
         auto table = createTableReader(
-            stored, ColumnAveraging{averaging, false}, files.files(),
+            stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
             {Vtl15CmgValueTypeWithUnit(column.valueType(), averaging, 0)},
             Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
             1.0, QSharedPointer<RamSortingCache>::create());
@@ -1175,7 +1175,7 @@ void TstR26AnalysisImport::importsTenSecondFrequencies()
     }
     const Averaging averaging = Averaging(tenSecond->averaging());
     auto table = createTableReader(
-        stored, ColumnAveraging{averaging, false}, files.files(),
+        stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
         {Vtl15CmgValueTypeWithUnit(tenSecond->valueType(), averaging, 0)},
         Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
         1.0, QSharedPointer<RamSortingCache>::create());
