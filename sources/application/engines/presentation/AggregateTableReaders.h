@@ -13,9 +13,13 @@ namespace Vtl15 {
 class Vtl15CestSchemaProvider;
 class Vtl15IeaArchiver;
 
+// The averaging of the columns a view asks a table reader for, under the name the views' code
+// uses for it.
+using ColumnAveraging = Vtl15SmstAveragingChoice;
+
 // The table reader the analysis views ask for, over the settings the archive's recording was
 // made with: the plain A1 reader at the choice's averaging, or, when the choice asks for it
-// (decorated), the merged-period reader over the point's schema of the averaging kind (0 main,
+// (merged), the merged-period reader over the point's schema of the averaging kind (0 main,
 // 2 additional), attached; null with the warning "Can't attach a table reader" when it does not
 // attach. first and second are the reference currents of the plain reader's TDD columns of the
 // main and the additional averaging. Synchronous, on the caller's thread; the caller owns the

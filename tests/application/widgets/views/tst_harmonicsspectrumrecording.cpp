@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(harmonicColumns.size(), 2);
         auto cache = QSharedPointer<RamSortingCache>::create();
         std::shared_ptr<Vtl15IestTableReader> reader(
-            createTableReader(stored, Vtl15SmstAveragingChoice(Averaging_10min, false),
-                              files.files(), shown, kRange, 0, 1.0, 1.0, cache));
+            createTableReader(stored, ColumnAveraging{Averaging_10min, false}, files.files(), shown,
+                              kRange, 0, 1.0, 1.0, cache));
         QVERIFY(reader);
         Vtl15CmstAggregateQTableModel model(nullptr, reader, nullptr, 0, 0, 0, 0, 0, 0, false,
                                             false, 0);
