@@ -143,8 +143,14 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
                    << statusToString(status);
         return result;
     }
-    if (point.general().isEn50160() && !normName.isEmpty())
+    if (point.general().isEn50160() && !normName.isEmpty()) {
+        // The aggregation as the recorded norm has it: decoded under the default norm, the
+        // statistics that norm forces lost their stored choices.
         point.general().setNormName(normName);
+        Vtl15CpsAggregate aggregate(&point.general());
+        if (settings->readAggregate(aggregate, configurationFile, firmware) == Status_Ok)
+            point.aggregate() = aggregate;
+    }
     // A dip of L1 coded with its phase: kind 1, per-phase bit 8, phase bit 32.
     constexpr qint32 kPerPhaseDipOfL1 = 1 + 8 + 32;
     result.perPhaseVoltageEvents = point.event().checkedEventValueTypes(0).contains(

@@ -466,6 +466,30 @@ private slots:
         for (const QList<int>& channels : powerChannels)
             QCOMPARE(channels.size(), 4);
 
+        // The phase voltages' averages the configuration registers, whatever the norm: under a
+        // norm that forces other statistics than the default one (a NEC load study forces only
+        // the average currents) the recording keeps them and they read back the signal's.
+        QList<int> voltageChannels;
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            const Averaging averaging = Averaging(file.column.averaging());
+            if (type.measureType() != MTVoltage || type.channel() > MeasureChannel_L3N
+                || type.value() != Vtl15CmgValueType::kValueAverage
+                || averaging != provider.general().averagingTime(0))
+                continue;
+            auto table = createTableReader(
+                stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
+                {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocks);
+            QVERIFY(table->seekToIndex(0).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), qRound(expectedValue(type) * 10));
+            voltageChannels << int(type.channel());
+        }
+        QCOMPARE(voltageChannels.size(), 3);
+
         // The norm's ten-minute rows as the norm report reads them (with the fast stream for a
         // micro-installation norm): a micro-installation norm keeps the active power of the
         // phases and the total, by which its report tells the periods' power classes apart.

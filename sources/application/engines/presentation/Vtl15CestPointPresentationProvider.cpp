@@ -2,6 +2,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "Norm.h"
+#include "Vtl15CestAggregatePresentationProvider.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEN50160PresentationProvider.h"
 #include "Vtl15CestPointPresentationAdapter.h"
@@ -52,6 +53,13 @@ Vtl15CestPointPresentationProvider::Vtl15CestPointPresentationProvider(
         Vtl15CestAnalyzerIdProvider::isArchiveAnalyzerSupported(archive, catalogue));
     point.general().setFirmwareCurrent(
         Vtl15CestAnalyzerIdProvider::isArchiveAnalyzerFirmwareCurrent(archive, catalogue));
+    if (point.general().isEn50160()) {
+        // The point was decoded under the default norm, whose forced statistics swallowed the
+        // stored choices for them; the recorded norm may force others, so the aggregation is
+        // read again over the general section as recorded.
+        const Vtl15CestAggregatePresentationProvider aggregate(archive, point.general());
+        point.aggregate() = aggregate.aggregate();
+    }
 }
 
 } // namespace Vtl15
