@@ -251,10 +251,21 @@ bool Vtl15CpsAggregateOverridable::isAggregatable(MeasureType measure, int sourc
 {
     if (!m_general)
         return false;
+    const int bit = sourceBit(source);
+    if (bit == 0)
+        return false;
+    // isAvailable on some channel of either kind: all it asks but the channel is the same on
+    // every channel, so that is asked once (the clamp, averaging and norm questions behind it
+    // made reading a settings image take milliseconds).
+    const bool main =
+        m_general->isMeasureAvailable(measure) && (availableSources(measure, kKindMain) & bit) != 0;
+    const bool norm = m_general->isFirmwareSupported()
+        && m_general->isMeasureAvailableForNorm(measure)
+        && (availableSources(measure, kKindNorm) & bit) != 0;
+    if (!main && !norm)
+        return false;
     for (MeasureChannel channel : kAggregationChannels) {
-        if (isAvailable(measure, channel, source, kKindMain))
-            return true;
-        if (m_general->isFirmwareSupported() && isAvailable(measure, channel, source, kKindNorm))
+        if (m_general->isChannelAvailable(measure, channel))
             return true;
     }
     return false;
@@ -262,11 +273,8 @@ bool Vtl15CpsAggregateOverridable::isAggregatable(MeasureType measure, int sourc
 
 bool Vtl15CpsAggregateOverridable::isForcedOnSomeChannel(MeasureType measure, int source) const
 {
-    for (MeasureChannel channel : kAggregationChannels) {
-        if (isForced(measure, channel, source))
-            return true;
-    }
-    return false;
+    // The norm's rule does not depend on the channel.
+    return normForces(measure, source, true);
 }
 
 bool Vtl15CpsAggregateOverridable::isCheckedForSource(MeasureType measure, int source) const
