@@ -27,7 +27,10 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
     if (!m_sorted) {
         if (!flushPending() || !m_file.flush())
             return Status_ReadError;
-        m_sorted.reset(new Vtl15CeimSortedRecordFile(m_file.fileName()));
+        if (m_runStarts.size() <= kMostMergedRuns)
+            m_sorted.reset(new Vtl15CeimSortedRecordFile(m_file.fileName(), m_runStarts));
+        else
+            m_sorted.reset(new Vtl15CeimSortedRecordFile(m_file.fileName()));
         if (m_sorted->status() != Status_Ok || m_sorted->recordCount() != m_count)
             return Status_ReadError;
     } else if (m_sorted->rewind() != Status_Ok) {
@@ -64,6 +67,9 @@ bool EventNoteFile::append(const EventWaveformNote& note)
     if (!m_file.isOpen())
         return false;
     m_pending.append(reinterpret_cast<const char*>(bytes), kNoteBytes);
+    if ((m_count == 0 || note.tickKey < m_lastKey) && m_runStarts.size() <= kMostMergedRuns)
+        m_runStarts.push_back(m_count);
+    m_lastKey = note.tickKey;
     ++m_count;
     return m_pending.size() < kPendingBytes || flushPending();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -15,7 +16,9 @@ class Vtl15CeimSortedRecordFile;
 
 // A temporary file of 18-byte event notes (tick key, 9-byte value type, waveform flag), written
 // one by one during the import (gathered in memory and written a piece at a time) and read back
-// sorted by tick key (equal keys in written order). Removed with the object. One thread.
+// sorted by tick key (equal keys in written order). Notes mostly come in order (a day's events
+// after another's), so the file is kept as the runs of ascending keys it was written in and,
+// when they are few, merged as they are, without sorting. Removed with the object. One thread.
 class EventNoteFile
 {
 public:
@@ -41,6 +44,9 @@ public:
 private:
     // Notes gathered before they are written.
     static constexpr int kPendingBytes = 3640 * kNoteBytes;
+    // Most runs of ascending keys merged as written; each holds a file handle and a 64 KiB
+    // block while merged. A file of more runs is sorted on disk.
+    static constexpr std::size_t kMostMergedRuns = 128;
 
     // Writes the gathered notes; false on a short write.
     bool flushPending();
@@ -49,6 +55,9 @@ private:
     QByteArray m_pending;
     std::unique_ptr<Vtl15CeimSortedRecordFile> m_sorted;
     quint64 m_count = 0;
+    // Where each run of ascending keys starts (note indexes), up to kMostMergedRuns + 1.
+    std::vector<quint64> m_runStarts;
+    quint64 m_lastKey = 0;
 };
 
 } // namespace Vtl15

@@ -1,5 +1,7 @@
 // The temporary note file of the event-file import: notes written in any order come back sorted
-// by tick key, notes of equal keys in the order written, with their value types and flags.
+// by tick key, notes of equal keys in the order written, with their value types and flags; the
+// walk gives them so as well, again and again, for notes in order, in a few runs of ascending
+// keys and in more runs than are merged as written.
 
 #include "EventNoteFile.h"
 
@@ -13,6 +15,8 @@ class TestEventNoteFile : public QObject
 
 private slots:
     void sortedByTickKey();
+    void walkInTickOrder_data();
+    void walkInTickOrder();
 };
 
 void TestEventNoteFile::sortedByTickKey()
@@ -36,6 +40,55 @@ void TestEventNoteFile::sortedByTickKey()
         QCOMPARE(notes[i].tickKey, expected.tickKey);
         QCOMPARE(notes[i].valueType, expected.valueType);
         QCOMPARE(notes[i].hasWaveform, expected.hasWaveform);
+    }
+}
+
+void TestEventNoteFile::walkInTickOrder_data()
+{
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("notesPerRun");
+    QTest::addColumn<bool>("equalKeys");
+    QTest::newRow("in order") << 1 << 5000 << true;
+    QTest::newRow("days out of order") << 40 << 300 << true;
+    QTest::newRow("more runs than merged") << 300 << 20 << false;
+}
+
+void TestEventNoteFile::walkInTickOrder()
+{
+    QFETCH(int, runs);
+    QFETCH(int, notesPerRun);
+    QFETCH(bool, equalKeys);
+    // Run r holds the notes of day (r * 7) % runs, ascending; with equal keys every second note
+    // shares its key with the one before, told apart by the value type's value.
+    QVector<EventWaveformNote> written;
+    for (int r = 0; r < runs; ++r) {
+        const quint64 day = quint64(r * 7 % runs);
+        for (int i = 0; i < notesPerRun; ++i) {
+            const quint64 tick = equalKeys ? quint64(i / 2) * 10 : quint64(i) * 10;
+            written.append({day * 864000000ull + tick, Vtl15CmgValueType(0, 1, i, 0), i % 3 == 0});
+        }
+    }
+    EventNoteFile file;
+    QVERIFY(file.open());
+    for (const EventWaveformNote& note : written)
+        QVERIFY(file.append(note));
+    QVector<EventWaveformNote> expected = written;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const EventWaveformNote& a, const EventWaveformNote& b) {
+                         return a.tickKey < b.tickKey;
+                     });
+    for (int walk = 0; walk < 2; ++walk) {
+        int at = 0;
+        bool same = true;
+        const Status walked = file.walkSorted([&](const EventWaveformNote& note) {
+            const EventWaveformNote& want = expected.at(at++);
+            same = same && note.tickKey == want.tickKey && note.valueType == want.valueType
+                && note.hasWaveform == want.hasWaveform;
+            return Status_Ok;
+        });
+        QCOMPARE(walked, Status_Ok);
+        QCOMPARE(at, expected.size());
+        QVERIFY(same);
     }
 }
 

@@ -622,7 +622,8 @@ QVector<QByteArray> mixedDays(int version)
         bool open = false;
     };
     // Version 1 knows measure types up to 28 only.
-    QVector<Key> keys = {{0, 1, 1}, {5, 0, 0}, {0, 2, 1}, {quint8(version == 2 ? 38 : 0), 1, 3}, {0, 3, 2}};
+    QVector<Key> keys = {
+        {0, 1, 1}, {5, 0, 0}, {0, 2, 1}, {quint8(version == 2 ? 38 : 0), 1, 3}, {0, 3, 2}};
     QVector<QByteArray> days;
     for (int d = 0; d <= EventArchiveFixture::kDays; ++d) {
         QByteArray day;
@@ -708,9 +709,9 @@ void TestVOVEvents::archiveOfAMixedRecording_data()
     QTest::addColumn<int>("reports");
     QTest::addColumn<QByteArray>("digest");
     QTest::newRow("version 1") << 1 << 441 << 763 << 53098
-                                << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
+                               << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
     QTest::newRow("version 2") << 2 << 1060 << 333 << 36320
-                                << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+                               << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
 }
 
 void TestVOVEvents::archiveOfAMixedRecording()
@@ -733,8 +734,8 @@ void TestVOVEvents::archiveOfAMixedRecording()
     s.measures = {Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(5, 0, 0),
                   Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 1, 11),
                   Vtl15CmgValueMacroType(0, 1, 3)};
-    s.timeShifts.add(
-        Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0), EventArchiveFixture::at(2, 360000000)));
+    s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
+                                           EventArchiveFixture::at(2, 360000000)));
     Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0));
     int reported = 0;
     Vtl15CeimVOVEvents import(
