@@ -145,13 +145,21 @@ Status Vtl15CeimVOVEvents::import()
     }
     const quint64 firstDayNs = eventDayStartNs(m_recording.begin().nanoseconds());
 
+    const QString reportKind = QStringLiteral("VOV");
+    // Counted here and published with a plain store: one thread writes it.
+    quint64 bytesRead = m_bytesRead.load(std::memory_order_relaxed);
+    // The value type of the last stored event's measure, which the next one mostly shares.
+    quint32 lastMeasure = 0xFFFFFFFFu;
+    Vtl15CmgValueType valueType;
+
     Status loop = Status_Ok;
     bool inDamage = false;
     for (;;) {
         loop = m_feeder.next(recordBytes);
         if (loop != Status_Ok)
             break;
-        m_bytesRead.fetch_add(recordBytes);
+        bytesRead += recordBytes;
+        m_bytesRead.store(bytesRead, std::memory_order_relaxed);
         const tSPQERecord& record = tSPQERecord::at(m_feeder.current());
         if (!record.isValid()) {
             // A damaged region is stepped through byte by byte: its first byte is logged, not
@@ -165,8 +173,9 @@ Status Vtl15CeimVOVEvents::import()
             }
             inDamage = true;
             m_feeder.stepBack(recordBytes - 1);
-            m_bytesRead.fetch_sub(recordBytes - 1);
-            m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
+            bytesRead -= recordBytes - 1;
+            m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+            m_report(reportKind, kReportDamagedBytes, 0);
             continue;
         }
         inDamage = false;
@@ -182,7 +191,7 @@ Status Vtl15CeimVOVEvents::import()
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
         if (added.status == Status_Analysis_DataError) {
             ++m_refused;
-            m_report(QStringLiteral("VOV"), int(2 * recordBytes), 0);
+            m_report(reportKind, int(2 * recordBytes), 0);
             continue;
         }
         if (!added.ok) {
@@ -191,8 +200,13 @@ Status Vtl15CeimVOVEvents::import()
         }
         ++m_stored;
 
-        const Vtl15CmgValueType valueType = m_settings.valueTypes.make(
-            quint8(event.measureType()), event.channel(), event.selector(), 0, false);
+        const quint32 measure = (quint32(event.measureType()) << 16)
+            | (quint32(event.channel()) << 8) | quint32(event.selector());
+        if (measure != lastMeasure) {
+            valueType = m_settings.valueTypes.make(quint8(event.measureType()), event.channel(),
+                                                   event.selector(), 0, false);
+            lastMeasure = measure;
+        }
         const quint64 dayNs = eventDayStartNs(day.nanoseconds());
         const quint64 dayTicks = (dayNs - firstDayNs) / kEventDayNs * kEventTicksPerDay;
         bool written = true;
