@@ -13,6 +13,8 @@
 #include "SimRecordingRecords.h"
 #include "SimRecordingWriter.h"
 #include "Vtl15CeimEventTimeWriter.h"
+#include "Vtl15CeimJoinRawDataFeeder.h"
+#include "Vtl15CeimRawArchive.h"
 #include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -24,6 +26,9 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <random>
 
@@ -704,30 +709,52 @@ QVector<QByteArray> mixedDays(int version)
 void TestVOVEvents::archiveOfAMixedRecording_data()
 {
     QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("fromFiles");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("refused");
     QTest::addColumn<int>("reports");
     QTest::addColumn<QByteArray>("digest");
-    QTest::newRow("version 1") << 1 << 441 << 763 << 53098
+    QTest::newRow("version 1") << 1 << false << 441 << 763 << 53098
                                << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
-    QTest::newRow("version 2") << 2 << 1060 << 333 << 36320
+    QTest::newRow("version 2") << 2 << false << 1060 << 333 << 36320
                                << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+    QTest::newRow("version 1, day files") << 1 << true << 441 << 763 << 53066
+                                          << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
+    QTest::newRow("version 2, day files") << 2 << true << 1060 << 333 << 36320
+                                          << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
 }
 
 void TestVOVEvents::archiveOfAMixedRecording()
 {
     // Every entry the import and its time indexes leave in the archive, byte for byte, as the
-    // import has always written them for this input.
+    // import has always written them for this input, from memory and from the day files of a
+    // recording folder.
     QFETCH(int, version);
+    QFETCH(bool, fromFiles);
     QFETCH(int, stored);
     QFETCH(int, refused);
     QFETCH(int, reports);
     QFETCH(QByteArray, digest);
     EventArchiveFixture fixture;
-    Vtl15CeimRawDataFeeder feeder;
     const QVector<QByteArray> days = mixedDays(version);
-    for (int d = 0; d < days.size(); ++d)
-        feeder.addDay(EventArchiveFixture::day(d), days.at(d));
+    Vtl15CeimRawDataFeeder memoryFeeder;
+    QTemporaryDir input;
+    const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
+    for (int d = 0; d < days.size(); ++d) {
+        memoryFeeder.addDay(EventArchiveFixture::day(d), days.at(d));
+        const QString name =
+            input.filePath(EventArchiveFixture::day(d).toQDateTime().date().toString(format));
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(days.at(d)), qint64(days.at(d).size()));
+    }
+    const Vtl15CeimRawArchive raw(input.path());
+    Vtl15CeimJoinRawDataFeeder fileFeeder(
+        &raw, Vtl15CmtDateTimeRange(EventArchiveFixture::day(0), EventArchiveFixture::day(5)),
+        format, nullptr);
+    Vtl15IeimRawDataFeeder& feeder =
+        fromFiles ? static_cast<Vtl15IeimRawDataFeeder&>(fileFeeder) : memoryFeeder;
     EverySecondOscillograms oscillograms;
     Vtl15CeimVOVEvents::Settings s;
     // Events of channel 3 are of no measure of the recording.
