@@ -231,7 +231,7 @@ Status Vtl15CeimVOVEvents::import()
 
     // The event entries are completed whatever ended the loop, so none is left half-written.
     const Status finished = writer.finish();
-    m_noteBytes = (beginNotes.count() + endNotes.count()) * EventNoteFile::kNoteBytes;
+    m_noteBytes = beginNotes.fileBytes() + endNotes.fileBytes();
     if (loop != Status_EndOfFile) {
         m_oscillograms.close();
         qWarning() << "Event file import ended early. status:" << loop;
@@ -241,7 +241,7 @@ Status Vtl15CeimVOVEvents::import()
         return finished;
 
     if (m_links) {
-        // The notes are sorted on disk and read through once per pass, never all in memory.
+        // The notes are walked once per pass; many are sorted on disk, never all in memory.
         status = Status_Ok;
         for (int pass = 1; pass <= 2 && status == Status_Ok; ++pass) {
             status = passAll(beginNotes, pass, true, *m_links);

@@ -1,7 +1,7 @@
 // The temporary note file of the event-file import: notes written in any order come back sorted
 // by tick key, notes of equal keys in the order written, with their value types and flags; the
 // walk gives them so as well, again and again, for notes in order, in a few runs of ascending
-// keys and in more runs than are merged as written.
+// keys and in more runs than are merged as written, held in memory or gone to the file.
 
 #include "EventNoteFile.h"
 
@@ -48,9 +48,16 @@ void TestEventNoteFile::walkInTickOrder_data()
     QTest::addColumn<int>("runs");
     QTest::addColumn<int>("notesPerRun");
     QTest::addColumn<bool>("equalKeys");
-    QTest::newRow("in order") << 1 << 5000 << true;
-    QTest::newRow("days out of order") << 40 << 300 << true;
-    QTest::newRow("more runs than merged") << 300 << 20 << false;
+    QTest::addColumn<int>("memoryNotes");
+    QTest::addColumn<quint64>("fileBytes");
+    const quint64 note = EventNoteFile::kNoteBytes;
+    QTest::newRow("in order") << 1 << 5000 << true << 1000000 << quint64(0);
+    QTest::newRow("days out of order") << 40 << 300 << true << 1000000 << quint64(0);
+    QTest::newRow("more runs than merged") << 300 << 20 << false << 1000000 << quint64(0);
+    QTest::newRow("in order, to the file") << 1 << 5000 << true << 700 << 5000 * note;
+    QTest::newRow("days out of order, to the file") << 40 << 300 << true << 700 << 12000 * note;
+    // Sorted on disk: of equal keys only the order across windows is kept, so none are equal.
+    QTest::newRow("more runs than merged, to the file") << 300 << 20 << false << 700 << 6000 * note;
 }
 
 void TestEventNoteFile::walkInTickOrder()
@@ -58,6 +65,8 @@ void TestEventNoteFile::walkInTickOrder()
     QFETCH(int, runs);
     QFETCH(int, notesPerRun);
     QFETCH(bool, equalKeys);
+    QFETCH(int, memoryNotes);
+    QFETCH(quint64, fileBytes);
     // Run r holds the notes of day (r * 7) % runs, ascending; with equal keys every second note
     // shares its key with the one before, told apart by the value type's value.
     QVector<EventWaveformNote> written;
@@ -68,10 +77,11 @@ void TestEventNoteFile::walkInTickOrder()
             written.append({day * 864000000ull + tick, Vtl15CmgValueType(0, 1, i, 0), i % 3 == 0});
         }
     }
-    EventNoteFile file;
+    EventNoteFile file(std::size_t(memoryNotes) * EventNoteFile::kNoteBytes);
     QVERIFY(file.open());
     for (const EventWaveformNote& note : written)
         QVERIFY(file.append(note));
+    QCOMPARE(file.fileBytes() > 0, fileBytes > 0);
     QVector<EventWaveformNote> expected = written;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const EventWaveformNote& a, const EventWaveformNote& b) {
@@ -90,6 +100,7 @@ void TestEventNoteFile::walkInTickOrder()
         QCOMPARE(at, expected.size());
         QVERIFY(same);
     }
+    QCOMPARE(file.fileBytes(), fileBytes);
 }
 
 VTL_TEST_MAIN_CORE(TestEventNoteFile)
