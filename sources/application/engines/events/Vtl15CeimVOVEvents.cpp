@@ -22,6 +22,24 @@ constexpr quint8 kLastState = 2;
 // Codes of the import's report: damaged bytes, and a refused event (twice the record size).
 constexpr int kReportDamagedBytes = 2;
 
+// Bytes ahead looked at in one go for the start of a valid record.
+constexpr quint32 kDamageScanBytes = 4096;
+
+// How many places from the read position on start no valid record, as far as the feeder has the
+// bytes at hand: 0 when the first does or the bytes are not at hand.
+template <typename tSPQERecord>
+quint32 damagedAhead(const Vtl15IeimRawDataFeeder& feeder)
+{
+    const uchar* ahead = feeder.peek(kDamageScanBytes);
+    if (!ahead)
+        return 0;
+    quint32 damaged = 0;
+    while (damaged + tSPQERecord::kBytes <= kDamageScanBytes
+           && !tSPQERecord::at(ahead + damaged).isValid())
+        ++damaged;
+    return damaged;
+}
+
 Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWaveformLinks& links)
 {
     return notes.walkSorted([&](const EventWaveformNote& note) {
@@ -176,6 +194,18 @@ Status Vtl15CeimVOVEvents::import()
             bytesRead -= recordBytes - 1;
             m_bytesRead.store(bytesRead, std::memory_order_relaxed);
             m_report(reportKind, kReportDamagedBytes, 0);
+            // Where the bytes ahead are at hand, the places that start no valid record are
+            // stepped over at once, each reported as the step by step scan does.
+            const quint32 damaged = damagedAhead<tSPQERecord>(m_feeder);
+            if (damaged > 0) {
+                loop = m_feeder.next(damaged);
+                if (loop != Status_Ok)
+                    break;
+                bytesRead += damaged;
+                m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+                for (quint32 i = 0; i < damaged; ++i)
+                    m_report(reportKind, kReportDamagedBytes, 0);
+            }
             continue;
         }
         inDamage = false;
