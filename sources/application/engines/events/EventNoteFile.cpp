@@ -86,7 +86,8 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
 
 bool EventNoteFile::open()
 {
-    m_pending.reserve(kPendingBytes);
+    // Reserved whole, so that growing never copies; pages are only taken as notes come.
+    m_pending.reserve(std::max(kPendingBytes, m_memoryBytes));
     return m_file.open();
 }
 

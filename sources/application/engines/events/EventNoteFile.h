@@ -23,8 +23,8 @@ class EventNoteFile
 {
 public:
     static constexpr int kNoteBytes = 18;
-    // Most bytes of notes kept in memory: 1,864,135 notes.
-    static constexpr std::size_t kMemoryBytes = std::size_t(32) << 20;
+    // Most bytes of notes kept in memory: 1,398,101 notes.
+    static constexpr std::size_t kMemoryBytes = std::size_t(24) << 20;
 
     explicit EventNoteFile(std::size_t memoryBytes = kMemoryBytes);
     ~EventNoteFile();
