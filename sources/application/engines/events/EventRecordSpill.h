@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventRecordFields.h"
 #include "Vtl15CmstEventId.h"
 
 #include <QtCore/QTemporaryFile>
@@ -27,7 +28,8 @@ public:
     bool copyOut(quint64 place, quint64 count, uchar* out);
     quint64 count() const { return m_tailStart + m_tail.size(); }
 
-    static constexpr int kTailRecords = 65536;
+    // 24 MiB of records: a recording of a million events stays in memory whole.
+    static constexpr int kTailRecords = (24 << 20) / kEventRecordBytes;
 
 private:
     bool flushTail();

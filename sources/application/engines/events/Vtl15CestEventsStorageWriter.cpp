@@ -33,12 +33,13 @@ quint64 tickNs(quint32 tick)
 
 Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     Vtl15CeaArchiverTRVAR20& archive, const QVector<Vtl15CmgValueMacroType>& measures,
-    quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording)
+    quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording, int memoryRecords)
     : m_archive(archive)
     , m_measures(measures)
     , m_reservedBytes(expectedRecords * kEventRecordBytes)
     , m_recording(recording)
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
+    , m_spill(memoryRecords)
 {
     const quint64 lastDayNs = eventDayStartNs(recording.end().nanoseconds());
     const quint64 days = (lastDayNs - m_firstDayNs) / kEventDayNs + 1;

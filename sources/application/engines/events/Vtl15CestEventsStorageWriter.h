@@ -44,10 +44,12 @@ public:
     };
 
     // measures: the recording's event measures (one counter each); expectedRecords sizes the
-    // reserve of "E/D1"; recording: the recording's date-time range.
+    // reserve of "E/D1"; recording: the recording's date-time range; memoryRecords: how many of
+    // the most recent records the spill keeps in memory.
     Vtl15CestEventsStorageWriter(Vtl15CeaArchiverTRVAR20& archive,
                                  const QVector<Vtl15CmgValueMacroType>& measures,
-                                 quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording);
+                                 quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording,
+                                 int memoryRecords = EventRecordSpill::kTailRecords);
     virtual ~Vtl15CestEventsStorageWriter();
 
     Vtl15CestEventsStorageWriter(const Vtl15CestEventsStorageWriter&) = delete;
