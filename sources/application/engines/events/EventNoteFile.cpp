@@ -47,7 +47,7 @@ void EventNoteFile::sortInMemory()
     m_sortedInMemory = true;
     if (m_runStarts.size() <= 1)
         return;
-    PackedNote* first = reinterpret_cast<PackedNote*>(m_pending.data());
+    PackedNote* first = reinterpret_cast<PackedNote*>(m_pending.get());
     std::stable_sort(first, first + m_count,
                      [](const PackedNote& a, const PackedNote& b) { return keyOf(a) < keyOf(b); });
 }
@@ -56,8 +56,8 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
 {
     if (!m_inFile) {
         sortInMemory();
-        const uchar* end = m_pending.data() + m_pending.size();
-        for (const uchar* at = m_pending.data(); at != end; at += kNoteBytes) {
+        const uchar* end = m_pending.get() + m_pendingBytes;
+        for (const uchar* at = m_pending.get(); at != end; at += kNoteBytes) {
             const Status status = visit(decode(at));
             if (status != Status_Ok)
                 return status;
@@ -84,21 +84,28 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
     return m_sorted->status() == Status_Ok ? Status_Ok : Status_ReadError;
 }
 
+void EventNoteFile::allocate(std::size_t capacity)
+{
+    m_pending.reset();
+    m_pending.reset(new uchar[capacity]);
+    m_pendingBytes = 0;
+}
+
 bool EventNoteFile::open()
 {
-    // Reserved whole, so that growing never copies; pages are only taken as notes come.
-    m_pending.reserve(std::max(kPendingBytes, m_memoryBytes));
+    // Allocated whole, so that growing never copies; pages are only taken as notes come.
+    allocate(std::max(kPendingBytes, m_memoryBytes));
     return m_file.open();
 }
 
 bool EventNoteFile::flushPending()
 {
-    const qint64 bytes = qint64(m_pending.size());
+    const qint64 bytes = qint64(m_pendingBytes);
     const bool written =
-        bytes == 0 || m_file.write(reinterpret_cast<const char*>(m_pending.data()), bytes) == bytes;
+        bytes == 0 || m_file.write(reinterpret_cast<const char*>(m_pending.get()), bytes) == bytes;
     if (written)
         m_fileBytes += quint64(bytes);
-    m_pending.clear();
+    m_pendingBytes = 0;
     return written;
 }
 
@@ -106,9 +113,8 @@ bool EventNoteFile::append(const EventWaveformNote& note)
 {
     if (!m_file.isOpen() || m_sorted || m_sortedInMemory)
         return false;
-    const std::size_t at = m_pending.size();
-    m_pending.resize(at + kNoteBytes);
-    uchar* bytes = m_pending.data() + at;
+    uchar* bytes = m_pending.get() + m_pendingBytes;
+    m_pendingBytes += kNoteBytes;
     qToLittleEndian<quint64>(note.tickKey, bytes);
     std::memcpy(bytes + 8, &note.valueType, sizeof note.valueType);
     bytes[17] = note.hasWaveform ? 1 : 0;
@@ -117,17 +123,16 @@ bool EventNoteFile::append(const EventWaveformNote& note)
     m_lastKey = note.tickKey;
     ++m_count;
     if (!m_inFile) {
-        if (m_pending.size() + kNoteBytes <= m_memoryBytes)
+        if (m_pendingBytes + kNoteBytes <= m_memoryBytes)
             return true;
         // Too many for memory: these and all that follow go to the file, and the memory is
         // given back.
         m_inFile = true;
         const bool written = flushPending();
-        std::vector<uchar>().swap(m_pending);
-        m_pending.reserve(kPendingBytes);
+        allocate(kPendingBytes);
         return written;
     }
-    return m_pending.size() < kPendingBytes || flushPending();
+    return m_pendingBytes + kNoteBytes <= kPendingBytes || flushPending();
 }
 
 Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
@@ -139,7 +144,7 @@ Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
             return Status_ReadError;
         bytes = m_file.readAll();
     } else {
-        bytes = QByteArray(reinterpret_cast<const char*>(m_pending.data()), int(m_pending.size()));
+        bytes = QByteArray(reinterpret_cast<const char*>(m_pending.get()), int(m_pendingBytes));
     }
     if (quint64(bytes.size()) != m_count * kNoteBytes)
         return Status_ReadError;

@@ -41,7 +41,7 @@ public:
     Status walkSorted(const std::function<Status(const EventWaveformNote&)>& visit);
     quint64 count() const { return m_count; }
     // Bytes of the notes that go to the temporary file: 0 while all are in memory.
-    quint64 fileBytes() const { return m_fileBytes + (m_inFile ? m_pending.size() : 0); }
+    quint64 fileBytes() const { return m_fileBytes + (m_inFile ? m_pendingBytes : 0); }
 
     static EventWaveformNote decode(const uchar* bytes);
 
@@ -56,11 +56,15 @@ private:
     bool flushPending();
     // The notes in memory, sorted; once.
     void sortInMemory();
+    // A fresh buffer of capacity bytes for the notes.
+    void allocate(std::size_t capacity);
 
     std::size_t m_memoryBytes = kMemoryBytes;
     QTemporaryFile m_file;
-    // All notes while m_inFile is false, else those not yet written.
-    std::vector<uchar> m_pending;
+    // All notes while m_inFile is false, else those not yet written; left uninitialised, so
+    // that only the bytes written are ever touched.
+    std::unique_ptr<uchar[]> m_pending;
+    std::size_t m_pendingBytes = 0;
     bool m_inFile = false;
     bool m_sortedInMemory = false;
     std::unique_ptr<Vtl15CeimSortedRecordFile> m_sorted;
