@@ -22,23 +22,8 @@ constexpr quint8 kLastState = 2;
 // Codes of the import's report: damaged bytes, and a refused event (twice the record size).
 constexpr int kReportDamagedBytes = 2;
 
-// Bytes ahead looked at in one go for the start of a valid record.
-constexpr quint32 kDamageScanBytes = 4096;
-
-// How many places from the read position on start no valid record, as far as the feeder has the
-// bytes at hand: 0 when the first does or the bytes are not at hand.
-template <typename tSPQERecord>
-quint32 damagedAhead(const Vtl15IeimRawDataFeeder& feeder)
-{
-    const uchar* ahead = feeder.peek(kDamageScanBytes);
-    if (!ahead)
-        return 0;
-    quint32 damaged = 0;
-    while (damaged + tSPQERecord::kBytes <= kDamageScanBytes
-           && !tSPQERecord::at(ahead + damaged).isValid())
-        ++damaged;
-    return damaged;
-}
+// Bytes ahead taken from the feeder's buffer in one go.
+constexpr quint32 kBlockBytes = 4096;
 
 Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWaveformLinks& links)
 {
@@ -172,61 +157,38 @@ Status Vtl15CeimVOVEvents::import()
 
     Status loop = Status_Ok;
     bool inDamage = false;
-    for (;;) {
-        loop = m_feeder.next(recordBytes);
-        if (loop != Status_Ok)
-            break;
-        bytesRead += recordBytes;
-        m_bytesRead.store(bytesRead, std::memory_order_relaxed);
-        const tSPQERecord& record = tSPQERecord::at(m_feeder.current());
-        if (!record.isValid()) {
-            // A damaged region is stepped through byte by byte: its first byte is logged, not
-            // each one (a damaged megabyte would be a million lines).
-            if (warnsDamage && !inDamage) {
-                const quint16 magic = record.magic();
-                if (magic != tSPQERecord::kMagic)
-                    qWarning() << "Invalid record header" << magic;
-                else
-                    qWarning() << "Invalid data";
-            }
-            inDamage = true;
-            m_feeder.stepBack(recordBytes - 1);
-            bytesRead -= recordBytes - 1;
-            m_bytesRead.store(bytesRead, std::memory_order_relaxed);
-            m_report(reportKind, kReportDamagedBytes, 0);
-            // Where the bytes ahead are at hand, the places that start no valid record are
-            // stepped over at once, each reported as the step by step scan does.
-            const quint32 damaged = damagedAhead<tSPQERecord>(m_feeder);
-            if (damaged > 0) {
-                loop = m_feeder.next(damaged);
-                if (loop != Status_Ok)
-                    break;
-                bytesRead += damaged;
-                m_bytesRead.store(bytesRead, std::memory_order_relaxed);
-                for (quint32 i = 0; i < damaged; ++i)
-                    m_report(reportKind, kReportDamagedBytes, 0);
-            }
-            continue;
+    // A damaged byte: the first of a damaged region is logged, not each one (a damaged megabyte
+    // would be a million lines).
+    const auto damagedByte = [&](const tSPQERecord& record) {
+        if (warnsDamage && !inDamage) {
+            const quint16 magic = record.magic();
+            if (magic != tSPQERecord::kMagic)
+                qWarning() << "Invalid record header" << magic;
+            else
+                qWarning() << "Invalid data";
         }
+        inDamage = true;
+        m_report(reportKind, kReportDamagedBytes, 0);
+    };
+    // Imports one valid record of the day; false when that ends the import, loop telling why.
+    const auto take = [&](const tSPQERecord& record, Vtl15CmtDateTime day) {
         inDamage = false;
         if (record.spanKind() > kLastState)
-            continue;
-
+            return true;
         const Vtl15CmstEventId event = eventId(record, m_settings.passivePowerMethod);
-        const Vtl15CmtDateTime day = m_feeder.currentDay();
         if (!writer.coversRecording(day, event))
-            continue;
+            return true;
         if (record.isClockCorrected() && inClockCorrection(day, record))
-            continue;
+            return true;
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
         if (added.status == Status_Analysis_DataError) {
             ++m_refused;
             m_report(reportKind, int(2 * recordBytes), 0);
-            continue;
+            return true;
         }
         if (!added.ok) {
             loop = added.status == Status_Ok ? Status_OperationError : added.status;
-            break;
+            return false;
         }
         ++m_stored;
 
@@ -255,8 +217,55 @@ Status Vtl15CeimVOVEvents::import()
         if (!written) {
             qWarning() << "Unable to write an event note. status:" << Status_NoResources;
             loop = Status_NoResources;
-            break;
+            return false;
         }
+        return true;
+    };
+
+    for (;;) {
+        // Where the feeder has the bytes ahead at hand in the current file, the records among
+        // them are read in place and the bytes consumed together; a damaged byte steps on by
+        // one as below. The rest, near the ends of files and buffers, goes record by record.
+        if (const uchar* block = m_feeder.peek(kBlockBytes)) {
+            const Vtl15CmtDateTime day = m_feeder.currentDay();
+            quint32 at = 0;
+            bool going = true;
+            while (going && at + recordBytes <= kBlockBytes) {
+                const tSPQERecord& record = tSPQERecord::at(block + at);
+                if (!record.isValid()) {
+                    damagedByte(record);
+                    ++at;
+                    continue;
+                }
+                at += recordBytes;
+                going = take(record, day);
+            }
+            bytesRead += at;
+            m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+            if (!going)
+                break;
+            loop = m_feeder.next(at);
+            if (loop != Status_Ok)
+                break;
+            continue;
+        }
+
+        loop = m_feeder.next(recordBytes);
+        if (loop != Status_Ok)
+            break;
+        bytesRead += recordBytes;
+        m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+        const tSPQERecord& record = tSPQERecord::at(m_feeder.current());
+        if (!record.isValid()) {
+            // A damaged region is stepped through byte by byte.
+            m_feeder.stepBack(recordBytes - 1);
+            bytesRead -= recordBytes - 1;
+            m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+            damagedByte(record);
+            continue;
+        }
+        if (!take(record, m_feeder.currentDay()))
+            break;
     }
 
     // The event entries are completed whatever ended the loop, so none is left half-written.
