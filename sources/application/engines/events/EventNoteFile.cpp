@@ -47,7 +47,7 @@ void EventNoteFile::sortInMemory()
     m_sortedInMemory = true;
     if (m_runStarts.size() <= 1)
         return;
-    PackedNote* first = reinterpret_cast<PackedNote*>(m_pending.get());
+    PackedNote* first = reinterpret_cast<PackedNote*>(m_pending.data());
     std::stable_sort(first, first + m_count,
                      [](const PackedNote& a, const PackedNote& b) { return keyOf(a) < keyOf(b); });
 }
@@ -56,8 +56,8 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
 {
     if (!m_inFile) {
         sortInMemory();
-        const uchar* end = m_pending.get() + m_pendingBytes;
-        for (const uchar* at = m_pending.get(); at != end; at += kNoteBytes) {
+        const uchar* end = m_pending.data() + m_pendingBytes;
+        for (const uchar* at = m_pending.data(); at != end; at += kNoteBytes) {
             const Status status = visit(decode(at));
             if (status != Status_Ok)
                 return status;
@@ -84,25 +84,25 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
     return m_sorted->status() == Status_Ok ? Status_Ok : Status_ReadError;
 }
 
-void EventNoteFile::allocate(std::size_t capacity)
+bool EventNoteFile::allocate(std::size_t capacity)
 {
-    m_pending.reset();
-    m_pending.reset(new uchar[capacity]);
+    m_pending = EventBuffer();
+    m_pending = EventBuffer(capacity);
     m_pendingBytes = 0;
+    return m_pending.data() != nullptr;
 }
 
 bool EventNoteFile::open()
 {
     // Allocated whole, so that growing never copies; pages are only taken as notes come.
-    allocate(std::max(kPendingBytes, m_memoryBytes));
-    return m_file.open();
+    return allocate(std::max(kPendingBytes, m_memoryBytes)) && m_file.open();
 }
 
 bool EventNoteFile::flushPending()
 {
     const qint64 bytes = qint64(m_pendingBytes);
     const bool written =
-        bytes == 0 || m_file.write(reinterpret_cast<const char*>(m_pending.get()), bytes) == bytes;
+        bytes == 0 || m_file.write(reinterpret_cast<const char*>(m_pending.data()), bytes) == bytes;
     if (written)
         m_fileBytes += quint64(bytes);
     m_pendingBytes = 0;
@@ -111,9 +111,9 @@ bool EventNoteFile::flushPending()
 
 bool EventNoteFile::append(const EventWaveformNote& note)
 {
-    if (!m_file.isOpen() || m_sorted || m_sortedInMemory)
+    if (!m_file.isOpen() || !m_pending.data() || m_sorted || m_sortedInMemory)
         return false;
-    uchar* bytes = m_pending.get() + m_pendingBytes;
+    uchar* bytes = m_pending.data() + m_pendingBytes;
     m_pendingBytes += kNoteBytes;
     qToLittleEndian<quint64>(note.tickKey, bytes);
     std::memcpy(bytes + 8, &note.valueType, sizeof note.valueType);
@@ -129,8 +129,7 @@ bool EventNoteFile::append(const EventWaveformNote& note)
         // given back.
         m_inFile = true;
         const bool written = flushPending();
-        allocate(kPendingBytes);
-        return written;
+        return allocate(kPendingBytes) && written;
     }
     return m_pendingBytes + kNoteBytes <= kPendingBytes || flushPending();
 }
@@ -144,7 +143,7 @@ Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
             return Status_ReadError;
         bytes = m_file.readAll();
     } else {
-        bytes = QByteArray(reinterpret_cast<const char*>(m_pending.get()), int(m_pendingBytes));
+        bytes = QByteArray(reinterpret_cast<const char*>(m_pending.data()), int(m_pendingBytes));
     }
     if (quint64(bytes.size()) != m_count * kNoteBytes)
         return Status_ReadError;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventBuffer.h"
 #include "Vtl15IeimEventWaveformLinks.h"
 
 #include <QtCore/QTemporaryFile>
@@ -56,14 +57,14 @@ private:
     bool flushPending();
     // The notes in memory, sorted; once.
     void sortInMemory();
-    // A fresh buffer of capacity bytes for the notes.
-    void allocate(std::size_t capacity);
+    // A fresh buffer of capacity bytes for the notes; false when it cannot be had.
+    bool allocate(std::size_t capacity);
 
     std::size_t m_memoryBytes = kMemoryBytes;
     QTemporaryFile m_file;
     // All notes while m_inFile is false, else those not yet written; left uninitialised, so
     // that only the bytes written are ever touched.
-    std::unique_ptr<uchar[]> m_pending;
+    EventBuffer m_pending;
     std::size_t m_pendingBytes = 0;
     bool m_inFile = false;
     bool m_sortedInMemory = false;
