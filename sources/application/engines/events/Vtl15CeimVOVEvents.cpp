@@ -158,14 +158,15 @@ Status Vtl15CeimVOVEvents::import()
     Status loop = Status_Ok;
     bool inDamage = false;
     // A damaged byte: the first of a damaged region is logged, not each one (a damaged megabyte
-    // would be a million lines).
+    // would be a million lines). Formatted without a debug stream, which costs a stream and an
+    // object per line, and damaged regions can be many.
     const auto damagedByte = [&](const tSPQERecord& record) {
         if (warnsDamage && !inDamage) {
             const quint16 magic = record.magic();
             if (magic != tSPQERecord::kMagic)
-                qWarning() << "Invalid record header" << magic;
+                qWarning("Invalid record header %u", unsigned(magic));
             else
-                qWarning() << "Invalid data";
+                qWarning("Invalid data");
         }
         inDamage = true;
         m_report(reportKind, kReportDamagedBytes, 0);

@@ -178,7 +178,7 @@ void TestVOVEvents::damagedStreamAndMidnight()
         },
         &links);
     // The damaged region is logged once, and reported byte by byte.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid record header"));
+    QTest::ignoreMessage(QtWarningMsg, "Invalid record header 513");
     QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
     QCOMPARE(reports, Reports(3, {QStringLiteral("VOV"), 2, 0}));
     QCOMPARE(import.storedCount(), 2);
