@@ -15,11 +15,13 @@ namespace Vtl15 {
 class Vtl15CeimSortedRecordFile;
 
 // The 18-byte event notes of an import (tick key, 9-byte value type, waveform flag), added one by
-// one and walked sorted by tick key (equal keys in written order). Up to a memory limit
-// (kMemoryBytes unless set) notes stay in memory; beyond that they all go to a temporary file, written a piece at a time, and are
-// sorted on disk. Notes mostly come in order (a day's events after another's), so the notes are
-// kept as the runs of ascending keys they were written in and, when the runs are few, merged as
-// they are, without sorting. The file is removed with the object. One thread.
+// one and walked sorted by tick key, equal keys in written order. Up to a memory limit
+// (kMemoryBytes unless set) the notes stay in memory; beyond it they all go to a temporary file,
+// written a piece at a time. Notes mostly come in order (a day's events after another's), so
+// they are kept as the runs of ascending keys they were written in and, when the runs are few,
+// merged as they are, without sorting; a file of many runs is sorted on disk window by window,
+// where equal keys keep their order only across windows. The file is removed with the object.
+// One thread.
 class EventNoteFile
 {
 public:
@@ -30,6 +32,7 @@ public:
     explicit EventNoteFile(std::size_t memoryBytes = kMemoryBytes);
     ~EventNoteFile();
 
+    // False when the memory or the temporary file cannot be had.
     bool open();
     // False when the note, or the piece it completed, could not be written in full.
     bool append(const EventWaveformNote& note);
