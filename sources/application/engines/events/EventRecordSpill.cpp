@@ -14,22 +14,20 @@ EventRecordSpill::EventRecordSpill(int tailRecords)
 
 bool EventRecordSpill::open()
 {
-    if (!m_file.open())
-        return false;
-    m_tail.reserve(m_tailLimit);
-    return true;
+    m_tail = EventBuffer(m_tailLimit * kEventRecordBytes);
+    return m_tail.data() && m_file.open();
 }
 
 bool EventRecordSpill::flushTail()
 {
-    if (m_tail.empty())
+    if (m_tailCount == 0)
         return true;
-    const qint64 bytes = qint64(m_tail.size()) * kEventRecordBytes;
+    const qint64 bytes = qint64(m_tailCount) * kEventRecordBytes;
     if (!m_file.seek(qint64(m_tailStart) * kEventRecordBytes)
         || m_file.write(reinterpret_cast<const char*>(m_tail.data()), bytes) != bytes)
         return false;
-    m_tailStart += m_tail.size();
-    m_tail.clear();
+    m_tailStart += m_tailCount;
+    m_tailCount = 0;
     return true;
 }
 
@@ -37,10 +35,10 @@ bool EventRecordSpill::append(const Vtl15CmstEventId& record, quint64& place)
 {
     if (!m_file.isOpen())
         return false;
-    if (m_tail.size() >= m_tailLimit && !flushTail())
+    if (m_tailCount >= m_tailLimit && !flushTail())
         return false;
     place = count();
-    m_tail.push_back(record);
+    std::memcpy(tailAt(m_tailCount++), &record, kEventRecordBytes);
     return true;
 }
 
@@ -49,7 +47,7 @@ bool EventRecordSpill::read(quint64 place, Vtl15CmstEventId& record)
     if (place >= count())
         return false;
     if (place >= m_tailStart) {
-        record = m_tail[std::size_t(place - m_tailStart)];
+        std::memcpy(&record, tailAt(std::size_t(place - m_tailStart)), kEventRecordBytes);
         return true;
     }
     return m_file.seek(qint64(place) * kEventRecordBytes)
@@ -61,7 +59,7 @@ bool EventRecordSpill::write(quint64 place, const Vtl15CmstEventId& record)
     if (place >= count())
         return false;
     if (place >= m_tailStart) {
-        m_tail[std::size_t(place - m_tailStart)] = record;
+        std::memcpy(tailAt(std::size_t(place - m_tailStart)), &record, kEventRecordBytes);
         return true;
     }
     return m_file.seek(qint64(place) * kEventRecordBytes)
@@ -84,7 +82,7 @@ bool EventRecordSpill::copyOut(quint64 place, quint64 count, uchar* out)
         out += bytes;
     }
     if (count > 0)
-        std::memcpy(out, &m_tail[std::size_t(place - m_tailStart)], count * kEventRecordBytes);
+        std::memcpy(out, tailAt(std::size_t(place - m_tailStart)), count * kEventRecordBytes);
     return true;
 }
 

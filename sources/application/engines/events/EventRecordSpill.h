@@ -1,10 +1,10 @@
 #pragma once
 
+#include "EventBuffer.h"
+#include "EventRecordFields.h"
 #include "Vtl15CmstEventId.h"
 
 #include <QtCore/QTemporaryFile>
-
-#include <vector>
 
 namespace Vtl15 {
 
@@ -25,15 +25,19 @@ public:
     bool write(quint64 place, const Vtl15CmstEventId& record);
     // Copies count records from place on into out (20 bytes each).
     bool copyOut(quint64 place, quint64 count, uchar* out);
-    quint64 count() const { return m_tailStart + m_tail.size(); }
+    quint64 count() const { return m_tailStart + m_tailCount; }
 
-    static constexpr int kTailRecords = 65536;
+    // 24 MiB of records: a recording of a million events stays in memory whole.
+    static constexpr int kTailRecords = (24 << 20) / kEventRecordBytes;
 
 private:
     bool flushTail();
+    uchar* tailAt(std::size_t index) const { return m_tail.data() + index * kEventRecordBytes; }
 
     QTemporaryFile m_file;
-    std::vector<Vtl15CmstEventId> m_tail;
+    // m_tailLimit records' room, m_tailCount of them used.
+    EventBuffer m_tail;
+    std::size_t m_tailCount = 0;
     std::size_t m_tailLimit = 0;
     // Places before this one are in the file.
     quint64 m_tailStart = 0;

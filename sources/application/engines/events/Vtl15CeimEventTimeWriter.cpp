@@ -10,6 +10,8 @@
 
 #include <QtCore/QDebug>
 
+#include <cstring>
+
 namespace Vtl15 {
 
 namespace {
@@ -35,15 +37,37 @@ Vtl15CmtDateTime Vtl15CeimEventTimeWriter::noteTime(const EventWaveformNote& not
     return afterTicks(m_firstDay, note.tickKey);
 }
 
+Vtl15CeimEventTimeWriter::Index*
+Vtl15CeimEventTimeWriter::typeIndex(const Vtl15CmgValueType& valueType, bool add)
+{
+    // Value types are packed bytes, and notes carry them as copied bytes.
+    if (m_lastIndex && std::memcmp(&valueType, &m_lastValueType, sizeof valueType) == 0)
+        return m_lastIndex;
+    const Vtl15CmgValueMacroType macroType(valueType);
+    const quint32 hashKey = macroType.hashKey();
+    Index* index = nullptr;
+    if (add) {
+        if (m_macroTypes.find(hashKey) == m_macroTypes.end())
+            m_macroTypes.emplace(hashKey, macroType);
+        index = &m_types[hashKey];
+    } else {
+        const auto type = m_types.find(hashKey);
+        if (type == m_types.end())
+            return nullptr;
+        index = &type->second;
+    }
+    m_lastValueType = valueType;
+    m_lastIndex = index;
+    return index;
+}
+
 Status Vtl15CeimEventTimeWriter::count(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time,
                                        bool hasWaveform)
 {
     if (m_counted)
         return Status_OperationInvalid;
     const quint64 key = keyOf(time);
-    const Vtl15CmgValueMacroType macroType(valueType);
-    m_macroTypes.emplace(macroType.hashKey(), macroType);
-    const Status added = m_types[macroType.hashKey()].statistics.add(key);
+    const Status added = typeIndex(valueType, true)->statistics.add(key);
     if (added != Status_Ok)
         return added;
     return (hasWaveform ? m_withWaveform : m_withoutWaveform).statistics.add(key);
@@ -93,13 +117,13 @@ Status Vtl15CeimEventTimeWriter::append(const Vtl15CmgValueType& valueType, Vtl1
 {
     if (!m_counted)
         return Status_OperationInvalid;
-    const auto type = m_types.find(Vtl15CmgValueMacroType(valueType).hashKey());
-    if (type == m_types.end() || !type->second.writer) {
+    Index* type = typeIndex(valueType, false);
+    if (!type || !type->writer) {
         qWarning() << "Unknown macro type!" << statusToString(Status_OperationError);
         return Status_OperationError;
     }
     const quint64 key = keyOf(time);
-    const Status added = type->second.writer->add(key);
+    const Status added = type->writer->add(key);
     if (added != Status_Ok)
         return added;
     Index& index = hasWaveform ? m_withWaveform : m_withoutWaveform;

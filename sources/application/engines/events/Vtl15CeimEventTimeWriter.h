@@ -53,6 +53,9 @@ private:
     using LevelName = std::function<QString(int level)>;
 
     Vtl15CmtDateTime noteTime(const EventWaveformNote& note) const;
+    // The index of the value type's macro type, added when add is set; null when there is none.
+    // Notes of one value type mostly follow each other, so the last one found is asked first.
+    Index* typeIndex(const Vtl15CmgValueType& valueType, bool add);
     Status createWriters(Index& index, const LevelName& name);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
@@ -64,6 +67,9 @@ private:
     Index m_withWaveform;
     Index m_ends;
     bool m_counted = false;
+    // The value type last looked up and its index (map nodes keep their place).
+    Vtl15CmgValueType m_lastValueType;
+    Index* m_lastIndex = nullptr;
 };
 
 } // namespace Vtl15

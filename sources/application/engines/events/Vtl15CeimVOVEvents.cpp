@@ -22,6 +22,9 @@ constexpr quint8 kLastState = 2;
 // Codes of the import's report: damaged bytes, and a refused event (twice the record size).
 constexpr int kReportDamagedBytes = 2;
 
+// Bytes ahead taken from the feeder's buffer in one go.
+constexpr quint32 kBlockBytes = 4096;
+
 Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWaveformLinks& links)
 {
     return notes.walkSorted([&](const EventWaveformNote& note) {
@@ -145,54 +148,58 @@ Status Vtl15CeimVOVEvents::import()
     }
     const quint64 firstDayNs = eventDayStartNs(m_recording.begin().nanoseconds());
 
+    const QString reportKind = QStringLiteral("VOV");
+    // Counted here and published with a plain store: one thread writes it.
+    quint64 bytesRead = m_bytesRead.load(std::memory_order_relaxed);
+    // The value type of the last stored event's measure, which the next one mostly shares.
+    quint32 lastMeasure = 0xFFFFFFFFu;
+    Vtl15CmgValueType valueType;
+
     Status loop = Status_Ok;
     bool inDamage = false;
-    for (;;) {
-        loop = m_feeder.next(recordBytes);
-        if (loop != Status_Ok)
-            break;
-        m_bytesRead.fetch_add(recordBytes);
-        const tSPQERecord& record = tSPQERecord::at(m_feeder.current());
-        if (!record.isValid()) {
-            // A damaged region is stepped through byte by byte: its first byte is logged, not
-            // each one (a damaged megabyte would be a million lines).
-            if (warnsDamage && !inDamage) {
-                const quint16 magic = record.magic();
-                if (magic != tSPQERecord::kMagic)
-                    qWarning() << "Invalid record header" << magic;
-                else
-                    qWarning() << "Invalid data";
-            }
-            inDamage = true;
-            m_feeder.stepBack(recordBytes - 1);
-            m_bytesRead.fetch_sub(recordBytes - 1);
-            m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
-            continue;
+    // A damaged byte: the first of a damaged region is logged, not each one (a damaged megabyte
+    // would be a million lines). Formatted without a debug stream, which costs a stream and an
+    // object per line, and damaged regions can be many.
+    const auto damagedByte = [&](const tSPQERecord& record) {
+        if (warnsDamage && !inDamage) {
+            const quint16 magic = record.magic();
+            if (magic != tSPQERecord::kMagic)
+                qWarning("Invalid record header %u", unsigned(magic));
+            else
+                qWarning("Invalid data");
         }
+        inDamage = true;
+        m_report(reportKind, kReportDamagedBytes, 0);
+    };
+    // Imports one valid record of the day; false when that ends the import, loop telling why.
+    const auto take = [&](const tSPQERecord& record, Vtl15CmtDateTime day) {
         inDamage = false;
         if (record.spanKind() > kLastState)
-            continue;
-
+            return true;
         const Vtl15CmstEventId event = eventId(record, m_settings.passivePowerMethod);
-        const Vtl15CmtDateTime day = m_feeder.currentDay();
         if (!writer.coversRecording(day, event))
-            continue;
+            return true;
         if (record.isClockCorrected() && inClockCorrection(day, record))
-            continue;
+            return true;
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
         if (added.status == Status_Analysis_DataError) {
             ++m_refused;
-            m_report(QStringLiteral("VOV"), int(2 * recordBytes), 0);
-            continue;
+            m_report(reportKind, int(2 * recordBytes), 0);
+            return true;
         }
         if (!added.ok) {
             loop = added.status == Status_Ok ? Status_OperationError : added.status;
-            break;
+            return false;
         }
         ++m_stored;
 
-        const Vtl15CmgValueType valueType = m_settings.valueTypes.make(
-            quint8(event.measureType()), event.channel(), event.selector(), 0, false);
+        const quint32 measure = (quint32(event.measureType()) << 16)
+            | (quint32(event.channel()) << 8) | quint32(event.selector());
+        if (measure != lastMeasure) {
+            valueType = m_settings.valueTypes.make(quint8(event.measureType()), event.channel(),
+                                                   event.selector(), 0, false);
+            lastMeasure = measure;
+        }
         const quint64 dayNs = eventDayStartNs(day.nanoseconds());
         const quint64 dayTicks = (dayNs - firstDayNs) / kEventDayNs * kEventTicksPerDay;
         bool written = true;
@@ -211,13 +218,60 @@ Status Vtl15CeimVOVEvents::import()
         if (!written) {
             qWarning() << "Unable to write an event note. status:" << Status_NoResources;
             loop = Status_NoResources;
-            break;
+            return false;
         }
+        return true;
+    };
+
+    for (;;) {
+        // Where the feeder has the bytes ahead at hand in the current file, the records among
+        // them are read in place and the bytes consumed together; a damaged byte steps on by
+        // one as below. The rest, near the ends of files and buffers, goes record by record.
+        if (const uchar* block = m_feeder.peek(kBlockBytes)) {
+            const Vtl15CmtDateTime day = m_feeder.currentDay();
+            quint32 at = 0;
+            bool going = true;
+            while (going && at + recordBytes <= kBlockBytes) {
+                const tSPQERecord& record = tSPQERecord::at(block + at);
+                if (!record.isValid()) {
+                    damagedByte(record);
+                    ++at;
+                    continue;
+                }
+                at += recordBytes;
+                going = take(record, day);
+            }
+            bytesRead += at;
+            m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+            if (!going)
+                break;
+            loop = m_feeder.next(at);
+            if (loop != Status_Ok)
+                break;
+            continue;
+        }
+
+        loop = m_feeder.next(recordBytes);
+        if (loop != Status_Ok)
+            break;
+        bytesRead += recordBytes;
+        m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+        const tSPQERecord& record = tSPQERecord::at(m_feeder.current());
+        if (!record.isValid()) {
+            // A damaged region is stepped through byte by byte.
+            m_feeder.stepBack(recordBytes - 1);
+            bytesRead -= recordBytes - 1;
+            m_bytesRead.store(bytesRead, std::memory_order_relaxed);
+            damagedByte(record);
+            continue;
+        }
+        if (!take(record, m_feeder.currentDay()))
+            break;
     }
 
     // The event entries are completed whatever ended the loop, so none is left half-written.
     const Status finished = writer.finish();
-    m_noteBytes = (beginNotes.count() + endNotes.count()) * EventNoteFile::kNoteBytes;
+    m_noteBytes = beginNotes.fileBytes() + endNotes.fileBytes();
     if (loop != Status_EndOfFile) {
         m_oscillograms.close();
         qWarning() << "Event file import ended early. status:" << loop;
@@ -227,7 +281,7 @@ Status Vtl15CeimVOVEvents::import()
         return finished;
 
     if (m_links) {
-        // The notes are sorted on disk and read through once per pass, never all in memory.
+        // The notes are walked once per pass; many are sorted on disk, never all in memory.
         status = Status_Ok;
         for (int pass = 1; pass <= 2 && status == Status_Ok; ++pass) {
             status = passAll(beginNotes, pass, true, *m_links);

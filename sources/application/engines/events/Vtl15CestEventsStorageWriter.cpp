@@ -33,12 +33,13 @@ quint64 tickNs(quint32 tick)
 
 Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     Vtl15CeaArchiverTRVAR20& archive, const QVector<Vtl15CmgValueMacroType>& measures,
-    quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording)
+    quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording, int memoryRecords)
     : m_archive(archive)
     , m_measures(measures)
     , m_reservedBytes(expectedRecords * kEventRecordBytes)
     , m_recording(recording)
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
+    , m_spill(memoryRecords)
 {
     const quint64 lastDayNs = eventDayStartNs(recording.end().nanoseconds());
     const quint64 days = (lastDayNs - m_firstDayNs) / kEventDayNs + 1;
@@ -105,6 +106,15 @@ quint32 Vtl15CestEventsStorageWriter::keyOf(const Vtl15CmstEventId& record)
         | record.selector();
 }
 
+Vtl15CestEventsStorageWriter::OpenKey& Vtl15CestEventsStorageWriter::openKey(quint32 key)
+{
+    if (!m_lastOpen || key != m_lastKey) {
+        m_lastOpen = &m_openKeys[key];
+        m_lastKey = key;
+    }
+    return *m_lastOpen;
+}
+
 Vtl15CestEventsStorageWriter::AddResult
 Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record)
 {
@@ -148,7 +158,7 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
     const int d = int((dayNs - m_firstDayNs) / kEventDayNs);
 
     const quint32 key = keyOf(record);
-    OpenKey& open = m_openKeys[key];
+    OpenKey& open = openKey(key);
     if (!open.chain.isEmpty() && open.coveredUntilNs < dayNs) {
         qWarning() << "Unfinished but hole";
         const Status status = closeChain(open.chain);
@@ -170,13 +180,16 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
     }
 
     if (status & EventStatus_Begin) {
-        const auto measure =
-            m_measureIndex.constFind(Vtl15CmgValueMacroType(quint8(record.measureType()),
-                                                            record.channel(), record.selector())
-                                         .hashKey());
-        if (measure == m_measureIndex.constEnd())
+        if (open.measure == kMeasureUnknown) {
+            const auto measure =
+                m_measureIndex.constFind(Vtl15CmgValueMacroType(quint8(record.measureType()),
+                                                                record.channel(), record.selector())
+                                             .hashKey());
+            open.measure = measure == m_measureIndex.constEnd() ? kNoMeasure : measure.value();
+        }
+        if (open.measure == kNoMeasure)
             return refused;
-        ++m_counters[quint64(d) * quint64(m_measures.size()) + quint64(measure.value())];
+        ++m_counters[quint64(d) * quint64(m_measures.size()) + quint64(open.measure)];
     }
 
     Day& records = m_days[std::size_t(d)];
@@ -308,14 +321,15 @@ Status Vtl15CestEventsStorageWriter::closeChain(const QVector<RecordRef>& chain)
 Status Vtl15CestEventsStorageWriter::closeAll()
 {
     Status result = Status_Ok;
-    for (auto it = m_openKeys.begin(); it != m_openKeys.end(); ++it) {
-        if (it->chain.isEmpty())
+    for (auto& key : m_openKeys) {
+        if (key.second.chain.isEmpty())
             continue;
-        const Status status = closeChain(it->chain);
+        const Status status = closeChain(key.second.chain);
         if (result == Status_Ok)
             result = status;
     }
     m_openKeys.clear();
+    m_lastOpen = nullptr;
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QVector>
 
+#include <unordered_map>
 #include <vector>
 
 namespace Vtl15 {
@@ -43,10 +44,12 @@ public:
     };
 
     // measures: the recording's event measures (one counter each); expectedRecords sizes the
-    // reserve of "E/D1"; recording: the recording's date-time range.
+    // reserve of "E/D1"; recording: the recording's date-time range; memoryRecords: how many of
+    // the most recent records the spill keeps in memory.
     Vtl15CestEventsStorageWriter(Vtl15CeaArchiverTRVAR20& archive,
                                  const QVector<Vtl15CmgValueMacroType>& measures,
-                                 quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording);
+                                 quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording,
+                                 int memoryRecords = EventRecordSpill::kTailRecords);
     virtual ~Vtl15CestEventsStorageWriter();
 
     Vtl15CestEventsStorageWriter(const Vtl15CestEventsStorageWriter&) = delete;
@@ -91,10 +94,17 @@ private:
         quint32 count = 0;
     };
 
+    // The measure of a key not looked up yet.
+    static constexpr int kMeasureUnknown = -2;
+    // A key of no measure of the recording.
+    static constexpr int kNoMeasure = -1;
+
     struct OpenKey
     {
         QVector<RecordRef> chain;
         quint64 coveredUntilNs = 0;
+        // The key's place in m_measures, looked up once.
+        int measure = kMeasureUnknown;
     };
 
     AddResult addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record);
@@ -107,6 +117,9 @@ private:
     bool readRecord(const RecordRef& ref, Vtl15CmstEventId& record);
     bool writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record);
     static quint32 keyOf(const Vtl15CmstEventId& record);
+    // The open state of a key; records of one key mostly follow each other, so the last one is
+    // asked first.
+    OpenKey& openKey(quint32 key);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
     QVector<Vtl15CmgValueMacroType> m_measures;
@@ -123,7 +136,10 @@ private:
     EventRecordSpill m_spill;
     // Per day and measure the number of events beginning that day.
     std::vector<quint32> m_counters;
-    QHash<quint32, OpenKey> m_openKeys;
+    // Node-based, so that m_lastOpen stays valid while keys are added.
+    std::unordered_map<quint32, OpenKey> m_openKeys;
+    quint32 m_lastKey = 0;
+    OpenKey* m_lastOpen = nullptr;
     quint64 m_recordCount = 0;
 };
 

@@ -48,12 +48,35 @@ Vtl15CeimSortedRecordFile::Vtl15CeimSortedRecordFile(const QString& path, qint64
         m_status = buildRuns();
 }
 
+Vtl15CeimSortedRecordFile::Vtl15CeimSortedRecordFile(const QString& path,
+                                                     const std::vector<quint64>& runStarts)
+    : m_path(path)
+    , m_file(path)
+{
+    m_status = checkSize(QIODevice::ReadOnly);
+    if (m_status != Status_Ok)
+        return;
+    m_file.close();
+    for (std::size_t i = 0; i < runStarts.size(); ++i) {
+        const quint64 start = runStarts[i];
+        if (start >= m_records || (i == 0 ? start != 0 : start <= runStarts[i - 1])) {
+            qWarning() << "Sorted run out of place" << start << "status:" << Status_ReadError;
+            m_status = Status_ReadError;
+            return;
+        }
+        m_runStarts.push_back(qint64(start) * kRecordBytes);
+    }
+    if (m_records > 0 && m_runStarts.empty())
+        m_runStarts.push_back(0);
+    m_status = buildRuns();
+}
+
 Vtl15CeimSortedRecordFile::~Vtl15CeimSortedRecordFile() = default;
 
-Status Vtl15CeimSortedRecordFile::sortWindows()
+Status Vtl15CeimSortedRecordFile::checkSize(QIODevice::OpenMode mode)
 {
     // A missing file is not created by opening it for writing.
-    if (!m_file.exists() || !m_file.open(QIODevice::ReadWrite)) {
+    if (!m_file.exists() || !m_file.open(mode)) {
         qWarning() << "Error opening file" << m_path << "status:" << Status_OpenError;
         return Status_OpenError;
     }
@@ -63,7 +86,17 @@ Status Vtl15CeimSortedRecordFile::sortWindows()
         return Status_Analysis_DataError;
     }
     m_records = quint64(size / kRecordBytes);
+    return Status_Ok;
+}
+
+Status Vtl15CeimSortedRecordFile::sortWindows()
+{
+    const Status checked = checkSize(QIODevice::ReadWrite);
+    if (checked != Status_Ok)
+        return checked;
+    const qint64 size = qint64(m_records) * kRecordBytes;
     for (qint64 start = 0; start < size; start += m_windowBytes) {
+        m_runStarts.push_back(start);
         const qint64 bytes = qMin(m_windowBytes, size - start);
         uchar* window = m_file.map(start, bytes);
         if (!window) {
@@ -71,8 +104,13 @@ Status Vtl15CeimSortedRecordFile::sortWindows()
             return Status_ReadError;
         }
         Record* first = reinterpret_cast<Record*>(window);
-        std::sort(first, first + bytes / kRecordBytes,
-                  [](const Record& a, const Record& b) { return keyOf(a.bytes) < keyOf(b.bytes); });
+        Record* last = first + bytes / kRecordBytes;
+        const auto earlier = [](const Record& a, const Record& b) {
+            return keyOf(a.bytes) < keyOf(b.bytes);
+        };
+        // A window in order already is left as it is, which spares the sort's writes as well.
+        if (!std::is_sorted(first, last, earlier))
+            std::sort(first, last, earlier);
         if (!m_file.unmap(window)) {
             qWarning() << "Nieudane odmapowanie" << start << "status:" << Status_ReadError;
             return Status_ReadError;
@@ -86,9 +124,11 @@ Status Vtl15CeimSortedRecordFile::buildRuns()
 {
     m_heap.clear();
     const qint64 size = qint64(m_records) * kRecordBytes;
-    for (qint64 start = 0; start < size; start += m_windowBytes) {
-        auto run = std::make_unique<Vtl15CeimSortedRun>(
-            m_path, start, quint64(qMin(m_windowBytes, size - start) / kRecordBytes));
+    for (std::size_t i = 0; i < m_runStarts.size(); ++i) {
+        const qint64 start = m_runStarts[i];
+        const qint64 end = i + 1 < m_runStarts.size() ? m_runStarts[i + 1] : size;
+        auto run = std::make_unique<Vtl15CeimSortedRun>(m_path, start,
+                                                        quint64((end - start) / kRecordBytes));
         if (!run->open()) {
             qWarning() << "Error opening file" << m_path << "status:" << Status_ReadError;
             m_heap.clear();

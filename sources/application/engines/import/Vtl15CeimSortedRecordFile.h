@@ -16,7 +16,8 @@ class Vtl15CeimSortedRun;
 // read back in key order, however large: the file is sorted in place window by window through a
 // memory mapping, then the sorted windows (Vtl15CeimSortedRun) are merged, each read a block of
 // records at a time. Of equal keys in two windows the earlier window's comes first; within one
-// window their order is not promised. Changes the file. One thread.
+// window their order is not promised. Changes the file. A file known to be made of a few sorted
+// runs is merged as it is, without sorting, equal keys then in file order. One thread.
 class Vtl15CeimSortedRecordFile
 {
 public:
@@ -26,6 +27,10 @@ public:
 
     // Sorts the file's windows. windowBytes is rounded down to whole records (one at least).
     explicit Vtl15CeimSortedRecordFile(const QString& path, qint64 windowBytes = kWindowBytes);
+    // A file whose records are sorted from each of runStarts (record indexes, ascending, the
+    // first 0) up to the next: nothing is sorted or changed, the runs are merged as they are.
+    // Each run holds a file handle and a block buffer of its own while it is merged.
+    Vtl15CeimSortedRecordFile(const QString& path, const std::vector<quint64>& runStarts);
     ~Vtl15CeimSortedRecordFile();
 
     Vtl15CeimSortedRecordFile(const Vtl15CeimSortedRecordFile&) = delete;
@@ -45,12 +50,16 @@ public:
 
 private:
     Status sortWindows();
+    // Opens the file for the merge and checks its size; the record count is set from it.
+    Status checkSize(QIODevice::OpenMode mode);
     Status buildRuns();
 
     QString m_path;
     QFile m_file;
     qint64 m_windowBytes = kWindowBytes;
     quint64 m_records = 0;
+    // Byte offsets of the sorted runs that are merged.
+    std::vector<qint64> m_runStarts;
     Status m_status = Status_Ok;
     std::vector<std::unique_ptr<Vtl15CeimSortedRun>> m_heap;
     uchar m_output[kRecordBytes] = {};

@@ -6,11 +6,15 @@
 // event and an event across midnight imports with its reports, notes and link passes; the status
 // and missing bits derived from ticks and state; the type mapping; a refused event is reported
 // and skipped; an empty input with a non-empty feeder list; and a stopped import that still
-// leaves complete event entries.
+// leaves complete event entries. The whole archive, event entries and time indexes, of a mixed
+// recording of both versions, byte for byte.
 
 #include "EventArchiveFixture.h"
 #include "SimRecordingRecords.h"
 #include "SimRecordingWriter.h"
+#include "Vtl15CeimEventTimeWriter.h"
+#include "Vtl15CeimJoinRawDataFeeder.h"
+#include "Vtl15CeimRawArchive.h"
 #include "Vtl15CeimRawDataFeeder.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -20,7 +24,13 @@
 
 #include "VtlTest.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <random>
 
 using namespace Vtl15;
 using VtlTest::EventArchiveFixture;
@@ -143,6 +153,8 @@ private slots:
     void recordLayouts();
     void recordChecks_data();
     void recordChecks();
+    void archiveOfAMixedRecording_data();
+    void archiveOfAMixedRecording();
 };
 
 void TestVOVEvents::damagedStreamAndMidnight()
@@ -166,7 +178,7 @@ void TestVOVEvents::damagedStreamAndMidnight()
         },
         &links);
     // The damaged region is logged once, and reported byte by byte.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid record header"));
+    QTest::ignoreMessage(QtWarningMsg, "Invalid record header 513");
     QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
     QCOMPARE(reports, Reports(3, {QStringLiteral("VOV"), 2, 0}));
     QCOMPARE(import.storedCount(), 2);
@@ -577,6 +589,205 @@ void TestVOVEvents::recordChecks()
         QCOMPARE(Vtl15SmimPQEv2Record::at(at).isValid(), valid);
     else
         QCOMPARE(Vtl15SmimPQEv1Record::at(at).isValid(), valid);
+}
+
+namespace {
+
+// Oscillograms exist at every instant of a whole number of 2 ms.
+class EverySecondOscillograms final : public Vtl15IestWaveformReader
+{
+public:
+    Status open() override { return Status_Ok; }
+    Status close() override { return Status_Ok; }
+    bool isAvailable(const Vtl15CmgValueType&, Vtl15CmtDateTime t) override
+    {
+        return t.nanoseconds() % 2000000ull == 0;
+    }
+    Vtl15SmgrDots read(const Vtl15CmgValueType&, Vtl15CmtDateTime, bool) override { return {}; }
+    const QVector<Vtl15CmgValueType>& auxiliaryValueTypes() const override { return m_none; }
+    const QVector<Vtl15CmgValueType>& valueTypes() const override { return m_none; }
+
+private:
+    QVector<Vtl15CmgValueType> m_none;
+};
+
+// Day files of six days (the last past the recording's end) with what an analyzer's event files
+// hold: whole events, events across midnight, events open over days, events of other measures,
+// events out of order, records of state 3, clock-corrected events and garbage bytes between the
+// records, some of them starting like a record.
+QVector<QByteArray> mixedDays(int version)
+{
+    std::mt19937 random(7);
+    const auto roll = [&random](quint32 n) { return quint32(random() % n); };
+    struct Key
+    {
+        quint8 type;
+        quint8 channel;
+        quint8 value;
+        bool open = false;
+    };
+    // Version 1 knows measure types up to 28 only.
+    QVector<Key> keys = {
+        {0, 1, 1}, {5, 0, 0}, {0, 2, 1}, {quint8(version == 2 ? 38 : 0), 1, 3}, {0, 3, 2}};
+    QVector<QByteArray> days;
+    for (int d = 0; d <= EventArchiveFixture::kDays; ++d) {
+        QByteArray day;
+        QVector<quint32> cursor(keys.size(), 0);
+        // A key whose event stays open past the day has no more records that day.
+        QVector<bool> closed(keys.size(), false);
+        for (int i = 0; i < 600; ++i) {
+            const int k = int(roll(quint32(keys.size())));
+            Key& key = keys[k];
+            if (closed[k])
+                continue;
+            Vtl::SimRecordingRecords::Event event;
+            event.measureType = key.type;
+            event.channel = key.channel;
+            event.value = key.value;
+            event.extreme = float(roll(1000)) / 4.0f;
+            event.average = float(roll(1000)) / 8.0f;
+            event.group = version == 2 && roll(10) == 0 ? 8 : 0;
+            quint32 begin = cursor[k] + roll(20000) * 50;
+            if (begin > kEventTicksPerDay - 2000000)
+                begin = kEventTicksPerDay - 2000000;
+            const quint32 length = roll(4) == 0 ? 10000 : roll(3000) + 1;
+            const quint32 kind = roll(12);
+            if (key.open) {
+                // The open event goes on through the day or ends in it.
+                const bool goesOn = kind < 4;
+                event.beginTicks = Vtl15CmstEventId::kNoTime;
+                event.endTicks = goesOn ? Vtl15CmstEventId::kNoTime : begin + length;
+                event.spanKind = goesOn ? 0 : 2;
+                key.open = goesOn;
+                closed[k] = goesOn;
+            } else if (kind == 6 && roll(15) == 0) {
+                // Begins and stays open.
+                event.beginTicks = begin;
+                event.endTicks = Vtl15CmstEventId::kNoTime;
+                event.spanKind = 1;
+                key.open = true;
+                closed[k] = true;
+            } else if (kind == 7 && i > 550) {
+                // Ends after midnight.
+                event.beginTicks = kEventTicksPerDay - 1000 - roll(500);
+                event.endTicks = kEventTicksPerDay + roll(2000);
+                closed[k] = true;
+            } else if (kind == 8) {
+                // Out of order: before what the key covers already.
+                event.beginTicks = cursor[k] / 2;
+                event.endTicks = event.beginTicks + 10;
+            } else if (kind == 9) {
+                event.beginTicks = begin;
+                event.endTicks = begin + length;
+                event.spanKind = 3;
+            } else {
+                event.beginTicks = begin;
+                event.endTicks = begin + length;
+                event.spanKind = quint8(roll(3));
+            }
+            if (event.endTicks != Vtl15CmstEventId::kNoTime && event.endTicks < kEventTicksPerDay)
+                cursor[k] = std::max(cursor[k], event.endTicks);
+            QByteArray record = version == 2 ? Vtl::SimRecordingRecords::vovV2(event)
+                                             : Vtl::SimRecordingRecords::vovV1(event);
+            if (roll(40) == 0)
+                record[int(roll(quint32(record.size())))] = char(roll(256));
+            if (roll(5) == 0) {
+                for (quint32 g = roll(40); g > 0; --g)
+                    day.append(roll(8) == 0 ? 'E' : roll(8) == 0 ? 'V' : char(roll(256)));
+            }
+            if (roll(50) == 0)
+                day.append(record.left(int(roll(quint32(record.size())))));
+            day += record;
+        }
+        days.append(day);
+    }
+    return days;
+}
+
+} // namespace
+
+void TestVOVEvents::archiveOfAMixedRecording_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("fromFiles");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("version 1") << 1 << false << 441 << 763 << 53098
+                               << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
+    QTest::newRow("version 2") << 2 << false << 1060 << 333 << 36320
+                               << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+    QTest::newRow("version 1, day files") << 1 << true << 441 << 763 << 53066
+                                          << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
+    QTest::newRow("version 2, day files") << 2 << true << 1060 << 333 << 36320
+                                          << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+}
+
+void TestVOVEvents::archiveOfAMixedRecording()
+{
+    // Every entry the import and its time indexes leave in the archive, byte for byte, as the
+    // import has always written them for this input, from memory and from the day files of a
+    // recording folder.
+    QFETCH(int, version);
+    QFETCH(bool, fromFiles);
+    QFETCH(int, stored);
+    QFETCH(int, refused);
+    QFETCH(int, reports);
+    QFETCH(QByteArray, digest);
+    EventArchiveFixture fixture;
+    const QVector<QByteArray> days = mixedDays(version);
+    Vtl15CeimRawDataFeeder memoryFeeder;
+    QTemporaryDir input;
+    const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
+    for (int d = 0; d < days.size(); ++d) {
+        memoryFeeder.addDay(EventArchiveFixture::day(d), days.at(d));
+        const QString name =
+            input.filePath(EventArchiveFixture::day(d).toQDateTime().date().toString(format));
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(days.at(d)), qint64(days.at(d).size()));
+    }
+    const Vtl15CeimRawArchive raw(input.path());
+    Vtl15CeimJoinRawDataFeeder fileFeeder(
+        &raw, Vtl15CmtDateTimeRange(EventArchiveFixture::day(0), EventArchiveFixture::day(5)),
+        format, nullptr);
+    Vtl15IeimRawDataFeeder& feeder =
+        fromFiles ? static_cast<Vtl15IeimRawDataFeeder&>(fileFeeder) : memoryFeeder;
+    EverySecondOscillograms oscillograms;
+    Vtl15CeimVOVEvents::Settings s;
+    // Events of channel 3 are of no measure of the recording.
+    s.measures = {Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(5, 0, 0),
+                  Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 1, 11),
+                  Vtl15CmgValueMacroType(0, 1, 3)};
+    s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
+                                           EventArchiveFixture::at(2, 360000000)));
+    Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0));
+    int reported = 0;
+    Vtl15CeimVOVEvents import(
+        *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), s,
+        [&reported](const QString&, int code, int) { reported += code; }, &times);
+    QCOMPARE(version == 2 ? import.import <Vtl15SmimPQEv2Record>()
+                          : import.import <Vtl15SmimPQEv1Record>(),
+             Status_Ok);
+    QCOMPARE(times.finish(), Status_Ok);
+    QCOMPARE(import.storedCount(), stored);
+    QCOMPARE(import.refusedCount(), refused);
+    QCOMPARE(reported, reports);
+
+    QStringList names = fixture.archive->entryNames();
+    names.sort();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& name : names) {
+        const QByteArray bytes = fixture.archive->readEntry(name);
+        hash.addData(name.toUtf8() + ':' + QByteArray::number(bytes.size()) + '\n');
+        hash.addData(bytes);
+    }
+    // Begins and ends with a waveform are among the indexes.
+    QVERIFY(names.contains(QStringLiteral("G/B1/be_63")));
+    QVERIFY(names.contains(QStringLiteral("G/B1/ee_63")));
+    QCOMPARE(hash.result().toHex(), digest);
 }
 
 VTL_TEST_MAIN_CORE(TestVOVEvents)

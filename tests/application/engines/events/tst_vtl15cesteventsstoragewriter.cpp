@@ -4,7 +4,8 @@
 // refusals (Status_Analysis_DataError) that leave the entries unchanged, the close of an event
 // followed by another begin, the day table's offsets and counters, the records read back as
 // events, and the bytes of both entries of a recording of 100,000 records, chains over days and
-// midnight splits among them, pinned as they were written when every record was held in memory.
+// midnight splits among them, pinned as they were written when every record was held in memory,
+// whether the spill keeps them all in memory or the most in its file.
 
 #include "EventArchiveFixture.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -59,6 +60,7 @@ private slots:
     void refusedRecords();
     void beginAfterOpenBegin();
     void dayTableAndUnfinishedEvent();
+    void entriesOfALargeRecording_data();
     void entriesOfALargeRecording();
 };
 
@@ -303,13 +305,22 @@ void TestEventsStorageWriter::dayTableAndUnfinishedEvent()
 VTL_TEST_MAIN_CORE(TestEventsStorageWriter)
 #include "tst_vtl15cesteventsstoragewriter.moc"
 
+void TestEventsStorageWriter::entriesOfALargeRecording_data()
+{
+    QTest::addColumn<int>("memoryRecords");
+    QTest::newRow("all in memory") << EventRecordSpill::kTailRecords;
+    // The most records go to the spill's file and are read back and rewritten there.
+    QTest::newRow("most in the file") << 4096;
+}
+
 void TestEventsStorageWriter::entriesOfALargeRecording()
 {
+    QFETCH(int, memoryRecords);
     EventArchiveFixture fixture;
     const QVector<Vtl15CmgValueMacroType> measures = EventArchiveFixture::measures()
         << Vtl15CmgValueMacroType(0, 2, 1);
     Vtl15CestEventsStorageWriter writer(*fixture.archive, measures, 4,
-                                        EventArchiveFixture::recording());
+                                        EventArchiveFixture::recording(), memoryRecords);
     QCOMPARE(writer.open(), Status_Ok);
     const auto add = [&](int d, quint8 status, quint32 begin, quint32 end, bool beginMissing,
                          bool endMissing, quint8 type, quint8 channel, quint8 value) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+#include <cstddef>
+
+namespace Vtl15 {
+
+// A large block of working memory of the event import, left uninitialised. On Linux a block of
+// some megabytes is aligned to and advised for 2 MiB pages, so that filling it takes a few page
+// faults instead of one per 4 KiB. Pages are only taken as the block is written. Move only.
+class EventBuffer
+{
+public:
+    EventBuffer() = default;
+    // Null data() when the memory cannot be had.
+    explicit EventBuffer(std::size_t bytes);
+    ~EventBuffer();
+
+    EventBuffer(EventBuffer&& other) noexcept;
+    EventBuffer& operator=(EventBuffer&& other) noexcept;
+    EventBuffer(const EventBuffer&) = delete;
+    EventBuffer& operator=(const EventBuffer&) = delete;
+
+    uchar* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+
+private:
+    void release();
+
+    uchar* m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
+} // namespace Vtl15
