@@ -1026,6 +1026,13 @@ Status Vtl15IcdRnx::readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgA
     connect(&notifier, &Vtl15CetSignalProgressNotifier::signalIncrementBy, this,
             &Vtl15IcdRnx::slotIncrementFileReadProgress);
 
+    // Every read is a round trip from this thread to the transfer commander's and back; over a
+    // fast link that hand-over costs about as much as a packet itself. A read of several whole
+    // packets is cut by the driver into the very telegrams that one read per packet gives, so
+    // one read takes a run of them. A batch link (whose first read carries the directory change)
+    // and a link of single blocks keep one read per packet.
+    const quint64 packet = quint64(std::max(1, blocksPerRead));
+    const quint64 perRead = batch || packet < 2 ? packet : packet * kPacketsPerRead;
     quint64 offset = 0;
     quint64 remaining = blocks;
     quint64 written = 0;
@@ -1039,7 +1046,10 @@ Status Vtl15IcdRnx::readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgA
         if (firstRequest && batch)
             tasks << Vtl15CmgTask(unit, Vtl15CmotDirectoryChange(file.directory()));
         firstRequest = false;
-        const quint64 count = std::min<quint64>(quint64(blocksPerRead), remaining);
+        quint64 count = std::min(perRead, remaining);
+        // A last packet shorter than the others stays a read of its own, as it was sent alone.
+        if (count > packet)
+            count -= count % packet;
         Vtl15CmotFileRead read(file.fileName(), qint64(offset), qint32(count));
         read.setProgress(&notifier);
         tasks << Vtl15CmgTask(unit, read);
@@ -1072,7 +1082,7 @@ Status Vtl15IcdRnx::readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgA
         }
         written += length;
         remaining -= count;
-        offset += quint64(blocksPerRead);
+        offset += count;
         // A short answer before the end would leave a gap: the size check below reports it.
         if (length == 0)
             break;

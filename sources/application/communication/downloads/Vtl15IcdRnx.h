@@ -54,6 +54,8 @@ class Vtl15IcdRnx : public Vtl15Icd, public Vtl15IefFolderSizeFilter
 public:
     // A download above this many bytes switches to mass-storage mode where the link allows it.
     static constexpr quint64 kMassStorageThresholdBytes = 1048576;
+    // A read over a link of packets asks for at most this many whole packets.
+    static constexpr int kPacketsPerRead = 8;
     // One piece of the copy from a drive.
     static constexpr qint64 kDrivePieceBytes = 1048576;
     // The analyzer stays in mass-storage mode at least this long before it is switched back.
