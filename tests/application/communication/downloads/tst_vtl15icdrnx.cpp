@@ -517,25 +517,30 @@ void TstVtl15IcdRnx::downloadsIntoArchive()
     QCOMPARE(controller.verifiedDownloadPoints(), (QSet<int>{1, 3}));
 }
 
-// A recording is read in runs of whole packets, and what is left after the last whole packet
-// is a read of its own: the driver then sends the telegrams that one read per packet gave. A
+// A recording is read in runs of whole packets once the first packet showed the link fast (here
+// always), and what is left after the last whole packet is a read of its own: the driver then
+// sends the telegrams that one read per packet gave. A slow link (here a read target of 0), a
 // batch link and a link of single blocks read one packet at a time.
 void TstVtl15IcdRnx::readsTakeRunsOfWholePackets_data()
 {
     QTest::addColumn<int>("blocksPerRead");
     QTest::addColumn<bool>("batch");
+    QTest::addColumn<int>("targetMs");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<QStringList>("reads");
-    QTest::newRow("runs, a packet and a block")
-        << 3 << false << 100 * 4096
-        << QStringList{"0+24", "24+24", "48+24", "72+24", "96+3", "99+1"};
-    QTest::newRow("one run") << 3 << false << 24 * 4096 << QStringList{"0+24"};
+    const int fast = 3600000;
+    QTest::newRow("a packet, a run and a block")
+        << 3 << false << fast << 100 * 4096 << QStringList{"0+3", "3+96", "99+1"};
+    QTest::newRow("runs up to the limit") << 3 << false << fast << 200 * 4096
+                                          << QStringList{"0+3", "3+96", "99+96", "195+3", "198+2"};
     QTest::newRow("a run and a short packet")
-        << 3 << false << 26 * 4096 - 100 << QStringList{"0+24", "24+2"};
-    QTest::newRow("a packet and a block") << 3 << false << 4 * 4096 << QStringList{"0+3", "3+1"};
+        << 3 << false << fast << 26 * 4096 - 100 << QStringList{"0+3", "3+21", "24+2"};
+    QTest::newRow("a packet and a block")
+        << 3 << false << fast << 4 * 4096 << QStringList{"0+3", "3+1"};
+    QTest::newRow("slow link") << 3 << false << 0 << 7 * 4096 << QStringList{"0+3", "3+3", "6+1"};
     QTest::newRow("single blocks")
-        << 1 << false << 3 * 4096 + 1 << QStringList{"0+1", "1+1", "2+1", "3+1"};
-    QTest::newRow("batch") << 128 << true << 300 * 4096
+        << 1 << false << fast << 3 * 4096 + 1 << QStringList{"0+1", "1+1", "2+1", "3+1"};
+    QTest::newRow("batch") << 128 << true << fast << 300 * 4096
                            << QStringList{"0+128", "128+128", "256+44"};
 }
 
@@ -543,6 +548,7 @@ void TstVtl15IcdRnx::readsTakeRunsOfWholePackets()
 {
     QFETCH(int, blocksPerRead);
     QFETCH(bool, batch);
+    QFETCH(int, targetMs);
     QFETCH(int, bytes);
     QFETCH(QStringList, reads);
     const QString name = QStringLiteral("POINT1/20260302/26030201.PQA");
@@ -551,6 +557,7 @@ void TstVtl15IcdRnx::readsTakeRunsOfWholePackets()
     controller.caps.blocksPerRead = blocksPerRead;
     controller.caps.massStorage = false;
     controller.batch = batch;
+    controller.setReadTargetMs(targetMs);
     Vtl15CmoiPointDownload operation(config({1}, false));
     QCOMPARE(statusToString(controller.execute(operation)), statusToString(Status_Ok));
 
