@@ -89,6 +89,12 @@ QString SimCardFiles::pathOf(const QString& fileName) const
     if (!hasCard() || !isPlainName(name))
         return QString();
     const QDir dir(QDir(m_root).filePath(m_current));
+    // The name as asked is the usual case, and a card holds no two names that differ in case
+    // only: the folder is listed only for a name in another case. A download asks for a name
+    // once per block.
+    const QString asked = dir.filePath(name);
+    if (QFileInfo(asked).isFile())
+        return asked;
     for (const QString& entry : dir.entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
@@ -125,7 +131,9 @@ bool SimCardFiles::read(const QString& fileName, quint32 offset, quint32 size,
 {
     const QString path = pathOf(fileName);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || qint64(offset) > file.size())
+    // Unbuffered: one block is read, not the block and what a buffer would read ahead.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || qint64(offset) > file.size())
         return false;
     if (!file.seek(offset))
         return false;

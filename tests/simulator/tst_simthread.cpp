@@ -106,6 +106,13 @@ private slots:
         QCOMPARE(read.errorCode(), Consts::TelegramErrorCode_Ok);
         QCOMPARE(read.record().data(),
                  SimCard::recordingBytes(3, QStringLiteral("POINT2/00000001.PQA"), 6000).mid(4096));
+        // Names on a card are case-insensitive: the same file by another case of its name.
+        Vtl15CtfR35FileRead lower = read;
+        lower.record().setFileName(
+            Vtl15CmsR26FileName(QStringLiteral("00000001"), QStringLiteral("pqa")));
+        QCOMPARE(SimR35Exchange::exchange(socket, lower), Status_Ok);
+        QCOMPARE(lower.errorCode(), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(lower.record().data(), read.record().data());
 
         // A name that tries to leave the card is refused.
         Vtl15CtfR35CurrentDirectoryChange escape;

@@ -1026,6 +1026,17 @@ Status Vtl15IcdRnx::readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgA
     connect(&notifier, &Vtl15CetSignalProgressNotifier::signalIncrementBy, this,
             &Vtl15IcdRnx::slotIncrementFileReadProgress);
 
+    // Every read is a round trip from this thread to the transfer commander's and back; over a
+    // fast link that hand-over costs about as much as a packet itself. A read of several whole
+    // packets is cut by the driver into the very telegrams that one read per packet gives, so
+    // after the first packet a read takes as many as the link moved in the read target, which
+    // bounds how long a cancel waits for the running read. A slow link keeps one packet per
+    // read; a batch link (whose first read carries the directory change) and a link of single
+    // blocks always do.
+    const quint64 packet = quint64(std::max(1, blocksPerRead));
+    const bool runs = !batch && packet > 1;
+    quint64 packetsPerRead = 1;
+    QElapsedTimer clock;
     quint64 offset = 0;
     quint64 remaining = blocks;
     quint64 written = 0;
@@ -1039,13 +1050,23 @@ Status Vtl15IcdRnx::readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgA
         if (firstRequest && batch)
             tasks << Vtl15CmgTask(unit, Vtl15CmotDirectoryChange(file.directory()));
         firstRequest = false;
-        const quint64 count = std::min<quint64>(quint64(blocksPerRead), remaining);
+        quint64 count = std::min(packet * packetsPerRead, remaining);
+        // A last packet shorter than the others stays a read of its own, as it was sent alone.
+        if (count > packet)
+            count -= count % packet;
         Vtl15CmotFileRead read(file.fileName(), qint64(offset), qint32(count));
         read.setProgress(&notifier);
         tasks << Vtl15CmgTask(unit, read);
+        clock.start();
         const Status status = runTaskList(tasks);
         if (status != Status_Ok)
             return status;
+        if (runs && count >= packet) {
+            const qint64 perPacketNs =
+                std::max<qint64>(1, clock.nsecsElapsed() / qint64(count / packet));
+            packetsPerRead = quint64(std::clamp<qint64>(
+                qint64(m_readTargetMs) * 1000000 / perPacketNs, 1, kPacketsPerReadLimit));
+        }
 
         const Vtl15CmotFileRead* done = nullptr;
         for (const Vtl15CmgTask& task : qAsConst(tasks)) {
@@ -1072,7 +1093,7 @@ Status Vtl15IcdRnx::readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgA
         }
         written += length;
         remaining -= count;
-        offset += quint64(blocksPerRead);
+        offset += count;
         // A short answer before the end would leave a gap: the size check below reports it.
         if (length == 0)
             break;

@@ -54,6 +54,10 @@ class Vtl15IcdRnx : public Vtl15Icd, public Vtl15IefFolderSizeFilter
 public:
     // A download above this many bytes switches to mass-storage mode where the link allows it.
     static constexpr quint64 kMassStorageThresholdBytes = 1048576;
+    // A read over a link of packets asks for as many whole packets as the link moves in this
+    // time, at most the limit.
+    static constexpr int kReadTargetMs = 100;
+    static constexpr int kPacketsPerReadLimit = 32;
     // One piece of the copy from a drive.
     static constexpr qint64 kDrivePieceBytes = 1048576;
     // The analyzer stays in mass-storage mode at least this long before it is switched back.
@@ -162,6 +166,9 @@ public:
     }
 
     bool isMassStorageActive() const { return m_massStorageActive; }
+
+    // The read target; a test sets it (0: one packet per read, as over a slow link).
+    void setReadTargetMs(int targetMs) { m_readTargetMs = targetMs; }
 
     // What this controller collected of its analyzer (memory, presence, transfer progress); the
     // analysis adapter publishes it to the import model after the point sizes were read and as a
@@ -292,6 +299,7 @@ private:
     quint64 m_countedUnits = 0;
 
     bool m_massStorageActive = false;
+    int m_readTargetMs = kReadTargetMs;
     bool m_downloadRan = false;
     QSet<int> m_verifiedPoints;
 

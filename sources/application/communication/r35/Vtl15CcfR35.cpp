@@ -315,36 +315,43 @@ Status Vtl15CcfR35::collectRead(Vtl15Imo& operation, const Vtl15CmoR35TelegramLi
         return Status_NotFound;
     const int group = blocksPerContainer(size);
     QByteArray gathered = read->data();
+    // The blocks arrived before this runs, so their progress goes out as one step: one signal
+    // across threads per read rather than one per block.
+    quint64 progressed = 0;
+    const auto gatheredUntil = [&](Status status) {
+        if (progressed > 0 && read->progress())
+            read->progress()->incrementBy(progressed);
+        return status;
+    };
     // Only whole blocks count toward the next expected one.
     for (int container = index + int(gathered.size() / size) / group;
          container < telegrams.count() && gathered.size() < qint64(read->size()) * size;
          ++container) {
         if (isDiscarded())
-            return Status_Terminated;
+            return gatheredUntil(Status_Terminated);
         const auto* transport = dynamic_cast<const Vtl15CtoR35Transport*>(telegrams.at(container));
         if (!transport)
-            return Status_ArgumentInvalid;
+            return gatheredUntil(Status_ArgumentInvalid);
         const Vtl15CmoR35TelegramList& blocks = transport->telegramList();
         for (int i = 0; i < blocks.count(); ++i) {
             if (isDiscarded())
-                return Status_Terminated;
+                return gatheredUntil(Status_Terminated);
             const auto* answer = dynamic_cast<const Vtl15CtfR35FileRead*>(blocks.at(i));
             if (!answer)
-                return Status_ArgumentInvalid;
+                return gatheredUntil(Status_ArgumentInvalid);
             if (answer->errorCode() != Consts::TelegramErrorCode_Ok)
-                return Status_OperationError;
+                return gatheredUntil(Status_OperationError);
             const qint64 expected = read->offset() * size + gathered.size();
             if (qint64(answer->record().seekInfo().offset()) != expected)
                 continue;
             gathered.append(answer->record().data());
-            if (read->progress())
-                read->progress()->incrementBy(quint64(answer->record().data().size()));
+            progressed += quint64(answer->record().data().size());
         }
         index = container + 1;
     }
     read->setData(gathered);
     logReceiveRate(*read, size);
-    return Status_Ok;
+    return gatheredUntil(Status_Ok);
 }
 
 Status Vtl15CcfR35::exchangeOperation(Vtl15Imo& operation)

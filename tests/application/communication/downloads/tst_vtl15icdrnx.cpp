@@ -152,8 +152,9 @@ public:
     // The file (name within its folder) whose reads answer this many bytes less than it holds.
     QString shortFile;
     int shortBytes = 100;
-    // The names of the files read, in order.
+    // The names of the files read, in order, and each read as "name offset+blocks".
     QStringList readFiles;
+    QStringList readRanges;
     QList<Vtl15Imo::Operation> sent;
     // The admiral's download flag while each sub-task ran.
     QList<bool> downloadFlags;
@@ -263,6 +264,8 @@ private:
             --readsBeforeFailure;
         auto* read = static_cast<Vtl15CmotFileRead*>(task.operation());
         readFiles << read->path();
+        readRanges
+            << QStringLiteral("%1 %2+%3").arg(read->path()).arg(read->offset()).arg(read->size());
         QByteArray data;
         for (qint32 i = 0; i < read->size(); ++i) {
             QByteArray block;
@@ -317,6 +320,8 @@ private slots:
     void directorySteps();
     void downloadsIntoArchive_data();
     void downloadsIntoArchive();
+    void readsTakeRunsOfWholePackets_data();
+    void readsTakeRunsOfWholePackets();
     void prefixedLayoutDownloads_data();
     void prefixedLayoutDownloads();
     void dayFoldersByRange_data();
@@ -510,6 +515,61 @@ void TstVtl15IcdRnx::downloadsIntoArchive()
         QVERIFY2(readArchiveEntry(archive, name) == source.readAll(), qPrintable(name));
     }
     QCOMPARE(controller.verifiedDownloadPoints(), (QSet<int>{1, 3}));
+}
+
+// A recording is read in runs of whole packets once the first packet showed the link fast (here
+// always), and what is left after the last whole packet is a read of its own: the driver then
+// sends the telegrams that one read per packet gave. A slow link (here a read target of 0), a
+// batch link and a link of single blocks read one packet at a time.
+void TstVtl15IcdRnx::readsTakeRunsOfWholePackets_data()
+{
+    QTest::addColumn<int>("blocksPerRead");
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<int>("targetMs");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QStringList>("reads");
+    const int fast = 3600000;
+    QTest::newRow("a packet, a run and a block")
+        << 3 << false << fast << 100 * 4096 << QStringList{"0+3", "3+96", "99+1"};
+    QTest::newRow("runs up to the limit") << 3 << false << fast << 200 * 4096
+                                          << QStringList{"0+3", "3+96", "99+96", "195+3", "198+2"};
+    QTest::newRow("a run and a short packet")
+        << 3 << false << fast << 26 * 4096 - 100 << QStringList{"0+3", "3+21", "24+2"};
+    QTest::newRow("a packet and a block")
+        << 3 << false << fast << 4 * 4096 << QStringList{"0+3", "3+1"};
+    QTest::newRow("slow link") << 3 << false << 0 << 7 * 4096 << QStringList{"0+3", "3+3", "6+1"};
+    QTest::newRow("single blocks")
+        << 1 << false << fast << 3 * 4096 + 1 << QStringList{"0+1", "1+1", "2+1", "3+1"};
+    QTest::newRow("batch") << 128 << true << fast << 300 * 4096
+                           << QStringList{"0+128", "128+128", "256+44"};
+}
+
+void TstVtl15IcdRnx::readsTakeRunsOfWholePackets()
+{
+    QFETCH(int, blocksPerRead);
+    QFETCH(bool, batch);
+    QFETCH(int, targetMs);
+    QFETCH(int, bytes);
+    QFETCH(QStringList, reads);
+    const QString name = QStringLiteral("POINT1/20260302/26030201.PQA");
+    put(name, bytes);
+    Controller controller(m_card);
+    controller.caps.blocksPerRead = blocksPerRead;
+    controller.caps.massStorage = false;
+    controller.batch = batch;
+    controller.setReadTargetMs(targetMs);
+    Vtl15CmoiPointDownload operation(config({1}, false));
+    QCOMPARE(statusToString(controller.execute(operation)), statusToString(Status_Ok));
+
+    QStringList recording;
+    for (const QString& range : qAsConst(controller.readRanges)) {
+        if (range.startsWith(QLatin1String("26030201.PQA ")))
+            recording << range.section(QLatin1Char(' '), 1);
+    }
+    QCOMPARE(recording, reads);
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.open(archivePath(), Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QCOMPARE(readArchiveEntry(archive, name), contentOf(name, bytes));
 }
 
 void TstVtl15IcdRnx::prefixedLayoutDownloads_data()

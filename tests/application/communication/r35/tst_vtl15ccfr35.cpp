@@ -1,8 +1,73 @@
 #include "Vtl15CcfR35.h"
+#include "Vtl15CmotFileRead.h"
+#include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtoR35Transport.h"
+#include "Vtl15IetProgressNotifier.h"
+#include "Vtl15IetR35Processor.h"
 #include "VtlTest.h"
 
-using Vtl15::Vtl15CcfR35;
-using Vtl15::Vtl15CmsR26FileName;
+using namespace Vtl15;
+
+namespace {
+
+using Consts = Vtl15CmtR35ProtocolConsts;
+
+constexpr int kBlockBytes = 4096;
+
+// The bytes of a file at an offset: the low byte of the position.
+QByteArray fileBytes(qint64 offset, int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((offset + i) & 0xFF);
+    return bytes;
+}
+
+// An analyzer whose file has the given length: answers every file read of a container or alone,
+// and the read of one block with an error code when asked; counts the telegrams sent.
+class FileAnalyzer final : public Vtl15IetR35Processor
+{
+public:
+    qint64 fileBytes = 0;
+    qint64 failingOffset = -1;
+    int sent = 0;
+
+    Status process(Vtl15ItgR35* telegram) override
+    {
+        ++sent;
+        if (auto* container = dynamic_cast<Vtl15CtoR35Transport*>(telegram)) {
+            for (int i = 0; i < container->telegramList().count(); ++i)
+                answer(static_cast<Vtl15CtfR35FileRead*>(container->telegramList().at(i)));
+            return Status_Ok;
+        }
+        answer(static_cast<Vtl15CtfR35FileRead*>(telegram));
+        return telegram->errorCode() == Consts::TelegramErrorCode_Ok ? Status_Ok
+                                                                     : Status_OperationError;
+    }
+
+private:
+    void answer(Vtl15CtfR35FileRead* read)
+    {
+        const qint64 offset = read->record().seekInfo().offset();
+        if (offset == failingOffset) {
+            read->setErrorCode(Consts::TelegramErrorCode_OperationError);
+            return;
+        }
+        const int size =
+            int(qBound<qint64>(0, fileBytes - offset, read->record().seekInfo().size()));
+        read->record().setData(::fileBytes(offset, size));
+    }
+};
+
+class CountingProgress final : public Vtl15IetProgressNotifier
+{
+public:
+    quint64 total = 0;
+    void incrementBy(quint64 steps) override { total += steps; }
+};
+
+} // namespace
 
 // The card's name rules of the files handler: 8.3 names that never name another file by a cut,
 // the order of a directory change, and how many blocks a container carries.
@@ -85,6 +150,56 @@ private slots:
         QFETCH(int, blockSize);
         QFETCH(int, blocks);
         QCOMPARE(Vtl15CcfR35::blocksPerContainer(blockSize), blocks);
+    }
+
+    // A read of several blocks goes out in containers of three (one block alone as a plain
+    // telegram), and gives the file's bytes in order with progress for each of them; a block
+    // answered with an error fails the read.
+    void readGathersTheBlocksWithTheirProgress_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<qint64>("fileBytes");
+        QTest::addColumn<qint64>("failingOffset");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("telegrams");
+        QTest::newRow("one block")
+            << qint64(2) << 1 << qint64(10 * kBlockBytes) << qint64(-1) << int(Status_Ok) << 1;
+        QTest::newRow("containers and a short last one")
+            << qint64(0) << 7 << qint64(7 * kBlockBytes) << qint64(-1) << int(Status_Ok) << 3;
+        QTest::newRow("file ends inside the read")
+            << qint64(3) << 6 << qint64(8 * kBlockBytes + 100) << qint64(-1) << int(Status_Ok) << 2;
+        QTest::newRow("a block answers an error")
+            << qint64(0) << 6 << qint64(6 * kBlockBytes) << qint64(4 * kBlockBytes)
+            << int(Status_OperationError) << 2;
+    }
+
+    void readGathersTheBlocksWithTheirProgress()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(int, blocks);
+        QFETCH(qint64, fileBytes);
+        QFETCH(qint64, failingOffset);
+        QFETCH(int, status);
+        QFETCH(int, telegrams);
+        FileAnalyzer analyzer;
+        analyzer.fileBytes = fileBytes;
+        analyzer.failingOffset = failingOffset;
+        const Vtl15CmtcR35CapabilitiesSerialUsb capabilities;
+        Vtl15CcfR35 files(&analyzer);
+        files.setCapabilities(&capabilities);
+        CountingProgress progress;
+        Vtl15CmotFileRead read(QStringLiteral("/POINT1/26030201.PQA"), offset, blocks);
+        read.setProgress(&progress);
+
+        QCOMPARE(statusToString(files.fileRead(read)), statusToString(Status(status)));
+        QCOMPARE(analyzer.sent, telegrams);
+        if (status != Status_Ok)
+            return;
+        const qint64 start = offset * kBlockBytes;
+        const int size = int(qMin<qint64>(qint64(blocks) * kBlockBytes, fileBytes - start));
+        QCOMPARE(read.data(), ::fileBytes(start, size));
+        QCOMPARE(progress.total, quint64(size));
     }
 };
 
