@@ -558,7 +558,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         taking.clockAveraging = fields.clockAveraging;
         KeptBlock keep;
         keep.range = range;
-        keep.length = length;
+        keep.length = quint16(length);
         keep.flags = flags;
         for (size_t i = 0; i < importers.size(); ++i) {
             A1BlobImporter& importer = importers[i];
@@ -580,6 +580,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             Vtl15IeimRawDataFeeder::Place place;
             const quint64 reported = feeder.progressReported();
             if (feeder.currentPlace(place) && feeder.current() == block
+                && length <= std::numeric_limits<quint16>::max()
                 && place.offset <= std::numeric_limits<quint32>::max()
                 && reported - keptReported <= std::numeric_limits<quint32>::max()) {
                 keep.file = quint32(place.file);
@@ -603,6 +604,7 @@ Status Vtl15CeimPQAAggregate::appendKept(Vtl15IeimRawDataFeeder& feeder,
                                          std::vector<A1BlobImporter>& importers,
                                          const KeptBlocks& kept, Vtl15CmtDateTimeRangeSet& ranges)
 {
+    static_assert(sizeof(KeptBlock) <= 40, "a kept block stays small");
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::appendKept" << kept.blocks.size();
     const int start = m_header->layoutGeneration();
     // The progress goes as the counting pass reported it, each block's bytes before the block.

@@ -108,17 +108,19 @@ private:
         bool clockAveraging = false;
     };
 
-    // A block the counting pass accepted: what the appending pass needs of it.
+    // A block the counting pass accepted: what the appending pass needs of it (40 bytes, about
+    // as many as a 200-ms block of voltage and current holds).
     struct KeptBlock
     {
         Vtl15CmtDateTimeRange range;
         quint32 file = 0;
         quint32 offset = 0;
-        quint32 length = 0;
         // Bytes the counting pass reported as progress from the block before through this one.
         quint32 progress = 0;
         // Bit i: importer i takes the block.
         quint32 importers = 0;
+        // A block's length is a 16-bit field of its header.
+        quint16 length = 0;
         quint8 flags = 0;
     };
 
