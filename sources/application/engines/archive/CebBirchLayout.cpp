@@ -61,11 +61,17 @@ quint64 CebBirchLayout::consecutiveOrdinals(quint64 ordinal, const Position& pos
 {
     // Below m_leafOrdinals the leaves are laid out as in a full tree: the keys of a leaf follow
     // one another up to its last slot, and the next ordinal is a separator of an upper level.
-    if (position.level != m_levels - 1 || ordinal >= m_leafOrdinals)
+    const quint64 firstCell = nodeFirstCell(position.level, position.node);
+    const quint64 inNode = nodeCellCount(firstCell) - position.slot;
+    if (position.level == m_levels - 1 && ordinal < m_leafOrdinals)
+        return qMin(qMin(m_nodeCells - position.slot, inNode), m_leafOrdinals - ordinal);
+    // Above the leaves the in-order walk goes from a cell into the child after it; where that
+    // child is absent, so are all later children of the node (the last level is filled from its
+    // first node), and the walk goes on through the node's next cells. So do the keys behind the
+    // last leaf, a third of a large index.
+    if (childFirstCell(firstCell, position.slot + 1) < m_keyCount)
         return 1;
-    const quint64 inNode =
-        nodeCellCount(nodeFirstCell(position.level, position.node)) - position.slot;
-    return qMin(qMin(m_nodeCells - position.slot, inNode), m_leafOrdinals - ordinal);
+    return qMin(inNode, m_keyCount - ordinal);
 }
 
 } // namespace Vtl15

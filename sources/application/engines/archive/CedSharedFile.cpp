@@ -5,7 +5,9 @@
 
 #include <QtCore/QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -30,7 +32,7 @@ bool CedSharedFile::open(QIODevice::OpenMode mode)
     QMutexLocker lock(&m_mutex);
     const bool opened = m_file.open(mode | QIODevice::Unbuffered);
     // Nothing is known of the bytes of a file opened now.
-    m_zeroBegin = m_zeroEnd = opened ? m_file.size() : 0;
+    m_zeros.clear();
     return opened;
 }
 
@@ -108,16 +110,14 @@ bool CedSharedFile::resize(qint64 length)
     const qint64 before = m_file.size();
     const bool resized = m_file.resize(length);
     if (!resized) {
-        m_zeroBegin = m_zeroEnd = m_file.size();
+        m_zeros.clear();
     } else if (length > before) {
-        // What a resize adds reads as zero; it joins a zero range that ends where it begins.
-        if (m_zeroEnd != before || m_zeroBegin == m_zeroEnd)
-            m_zeroBegin = before;
-        m_zeroEnd = length;
+        // What a resize adds reads as zero.
+        noteZero(before, length);
     } else {
-        // What it cuts off is gone.
-        m_zeroEnd = qMin(m_zeroEnd, length);
-        m_zeroBegin = qMin(m_zeroBegin, m_zeroEnd);
+        // What it cuts off is gone: the ranges behind the new end are cut with the bytes (they
+        // may also have reached past the old end, where a write past it left a hole of zeros).
+        noteWritten(length, std::numeric_limits<qint64>::max());
     }
     return resized;
 }
@@ -159,16 +159,53 @@ bool CedSharedFile::writeAt(qint64 offset, const QByteArray& data)
 
 void CedSharedFile::noteWritten(qint64 begin, qint64 end)
 {
-    if (end <= begin || end <= m_zeroBegin || begin >= m_zeroEnd)
+    if (end <= begin || m_zeros.empty())
         return;
-    // The zero range keeps the larger of the parts before and behind the written bytes; a
-    // sequential writer keeps the part still ahead of it.
-    const qint64 before = qMax<qint64>(0, begin - m_zeroBegin);
-    const qint64 behind = qMax<qint64>(0, m_zeroEnd - end);
-    if (behind >= before)
-        m_zeroBegin = qMin(end, m_zeroEnd);
-    else
-        m_zeroEnd = begin;
+    // The ranges that overlap [begin, end) lose their overlap; the parts before and behind it
+    // stay.
+    auto it = m_zeros.upper_bound(begin);
+    if (it != m_zeros.begin() && std::prev(it)->second > begin)
+        --it;
+    while (it != m_zeros.end() && it->first < end) {
+        const qint64 rangeBegin = it->first;
+        const qint64 rangeEnd = it->second;
+        it = m_zeros.erase(it);
+        if (rangeBegin < begin)
+            m_zeros.emplace(rangeBegin, begin);
+        if (rangeEnd > end) {
+            m_zeros.emplace(end, rangeEnd);
+            break;
+        }
+    }
+    trimZeros();
+}
+
+void CedSharedFile::trimZeros()
+{
+    if (m_zeros.size() <= kMaxZeroRanges)
+        return;
+    auto smallest = m_zeros.begin();
+    for (auto range = m_zeros.begin(); range != m_zeros.end(); ++range) {
+        if (range->second - range->first < smallest->second - smallest->first)
+            smallest = range;
+    }
+    m_zeros.erase(smallest);
+}
+
+void CedSharedFile::noteZero(qint64 begin, qint64 end)
+{
+    if (end <= begin)
+        return;
+    // Joined with a range that ends where it begins (ranges never overlap what a resize adds).
+    auto behind = m_zeros.lower_bound(begin);
+    if (behind != m_zeros.begin() && std::prev(behind)->second >= begin) {
+        auto before = std::prev(behind);
+        begin = before->first;
+        end = std::max(end, before->second);
+        m_zeros.erase(before);
+    }
+    m_zeros[begin] = end;
+    trimZeros();
 }
 
 bool CedSharedFile::readInto(uchar* data, qint64 from, qint64 to)
@@ -214,21 +251,34 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
         qWarning() << "Out of memory for a buffer of" << size << "bytes of" << m_file.fileName();
         return nullptr;
     }
-    // The part of the range in the zero range of the file is cleared instead of read.
+    // The parts of the range in zero ranges of the file are cleared, the others read.
     const qint64 begin = qint64(offset);
     const qint64 end = begin + qint64(size);
-    const qint64 zeroBegin = qBound(begin, m_zeroBegin, end);
-    const qint64 zeroEnd = qBound(zeroBegin, m_zeroEnd, end);
-    std::memset(buffer.get() + (zeroBegin - begin), 0, size_t(zeroEnd - zeroBegin));
-    if (zeroBegin > begin || zeroEnd < end) {
-        const qint64 position = m_file.pos();
-        const bool read = (zeroBegin == begin || readInto(buffer.get(), begin, zeroBegin))
-            && (zeroEnd == end || readInto(buffer.get() + (zeroEnd - begin), zeroEnd, end));
-        m_file.seek(position);
-        if (!read) {
-            qWarning() << "Unable to read file" << m_file.fileName() << offset << size;
-            return nullptr;
+    auto zero = m_zeros.upper_bound(begin);
+    if (zero != m_zeros.begin() && std::prev(zero)->second > begin)
+        --zero;
+    qint64 at = begin;
+    bool read = true;
+    bool moved = false;
+    const qint64 position = m_file.pos();
+    while (read && at < end) {
+        const qint64 zeroBegin = zero == m_zeros.end() ? end : qBound(at, zero->first, end);
+        if (zeroBegin > at) {
+            moved = true;
+            read = readInto(buffer.get() + (at - begin), at, zeroBegin);
+            at = zeroBegin;
+            continue;
         }
+        const qint64 zeroEnd = qMin(zero->second, end);
+        std::memset(buffer.get() + (at - begin), 0, size_t(zeroEnd - at));
+        at = zeroEnd;
+        ++zero;
+    }
+    if (moved)
+        m_file.seek(position);
+    if (!read) {
+        qWarning() << "Unable to read file" << m_file.fileName() << offset << size;
+        return nullptr;
     }
     uchar* data = buffer.get();
     Mapping mapping;

@@ -5,6 +5,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QString>
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -13,8 +14,9 @@ namespace Vtl15 {
 // The one file object behind an archive and all windows over it. Every operation holds the file's
 // mutex for its duration, so windows can be used from several threads while the owner appends.
 // Buffers handed out by mapRead/mapWrite are private copies owned by this object until released.
-// The file remembers one range of bytes known to be zero (what a resize added and nothing wrote
-// since), so that a buffer over that range is cleared instead of read; and it keeps the last
+// The file remembers ranges of bytes known to be zero (what resizes added and nothing wrote since:
+// the entries an import reserves and fills side by side), so that a buffer over such a range is
+// cleared instead of read; and it keeps the last
 // released large buffer for the next one of the same size. Only this object may write the file
 // while it is open for writing.
 class CedSharedFile final
@@ -82,9 +84,15 @@ private:
     QFile m_file;
     std::unordered_map<const uchar*, Mapping> m_mappedRead;
     std::unordered_map<const uchar*, Mapping> m_mappedWrite;
-    // Every byte of [m_zeroBegin, m_zeroEnd) is zero.
-    qint64 m_zeroBegin = 0;
-    qint64 m_zeroEnd = 0;
+    // Called with the mutex held: [begin, end) is zero, next to the known zero ranges.
+    void noteZero(qint64 begin, qint64 end);
+    // Called with the mutex held: forgets the smallest zero range while there are too many.
+    void trimZeros();
+    // At most this many zero ranges are remembered; beyond it the smallest is forgotten (its
+    // bytes are then read, as any others).
+    static constexpr size_t kMaxZeroRanges = 256;
+    // Disjoint ranges [begin, end) of zero bytes by their begin, none empty, none touching.
+    std::map<qint64, qint64> m_zeros;
     std::unique_ptr<uchar[]> m_spare;
     quint64 m_spareSize = 0;
 };

@@ -141,8 +141,42 @@ Status Vtl15CeimJoinRawDataFeeder::next(quint32 n)
     m_position += n;
     const quint64 again = std::min<quint64>(n, m_steppedBack);
     m_steppedBack -= again;
+    m_reported += n - again;
     if (m_report && n > again)
         m_report->reportProgress(quint32(n - again));
+    return Status_Ok;
+}
+
+bool Vtl15CeimJoinRawDataFeeder::currentPlace(Place& place) const
+{
+    if (!m_mapped || !m_window)
+        return false;
+    place.file = m_index;
+    place.offset = m_windowBegin + quint64(m_mapped - m_window);
+    return true;
+}
+
+Status Vtl15CeimJoinRawDataFeeder::readAt(const Place& place, quint32 n)
+{
+    if (m_report && m_report->isEndOfFeedForced())
+        return Status_Terminated;
+    m_mapped = nullptr;
+    if (place.file < m_index || place.file >= m_files.size())
+        return Status_ArgumentInvalid;
+    if (m_index < place.file) {
+        // The files between hold nothing the second pass wants.
+        m_index = place.file - 1;
+        const Status opened = openNext();
+        if (opened != Status_Ok)
+            return opened;
+    }
+    if (!m_storage || place.offset + n > m_storageSize)
+        return Status_ReadError;
+    m_position = place.offset;
+    const Status mapped = mapPiece(n);
+    if (mapped != Status_Ok)
+        return mapped;
+    m_position += n;
     return Status_Ok;
 }
 

@@ -45,6 +45,11 @@ public:
     quint32 clip(quint32 n) const override;
     // From the buffer held only: null when it does not cover the n bytes.
     const uchar* peek(quint32 n) const override;
+    bool readsByPlace() const override { return true; }
+    bool currentPlace(Place& place) const override;
+    quint64 progressReported() const override { return m_reported; }
+    // Moves on to the place's file when it lies ahead (earlier files are not read again).
+    Status readAt(const Place& place, quint32 n) override;
     // The names of the files that will be fed, in order.
     QStringList files() const;
 
@@ -80,6 +85,7 @@ private:
     quint64 m_windowSize = 0;
     const uchar* m_mapped = nullptr;
     quint64 m_steppedBack = 0;
+    quint64 m_reported = 0;
 };
 
 } // namespace Vtl15

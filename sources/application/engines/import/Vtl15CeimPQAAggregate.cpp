@@ -21,8 +21,11 @@
 #include <QtCore/QtDebug>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <typeinfo>
 
 namespace Vtl15 {
@@ -251,12 +254,29 @@ Status Vtl15CeimPQAAggregate::import()
     if (built != Status_Ok)
         return built;
 
+    KeptBlocks kept;
+    kept.usable = feeder->readsByPlace() && importers.size() <= 32;
+    if (kept.usable && !known.isEmpty()) {
+        // No more blocks than the shortest block fits into the files: reserved at once (pages
+        // that are never filled are never touched), the list is not moved as it grows.
+        const quint32 shortest = *std::min_element(known.cbegin(), known.cend());
+        try {
+            if (shortest > 0)
+                kept.blocks.reserve(size_t(feeder->size() / shortest + 1));
+        } catch (const std::bad_alloc&) {
+            // Without the memory the appending pass reads the files again.
+            kept.usable = false;
+        }
+    }
     const Status counted =
-        processRecords(*feeder, importers, known, separate, CountRecordsMode, nullptr);
+        processRecords(*feeder, importers, known, separate, CountRecordsMode, nullptr, &kept);
     qCDebug(lcImport).noquote() << " recordStatus CountRecordsMode: " << statusToString(counted);
     if (!isOkOrEnd(counted))
         return counted;
+    kept.reported = feeder->progressReported();
     feeder.reset();
+    if (!kept.usable)
+        kept.blocks = std::vector<KeptBlock>();
     for (const A1BlobImporter& importer : importers) {
         const Status mapped = m_timeWriter->finishCount(importer.averaging);
         if (mapped != Status_Ok)
@@ -281,8 +301,9 @@ Status Vtl15CeimPQAAggregate::import()
     }
 
     Vtl15CmtDateTimeRangeSet ranges;
-    const Status appended =
-        processRecords(*feeder, importers, known, separate, AppendRecordsMode, &ranges);
+    const Status appended = kept.usable
+        ? appendKept(*feeder, importers, kept, ranges)
+        : processRecords(*feeder, importers, known, separate, AppendRecordsMode, &ranges);
     qCDebug(lcImport).noquote() << " processRecords AppendRecordsMode: "
                                 << statusToString(appended);
     if (!isOkOrEnd(appended))
@@ -383,7 +404,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                                              const QList<quint32>& known,
                                              const QList<quint32>& separate,
                                              ProcessRecordsMode mode,
-                                             Vtl15CmtDateTimeRangeSet* ranges)
+                                             Vtl15CmtDateTimeRangeSet* ranges, KeptBlocks* kept)
 {
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::processRecords" << int(mode);
     if (mode != CountRecordsMode && mode != AppendRecordsMode)
@@ -405,7 +426,11 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     auto resync = [&](quint32 read) {
         feeder.stepBack(read - 1);
         m_context->error(kDamagedText, 1);
+        if (kept)
+            kept->usable = false;
     };
+    // The progress reported through the last block kept.
+    quint64 keptReported = 0;
 
     for (;;) {
         Status status = Status_Ok;
@@ -531,7 +556,12 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         taking.feedsAll = !fields.hasAveragingCode;
         taking.shortAveraging = shortAveraging;
         taking.clockAveraging = fields.clockAveraging;
-        for (A1BlobImporter& importer : importers) {
+        KeptBlock keep;
+        keep.range = range;
+        keep.length = quint16(length);
+        keep.flags = flags;
+        for (size_t i = 0; i < importers.size(); ++i) {
+            A1BlobImporter& importer = importers[i];
             bool present = false;
             for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
                 if (fragment->isPresent(payload)) {
@@ -541,12 +571,84 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             }
             if (!present || !isTaken(importer, taking))
                 continue;
+            keep.importers |= 1u << (i & 31);
             status = takeBlock(importer, payload, mode, flags, range);
             if (status != Status_Ok)
                 return status;
         }
+        if (kept && kept->usable) {
+            Vtl15IeimRawDataFeeder::Place place;
+            const quint64 reported = feeder.progressReported();
+            if (feeder.currentPlace(place) && feeder.current() == block
+                && length <= std::numeric_limits<quint16>::max()
+                && place.offset <= std::numeric_limits<quint32>::max()
+                && reported - keptReported <= std::numeric_limits<quint32>::max()) {
+                keep.file = quint32(place.file);
+                keep.offset = quint32(place.offset);
+                keep.progress = quint32(reported - keptReported);
+                keptReported = reported;
+                try {
+                    kept->blocks.push_back(keep);
+                } catch (const std::bad_alloc&) {
+                    kept->usable = false;
+                }
+            } else {
+                kept->usable = false;
+            }
+        }
         skipTrailing();
     }
+}
+
+Status Vtl15CeimPQAAggregate::appendKept(Vtl15IeimRawDataFeeder& feeder,
+                                         std::vector<A1BlobImporter>& importers,
+                                         const KeptBlocks& kept, Vtl15CmtDateTimeRangeSet& ranges)
+{
+    static_assert(sizeof(KeptBlock) <= 40, "a kept block stays small");
+    qCDebug(lcImport) << "Vtl15CeimPQAAggregate::appendKept" << kept.blocks.size();
+    const int start = m_header->layoutGeneration();
+    // The progress goes as the counting pass reported it, each block's bytes before the block.
+    quint64 reported = 0;
+    quint64 due = 0;
+    auto report = [this, &reported](quint64 upTo) {
+        while (reported < upTo) {
+            const quint64 bytes =
+                std::min<quint64>(upTo - reported, std::numeric_limits<quint32>::max());
+            m_context->reportProgress(quint32(bytes));
+            reported += bytes;
+        }
+    };
+    for (const KeptBlock& block : kept.blocks) {
+        due += block.progress;
+        const uchar* payload = nullptr;
+        if (block.importers != 0) {
+            Vtl15IeimRawDataFeeder::Place place;
+            place.file = int(block.file);
+            place.offset = block.offset;
+            const Status read = feeder.readAt(place, block.length);
+            if (read != Status_Ok)
+                return read;
+            payload = feeder.current() + start;
+        } else if (m_context->isEndOfFeedForced()) {
+            return Status_Terminated;
+        }
+        report(due);
+        ranges.add(block.range);
+        // The importers share the range, as in the counting pass.
+        Vtl15CmtDateTimeRange range = block.range;
+        for (size_t i = 0; i < importers.size(); ++i) {
+            if (!(block.importers & (1u << i)))
+                continue;
+            const Status taken =
+                takeBlock(importers[i], payload, AppendRecordsMode, block.flags, range);
+            if (taken != Status_Ok)
+                return taken;
+        }
+    }
+    if (m_context->isEndOfFeedForced())
+        return Status_Terminated;
+    report(kept.reported);
+    return Status_Ok;
 }
 
 } // namespace Vtl15

@@ -24,9 +24,12 @@ class Vtl15ImimPQAHeaderReader;
 
 // Imports the aggregate files (PQA) of one measurement point into the archive as A1 rows: one
 // entry per storage averaging of the archive's schema for the block classes taken, their time
-// indexes, and the "/M" entry of the recorded time ranges. The files are read twice: a counting
-// pass sizes every entry, the appending pass fills them. Damaged bytes are skipped one at a time,
-// each reported as "PQA" of size 1 by both passes; empty files once as "EMPTY_PQA". The context,
+// indexes, and the "/M" entry of the recorded time ranges. A counting pass over the files sizes
+// every entry, the appending pass fills them: where the counting pass met no damaged bytes and
+// the feeder can read a piece again by its place, the appending pass reads only the blocks the
+// counting pass kept (their places, times and importers), else the files again. Damaged bytes
+// are skipped one at a time, each reported as "PQA" of size 1 by both passes; empty files once
+// as "EMPTY_PQA". The context,
 // header reader, factory and point settings are not owned and must outlive the import. Importer
 // thread only.
 class Vtl15CeimPQAAggregate
@@ -105,6 +108,31 @@ private:
         bool clockAveraging = false;
     };
 
+    // A block the counting pass accepted: what the appending pass needs of it (40 bytes, about
+    // as many as a 200-ms block of voltage and current holds).
+    struct KeptBlock
+    {
+        Vtl15CmtDateTimeRange range;
+        quint32 file = 0;
+        quint32 offset = 0;
+        // Bytes the counting pass reported as progress from the block before through this one.
+        quint32 progress = 0;
+        // Bit i: importer i takes the block.
+        quint32 importers = 0;
+        // A block's length is a 16-bit field of its header.
+        quint16 length = 0;
+        quint8 flags = 0;
+    };
+
+    // The blocks of the counting pass, for an appending pass that reads only those it takes.
+    struct KeptBlocks
+    {
+        std::vector<KeptBlock> blocks;
+        quint64 reported = 0;
+        // False once a block could not be kept, or bytes were rejected (both passes report them).
+        bool usable = true;
+    };
+
     Status buildImporters(std::vector<A1BlobImporter>& importers);
     // The column record of a block class's schema, built once per point and import kind; false
     // without a schema.
@@ -113,7 +141,12 @@ private:
     static void addWrite(A1BlobImporter& importer, Vtl15IeimPQAFragment* fragment);
     Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                           const QList<quint32>& known, const QList<quint32>& separate,
-                          ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges);
+                          ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges,
+                          KeptBlocks* kept = nullptr);
+    // The appending pass over the kept blocks: the same rows, time indexes, ranges and progress
+    // as processRecords gives in AppendRecordsMode.
+    Status appendKept(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
+                      const KeptBlocks& kept, Vtl15CmtDateTimeRangeSet& ranges);
     Status takeBlock(A1BlobImporter& importer, const uchar* payload, ProcessRecordsMode mode,
                      quint8 flags, Vtl15CmtDateTimeRange& range);
     static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);

@@ -68,6 +68,7 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
                 m_inner = archive;
                 m_entryNames = listed->names;
                 m_sortedNames = listed->sortedNames;
+                m_entrySizes = listed->sizes;
                 return;
             }
         }
@@ -82,7 +83,8 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
             m_sortedNames = m_entryNames;
             m_sortedNames.sort();
             if (shared)
-                shared->m_listings.insert(path, {opener, m_entryNames, m_sortedNames});
+                shared->m_listings.insert(path,
+                                          {opener, m_entryNames, m_sortedNames, m_entrySizes});
             return;
         }
     }
@@ -106,11 +108,11 @@ Status Vtl15CeimRawArchive::openEntry(const QString& name, IedDataStoragePtr& st
 
 quint64 Vtl15CeimRawArchive::entrySize(const QString& name) const
 {
-    const auto known = m_entrySizes.constFind(name);
-    if (known != m_entrySizes.constEnd())
+    const auto known = m_entrySizes->constFind(name);
+    if (known != m_entrySizes->constEnd())
         return known.value();
     const quint64 size = Vtl15IeimRawArchive::entrySize(name);
-    m_entrySizes.insert(name, size);
+    m_entrySizes->insert(name, size);
     return size;
 }
 

@@ -6,6 +6,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QSharedPointer>
 
+#include <memory>
+
 namespace Vtl15 {
 
 class Vtl15IeaArchiver;
@@ -17,8 +19,10 @@ class Vtl15CeimRawArchive final : public Vtl15IeimRawArchive
 {
 public:
     // While one lives on a thread, the raw archives opened there over the same source path share
-    // the listing of the first: the models' probes of an import and the import itself walk a card
-    // folder once, not once per model. Scopes nest; a source that opens nowhere is not kept.
+    // the listing of the first and the sizes of the files any of them asked for: the models'
+    // probes of an import and the import itself walk a card folder and open its files for their
+    // sizes once, not once per model. Scopes nest; a source that opens nowhere is not kept. The
+    // archives that share a listing are used on the thread of the scope only.
     class SharedListing final
     {
     public:
@@ -37,6 +41,7 @@ public:
             int opener = 0;
             QStringList names;
             QStringList sortedNames;
+            std::shared_ptr<QHash<QString, quint64>> sizes;
         };
 
         QHash<QString, Listing> m_listings;
@@ -72,7 +77,9 @@ private:
     QSharedPointer<Vtl15IeaArchiver> m_inner;
     QStringList m_entryNames;
     QStringList m_sortedNames;
-    mutable QHash<QString, quint64> m_entrySizes;
+    // Never null; shared with the other archives of a shared listing.
+    std::shared_ptr<QHash<QString, quint64>> m_entrySizes =
+        std::make_shared<QHash<QString, quint64>>();
 };
 
 } // namespace Vtl15

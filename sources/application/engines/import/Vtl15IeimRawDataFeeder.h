@@ -47,6 +47,33 @@ public:
         Q_UNUSED(n)
         return nullptr;
     }
+
+    // Where a piece lies in a stream of files: the file's index in the stream and the piece's
+    // offset in that file.
+    struct Place
+    {
+        int file = -1;
+        quint64 offset = 0;
+    };
+    // For a second pass that reads again only the pieces a first pass over the same files kept,
+    // where readsByPlace: the place of the current bytes (false before the first successful
+    // next), the bytes reported as progress so far, and readAt, which makes the n bytes at a
+    // place current without a report of progress (places in ascending order; Status_Terminated
+    // when the import was stopped, Status_OperationInvalid for a stream that cannot be read by
+    // place).
+    virtual bool readsByPlace() const { return false; }
+    virtual bool currentPlace(Place& place) const
+    {
+        Q_UNUSED(place)
+        return false;
+    }
+    virtual quint64 progressReported() const { return 0; }
+    virtual Status readAt(const Place& place, quint32 n)
+    {
+        Q_UNUSED(place)
+        Q_UNUSED(n)
+        return Status_OperationInvalid;
+    }
 };
 
 } // namespace Vtl15

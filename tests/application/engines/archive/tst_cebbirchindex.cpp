@@ -176,6 +176,19 @@ void TstCebBirchIndex::layoutMatchesInOrderWalk()
             QVERIFY2(position.cell < n && expected[position.cell] == ordinal,
                      qPrintable(QStringLiteral("N %1 b %2 ordinal %3").arg(n).arg(b).arg(ordinal)));
             QCOMPARE(layout.ordinalOf(position.level, position.cell), ordinal);
+            // The ordinals said to follow in the node's next cells are there.
+            const quint64 run = layout.consecutiveOrdinals(ordinal, position);
+            QVERIFY(run >= 1 && ordinal + run <= n);
+            if (run > 1) {
+                const CebBirchLayout::Position end = layout.positionOf(ordinal + run - 1);
+                QVERIFY2(end.level == position.level && end.node == position.node
+                             && end.cell == position.cell + run - 1,
+                         qPrintable(QStringLiteral("N %1 b %2 run of %3 from ordinal %4")
+                                        .arg(n)
+                                        .arg(b)
+                                        .arg(run)
+                                        .arg(ordinal)));
+            }
         }
     }
     QVERIFY(!CebBirchLayout(0, 1024).isValid());

@@ -83,43 +83,80 @@ private slots:
 void TstCedSharedFile::buffersHoldTheCurrentBytes_data()
 {
     QTest::addColumn<QVector<Change>>("changes");
+    // Whether every stage is also read back through write buffers (which write it again, so that
+    // the next stage starts without known zeros).
+    QTest::addColumn<bool>("writeBack");
 
     const qint64 k = 70 * 1024; // above the size from which buffers are reused
     using C = Change;
     QTest::newRow("grown file") << QVector<Change>{{C::WriteAtPosition, 0, 100, 'a'},
-                                                   {C::Resize, 4 * k, 0, 0}};
+                                                   {C::Resize, 4 * k, 0, 0}}
+                                << true;
     QTest::newRow("write into the added zeros")
-        << QVector<Change>{{C::Resize, 4 * k, 0, 0}, {C::WriteAt, k, 10, 'b'}};
+        << QVector<Change>{{C::Resize, 4 * k, 0, 0}, {C::WriteAt, k, 10, 'b'}} << true;
     QTest::newRow("index written behind the added zeros")
         << QVector<Change>{{C::WriteAtPosition, 0, 100, 'a'},
                            {C::Resize, 4 * k, 0, 0},
                            {C::WriteAt, 4 * k, 64, 'i'},
-                           {C::WriteBuffer, 100, k, 'd'}};
+                           {C::WriteBuffer, 100, k, 'd'}}
+        << true;
     QTest::newRow("write buffers in sequence") << QVector<Change>{{C::Resize, 4 * k, 0, 0},
                                                                   {C::WriteBuffer, 0, k, '1'},
                                                                   {C::WriteBuffer, k, k, '2'},
-                                                                  {C::WriteBuffer, 3 * k, k, '4'}};
+                                                                  {C::WriteBuffer, 3 * k, k, '4'}}
+                                               << true;
     QTest::newRow("write in the middle of the zeros")
         << QVector<Change>{{C::Resize, 6 * k, 0, 0},
                            {C::WriteAt, 3 * k, 5, 'm'},
                            {C::WriteAtPosition, k, 5, 'n'},
-                           {C::WriteAt, 5 * k, 5, 'o'}};
+                           {C::WriteAt, 5 * k, 5, 'o'}}
+        << true;
     QTest::newRow("cut and grown again") << QVector<Change>{{C::WriteAtPosition, 0, 4 * k, 'x'},
                                                             {C::Resize, k, 0, 0},
                                                             {C::Resize, 3 * k, 0, 0},
-                                                            {C::WriteAt, 2 * k, 3, 'y'}};
+                                                            {C::WriteAt, 2 * k, 3, 'y'}}
+                                         << true;
     QTest::newRow("two resizes in a row") << QVector<Change>{{C::Resize, k, 0, 0},
                                                              {C::WriteAt, k - 3, 3, 'e'},
                                                              {C::Resize, 2 * k, 0, 0},
                                                              {C::Resize, 5 * k, 0, 0},
-                                                             {C::WriteAt, 3 * k, 7, 'f'}};
-    QTest::newRow("write past the end") << QVector<Change>{
-        {C::Resize, k, 0, 0}, {C::WriteAtPosition, 2 * k, 9, 'p'}, {C::WriteAt, k / 2, 9, 'q'}};
+                                                             {C::WriteAt, 3 * k, 7, 'f'}}
+                                          << true;
+    QTest::newRow("write past the end") << QVector<Change>{{C::Resize, k, 0, 0},
+                                                           {C::WriteAtPosition, 2 * k, 9, 'p'},
+                                                           {C::WriteAt, k / 2, 9, 'q'}}
+                                        << true;
+
+    // Entries reserved one after another and filled side by side, each leaving zeros before and
+    // behind what was written, read back without writing.
+    QTest::newRow("entries filled side by side")
+        << QVector<Change>{{C::WriteAtPosition, 0, 100, 'h'},
+                           {C::Resize, 3 * k, 0, 0},
+                           {C::Resize, 6 * k, 0, 0},
+                           {C::Resize, 7 * k, 0, 0},
+                           {C::WriteBuffer, k, 4096, 'a'},
+                           {C::WriteBuffer, 4 * k, 4096, 'b'},
+                           {C::WriteBuffer, k + 4096, 4096, 'c'},
+                           {C::WriteAt, 6 * k + 10, 20, 'd'},
+                           {C::WriteBuffer, 4 * k + 4096, 4096, 'e'},
+                           {C::WriteAt, 200, 50, 'f'},
+                           {C::WriteBuffer, 2 * k, k + 100, 'g'},
+                           {C::Resize, 5 * k, 0, 0},
+                           {C::Resize, 8 * k, 0, 0},
+                           {C::WriteAt, 5 * k - 3, 6, 'i'}}
+        << false;
+    // More zero ranges than the file remembers: the forgotten ones are read.
+    QVector<Change> scattered{{C::Resize, 4 * k, 0, 0}};
+    for (int i = 0; i < 300; ++i)
+        scattered.append({C::WriteAt, qint64(i) * 900 + 17, 3, char('A' + i % 26)});
+    scattered.append({C::Resize, 5 * k, 0, 0});
+    QTest::newRow("scattered writes") << scattered << false;
 }
 
 void TstCedSharedFile::buffersHoldTheCurrentBytes()
 {
     QFETCH(QVector<Change>, changes);
+    QFETCH(bool, writeBack);
 
     QTemporaryDir dir;
     CedSharedFile file(dir.filePath("f"));
@@ -137,6 +174,14 @@ void TstCedSharedFile::buffersHoldTheCurrentBytes()
         QVERIFY(file.unmapRead(whole));
         for (quint64 at = 0; at < size; at += 50000) {
             const quint64 piece = qMin<quint64>(50000, size - at);
+            if (!writeBack) {
+                const uchar* bytes = file.mapRead(at, piece);
+                QVERIFY(bytes);
+                QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), int(piece)),
+                         model.mid(int(at), int(piece)));
+                QVERIFY(file.unmapRead(bytes));
+                continue;
+            }
             uchar* buffer = file.mapWrite(at, piece);
             QVERIFY(buffer);
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer), int(piece)),

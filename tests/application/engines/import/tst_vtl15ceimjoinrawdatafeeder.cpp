@@ -3,7 +3,7 @@
 // file's end skipped, pieces read again after a step back reported once, the end of the data and
 // the end of feed forced by a stop; a look at the bytes ahead that moves nothing; the factory's
 // file names and its days; the bytes of long files read in pieces across the feeder's
-// read-ahead buffers, with steps back over their edges.
+// read-ahead buffers, with steps back over their edges; pieces read again by their places.
 
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
@@ -71,6 +71,7 @@ private slots:
     void stepBackIsReportedOnce();
     void peekMovesNothing();
     void endOfFeed();
+    void piecesReadAgainByPlace();
     void factoryNamesAndDays_data();
     void factoryNamesAndDays();
     void longFilesReadInPieces_data();
@@ -170,6 +171,57 @@ void TestJoinRawDataFeeder::endOfFeed()
                                     kFormat, nullptr);
     QCOMPARE(none.size(), quint64(0));
     QCOMPARE(none.next(4), Status_EndOfFile);
+}
+
+void TestJoinRawDataFeeder::piecesReadAgainByPlace()
+{
+    QTemporaryDir dir;
+    writeRecording(dir.path());
+    Vtl15CeimRawArchive raw(dir.path());
+    const Vtl15CmtDateTimeRange days(kDay, kDay + Vtl15CmtDateTimeSpan::fromDays(1));
+    CountingReport report;
+    Vtl15CeimJoinRawDataFeeder first(&raw, days, kFormat, &report);
+    Vtl15IeimRawDataFeeder::Place place;
+    QVERIFY(!first.currentPlace(place));
+
+    // The places and progress of the pieces of a first pass, a step back among them.
+    QList<Vtl15IeimRawDataFeeder::Place> places;
+    QList<quint64> progress;
+    QStringList pieces;
+    QCOMPARE(first.next(2), Status_Ok);
+    first.stepBack(1);
+    while (first.next(3) == Status_Ok) {
+        QVERIFY(first.currentPlace(place));
+        places << place;
+        progress << first.progressReported();
+        QCOMPARE(progress.last(), report.fed);
+        pieces << QString::fromLatin1(reinterpret_cast<const char*>(first.current()), 3);
+    }
+    QCOMPARE(pieces, (QStringList{"AAA", "BBB", "CCC", "CDD", "FFF"}));
+    QCOMPARE(places.at(1).file, 0);
+    QCOMPARE(places.at(1).offset, quint64(4));
+    QCOMPARE(places.at(4).file, 2);
+    QCOMPARE(places.at(4).offset, quint64(0));
+    // The byte stepped back over is counted once.
+    QCOMPARE(first.progressReported(), quint64(2 + 2 + 3 + 3 + 3 + 3));
+
+    // A second feeder reads the kept ones again, skipping a file, without progress.
+    CountingReport again;
+    Vtl15CeimJoinRawDataFeeder second(&raw, days, kFormat, &again);
+    for (int i : {0, 1, 4}) {
+        QCOMPARE(second.readAt(places.at(i), 3), Status_Ok);
+        QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(second.current()), 3),
+                 pieces.at(i));
+        QVERIFY(second.currentPlace(place));
+        QCOMPARE(place.file, places.at(i).file);
+        QCOMPARE(place.offset, places.at(i).offset);
+    }
+    QCOMPARE(again.fed, quint64(0));
+    // Not back to an earlier file, not past a file's end, not once stopped.
+    QCOMPARE(second.readAt(places.at(0), 3), Status_ArgumentInvalid);
+    QCOMPARE(second.readAt(places.at(4), 5), Status_ReadError);
+    again.forceEndOfFeed();
+    QCOMPARE(second.readAt(places.at(4), 3), Status_Terminated);
 }
 
 void TestJoinRawDataFeeder::factoryNamesAndDays_data()

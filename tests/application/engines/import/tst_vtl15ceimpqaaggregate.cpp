@@ -70,13 +70,16 @@ public:
     QString minimumFirmware(FirmwareFeature) const override { return QString(); }
 };
 
-// One file of bytes, as the part-file feeder hands them out.
+// One file of bytes, as the part-file feeder hands them out: the bytes stepped back over and read
+// again reported once, and with byPlace the pieces read again by their places.
 class BytesFeeder final : public Vtl15IeimRawDataFeeder
 {
 public:
-    BytesFeeder(const QByteArray& bytes, bool empty)
+    BytesFeeder(const QByteArray& bytes, bool empty, bool byPlace, Vtl15ImimFeedReport* report)
         : m_bytes(bytes)
         , m_empty(empty)
+        , m_byPlace(byPlace)
+        , m_report(report)
     {
     }
     Status next(quint32 n) override
@@ -85,9 +88,36 @@ public:
             return Status_EndOfFile;
         m_current = reinterpret_cast<const uchar*>(m_bytes.constData()) + m_position;
         m_position += n;
+        const quint64 again = std::min<quint64>(n, m_steppedBack);
+        m_steppedBack -= again;
+        m_reported += n - again;
+        if (n > again)
+            m_report->reportProgress(quint32(n - again));
         return Status_Ok;
     }
-    void stepBack(quint32 n) override { m_position -= std::min<quint64>(n, m_position); }
+    void stepBack(quint32 n) override
+    {
+        const quint64 back = std::min<quint64>(n, m_position);
+        m_position -= back;
+        m_steppedBack += back;
+    }
+    bool readsByPlace() const override { return m_byPlace; }
+    bool currentPlace(Place& place) const override
+    {
+        if (!m_byPlace || !m_current)
+            return false;
+        place.file = 0;
+        place.offset = quint64(m_current - reinterpret_cast<const uchar*>(m_bytes.constData()));
+        return true;
+    }
+    quint64 progressReported() const override { return m_reported; }
+    Status readAt(const Place& place, quint32 n) override
+    {
+        if (!m_byPlace || place.file != 0 || place.offset + n > quint64(m_bytes.size()))
+            return Status_OperationInvalid;
+        m_current = reinterpret_cast<const uchar*>(m_bytes.constData()) + place.offset;
+        return Status_Ok;
+    }
     const uchar* current() const override { return m_current; }
     Vtl15CmtDateTime currentDay() const override { return kDay; }
     QStringList list() const override
@@ -106,7 +136,11 @@ public:
 private:
     const QByteArray m_bytes;
     const bool m_empty;
+    const bool m_byPlace;
+    Vtl15ImimFeedReport* m_report;
     quint64 m_position = 0;
+    quint64 m_steppedBack = 0;
+    quint64 m_reported = 0;
     const uchar* m_current = nullptr;
 };
 
@@ -115,9 +149,11 @@ class BytesFactory final : public Vtl15IeimRawDataFeederFactory
 public:
     QByteArray bytes;
     bool emptyFile = false;
+    bool byPlace = false;
+    Vtl15ImimFeedReport* report = nullptr;
     std::unique_ptr<Vtl15IeimRawDataFeeder> createFeeder(const QString&) const override
     {
-        return std::make_unique<BytesFeeder>(bytes, emptyFile);
+        return std::make_unique<BytesFeeder>(bytes, emptyFile, byPlace, report);
     }
 };
 
@@ -260,6 +296,8 @@ void TstVtl15CeimPQAAggregate::init()
     m_context.wanted = Vtl15CmtDateTimeRange();
     m_context.errors.clear();
     m_factory.emptyFile = false;
+    m_factory.byPlace = false;
+    m_factory.report = &m_context;
     m_point = std::make_shared<OneQuantityPoint>();
     m_recorded.settings = m_point;
 }
@@ -282,26 +320,36 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QVector<float>>("values");
     QTest::addColumn<int>("damagedBytes");
+    // Whether the feeder reads pieces again by their places: the second pass then reads only
+    // the blocks the first one kept, where it met no damaged bytes, to the same result.
+    QTest::addColumn<bool>("byPlace");
 
     const QByteArray three = block(0, 10, 1.5f) + block(10, 20, 2.5f) + block(20, 30, 3.5f);
-    QTest::newRow("clean") << three << QVector<float>{1.5f, 2.5f, 3.5f} << 0;
-    QTest::newRow("garbage before")
-        << QByteArray("xyz") + three << QVector<float>{1.5f, 2.5f, 3.5f} << 3;
     // The cut block is read with the next block's first bytes, which are not a magic: its 22
     // bytes are skipped one at a time.
     const QByteArray cut = block(10, 20, 2.5f).left(22);
-    QTest::newRow("cut block") << block(0, 10, 1.5f) + cut + block(20, 30, 3.5f)
-                               << QVector<float>{1.5f, 3.5f} << 22;
-    QTest::newRow("repeated block") << block(0, 10, 1.5f) + block(0, 10, 9.0f) + block(10, 20, 2.5f)
-                                    << QVector<float>{1.5f, 2.5f} << 28;
-    QTest::newRow("block going back")
-        << block(10, 20, 2.5f) + block(0, 10, 9.0f) + block(20, 30, 3.5f)
-        << QVector<float>{2.5f, 3.5f} << 28;
-    // A norm record (short averaging, the leading 24 bytes only) is another import's.
-    QTest::newRow("norm record of the same files")
-        << block(0, 10, 1.5f) + block(0, 10, 0.0f, 19, 24) + block(10, 20, 2.5f)
-        << QVector<float>{1.5f, 2.5f} << 0;
-    QTest::newRow("no blocks") << QByteArray() << QVector<float>() << 0;
+    for (bool byPlace : {false, true}) {
+        const char* how = byPlace ? ", read again by place" : "";
+        QTest::addRow("clean%s", how) << three << QVector<float>{1.5f, 2.5f, 3.5f} << 0 << byPlace;
+        QTest::addRow("garbage before%s", how)
+            << QByteArray("xyz") + three << QVector<float>{1.5f, 2.5f, 3.5f} << 3 << byPlace;
+        QTest::addRow("cut block%s", how) << block(0, 10, 1.5f) + cut + block(20, 30, 3.5f)
+                                          << QVector<float>{1.5f, 3.5f} << 22 << byPlace;
+        QTest::addRow("repeated block%s", how)
+            << block(0, 10, 1.5f) + block(0, 10, 9.0f) + block(10, 20, 2.5f)
+            << QVector<float>{1.5f, 2.5f} << 28 << byPlace;
+        QTest::addRow("block going back%s", how)
+            << block(10, 20, 2.5f) + block(0, 10, 9.0f) + block(20, 30, 3.5f)
+            << QVector<float>{2.5f, 3.5f} << 28 << byPlace;
+        // A norm record (short averaging, the leading 24 bytes only) is another import's.
+        QTest::addRow("norm record of the same files%s", how)
+            << block(0, 10, 1.5f) + block(0, 10, 0.0f, 19, 24) + block(10, 20, 2.5f)
+            << QVector<float>{1.5f, 2.5f} << 0 << byPlace;
+        QTest::addRow("only another import's blocks%s", how)
+            << block(0, 10, 0.0f, 19, 24) + block(10, 20, 0.0f, 19, 24) << QVector<float>() << 0
+            << byPlace;
+        QTest::addRow("no blocks%s", how) << QByteArray() << QVector<float>() << 0 << byPlace;
+    }
 }
 
 void TstVtl15CeimPQAAggregate::importsTheBlocks()
@@ -309,7 +357,13 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks()
     QFETCH(QByteArray, bytes);
     QFETCH(QVector<float>, values);
     QFETCH(int, damagedBytes);
+    QFETCH(bool, byPlace);
+    m_factory.byPlace = byPlace;
+    const quint64 before = m_context.bytesRead();
     QCOMPARE(statusToString(run(bytes)), statusToString(Status_Ok));
+    // Each pass reports every byte it read once as progress, the last of them too few for a
+    // block's head.
+    QCOMPARE(m_context.bytesRead() - before, 2 * quint64(bytes.size()));
     // Both passes report each damaged byte: the import dialog halves the sum.
     QCOMPARE(m_context.errors,
              QStringList(QVector<QString>(2 * damagedBytes, QStringLiteral("PQA 1")).toList()));

@@ -144,9 +144,9 @@ void TestRawArchive::dateRange()
     QCOMPARE(range.end(), Vtl15CmtDateTime::fromQDate(QDate::fromString(end, Qt::ISODate)));
 }
 
-// Within a scope the sources opened again keep the first listing (the probes of the models and
-// the import see one recording); an empty folder is not kept, and after the scope a source is
-// listed anew.
+// Within a scope the sources opened again keep the first listing and the sizes already asked
+// for (the probes of the models and the import see one recording); an empty folder is not kept,
+// and after the scope a source is listed and sized anew.
 void TestRawArchive::sharedListing()
 {
     QTemporaryDir dir;
@@ -159,6 +159,8 @@ void TestRawArchive::sharedListing()
         const Vtl15CeimRawArchive::SharedListing listing;
         Vtl15CeimRawArchive first(dir.path());
         QCOMPARE(first.sortedEntryNames(), listed);
+        QCOMPARE(first.entrySize(QStringLiteral("POINT1/20240105/b.PQA")), quint64(1));
+        writeFile(dir.filePath(QStringLiteral("POINT1/20240105/b.PQA")), "bb");
         writeFile(dir.filePath(QStringLiteral("POINT1/20240105/a.PQA")), "a");
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("\"%1\" not opened.").arg(empty)));
@@ -170,12 +172,19 @@ void TestRawArchive::sharedListing()
         QVERIFY(second.isOpen());
         QCOMPARE(second.sortedEntryNames(), listed);
         QCOMPARE(second.entryNames(), first.entryNames());
-        QCOMPARE(second.readEntry(QStringLiteral("POINT1/20240105/b.PQA")), QByteArray("b"));
+        QCOMPARE(second.readEntry(QStringLiteral("POINT1/20240105/b.PQA")), QByteArray("bb"));
+        // The size the first archive learnt, and one the second asks for first, which the
+        // first then knows.
+        QCOMPARE(second.entrySize(QStringLiteral("POINT1/20240105/b.PQA")), quint64(1));
+        QCOMPARE(second.entrySize(QStringLiteral("ID.OQT")), quint64(2));
+        writeFile(dir.filePath(QStringLiteral("ID.OQT")), "idid");
+        QCOMPARE(first.entrySize(QStringLiteral("ID.OQT")), quint64(2));
         QVERIFY(Vtl15CeimRawArchive(empty).isOpen());
     }
     Vtl15CeimRawArchive after(dir.path());
     QCOMPARE(after.sortedEntryNames(),
              (QStringList{"ID.OQT", "POINT1/20240105/a.PQA", "POINT1/20240105/b.PQA"}));
+    QCOMPARE(after.entrySize(QStringLiteral("POINT1/20240105/b.PQA")), quint64(2));
 }
 
 VTL_TEST_MAIN_CORE(TestRawArchive)
