@@ -262,7 +262,8 @@ Status Vtl15CeimPQAAggregate::import()
         const quint32 shortest = *std::min_element(known.cbegin(), known.cend());
         try {
             if (shortest > 0)
-                kept.blocks.reserve(size_t(feeder->size() / shortest + 1));
+                kept.blocks.reserve(
+                    size_t(std::min<quint64>(feeder->size() / shortest + 1, kMaxKeptBlocks)));
         } catch (const std::bad_alloc&) {
             // Without the memory the appending pass reads the files again.
             kept.usable = false;
@@ -587,10 +588,15 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                 keep.offset = quint32(place.offset);
                 keep.progress = quint32(reported - keptReported);
                 keptReported = reported;
-                try {
-                    kept->blocks.push_back(keep);
-                } catch (const std::bad_alloc&) {
+                if (kept->blocks.size() >= kMaxKeptBlocks) {
+                    // A recording this long reads its files again rather than hold the list.
                     kept->usable = false;
+                } else {
+                    try {
+                        kept->blocks.push_back(keep);
+                    } catch (const std::bad_alloc&) {
+                        kept->usable = false;
+                    }
                 }
             } else {
                 kept->usable = false;

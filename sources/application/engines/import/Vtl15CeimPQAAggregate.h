@@ -124,6 +124,10 @@ private:
         quint8 flags = 0;
     };
 
+    // At most this many blocks are kept (256 MiB; a week of 200-ms data of every quantity is
+    // some three million): a longer recording's appending pass reads its files again.
+    static constexpr size_t kMaxKeptBlocks = (size_t(256) << 20) / 40;
+
     // The blocks of the counting pass, for an appending pass that reads only those it takes.
     struct KeptBlocks
     {
