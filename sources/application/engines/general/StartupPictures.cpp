@@ -1,6 +1,7 @@
 #include "StartupPictures.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QFontDatabase>
 
 #include <chrono>
 #include <condition_variable>
@@ -17,8 +18,8 @@ struct PreparedPicture
     QImage image;
 };
 
-// The worker and what it decoded. The worker only reads files into QImages, which any thread
-// may do; the pixmaps are made on the GUI thread.
+// The worker and what it decoded. The worker only fills the font database and reads files into
+// QImages, which any thread may do; the pixmaps are made on the GUI thread.
 class PictureWorker
 {
 public:
@@ -69,6 +70,14 @@ public:
 private:
     void decode(const QStringList& paths)
     {
+        try {
+            // The font database is filled first: the first widget's style asks for it at once,
+            // and the database serialises its users, so the GUI thread finds it ready or waits.
+            const QFontDatabase fonts;
+            (void)fonts.families();
+        } catch (...) {
+            // Filled where it is first asked for instead.
+        }
         for (const QString& path : paths) {
             QImage image;
             try {
