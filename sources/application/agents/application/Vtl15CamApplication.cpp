@@ -250,6 +250,9 @@ int Vtl15CamApplication::initialise()
             qWarning() << "another instance runs but did not take the arguments";
         return kHandedOverExitStatus;
     }
+    // Decoded on a worker while the rest of the start runs; the splash and the main window take
+    // them from there.
+    Vtl15CwsMain::prepareStartupPictures();
 
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 
 // The catalogues are resources of this static library; they are registered before first use.
 static void registerTranslationResources()
@@ -55,12 +56,26 @@ Vtl15CagTranslator::Vtl15CagTranslator()
 {
     registerTranslationResources();
     QCoreApplication::installTranslator(&m_translator);
-    if (!m_translator.load(QStringLiteral("Vantrel_") + QLocale::system().name(),
-                           kCatalogueFolder)) {
+    if (!loadCatalogue(QStringLiteral("Vantrel_") + QLocale::system().name())) {
         applyLocale(QLocale::English, QLocale::UnitedKingdom);
-        m_translator.load(QStringLiteral("Vantrel") + QLatin1String(kFallbackSuffix),
-                          kCatalogueFolder);
+        loadCatalogue(QStringLiteral("Vantrel") + QLatin1String(kFallbackSuffix));
     }
+}
+
+bool Vtl15CagTranslator::loadCatalogue(const QString& name)
+{
+    if (!m_catalogue.isEmpty() && name == m_catalogue) {
+        // Already in place: the texts stay, and the windows hear of the language change as a
+        // fresh load would tell them.
+        QCoreApplication::postEvent(QCoreApplication::instance(),
+                                    new QEvent(QEvent::LanguageChange));
+        return true;
+    }
+    m_catalogue.clear();
+    if (!m_translator.load(name, kCatalogueFolder))
+        return false;
+    m_catalogue = name;
+    return true;
 }
 
 bool Vtl15CagTranslator::isSupported(int language)
@@ -94,7 +109,7 @@ bool Vtl15CagTranslator::setLanguage(int language)
         applyLocale(kLanguages[language].language, kLanguages[language].country);
     else
         qWarning() << " Language not supported ";
-    if (!m_translator.load(catalogueName(language), kCatalogueFolder)) {
+    if (!loadCatalogue(catalogueName(language))) {
         qWarning() << " Failed to load app translation";
         return false;
     }

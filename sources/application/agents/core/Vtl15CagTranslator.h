@@ -42,7 +42,12 @@ signals:
     void signalTranslationChanged();
 
 private:
+    // Loads the catalogue of that base name, unless it is the one already loaded.
+    bool loadCatalogue(const QString& name);
+
     QTranslator m_translator;
+    // The base name of the loaded catalogue; empty while none is.
+    QString m_catalogue;
     QLocale::Country m_country = QLocale::AnyCountry;
 };
 

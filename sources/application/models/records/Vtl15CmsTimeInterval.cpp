@@ -5,6 +5,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
 
+#include <limits>
+
 namespace Vtl15 {
 
 namespace {
@@ -17,10 +19,26 @@ Vtl15CmtDateTime momentOf(const OqtCommunication::ScheduleDateTime& stamp)
     return moment;
 }
 
+// The local time now, as QDateTime::currentDateTime gives it. A settings document builds a few
+// thousand intervals at once and each conversion to local time asks for the time zone again, so
+// the moment of the current millisecond is converted once per thread.
+Vtl15CmtDateTime currentMoment()
+{
+    thread_local qint64 convertedMs = std::numeric_limits<qint64>::min();
+    thread_local Vtl15CmtDateTime converted;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    if (nowMs != convertedMs) {
+        converted =
+            Vtl15CmtDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(nowMs, Qt::LocalTime));
+        convertedMs = nowMs;
+    }
+    return converted;
+}
+
 } // namespace
 
 Vtl15CmsTimeInterval::Vtl15CmsTimeInterval()
-    : m_start(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime()))
+    : m_start(currentMoment())
     , m_stop(m_start)
 {
 }

@@ -1,5 +1,7 @@
 #include "Vtl15CwgBackground.h"
 
+#include "StartupPictures.h"
+
 #include <QtGui/QPaintEvent>
 
 // The pictures live in this static library; they are registered once, before the first
@@ -18,13 +20,19 @@ const char* const kLogo = ":/pixmaps/application/background/bg_logo.png";
 
 } // namespace
 
-Vtl15CwgBackground::Vtl15CwgBackground(QWidget* parent)
-    : QWidget(parent)
+QStringList Vtl15CwgBackground::picturePaths()
 {
     static const bool registered = (initWorkAreaResources(), true);
     Q_UNUSED(registered)
-    m_picture.load(QString::fromLatin1(kPicture));
-    m_logo.load(QString::fromLatin1(kLogo));
+    return {QString::fromLatin1(kPicture), QString::fromLatin1(kLogo)};
+}
+
+Vtl15CwgBackground::Vtl15CwgBackground(QWidget* parent)
+    : QWidget(parent)
+{
+    const QStringList paths = picturePaths();
+    m_picture = StartupPictures::takePixmap(paths.at(0));
+    m_logo = StartupPictures::takePixmap(paths.at(1));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QStringList>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
@@ -16,6 +17,8 @@ public:
     static constexpr QRgb kFieldColour = 0x72747b;
 
     explicit Vtl15CwgBackground(QWidget* parent = nullptr);
+    // The picture and the logo, their resources registered.
+    static QStringList picturePaths();
     ~Vtl15CwgBackground() override = default;
 
     const QPixmap& picture() const { return m_picture; }

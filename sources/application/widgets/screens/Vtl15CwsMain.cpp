@@ -15,6 +15,7 @@
 #include "ScreenPictures.h"
 #include "ScreensLogging.h"
 #include "StandardSettingsUpdateDialog.h"
+#include "StartupPictures.h"
 #include "StartupUpdateCheck.h"
 #include "StartupWindowDialog.h"
 #include "VersionTexts.h"
@@ -49,6 +50,7 @@
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsRecordingSettings.h"
+#include "Vtl15CwsStartup.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -464,7 +466,8 @@ void Vtl15CwsMain::createActions()
         m_commandActions << action;
     }
     if (QAction* quickStart = action(QStringLiteral("actionQuickStart")))
-        quickStart->setIcon(QIcon(QPixmap(QString::fromLatin1(kQuickStartIcon))));
+        quickStart->setIcon(
+            QIcon(StartupPictures::takePixmap(QString::fromLatin1(kQuickStartIcon))));
     m_connectAction = action(QStringLiteral("actionConnect"));
     m_quitAction = action(QStringLiteral("actionExit"));
 
@@ -562,22 +565,30 @@ void Vtl15CwsMain::applyIconSet(bool highDefinition)
         const QString folder =
             QString::fromLatin1(row.folder == Icon_General ? kGeneralIcons : kDialogIcons);
         action(QString::fromLatin1(row.objectName))
-            ->setIcon(QIcon(QPixmap(folder + prefix + QString::fromLatin1(row.icon))));
+            ->setIcon(QIcon(
+                StartupPictures::takePixmap(folder + prefix + QString::fromLatin1(row.icon))));
     }
     for (const LanguageRow& row : kLanguages) {
         languageAction(QString::fromLatin1(row.objectName))
-            ->setIcon(QIcon(QPixmap(flags + QString::fromLatin1(row.flag))));
+            ->setIcon(QIcon(StartupPictures::takePixmap(flags + QString::fromLatin1(row.flag))));
     }
 }
 
 QStringList Vtl15CwsMain::iconPaths(bool highDefinition)
 {
-    const QString prefix = highDefinition ? QStringLiteral("hd_") : QString();
     QStringList paths{
-        QString::fromLatin1(kQuickStartIcon),     QString::fromLatin1(kLanguageMenuIcon),
-        QString::fromLatin1(kWindowIcon),         QString::fromLatin1(kHelpMessageIcon),
-        QString::fromLatin1(kNoUpdateNeededIcon), QString::fromLatin1(kUpdateFailedIcon),
-        QString::fromLatin1(kNotConnectedIcon)};
+        QString::fromLatin1(kLanguageMenuIcon), QString::fromLatin1(kWindowIcon),
+        QString::fromLatin1(kHelpMessageIcon),  QString::fromLatin1(kNoUpdateNeededIcon),
+        QString::fromLatin1(kUpdateFailedIcon), QString::fromLatin1(kNotConnectedIcon)};
+    paths << setUpPicturePaths(highDefinition);
+    return paths;
+}
+
+QStringList Vtl15CwsMain::setUpPicturePaths(bool highDefinition)
+{
+    initMainWindowPictures();
+    const QString prefix = highDefinition ? QStringLiteral("hd_") : QString();
+    QStringList paths{QString::fromLatin1(kQuickStartIcon)};
     for (const ActionRow& row : kActions) {
         if (row.folder != Icon_None)
             paths << QString::fromLatin1(row.folder == Icon_General ? kGeneralIcons : kDialogIcons)
@@ -587,6 +598,15 @@ QStringList Vtl15CwsMain::iconPaths(bool highDefinition)
         paths << QString::fromLatin1(highDefinition ? kBigFlags : kSmallFlags)
                 + QString::fromLatin1(row.flag);
     return paths;
+}
+
+void Vtl15CwsMain::prepareStartupPictures()
+{
+    registerScreenPictures();
+    QStringList paths{Vtl15CwsStartup::picturePath(QLocale::system().country())};
+    paths << Vtl15CwgBackground::picturePaths()
+          << setUpPicturePaths(Vtl15CagScreenGeometry().isHighResolution());
+    StartupPictures::prepare(paths);
 }
 
 void Vtl15CwsMain::connectCommander()

@@ -71,6 +71,9 @@ public:
     void applyIconSet(bool highDefinition);
     // Every picture the window shows in the set: actions, flags, window and message icons.
     static QStringList iconPaths(bool highDefinition);
+    // The pictures of the splash and of this window's set-up (background, action icons, flags),
+    // decoded on a worker from now on while the program starts.
+    static void prepareStartupPictures();
 
     // The result of checkProgramUpdate.
     enum ProgramUpdateResult {
@@ -150,6 +153,8 @@ public:
     void updateDisconnectAction();
     // The present unit's medium can read recorded data.
     static bool presentUnitSupportsImport();
+    // The pictures applyIconSet and createActions decode: quick start, actions, flags.
+    static QStringList setUpPicturePaths(bool highDefinition);
 
     static constexpr unsigned long kRemoteSettingsTimeoutMs = 30000;
     // "Connect"; null before setUp.

@@ -2,6 +2,7 @@
 
 #include "HeuristicMask.h"
 #include "ScreenPictures.h"
+#include "StartupPictures.h"
 
 #include <QtGui/QBitmap>
 #include <QtGui/QImage>
@@ -47,7 +48,7 @@ Vtl15CwsStartup::Vtl15CwsStartup()
     column->addWidget(m_bar);
 
     registerScreenPictures();
-    const QPixmap picture = QPixmap::fromImage(QImage(picturePath(QLocale::system().country())));
+    const QPixmap picture = StartupPictures::takePixmap(picturePath(QLocale::system().country()));
     if (picture.isNull())
         return;
     setPixmap(picture);

@@ -42,6 +42,20 @@ private slots:
         QVERIFY(interval.isValid());
     }
 
+    // Intervals made one after another follow the clock: the start of a later one is no earlier,
+    // and once a second has passed it is later.
+    void defaultFollowsTheClock()
+    {
+        const Vtl15CmsTimeInterval first;
+        const Vtl15CmsTimeInterval again;
+        QVERIFY(first.start() <= again.start());
+        QTest::qSleep(1100);
+        const Vtl15CmsTimeInterval later;
+        QVERIFY(first.start() < later.start());
+        QVERIFY(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime().addSecs(-5))
+                < later.start());
+    }
+
     void fromFrameTimeStamps_data()
     {
         QTest::addColumn<ScheduleDateTime>("start");
