@@ -1,5 +1,6 @@
 #include "StartupPictures.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtGui/QFontDatabase>
 
@@ -12,6 +13,8 @@ namespace Vtl15 {
 
 namespace {
 
+void joinWorker();
+
 struct PreparedPicture
 {
     bool decoded = false;
@@ -23,7 +26,10 @@ struct PreparedPicture
 class PictureWorker
 {
 public:
-    ~PictureWorker()
+    ~PictureWorker() { join(); }
+
+    // Waits for the worker to end; it ends within the start-up, so this is short.
+    void join()
     {
         if (m_thread.joinable())
             m_thread.join();
@@ -39,6 +45,10 @@ public:
             m_pictures.insert(path, PreparedPicture());
         try {
             m_thread = std::thread([this, paths] { decode(paths); });
+            // A program that quits while the worker runs waits for it before the application
+            // object goes, not after: the font database and the image readers it uses are torn
+            // down with the application's globals.
+            qAddPostRoutine(joinWorker);
         } catch (...) {
             // No thread: every picture is read where it is asked for.
             m_pictures.clear();
@@ -110,6 +120,11 @@ PictureWorker& worker()
 {
     static PictureWorker instance;
     return instance;
+}
+
+void joinWorker()
+{
+    worker().join();
 }
 
 } // namespace
