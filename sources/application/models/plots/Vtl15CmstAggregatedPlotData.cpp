@@ -1,15 +1,12 @@
 #include "Vtl15CmstAggregatedPlotData.h"
 
+#include "FloatExtremes.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
 
 namespace Vtl15 {
 
@@ -27,39 +24,13 @@ constexpr qint64 kMostReserved = qint64(1) << 26;
 constexpr int kRunRows = 64;
 
 // Widens low and high to the lowest and highest of count values, NaN passed over, as a walk that
-// keeps the earlier of equal values finds them (0 and -0 are equal; the first one stays). Where
-// the processor has SSE, four lanes take the extremes side by side; the first value equal to a
-// new extreme is then looked up, so that the sign of a zero is the walk's.
+// keeps the earlier of equal values finds them (0 and -0 are equal; the first one stays): the
+// first value equal to a new extreme is looked up, so that the sign of a zero is the walk's.
 void widenBounds(const float* values, int count, float& low, float& high)
 {
-    float lowest = INFINITY;
-    float highest = -INFINITY;
-    int i = 0;
-#if defined(__SSE2__)
-    if (count >= 8) {
-        // minps and maxps answer their second operand when the first is NaN.
-        __m128 lows = _mm_set1_ps(INFINITY);
-        __m128 highs = _mm_set1_ps(-INFINITY);
-        for (; i + 4 <= count; i += 4) {
-            const __m128 v = _mm_loadu_ps(values + i);
-            lows = _mm_min_ps(v, lows);
-            highs = _mm_max_ps(v, highs);
-        }
-        float laneLows[4];
-        float laneHighs[4];
-        _mm_storeu_ps(laneLows, lows);
-        _mm_storeu_ps(laneHighs, highs);
-        for (int k = 0; k < 4; ++k) {
-            lowest = laneLows[k] < lowest ? laneLows[k] : lowest;
-            highest = laneHighs[k] > highest ? laneHighs[k] : highest;
-        }
-    }
-#endif
-    for (; i < count; ++i) {
-        const float v = values[i];
-        lowest = v < lowest ? v : lowest;
-        highest = v > highest ? v : highest;
-    }
+    const FloatExtremes<false> extremes(values, count);
+    const float lowest = extremes.lowest;
+    const float highest = extremes.highest;
     if (lowest < low) {
         int first = 0;
         while (!(values[first] == lowest))

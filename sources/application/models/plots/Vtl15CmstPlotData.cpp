@@ -1,12 +1,10 @@
 #include "Vtl15CmstPlotData.h"
 
+#include "FloatExtremes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
 
 namespace Vtl15 {
 
@@ -17,50 +15,15 @@ constexpr double kPeriodsPerReducedBucket = 4.0;
 
 // Samples of a reduced range reserved per bucket.
 constexpr quint64 kReservedPerBucket = 2;
-// Values from which on the extremes are taken four at a time.
-constexpr int kFourAtATimeFrom = 8;
 
 // The lowest and highest of count values; false, without them, when one of the values is NaN.
-// Where the processor has SSE, four lanes take the extremes side by side, so that neither waits
-// for a comparison of the one before; which of two equal values (0 and -0) a lane keeps does not
-// matter to the caller, which looks up the first value equal to an extreme.
 bool extremesWithoutNaN(const float* values, int count, float& low, float& high)
 {
-    float lowest = INFINITY;
-    float highest = -INFINITY;
-    int i = 0;
-#if defined(__SSE2__)
-    if (count >= kFourAtATimeFrom) {
-        __m128 lows = _mm_set1_ps(INFINITY);
-        __m128 highs = _mm_set1_ps(-INFINITY);
-        __m128 nan = _mm_setzero_ps();
-        for (; i + 4 <= count; i += 4) {
-            const __m128 v = _mm_loadu_ps(values + i);
-            nan = _mm_or_ps(nan, _mm_cmpunord_ps(v, v));
-            lows = _mm_min_ps(lows, v);
-            highs = _mm_max_ps(highs, v);
-        }
-        if (_mm_movemask_ps(nan) != 0)
-            return false;
-        float laneLows[4];
-        float laneHighs[4];
-        _mm_storeu_ps(laneLows, lows);
-        _mm_storeu_ps(laneHighs, highs);
-        for (int k = 0; k < 4; ++k) {
-            lowest = laneLows[k] < lowest ? laneLows[k] : lowest;
-            highest = laneHighs[k] > highest ? laneHighs[k] : highest;
-        }
-    }
-#endif
-    for (; i < count; ++i) {
-        const float v = values[i];
-        if (std::isnan(v))
-            return false;
-        lowest = v < lowest ? v : lowest;
-        highest = v > highest ? v : highest;
-    }
-    low = lowest;
-    high = highest;
+    const FloatExtremes<true> extremes(values, count);
+    if (extremes.sawNaN)
+        return false;
+    low = extremes.lowest;
+    high = extremes.highest;
     return true;
 }
 
