@@ -3,6 +3,7 @@
 #include "AutomaticAccessoriesInfo.h"
 #include "DecimalCode.h"
 #include "NormTracker.h"
+#include "PointNormConversion.h"
 #include "R35AnswerWalk.h"
 #include "R35DriversLogging.h"
 #include "R35FamilyTables.h"
@@ -659,10 +660,14 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
     }
     // The marks go in before the conversion: the point converters consult them.
     markFirmware(remoteOnly);
-    const QString firmware = presentUnit().medium().firmware();
+    QList<int> documents{Vtl15CasR35::kRemoteDocumentIndex};
     if (!remoteOnly)
-        converter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
-    converter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+        documents.prepend(Vtl15CasR35::kLocalDocumentIndex);
+    const QString firmware = presentUnit().medium().firmware();
+    PointNormConversion conversion(
+        [&](int document) { converter->read(document, m_analyzer, firmware); }, documents,
+        dynamic_cast<const Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed()));
+    conversion.convert();
 
     Status result = Status_Ok;
     const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
@@ -678,6 +683,7 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
                                  << statusToString(norms);
             result = Status_Analyzer_NormFileError;
         }
+        conversion.convertChangedNorms();
     }
     // Readers waiting for the analyzer's document get it also after a failed norm download.
     if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())

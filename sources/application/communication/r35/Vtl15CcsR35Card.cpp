@@ -1,5 +1,6 @@
 #include "Vtl15CcsR35Card.h"
 
+#include "PointNormConversion.h"
 #include "R35FamilyTables.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CasR35.h"
@@ -202,7 +203,13 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
         return Status_NoResources;
     }
     m_analyzer = record;
+    QList<int> documents{Vtl15CasR35::kRemoteDocumentIndex};
+    if (!remote)
+        documents.prepend(Vtl15CasR35::kLocalDocumentIndex);
     const QString firmware = unit.medium().firmware();
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    PointNormConversion conversion(
+        [&](int document) { adapter->read(document, m_analyzer, firmware); }, documents, norms);
     if (m_analyzer.pointConfigurations().isEmpty()) {
         // A card that keeps no point files (the R57 line's) gives the documents its geometry
         // only: converting the record's empty points would replace the documents' points by a
@@ -211,14 +218,11 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
             adapter->localSection().readAnalyzer(m_analyzer);
         adapter->remoteSection().readAnalyzer(m_analyzer);
     } else {
-        if (!remote)
-            adapter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
-        adapter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+        conversion.convert();
     }
 
     Status result = Status_Ok;
     const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
-    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
     if (layout == nullptr) {
         qWarning() << "unable to obtain directories specification"
                    << "status:" << statusToString(Status_NotFound);
@@ -232,6 +236,7 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
                                  << statusToString(loaded);
             result = Status_Analyzer_NormFileError;
         }
+        conversion.convertChangedNorms();
     }
     // Readers waiting for the analyzer's document get it also after a failed norm read.
     if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())

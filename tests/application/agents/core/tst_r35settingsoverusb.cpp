@@ -9,6 +9,7 @@
 #include "AdmiralTasks.h"
 #include "LogFileParser.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
 #include "SetDateTimeTelegram.h"
@@ -24,6 +25,7 @@
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15Cps.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IegProgressDisplay.h"
 #include "VtlTest.h"
@@ -37,6 +39,8 @@ using Consts = Vtl15CmtR35ProtocolConsts;
 namespace {
 
 constexpr quint16 kPin = 123;
+// The averaging statistic of a point's aggregation.
+constexpr int kAverage = 130;
 
 // The bar maxima the progress manager shows while an operation runs.
 class MaximaDisplay final : public Vtl15IegProgressDisplay
@@ -62,6 +66,7 @@ private slots:
         QVERIFY(m_folder.isValid());
         const QString registry = m_folder.filePath(QStringLiteral("ports"));
         qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+        NormTracker::instance()->initialise(m_folder.filePath(QStringLiteral("norms")));
 
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Pty;
@@ -150,6 +155,46 @@ private slots:
         clock.setSendDateTime(lastEnd.addSecs(60).toLocalTime());
         QCOMPARE(status(Vtl15CmgTask(present(), SetDateTimeTelegram())), Status_Ok);
         QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_RealTimeClock), clocks + 1);
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+    // The statistics a point records are read under the norm the analyzer holds for it, not the
+    // one the document had before the read: after a norm that forces the phase voltages' averages,
+    // an analyzer told to record a NEC load study without them reads back without them.
+    void aggregationReadUnderTheAnalyzersNorm()
+    {
+        QVERIFY(connectAnalyzer());
+        Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
+        Vtl15Cps& edited = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local);
+        Vtl15Cps& remote = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Remote);
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+        const auto point = Vtl15CmgMeasurementPointNumber::fromNumber(1);
+        const auto averages = [&](Vtl15Cps& document) {
+            return document.measurementPoint(point).aggregate().isCheckedForSource(MTVoltage,
+                                                                                   kAverage);
+        };
+        const auto writeAndRead = [&](const QString& norm, bool recordAverages, int reads) {
+            Vtl15CpsMeasurementPoint& configured = edited.measurementPoint(point);
+            configured.general().setEn50160(true);
+            configured.general().setNormName(norm);
+            configured.aggregate().setChecked(MTVoltage, kAverage, recordAverages);
+            if (status(Vtl15CmgTask(present(), WriteSettingsTelegram())) != Status_Ok)
+                return false;
+            for (int i = 0; i < reads; ++i) {
+                if (status(Vtl15CmgTask(present(), ReadRemoteSettingsTelegram())) != Status_Ok)
+                    return false;
+            }
+            return remote.measurementPoint(point).general().normName() == norm;
+        };
+        const QString nec = QStringLiteral("nec22087_default.xml");
+        const QString en50160 = QStringLiteral("en50160_lv_pl.xml");
+        QVERIFY(writeAndRead(nec, true, 2));
+        QVERIFY(averages(remote));
+        // The norm that forces the averages, read into the analyzer's document.
+        QVERIFY(writeAndRead(en50160, true, 2));
+        QVERIFY(averages(remote));
+        QVERIFY(writeAndRead(nec, false, 1));
+        QVERIFY(!averages(remote));
         QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
     }
 
