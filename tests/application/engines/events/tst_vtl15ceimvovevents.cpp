@@ -704,24 +704,79 @@ QVector<QByteArray> mixedDays(int version)
     return days;
 }
 
+// Day files whose begins and ends both come in time order, as an analyzer mostly writes them:
+// events of three measures taking turns, one a day across midnight, one open from day 1 to day 2
+// and events of no measure of the recording between them.
+QVector<QByteArray> orderedDays(int version)
+{
+    QVector<QByteArray> days;
+    for (int d = 0; d < EventArchiveFixture::kDays; ++d) {
+        QByteArray day;
+        for (int i = 0; i < 400; ++i) {
+            Vtl::SimRecordingRecords::Event event;
+            const int k = i % 4;
+            event.measureType = quint8(k == 1 ? 5 : 0);
+            event.channel = quint8(k == 1 ? 0 : k == 0 ? 1 : 3 - k % 2);
+            event.value = quint8(k == 1 ? 0 : 1);
+            event.extreme = float(i) / 4.0f;
+            event.average = float(d) / 8.0f;
+            event.beginTicks = 100000 + quint32(i) * 2000000;
+            event.endTicks = event.beginTicks + 1000 + quint32(i % 7) * 100;
+            if (i == 398 && d % 2 == 0) {
+                event.beginTicks = kEventTicksPerDay - 500;
+                event.endTicks = kEventTicksPerDay + 300;
+            }
+            day += version == 2 ? Vtl::SimRecordingRecords::vovV2(event)
+                                : Vtl::SimRecordingRecords::vovV1(event);
+            if (i == 200 && (d == 1 || d == 2)) {
+                // Voltage dip on L1 of value 3: opens on day 1 and ends early on day 2.
+                Vtl::SimRecordingRecords::Event open;
+                open.channel = 1;
+                open.value = 3;
+                open.spanKind = d == 1 ? 1 : 2;
+                if (d == 1)
+                    open.beginTicks = event.endTicks + 10;
+                else
+                    open.endTicks = 5000;
+                const QByteArray record = version == 2 ? Vtl::SimRecordingRecords::vovV2(open)
+                                                       : Vtl::SimRecordingRecords::vovV1(open);
+                if (d == 1)
+                    day += record;
+                else
+                    day.prepend(record);
+            }
+        }
+        days.append(day);
+    }
+    return days;
+}
+
 } // namespace
 
 void TestVOVEvents::archiveOfAMixedRecording_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("fromFiles");
+    QTest::addColumn<bool>("ordered");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("refused");
     QTest::addColumn<int>("reports");
     QTest::addColumn<QByteArray>("digest");
-    QTest::newRow("version 1") << 1 << false << 441 << 763 << 53098
+    QTest::newRow("version 1") << 1 << false << false << 441 << 763 << 53098
                                << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
-    QTest::newRow("version 2") << 2 << false << 1060 << 333 << 36320
+    QTest::newRow("version 2") << 2 << false << false << 1060 << 333 << 36320
                                << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
-    QTest::newRow("version 1, day files") << 1 << true << 441 << 763 << 53066
+    QTest::newRow("version 1, day files") << 1 << true << false << 441 << 763 << 53066
                                           << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
-    QTest::newRow("version 2, day files") << 2 << true << 1060 << 333 << 36320
+    QTest::newRow("version 2, day files") << 2 << true << false << 1060 << 333 << 36320
                                           << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+    QTest::newRow("version 1, in order") << 1 << false << true << 1502 << 500 << 26000
+                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+    QTest::newRow("version 2, in order") << 2 << false << true << 1502 << 500 << 30000
+                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+    QTest::newRow("version 2, in order, day files")
+        << 2 << true << true << 1502 << 500 << 30000
+        << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
 }
 
 void TestVOVEvents::archiveOfAMixedRecording()
@@ -731,12 +786,13 @@ void TestVOVEvents::archiveOfAMixedRecording()
     // recording folder.
     QFETCH(int, version);
     QFETCH(bool, fromFiles);
+    QFETCH(bool, ordered);
     QFETCH(int, stored);
     QFETCH(int, refused);
     QFETCH(int, reports);
     QFETCH(QByteArray, digest);
     EventArchiveFixture fixture;
-    const QVector<QByteArray> days = mixedDays(version);
+    const QVector<QByteArray> days = ordered ? orderedDays(version) : mixedDays(version);
     Vtl15CeimRawDataFeeder memoryFeeder;
     QTemporaryDir input;
     const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
