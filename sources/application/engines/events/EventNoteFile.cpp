@@ -9,21 +9,6 @@
 
 namespace Vtl15 {
 
-namespace {
-
-struct PackedNote
-{
-    uchar bytes[EventNoteFile::kNoteBytes];
-};
-static_assert(sizeof(PackedNote) == EventNoteFile::kNoteBytes, "notes are packed");
-
-quint64 keyOf(const PackedNote& note)
-{
-    return qFromLittleEndian<quint64>(note.bytes);
-}
-
-} // namespace
-
 EventNoteFile::EventNoteFile(std::size_t memoryBytes)
     : m_memoryBytes(memoryBytes)
 {
@@ -40,6 +25,22 @@ EventWaveformNote EventNoteFile::decode(const uchar* bytes)
     return note;
 }
 
+void EventNoteFile::encode(const EventWaveformNote& note, uchar* bytes)
+{
+    qToLittleEndian<quint64>(note.tickKey, bytes);
+    std::memcpy(bytes + 8, &note.valueType, sizeof note.valueType);
+    bytes[17] = note.hasWaveform ? 1 : 0;
+}
+
+EventWaveformNote EventNoteFile::decodeMemory(quint64 word) const
+{
+    EventWaveformNote note;
+    note.tickKey = word >> kKeyShift;
+    note.valueType = m_valueTypes.at(int((word >> 1) & (kMostMemoryValueTypes - 1)));
+    note.hasWaveform = (word & 1) != 0;
+    return note;
+}
+
 void EventNoteFile::sortInMemory()
 {
     if (m_sortedInMemory)
@@ -47,18 +48,18 @@ void EventNoteFile::sortInMemory()
     m_sortedInMemory = true;
     if (m_runStarts.size() <= 1)
         return;
-    PackedNote* first = reinterpret_cast<PackedNote*>(m_pending.data());
+    quint64* first = reinterpret_cast<quint64*>(m_memory.data());
     std::stable_sort(first, first + m_count,
-                     [](const PackedNote& a, const PackedNote& b) { return keyOf(a) < keyOf(b); });
+                     [](quint64 a, quint64 b) { return (a >> kKeyShift) < (b >> kKeyShift); });
 }
 
 Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformNote&)>& visit)
 {
     if (!m_inFile) {
         sortInMemory();
-        const uchar* end = m_pending.data() + m_pendingBytes;
-        for (const uchar* at = m_pending.data(); at != end; at += kNoteBytes) {
-            const Status status = visit(decode(at));
+        const quint64* words = reinterpret_cast<const quint64*>(m_memory.data());
+        for (quint64 i = 0; i < m_count; ++i) {
+            const Status status = visit(decodeMemory(words[i]));
             if (status != Status_Ok)
                 return status;
         }
@@ -84,18 +85,12 @@ Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformN
     return m_sorted->status() == Status_Ok ? Status_Ok : Status_ReadError;
 }
 
-bool EventNoteFile::allocate(std::size_t capacity)
-{
-    m_pending = EventBuffer();
-    m_pending = EventBuffer(capacity);
-    m_pendingBytes = 0;
-    return m_pending.data() != nullptr;
-}
-
 bool EventNoteFile::open()
 {
     // Allocated whole, so that growing never copies; pages are only taken as notes come.
-    return allocate(std::max(kPendingBytes, m_memoryBytes)) && m_file.open();
+    m_memoryCapacity = std::max<std::size_t>(1, m_memoryBytes / kMemoryNoteBytes);
+    m_memory = EventBuffer(m_memoryCapacity * kMemoryNoteBytes);
+    return m_memory.data() && m_file.open();
 }
 
 bool EventNoteFile::flushPending()
@@ -109,29 +104,74 @@ bool EventNoteFile::flushPending()
     return written;
 }
 
+bool EventNoteFile::appendToFile(const EventWaveformNote& note)
+{
+    encode(note, m_pending.data() + m_pendingBytes);
+    m_pendingBytes += kNoteBytes;
+    return m_pendingBytes + kNoteBytes <= kPendingBytes || flushPending();
+}
+
+bool EventNoteFile::moveToFile()
+{
+    m_inFile = true;
+    m_pending = EventBuffer(kPendingBytes);
+    m_pendingBytes = 0;
+    bool written = m_pending.data() != nullptr;
+    const quint64* words = reinterpret_cast<const quint64*>(m_memory.data());
+    for (quint64 i = 0; written && i < m_count; ++i)
+        written = appendToFile(decodeMemory(words[i]));
+    m_memory = EventBuffer();
+    m_valueTypes.clear();
+    m_valueTypePlaces.clear();
+    return written;
+}
+
+bool EventNoteFile::valueTypePlace(const Vtl15CmgValueType& valueType, quint32& place)
+{
+    // Notes of one value type mostly follow each other: the last one is asked first, as the
+    // packed bytes it is.
+    if (!m_valueTypes.isEmpty()
+        && std::memcmp(&m_valueTypes.at(int(m_lastPlace)), &valueType, sizeof valueType) == 0) {
+        place = m_lastPlace;
+        return true;
+    }
+    const auto known = m_valueTypePlaces.constFind(valueType);
+    if (known != m_valueTypePlaces.constEnd()) {
+        place = known.value();
+    } else {
+        if (quint32(m_valueTypes.size()) >= kMostMemoryValueTypes)
+            return false;
+        place = quint32(m_valueTypes.size());
+        m_valueTypes.append(valueType);
+        m_valueTypePlaces.insert(valueType, place);
+    }
+    m_lastPlace = place;
+    return true;
+}
+
 bool EventNoteFile::append(const EventWaveformNote& note)
 {
-    if (!m_file.isOpen() || !m_pending.data() || m_sorted || m_sortedInMemory)
+    if (!m_file.isOpen() || (!m_inFile && !m_memory.data()) || m_sorted || m_sortedInMemory)
         return false;
-    uchar* bytes = m_pending.data() + m_pendingBytes;
-    m_pendingBytes += kNoteBytes;
-    qToLittleEndian<quint64>(note.tickKey, bytes);
-    std::memcpy(bytes + 8, &note.valueType, sizeof note.valueType);
-    bytes[17] = note.hasWaveform ? 1 : 0;
     if ((m_count == 0 || note.tickKey < m_lastKey) && m_runStarts.size() <= kMostMergedRuns)
         m_runStarts.push_back(m_count);
     m_lastKey = note.tickKey;
-    ++m_count;
     if (!m_inFile) {
-        if (m_pendingBytes + kNoteBytes <= m_memoryBytes)
+        quint32 place = 0;
+        if (m_count < m_memoryCapacity && note.tickKey <= kMostMemoryKey
+            && valueTypePlace(note.valueType, place)) {
+            reinterpret_cast<quint64*>(m_memory.data())[m_count] =
+                (note.tickKey << kKeyShift) | (quint64(place) << 1) | (note.hasWaveform ? 1 : 0);
+            ++m_count;
             return true;
-        // Too many for memory: these and all that follow go to the file, and the memory is
-        // given back.
-        m_inFile = true;
-        const bool written = flushPending();
-        return allocate(kPendingBytes) && written;
+        }
+        // Too many for memory, or a note the word cannot hold: these and all that follow go to
+        // the file, and the memory is given back.
+        if (!moveToFile())
+            return false;
     }
-    return m_pendingBytes + kNoteBytes <= kPendingBytes || flushPending();
+    ++m_count;
+    return appendToFile(note);
 }
 
 Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
@@ -142,16 +182,19 @@ Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
         if (!flushPending() || !m_file.flush() || !m_file.seek(0))
             return Status_ReadError;
         bytes = m_file.readAll();
+        if (quint64(bytes.size()) != m_count * kNoteBytes)
+            return Status_ReadError;
+        notes.resize(int(m_count));
+        const uchar* at = reinterpret_cast<const uchar*>(bytes.constData());
+        for (EventWaveformNote& note : notes) {
+            note = decode(at);
+            at += kNoteBytes;
+        }
     } else {
-        bytes = QByteArray(reinterpret_cast<const char*>(m_pending.data()), int(m_pendingBytes));
-    }
-    if (quint64(bytes.size()) != m_count * kNoteBytes)
-        return Status_ReadError;
-    notes.resize(int(m_count));
-    const uchar* at = reinterpret_cast<const uchar*>(bytes.constData());
-    for (EventWaveformNote& note : notes) {
-        note = decode(at);
-        at += kNoteBytes;
+        notes.resize(int(m_count));
+        const quint64* words = reinterpret_cast<const quint64*>(m_memory.data());
+        for (int i = 0; i < notes.size(); ++i)
+            notes[i] = decodeMemory(words[i]);
     }
     std::stable_sort(notes.begin(), notes.end(),
                      [](const EventWaveformNote& a, const EventWaveformNote& b) {

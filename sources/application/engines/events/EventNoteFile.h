@@ -3,6 +3,7 @@
 #include "EventBuffer.h"
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QVector>
 
@@ -14,10 +15,12 @@ namespace Vtl15 {
 
 class Vtl15CeimSortedRecordFile;
 
-// The 18-byte event notes of an import (tick key, 9-byte value type, waveform flag), added one by
-// one and walked sorted by tick key, equal keys in written order. Up to a memory limit
-// (kMemoryBytes unless set) the notes stay in memory; beyond it they all go to a temporary file,
-// written a piece at a time. Notes mostly come in order (a day's events after another's), so
+// The event notes of an import (tick key, value type, waveform flag), added one by one and walked
+// sorted by tick key, equal keys in written order. Up to a memory limit (kMemoryBytes unless set)
+// the notes stay in memory, 8 bytes each: the key, the place of the value type in a table of the
+// value types seen and the flag in one word. Beyond the limit, or for a key or a table too large
+// for the word, they all go to a temporary file as 18-byte notes (tick key, 9-byte value type,
+// flag), written a piece at a time. Notes mostly come in order (a day's events after another's), so
 // they are kept as the runs of ascending keys they were written in and, when the runs are few,
 // merged as they are, without sorting; a file of many runs is sorted on disk window by window,
 // where equal keys keep their order only across windows. The file is removed with the object.
@@ -25,9 +28,17 @@ class Vtl15CeimSortedRecordFile;
 class EventNoteFile
 {
 public:
+    // Bytes of a note in the temporary file.
     static constexpr int kNoteBytes = 18;
-    // Most bytes of notes kept in memory: 1,398,101 notes.
+    // Bytes of a note in memory.
+    static constexpr int kMemoryNoteBytes = 8;
+    // Most bytes of notes kept in memory: 3,145,728 notes.
     static constexpr std::size_t kMemoryBytes = std::size_t(24) << 20;
+    // A note in memory: the tick key above kKeyShift (43 bits, some 27 years of ticks), the
+    // value type's place in the table (20 bits) and the flag in bit 0.
+    static constexpr int kKeyShift = 21;
+    static constexpr quint64 kMostMemoryKey = ~quint64(0) >> kKeyShift;
+    static constexpr quint32 kMostMemoryValueTypes = 1u << (kKeyShift - 1);
 
     explicit EventNoteFile(std::size_t memoryBytes = kMemoryBytes);
     ~EventNoteFile();
@@ -56,17 +67,31 @@ private:
     // a 64 KiB block while merged. Notes of more runs are sorted.
     static constexpr std::size_t kMostMergedRuns = 128;
 
+    static void encode(const EventWaveformNote& note, uchar* bytes);
     // Writes the gathered notes; false on a short write.
     bool flushPending();
+    // Gathers a note for the file, writing the gathered ones when they fill the buffer.
+    bool appendToFile(const EventWaveformNote& note);
+    // Sends the notes held in memory to the file and gives their memory back; from then on
+    // every note goes to the file.
+    bool moveToFile();
     // The notes in memory, sorted; once.
     void sortInMemory();
-    // A fresh buffer of capacity bytes for the notes; false when it cannot be had.
-    bool allocate(std::size_t capacity);
+    // The place of a value type in the table, added when new; false when the table is full.
+    bool valueTypePlace(const Vtl15CmgValueType& valueType, quint32& place);
+    EventWaveformNote decodeMemory(quint64 word) const;
 
     std::size_t m_memoryBytes = kMemoryBytes;
     QTemporaryFile m_file;
-    // All notes while m_inFile is false, else those not yet written; left uninitialised, so
-    // that only the bytes written are ever touched.
+    // The notes in memory while m_inFile is false; left uninitialised, so that only the bytes
+    // written are ever touched.
+    EventBuffer m_memory;
+    std::size_t m_memoryCapacity = 0;
+    // The value types of the notes in memory, by place, and the place of each.
+    QVector<Vtl15CmgValueType> m_valueTypes;
+    QHash<Vtl15CmgValueType, quint32> m_valueTypePlaces;
+    quint32 m_lastPlace = 0;
+    // The 18-byte notes not yet written once the notes went to the file.
     EventBuffer m_pending;
     std::size_t m_pendingBytes = 0;
     bool m_inFile = false;

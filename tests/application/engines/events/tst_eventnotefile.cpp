@@ -1,7 +1,8 @@
 // The temporary note file of the event-file import: notes written in any order come back sorted
 // by tick key, notes of equal keys in the order written, with their value types and flags; the
 // walk gives them so as well, again and again, for notes in order, in a few runs of ascending
-// keys and in more runs than are merged as written, held in memory or gone to the file.
+// keys and in more runs than are merged as written, held in memory or gone to the file, also when
+// a note is too large for the memory form.
 
 #include "EventNoteFile.h"
 
@@ -17,6 +18,7 @@ private slots:
     void sortedByTickKey();
     void walkInTickOrder_data();
     void walkInTickOrder();
+    void noteBeyondTheMemoryForm();
 };
 
 void TestEventNoteFile::sortedByTickKey()
@@ -101,6 +103,38 @@ void TestEventNoteFile::walkInTickOrder()
         QVERIFY(same);
     }
     QCOMPARE(file.fileBytes(), fileBytes);
+}
+
+void TestEventNoteFile::noteBeyondTheMemoryForm()
+{
+    // A tick key too large for a note in memory sends all notes to the file, value types and
+    // flags kept, and the walk still gives them in tick order.
+    EventNoteFile file;
+    QVERIFY(file.open());
+    const QVector<EventWaveformNote> written{
+        {40, Vtl15CmgValueType(0, 1, 1, 0), true},
+        {30, Vtl15CmgValueType(5, 0, 0, 0), false},
+        {EventNoteFile::kMostMemoryKey + 1, Vtl15CmgValueType(0, 2, 1, 0), true},
+        {50, Vtl15CmgValueType(0, 1, 1, 0), false}};
+    QVERIFY(file.append(written[0]));
+    QVERIFY(file.append(written[1]));
+    QCOMPARE(file.fileBytes(), quint64(0));
+    QVERIFY(file.append(written[2]));
+    QVERIFY(file.append(written[3]));
+    QCOMPARE(file.fileBytes(), quint64(4 * EventNoteFile::kNoteBytes));
+    QVector<EventWaveformNote> walked;
+    QCOMPARE(file.walkSorted([&walked](const EventWaveformNote& note) {
+        walked.append(note);
+        return Status_Ok;
+    }),
+             Status_Ok);
+    QCOMPARE(walked.size(), 4);
+    const QVector<int> order{1, 0, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(walked[i].tickKey, written[order[i]].tickKey);
+        QCOMPARE(walked[i].valueType, written[order[i]].valueType);
+        QCOMPARE(walked[i].hasWaveform, written[order[i]].hasWaveform);
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestEventNoteFile)
