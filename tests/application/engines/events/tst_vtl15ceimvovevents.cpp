@@ -102,6 +102,11 @@ public:
         steps << QStringLiteral("middle");
         return Status_Ok;
     }
+    Status restartCount() override
+    {
+        steps << QStringLiteral("restart");
+        return Status_Ok;
+    }
     QStringList steps;
 };
 
@@ -140,6 +145,8 @@ class TestVOVEvents : public QObject
 
 private slots:
     void damagedStreamAndMidnight();
+    void firstPassOrder_data();
+    void firstPassOrder();
     void statusFromTicksAndState_data();
     void statusFromTicksAndState();
     void typeMapping_data();
@@ -190,8 +197,9 @@ void TestVOVEvents::damagedStreamAndMidnight()
     const QString wholeBegin = QStringLiteral(":%1:1").arg(day1Ticks + tenOClock);
     const QString wholeEnd = QStringLiteral(":%1:0").arg(day1Ticks + tenOClock + 600000);
     const QString lateBegin = QStringLiteral(":%1:0").arg(day1Ticks + 858000000);
+    // Pass 1 as the notes come, both kinds in tick order.
     QCOMPARE(links.steps,
-             (QStringList{"b1" + wholeBegin, "b1" + lateBegin, "e1" + wholeEnd, "middle",
+             (QStringList{"b1" + wholeBegin, "e1" + wholeEnd, "b1" + lateBegin, "middle",
                           "b2" + wholeBegin, "b2" + lateBegin, "e2" + wholeEnd}));
 
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
@@ -207,6 +215,56 @@ void TestVOVEvents::damagedStreamAndMidnight()
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[1].begin(), EventArchiveFixture::at(1, 858000000));
     QCOMPARE(events[1].end(), EventArchiveFixture::at(2, 6000000));
+}
+
+void TestVOVEvents::firstPassOrder_data()
+{
+    // Two events of a day, of the dip on L1 (1000 to 3000) and of the frequency (2000 to end):
+    // the first pass is given as the notes come while begins and ends each keep their order;
+    // a begin or an end out of order restarts it, to be given after all, begins and then ends.
+    QTest::addColumn<quint32>("frequencyBegin");
+    QTest::addColumn<quint32>("frequencyEnd");
+    QTest::addColumn<QStringList>("steps");
+    const QString dipBegin = QStringLiteral(":%1:0").arg(kEventTicksPerDay + 1000);
+    const QString dipEnd = QStringLiteral(":%1:0").arg(kEventTicksPerDay + 3000);
+    const auto at = [](quint32 tick) {
+        return QStringLiteral(":%1:0").arg(kEventTicksPerDay + tick);
+    };
+    QTest::newRow("both in order")
+        << 2000u << 4000u
+        << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "b1" + at(2000), "e1" + at(4000), "middle",
+                       "b2" + dipBegin, "b2" + at(2000), "e2" + dipEnd,   "e2" + at(4000)};
+    QTest::newRow("an end out of order")
+        << 2000u << 2500u
+        << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "b1" + at(2000), "restart",
+                       "b1" + dipBegin, "b1" + at(2000), "e1" + at(2500), "e1" + dipEnd,
+                       "middle",        "b2" + dipBegin, "b2" + at(2000), "e2" + at(2500),
+                       "e2" + dipEnd};
+    QTest::newRow("a begin out of order")
+        << 500u << 4000u
+        << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "restart",       "b1" + at(500),
+                       "b1" + dipBegin, "e1" + dipEnd,   "e1" + at(4000), "middle",
+                       "b2" + at(500),  "b2" + dipBegin, "e2" + dipEnd,   "e2" + at(4000)};
+}
+
+void TestVOVEvents::firstPassOrder()
+{
+    QFETCH(quint32, frequencyBegin);
+    QFETCH(quint32, frequencyEnd);
+    QFETCH(QStringList, steps);
+    EventArchiveFixture fixture;
+    Vtl15CeimRawDataFeeder feeder;
+    feeder.addDay(EventArchiveFixture::day(1),
+                  vovRecord(0, 1, 1, 2, 1000, 3000)
+                      + vovRecord(5, 0, 0, 2, frequencyBegin, frequencyEnd));
+    OneOscillogram oscillograms(EventArchiveFixture::at(4, 0));
+    RecordedLinks links;
+    Vtl15CeimVOVEvents import(
+        *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), settings(),
+        [](const QString&, int, int) {}, &links);
+    QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
+    QCOMPARE(import.storedCount(), 2);
+    QCOMPARE(links.steps, steps);
 }
 
 void TestVOVEvents::statusFromTicksAndState_data()
