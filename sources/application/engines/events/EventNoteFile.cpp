@@ -104,7 +104,8 @@ bool EventNoteFile::open()
     m_memoryCapacity = std::max<std::size_t>(1, m_memoryBytes / kNoteBytes);
     m_memory = EventBuffer(m_memoryCapacity * kNoteBytes);
     m_file = std::make_unique<QTemporaryFile>();
-    return m_memory.data() && m_file->open();
+    m_open = m_memory.data() && m_file->open();
+    return m_open;
 }
 
 bool EventNoteFile::flushPending()
@@ -179,13 +180,6 @@ bool EventNoteFile::widenFile()
 
 bool EventNoteFile::valueTypePlace(const Vtl15CmgValueType& valueType, quint32& place)
 {
-    // Notes of one value type mostly follow each other: the last one is asked first, as the
-    // packed bytes it is.
-    if (!m_valueTypes.isEmpty()
-        && std::memcmp(&m_valueTypes.at(int(m_lastPlace)), &valueType, sizeof valueType) == 0) {
-        place = m_lastPlace;
-        return true;
-    }
     const auto known = m_valueTypePlaces.constFind(valueType);
     if (known != m_valueTypePlaces.constEnd()) {
         place = known.value();
@@ -202,12 +196,17 @@ bool EventNoteFile::valueTypePlace(const Vtl15CmgValueType& valueType, quint32& 
 
 bool EventNoteFile::append(const EventWaveformNote& note)
 {
-    if (!m_file || !m_file->isOpen() || (!m_inFile && !m_memory.data()) || m_sorted
-        || m_sortedInMemory)
+    if (!m_open || m_sorted || m_sortedInMemory)
         return false;
-    quint32 place = 0;
-    const bool inWord =
-        !m_wide && note.tickKey <= kMostWordKey && valueTypePlace(note.valueType, place);
+    // Notes of one value type mostly follow each other: the last one is asked first, as the
+    // packed bytes it is.
+    quint32 place = m_lastPlace;
+    const bool inWord = !m_wide && note.tickKey <= kMostWordKey
+        && ((!m_valueTypes.isEmpty()
+             && std::memcmp(&m_valueTypes.at(int(m_lastPlace)), &note.valueType,
+                            sizeof note.valueType)
+                 == 0)
+            || valueTypePlace(note.valueType, place));
     const quint64 word =
         (note.tickKey << kKeyShift) | (quint64(place) << 1) | (note.hasWaveform ? 1 : 0);
     if (!m_inFile) {
@@ -215,10 +214,12 @@ bool EventNoteFile::append(const EventWaveformNote& note)
             reinterpret_cast<quint64*>(m_memory.data())[m_count] = word;
         } else if (!moveToFile(!inWord)) {
             // Too many for memory, or a note the word cannot hold: these and all that follow go
-            // to the file, and the memory is given back.
+            // to the file, and the memory is given back. Nothing more is taken after a failure.
+            m_open = false;
             return false;
         }
     } else if (!inWord && !m_wide && !widenFile()) {
+        m_open = false;
         return false;
     }
     if ((m_count == 0 || note.tickKey < m_lastKey) && m_runStarts.size() <= kMostMergedRuns)

@@ -70,7 +70,8 @@ private:
 
     static void encode(const EventWaveformNote& note, uchar* bytes);
     EventWaveformNote decodeWord(quint64 word) const;
-    // The place of a value type in the table, added when new; false when the table is full.
+    // The place of a value type in the table, added when new, and the place asked first from
+    // then on; false when the table is full.
     bool valueTypePlace(const Vtl15CmgValueType& valueType, quint32& place);
     // Writes the gathered bytes; false on a short write.
     bool flushPending();
@@ -87,6 +88,8 @@ private:
     EventWaveformNote decodeFileNote(const uchar* bytes) const;
 
     std::size_t m_memoryBytes = kMemoryBytes;
+    // The memory and the file were had.
+    bool m_open = false;
     std::unique_ptr<QTemporaryFile> m_file;
     // The notes in memory while m_inFile is false; left uninitialised, so that only the bytes
     // written are ever touched.
