@@ -80,6 +80,19 @@ Status Vtl15CeimEventTimeWriter::countEnd(Vtl15CmtDateTime time, bool hasWavefor
     return hasWaveform ? m_ends.statistics.add(keyOf(time)) : Status_Ok;
 }
 
+Status Vtl15CeimEventTimeWriter::restartCount()
+{
+    if (m_counted)
+        return Status_OperationInvalid;
+    m_types.clear();
+    m_macroTypes.clear();
+    m_withoutWaveform = Index();
+    m_withWaveform = Index();
+    m_ends = Index();
+    m_lastIndex = nullptr;
+    return Status_Ok;
+}
+
 Status Vtl15CeimEventTimeWriter::createWriters(Index& index, const LevelName& name)
 {
     Status status = index.statistics.finish();

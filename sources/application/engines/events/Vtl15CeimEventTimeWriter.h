@@ -21,7 +21,8 @@ class Vtl15CeaArchiverTRVAR20;
 // Two passes over the same times in ascending order: count and countEnd, finishCount (which adds
 // every entry with its final size), then append and appendEnd, then finish. As the event-file
 // import's link writer it takes pass 1 as counting, its middle step as finishCount and pass 2 as
-// appending. Importer thread only; the archive must outlive the writer.
+// appending; the counts may restart until finishCount. Importer thread only; the archive must
+// outlive the writer.
 class Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
 {
 public:
@@ -43,6 +44,8 @@ public:
     Status beginNote(int pass, const EventWaveformNote& note) override;
     Status endNote(int pass, const EventWaveformNote& note) override;
     Status middleStep() override { return finishCount(); }
+    // Status_OperationInvalid after finishCount.
+    Status restartCount() override;
 
 private:
     struct Index

@@ -155,6 +155,33 @@ Status Vtl15CeimVOVEvents::import()
     quint32 lastMeasure = 0xFFFFFFFFu;
     Vtl15CmgValueType valueType;
 
+    // Pass 1 of the links is given as the notes come while each kind comes in tick order, which
+    // spares a walk over all notes; the first note out of order restarts it, to be walked after.
+    enum class Counting {
+        AsTheyCome,
+        Walked,
+        Failed
+    };
+    Counting counting = m_links ? Counting::AsTheyCome : Counting::Walked;
+    Status countStatus = Status_Ok;
+    quint64 lastBegin = 0;
+    quint64 lastEnd = 0;
+    const auto count = [&](bool begin, const EventWaveformNote& note) {
+        if (counting != Counting::AsTheyCome)
+            return;
+        quint64& last = begin ? lastBegin : lastEnd;
+        if (note.tickKey < last) {
+            counting = Counting::Walked;
+            countStatus = m_links->restartCount();
+        } else {
+            last = note.tickKey;
+            countStatus = begin ? m_links->beginNote(1, note) : m_links->endNote(1, note);
+        }
+        // A failing count ends the import as a failing walk would, once the events are stored.
+        if (countStatus != Status_Ok)
+            counting = Counting::Failed;
+    };
+
     Status loop = Status_Ok;
     bool inDamage = false;
     // A damaged byte: the first of a damaged region is logged, not each one (a damaged megabyte
@@ -205,15 +232,17 @@ Status Vtl15CeimVOVEvents::import()
         bool written = true;
         if ((added.storedStatus & EventStatus_Begin) && !event.isBeginOpen()) {
             const Vtl15CmtDateTime instant(dayNs + quint64(event.beginField()) * kEventTickNs);
-            written = beginNotes.append(
-                EventWaveformNote{dayTicks + event.beginField(), valueType,
-                                  m_oscillograms.isAvailable(valueType, instant)});
+            const EventWaveformNote note{dayTicks + event.beginField(), valueType,
+                                         m_oscillograms.isAvailable(valueType, instant)};
+            written = beginNotes.append(note);
+            count(true, note);
         }
         if (written && (added.storedStatus & EventStatus_End) && !event.isEndOpen()) {
             const Vtl15CmtDateTime instant(dayNs + quint64(event.endField()) * kEventTickNs);
-            written =
-                endNotes.append(EventWaveformNote{dayTicks + event.endField(), valueType,
-                                                  m_oscillograms.isAvailable(valueType, instant)});
+            const EventWaveformNote note{dayTicks + event.endField(), valueType,
+                                         m_oscillograms.isAvailable(valueType, instant)};
+            written = endNotes.append(note);
+            count(false, note);
         }
         if (!written) {
             qWarning() << "Unable to write an event note. status:" << Status_NoResources;
@@ -281,9 +310,13 @@ Status Vtl15CeimVOVEvents::import()
         return finished;
 
     if (m_links) {
-        // The notes are walked once per pass; many are sorted on disk, never all in memory.
-        status = Status_Ok;
-        for (int pass = 1; pass <= 2 && status == Status_Ok; ++pass) {
+        // The notes are walked once per pass still to give; many are sorted on disk, never all
+        // in memory.
+        status = countStatus;
+        if (status == Status_Ok && counting == Counting::AsTheyCome)
+            status = m_links->middleStep();
+        for (int pass = counting == Counting::Walked ? 1 : 2; pass <= 2 && status == Status_Ok;
+             ++pass) {
             status = passAll(beginNotes, pass, true, *m_links);
             if (status == Status_Ok)
                 status = passAll(endNotes, pass, false, *m_links);

@@ -17,9 +17,12 @@ struct EventWaveformNote
     bool hasWaveform = false;
 };
 
-// What the event-file import hands its notes to after all events are stored: the begin notes and
-// then the end notes in tick order, a middle step, and both again (pass 1 and 2). Each call
-// returns a status; the first failure ends the import. Importer thread.
+// What the event-file import hands its notes to: pass 1 gives every begin note and every end
+// note, each kind in tick order; then a middle step; then pass 2 gives the begin notes and then
+// the end notes in tick order. While both kinds come in tick order the import gives pass 1 as it
+// stores the events, the two kinds taking turns; once a note comes out of order it restarts the
+// count and gives pass 1 again after all events are stored, the begin notes and then the end
+// notes. Each call returns a status; the first failure ends the import. Importer thread.
 class Vtl15IeimEventWaveformLinks
 {
 public:
@@ -28,6 +31,8 @@ public:
     virtual Status beginNote(int pass, const EventWaveformNote& note) = 0;
     virtual Status endNote(int pass, const EventWaveformNote& note) = 0;
     virtual Status middleStep() = 0;
+    // Forgets the notes of pass 1 given so far.
+    virtual Status restartCount() = 0;
 };
 
 } // namespace Vtl15

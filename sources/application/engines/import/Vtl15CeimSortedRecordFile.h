@@ -12,8 +12,9 @@ namespace Vtl15 {
 
 class Vtl15CeimSortedRun;
 
-// A file of 18-byte records (an unsigned 64-bit little-endian key, then 10 bytes carried along)
-// read back in key order, however large: the file is sorted in place window by window through a
+// A file of 18-byte records (an unsigned 64-bit little-endian key, then 10 bytes carried along),
+// or of 8-byte records whose little-endian word holds the key above a shift and carries the bits
+// below it along, read back in key order, however large: the file is sorted in place window by window through a
 // memory mapping, then the sorted windows (Vtl15CeimSortedRun) are merged, each read a block of
 // records at a time. Of equal keys in two windows the earlier window's comes first; within one
 // window their order is not promised. Changes the file. A file known to be made of a few sorted
@@ -22,15 +23,21 @@ class Vtl15CeimSortedRecordFile
 {
 public:
     static constexpr int kRecordBytes = 18;
-    // The window of one in-place sort: 7,456,540 records.
+    // The other record size: one word, the key above keyShift.
+    static constexpr int kWordRecordBytes = 8;
+    // The window of one in-place sort: 7,456,540 18-byte records.
     static constexpr qint64 kWindowBytes = 134217720;
 
     // Sorts the file's windows. windowBytes is rounded down to whole records (one at least).
-    explicit Vtl15CeimSortedRecordFile(const QString& path, qint64 windowBytes = kWindowBytes);
+    // recordBytes is kRecordBytes (keyShift 0) or kWordRecordBytes; another size gives
+    // Status_ArgumentInvalid.
+    explicit Vtl15CeimSortedRecordFile(const QString& path, qint64 windowBytes = kWindowBytes,
+                                       int recordBytes = kRecordBytes, int keyShift = 0);
     // A file whose records are sorted from each of runStarts (record indexes, ascending, the
     // first 0) up to the next: nothing is sorted or changed, the runs are merged as they are.
     // Each run holds a file handle and a block buffer of its own while it is merged.
-    Vtl15CeimSortedRecordFile(const QString& path, const std::vector<quint64>& runStarts);
+    Vtl15CeimSortedRecordFile(const QString& path, const std::vector<quint64>& runStarts,
+                              int recordBytes = kRecordBytes, int keyShift = 0);
     ~Vtl15CeimSortedRecordFile();
 
     Vtl15CeimSortedRecordFile(const Vtl15CeimSortedRecordFile&) = delete;
@@ -56,6 +63,8 @@ private:
 
     QString m_path;
     QFile m_file;
+    int m_recordBytes = kRecordBytes;
+    int m_keyShift = 0;
     qint64 m_windowBytes = kWindowBytes;
     quint64 m_records = 0;
     // Byte offsets of the sorted runs that are merged.

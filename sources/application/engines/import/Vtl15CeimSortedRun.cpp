@@ -4,10 +4,13 @@
 
 namespace Vtl15 {
 
-Vtl15CeimSortedRun::Vtl15CeimSortedRun(const QString& path, qint64 start, quint64 records)
+Vtl15CeimSortedRun::Vtl15CeimSortedRun(const QString& path, qint64 start, quint64 records,
+                                       int recordBytes, int keyShift)
     : m_file(path)
     , m_left(records)
     , m_start(start)
+    , m_recordBytes(quint64(recordBytes))
+    , m_keyShift(keyShift)
 {
 }
 
@@ -30,12 +33,12 @@ bool Vtl15CeimSortedRun::advance()
 bool Vtl15CeimSortedRun::readCurrent()
 {
     if (m_buffered > 0) {
-        m_current += kRecordBytes;
+        m_current += m_recordBytes;
         --m_buffered;
         return true;
     }
-    const quint64 records = std::min(m_left, kBlockRecords);
-    const qint64 bytes = qint64(records) * kRecordBytes;
+    const quint64 records = std::min(m_left, std::max<quint64>(1, kBlockBytes / m_recordBytes));
+    const qint64 bytes = qint64(records * m_recordBytes);
     m_block.resize(std::size_t(bytes));
     if (records == 0 || m_file.read(reinterpret_cast<char*>(m_block.data()), bytes) != bytes)
         return false;

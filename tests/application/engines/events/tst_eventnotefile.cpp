@@ -1,7 +1,8 @@
 // The temporary note file of the event-file import: notes written in any order come back sorted
 // by tick key, notes of equal keys in the order written, with their value types and flags; the
 // walk gives them so as well, again and again, for notes in order, in a few runs of ascending
-// keys and in more runs than are merged as written, held in memory or gone to the file.
+// keys and in more runs than are merged as written, held in memory or gone to the file, also when
+// a note is too large for the memory form.
 
 #include "EventNoteFile.h"
 
@@ -17,6 +18,8 @@ private slots:
     void sortedByTickKey();
     void walkInTickOrder_data();
     void walkInTickOrder();
+    void noteBeyondTheWord_data();
+    void noteBeyondTheWord();
 };
 
 void TestEventNoteFile::sortedByTickKey()
@@ -101,6 +104,49 @@ void TestEventNoteFile::walkInTickOrder()
         QVERIFY(same);
     }
     QCOMPARE(file.fileBytes(), fileBytes);
+}
+
+void TestEventNoteFile::noteBeyondTheWord_data()
+{
+    QTest::addColumn<int>("memoryNotes");
+    QTest::newRow("from memory") << 1000;
+    QTest::newRow("from a file of words") << 1;
+}
+
+void TestEventNoteFile::noteBeyondTheWord()
+{
+    // A tick key too large for a note's word turns the notes, in memory or in the file already,
+    // into a file of 18-byte notes, value types and flags kept, and the walk still gives them in
+    // tick order.
+    QFETCH(int, memoryNotes);
+    EventNoteFile file(std::size_t(memoryNotes) * EventNoteFile::kNoteBytes);
+    QVERIFY(file.open());
+    const QVector<EventWaveformNote> written{
+        {40, Vtl15CmgValueType(0, 1, 1, 0), true},
+        {30, Vtl15CmgValueType(5, 0, 0, 0), false},
+        {EventNoteFile::kMostWordKey + 1, Vtl15CmgValueType(0, 2, 1, 0), true},
+        {50, Vtl15CmgValueType(0, 1, 1, 0), false}};
+    QVERIFY(file.append(written[0]));
+    QVERIFY(file.append(written[1]));
+    QCOMPARE(file.fileBytes(), quint64(memoryNotes == 1 ? 2 * EventNoteFile::kNoteBytes : 0));
+    QVERIFY(file.append(written[2]));
+    QVERIFY(file.append(written[3]));
+    QCOMPARE(file.fileBytes(), quint64(4 * EventNoteFile::kWideNoteBytes));
+    const QVector<int> order{1, 0, 3, 2};
+    for (int walk = 0; walk < 2; ++walk) {
+        QVector<EventWaveformNote> walked;
+        QCOMPARE(file.walkSorted([&walked](const EventWaveformNote& note) {
+            walked.append(note);
+            return Status_Ok;
+        }),
+                 Status_Ok);
+        QCOMPARE(walked.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(walked[i].tickKey, written[order[i]].tickKey);
+            QCOMPARE(walked[i].valueType, written[order[i]].valueType);
+            QCOMPARE(walked[i].hasWaveform, written[order[i]].hasWaveform);
+        }
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestEventNoteFile)

@@ -1,7 +1,8 @@
 // ctest-links: vtl_simrecordings
 // The event time indexes: the event-file import hands its notes to the time writer, which gives
 // each macro type its begin times and the begin times with and without a waveform; equal times
-// give one key; an append of a macro type the count did not see fails with a warning.
+// give one key; an append of a macro type the count did not see fails with a warning; a restarted
+// count forgets the times counted before.
 
 #include "ArchiveEntryNames.h"
 #include "CebGrainReader.h"
@@ -113,11 +114,17 @@ void TestEventTimeWriter::keysAndMacroTypes()
     const Vtl15CmgValueType frequency(5, 0, 0);
     const Vtl15CmtDateTime a = EventArchiveFixture::at(0, 1000);
     const Vtl15CmtDateTime b = EventArchiveFixture::at(2, 5000);
+    // A restart forgets what was counted before: a type, a later time, a waveform's end.
+    QCOMPARE(times.count(Vtl15CmgValueType(0, 0, 1), EventArchiveFixture::at(3, 0), true),
+             Status_Ok);
+    QCOMPARE(times.countEnd(EventArchiveFixture::at(3, 10), true), Status_Ok);
+    QCOMPARE(times.restartCount(), Status_Ok);
     for (const Vtl15CmtDateTime t : {a, a, b})
         QCOMPARE(times.count(frequency, t, t == b), Status_Ok);
     QCOMPARE(times.countEnd(b, true), Status_Ok);
     QCOMPARE(times.finishCount(), Status_Ok);
     QCOMPARE(times.finishCount(), Status_OperationInvalid);
+    QCOMPARE(times.restartCount(), Status_OperationInvalid);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unknown macro type!"));
     QCOMPARE(times.append(Vtl15CmgValueType(0, 0, 1), a, false), Status_OperationError);
     for (const Vtl15CmtDateTime t : {a, a, b})

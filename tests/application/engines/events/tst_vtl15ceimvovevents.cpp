@@ -102,6 +102,11 @@ public:
         steps << QStringLiteral("middle");
         return Status_Ok;
     }
+    Status restartCount() override
+    {
+        steps << QStringLiteral("restart");
+        return Status_Ok;
+    }
     QStringList steps;
 };
 
@@ -140,6 +145,8 @@ class TestVOVEvents : public QObject
 
 private slots:
     void damagedStreamAndMidnight();
+    void firstPassOrder_data();
+    void firstPassOrder();
     void statusFromTicksAndState_data();
     void statusFromTicksAndState();
     void typeMapping_data();
@@ -190,8 +197,9 @@ void TestVOVEvents::damagedStreamAndMidnight()
     const QString wholeBegin = QStringLiteral(":%1:1").arg(day1Ticks + tenOClock);
     const QString wholeEnd = QStringLiteral(":%1:0").arg(day1Ticks + tenOClock + 600000);
     const QString lateBegin = QStringLiteral(":%1:0").arg(day1Ticks + 858000000);
+    // Pass 1 as the notes come, both kinds in tick order.
     QCOMPARE(links.steps,
-             (QStringList{"b1" + wholeBegin, "b1" + lateBegin, "e1" + wholeEnd, "middle",
+             (QStringList{"b1" + wholeBegin, "e1" + wholeEnd, "b1" + lateBegin, "middle",
                           "b2" + wholeBegin, "b2" + lateBegin, "e2" + wholeEnd}));
 
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
@@ -207,6 +215,56 @@ void TestVOVEvents::damagedStreamAndMidnight()
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[1].begin(), EventArchiveFixture::at(1, 858000000));
     QCOMPARE(events[1].end(), EventArchiveFixture::at(2, 6000000));
+}
+
+void TestVOVEvents::firstPassOrder_data()
+{
+    // Two events of a day, of the dip on L1 (1000 to 3000) and of the frequency (2000 to end):
+    // the first pass is given as the notes come while begins and ends each keep their order;
+    // a begin or an end out of order restarts it, to be given after all, begins and then ends.
+    QTest::addColumn<quint32>("frequencyBegin");
+    QTest::addColumn<quint32>("frequencyEnd");
+    QTest::addColumn<QStringList>("steps");
+    const QString dipBegin = QStringLiteral(":%1:0").arg(kEventTicksPerDay + 1000);
+    const QString dipEnd = QStringLiteral(":%1:0").arg(kEventTicksPerDay + 3000);
+    const auto at = [](quint32 tick) {
+        return QStringLiteral(":%1:0").arg(kEventTicksPerDay + tick);
+    };
+    QTest::newRow("both in order")
+        << 2000u << 4000u
+        << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "b1" + at(2000), "e1" + at(4000), "middle",
+                       "b2" + dipBegin, "b2" + at(2000), "e2" + dipEnd,   "e2" + at(4000)};
+    QTest::newRow("an end out of order")
+        << 2000u << 2500u
+        << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "b1" + at(2000), "restart",
+                       "b1" + dipBegin, "b1" + at(2000), "e1" + at(2500), "e1" + dipEnd,
+                       "middle",        "b2" + dipBegin, "b2" + at(2000), "e2" + at(2500),
+                       "e2" + dipEnd};
+    QTest::newRow("a begin out of order")
+        << 500u << 4000u
+        << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "restart",       "b1" + at(500),
+                       "b1" + dipBegin, "e1" + dipEnd,   "e1" + at(4000), "middle",
+                       "b2" + at(500),  "b2" + dipBegin, "e2" + dipEnd,   "e2" + at(4000)};
+}
+
+void TestVOVEvents::firstPassOrder()
+{
+    QFETCH(quint32, frequencyBegin);
+    QFETCH(quint32, frequencyEnd);
+    QFETCH(QStringList, steps);
+    EventArchiveFixture fixture;
+    Vtl15CeimRawDataFeeder feeder;
+    feeder.addDay(EventArchiveFixture::day(1),
+                  vovRecord(0, 1, 1, 2, 1000, 3000)
+                      + vovRecord(5, 0, 0, 2, frequencyBegin, frequencyEnd));
+    OneOscillogram oscillograms(EventArchiveFixture::at(4, 0));
+    RecordedLinks links;
+    Vtl15CeimVOVEvents import(
+        *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), settings(),
+        [](const QString&, int, int) {}, &links);
+    QCOMPARE(import.import <Vtl15SmimPQEv1Record>(), Status_Ok);
+    QCOMPARE(import.storedCount(), 2);
+    QCOMPARE(links.steps, steps);
 }
 
 void TestVOVEvents::statusFromTicksAndState_data()
@@ -704,24 +762,79 @@ QVector<QByteArray> mixedDays(int version)
     return days;
 }
 
+// Day files whose begins and ends both come in time order, as an analyzer mostly writes them:
+// events of three measures taking turns, one a day across midnight, one open from day 1 to day 2
+// and events of no measure of the recording between them.
+QVector<QByteArray> orderedDays(int version)
+{
+    QVector<QByteArray> days;
+    for (int d = 0; d < EventArchiveFixture::kDays; ++d) {
+        QByteArray day;
+        for (int i = 0; i < 400; ++i) {
+            Vtl::SimRecordingRecords::Event event;
+            const int k = i % 4;
+            event.measureType = quint8(k == 1 ? 5 : 0);
+            event.channel = quint8(k == 1 ? 0 : k == 0 ? 1 : 3 - k % 2);
+            event.value = quint8(k == 1 ? 0 : 1);
+            event.extreme = float(i) / 4.0f;
+            event.average = float(d) / 8.0f;
+            event.beginTicks = 100000 + quint32(i) * 2000000;
+            event.endTicks = event.beginTicks + 1000 + quint32(i % 7) * 100;
+            if (i == 398 && d % 2 == 0) {
+                event.beginTicks = kEventTicksPerDay - 500;
+                event.endTicks = kEventTicksPerDay + 300;
+            }
+            day += version == 2 ? Vtl::SimRecordingRecords::vovV2(event)
+                                : Vtl::SimRecordingRecords::vovV1(event);
+            if (i == 200 && (d == 1 || d == 2)) {
+                // Voltage dip on L1 of value 3: opens on day 1 and ends early on day 2.
+                Vtl::SimRecordingRecords::Event open;
+                open.channel = 1;
+                open.value = 3;
+                open.spanKind = d == 1 ? 1 : 2;
+                if (d == 1)
+                    open.beginTicks = event.endTicks + 10;
+                else
+                    open.endTicks = 5000;
+                const QByteArray record = version == 2 ? Vtl::SimRecordingRecords::vovV2(open)
+                                                       : Vtl::SimRecordingRecords::vovV1(open);
+                if (d == 1)
+                    day += record;
+                else
+                    day.prepend(record);
+            }
+        }
+        days.append(day);
+    }
+    return days;
+}
+
 } // namespace
 
 void TestVOVEvents::archiveOfAMixedRecording_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("fromFiles");
+    QTest::addColumn<bool>("ordered");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("refused");
     QTest::addColumn<int>("reports");
     QTest::addColumn<QByteArray>("digest");
-    QTest::newRow("version 1") << 1 << false << 441 << 763 << 53098
+    QTest::newRow("version 1") << 1 << false << false << 441 << 763 << 53098
                                << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
-    QTest::newRow("version 2") << 2 << false << 1060 << 333 << 36320
+    QTest::newRow("version 2") << 2 << false << false << 1060 << 333 << 36320
                                << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
-    QTest::newRow("version 1, day files") << 1 << true << 441 << 763 << 53066
+    QTest::newRow("version 1, day files") << 1 << true << false << 441 << 763 << 53066
                                           << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
-    QTest::newRow("version 2, day files") << 2 << true << 1060 << 333 << 36320
+    QTest::newRow("version 2, day files") << 2 << true << false << 1060 << 333 << 36320
                                           << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+    QTest::newRow("version 1, in order") << 1 << false << true << 1502 << 500 << 26000
+                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+    QTest::newRow("version 2, in order") << 2 << false << true << 1502 << 500 << 30000
+                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+    QTest::newRow("version 2, in order, day files")
+        << 2 << true << true << 1502 << 500 << 30000
+        << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
 }
 
 void TestVOVEvents::archiveOfAMixedRecording()
@@ -731,12 +844,13 @@ void TestVOVEvents::archiveOfAMixedRecording()
     // recording folder.
     QFETCH(int, version);
     QFETCH(bool, fromFiles);
+    QFETCH(bool, ordered);
     QFETCH(int, stored);
     QFETCH(int, refused);
     QFETCH(int, reports);
     QFETCH(QByteArray, digest);
     EventArchiveFixture fixture;
-    const QVector<QByteArray> days = mixedDays(version);
+    const QVector<QByteArray> days = ordered ? orderedDays(version) : mixedDays(version);
     Vtl15CeimRawDataFeeder memoryFeeder;
     QTemporaryDir input;
     const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");

@@ -6,6 +6,9 @@
 #include <QtCore/QtEndian>
 #include <QtTest/QtTest>
 
+#include <memory>
+#include <vector>
+
 using namespace Vtl15;
 
 namespace {
@@ -81,6 +84,51 @@ private slots:
         QVERIFY(!file.next());
         QCOMPARE(file.rewind(), Status_Ok);
         QCOMPARE(drain(file), order);
+    }
+
+    // Word records sort by the bits above the shift only: of equal keys, whatever the bits below,
+    // the earlier window's first, and runs merged as they are keep the file's order.
+    void wordRecordsByTheBitsAboveTheShift_data()
+    {
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("sorted windows") << false << "1:2 3:9 3:1 5:7 5:0";
+        QTest::newRow("merged runs") << true << "1:2 3:9 3:1 5:7 5:0";
+    }
+    void wordRecordsByTheBitsAboveTheShift()
+    {
+        QFETCH(bool, runs);
+        QFETCH(QString, order);
+        constexpr int kShift = 4;
+        const QVector<QPair<quint64, quint64>> records = runs
+            ? QVector<QPair<quint64, quint64>>{{3, 9}, {5, 7}, {1, 2}, {3, 1}, {5, 0}}
+            : QVector<QPair<quint64, quint64>>{{5, 7}, {3, 9}, {5, 0}, {3, 1}, {1, 2}};
+        QByteArray bytes;
+        for (const auto& r : records) {
+            QByteArray word(Vtl15CeimSortedRecordFile::kWordRecordBytes, '\0');
+            qToLittleEndian<quint64>(r.first << kShift | r.second, word.data());
+            bytes += word;
+        }
+        QTemporaryDir dir;
+        const QString path = written(dir, bytes);
+        const std::unique_ptr<Vtl15CeimSortedRecordFile> file(
+            runs
+                ? new Vtl15CeimSortedRecordFile(path, std::vector<quint64>{0, 2},
+                                                Vtl15CeimSortedRecordFile::kWordRecordBytes, kShift)
+                : new Vtl15CeimSortedRecordFile(
+                    path, 2 * Vtl15CeimSortedRecordFile::kWordRecordBytes,
+                    Vtl15CeimSortedRecordFile::kWordRecordBytes, kShift));
+        QCOMPARE(file->status(), Status_Ok);
+        QCOMPARE(file->recordCount(), quint64(5));
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList out;
+            while (const uchar* r = file->next()) {
+                const quint64 word = qFromLittleEndian<quint64>(r);
+                out << QStringLiteral("%1:%2").arg(word >> kShift).arg(word & 15);
+            }
+            QCOMPARE(out.join(QLatin1Char(' ')), order);
+            QCOMPARE(file->rewind(), Status_Ok);
+        }
     }
 
     // Runs far longer than the block a run reads at once: every key once, in order, twice.
