@@ -254,9 +254,13 @@ Status Vtl15CeimPQAAggregate::import()
     if (built != Status_Ok)
         return built;
 
+    m_survey = FileSurvey();
+    // Every block of the files belongs to another import: this pass would read each only to
+    // pass it over, to no row, no damaged byte and the earlier pass's progress.
+    const bool answered = earlierSurveyAnswers(known, separate, *feeder);
     KeptBlocks kept;
-    kept.usable = feeder->readsByPlace() && importers.size() <= 32;
-    if (kept.usable && !known.isEmpty()) {
+    kept.usable = answered || (feeder->readsByPlace() && importers.size() <= 32);
+    if (kept.usable && !answered && !known.isEmpty()) {
         // No more blocks than the shortest block fits into the files: reserved at once (pages
         // that are never filled are never touched), the list is not moved as it grows.
         const quint32 shortest = *std::min_element(known.cbegin(), known.cend());
@@ -269,12 +273,30 @@ Status Vtl15CeimPQAAggregate::import()
             kept.usable = false;
         }
     }
-    const Status counted =
-        processRecords(*feeder, importers, known, separate, CountRecordsMode, nullptr, &kept);
-    qCDebug(lcImport).noquote() << " recordStatus CountRecordsMode: " << statusToString(counted);
-    if (!isOkOrEnd(counted))
-        return counted;
-    kept.reported = feeder->progressReported();
+    Status counted = Status_EndOfFile;
+    if (answered) {
+        if (m_context->isEndOfFeedForced())
+            return Status_Terminated;
+        reportProgress(m_earlier.progress);
+        kept.reported = m_earlier.progress;
+    } else {
+        counted =
+            processRecords(*feeder, importers, known, separate, CountRecordsMode, nullptr, &kept);
+        qCDebug(lcImport).noquote()
+            << " recordStatus CountRecordsMode: " << statusToString(counted);
+        if (!isOkOrEnd(counted))
+            return counted;
+        kept.reported = feeder->progressReported();
+        if (kept.onlyOwnBlocks) {
+            m_survey.onlyOwnBlocks = true;
+            m_survey.factory = m_factory;
+            m_survey.size = feeder->size();
+            m_survey.layout = start;
+            m_survey.header = std::type_index(typeid(*m_header));
+            m_survey.lengths = known;
+            m_survey.progress = kept.reported;
+        }
+    }
     feeder.reset();
     if (!kept.usable)
         kept.blocks = std::vector<KeptBlock>();
@@ -324,6 +346,34 @@ Status Vtl15CeimPQAAggregate::import()
         periods.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
     }
     return archive->addEntryData(a1PeriodsEntryName(m_setCode), periods, true);
+}
+
+bool Vtl15CeimPQAAggregate::earlierSurveyAnswers(const QList<quint32>& known,
+                                                 const QList<quint32>& separate,
+                                                 const Vtl15IeimRawDataFeeder& feeder) const
+{
+    // The same files through the same header layout: a block this import meets at a place is
+    // the block the earlier one met there, and a length of a separate class and of none of this
+    // import's passes it over without a report, where the earlier import took it whole.
+    if (!m_earlier.onlyOwnBlocks || m_earlier.factory != m_factory
+        || m_earlier.layout != m_header->layoutGeneration()
+        || m_earlier.header != std::type_index(typeid(*m_header))
+        || m_earlier.size != feeder.size())
+        return false;
+    for (const quint32 length : m_earlier.lengths) {
+        if (known.contains(length) || !separate.contains(length))
+            return false;
+    }
+    return true;
+}
+
+void Vtl15CeimPQAAggregate::reportProgress(quint64 bytes) const
+{
+    for (quint64 left = bytes; left > 0;) {
+        const quint32 step = quint32(std::min<quint64>(left, std::numeric_limits<quint32>::max()));
+        m_context->reportProgress(step);
+        left -= step;
+    }
 }
 
 bool Vtl15CeimPQAAggregate::isTaken(const A1BlobImporter& importer, const BlockTaking& block)
@@ -400,6 +450,30 @@ const uchar* Vtl15CeimPQAAggregate::wholeListedBlock(Vtl15IeimRawDataFeeder& fee
     return ahead;
 }
 
+quint32 Vtl15CeimPQAAggregate::separateRun(const Vtl15IeimRawDataFeeder& feeder, quint32 from,
+                                           const QList<quint32>& known,
+                                           const QList<quint32>& separate, int firstLength) const
+{
+    quint32 run = from;
+    for (;;) {
+        const uchar* ahead = feeder.peek(run + kProbeBytes);
+        if (!ahead)
+            break;
+        const uchar* head = ahead + run;
+        if (head[0] != kMagic[0] || head[1] != kMagic[1])
+            break;
+        m_header->setHeader(head, kProbeBytes);
+        if (m_header->listedLength(known, firstLength) >= 0)
+            break;
+        const int other = m_header->headerLength(firstLength);
+        if (other < int(kProbeBytes) || !separate.contains(quint32(other))
+            || !feeder.peek(run + quint32(other)))
+            break;
+        run += quint32(other);
+    }
+    return run - from;
+}
+
 Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                                              std::vector<A1BlobImporter>& importers,
                                              const QList<quint32>& known,
@@ -427,8 +501,14 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     auto resync = [&](quint32 read) {
         feeder.stepBack(read - 1);
         m_context->error(kDamagedText, 1);
-        if (kept)
+        if (kept) {
             kept->usable = false;
+            kept->onlyOwnBlocks = false;
+        }
+    };
+    auto passOver = [kept] {
+        if (kept)
+            kept->onlyOwnBlocks = false;
     };
     // The progress reported through the last block kept.
     quint64 keptReported = 0;
@@ -441,6 +521,10 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         bool other = false;
         const uchar* ahead = wholeListedBlock(feeder, known, separate, firstLength, length, other);
         if (other) {
+            passOver();
+            // The blocks of other imports that follow it whole at hand are passed over with it
+            // in one step, to the same position and progress.
+            length += separateRun(feeder, length, known, separate, firstLength);
             status = feeder.next(length);
             if (status != Status_Ok)
                 return status;
@@ -473,6 +557,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                 const int skipped = m_header->headerLength(firstLength);
                 if (skipped > 0 && separate.contains(quint32(skipped))) {
                     // A block of another import of the same files.
+                    passOver();
                     feeder.stepBack(n);
                     status = feeder.next(quint32(skipped));
                     if (status != Status_Ok)
@@ -504,6 +589,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         const bool shortAveraging = m_header->isShortAveraging();
         if (!takesClass[shortAveraging ? 1 : 0] || !m_header->isFollowedByMagic()) {
             if (separate.contains(length)) {
+                passOver();
                 if (trailing)
                     feeder.stepBack(kTrailingBytes);
             } else {
@@ -617,12 +703,9 @@ Status Vtl15CeimPQAAggregate::appendKept(Vtl15IeimRawDataFeeder& feeder,
     quint64 reported = 0;
     quint64 due = 0;
     auto report = [this, &reported](quint64 upTo) {
-        while (reported < upTo) {
-            const quint64 bytes =
-                std::min<quint64>(upTo - reported, std::numeric_limits<quint32>::max());
-            m_context->reportProgress(quint32(bytes));
-            reported += bytes;
-        }
+        if (reported < upTo)
+            reportProgress(upTo - reported);
+        reported = std::max(reported, upTo);
     };
     for (const KeptBlock& block : kept.blocks) {
         due += block.progress;

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Vtl15 {
@@ -60,6 +61,28 @@ public:
     // Columns that could not be filled because the two schemas disagree ("Invalid DataType",
     // "Invalid MeasureType"): each was warned about and left empty.
     int unfilledColumns() const { return m_unfilledColumns; }
+
+    // What the counting pass of an import found in its files, for the import of the other
+    // classes of the same files that follows: whether every byte was in a block of this import's
+    // classes (no damaged bytes, no block of another class), the block lengths of those classes,
+    // the files and header layout read, and the progress the pass reported.
+    struct FileSurvey
+    {
+        bool onlyOwnBlocks = false;
+        const Vtl15IeimRawDataFeederFactory* factory = nullptr;
+        quint64 size = 0;
+        int layout = -1;
+        std::type_index header = std::type_index(typeid(void));
+        QList<quint32> lengths;
+        quint64 progress = 0;
+    };
+    // The survey of the last import() (onlyOwnBlocks false when it could not tell).
+    const FileSurvey& survey() const { return m_survey; }
+    // The survey of an earlier import of the same files. Where it answers for this import (every
+    // block it met has the length of one of this import's separate classes and of none of its
+    // own), the counting pass, which would only pass those blocks over, is not run: the import
+    // stores what it would store and reports the same progress.
+    void setEarlierSurvey(const FileSurvey& survey) { m_earlier = survey; }
 
 protected:
     // The record schema of a block class; null when there is none.
@@ -135,14 +158,27 @@ private:
         quint64 reported = 0;
         // False once a block could not be kept, or bytes were rejected (both passes report them).
         bool usable = true;
+        // False once bytes were rejected or a block of another class was passed over.
+        bool onlyOwnBlocks = true;
     };
 
     Status buildImporters(std::vector<A1BlobImporter>& importers);
+    // Whether the earlier survey tells that the files hold no block of this import.
+    bool earlierSurveyAnswers(const QList<quint32>& known, const QList<quint32>& separate,
+                              const Vtl15IeimRawDataFeeder& feeder) const;
+    // Reports bytes of progress in steps the context takes.
+    void reportProgress(quint64 bytes) const;
     // The column record of a block class's schema, built once per point and import kind; false
     // without a schema.
     bool schemaRecord(int blockClass, Vtl15CmstAggregateColumnDescriptionRecord& record) const;
     // Files the fragment under the copies or the conversions of the importer.
     static void addWrite(A1BlobImporter& importer, Vtl15IeimPQAFragment* fragment);
+    // The bytes of the blocks of the separate lengths that follow one another whole at hand from
+    // from bytes past the read position, each passed over as the block loop would pass it (the
+    // header reader is left on the last head looked at).
+    quint32 separateRun(const Vtl15IeimRawDataFeeder& feeder, quint32 from,
+                        const QList<quint32>& known, const QList<quint32>& separate,
+                        int firstLength) const;
     Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                           const QList<quint32>& known, const QList<quint32>& separate,
                           ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges,
@@ -173,6 +209,8 @@ private:
     std::unique_ptr<Vtl15CeimAggregateTimeWriter> m_timeWriter;
     Vtl15CmtDateTimeRangeSet m_timeShifts;
     int m_unfilledColumns = 0;
+    FileSurvey m_survey;
+    FileSurvey m_earlier;
 };
 
 } // namespace Vtl15

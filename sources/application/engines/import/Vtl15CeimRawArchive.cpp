@@ -69,6 +69,7 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
                 m_entryNames = listed->names;
                 m_sortedNames = listed->sortedNames;
                 m_entrySizes = listed->sizes;
+                m_dateRanges = listed->dateRanges;
                 return;
             }
         }
@@ -83,8 +84,8 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
             m_sortedNames = m_entryNames;
             m_sortedNames.sort();
             if (shared)
-                shared->m_listings.insert(path,
-                                          {opener, m_entryNames, m_sortedNames, m_entrySizes});
+                shared->m_listings.insert(
+                    path, {opener, m_entryNames, m_sortedNames, m_entrySizes, m_dateRanges});
             return;
         }
     }
@@ -126,6 +127,16 @@ QByteArray Vtl15CeimRawArchive::readEntry(const QString& name) const
 }
 
 Vtl15CmtDateTimeRange Vtl15CeimRawArchive::dateRange(const QString& format) const
+{
+    const auto known = m_dateRanges->constFind(format);
+    if (known != m_dateRanges->constEnd())
+        return known.value();
+    const Vtl15CmtDateTimeRange range = readDateRange(format);
+    m_dateRanges->insert(format, range);
+    return range;
+}
+
+Vtl15CmtDateTimeRange Vtl15CeimRawArchive::readDateRange(const QString& format) const
 {
     const int length = QString(format).remove(QLatin1Char('\'')).size();
     QDate first;

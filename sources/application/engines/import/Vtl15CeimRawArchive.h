@@ -42,6 +42,7 @@ public:
             QStringList names;
             QStringList sortedNames;
             std::shared_ptr<QHash<QString, quint64>> sizes;
+            std::shared_ptr<QHash<QString, Vtl15CmtDateTimeRange>> dateRanges;
         };
 
         QHash<QString, Listing> m_listings;
@@ -70,16 +71,22 @@ public:
     // The days for which entries exist, read from the leading characters of the entry names as a
     // QDate format (quoted text included, as many characters as the format without its
     // apostrophes): [00:00 of the earliest day, 00:00 of the day after the latest]. Invalid when
-    // no name holds a date.
+    // no name holds a date. Read once per format: every feeder of the models' probes and of the
+    // import's steps asks for the days of its files.
     Vtl15CmtDateTimeRange dateRange(const QString& format) const;
 
 private:
+    Vtl15CmtDateTimeRange readDateRange(const QString& format) const;
+
     QSharedPointer<Vtl15IeaArchiver> m_inner;
     QStringList m_entryNames;
     QStringList m_sortedNames;
     // Never null; shared with the other archives of a shared listing.
     std::shared_ptr<QHash<QString, quint64>> m_entrySizes =
         std::make_shared<QHash<QString, quint64>>();
+    // The date ranges read, by format; shared as the sizes are.
+    std::shared_ptr<QHash<QString, Vtl15CmtDateTimeRange>> m_dateRanges =
+        std::make_shared<QHash<QString, Vtl15CmtDateTimeRange>>();
 };
 
 } // namespace Vtl15

@@ -183,17 +183,23 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     const bool fastStream = context().isFastStream();
     const bool runs[] = {fastStream, context().isStandardAggregation() && !fastStream, true};
     Status status = Status_Ok;
+    // What a pass found of the files: a later pass whose classes it did not meet there is spared
+    // reading them again.
+    Vtl15CeimPQAAggregate::FileSurvey survey;
     for (int i = 0; i < 3; ++i) {
         if (!runs[i])
             continue;
         context().traceLine(__LINE__, QLatin1String(kAggregateSignature),
                             QLatin1String(passes[i].label));
         Vtl15CmimPQAv4_5HeaderReader header;
-        status = Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>(
-                     &context(), &header, &feeders, passes[i].classes, passes[i].separate, point)
-                     .import();
+        Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate> aggregate(
+            &context(), &header, &feeders, passes[i].classes, passes[i].separate, point);
+        aggregate.setEarlierSurvey(survey);
+        status = aggregate.import();
         if (status != Status_Ok)
             return status;
+        if (aggregate.survey().onlyOwnBlocks)
+            survey = aggregate.survey();
     }
     return status;
 }

@@ -2,7 +2,8 @@
 // L1 at 10 minutes: rows with their span and value, the "/M" ranges, damaged bytes skipped and
 // reported one at a time by both passes ("PQA" 1), silent skips of the blocks of another import,
 // refused repeats and backward blocks, the late tolerance of short averagings, empty files, the
-// set name of the classes, and schemas that disagree reported instead of stopping the program.
+// set name of the classes, schemas that disagree reported instead of stopping the program, and
+// a user import spared reading files the norm import found none of its blocks in.
 
 #include "ArchiveEntryNames.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -75,15 +76,19 @@ public:
 class BytesFeeder final : public Vtl15IeimRawDataFeeder
 {
 public:
-    BytesFeeder(const QByteArray& bytes, bool empty, bool byPlace, Vtl15ImimFeedReport* report)
+    BytesFeeder(const QByteArray& bytes, bool empty, bool byPlace, bool peeks,
+                Vtl15ImimFeedReport* report, int* reads)
         : m_bytes(bytes)
         , m_empty(empty)
         , m_byPlace(byPlace)
+        , m_peeks(peeks)
         , m_report(report)
+        , m_reads(reads)
     {
     }
     Status next(quint32 n) override
     {
+        ++*m_reads;
         if (m_position + n > quint64(m_bytes.size()))
             return Status_EndOfFile;
         m_current = reinterpret_cast<const uchar*>(m_bytes.constData()) + m_position;
@@ -100,6 +105,13 @@ public:
         const quint64 back = std::min<quint64>(n, m_position);
         m_position -= back;
         m_steppedBack += back;
+    }
+    // With peeks, the bytes ahead are at hand, as in a window over a file.
+    const uchar* peek(quint32 n) const override
+    {
+        return m_peeks && m_position + n <= quint64(m_bytes.size())
+            ? reinterpret_cast<const uchar*>(m_bytes.constData()) + m_position
+            : nullptr;
     }
     bool readsByPlace() const override { return m_byPlace; }
     bool currentPlace(Place& place) const override
@@ -137,7 +149,9 @@ private:
     const QByteArray m_bytes;
     const bool m_empty;
     const bool m_byPlace;
+    const bool m_peeks;
     Vtl15ImimFeedReport* m_report;
+    int* m_reads;
     quint64 m_position = 0;
     quint64 m_steppedBack = 0;
     quint64 m_reported = 0;
@@ -150,10 +164,13 @@ public:
     QByteArray bytes;
     bool emptyFile = false;
     bool byPlace = false;
+    bool peeks = false;
     Vtl15ImimFeedReport* report = nullptr;
+    // The pieces asked of the feeders, read or not.
+    mutable int reads = 0;
     std::unique_ptr<Vtl15IeimRawDataFeeder> createFeeder(const QString&) const override
     {
-        return std::make_unique<BytesFeeder>(bytes, emptyFile, byPlace, report);
+        return std::make_unique<BytesFeeder>(bytes, emptyFile, byPlace, peeks, report, &reads);
     }
 };
 
@@ -274,6 +291,8 @@ private slots:
     void mismatchedSchemasAreReported();
     void withoutPointNothingIsWritten();
     void schemaRecordsAreKeptPerPoint();
+    void surveyedFilesAreNotReadAgain_data();
+    void surveyedFilesAreNotReadAgain();
 
 private:
     // The user's records, the norm records (kind 1) of the same files skipped.
@@ -297,6 +316,7 @@ void TstVtl15CeimPQAAggregate::init()
     m_context.errors.clear();
     m_factory.emptyFile = false;
     m_factory.byPlace = false;
+    m_factory.peeks = false;
     m_factory.report = &m_context;
     m_point = std::make_shared<OneQuantityPoint>();
     m_recorded.settings = m_point;
@@ -323,32 +343,47 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks_data()
     // Whether the feeder reads pieces again by their places: the second pass then reads only
     // the blocks the first one kept, where it met no damaged bytes, to the same result.
     QTest::addColumn<bool>("byPlace");
+    // Whether the bytes ahead are at hand: blocks are then read or passed over at once.
+    QTest::addColumn<bool>("peeks");
 
     const QByteArray three = block(0, 10, 1.5f) + block(10, 20, 2.5f) + block(20, 30, 3.5f);
     // The cut block is read with the next block's first bytes, which are not a magic: its 22
     // bytes are skipped one at a time.
     const QByteArray cut = block(10, 20, 2.5f).left(22);
-    for (bool byPlace : {false, true}) {
-        const char* how = byPlace ? ", read again by place" : "";
-        QTest::addRow("clean%s", how) << three << QVector<float>{1.5f, 2.5f, 3.5f} << 0 << byPlace;
+    for (int way = 0; way < 4; ++way) {
+        const bool byPlace = way & 1;
+        const bool peeks = way & 2;
+        const char* const hows[] = {"", ", read again by place", ", at hand",
+                                    ", read again by place, at hand"};
+        const char* how = hows[way];
+        QTest::addRow("clean%s", how)
+            << three << QVector<float>{1.5f, 2.5f, 3.5f} << 0 << byPlace << peeks;
         QTest::addRow("garbage before%s", how)
-            << QByteArray("xyz") + three << QVector<float>{1.5f, 2.5f, 3.5f} << 3 << byPlace;
+            << QByteArray("xyz") + three << QVector<float>{1.5f, 2.5f, 3.5f} << 3 << byPlace
+            << peeks;
         QTest::addRow("cut block%s", how) << block(0, 10, 1.5f) + cut + block(20, 30, 3.5f)
-                                          << QVector<float>{1.5f, 3.5f} << 22 << byPlace;
+                                          << QVector<float>{1.5f, 3.5f} << 22 << byPlace << peeks;
         QTest::addRow("repeated block%s", how)
             << block(0, 10, 1.5f) + block(0, 10, 9.0f) + block(10, 20, 2.5f)
-            << QVector<float>{1.5f, 2.5f} << 28 << byPlace;
+            << QVector<float>{1.5f, 2.5f} << 28 << byPlace << peeks;
         QTest::addRow("block going back%s", how)
             << block(10, 20, 2.5f) + block(0, 10, 9.0f) + block(20, 30, 3.5f)
-            << QVector<float>{2.5f, 3.5f} << 28 << byPlace;
+            << QVector<float>{2.5f, 3.5f} << 28 << byPlace << peeks;
         // A norm record (short averaging, the leading 24 bytes only) is another import's.
         QTest::addRow("norm record of the same files%s", how)
             << block(0, 10, 1.5f) + block(0, 10, 0.0f, 19, 24) + block(10, 20, 2.5f)
-            << QVector<float>{1.5f, 2.5f} << 0 << byPlace;
+            << QVector<float>{1.5f, 2.5f} << 0 << byPlace << peeks;
+        QByteArray norms;
+        for (int minute = 0; minute < 50; minute += 10)
+            norms += block(minute, minute + 10, 0.0f, 19, 24);
+        QTest::addRow("a run of norm records%s", how)
+            << block(0, 10, 1.5f) + norms + block(10, 20, 2.5f) + norms
+            << QVector<float>{1.5f, 2.5f} << 0 << byPlace << peeks;
         QTest::addRow("only another import's blocks%s", how)
             << block(0, 10, 0.0f, 19, 24) + block(10, 20, 0.0f, 19, 24) << QVector<float>() << 0
-            << byPlace;
-        QTest::addRow("no blocks%s", how) << QByteArray() << QVector<float>() << 0 << byPlace;
+            << byPlace << peeks;
+        QTest::addRow("no blocks%s", how)
+            << QByteArray() << QVector<float>() << 0 << byPlace << peeks;
     }
 }
 
@@ -358,7 +393,9 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks()
     QFETCH(QVector<float>, values);
     QFETCH(int, damagedBytes);
     QFETCH(bool, byPlace);
+    QFETCH(bool, peeks);
     m_factory.byPlace = byPlace;
+    m_factory.peeks = peeks;
     const quint64 before = m_context.bytesRead();
     QCOMPARE(statusToString(run(bytes)), statusToString(Status_Ok));
     // Each pass reports every byte it read once as progress, the last of them too few for a
@@ -455,6 +492,98 @@ void TstVtl15CeimPQAAggregate::withoutPointNothingIsWritten()
     // program cannot read still imports its other files).
     QCOMPARE(run(QByteArray()), Status_Ok);
     QVERIFY(m_archive.entryNames().isEmpty());
+}
+
+void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("byPlace");
+    // Whether the feeder has the bytes ahead at hand: blocks are then passed over or read at
+    // once, without a look at their heads first.
+    QTest::addColumn<bool>("peeks");
+    // Whether the user import is spared its counting pass: the norm import met nothing but its
+    // own blocks.
+    QTest::addColumn<bool>("spared");
+
+    const QByteArray norm = block(0, 10, 0.0f, 19, 24) + block(10, 20, 0.0f, 19, 24);
+    for (bool peeks : {false, true}) {
+        const char* how = peeks ? ", at hand" : "";
+        QTest::addRow("only norm records%s", how) << norm << true << peeks << true;
+        QTest::addRow("only norm records, read again%s", how) << norm << false << peeks << true;
+        QTest::addRow("no blocks%s", how) << QByteArray() << true << peeks << true;
+        // The norm import's range leaves out blocks it still recognises as its own.
+        QTest::addRow("norm records out of the range%s", how)
+            << norm + block(600, 610, 0.0f, 19, 24) << true << peeks << true;
+        QTest::addRow("a user block among them%s", how)
+            << block(0, 10, 0.0f, 19, 24) + block(0, 10, 1.5f) + block(10, 20, 0.0f, 19, 24) << true
+            << peeks << false;
+        // A block whose head names the norm records' length but a user averaging.
+        QTest::addRow("a user block of the norm length%s", how)
+            << norm + block(20, 30, 0.0f, 13, 24) << true << peeks << false;
+        QTest::addRow("damaged bytes%s", how) << QByteArray("xyz") + norm << true << peeks << false;
+        QTest::addRow("bytes behind the norm records%s", how)
+            << norm + QByteArray("AGxx") << true << peeks << false;
+    }
+}
+
+// The user import after the norm import of the same files, handed what the norm import found
+// and not: the same rows, indexes, ranges, reports and progress either way; a user import whose
+// files hold none of its blocks is spared reading them.
+void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, byPlace);
+    QFETCH(bool, peeks);
+    QFETCH(bool, spared);
+    m_factory.bytes = bytes;
+    m_factory.byPlace = byPlace;
+    m_factory.peeks = peeks;
+    m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(300 * kTicksPerMinute));
+
+    struct Outcome
+    {
+        QStringList entries;
+        QStringList errors;
+        quint64 progress = 0;
+        int userReads = 0;
+    };
+    auto importBoth = [this](Vtl15CeaArchiverTRVAR20& archive, bool handed, Outcome& outcome) {
+        m_context.archive = &archive;
+        m_context.errors.clear();
+        const quint64 before = m_context.bytesRead();
+        Vtl15CmimPQAv4_5HeaderReader header;
+        SeparateImport standard(&m_context, &header, &m_factory, {1, 2}, {0}, m_recorded);
+        QCOMPARE(statusToString(standard.import()), statusToString(Status_Ok));
+        const int reads = m_factory.reads;
+        Vtl15CmimPQAv4_5HeaderReader userHeader;
+        SeparateImport user(&m_context, &userHeader, &m_factory, {0}, {1, 2}, m_recorded);
+        if (handed)
+            user.setEarlierSurvey(standard.survey());
+        QCOMPARE(statusToString(user.import()), statusToString(Status_Ok));
+        outcome.userReads = m_factory.reads - reads;
+        outcome.progress = m_context.bytesRead() - before;
+        outcome.errors = m_context.errors;
+        QStringList names = archive.entryNames();
+        names.sort();
+        for (const QString& name : qAsConst(names))
+            outcome.entries << name + QLatin1Char(' ') + archive.readEntry(name).toHex();
+    };
+
+    Outcome read;
+    importBoth(m_archive, false, read);
+    Vtl15CeaArchiverTRVAR20 second;
+    QCOMPARE(second.create(m_dir.filePath(QStringLiteral("b.trvar20")), 4), Status_Ok);
+    Outcome surveyed;
+    importBoth(second, true, surveyed);
+    m_context.archive = &m_archive;
+    QCOMPARE(second.close(), Status_Ok);
+
+    QCOMPARE(surveyed.entries, read.entries);
+    QCOMPARE(surveyed.errors, read.errors);
+    QCOMPARE(surveyed.progress, read.progress);
+    QCOMPARE(surveyed.progress, 4 * quint64(bytes.size()));
+    QCOMPARE(surveyed.userReads == 0, spared);
+    QVERIFY(read.userReads > 0);
 }
 
 // The imports of one point's classes build a schema once: a record is kept per settings, import

@@ -136,6 +136,10 @@ void TestRawArchive::dateRange()
         writeFile(dir.filePath(file), "x");
     Vtl15CeimRawArchive raw(dir.path());
     const Vtl15CmtDateTimeRange range = raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd"));
+    // Each format answers for itself, asked again or after another one.
+    const QString other = QStringLiteral("'POINT2/'yyyyMMdd");
+    QCOMPARE(raw.dateRange(other), Vtl15CeimRawArchive(dir.path()).dateRange(other));
+    QCOMPARE(raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd")), range);
     if (begin.isEmpty()) {
         QCOMPARE(range, Vtl15CmtDateTimeRange());
         return;
