@@ -298,7 +298,7 @@ int Vtl15CamApplication::initialise()
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
     if (!m_scriptedRun)
-        devices->save();
+        devices->saveChanges();
     // The TCP links look for the registered analyzers and reconnect to the present unit.
     Vtl15CagNetworkUnits::installForLinks();
 
