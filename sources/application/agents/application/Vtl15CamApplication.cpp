@@ -68,6 +68,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QLockFile>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtNetwork/QLocalServer>
@@ -113,7 +114,11 @@ Vtl15CamApplication::Vtl15CamApplication(int& argc, char** argv)
     connect(this, &QCoreApplication::aboutToQuit, this, &Vtl15CamApplication::slotAboutToQuit);
 }
 
-Vtl15CamApplication::~Vtl15CamApplication() = default;
+Vtl15CamApplication::~Vtl15CamApplication()
+{
+    if (m_claim.joinable())
+        m_claim.join();
+}
 
 Vtl15CamApplication* Vtl15CamApplication::instance()
 {
@@ -140,14 +145,45 @@ QString Vtl15CamApplication::serverName()
     return QStringLiteral("vantrel-") + QString::fromLatin1(key);
 }
 
-bool Vtl15CamApplication::claimInstance()
+namespace {
+
+// Takes the lock; the server of a lock taken is left over from a crashed run and goes. The
+// random generator that names the server's private folder is seeded here as well, off the GUI
+// thread. No exception leaves.
+bool takeInstanceLock(QLockFile& lock)
 {
-    QDir().mkpath(appConfigLocation());
-    m_lock = std::make_unique<QLockFile>(lockFilePath());
-    if (!m_lock->tryLock(0))
+    try {
+        QDir().mkpath(appConfigLocation());
+        if (!lock.tryLock(0))
+            return false;
+        QLocalServer::removeServer(Vtl15CamApplication::serverName());
+        (void)QRandomGenerator::global()->generate();
+        return true;
+    } catch (...) {
         return false;
-    // The lock is ours, so a server of that name is left over from a crashed run.
-    QLocalServer::removeServer(serverName());
+    }
+}
+
+} // namespace
+
+void Vtl15CamApplication::startClaim()
+{
+    m_lock = std::make_unique<QLockFile>(lockFilePath());
+    try {
+        m_claim = std::thread([this] { m_claimed = takeInstanceLock(*m_lock); });
+    } catch (...) {
+        // No thread: the lock is taken here.
+        m_claimed = takeInstanceLock(*m_lock);
+    }
+}
+
+bool Vtl15CamApplication::finishClaim()
+{
+    // The worker only takes a lock without waiting for it: it ends as soon as the file is written.
+    if (m_claim.joinable())
+        m_claim.join();
+    if (!m_claimed)
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(serverName()))
@@ -243,17 +279,12 @@ int Vtl15CamApplication::initialise()
     if (m_scriptedRun)
         startBesideOtherInstances();
     else
-        m_otherInstance = !claimInstance();
-    if (m_otherInstance) {
-        const QString message = Vtl15CagMimeDispatcher::message(arguments());
-        if (!sendMessage(message))
-            qWarning() << "another instance runs but did not take the arguments";
-        return kHandedOverExitStatus;
-    }
+        startClaim();
     // Decoded on a worker while the rest of the start runs; the splash and the main window take
     // them from there.
     Vtl15CwsMain::prepareStartupPictures();
 
+    // Up to the claim's end only what touches no file: a later start of the user ends there.
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
@@ -290,6 +321,15 @@ int Vtl15CamApplication::initialise()
     Vtl15CagSessionPointSchemas::installForApplication();
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
+    if (!m_scriptedRun)
+        m_otherInstance = !finishClaim();
+    if (m_otherInstance) {
+        const QString message = Vtl15CagMimeDispatcher::message(arguments());
+        if (!sendMessage(message))
+            qWarning() << "another instance runs but did not take the arguments";
+        return kHandedOverExitStatus;
+    }
+
     // A scripted run reads the user's analyzers but leaves the file and the left-overs to the
     // user's instance.
     if (!m_scriptedRun)
@@ -298,7 +338,7 @@ int Vtl15CamApplication::initialise()
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
     if (!m_scriptedRun)
-        devices->save();
+        devices->saveChanges();
     // The TCP links look for the registered analyzers and reconnect to the present unit.
     Vtl15CagNetworkUnits::installForLinks();
 

@@ -4,7 +4,9 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class QLocalServer;
 class QLockFile;
@@ -79,8 +81,11 @@ private:
     void attachWiFiDiscovery();
     // Creates the style-sheet tracker and applies the sheet of the default locale's country.
     void applyStyleSheets();
-    // Takes the instance lock and starts the server; false when another instance holds it.
-    bool claimInstance();
+    // Takes the instance lock on a worker (the lock file is written through to the disk, which
+    // may take a while) while the start goes on with what touches no file; finishClaim waits for
+    // it and starts the server. False when another instance holds the lock.
+    void startClaim();
+    bool finishClaim();
     // The left-over temporary files of earlier processes removed, unless a scripted run beside
     // this instance keeps temporaries of its own.
     void removeStaleTemporaries();
@@ -90,6 +95,8 @@ private:
 
     QFileSystemWatcher m_watcher;
     std::unique_ptr<QLockFile> m_lock;
+    std::thread m_claim;
+    std::atomic<bool> m_claimed{false};
     std::unique_ptr<TemporariesLock> m_temporaries;
     QLocalServer* m_server = nullptr;
     bool m_otherInstance = false;

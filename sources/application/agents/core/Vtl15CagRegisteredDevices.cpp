@@ -254,6 +254,20 @@ Status Vtl15CagRegisteredDevices::save()
     return saveTo(writableRegisteredAnalyzersFile());
 }
 
+Status Vtl15CagRegisteredDevices::saveChanges()
+{
+    if (areSharedUserFilesReadOnly())
+        return save();
+    const QString path = writableRegisteredAnalyzersFile();
+    QByteArray stored;
+    if (readFile(stored, path) == Status_Ok
+        && stored == Vtl15CsxgRegisteredDevices(this, nullptr).serialize()) {
+        setModified(false);
+        return Status_Ok;
+    }
+    return saveTo(path);
+}
+
 Status Vtl15CagRegisteredDevices::loadFrom(const QString& path)
 {
     QByteArray bytes;

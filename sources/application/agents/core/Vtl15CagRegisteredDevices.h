@@ -75,6 +75,9 @@ public:
     // the old file and the modified mark. While the shared user files are read-only
     // (setSharedUserFilesReadOnly) nothing is written: Status_AccessDenied.
     Status save();
+    // The same, but a file that already holds this very list is left as it is (Status_Ok): the
+    // start saves the list every time, and a rewrite waits for the disk.
+    Status saveChanges();
     // The same with another file (tests and exports).
     Status loadFrom(const QString& path);
     Status saveTo(const QString& path);

@@ -17,14 +17,24 @@ class StartupPictures final
 public:
     StartupPictures() = delete;
 
+    using MaskFunction = QImage (*)(const QImage&);
+
     // Starts the worker: the font database, then the pictures in this order. Only the first call
-    // counts.
-    static void prepare(const QStringList& paths);
+    // counts. The picture of maskedPath (one of the paths) also gets its mask, maskOf of the
+    // image its pixmap holds.
+    static void prepare(const QStringList& paths, const QString& maskedPath = QString(),
+                        MaskFunction maskOf = nullptr);
     // The picture decoded from the path: the prepared one, waited for at most
     // kPictureWaitMs, else (never prepared, already taken, or late) read here. Each prepared
     // picture is handed out once; a later request reads the file again.
     static QImage takeImage(const QString& path);
+    // A picture with see-through pixels is premultiplied on the worker, as the pixmap would have
+    // it converted here.
     static QPixmap takePixmap(const QString& path);
+    // The prepared mask of the path's picture, once, when the pixmap made of it holds an image
+    // of that format (the mask was found on that image); else null (never prepared, already
+    // taken, late, or another form of the picture).
+    static QImage takeMask(const QString& path, QImage::Format pixmapFormat);
 
     static constexpr int kPictureWaitMs = 2000;
 };

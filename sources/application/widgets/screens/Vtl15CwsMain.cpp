@@ -3,6 +3,7 @@
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
 #include "EraseDataScreens.h"
+#include "HeuristicMask.h"
 #include "ModuleLists.h"
 #include "NewVersionDialog.h"
 #include "NewVersionInformationGetter.h"
@@ -603,10 +604,11 @@ QStringList Vtl15CwsMain::setUpPicturePaths(bool highDefinition)
 void Vtl15CwsMain::prepareStartupPictures()
 {
     registerScreenPictures();
-    QStringList paths{Vtl15CwsStartup::picturePath(QLocale::system().country())};
+    const QString splash = Vtl15CwsStartup::picturePath(QLocale::system().country());
+    QStringList paths{splash};
     paths << Vtl15CwgBackground::picturePaths()
           << setUpPicturePaths(Vtl15CagScreenGeometry().isHighResolution());
-    StartupPictures::prepare(paths);
+    StartupPictures::prepare(paths, splash, &heuristicMask);
 }
 
 void Vtl15CwsMain::connectCommander()

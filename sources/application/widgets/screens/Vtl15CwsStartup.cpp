@@ -48,12 +48,18 @@ Vtl15CwsStartup::Vtl15CwsStartup()
     column->addWidget(m_bar);
 
     registerScreenPictures();
-    const QPixmap picture = StartupPictures::takePixmap(picturePath(QLocale::system().country()));
+    const QString path = picturePath(QLocale::system().country());
+    const QPixmap picture = StartupPictures::takePixmap(path);
     if (picture.isNull())
         return;
     setPixmap(picture);
-    // The picture's heuristic mask (clipped tight), as QPixmap::createHeuristicMask(true) gives.
-    setMask(QBitmap::fromImage(heuristicMask(picture.toImage())));
+    // The picture's heuristic mask (clipped tight), as QPixmap::createHeuristicMask(true) gives;
+    // found on the start-up picture worker when it decoded the picture the pixmap holds.
+    const QImage image = picture.toImage();
+    QImage mask = StartupPictures::takeMask(path, image.format());
+    if (mask.isNull())
+        mask = heuristicMask(image);
+    setMask(QBitmap::fromImage(mask));
 }
 
 } // namespace Vtl15

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Vtl15;
 
 namespace {
@@ -202,6 +204,61 @@ private slots:
         QCOMPARE(readFile(after, writableRegisteredAnalyzersFile()), Status_Ok);
         QCOMPARE(after, saved);
         QCOMPARE(devices.count(), 1);
+    }
+
+    // The start saves the list every time: a file that already holds it keeps its bytes and its
+    // inode (no rewrite through a temporary file), any other file is replaced.
+    void saveChangesRewritesOnlyAnotherList()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        const QString path = writableRegisteredAnalyzersFile();
+        const auto inode = [&path] {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        QCOMPARE(devices.saveChanges(), Status_Ok);
+        QVERIFY(!devices.isModified());
+        QByteArray first;
+        QCOMPARE(readFile(first, path), Status_Ok);
+        const auto firstInode = inode();
+        QVERIFY(firstInode != 0);
+
+        // Loaded and saved again unchanged, as every start does.
+        QCOMPARE(devices.load(), Status_Ok);
+        devices.add(unit("OQT-R35", "SA0002", "1111"));
+        devices.remove(descriptor("OQT-R35", "SA0002"));
+        QVERIFY(devices.isModified());
+        QCOMPARE(devices.saveChanges(), Status_Ok);
+        QVERIFY(!devices.isModified());
+        QCOMPARE(inode(), firstInode);
+
+        // Another list, and a damaged file, are written.
+        devices.add(unit("OQT-R43", "SA0003", "2222"));
+        QCOMPARE(devices.saveChanges(), Status_Ok);
+        QVERIFY(inode() != firstInode);
+        devices.clear();
+        QCOMPARE(devices.load(), Status_Ok);
+        QCOMPARE(devices.count(), 2);
+        QByteArray second;
+        QCOMPARE(readFile(second, path), Status_Ok);
+        QCOMPARE(writeFile(second.left(second.size() / 2), path), Status_Ok);
+        QCOMPARE(devices.saveChanges(), Status_Ok);
+        QByteArray mended;
+        QCOMPARE(readFile(mended, path), Status_Ok);
+        QCOMPARE(mended, second);
+
+        // A run that leaves the user's files alone writes nothing, changed or not.
+        devices.add(unit("OQT-R43", "SA0004", "2222"));
+        setSharedUserFilesReadOnly(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^registered analyzers not saved"));
+        const Status status = devices.saveChanges();
+        setSharedUserFilesReadOnly(false);
+        QCOMPARE(status, Status_AccessDenied);
+        QByteArray after;
+        QCOMPARE(readFile(after, path), Status_Ok);
+        QCOMPARE(after, second);
     }
 
     void simulatorsAreAddedOnceAndEditsSurvive()

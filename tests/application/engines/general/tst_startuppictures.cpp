@@ -19,6 +19,22 @@ QImage drawn(int width, int height, const QColor& colour)
     return image;
 }
 
+constexpr QRgb kOpaqueColour = 0xc86432;
+
+// The pixels whose stored colour bits are the opaque colour's, as a heuristic mask compares them:
+// a premultiplied half see-through pixel stores other bits than the same pixel not premultiplied.
+QImage storedColour(const QImage& image)
+{
+    QImage mask(image.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            mask.setPixel(x, y, (line[x] & 0xffffff) == kOpaqueColour ? 1 : 0);
+    }
+    return mask;
+}
+
 } // namespace
 
 // The pictures are prepared once per process, so one case covers the prepared list.
@@ -38,8 +54,14 @@ private slots:
         QVERIFY(drawn(40, 20, Qt::red).save(first));
         QVERIFY(drawn(7, 9, Qt::blue).save(second));
         QVERIFY(drawn(3, 3, Qt::green).save(notPrepared));
+        const QString masked = folder.filePath(QStringLiteral("masked.png"));
+        QImage halfClear(30, 10, QImage::Format_ARGB32);
+        halfClear.fill(0xff000000 | kOpaqueColour);
+        for (int x = 0; x < 30; ++x)
+            halfClear.setPixel(x, x % 10, (QRgb(x * 8) << 24) | kOpaqueColour);
+        QVERIFY(halfClear.save(masked));
 
-        StartupPictures::prepare({first, missing, second});
+        StartupPictures::prepare({first, missing, masked, second}, masked, &storedColour);
         // A second list changes nothing: the first one is being decoded.
         StartupPictures::prepare({notPrepared});
 
@@ -48,6 +70,18 @@ private slots:
         QCOMPARE(StartupPictures::takePixmap(first).toImage(), QPixmap(first).toImage());
         QVERIFY(StartupPictures::takeImage(missing).isNull());
         QCOMPARE(StartupPictures::takeImage(notPrepared), QImage(notPrepared));
+
+        // Half see-through pixels: the pixmap holds them premultiplied, as Qt converts them, and
+        // the mask was found on that very image; both are handed out once.
+        const QImage held = StartupPictures::takePixmap(masked).toImage();
+        QCOMPARE(held.format(), QPixmap(masked).toImage().format());
+        QCOMPARE(held, QPixmap(masked).toImage());
+        const QImage mask = StartupPictures::takeMask(masked, held.format());
+        QVERIFY(!mask.isNull());
+        QCOMPARE(mask, storedColour(held));
+        QVERIFY(StartupPictures::takeMask(masked, held.format()).isNull());
+        QVERIFY(StartupPictures::takeMask(second, QImage::Format_ARGB32_Premultiplied).isNull());
+        QCOMPARE(StartupPictures::takePixmap(masked).toImage(), QPixmap(masked).toImage());
 
         // Handed out once; then read from the file as it is now.
         QVERIFY(drawn(5, 5, Qt::yellow).save(first));
