@@ -253,6 +253,8 @@ int Vtl15CamApplication::initialise()
     // Decoded on a worker while the rest of the start runs; the splash and the main window take
     // them from there.
     Vtl15CwsMain::prepareStartupPictures();
+    // The norms are read on workers from here; the norm tracker takes them further down.
+    NormTracker::prepareInitialise();
 
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(
