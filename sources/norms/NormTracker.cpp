@@ -28,6 +28,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -253,11 +256,155 @@ void loadNormsInParallel(std::vector<LoadedNorm>& norms, const QString& userFold
         thread.join();
 }
 
+// The norms of the built-in catalogue read ahead of an initialise, on a thread of their own
+// that runs loadNormsInParallel. One preparation at a time; what it read is handed over once,
+// to the first initialise over the same storage folder.
+class Preparation
+{
+public:
+    // Long enough for a loaded machine; a tracker that waits longer reads the norms itself.
+    static constexpr int kReadyWaitMs = 5000;
+
+    static Preparation& instance()
+    {
+        static Preparation preparation;
+        return preparation;
+    }
+
+    ~Preparation() { join(); }
+
+    void start(const QString& storageFolder)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_state != State::Idle)
+            return;
+        if (m_thread.joinable())
+            m_thread.join(); // an abandoned preparation that has ended since
+        m_folder = storageFolder;
+        m_norms.clear();
+        try {
+            m_thread = std::thread([this, storageFolder] { run(storageFolder); });
+            m_state = State::Running;
+        } catch (...) {
+            qWarning() << "couldn't start reading the norms ahead";
+        }
+    }
+
+    // The norms read for the folder; empty when none were prepared for it or they did not come
+    // in time. Either way the preparation is used up: a late one, or one for another folder, is
+    // dropped.
+    std::vector<LoadedNorm> take(const QString& storageFolder)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_state == State::Idle || m_state == State::Abandoned)
+            return {};
+        if (m_folder != storageFolder) {
+            // Read for another folder: of no use to any later initialise either.
+            m_state = m_state == State::Done ? State::Idle : State::Abandoned;
+            m_norms.clear();
+            return {};
+        }
+        const bool ready = m_ready.wait_for(lock, std::chrono::milliseconds(kReadyWaitMs),
+                                            [this] { return m_state == State::Done; });
+        if (!ready) {
+            qWarning() << "the norms read ahead did not come in time; reading them again";
+            m_state = State::Abandoned;
+            return {};
+        }
+        m_state = State::Idle;
+        std::vector<LoadedNorm> norms = std::move(m_norms);
+        m_norms.clear();
+        lock.unlock();
+        join(); // the thread has only to return
+        return norms;
+    }
+
+private:
+    enum class State {
+        Idle,
+        Running,
+        Abandoned,
+        Done
+    };
+
+    Preparation() = default;
+
+    void run(const QString& storageFolder)
+    {
+        std::vector<LoadedNorm> norms;
+        try {
+            norms = readCatalogueNorms(storageFolder);
+        } catch (...) {
+            norms.clear();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_state == State::Abandoned) {
+            m_state = State::Idle;
+            return;
+        }
+        m_norms = std::move(norms);
+        m_state = State::Done;
+        m_ready.notify_all();
+    }
+
+    static std::vector<LoadedNorm> readCatalogueNorms(const QString& storageFolder)
+    {
+        std::vector<LoadedNorm> norms;
+        QFile file(Norms::builtInCataloguePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return norms; // the tracker reports it when it reads the catalogue
+        std::vector<std::unique_ptr<Norms::NormCountryDefinition>> countries;
+        if (Norms::NormCatalogueReader::read(file.readAll(), countries) != Status_Ok)
+            return norms;
+        QSet<QString> listed;
+        for (const auto& country : countries) {
+            for (int index = 0; index < country->itemCount(); ++index) {
+                const QString fileName = country->item(index)->file();
+                if (listed.contains(fileName))
+                    continue;
+                listed.insert(fileName);
+                norms.push_back(LoadedNorm{fileName});
+            }
+        }
+        loadNormsInParallel(norms, storageFolder + kUserFolderName);
+        return norms;
+    }
+
+    void join()
+    {
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+            m_thread.join();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    State m_state = State::Idle; // guarded by m_mutex
+    QString m_folder;
+    std::vector<LoadedNorm> m_norms;
+    std::thread m_thread;
+};
+
 } // namespace
+
+void NormTracker::prepareInitialise()
+{
+    prepareInitialise(defaultStorageFolder());
+}
+
+void NormTracker::prepareInitialise(const QString& storageFolder)
+{
+    Norms::registerNormResources();
+    Preparation::instance().start(storageFolder);
+}
 
 void NormTracker::loadNorms()
 {
+    // What a preparation read comes first; the files it lacks are read here.
+    std::map<QString, LoadedNorm> prepared;
+    for (LoadedNorm& norm : Preparation::instance().take(m_storageFolder))
+        prepared.emplace(norm.fileName, std::move(norm));
     std::vector<LoadedNorm> loaded;
+    std::vector<LoadedNorm> missing;
     QSet<QString> listed;
     for (const Norms::NormCountryDefinition* country : m_countries) {
         for (int index = 0; index < country->itemCount(); ++index) {
@@ -265,11 +412,19 @@ void NormTracker::loadNorms()
             if (m_builtIn.contains(fileName) || listed.contains(fileName))
                 continue;
             listed.insert(fileName);
-            loaded.push_back(LoadedNorm{fileName});
+            const auto it = prepared.find(fileName);
+            if (it != prepared.end())
+                loaded.push_back(std::move(it->second));
+            else
+                missing.push_back(LoadedNorm{fileName});
         }
     }
-    Norms::registerNormResources();
-    loadNormsInParallel(loaded, userNormFolder());
+    if (!missing.empty()) {
+        Norms::registerNormResources();
+        loadNormsInParallel(missing, userNormFolder());
+        for (LoadedNorm& norm : missing)
+            loaded.push_back(std::move(norm));
+    }
     for (const LoadedNorm& norm : loaded) {
         if (norm.builtInStatus != Status_Ok)
             continue;

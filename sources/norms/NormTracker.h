@@ -58,6 +58,13 @@ public:
     // files below storageFolder; the other uses the application's writable configuration folder.
     void initialise();
     void initialise(const QString& storageFolder);
+    // Starts reading the catalogue's norms (built-in definitions and the user's copies below
+    // storageFolder, or below the application's writable configuration folder) on worker
+    // threads, so that the next initialise of any tracker over the same folder finds them read
+    // instead of reading them itself. Any thread; a second call while one preparation is pending
+    // does nothing. Whatever no initialise takes is dropped when the process ends.
+    static void prepareInitialise();
+    static void prepareInitialise(const QString& storageFolder);
     QString storageFolder() const { return m_storageFolder; }
     QString userNormFolder() const;
     QString temporaryNormFolder() const;

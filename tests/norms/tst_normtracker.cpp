@@ -29,6 +29,18 @@ const QString kPolishLv = QStringLiteral("en50160_lv_pl.xml");
 const QRegularExpression
     kPlaceholderWarning("^couldn't load default norm properties presentation - returning fake one");
 
+// Every file the tracker's catalogue lists.
+QStringList catalogueFiles(const NormTracker& tracker)
+{
+    QStringList files;
+    for (int country = 0; country < tracker.countryDefinitionCount(); ++country) {
+        const Norms::NormCountryDefinition* definition = tracker.countryDefinition(country);
+        for (int item = 0; item < definition->itemCount(); ++item)
+            files << definition->item(item)->file();
+    }
+    return files;
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -53,6 +65,9 @@ private slots:
     void defaultFamiliesInCatalogueOrder();
     void savedUserNormReadsBackEqual();
     void failedSaveKeepsTheEarlierFile();
+    void normsReadAheadAreTheSame_data();
+    void normsReadAheadAreTheSame();
+    void readAheadForAnotherFolderIsDropped();
     void damagedUserFileIsRefused_data();
     void damagedUserFileIsRefused();
     void restoreReplacesTheUsersCopy();
@@ -207,6 +222,70 @@ void TstNormTracker::savedUserNormReadsBackEqual()
     QCOMPARE(reopened.normProperties(kPolishLv).tolerances().tolerance(
                  NormParameters::VoltagePartial, 0),
              7.5);
+}
+
+// The norms read ahead on workers are those the tracker reads itself: the user's copy where there
+// is one, the built-in definitions, for every file of the catalogue.
+void TstNormTracker::normsReadAheadAreTheSame_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::addColumn<bool>("otherFolder");
+    QTest::newRow("read ahead") << true << false;
+    QTest::newRow("read ahead for another folder") << true << true;
+    QTest::newRow("not read ahead") << false << false;
+}
+
+void TstNormTracker::normsReadAheadAreTheSame()
+{
+    QFETCH(bool, prepared);
+    QFETCH(bool, otherFolder);
+    m_tracker->setCurrentItem(&m_tracker->itemDefinitionForFile(kPolishLv));
+    m_tracker->currentNormProperties().tolerances().setTolerance(NormParameters::VoltagePartial, 0,
+                                                                 7.5);
+    m_tracker->saveUserNorms();
+    const Vtl15::Norm edited = m_tracker->normProperties(kPolishLv);
+    QTemporaryDir other;
+    if (prepared)
+        NormTracker::prepareInitialise(otherFolder ? other.path() : m_folder->path());
+
+    NormTracker reopened;
+    reopened.initialise(m_folder->path());
+    NormTracker reference;
+    reference.initialise(m_folder->path());
+    const QStringList files = catalogueFiles(reference);
+    QVERIFY(files.size() > 30);
+    QCOMPARE(catalogueFiles(reopened), files);
+    for (const QString& file : files) {
+        QVERIFY2(reopened.hasNorm(file), qPrintable(file));
+        QVERIFY2(reopened.normProperties(file) == reference.normProperties(file), qPrintable(file));
+        QVERIFY2(reopened.builtInData(file)
+                     && *reopened.builtInData(file) == *reference.builtInData(file),
+                 qPrintable(file));
+    }
+    QVERIFY(reopened.normProperties(kPolishLv) == edited);
+    QVERIFY(reopened.isModified(kPolishLv));
+}
+
+// Norms read ahead are handed over once, to the next initialise, and only over their own folder:
+// an initialise over another folder drops them, so a later start over the first folder reads
+// the user's files as they then are.
+void TstNormTracker::readAheadForAnotherFolderIsDropped()
+{
+    NormTracker::prepareInitialise(m_folder->path());
+    QTemporaryDir other;
+    NormTracker elsewhere;
+    elsewhere.initialise(other.path());
+
+    m_tracker->setCurrentItem(&m_tracker->itemDefinitionForFile(kPolishLv));
+    m_tracker->currentNormProperties().tolerances().setTolerance(NormParameters::VoltagePartial, 0,
+                                                                 7.5);
+    m_tracker->saveUserNorms();
+    NormTracker reopened;
+    reopened.initialise(m_folder->path());
+    QCOMPARE(reopened.normProperties(kPolishLv).tolerances().tolerance(
+                 NormParameters::VoltagePartial, 0),
+             7.5);
+    QVERIFY(!elsewhere.isModified(kPolishLv));
 }
 
 // A save that cannot write the whole file (a full volume) leaves the user's earlier norm file as

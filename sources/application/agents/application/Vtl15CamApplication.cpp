@@ -40,6 +40,7 @@
 #include "Vtl15CagSessionPointSchemas.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagStyleSheetTracker.h"
+#include "Vtl15CagTariffsTracker.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
@@ -283,6 +284,10 @@ int Vtl15CamApplication::initialise()
     // Decoded on a worker while the rest of the start runs; the splash and the main window take
     // them from there.
     Vtl15CwsMain::prepareStartupPictures();
+    // The norms and the built-in tariffs are read on workers from here; the norm tracker and
+    // the user settings take them further down.
+    NormTracker::prepareInitialise();
+    Vtl15CagTariffsTracker::prepare();
 
     // Up to the claim's end only what touches no file: a later start of the user ends there.
     // The models first: the simulators below are registered for the installed simulator models.

@@ -2,6 +2,8 @@
 
 #include "Vtl15CpsMeasurementPoint.h"
 
+#include <QtCore/QThread>
+
 namespace Vtl15 {
 
 namespace {
@@ -17,18 +19,54 @@ int flagKey(int source, const Vtl15CmgMeasurementPointNumber& point)
 
 Vtl15CagPresenterSettings::Vtl15CagPresenterSettings()
     : m_local(this)
-    , m_remote(this)
-    , m_recording(this)
     , m_timeDateTime(this)
 {
+}
+
+// The deferred documents go first, as members declared after the local one did before.
+Vtl15CagPresenterSettings::~Vtl15CagPresenterSettings()
+{
+    for (int index = kDeferredCount - 1; index >= 0; --index)
+        m_deferredOwners[std::size_t(index)].reset();
+}
+
+Vtl15Cps& Vtl15CagPresenterSettings::deferredDocument(int source) const
+{
+    const std::size_t index = std::size_t(source - SettingsSource_Remote);
+    if (Vtl15Cps* document = m_deferred[index].load(std::memory_order_acquire))
+        return *document;
+    if (!m_buildMutex.tryLock(kBuildWaitMs)) {
+        // Not expected: a build takes milliseconds. A detached document keeps the caller safe.
+        qWarning() << "settings document build did not end in time";
+        static thread_local Vtl15Cps detached;
+        return detached;
+    }
+    Vtl15Cps* document = m_deferred[index].load(std::memory_order_relaxed);
+    if (!document) {
+        auto* self = const_cast<Vtl15CagPresenterSettings*>(this);
+        std::unique_ptr<Vtl15Cps> built;
+        if (QThread::currentThread() == thread()) {
+            built = std::make_unique<Vtl15Cps>(self);
+        } else {
+            // Its groups must live where the document's users (and its relays) do.
+            Vtl15IpgThreadHandOver handOver;
+            built = std::make_unique<Vtl15Cps>();
+            handOver.moveToThread(thread());
+        }
+        document = built.get();
+        m_deferredOwners[index] = std::move(built);
+        m_deferred[index].store(document, std::memory_order_release);
+    }
+    m_buildMutex.unlock();
+    return *document;
 }
 
 Vtl15Cps& Vtl15CagPresenterSettings::document(int source)
 {
     switch (source) {
     case SettingsSource_Local: return m_local;
-    case SettingsSource_Remote: return m_remote;
-    case SettingsSource_Recording: return m_recording;
+    case SettingsSource_Remote:
+    case SettingsSource_Recording: return deferredDocument(source);
     default: qWarning() << "value not handled in switch:" << source; return m_local;
     }
 }
@@ -45,7 +83,7 @@ Vtl15Cps& Vtl15CagPresenterSettings::settings(int source)
 
 Vtl15CpsMeasurementPoint& Vtl15CagPresenterSettings::recordingMeasurementPoint()
 {
-    return m_recording.measurementPoint(Vtl15CmgMeasurementPointNumber());
+    return document(SettingsSource_Recording).measurementPoint(Vtl15CmgMeasurementPointNumber());
 }
 
 QString Vtl15CagPresenterSettings::normName(int source,

@@ -7,8 +7,13 @@
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IenNormDocuments.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
+
+#include <array>
+#include <atomic>
+#include <memory>
 
 namespace Vtl15 {
 
@@ -18,7 +23,9 @@ class Vtl15CpsMeasurementPoint;
 // user edits, the one read from the connected analyzer and the one of the recording opened for
 // analysis, and the time and date group of the time and security page. It is the documents
 // seam of the settings converters and of the norm streamer. GUI thread; the documents are never
-// replaced, callers copy between them.
+// replaced, callers copy between them. The analyzer's and the recording's documents are built at
+// their first need (the start needs only the local one), on whichever thread asks first; one
+// built on another thread is handed to this object's thread before the caller gets it.
 class Vtl15CagPresenterSettings : public QObject,
                                   public Vtl15IasSettingsDocuments,
                                   public Vtl15IenNormDocuments,
@@ -34,7 +41,7 @@ public:
     };
 
     Vtl15CagPresenterSettings();
-    ~Vtl15CagPresenterSettings() override = default;
+    ~Vtl15CagPresenterSettings() override;
 
     // The first measurement point of the recording document.
     Vtl15CpsMeasurementPoint& recordingMeasurementPoint();
@@ -57,9 +64,18 @@ private:
     Vtl15Cps& document(int source);
     const Vtl15Cps& document(int source) const;
 
+    // The document of a deferred source (remote or recording), built when first asked for.
+    Vtl15Cps& deferredDocument(int source) const;
+
+    static constexpr int kDeferredCount = 2;
+    // The longest wait for another thread's build of a deferred document.
+    static constexpr int kBuildWaitMs = 30000;
+
     Vtl15Cps m_local;
-    Vtl15Cps m_remote;
-    Vtl15Cps m_recording;
+    mutable QMutex m_buildMutex;
+    // Set once, under m_buildMutex; read without it once set.
+    mutable std::array<std::atomic<Vtl15Cps*>, kDeferredCount> m_deferred{};
+    mutable std::array<std::unique_ptr<Vtl15Cps>, kDeferredCount> m_deferredOwners;
     Vtl15CpsTimeDateTime m_timeDateTime;
     // Points whose norm file the analyzer lacks, per source (source * 1000 + point index).
     QSet<int> m_missingNormFiles;

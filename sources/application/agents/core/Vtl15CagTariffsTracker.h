@@ -22,6 +22,11 @@ public:
     Vtl15CagTariffsTracker();
     ~Vtl15CagTariffsTracker() override = default;
 
+    // Starts decoding the built-in tariffs on a worker, for the tracker made later (on this
+    // thread) to take instead of decoding them itself. Once per process; what no tracker takes is
+    // dropped when the process ends.
+    static void prepare();
+
     // ":/settings/tariffs.xml".
     static QString resourcePath();
 

@@ -5,11 +5,16 @@
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
+
+#include <array>
+#include <thread>
+#include <vector>
 
 using namespace Vtl15;
 
@@ -36,6 +41,45 @@ private slots:
         QCOMPARE(remote->measurementPoint(point).general().normName(),
                  QStringLiteral("EN50160_LV"));
         QCOMPARE(&presenter.recordingMeasurementPoint(), &recording->measurementPoint(point));
+    }
+
+    // The analyzer's and the recording's documents are built at their first need, also when
+    // that comes from another thread (a session on the transfer thread): every asker gets the one
+    // document, and its groups live in the presenter's thread, where a change deep in a point
+    // reaches the document's root at once.
+    void documentsFirstAskedForOnWorkersLiveWithThePresenter_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("remote") << int(Vtl15CagPresenterSettings::SettingsSource_Remote);
+        QTest::newRow("recording") << int(Vtl15CagPresenterSettings::SettingsSource_Recording);
+    }
+    void documentsFirstAskedForOnWorkersLiveWithThePresenter()
+    {
+        QFETCH(int, source);
+        Vtl15CagPresenterSettings presenter;
+        std::array<Vtl15Cps*, 4> asked{};
+        std::vector<std::thread> workers;
+        for (Vtl15Cps*& document : asked)
+            workers.emplace_back(
+                [&presenter, &document, source] { document = &presenter.settings(source); });
+        for (std::thread& worker : workers)
+            worker.join();
+        Vtl15Cps* document = &presenter.settings(source);
+        for (Vtl15Cps* fromWorker : asked)
+            QCOMPARE(fromWorker, document);
+        QVERIFY(document != &presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local));
+
+        const Vtl15CmgMeasurementPointNumber point;
+        Vtl15CpsEvent& event = document->measurementPoint(point).event();
+        QCOMPARE(document->thread(), presenter.thread());
+        QCOMPARE(event.thread(), presenter.thread());
+        QCOMPARE(document->measurementPoint(point).general().thread(), presenter.thread());
+        QSignalSpy spy(document, &Vtl15Ipg::signalDataChanged);
+        event.setEventCheckedStored(0, !event.isEventCheckedStored(0));
+        QCOMPARE(spy.count(), 1);
+        presenter.setNormName(source, point, QStringLiteral("EN50160_LV"));
+        QCOMPARE(presenter.normName(source, point), QStringLiteral("EN50160_LV"));
+        QCOMPARE(spy.count(), 2);
     }
 
     void otherSourcesGiveTheLocalDocument_data()

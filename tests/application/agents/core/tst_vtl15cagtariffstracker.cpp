@@ -14,6 +14,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 
 using namespace Vtl15;
 
@@ -44,7 +45,28 @@ private slots:
     {
         const Vtl15CagTariffsTracker* tracker = Vtl15CagTariffsTracker::instance();
         QCOMPARE(int(tracker->loadStatus()), int(Status_Ok));
-        const Vtl15CpcTariffs& tariffs = tracker->tariffs();
+        verifyBuiltIn(tracker->tariffs());
+    }
+
+    // Decoded ahead on a worker, the tracker made afterwards holds the same tariffs, in groups
+    // of its own thread.
+    void tariffsDecodedAheadAreTheSame()
+    {
+        Vtl15CagTariffsTracker::prepare();
+        const Vtl15CagTariffsTracker tracker;
+        QCOMPARE(int(tracker.loadStatus()), int(Status_Ok));
+        verifyBuiltIn(tracker.tariffs());
+        const Vtl15CpcTariffMultiZone& multi = tracker.tariffs().multiZone();
+        QCOMPARE(multi.thread(), QThread::currentThread());
+        QCOMPARE(multi.billingZone(Settings::ZoneType_Multi2).thread(), QThread::currentThread());
+        // Prepared once: a second tracker decodes the tariffs itself.
+        const Vtl15CagTariffsTracker second;
+        verifyBuiltIn(second.tariffs());
+    }
+
+private:
+    static void verifyBuiltIn(const Vtl15CpcTariffs& tariffs)
+    {
         QCOMPARE(tariffs.currencies().value(QLocale::Germany), QStringLiteral("EUR"));
         QCOMPARE(tariffs.currencies().value(QLocale::UnitedStates), QStringLiteral("USD"));
         QCOMPARE(tariffs.currencies().value(QLocale::Macau), QStringLiteral("YUAN"));
@@ -66,6 +88,8 @@ private slots:
         QCOMPARE(annual.billingZone(Settings::ZoneType_Month6).time(Settings::TimeType_FromEvening),
                  QTime(20, 0));
     }
+
+private slots:
 
     void pricedByTheRateModels_data()
     {

@@ -1,7 +1,11 @@
 #include "Vtl15Ipg.h"
 #include "VtlTest.h"
 
+#include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
+
+#include <memory>
+#include <thread>
 
 using namespace Vtl15;
 
@@ -225,6 +229,44 @@ private slots:
         const TestLeaf orphan;
         const TestLeaf orphanCopy(orphan);
         QCOMPARE(orphanCopy.parent(), nullptr);
+    }
+
+    // A tree built on a worker and handed over: every member group (none has a QObject parent)
+    // lives in the receiving thread, so a change relays to the root at once there; a group
+    // destroyed during the build is forgotten, a child goes along with its parent.
+    void treeBuiltOnAWorkerIsHandedOverWhole()
+    {
+        std::unique_ptr<TestRoot> root;
+        std::unique_ptr<TestLeaf> parentless;
+        QThread* const gui = QThread::currentThread();
+        std::thread worker([&] {
+            Vtl15IpgThreadHandOver handOver;
+            root = std::make_unique<TestRoot>();
+            parentless = std::make_unique<TestLeaf>();
+            new TestLeaf(parentless.get()); // a child, moved with its parent
+            {
+                TestLeaf temporary;
+                TestLeaf copy(temporary);
+            }
+            handOver.moveToThread(gui);
+            // Collecting has stopped: a later group stays where it was made.
+            TestLeaf later;
+            QCOMPARE(later.thread(), QThread::currentThread());
+        });
+        worker.join();
+        QCOMPARE(root->thread(), gui);
+        QCOMPARE(root->section().thread(), gui);
+        QCOMPARE(root->section().bound().thread(), gui);
+        QCOMPARE(root->section().configured().thread(), gui);
+        QCOMPARE(parentless->thread(), gui);
+        QCOMPARE(parentless->children().size(), 1);
+        QCOMPARE(parentless->children().first()->thread(), gui);
+
+        QSignalSpy rootSpy(root.get(), &Vtl15Ipg::signalDataChanged);
+        g_reports.clear();
+        root->section().bound().setValue(7);
+        QCOMPARE(g_reports, QStringList({"leaf", "section", "root"}));
+        QCOMPARE(rootSpy.count(), 1);
     }
 
     void metaObjectNames()
