@@ -10,6 +10,7 @@
 #include "Vtl15CmndCountryDefault.h"
 #include "Vtl15CmndMainOption.h"
 #include "Vtl15CmxnDefaultModel.h"
+#include "WorkAhead.h"
 
 #include "SaveFileCommit.h"
 #include "Vtl15CmgMap.h"
@@ -28,9 +29,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -256,38 +256,48 @@ void loadNormsInParallel(std::vector<LoadedNorm>& norms, const QString& userFold
         thread.join();
 }
 
-// The norms of the built-in catalogue read ahead of an initialise, on a thread of their own
-// that runs loadNormsInParallel. One preparation at a time; what it read is handed over once,
-// to the first initialise over the same storage folder.
+// Long enough for a loaded machine; a tracker that waits longer reads the norms itself.
+constexpr int kReadyWaitMs = 5000;
+
+std::vector<LoadedNorm> readCatalogueNorms(const QString& storageFolder)
+{
+    std::vector<LoadedNorm> norms;
+    QFile file(Norms::builtInCataloguePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return norms; // the tracker reports it when it reads the catalogue
+    std::vector<std::unique_ptr<Norms::NormCountryDefinition>> countries;
+    if (Norms::NormCatalogueReader::read(file.readAll(), countries) != Status_Ok)
+        return norms;
+    QSet<QString> listed;
+    for (const auto& country : countries) {
+        for (int index = 0; index < country->itemCount(); ++index) {
+            const QString fileName = country->item(index)->file();
+            if (listed.contains(fileName))
+                continue;
+            listed.insert(fileName);
+            norms.push_back(LoadedNorm{fileName});
+        }
+    }
+    loadNormsInParallel(norms, storageFolder + kUserFolderName);
+    return norms;
+}
+
+// The norms of the built-in catalogue read ahead of an initialise. One preparation at a time;
+// what it read is handed over once, to the first initialise over the same storage folder.
 class Preparation
 {
 public:
-    // Long enough for a loaded machine; a tracker that waits longer reads the norms itself.
-    static constexpr int kReadyWaitMs = 5000;
-
     static Preparation& instance()
     {
         static Preparation preparation;
         return preparation;
     }
 
-    ~Preparation() { join(); }
-
     void start(const QString& storageFolder)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_state != State::Idle)
-            return;
-        if (m_thread.joinable())
-            m_thread.join(); // an abandoned preparation that has ended since
-        m_folder = storageFolder;
-        m_norms.clear();
-        try {
-            m_thread = std::thread([this, storageFolder] { run(storageFolder); });
-            m_state = State::Running;
-        } catch (...) {
-            qWarning() << "couldn't start reading the norms ahead";
-        }
+        if (m_ahead.start([storageFolder] { return readCatalogueNorms(storageFolder); }))
+            m_folder = storageFolder;
     }
 
     // The norms read for the folder; empty when none were prepared for it or they did not come
@@ -295,93 +305,25 @@ public:
     // dropped.
     std::vector<LoadedNorm> take(const QString& storageFolder)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_state == State::Idle || m_state == State::Abandoned)
-            return {};
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_folder != storageFolder) {
             // Read for another folder: of no use to any later initialise either.
-            m_state = m_state == State::Done ? State::Idle : State::Abandoned;
-            m_norms.clear();
+            m_ahead.drop();
             return {};
         }
-        const bool ready = m_ready.wait_for(lock, std::chrono::milliseconds(kReadyWaitMs),
-                                            [this] { return m_state == State::Done; });
-        if (!ready) {
+        bool late = false;
+        std::optional<std::vector<LoadedNorm>> norms = m_ahead.take(kReadyWaitMs, &late);
+        if (late)
             qWarning() << "the norms read ahead did not come in time; reading them again";
-            m_state = State::Abandoned;
-            return {};
-        }
-        m_state = State::Idle;
-        std::vector<LoadedNorm> norms = std::move(m_norms);
-        m_norms.clear();
-        lock.unlock();
-        join(); // the thread has only to return
-        return norms;
+        return norms ? std::move(*norms) : std::vector<LoadedNorm>();
     }
 
 private:
-    enum class State {
-        Idle,
-        Running,
-        Abandoned,
-        Done
-    };
-
     Preparation() = default;
 
-    void run(const QString& storageFolder)
-    {
-        std::vector<LoadedNorm> norms;
-        try {
-            norms = readCatalogueNorms(storageFolder);
-        } catch (...) {
-            norms.clear();
-        }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_state == State::Abandoned) {
-            m_state = State::Idle;
-            return;
-        }
-        m_norms = std::move(norms);
-        m_state = State::Done;
-        m_ready.notify_all();
-    }
-
-    static std::vector<LoadedNorm> readCatalogueNorms(const QString& storageFolder)
-    {
-        std::vector<LoadedNorm> norms;
-        QFile file(Norms::builtInCataloguePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return norms; // the tracker reports it when it reads the catalogue
-        std::vector<std::unique_ptr<Norms::NormCountryDefinition>> countries;
-        if (Norms::NormCatalogueReader::read(file.readAll(), countries) != Status_Ok)
-            return norms;
-        QSet<QString> listed;
-        for (const auto& country : countries) {
-            for (int index = 0; index < country->itemCount(); ++index) {
-                const QString fileName = country->item(index)->file();
-                if (listed.contains(fileName))
-                    continue;
-                listed.insert(fileName);
-                norms.push_back(LoadedNorm{fileName});
-            }
-        }
-        loadNormsInParallel(norms, storageFolder + kUserFolderName);
-        return norms;
-    }
-
-    void join()
-    {
-        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-            m_thread.join();
-    }
-
     std::mutex m_mutex;
-    std::condition_variable m_ready;
-    State m_state = State::Idle; // guarded by m_mutex
-    QString m_folder;
-    std::vector<LoadedNorm> m_norms;
-    std::thread m_thread;
+    QString m_folder; // guarded by m_mutex
+    WorkAhead<std::vector<LoadedNorm>> m_ahead;
 };
 
 } // namespace

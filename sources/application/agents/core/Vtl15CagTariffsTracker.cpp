@@ -1,16 +1,14 @@
 #include "Vtl15CagTariffsTracker.h"
 
 #include "Vtl15CsxpcTariffs.h"
+#include "WorkAhead.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 // The built-in tariffs are a resource of this static library; it is registered before first use.
 static void registerTariffResources()
@@ -31,111 +29,58 @@ void warnUnreadable(Status status)
                << "status:" << statusToString(status);
 }
 
-// The built-in tariffs decoded ahead on a worker. Their groups are handed to the thread that
-// asked for them, where the tracker copies their values and deletes them.
-class PreparedTariffs
+// The built-in tariffs decoded ahead on a worker, with the status of the decoding. Their groups
+// are handed to the thread that asked for them, where the tracker copies their values and deletes
+// them; null when the resource did not open.
+struct DecodedTariffs
 {
-public:
-    static PreparedTariffs& instance()
-    {
-        static PreparedTariffs prepared;
-        return prepared;
-    }
-
-    ~PreparedTariffs()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    void start(QThread* target)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_started)
-            return;
-        try {
-            m_thread = std::thread([this, target] { run(target); });
-            m_started = true;
-        } catch (...) {
-            qWarning() << "couldn't start decoding the tariffs ahead";
-        }
-    }
-
-    // The decoded tariffs and their status; null when there are none to take (never prepared,
-    // already taken, not in time, or the resource did not open).
-    std::unique_ptr<Vtl15CpcTariffs> take(Status& status)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_started || m_taken)
-            return nullptr;
-        m_taken = true;
-        if (!m_ready.wait_for(lock, std::chrono::milliseconds(kPreparedWaitMs),
-                              [this] { return m_done; })) {
-            qWarning() << "the tariffs decoded ahead did not come in time; decoding them again";
-            return nullptr;
-        }
-        status = m_status;
-        std::unique_ptr<Vtl15CpcTariffs> tariffs = std::move(m_tariffs);
-        lock.unlock();
-        m_thread.join(); // it has only to return
-        return tariffs;
-    }
-
-private:
-    PreparedTariffs() = default;
-
-    void run(QThread* target)
-    {
-        std::unique_ptr<Vtl15CpcTariffs> tariffs;
-        Status status = Status_NotSet;
-        try {
-            registerTariffResources();
-            QFile file(Vtl15CagTariffsTracker::resourcePath());
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray text = file.readAll();
-                Vtl15IpgThreadHandOver handOver;
-                tariffs = std::make_unique<Vtl15CpcTariffs>();
-                status = Vtl15CsxpcTariffs(tariffs.get(), nullptr).deserialize(text);
-                handOver.moveToThread(target);
-            }
-        } catch (...) {
-            tariffs.reset();
-        }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_tariffs = std::move(tariffs);
-        m_status = status;
-        m_done = true;
-        m_ready.notify_all();
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    bool m_started = false; // all guarded by m_mutex
-    bool m_taken = false;
-    bool m_done = false;
-    Status m_status = Status_NotSet;
-    std::unique_ptr<Vtl15CpcTariffs> m_tariffs;
-    std::thread m_thread;
+    std::unique_ptr<Vtl15CpcTariffs> tariffs;
+    Status status = Status_NotSet;
 };
+
+DecodedTariffs decodeTariffs(QThread* target)
+{
+    DecodedTariffs decoded;
+    registerTariffResources();
+    QFile file(Vtl15CagTariffsTracker::resourcePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return decoded;
+    const QByteArray text = file.readAll();
+    Vtl15IpgThreadHandOver handOver;
+    decoded.tariffs = std::make_unique<Vtl15CpcTariffs>();
+    decoded.status = Vtl15CsxpcTariffs(decoded.tariffs.get(), nullptr).deserialize(text);
+    handOver.moveToThread(target);
+    return decoded;
+}
+
+WorkAhead<DecodedTariffs>& preparedTariffs()
+{
+    static WorkAhead<DecodedTariffs> prepared;
+    return prepared;
+}
 
 } // namespace
 
 void Vtl15CagTariffsTracker::prepare()
 {
-    PreparedTariffs::instance().start(QThread::currentThread());
+    QThread* target = QThread::currentThread();
+    if (!preparedTariffs().start([target] { return decodeTariffs(target); }))
+        qWarning() << "couldn't start decoding the tariffs ahead";
 }
 
 Vtl15CagTariffsTracker::Vtl15CagTariffsTracker()
 {
-    Status prepared = Status_NotSet;
-    if (const std::unique_ptr<Vtl15CpcTariffs> tariffs =
-            PreparedTariffs::instance().take(prepared)) {
+    bool late = false;
+    std::optional<DecodedTariffs> prepared = preparedTariffs().take(kPreparedWaitMs, &late);
+    if (late)
+        qWarning() << "the tariffs decoded ahead did not come in time; decoding them again";
+    if (prepared && prepared->tariffs) {
         // As readTariffs: the tariffs only when the whole document was read.
-        m_loadStatus = prepared;
-        if (prepared == Status_Ok)
-            m_tariffs = *tariffs;
+        m_loadStatus = prepared->status;
+        if (prepared->status == Status_Ok)
+            m_tariffs = *prepared->tariffs;
         else
-            warnUnreadable(prepared);
+            warnUnreadable(prepared->status);
         return;
     }
     registerTariffResources();

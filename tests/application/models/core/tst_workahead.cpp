@@ -1,0 +1,60 @@
+// A value made ahead on a thread of its own: taken once; one that comes too late is dropped and
+// a new making waits until it has ended; a making that throws leaves no value.
+#include "VtlTest.h"
+#include "WorkAhead.h"
+
+#include <atomic>
+#include <stdexcept>
+
+using namespace Vtl15;
+
+class TstWorkAhead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takenOnce()
+    {
+        WorkAhead<int> ahead;
+        QVERIFY(!ahead.take(0));
+        QVERIFY(ahead.start([] { return 7; }));
+        // A value waiting to be taken keeps a second making from starting.
+        QVERIFY(!ahead.start([] { return 8; }));
+        QCOMPARE(ahead.take(5000).value_or(0), 7);
+        QVERIFY(!ahead.take(0));
+    }
+
+    void lateValueDropped()
+    {
+        WorkAhead<int> ahead;
+        std::atomic<bool> release{false};
+        QVERIFY(ahead.start([&release] {
+            while (!release.load())
+                std::this_thread::yield();
+            return 1;
+        }));
+        bool late = false;
+        QVERIFY(!ahead.take(10, &late));
+        QVERIFY(late);
+        QVERIFY(!ahead.start([] { return 2; }));
+        release = true;
+        // Once the late making has ended, a new one starts.
+        bool started = false;
+        QTRY_VERIFY(started || (started = ahead.start([] { return 3; })));
+        late = false;
+        QCOMPARE(ahead.take(5000, &late).value_or(0), 3);
+        QVERIFY(!late);
+    }
+
+    void throwingMakingLeavesNothing()
+    {
+        WorkAhead<int> ahead;
+        QVERIFY(ahead.start([]() -> int { throw std::runtime_error("no"); }));
+        bool late = false;
+        QVERIFY(!ahead.take(5000, &late));
+        QVERIFY(!late);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstWorkAhead)
+#include "tst_workahead.moc"
