@@ -228,12 +228,7 @@ int Vtl15CdcConnection::exec()
     showPage(Page_ScanList);
     show();
     m_scanList->setControlsEnabled(false);
-    if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander())
-        commander->scan();
-    // A scan that could not run (a connection was being made) reports no end; the page must
-    // not stay searching.
-    if (m_scanList->isSearching())
-        slotScanProgress(kScanDonePercent);
+    m_scanList->runScan();
     if (m_rejected)
         return 0;
     if (m_accepted)

@@ -232,8 +232,17 @@ void Vtl15CdcScanList::slotRescan()
     setControlsEnabled(false);
     clearList();
     setScanProgress(0);
+    runScan();
+}
+
+void Vtl15CdcScanList::runScan()
+{
     if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander())
         commander->scan();
+    if (isSearching()) {
+        setScanProgress(kScanDonePercent);
+        setControlsEnabled(true);
+    }
 }
 
 void Vtl15CdcScanList::slotSelect()

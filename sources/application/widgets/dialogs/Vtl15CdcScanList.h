@@ -30,6 +30,10 @@ public:
     bool isSearching() const { return m_progress != 100; }
     // Search again follows the flag; Select also needs a current row. Processes pending events.
     void setControlsEnabled(bool enabled);
+    // Runs the transfer commander's scan. A scan that could not run (a connection was being made
+    // or closed) reports no end: the search then ends here, so that the page does not stay
+    // searching with "Search again" disabled.
+    void runScan();
     // Rebuilds the rows from the registry's found analyzers.
     void refreshList();
     void clearList();

@@ -384,6 +384,26 @@ private slots:
         QVERIFY(!shown.selectable);
     }
 
+    // "Search again" pressed when no scan can run (here there is no transfer commander; in the
+    // program a connection still being closed) ends the search at once: the page used to stay
+    // searching with "Search again" disabled, and only Cancel was left.
+    void searchAgainThatCannotRunEndsTheSearch()
+    {
+        Vtl15CdcConnection wizard;
+        Vtl15::Vtl15CdcScanList* scan = wizard.scanListPage();
+        bool searching = true;
+        bool againEnabled = false;
+        QTimer::singleShot(0, &wizard, [&] {
+            QTest::mouseClick(button(scan, "toolButton_rescan"), Qt::LeftButton);
+            searching = scan->isSearching();
+            againEnabled = button(scan, "toolButton_rescan")->isEnabled();
+            wizard.reject();
+        });
+        wizard.exec();
+        QVERIFY(!searching);
+        QVERIFY(againEnabled);
+    }
+
     // The summary accepted while the wizard is still being shown or searching (a connection
     // made from a row the scan list offered before its scan returned) ends the exec with 1; it
     // used to be lost, and the wizard then waited for an answer the user had given.
