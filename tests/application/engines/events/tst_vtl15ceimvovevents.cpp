@@ -820,21 +820,29 @@ void TestVOVEvents::archiveOfAMixedRecording_data()
     QTest::addColumn<int>("refused");
     QTest::addColumn<int>("reports");
     QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<QByteArray>("fileDigest");
     QTest::newRow("version 1") << 1 << false << false << 441 << 763 << 53098
-                               << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
+                               << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72")
+                               << QByteArray("d9fbb3fb1fb48f131c5f67ad8c006e9b95e59a5f");
     QTest::newRow("version 2") << 2 << false << false << 1060 << 333 << 36320
-                               << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+                               << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f")
+                               << QByteArray("30ec47e70f5d985ae90feac044ed11358add9183");
     QTest::newRow("version 1, day files") << 1 << true << false << 441 << 763 << 53066
-                                          << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72");
+                                          << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72")
+                                          << QByteArray("d9fbb3fb1fb48f131c5f67ad8c006e9b95e59a5f");
     QTest::newRow("version 2, day files") << 2 << true << false << 1060 << 333 << 36320
-                                          << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f");
+                                          << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f")
+                                          << QByteArray("30ec47e70f5d985ae90feac044ed11358add9183");
     QTest::newRow("version 1, in order") << 1 << false << true << 1502 << 500 << 26000
-                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1")
+                                         << QByteArray("145d8bb0a6910e620341b1abbb5ad4f3623cb2af");
     QTest::newRow("version 2, in order") << 2 << false << true << 1502 << 500 << 30000
-                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+                                         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1")
+                                         << QByteArray("145d8bb0a6910e620341b1abbb5ad4f3623cb2af");
     QTest::newRow("version 2, in order, day files")
         << 2 << true << true << 1502 << 500 << 30000
-        << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1");
+        << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1")
+        << QByteArray("145d8bb0a6910e620341b1abbb5ad4f3623cb2af");
 }
 
 void TestVOVEvents::archiveOfAMixedRecording()
@@ -849,6 +857,7 @@ void TestVOVEvents::archiveOfAMixedRecording()
     QFETCH(int, refused);
     QFETCH(int, reports);
     QFETCH(QByteArray, digest);
+    QFETCH(QByteArray, fileDigest);
     EventArchiveFixture fixture;
     const QVector<QByteArray> days = ordered ? orderedDays(version) : mixedDays(version);
     Vtl15CeimRawDataFeeder memoryFeeder;
@@ -902,6 +911,14 @@ void TestVOVEvents::archiveOfAMixedRecording()
     QVERIFY(names.contains(QStringLiteral("G/B1/be_63")));
     QVERIFY(names.contains(QStringLiteral("G/B1/ee_63")));
     QCOMPARE(hash.result().toHex(), digest);
+
+    // The archive file as a whole: the entries' order and places and the index at its end.
+    const QString path = fixture.archive->fileName();
+    QCOMPARE(fixture.archive->close(), Status_Ok);
+    QFile archiveFile(path);
+    QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(archiveFile.readAll(), QCryptographicHash::Sha1).toHex(),
+             fileDigest);
 }
 
 VTL_TEST_MAIN_CORE(TestVOVEvents)
