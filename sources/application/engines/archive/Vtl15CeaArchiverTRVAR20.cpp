@@ -5,6 +5,7 @@
 #include "Vtl15CefTemporaryFilename.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QtEndian>
 
 #include <cstring>
@@ -193,31 +194,64 @@ qint64 Vtl15CeaArchiverTRVAR20::entryStart(int index) const
 
 Status Vtl15CeaArchiverTRVAR20::addEntry(const QString& name, qint64 size, bool aligned)
 {
+    return addEntries({NewEntry{name, size, aligned}});
+}
+
+Status Vtl15CeaArchiverTRVAR20::addEntries(const QVector<NewEntry>& added,
+                                           QVector<IedDataStoragePtr>* storages)
+{
+    if (storages)
+        storages->clear();
     if (!m_file || !m_file->isWritable())
         return Status_WriteError;
-    if (m_names.contains(name))
-        return Status_AlreadyExists;
-    if (!isStorableName(name) || size < 0) {
-        qWarning() << "Invalid archive entry" << name << size;
-        return Status_ArgumentInvalid;
+    QSet<QString> names;
+    if (added.size() > 1) {
+        names.reserve(m_names.size() + added.size());
+        for (const QString& name : qAsConst(m_names))
+            names.insert(name);
     }
-    Vtl15CeaArchiverEntry added;
-    added.aligned = aligned ? ArchiveIndex::kTypeAligned : ArchiveIndex::kTypeUnaligned;
-    added.name = name.toUtf8();
     QVector<Vtl15CeaArchiverEntry> entries = m_entries;
-    entries.append(added);
-    const qint64 start = ArchiveIndex::entryStart(entries, entries.size() - 1, m_alignment);
-    if (size > std::numeric_limits<qint64>::max() - start) {
-        qWarning() << "Invalid archive entry" << name << size;
-        return Status_ArgumentInvalid;
+    entries.reserve(m_entries.size() + added.size());
+    for (const NewEntry& next : added) {
+        if (added.size() > 1 ? names.contains(next.name) : m_names.contains(next.name))
+            return Status_AlreadyExists;
+        if (!isStorableName(next.name) || next.size < 0) {
+            qWarning() << "Invalid archive entry" << next.name << next.size;
+            return Status_ArgumentInvalid;
+        }
+        Vtl15CeaArchiverEntry entry;
+        entry.aligned = next.aligned ? ArchiveIndex::kTypeAligned : ArchiveIndex::kTypeUnaligned;
+        entry.name = next.name.toUtf8();
+        entries.append(entry);
+        const qint64 start = ArchiveIndex::entryStart(entries, entries.size() - 1, m_alignment);
+        if (next.size > std::numeric_limits<qint64>::max() - start) {
+            qWarning() << "Invalid archive entry" << next.name << next.size;
+            return Status_ArgumentInvalid;
+        }
+        entries.last().endOffset = start + next.size;
+        if (added.size() > 1)
+            names.insert(next.name);
     }
-    entries.last().endOffset = start + size;
+    if (added.isEmpty())
+        return Status_Ok;
 
-    // The new entry stays in memory even when the file change fails; close tries again.
+    // The new entries stay in memory even when the file change fails; close tries again.
+    const int first = m_entries.size();
     m_entries = entries;
-    m_names.append(name);
-    m_dataEnd = start + size;
-    return commit();
+    for (const NewEntry& next : added)
+        m_names.append(next.name);
+    m_dataEnd = m_entries.last().endOffset;
+    const Status status = commit();
+    if (status == Status_Ok && storages) {
+        storages->reserve(added.size());
+        for (int i = first; i < m_entries.size(); ++i) {
+            const qint64 start = entryStart(i);
+            storages->append(IedDataStoragePtr(new CedSubFileDataStorage(
+                m_file, quint64(start), quint64(m_entries.at(i).endOffset - start),
+                m_names.at(i))));
+        }
+    }
+    return status;
 }
 
 Status Vtl15CeaArchiverTRVAR20::addEntryData(const QString& name, const QByteArray& data,

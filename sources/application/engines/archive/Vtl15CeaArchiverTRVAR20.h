@@ -48,6 +48,18 @@ public:
     // Status_ArgumentInvalid for an empty name, a name of more than kMaxNameBytes UTF-8 bytes or
     // one holding a NUL character, or a negative size.
     Status addEntry(const QString& name, qint64 size, bool aligned);
+    struct NewEntry
+    {
+        QString name;
+        qint64 size = 0;
+        bool aligned = true;
+    };
+    // Appends the entries in their order and rewrites the index once: the file ends up with the
+    // very bytes that addEntry for one after the other leaves. Each is checked as addEntry checks
+    // it (a name given twice is Status_AlreadyExists); when one is refused none is added. With
+    // storages, the windows over the new entries in their order.
+    Status addEntries(const QVector<NewEntry>& entries,
+                      QVector<IedDataStoragePtr>* storages = nullptr);
     // addEntry, then the bytes written into the new entry.
     Status addEntryData(const QString& name, const QByteArray& data, bool aligned);
     // Writes the in-memory index to the file (done by every change; needed only after a failure).

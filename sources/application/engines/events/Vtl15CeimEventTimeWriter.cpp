@@ -1,7 +1,7 @@
 #include "Vtl15CeimEventTimeWriter.h"
 
 #include "ArchiveEntryNames.h"
-#include "BirchEntryWriters.h"
+#include "CebBirchKeySet.h"
 #include "CebBirchWriter.h"
 #include "IedDataStorage.h"
 #include "TimeTicks.h"
@@ -93,35 +93,78 @@ Status Vtl15CeimEventTimeWriter::restartCount()
     return Status_Ok;
 }
 
-Status Vtl15CeimEventTimeWriter::createWriters(Index& index, const LevelName& name)
-{
-    Status status = index.statistics.finish();
-    if (status != Status_Ok)
-        return status;
-    status = createGrainEntryWriters(m_archive, index.statistics, name, index.writer);
-    if (status != Status_Ok)
-        return status;
-    return index.writer->begin();
-}
-
 Status Vtl15CeimEventTimeWriter::finishCount()
 {
     if (m_counted)
         return Status_OperationInvalid;
     m_counted = true;
+    // Every index's levels with keys, in the order of the entries: the macro types by their key,
+    // then the begins without and with a waveform and the ends.
+    struct Level
+    {
+        Index* index;
+        int level;
+        quint64 keys;
+        quint64 segments;
+    };
+    QVector<Level> levels;
+    QVector<Vtl15CeaArchiverTRVAR20::NewEntry> entries;
+    const auto plan = [&](Index& index, const LevelName& name) {
+        const Status status = index.statistics.finish();
+        if (status != Status_Ok)
+            return status;
+        index.writer = std::make_unique<CebGrainWriter>();
+        for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
+            const CebBirchKeySet keys = index.statistics.keySet(level);
+            if (keys.keyCount() == 0)
+                continue;
+            levels.append(Level{&index, level, keys.keyCount(), keys.groupCount()});
+            entries.append(Vtl15CeaArchiverTRVAR20::NewEntry{
+                name(level), qint64(CebBirchWriter::entrySize(keys.keyCount(), keys.groupCount())),
+                true});
+        }
+        return Status_Ok;
+    };
     for (auto& type : m_types) {
         const Vtl15CmgValueMacroType macroType = m_macroTypes.at(type.first);
-        const Status status = createWriters(type.second, [macroType](int level) {
+        const Status status = plan(type.second, [macroType](int level) {
             return eventTypeGrainEntryName(macroType, level);
         });
         if (status != Status_Ok)
             return status;
     }
-    Status status = createWriters(m_withoutWaveform, eventGrainNeEntryName);
+    Status status = plan(m_withoutWaveform, eventGrainNeEntryName);
     if (status == Status_Ok)
-        status = createWriters(m_withWaveform, eventGrainBeEntryName);
+        status = plan(m_withWaveform, eventGrainBeEntryName);
     if (status == Status_Ok)
-        status = createWriters(m_ends, eventGrainEeEntryName);
+        status = plan(m_ends, eventGrainEeEntryName);
+    if (status != Status_Ok)
+        return status;
+
+    // One change of the archive's index for all of them, rather than one per entry.
+    QVector<IedDataStoragePtr> storages;
+    status = m_archive.addEntries(entries, &storages);
+    if (status != Status_Ok)
+        return status;
+    for (int i = 0; i < levels.size(); ++i) {
+        if (!storages.at(i))
+            return Status_NoResources;
+        levels.at(i).index->writer->setWriter(
+            levels.at(i).level,
+            std::make_unique<CebBirchWriter>(storages.at(i), levels.at(i).segments,
+                                             levels.at(i).keys));
+    }
+    const auto begin = [](Index& index) { return index.writer->begin(); };
+    for (auto& type : m_types) {
+        status = begin(type.second);
+        if (status != Status_Ok)
+            return status;
+    }
+    status = begin(m_withoutWaveform);
+    if (status == Status_Ok)
+        status = begin(m_withWaveform);
+    if (status == Status_Ok)
+        status = begin(m_ends);
     return status;
 }
 

@@ -59,7 +59,6 @@ private:
     // The index of the value type's macro type, added when add is set; null when there is none.
     // Notes of one value type mostly follow each other, so the last one found is asked first.
     Index* typeIndex(const Vtl15CmgValueType& valueType, bool add);
-    Status createWriters(Index& index, const LevelName& name);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
     Vtl15CmtDateTime m_firstDay;

@@ -11,6 +11,8 @@
 #include <QtCore/QtEndian>
 
 #include <atomic>
+#include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -149,6 +151,10 @@ private slots:
     void resizeLastEntryStorage();
     void namesAndSizes_data();
     void namesAndSizes();
+    void entriesAtOnce_data();
+    void entriesAtOnce();
+    void entriesAtOnceRefused_data();
+    void entriesAtOnceRefused();
     void longestNameReadsBack();
     void corruptFiles_data();
     void corruptFiles();
@@ -346,6 +352,125 @@ void TstVtl15CeaArchiverTRVAR20::namesAndSizes()
     QCOMPARE(archiver.open(file), Status_Ok);
     QCOMPARE(archiver.entryNames(), (QStringList{"config", name}));
     QCOMPARE(archiver.readEntry(name), QByteArray(int(size), '\0'));
+}
+
+void TstVtl15CeaArchiverTRVAR20::entriesAtOnce_data()
+{
+    QTest::addColumn<quint32>("alignment");
+    // Entries already in the archive (with data) and the entries then added (sizes; a negative
+    // size is an unaligned entry of that many bytes).
+    QTest::addColumn<QVector<int>>("before");
+    QTest::addColumn<QVector<int>>("added");
+
+    QTest::newRow("into an empty archive") << 4u << QVector<int>{} << QVector<int>{40, 4100, 7};
+    QTest::newRow("behind entries, aligned and not")
+        << 16u << QVector<int>{100, 3} << QVector<int>{5, -3, 0, 2048, -1, 33};
+    // The data added is shorter than the index already on disk, as with the small levels of
+    // a time index, so the new index overlaps the old one.
+    QTest::newRow("short entries over a long index")
+        << 4u << QVector<int>(60, 1) << QVector<int>{0, 1, 2, 0, -1};
+    QTest::newRow("only empty entries") << 1u << QVector<int>{9} << QVector<int>{0, 0, 0};
+    QVector<int> many;
+    for (int i = 0; i < 300; ++i)
+        many.append(i % 5 == 0 ? -(i % 17) : i % 23);
+    QTest::newRow("hundreds") << 4u << QVector<int>{10, 20} << many;
+}
+
+void TstVtl15CeaArchiverTRVAR20::entriesAtOnce()
+{
+    // The entries added at once leave the very file that adding them one by one leaves, and the
+    // windows handed back lie over them.
+    QFETCH(quint32, alignment);
+    QFETCH(QVector<int>, before);
+    QFETCH(QVector<int>, added);
+    const auto name = [](const char* prefix, int i) {
+        return QString::fromLatin1(prefix) + QString::number(i).rightJustified(3, '0');
+    };
+    QVector<Vtl15CeaArchiverTRVAR20::NewEntry> entries;
+    for (int i = 0; i < added.size(); ++i)
+        entries.append({name("levels/new_", i), qAbs(added.at(i)), added.at(i) >= 0});
+
+    QByteArray files[2];
+    for (int atOnce = 0; atOnce < 2; ++atOnce) {
+        const QString file = path(atOnce ? "once.trvar20" : "onebyone.trvar20");
+        Vtl15CeaArchiverTRVAR20 archiver;
+        QCOMPARE(archiver.create(file, alignment), Status_Ok);
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(archiver.addEntryData(name("old_", i), pattern(before.at(i), i), true),
+                     Status_Ok);
+        QVector<IedDataStoragePtr> windows;
+        if (atOnce) {
+            QCOMPARE(archiver.addEntries(entries, &windows), Status_Ok);
+        } else {
+            for (const auto& entry : qAsConst(entries)) {
+                QCOMPARE(archiver.addEntry(entry.name, entry.size, entry.aligned), Status_Ok);
+                IedDataStoragePtr window;
+                QCOMPARE(archiver.entry(entry.name, window), Status_Ok);
+                windows.append(window);
+            }
+        }
+        QCOMPARE(windows.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            QCOMPARE(windows.at(i)->size(), quint64(entries.at(i).size));
+            if (entries.at(i).size == 0)
+                continue;
+            uchar* bytes = windows.at(i)->mapWrite(0, windows.at(i)->size());
+            QVERIFY(bytes);
+            std::memset(bytes, 'a' + i % 26, size_t(entries.at(i).size));
+            QCOMPARE(windows.at(i)->unmapWrite(bytes), Status_Ok);
+        }
+        QCOMPARE(archiver.close(), Status_Ok);
+        files[atOnce] = readFile(file);
+    }
+    QCOMPARE(files[1], files[0]);
+
+    Vtl15CeaArchiverTRVAR20 archiver;
+    QCOMPARE(archiver.open(path("once.trvar20")), Status_Ok);
+    QCOMPARE(archiver.entryNames().size(), before.size() + added.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(archiver.readEntry(name("old_", i)), pattern(before.at(i), i));
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(archiver.readEntry(entries.at(i).name),
+                 QByteArray(int(entries.at(i).size), char('a' + i % 26)));
+}
+
+void TstVtl15CeaArchiverTRVAR20::entriesAtOnceRefused_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<qint64>("lastSize");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("present name") << QStringList{"x", "config"} << qint64(1)
+                                  << int(Status_AlreadyExists);
+    QTest::newRow("name given twice")
+        << QStringList{"x", "y", "x"} << qint64(1) << int(Status_AlreadyExists);
+    QTest::newRow("empty name") << QStringList{"x", ""} << qint64(1) << int(Status_ArgumentInvalid);
+    QTest::newRow("negative size")
+        << QStringList{"x", "y"} << qint64(-1) << int(Status_ArgumentInvalid);
+    QTest::newRow("size overflows") << QStringList{"x", "y"} << std::numeric_limits<qint64>::max()
+                                    << int(Status_ArgumentInvalid);
+}
+
+void TstVtl15CeaArchiverTRVAR20::entriesAtOnceRefused()
+{
+    // One refused entry refuses them all: nothing changes, in memory or on disk.
+    QFETCH(QStringList, names);
+    QFETCH(qint64, lastSize);
+    QFETCH(int, status);
+    const QString file = path("refused.trvar20");
+    Vtl15CeaArchiverTRVAR20 archiver;
+    QCOMPARE(archiver.create(file, 4), Status_Ok);
+    QCOMPARE(archiver.addEntryData("config", "abcde", true), Status_Ok);
+    const QByteArray before = readFile(file);
+    QVector<Vtl15CeaArchiverTRVAR20::NewEntry> entries;
+    for (int i = 0; i < names.size(); ++i)
+        entries.append({names.at(i), i + 1 == names.size() ? lastSize : 8, true});
+    QVector<IedDataStoragePtr> windows{IedDataStoragePtr()};
+    QCOMPARE(int(archiver.addEntries(entries, &windows)), status);
+    QVERIFY(windows.isEmpty());
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(archiver.entryNames(), QStringList{"config"});
+    QCOMPARE(archiver.addEntry("x", 3, true), Status_Ok);
 }
 
 void TstVtl15CeaArchiverTRVAR20::longestNameReadsBack()
