@@ -40,6 +40,8 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     , m_recording(recording)
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
     , m_spill(memoryRecords)
+    , m_mostPieceRecords(std::min<quint64>(kWriteChunkBytes / kEventRecordBytes,
+                                           quint64(std::max(1, memoryRecords))))
 {
     const quint64 lastDayNs = eventDayStartNs(recording.end().nanoseconds());
     const quint64 days = (lastDayNs - m_firstDayNs) / kEventDayNs + 1;
@@ -50,7 +52,11 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
         m_measureIndex.insert(m_measures.at(i).hashKey(), i);
 }
 
-Vtl15CestEventsStorageWriter::~Vtl15CestEventsStorageWriter() = default;
+Vtl15CestEventsStorageWriter::~Vtl15CestEventsStorageWriter()
+{
+    if (m_piece && !releasePiece())
+        qWarning() << "Unable to write event records. status:" << Status_WriteError;
+}
 
 Status Vtl15CestEventsStorageWriter::open()
 {
@@ -195,7 +201,7 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
     Day& records = m_days[std::size_t(d)];
     const RecordRef ref{d, int(records.count)};
     quint64 place = 0;
-    if (!m_spill.append(record, place)) {
+    if (!keep(d, record, place)) {
         qWarning() << "Unable to keep an event record. status:" << Status_WriteError;
         return AddResult{Status_WriteError, 0, false};
     }
@@ -257,12 +263,120 @@ quint64 Vtl15CestEventsStorageWriter::placeOf(const RecordRef& ref) const
 
 bool Vtl15CestEventsStorageWriter::readRecord(const RecordRef& ref, Vtl15CmstEventId& record)
 {
-    return m_spill.read(placeOf(ref), record);
+    return m_straight ? readStraight(placeOf(ref), record) : m_spill.read(placeOf(ref), record);
 }
 
 bool Vtl15CestEventsStorageWriter::writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record)
 {
-    return m_spill.write(placeOf(ref), record);
+    return m_straight ? writeStraight(placeOf(ref), record) : m_spill.write(placeOf(ref), record);
+}
+
+bool Vtl15CestEventsStorageWriter::keep(int d, const Vtl15CmstEventId& record, quint64& place)
+{
+    if (m_straightFailed)
+        return false;
+    if (m_straight) {
+        if (d >= m_lastDay && appendStraight(record, place)) {
+            m_lastDay = d;
+            return true;
+        }
+        if (m_straightFailed || !leaveStraight()) {
+            // The places of the records kept so far are no longer known to hold them.
+            m_straightFailed = true;
+            return false;
+        }
+    }
+    return m_spill.append(record, place);
+}
+
+bool Vtl15CestEventsStorageWriter::appendStraight(const Vtl15CmstEventId& record, quint64& place)
+{
+    if (!m_piece || m_straightCount == m_pieceFirst + m_pieceRecords) {
+        if (m_piece && !releasePiece()) {
+            m_straightFailed = true;
+            return false;
+        }
+        const quint64 reserved = m_records->size() / kEventRecordBytes;
+        if (m_straightCount >= reserved)
+            return false;
+        const quint64 records = std::min(m_mostPieceRecords, reserved - m_straightCount);
+        m_piece =
+            m_records->mapWrite(m_straightCount * kEventRecordBytes, records * kEventRecordBytes);
+        if (!m_piece)
+            return false;
+        m_pieceFirst = m_straightCount;
+        m_pieceRecords = records;
+    }
+    std::memcpy(m_piece + (m_straightCount - m_pieceFirst) * kEventRecordBytes, &record,
+                kEventRecordBytes);
+    place = m_straightCount++;
+    return true;
+}
+
+bool Vtl15CestEventsStorageWriter::releasePiece()
+{
+    uchar* piece = m_piece;
+    m_piece = nullptr;
+    m_pieceFirst = 0;
+    m_pieceRecords = 0;
+    return !piece || m_records->unmapWrite(piece) == Status_Ok;
+}
+
+bool Vtl15CestEventsStorageWriter::leaveStraight()
+{
+    m_straight = false;
+    if (!releasePiece())
+        return false;
+    for (quint64 at = 0; at < m_straightCount;) {
+        const quint64 records = std::min(m_mostPieceRecords, m_straightCount - at);
+        const uchar* bytes =
+            m_records->mapRead(at * kEventRecordBytes, records * kEventRecordBytes);
+        if (!bytes)
+            return false;
+        bool kept = true;
+        for (quint64 i = 0; kept && i < records; ++i) {
+            Vtl15CmstEventId record;
+            std::memcpy(&record, bytes + i * kEventRecordBytes, kEventRecordBytes);
+            quint64 place = 0;
+            kept = m_spill.append(record, place) && place == at + i;
+        }
+        if (m_records->unmapRead(bytes) != Status_Ok || !kept)
+            return false;
+        at += records;
+    }
+    return true;
+}
+
+bool Vtl15CestEventsStorageWriter::readStraight(quint64 place, Vtl15CmstEventId& record)
+{
+    if (place >= m_straightCount)
+        return false;
+    if (m_piece && place >= m_pieceFirst) {
+        std::memcpy(&record, m_piece + (place - m_pieceFirst) * kEventRecordBytes,
+                    kEventRecordBytes);
+        return true;
+    }
+    const uchar* bytes = m_records->mapRead(place * kEventRecordBytes, kEventRecordBytes);
+    if (!bytes)
+        return false;
+    std::memcpy(&record, bytes, kEventRecordBytes);
+    return m_records->unmapRead(bytes) == Status_Ok;
+}
+
+bool Vtl15CestEventsStorageWriter::writeStraight(quint64 place, const Vtl15CmstEventId& record)
+{
+    if (place >= m_straightCount)
+        return false;
+    if (m_piece && place >= m_pieceFirst) {
+        std::memcpy(m_piece + (place - m_pieceFirst) * kEventRecordBytes, &record,
+                    kEventRecordBytes);
+        return true;
+    }
+    uchar* bytes = m_records->mapWrite(place * kEventRecordBytes, kEventRecordBytes);
+    if (!bytes)
+        return false;
+    std::memcpy(bytes, &record, kEventRecordBytes);
+    return m_records->unmapWrite(bytes) == Status_Ok;
 }
 
 Status Vtl15CestEventsStorageWriter::closeChain(const QVector<RecordRef>& chain)
@@ -351,6 +465,19 @@ Status Vtl15CestEventsStorageWriter::finish()
 Status Vtl15CestEventsStorageWriter::writeEntries()
 {
     const quint64 used = m_recordCount * kEventRecordBytes;
+    if (m_straight) {
+        // The records are in place already; the reserve left over is cut off.
+        if (!releasePiece())
+            return Status_WriteError;
+        if (used != m_records->size()) {
+            const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));
+            if (status != Status_Ok) {
+                qWarning() << "Unable to resize the event records. status:" << status;
+                return status;
+            }
+        }
+        return writeDayTable();
+    }
     if (used != m_records->size()) {
         const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));
         if (status != Status_Ok) {
@@ -401,7 +528,11 @@ Status Vtl15CestEventsStorageWriter::writeEntries()
             return status;
         offset += chunk;
     }
+    return writeDayTable();
+}
 
+Status Vtl15CestEventsStorageWriter::writeDayTable()
+{
     const int entryBytes = dayEntryBytes();
     const quint64 tableBytes = quint64(m_days.size()) * quint64(entryBytes);
     if (tableBytes == 0)

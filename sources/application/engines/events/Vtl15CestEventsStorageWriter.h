@@ -23,8 +23,11 @@ class Vtl15CeaArchiverTRVAR20;
 // measure of the events beginning that day. Follows every open event across days, refuses
 // records out of order or outside the recording (Status_Analysis_DataError), mends records whose
 // begin was never stored and, when an event ends, rewrites its chain of records so that each
-// knows where the event began and ended. Records are kept, in the order they came, in a
-// temporary spill (the recent ones in memory) with per day the runs of places that hold its
+// knows where the event began and ended. While every record comes on a day no earlier than the
+// one before and within the reserve of "E/D1", the order they come in is the order of "E/D1":
+// they are written there straight away, a piece at a time. The first record out of that order
+// moves those written into a temporary spill (the recent ones in memory), which from then on
+// keeps every record in the order they came, with per day the runs of places that hold its
 // records, until finish writes both entries, so records of earlier days never move bytes already
 // written and millions of events do not all stay in memory. Importer thread only; the archive
 // must outlive the writer.
@@ -45,7 +48,8 @@ public:
 
     // measures: the recording's event measures (one counter each); expectedRecords sizes the
     // reserve of "E/D1"; recording: the recording's date-time range; memoryRecords: how many of
-    // the most recent records the spill keeps in memory.
+    // the most recent records the spill keeps in memory, and at most the records of one piece
+    // written straight into "E/D1".
     Vtl15CestEventsStorageWriter(Vtl15CeaArchiverTRVAR20& archive,
                                  const QVector<Vtl15CmgValueMacroType>& measures,
                                  quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording,
@@ -113,9 +117,21 @@ private:
     Status closeChain(const QVector<RecordRef>& chain);
     Status closeAll();
     Status writeEntries();
+    Status writeDayTable();
     quint64 placeOf(const RecordRef& ref) const;
     bool readRecord(const RecordRef& ref, Vtl15CmstEventId& record);
     bool writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record);
+    // Keeps a record of day d at the next place: straight in "E/D1" while that holds, else in
+    // the spill.
+    bool keep(int d, const Vtl15CmstEventId& record, quint64& place);
+    // The next place in "E/D1"; false when the reserve is used up or a piece cannot be had.
+    bool appendStraight(const Vtl15CmstEventId& record, quint64& place);
+    // Moves the records written straight into the spill, at the same places.
+    bool leaveStraight();
+    // Writes the current piece back.
+    bool releasePiece();
+    bool readStraight(quint64 place, Vtl15CmstEventId& record);
+    bool writeStraight(quint64 place, const Vtl15CmstEventId& record);
     static quint32 keyOf(const Vtl15CmstEventId& record);
     // The open state of a key; records of one key mostly follow each other, so the last one is
     // asked first.
@@ -134,6 +150,16 @@ private:
     IedDataStoragePtr m_dayTable;
     std::vector<Day> m_days;
     EventRecordSpill m_spill;
+    // Records go straight into "E/D1" (place = record index there), through a write buffer over
+    // the piece of m_pieceRecords places from m_pieceFirst; m_lastDay is the day of the last one.
+    bool m_straight = true;
+    bool m_straightFailed = false;
+    int m_lastDay = 0;
+    quint64 m_straightCount = 0;
+    uchar* m_piece = nullptr;
+    quint64 m_pieceFirst = 0;
+    quint64 m_pieceRecords = 0;
+    quint64 m_mostPieceRecords = 0;
     // Per day and measure the number of events beginning that day.
     std::vector<quint32> m_counters;
     // Node-based, so that m_lastOpen stays valid while keys are added.

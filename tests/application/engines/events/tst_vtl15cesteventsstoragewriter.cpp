@@ -5,7 +5,8 @@
 // followed by another begin, the day table's offsets and counters, the records read back as
 // events, and the bytes of both entries of a recording of 100,000 records, chains over days and
 // midnight splits among them, pinned as they were written when every record was held in memory,
-// whether the spill keeps them all in memory or the most in its file.
+// whether the spill keeps them all in memory or the most in its file, or the records go straight
+// into the records entry while they come in day order.
 
 #include "EventArchiveFixture.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -308,18 +309,37 @@ VTL_TEST_MAIN_CORE(TestEventsStorageWriter)
 void TestEventsStorageWriter::entriesOfALargeRecording_data()
 {
     QTest::addColumn<int>("memoryRecords");
-    QTest::newRow("all in memory") << EventRecordSpill::kTailRecords;
+    // The records "E/D1" is sized for at first (it is cut to those written at the end).
+    QTest::addColumn<int>("reserve");
+    // Events past midnight, whose end record comes before the rest of their day's records.
+    QTest::addColumn<bool>("pastMidnight");
+    QTest::addColumn<QByteArray>("digest");
+    const QByteArray withSplits("b1f24aed9ca43e228327e5abbd95ddbe5ee0d9db");
+    const QByteArray withoutSplits("cf35181e4367545030c8f17c0c763651ee19dfe4");
+    QTest::newRow("all in memory") << EventRecordSpill::kTailRecords << 4 << true << withSplits;
     // The most records go to the spill's file and are read back and rewritten there.
-    QTest::newRow("most in the file") << 4096;
+    QTest::newRow("most in the file") << 4096 << 4 << true << withSplits;
+    // The records come in day order: they go straight into "E/D1", in one piece or in many,
+    // the chain of the dip rewritten in pieces written already.
+    QTest::newRow("straight into the records")
+        << EventRecordSpill::kTailRecords << 120000 << false << withoutSplits;
+    QTest::newRow("straight, in pieces") << 4096 << 120000 << false << withoutSplits;
+    // Straight until the first record out of day order or past the reserve: those written move
+    // into the spill, most of them into its file.
+    QTest::newRow("straight, then out of day order") << 4096 << 120000 << true << withSplits;
+    QTest::newRow("straight, then past the reserve") << 4096 << 50000 << false << withoutSplits;
 }
 
 void TestEventsStorageWriter::entriesOfALargeRecording()
 {
     QFETCH(int, memoryRecords);
+    QFETCH(int, reserve);
+    QFETCH(bool, pastMidnight);
+    QFETCH(QByteArray, digest);
     EventArchiveFixture fixture;
     const QVector<Vtl15CmgValueMacroType> measures = EventArchiveFixture::measures()
         << Vtl15CmgValueMacroType(0, 2, 1);
-    Vtl15CestEventsStorageWriter writer(*fixture.archive, measures, 4,
+    Vtl15CestEventsStorageWriter writer(*fixture.archive, measures, quint64(reserve),
                                         EventArchiveFixture::recording(), memoryRecords);
     QCOMPARE(writer.open(), Status_Ok);
     const auto add = [&](int d, quint8 status, quint32 begin, quint32 end, bool beginMissing,
@@ -346,7 +366,7 @@ void TestEventsStorageWriter::entriesOfALargeRecording()
                             ? add(d, EventStatus_Continuation, kNo, kNo, true, true, 0, 1, 1)
                             : add(d, EventStatus_End, kNo, 900, true, false, 0, 1, 1));
             }
-            if (i == kFrequencyPerDay - 10 && d + 1 < EventArchiveFixture::kDays)
+            if (pastMidnight && i == kFrequencyPerDay - 10 && d + 1 < EventArchiveFixture::kDays)
                 QVERIFY(add(d, EventStatus_WholeEvent, 863000000, kEventTicksPerDay + 700, false,
                             false, 0, 2, 1));
         }
@@ -355,10 +375,11 @@ void TestEventsStorageWriter::entriesOfALargeRecording()
     const QByteArray records =
         fixture.archive->readEntry(QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry));
     QCOMPARE(records.size(),
-             (EventArchiveFixture::kDays * kFrequencyPerDay + 5 + 8) * kEventRecordBytes);
+             (EventArchiveFixture::kDays * kFrequencyPerDay + 5 + (pastMidnight ? 8 : 0))
+                 * kEventRecordBytes);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(records);
     hash.addData(
         fixture.archive->readEntry(QLatin1String(Vtl15CestEventsStorageWriter::kDayTableEntry)));
-    QCOMPARE(hash.result().toHex(), QByteArray("b1f24aed9ca43e228327e5abbd95ddbe5ee0d9db"));
+    QCOMPARE(hash.result().toHex(), digest);
 }
