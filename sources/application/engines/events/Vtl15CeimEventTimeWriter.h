@@ -46,6 +46,8 @@ public:
     Status middleStep() override { return finishCount(); }
     // Status_OperationInvalid after finishCount.
     Status restartCount() override;
+    // Only ends with a waveform have an index.
+    bool takesEndsWithoutWaveform() const override { return false; }
 
 private:
     struct Index

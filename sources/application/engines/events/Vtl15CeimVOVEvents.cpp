@@ -163,6 +163,8 @@ Status Vtl15CeimVOVEvents::import()
         Failed
     };
     Counting counting = m_links ? Counting::AsTheyCome : Counting::Walked;
+    // End notes without an oscillogram are kept only for links that take them.
+    const bool allEnds = !m_links || m_links->takesEndsWithoutWaveform();
     Status countStatus = Status_Ok;
     quint64 lastBegin = 0;
     quint64 lastEnd = 0;
@@ -241,8 +243,10 @@ Status Vtl15CeimVOVEvents::import()
             const Vtl15CmtDateTime instant(dayNs + quint64(event.endField()) * kEventTickNs);
             const EventWaveformNote note{dayTicks + event.endField(), valueType,
                                          m_oscillograms.isAvailable(valueType, instant)};
-            written = endNotes.append(note);
-            count(false, note);
+            if (note.hasWaveform || allEnds) {
+                written = endNotes.append(note);
+                count(false, note);
+            }
         }
         if (!written) {
             qWarning() << "Unable to write an event note. status:" << Status_NoResources;

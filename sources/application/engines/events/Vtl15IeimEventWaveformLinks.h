@@ -33,6 +33,9 @@ public:
     virtual Status middleStep() = 0;
     // Forgets the notes of pass 1 given so far.
     virtual Status restartCount() = 0;
+    // False when end notes without an oscillogram mean nothing to this receiver: the import then
+    // neither keeps nor gives them, and only the end notes with one count for the order.
+    virtual bool takesEndsWithoutWaveform() const { return true; }
 };
 
 } // namespace Vtl15

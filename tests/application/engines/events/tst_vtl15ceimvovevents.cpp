@@ -107,7 +107,9 @@ public:
         steps << QStringLiteral("restart");
         return Status_Ok;
     }
+    bool takesEndsWithoutWaveform() const override { return allEnds; }
     QStringList steps;
+    bool allEnds = true;
 };
 
 class StopAfterFirstRead final : public Vtl15ImimFeedReport
@@ -224,6 +226,8 @@ void TestVOVEvents::firstPassOrder_data()
     // a begin or an end out of order restarts it, to be given after all, begins and then ends.
     QTest::addColumn<quint32>("frequencyBegin");
     QTest::addColumn<quint32>("frequencyEnd");
+    // The links take the end notes without an oscillogram (here every end).
+    QTest::addColumn<bool>("allEnds");
     QTest::addColumn<QStringList>("steps");
     const QString dipBegin = QStringLiteral(":%1:0").arg(kEventTicksPerDay + 1000);
     const QString dipEnd = QStringLiteral(":%1:0").arg(kEventTicksPerDay + 3000);
@@ -231,26 +235,32 @@ void TestVOVEvents::firstPassOrder_data()
         return QStringLiteral(":%1:0").arg(kEventTicksPerDay + tick);
     };
     QTest::newRow("both in order")
-        << 2000u << 4000u
+        << 2000u << 4000u << true
         << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "b1" + at(2000), "e1" + at(4000), "middle",
                        "b2" + dipBegin, "b2" + at(2000), "e2" + dipEnd,   "e2" + at(4000)};
     QTest::newRow("an end out of order")
-        << 2000u << 2500u
+        << 2000u << 2500u << true
         << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "b1" + at(2000), "restart",
                        "b1" + dipBegin, "b1" + at(2000), "e1" + at(2500), "e1" + dipEnd,
                        "middle",        "b2" + dipBegin, "b2" + at(2000), "e2" + at(2500),
                        "e2" + dipEnd};
     QTest::newRow("a begin out of order")
-        << 500u << 4000u
+        << 500u << 4000u << true
         << QStringList{"b1" + dipBegin, "e1" + dipEnd,   "restart",       "b1" + at(500),
                        "b1" + dipBegin, "e1" + dipEnd,   "e1" + at(4000), "middle",
                        "b2" + at(500),  "b2" + dipBegin, "e2" + dipEnd,   "e2" + at(4000)};
+    // Links that take no ends without an oscillogram are given none, so none is out of order.
+    QTest::newRow("ends without an oscillogram not taken")
+        << 2000u << 2500u << false
+        << QStringList{"b1" + dipBegin, "b1" + at(2000), "middle", "b2" + dipBegin,
+                       "b2" + at(2000)};
 }
 
 void TestVOVEvents::firstPassOrder()
 {
     QFETCH(quint32, frequencyBegin);
     QFETCH(quint32, frequencyEnd);
+    QFETCH(bool, allEnds);
     QFETCH(QStringList, steps);
     EventArchiveFixture fixture;
     Vtl15CeimRawDataFeeder feeder;
@@ -259,6 +269,7 @@ void TestVOVEvents::firstPassOrder()
                       + vovRecord(5, 0, 0, 2, frequencyBegin, frequencyEnd));
     OneOscillogram oscillograms(EventArchiveFixture::at(4, 0));
     RecordedLinks links;
+    links.allEnds = allEnds;
     Vtl15CeimVOVEvents import(
         *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), settings(),
         [](const QString&, int, int) {}, &links);
