@@ -85,7 +85,11 @@ Status CebBirchWriter::addAny(quint64 key)
         runLeft = m_layout.consecutiveOrdinals(m_count, position) - 1;
     }
     uchar*& buffer = m_nodeBuffers[position.level];
-    if (position.slot == 0) {
+    if (position.slot == 0 && position.level == m_layout.levels() - 1) {
+        const Status mapped = mapLeaf(position.cell, buffer);
+        if (mapped != Status_Ok)
+            return mapped;
+    } else if (position.slot == 0) {
         if (buffer) {
             uchar* previous = buffer;
             buffer = nullptr;
@@ -124,6 +128,31 @@ Status CebBirchWriter::addAny(quint64 key)
     return Status_Ok;
 }
 
+Status CebBirchWriter::mapLeaf(quint64 firstCell, uchar*& buffer)
+{
+    // The leaves lie one after another at the last level, which ends with the index's cells.
+    const quint64 cells = m_layout.nodeCellCount(firstCell);
+    if (!m_leafWindow || firstCell < m_leafWindowBegin || firstCell + cells > m_leafWindowEnd) {
+        buffer = nullptr;
+        if (m_leafWindow) {
+            uchar* previous = m_leafWindow;
+            m_leafWindow = nullptr;
+            const Status released = m_storage->unmapWrite(previous);
+            if (released != Status_Ok)
+                return released;
+        }
+        const quint64 end =
+            qMin(m_layout.keyCount(), firstCell + kLeafWindowNodes * m_layout.nodeCells());
+        m_leafWindow = m_storage->mapWrite(kCellBytes * firstCell, kCellBytes * (end - firstCell));
+        if (!m_leafWindow)
+            return Status_OperationError;
+        m_leafWindowBegin = firstCell;
+        m_leafWindowEnd = end;
+    }
+    buffer = m_leafWindow + kCellBytes * (firstCell - m_leafWindowBegin);
+    return Status_Ok;
+}
+
 Status CebBirchWriter::writeFooter()
 {
     const quint64 segments = quint64(m_segmentEnds.size());
@@ -150,6 +179,9 @@ Status CebBirchWriter::writeFooter()
 Status CebBirchWriter::releaseNodes()
 {
     Status result = Status_Ok;
+    // The leaf's buffer lies in the window of leaves, released with it.
+    if (!m_nodeBuffers.isEmpty())
+        m_nodeBuffers.last() = nullptr;
     for (uchar*& buffer : m_nodeBuffers) {
         if (!buffer)
             continue;
@@ -157,6 +189,11 @@ Status CebBirchWriter::releaseNodes()
         buffer = nullptr;
         const Status status = m_storage->unmapWrite(data);
         keepFirstFailure(result, status);
+    }
+    if (m_leafWindow) {
+        uchar* data = m_leafWindow;
+        m_leafWindow = nullptr;
+        keepFirstFailure(result, m_storage->unmapWrite(data));
     }
     return result;
 }

@@ -62,6 +62,9 @@ public:
 private:
     // add of any key: a new leaf or segment, the last key, or a refused one.
     Status addAny(quint64 key);
+    // Points buffer at the leaf that starts at firstCell, in the window of leaves held or in a
+    // new one (the one held written back first).
+    Status mapLeaf(quint64 firstCell, uchar*& buffer);
     Status writeFooter();
     Status releaseNodes();
 
@@ -79,6 +82,12 @@ private:
     // cells after it (the rest of its leaf), so that a leaf is filled without the arithmetic.
     CebBirchLayout::Position m_lastPosition;
     quint64 m_runLeft = 0;
+    // The leaves are filled one after another: they are held this many at a time, in one buffer
+    // over their cells [m_leafWindowBegin, m_leafWindowEnd), not one buffer each.
+    static constexpr quint64 kLeafWindowNodes = 64;
+    uchar* m_leafWindow = nullptr;
+    quint64 m_leafWindowBegin = 0;
+    quint64 m_leafWindowEnd = 0;
 };
 
 } // namespace Vtl15

@@ -513,8 +513,169 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     // The progress reported through the last block kept.
     quint64 keptReported = 0;
 
+    // Blocks of a known length that follow one another whole in the bytes at hand are taken in
+    // a run straight from those bytes: the feeder moves on once behind the last of them, to the
+    // position, progress and places the loop below reaches block by block. A block the run
+    // cannot take as it stands (damaged, another import's, not wholly at hand) ends the run
+    // before it, for the loop below; one whose head the run has read and that is refused is
+    // read and refused as the loop refuses it.
+    auto takeRun = [&](bool& any) -> Status {
+        any = false;
+        const Vtl15CmtDateTime day = feeder.currentDay();
+        const size_t firstKept = kept ? kept->blocks.size() : 0;
+        // Moves the feeder behind the blocks of the run, as reading each with the next block's
+        // magic and stepping back over the magic does; places and progress of the blocks kept.
+        auto finish = [&](quint32 run) -> Status {
+            if (run == 0)
+                return Status_Ok;
+            any = true;
+            const quint64 before = feeder.progressReported();
+            const quint32 read = run + kTrailingBytes;
+            const Status moved = feeder.next(read);
+            if (moved != Status_Ok)
+                return moved;
+            feeder.stepBack(kTrailingBytes);
+            if (!kept || !kept->usable)
+                return Status_Ok;
+            // The progress grows with the highest position read; the bytes read again (stepped
+            // back over before the run) are not reported twice.
+            const quint64 gained = feeder.progressReported() - before;
+            const quint64 again = gained > 0 ? read - gained : read;
+            Vtl15IeimRawDataFeeder::Place place;
+            const bool placed = feeder.currentPlace(place);
+            for (size_t i = firstKept; i < kept->blocks.size(); ++i) {
+                KeptBlock& keep = kept->blocks[i];
+                // Until here offset and progress hold the block's start and its end behind the
+                // next block's magic, from the start of the run.
+                const quint64 end = keep.progress;
+                const quint64 reported = before + (end > again ? end - again : 0);
+                const quint64 offset = place.offset + keep.offset;
+                if (!placed || offset > std::numeric_limits<quint32>::max()
+                    || reported - keptReported > std::numeric_limits<quint32>::max()) {
+                    kept->usable = false;
+                    break;
+                }
+                keep.file = quint32(place.file);
+                keep.offset = quint32(offset);
+                keep.progress = quint32(reported - keptReported);
+                keptReported = reported;
+            }
+            return Status_Ok;
+        };
+        quint32 run = 0;
+        for (;;) {
+            const uchar* ahead = feeder.peek(run + kProbeBytes);
+            if (!ahead)
+                break;
+            const uchar* block = ahead + run;
+            if (block[0] != kMagic[0] || block[1] != kMagic[1])
+                break;
+            m_header->setHeader(block, kProbeBytes);
+            const int listed = m_header->listedLength(known, firstLength);
+            if (listed < int(kProbeBytes)
+                || quint64(run) + quint32(listed) + kTrailingBytes
+                    > std::numeric_limits<quint32>::max() / 2)
+                break;
+            const quint32 length = quint32(listed);
+            const quint32 got = length + kTrailingBytes;
+            ahead = feeder.peek(run + got);
+            if (!ahead)
+                break;
+            block = ahead + run;
+            m_header->setHeader(block, got);
+            m_header->setFollowedByMagic(0);
+            const bool shortAveraging = m_header->isShortAveraging();
+            if (!takesClass[shortAveraging ? 1 : 0] || !m_header->isFollowedByMagic())
+                break;
+            const Vtl15ImimPQAHeaderReader::BlockFields fields = m_header->blockFields(day);
+            Vtl15CmtDateTimeRange range = fields.range;
+            const quint8 averaging = fields.averaging;
+            const quint8 flags = fields.flags;
+            bool refused = range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0;
+            const bool wanted = refused || wholeRecording
+                || range.intersects(averaging < kFirstLongAveraging ? shortRange : requested);
+            if (!wanted) {
+                run += length;
+                continue;
+            }
+            if (!refused && (flags & kClockCorrectedFlag) && m_timeShifts.intersects(range))
+                refused = true;
+            const Vtl15CmtDateTimeRange& last = lastAccepted[averaging];
+            if (!refused && accepted[averaging]
+                && (range.begin() < last.begin() || !(last.end() < range.end())))
+                refused = true;
+            if (refused) {
+                // Read with the next block's magic and refused, one byte on from its start.
+                Status status = finish(run);
+                if (status == Status_Ok)
+                    status = feeder.next(got);
+                if (status != Status_Ok)
+                    return status;
+                any = true;
+                resync(got);
+                return Status_Ok;
+            }
+            lastAccepted[averaging] = range;
+            accepted[averaging] = true;
+            if (ranges)
+                ranges->add(range);
+
+            const uchar* payload = block + start;
+            BlockTaking taking;
+            taking.averaging = averaging;
+            taking.feedsAll = !fields.hasAveragingCode;
+            taking.shortAveraging = shortAveraging;
+            taking.clockAveraging = fields.clockAveraging;
+            quint32 importersTaking = 0;
+            for (size_t i = 0; i < importers.size(); ++i) {
+                A1BlobImporter& importer = importers[i];
+                bool present = false;
+                for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
+                    if (fragment->isPresent(payload)) {
+                        present = true;
+                        break;
+                    }
+                }
+                if (!present || !isTaken(importer, taking))
+                    continue;
+                importersTaking |= 1u << (i & 31);
+                const Status status = takeBlock(importer, payload, mode, flags, range);
+                if (status != Status_Ok)
+                    return status;
+            }
+            if (kept && kept->usable) {
+                if (length > std::numeric_limits<quint16>::max()
+                    || kept->blocks.size() >= kMaxKeptBlocks) {
+                    kept->usable = false;
+                } else {
+                    KeptBlock keep;
+                    keep.range = fields.range;
+                    keep.offset = run;
+                    keep.progress = run + got;
+                    keep.importers = importersTaking;
+                    keep.length = quint16(length);
+                    keep.flags = flags;
+                    try {
+                        kept->blocks.push_back(keep);
+                    } catch (const std::bad_alloc&) {
+                        kept->usable = false;
+                    }
+                }
+            }
+            run += length;
+        }
+        return finish(run);
+    };
+
     for (;;) {
-        Status status = Status_Ok;
+        bool ran = false;
+        Status status = takeRun(ran);
+        if (status != Status_Ok)
+            return status;
+        if (ran) {
+            trailing = false;
+            continue;
+        }
         quint32 length = 0;
         quint32 got = 0;
         const uchar* block = nullptr;

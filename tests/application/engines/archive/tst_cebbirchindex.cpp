@@ -130,6 +130,12 @@ void TstCebBirchIndex::treeOrder_data()
     QTest::newRow("N 1") << quint64(1) << quint64(1024) << std::vector<quint64>{0};
     QTest::newRow("N 8, b 2, full")
         << quint64(8) << quint64(2) << std::vector<quint64>{2, 5, 0, 1, 3, 4, 6, 7};
+    // More leaves than the writer holds at once, the last level full and not.
+    for (const auto& shape :
+         {std::make_pair(quint64(4095), quint64(3)), std::make_pair(quint64(5000), quint64(3)),
+          std::make_pair(quint64(30000), quint64(16))})
+        QTest::addRow("N %d, b %d, many leaves", int(shape.first), int(shape.second))
+            << shape.first << shape.second << inOrderCells(shape.first, shape.second);
 }
 
 void TstCebBirchIndex::treeOrder()

@@ -431,19 +431,34 @@ void TstVtl15CeimPQAAggregate::lateShortBlocksAreKept_data()
 {
     QTest::addColumn<quint8>("code");
     QTest::addColumn<int>("rows");
+    // Whether the bytes ahead are at hand (and the blocks taken in one run).
+    QTest::addColumn<bool>("peeks");
     // The block begins half a second after the requested end.
-    QTest::newRow("200 ms") << quint8(3) << 2;
-    QTest::newRow("10 minutes") << quint8(13) << 1;
+    for (bool peeks : {false, true}) {
+        const char* how = peeks ? ", at hand" : "";
+        QTest::addRow("200 ms%s", how) << quint8(3) << 2 << peeks;
+        QTest::addRow("10 minutes%s", how) << quint8(13) << 1 << peeks;
+    }
 }
 
 void TstVtl15CeimPQAAggregate::lateShortBlocksAreKept()
 {
     QFETCH(quint8, code);
     QFETCH(int, rows);
+    QFETCH(bool, peeks);
+    m_factory.byPlace = true;
+    m_factory.peeks = peeks;
     const quint32 end = 10 * kTicksPerMinute;
     m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(end));
-    QCOMPARE(run(block(0, 10, 1.0f) + tickBlock(end + 5000, end + 7000, 2.0f, code)), Status_Ok);
-    QCOMPARE(this->rows().size(), rows * kRowBytes);
+    // A block after the range's end and a late one in between: both passed over alike.
+    const QByteArray bytes = block(0, 10, 1.0f) + block(600, 610, 3.0f)
+        + tickBlock(end + 5000, end + 7000, 2.0f, code) + block(700, 710, 4.0f);
+    const quint64 before = m_context.bytesRead();
+    QCOMPARE(run(bytes), Status_Ok);
+    QCOMPARE(m_context.bytesRead() - before, 2 * quint64(bytes.size()));
+    const QByteArray stored = this->rows();
+    QCOMPARE(stored.size(), rows * kRowBytes);
+    QCOMPARE(valueOf(stored, 0), 1.0f);
 }
 
 void TstVtl15CeimPQAAggregate::classesNameTheSet()
