@@ -18,9 +18,9 @@ void joinWorker();
 struct PreparedPicture
 {
     bool decoded = false;
+    // Premultiplied when a pixmap would convert it so: then it only serves a pixmap.
     QImage image;
-    // The image premultiplied, when a pixmap would convert it so; else null.
-    QImage pixmapImage;
+    bool premultiplied = false;
 };
 
 struct PreparedMask
@@ -29,20 +29,38 @@ struct PreparedMask
     QImage::Format format = QImage::Format_Invalid;
 };
 
-// A pixmap of an image with see-through pixels holds it premultiplied; an opaque one, or one of
-// another format, is left to the pixmap.
-QImage premultipliedForPixmap(const QImage& image)
+// A pixmap of an image with see-through pixels holds it premultiplied: such an image is
+// premultiplied here in place, pixel by pixel as Qt's conversion computes each pixel, and true is
+// returned; an opaque one, or one of another format, is left as it is. Qt's conversion would
+// split a picture of this size over the global thread pool and so start a dozen threads in the
+// middle of the start-up, and would fill a second copy of it.
+bool premultiplyForPixmap(QImage& image)
 {
     if (image.format() != QImage::Format_ARGB32)
-        return QImage();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return false;
+    const int width = image.width();
+    const int height = image.height();
+    const auto seeThrough = [&image, width, height] {
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                if (qAlpha(line[x]) != 255)
+                    return true;
+            }
         }
+        return false;
+    };
+    if (!seeThrough())
+        return false;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qPremultiply(line[x]);
     }
-    return QImage();
+    if (image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+        return true;
+    image = QImage(); // the GUI thread reads it again
+    return false;
 }
 
 // The worker and what it decoded. The worker only fills the font database and reads files into
@@ -52,9 +70,11 @@ class PictureWorker
 public:
     ~PictureWorker() { join(); }
 
-    // Waits for the worker to end; it ends within the start-up, so this is short.
+    // Waits for the workers to end; they end within the start-up, so this is short.
     void join()
     {
+        if (m_fonts.joinable())
+            m_fonts.join();
         if (m_thread.joinable())
             m_thread.join();
     }
@@ -70,21 +90,34 @@ public:
             m_pictures.insert(path, PreparedPicture());
         if (maskOf && paths.contains(maskedPath))
             m_masks.insert(maskedPath, PreparedMask());
+        // The font database is filled beside the pictures, not before them: the splash waits
+        // for its picture and the first widget's style for the fonts, and both come at once.
+        bool fontsBeside = false;
         try {
-            m_thread = std::thread(
-                [this, paths, maskedPath, maskOf] { decode(paths, maskedPath, maskOf); });
-            // A program that quits while the worker runs waits for it before the application
-            // object goes, not after: the font database and the image readers it uses are torn
-            // down with the application's globals.
-            qAddPostRoutine(joinWorker);
+            m_fonts = std::thread([] { fillFontDatabase(); });
+            fontsBeside = true;
+        } catch (...) {
+            // The picture worker fills it first instead.
+        }
+        try {
+            m_thread = std::thread([this, paths, maskedPath, maskOf, fontsBeside] {
+                if (!fontsBeside)
+                    fillFontDatabase();
+                decode(paths, maskedPath, maskOf);
+            });
         } catch (...) {
             // No thread: every picture is read where it is asked for.
             m_pictures.clear();
             m_masks.clear();
         }
+        // A program that quits while the workers run waits for them before the application
+        // object goes, not after: the font database and the image readers they use are torn
+        // down with the application's globals.
+        if (m_fonts.joinable() || m_thread.joinable())
+            qAddPostRoutine(joinWorker);
     }
 
-    // The image, or for a pixmap the premultiplied one where there is one.
+    // The image, for a pixmap premultiplied where a pixmap would hold it so.
     QImage take(const QString& path, bool forPixmap)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -103,9 +136,13 @@ public:
             lock.unlock();
             return QImage(path);
         }
-        QImage image = forPixmap && !entry->pixmapImage.isNull() ? std::move(entry->pixmapImage)
-                                                                 : std::move(entry->image);
+        QImage image = std::move(entry->image);
+        const bool premultiplied = entry->premultiplied;
         m_pictures.erase(entry);
+        lock.unlock();
+        // The file's own pixels, which the premultiplied ones no longer give exactly.
+        if (premultiplied && !forPixmap)
+            return QImage(path);
         return image;
     }
 
@@ -119,32 +156,35 @@ public:
     }
 
 private:
-    void decode(const QStringList& paths, const QString& maskedPath,
-                StartupPictures::MaskFunction maskOf)
+    // The first widget's style asks for the font database at once, and the database serialises
+    // its users, so the GUI thread finds it ready or waits.
+    static void fillFontDatabase()
     {
         try {
-            // The font database is filled first: the first widget's style asks for it at once,
-            // and the database serialises its users, so the GUI thread finds it ready or waits.
             const QFontDatabase fonts;
             (void)fonts.families();
         } catch (...) {
             // Filled where it is first asked for instead.
         }
+    }
+
+    void decode(const QStringList& paths, const QString& maskedPath,
+                StartupPictures::MaskFunction maskOf)
+    {
         for (const QString& path : paths) {
             QImage image;
-            QImage pixmapImage;
+            bool premultiplied = false;
             PreparedMask mask;
             try {
                 image.load(path);
-                pixmapImage = premultipliedForPixmap(image);
+                premultiplied = premultiplyForPixmap(image);
                 if (maskOf && path == maskedPath && !image.isNull()) {
-                    const QImage& held = pixmapImage.isNull() ? image : pixmapImage;
-                    mask.mask = maskOf(held);
-                    mask.format = held.format();
+                    mask.mask = maskOf(image);
+                    mask.format = image.format();
                 }
             } catch (...) {
                 image = QImage(); // the GUI thread reads it again
-                pixmapImage = QImage();
+                premultiplied = false;
                 mask = PreparedMask();
             }
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -163,7 +203,7 @@ private:
                 m_pictures.erase(entry);
             } else {
                 entry->image = std::move(image);
-                entry->pixmapImage = std::move(pixmapImage);
+                entry->premultiplied = premultiplied;
                 entry->decoded = true;
             }
             m_decoded.notify_all();
@@ -174,6 +214,7 @@ private:
     std::condition_variable m_decoded;
     QHash<QString, PreparedPicture> m_pictures;
     QHash<QString, PreparedMask> m_masks;
+    std::thread m_fonts;
     std::thread m_thread;
     bool m_started = false;
 };

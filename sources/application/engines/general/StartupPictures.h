@@ -8,8 +8,8 @@
 namespace Vtl15 {
 
 // The pictures of the splash and the first main window, decoded on a worker while the program
-// starts, so that the windows find them ready instead of decoding them one after another; the
-// worker fills the font database first, which the first widget otherwise waits for.
+// starts, so that the windows find them ready instead of decoding them one after another; a
+// second worker fills the font database meanwhile, which the first widget otherwise waits for.
 // Every call is made on the GUI thread, after the application object is made. The resources of
 // the paths are registered before prepare.
 class StartupPictures final
@@ -19,9 +19,9 @@ public:
 
     using MaskFunction = QImage (*)(const QImage&);
 
-    // Starts the worker: the font database, then the pictures in this order. Only the first call
-    // counts. The picture of maskedPath (one of the paths) also gets its mask, maskOf of the
-    // image its pixmap holds.
+    // Starts the workers: the font database, and beside it the pictures in this order. Only the
+    // first call counts. The picture of maskedPath (one of the paths) also gets its mask, maskOf
+    // of the image its pixmap holds.
     static void prepare(const QStringList& paths, const QString& maskedPath = QString(),
                         MaskFunction maskOf = nullptr);
     // The picture decoded from the path: the prepared one, waited for at most

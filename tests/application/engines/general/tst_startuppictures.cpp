@@ -60,8 +60,19 @@ private slots:
         for (int x = 0; x < 30; ++x)
             halfClear.setPixel(x, x % 10, (QRgb(x * 8) << 24) | kOpaqueColour);
         QVERIFY(halfClear.save(masked));
+        // Every alpha with every channel value, large enough for Qt to convert it in parts.
+        const QString everyAlpha = folder.filePath(QStringLiteral("every-alpha.png"));
+        QImage allPairs(256, 256, QImage::Format_ARGB32);
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            for (int value = 0; value < 256; ++value)
+                allPairs.setPixel(value, alpha, qRgba(value, 255 - value, value / 2, alpha));
+        }
+        QVERIFY(allPairs.save(everyAlpha));
+        const QString everyAlphaImage = folder.filePath(QStringLiteral("every-alpha-image.png"));
+        QVERIFY(allPairs.save(everyAlphaImage));
 
-        StartupPictures::prepare({first, missing, masked, second}, masked, &storedColour);
+        StartupPictures::prepare({first, missing, masked, everyAlpha, everyAlphaImage, second},
+                                 masked, &storedColour);
         // A second list changes nothing: the first one is being decoded.
         StartupPictures::prepare({notPrepared});
 
@@ -82,6 +93,14 @@ private slots:
         QVERIFY(StartupPictures::takeMask(masked, held.format()).isNull());
         QVERIFY(StartupPictures::takeMask(second, QImage::Format_ARGB32_Premultiplied).isNull());
         QCOMPARE(StartupPictures::takePixmap(masked).toImage(), QPixmap(masked).toImage());
+        const QImage allHeld = StartupPictures::takePixmap(everyAlpha).toImage();
+        QCOMPARE(allHeld.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(allHeld, QPixmap(everyAlpha).toImage());
+        QCOMPARE(allHeld, QImage(everyAlpha).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // As an image it keeps the file's own pixels, not premultiplied.
+        const QImage allRead = StartupPictures::takeImage(everyAlphaImage);
+        QCOMPARE(allRead.format(), QImage::Format_ARGB32);
+        QCOMPARE(allRead, allPairs);
 
         // Handed out once; then read from the file as it is now.
         QVERIFY(drawn(5, 5, Qt::yellow).save(first));
