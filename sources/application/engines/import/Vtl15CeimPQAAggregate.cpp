@@ -386,6 +386,30 @@ bool Vtl15CeimPQAAggregate::isTaken(const A1BlobImporter& importer, const BlockT
     return block.clockAveraging && (a == 5 || a == 14 || a == 17);
 }
 
+Status Vtl15CeimPQAAggregate::takeByImporters(std::vector<A1BlobImporter>& importers,
+                                              const uchar* payload, const BlockTaking& block,
+                                              ProcessRecordsMode mode, quint8 flags,
+                                              Vtl15CmtDateTimeRange& range, quint32& taken)
+{
+    for (size_t i = 0; i < importers.size(); ++i) {
+        A1BlobImporter& importer = importers[i];
+        bool present = false;
+        for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
+            if (fragment->isPresent(payload)) {
+                present = true;
+                break;
+            }
+        }
+        if (!present || !isTaken(importer, block))
+            continue;
+        taken |= 1u << (i & 31);
+        const Status status = takeBlock(importer, payload, mode, flags, range);
+        if (status != Status_Ok)
+            return status;
+    }
+    return Status_Ok;
+}
+
 Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* payload,
                                         ProcessRecordsMode mode, quint8 flags,
                                         Vtl15CmtDateTimeRange& range)
@@ -627,22 +651,10 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             taking.shortAveraging = shortAveraging;
             taking.clockAveraging = fields.clockAveraging;
             quint32 importersTaking = 0;
-            for (size_t i = 0; i < importers.size(); ++i) {
-                A1BlobImporter& importer = importers[i];
-                bool present = false;
-                for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
-                    if (fragment->isPresent(payload)) {
-                        present = true;
-                        break;
-                    }
-                }
-                if (!present || !isTaken(importer, taking))
-                    continue;
-                importersTaking |= 1u << (i & 31);
-                const Status status = takeBlock(importer, payload, mode, flags, range);
-                if (status != Status_Ok)
-                    return status;
-            }
+            const Status taken =
+                takeByImporters(importers, payload, taking, mode, flags, range, importersTaking);
+            if (taken != Status_Ok)
+                return taken;
             if (kept && kept->usable) {
                 if (length > std::numeric_limits<quint16>::max()
                     || kept->blocks.size() >= kMaxKeptBlocks) {
@@ -808,22 +820,11 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         keep.range = range;
         keep.length = quint16(length);
         keep.flags = flags;
-        for (size_t i = 0; i < importers.size(); ++i) {
-            A1BlobImporter& importer = importers[i];
-            bool present = false;
-            for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
-                if (fragment->isPresent(payload)) {
-                    present = true;
-                    break;
-                }
-            }
-            if (!present || !isTaken(importer, taking))
-                continue;
-            keep.importers |= 1u << (i & 31);
-            status = takeBlock(importer, payload, mode, flags, range);
-            if (status != Status_Ok)
-                return status;
-        }
+        quint32 importersTaking = 0;
+        status = takeByImporters(importers, payload, taking, mode, flags, range, importersTaking);
+        if (status != Status_Ok)
+            return status;
+        keep.importers |= importersTaking;
         if (kept && kept->usable) {
             Vtl15IeimRawDataFeeder::Place place;
             const quint64 reported = feeder.progressReported();

@@ -190,6 +190,11 @@ private:
     Status takeBlock(A1BlobImporter& importer, const uchar* payload, ProcessRecordsMode mode,
                      quint8 flags, Vtl15CmtDateTimeRange& range);
     static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);
+    // Hands the block to every importer, in their order, that has a column in it and takes its
+    // averaging; taken: those importers, a bit each.
+    Status takeByImporters(std::vector<A1BlobImporter>& importers, const uchar* payload,
+                           const BlockTaking& block, ProcessRecordsMode mode, quint8 flags,
+                           Vtl15CmtDateTimeRange& range, quint32& taken);
     // The bytes of the block of a known length at the read position and the next block's
     // magic behind it, when the feeder has them at hand (the header reader is then set on
     // them, length is the block's); null otherwise. skipped: a block of one of the separate
