@@ -645,11 +645,8 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                 ranges->add(range);
 
             const uchar* payload = block + start;
-            BlockTaking taking;
-            taking.averaging = averaging;
-            taking.feedsAll = !fields.hasAveragingCode;
-            taking.shortAveraging = shortAveraging;
-            taking.clockAveraging = fields.clockAveraging;
+            const BlockTaking taking{averaging, !fields.hasAveragingCode, shortAveraging,
+                                     fields.clockAveraging};
             quint32 importersTaking = 0;
             const Status taken =
                 takeByImporters(importers, payload, taking, mode, flags, range, importersTaking);
@@ -811,11 +808,8 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             ranges->add(range);
 
         const uchar* payload = block + start;
-        BlockTaking taking;
-        taking.averaging = averaging;
-        taking.feedsAll = !fields.hasAveragingCode;
-        taking.shortAveraging = shortAveraging;
-        taking.clockAveraging = fields.clockAveraging;
+        const BlockTaking taking{averaging, !fields.hasAveragingCode, shortAveraging,
+                                 fields.clockAveraging};
         KeptBlock keep;
         keep.range = range;
         keep.length = quint16(length);
