@@ -474,19 +474,27 @@ const uchar* Vtl15CeimPQAAggregate::wholeListedBlock(Vtl15IeimRawDataFeeder& fee
     return ahead;
 }
 
+const uchar* Vtl15CeimPQAAggregate::probeHead(const Vtl15IeimRawDataFeeder& feeder,
+                                              quint32 offset) const
+{
+    const uchar* ahead = feeder.peek(offset + kProbeBytes);
+    if (!ahead)
+        return nullptr;
+    const uchar* head = ahead + offset;
+    if (head[0] != kMagic[0] || head[1] != kMagic[1])
+        return nullptr;
+    m_header->setHeader(head, kProbeBytes);
+    return head;
+}
+
 quint32 Vtl15CeimPQAAggregate::separateRun(const Vtl15IeimRawDataFeeder& feeder, quint32 from,
                                            const QList<quint32>& known,
                                            const QList<quint32>& separate, int firstLength) const
 {
     quint32 run = from;
     for (;;) {
-        const uchar* ahead = feeder.peek(run + kProbeBytes);
-        if (!ahead)
+        if (!probeHead(feeder, run))
             break;
-        const uchar* head = ahead + run;
-        if (head[0] != kMagic[0] || head[1] != kMagic[1])
-            break;
-        m_header->setHeader(head, kProbeBytes);
         if (m_header->listedLength(known, firstLength) >= 0)
             break;
         const int other = m_header->headerLength(firstLength);
@@ -588,13 +596,9 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         };
         quint32 run = 0;
         for (;;) {
-            const uchar* ahead = feeder.peek(run + kProbeBytes);
-            if (!ahead)
+            const uchar* block = probeHead(feeder, run);
+            if (!block)
                 break;
-            const uchar* block = ahead + run;
-            if (block[0] != kMagic[0] || block[1] != kMagic[1])
-                break;
-            m_header->setHeader(block, kProbeBytes);
             const int listed = m_header->listedLength(known, firstLength);
             if (listed < int(kProbeBytes)
                 || quint64(run) + quint32(listed) + kTrailingBytes
@@ -602,7 +606,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                 break;
             const quint32 length = quint32(listed);
             const quint32 got = length + kTrailingBytes;
-            ahead = feeder.peek(run + got);
+            const uchar* ahead = feeder.peek(run + got);
             if (!ahead)
                 break;
             block = ahead + run;

@@ -173,6 +173,9 @@ private:
     bool schemaRecord(int blockClass, Vtl15CmstAggregateColumnDescriptionRecord& record) const;
     // Files the fragment under the copies or the conversions of the importer.
     static void addWrite(A1BlobImporter& importer, Vtl15IeimPQAFragment* fragment);
+    // The block head at offset bytes ahead of the read position, the header reader set on its
+    // first bytes; null when the bytes at hand end before it or it does not start with the magic.
+    const uchar* probeHead(const Vtl15IeimRawDataFeeder& feeder, quint32 offset) const;
     // The bytes of the blocks of the separate lengths that follow one another whole at hand from
     // from bytes past the read position, each passed over as the block loop would pass it (the
     // header reader is left on the last head looked at).
