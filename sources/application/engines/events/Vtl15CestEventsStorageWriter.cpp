@@ -465,19 +465,8 @@ Status Vtl15CestEventsStorageWriter::finish()
 Status Vtl15CestEventsStorageWriter::writeEntries()
 {
     const quint64 used = m_recordCount * kEventRecordBytes;
-    if (m_straight) {
-        // The records are in place already; the reserve left over is cut off.
-        if (!releasePiece())
-            return Status_WriteError;
-        if (used != m_records->size()) {
-            const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));
-            if (status != Status_Ok) {
-                qWarning() << "Unable to resize the event records. status:" << status;
-                return status;
-            }
-        }
-        return writeDayTable();
-    }
+    if (m_straight && !releasePiece())
+        return Status_WriteError;
     if (used != m_records->size()) {
         const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));
         if (status != Status_Ok) {
@@ -485,6 +474,9 @@ Status Vtl15CestEventsStorageWriter::writeEntries()
             return status;
         }
     }
+    // Records written straight are in place already; the reserve left over is cut off above.
+    if (m_straight)
+        return writeDayTable();
 
     // Records, day after day and run after run, through buffers of at most kWriteChunkBytes.
     quint64 offset = 0;
