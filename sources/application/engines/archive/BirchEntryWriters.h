@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -31,5 +32,18 @@ Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
                                const CebGrainStatistics& statistics,
                                const std::function<QString(int level)>& name,
                                std::unique_ptr<CebGrainWriter>& writers);
+
+// One grain index of a createGrainEntryWriters of many: its finished statistics, its entries'
+// names by level, and where its writers go.
+struct GrainEntries
+{
+    const CebGrainStatistics* statistics = nullptr;
+    std::function<QString(int level)> name;
+    std::unique_ptr<CebGrainWriter>* writers = nullptr;
+};
+// The entries of every index in their order, as the one above makes them, added with one change
+// of the archive's index (the same bytes as adding them one after the other).
+Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
+                               const std::vector<GrainEntries>& indexes);
 
 } // namespace Vtl15

@@ -1,8 +1,8 @@
 #include "Vtl15CeimEventTimeWriter.h"
 
 #include "ArchiveEntryNames.h"
-#include "CebBirchKeySet.h"
-#include "CebBirchWriter.h"
+#include "BirchEntryWriters.h"
+#include "CebGrainWriter.h"
 #include "IedDataStorage.h"
 #include "TimeTicks.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -99,31 +99,14 @@ Status Vtl15CeimEventTimeWriter::finishCount()
         return Status_OperationInvalid;
     m_counted = true;
     // Every index's levels with keys, in the order of the entries: the macro types by their key,
-    // then the begins without and with a waveform and the ends.
-    struct Level
-    {
-        Index* index;
-        int level;
-        quint64 keys;
-        quint64 segments;
-    };
-    QVector<Level> levels;
-    QVector<Vtl15CeaArchiverTRVAR20::NewEntry> entries;
+    // then the begins without and with a waveform and the ends; one change of the archive's index
+    // for all of them, rather than one per entry.
+    std::vector<GrainEntries> indexes;
     const auto plan = [&](Index& index, const LevelName& name) {
         const Status status = index.statistics.finish();
-        if (status != Status_Ok)
-            return status;
-        index.writer = std::make_unique<CebGrainWriter>();
-        for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
-            const CebBirchKeySet keys = index.statistics.keySet(level);
-            if (keys.keyCount() == 0)
-                continue;
-            levels.append(Level{&index, level, keys.keyCount(), keys.groupCount()});
-            entries.append(Vtl15CeaArchiverTRVAR20::NewEntry{
-                name(level), qint64(CebBirchWriter::entrySize(keys.keyCount(), keys.groupCount())),
-                true});
-        }
-        return Status_Ok;
+        if (status == Status_Ok)
+            indexes.push_back(GrainEntries{&index.statistics, name, &index.writer});
+        return status;
     };
     for (auto& type : m_types) {
         const Vtl15CmgValueMacroType macroType = m_macroTypes.at(type.first);
@@ -138,22 +121,10 @@ Status Vtl15CeimEventTimeWriter::finishCount()
         status = plan(m_withWaveform, eventGrainBeEntryName);
     if (status == Status_Ok)
         status = plan(m_ends, eventGrainEeEntryName);
+    if (status == Status_Ok)
+        status = createGrainEntryWriters(m_archive, indexes);
     if (status != Status_Ok)
         return status;
-
-    // One change of the archive's index for all of them, rather than one per entry.
-    QVector<IedDataStoragePtr> storages;
-    status = m_archive.addEntries(entries, &storages);
-    if (status != Status_Ok)
-        return status;
-    for (int i = 0; i < levels.size(); ++i) {
-        if (!storages.at(i))
-            return Status_NoResources;
-        levels.at(i).index->writer->setWriter(
-            levels.at(i).level,
-            std::make_unique<CebBirchWriter>(storages.at(i), levels.at(i).segments,
-                                             levels.at(i).keys));
-    }
     const auto begin = [](Index& index) { return index.writer->begin(); };
     for (auto& type : m_types) {
         status = begin(type.second);
