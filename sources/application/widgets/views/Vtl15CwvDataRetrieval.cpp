@@ -212,9 +212,9 @@ void Vtl15CwvDataRetrieval::retranslateForm()
     m_delete->setText(tr("Delete data after reading"));
     m_readData->setText(tr("Read data"));
     m_label4->setText(
-        tr("Note: \nSome funcitions in simulators are presented in considerable simplifications. "
+        tr("Note: \nSome functions in simulators are presented in considerable simplifications. "
            "\nCheckbox above are fully configurable only if you are connected to real power "
-           "quality analyzer. \nIn simulator mode measurment points will be downloaded all "
+           "quality analyzer. \nIn simulator mode measurement points will be downloaded all "
            "together."));
 }
 
