@@ -6156,6 +6156,22 @@ configuration</translation>
         <source>U L3-1</source>
         <translation>U L3-1</translation>
     </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation>cos(φ)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalysis</name>
