@@ -6055,6 +6055,18 @@ configuration</translation>
         <source>Control</source>
         <translation>Control</translation>
     </message>
+    <message>
+        <source>Memory available for
+Configuration No.</source>
+        <translation>Memory available for
+Configuration No.</translation>
+    </message>
+    <message>
+        <source>Memory available for
+Configuration No. %1</source>
+        <translation>Memory available for
+Configuration No. %1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>

@@ -6040,6 +6040,16 @@ configuration</source>
         <source>Control</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Memory available for
+Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory available for
+Configuration No. %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
