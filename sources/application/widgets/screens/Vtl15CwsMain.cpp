@@ -701,8 +701,32 @@ void Vtl15CwsMain::selectInitialLanguage()
 
 void Vtl15CwsMain::selectLanguage(bool checked, int language)
 {
-    if (checked)
-        Vtl15CagTranslator::instance()->setLanguage(language);
+    if (!checked)
+        return;
+    Vtl15CagTranslator::instance()->setLanguage(language);
+    // The choice is kept as the options page keeps it: the country of the chosen entry in the
+    // program configuration, which the next start reads.
+    const auto* chosen = qobject_cast<const QAction*>(sender());
+    const LanguageRow* row = nullptr;
+    for (const LanguageRow& entry : kLanguages) {
+        const bool named = chosen && chosen->objectName() == QLatin1String(entry.objectName);
+        if (named || (!row && entry.language == language))
+            row = &entry;
+        if (named)
+            break;
+    }
+    if (!row)
+        return;
+    Vtl15CpcLanguage& stored =
+        Vtl15CagPresenterConfiguration::instance()->configuration()->language();
+    if (stored.country() == row->country)
+        return;
+    stored.setCountry(row->country);
+    Vtl15CagConfigurationTracker* tracker = Vtl15CagConfigurationTracker::instance();
+    const QString path = tracker->currentFilePath();
+    const Status status = path.isEmpty() ? tracker->saveUserSettings() : tracker->saveAs(path);
+    if (status != Status_Ok)
+        qWarning() << "couldn't save the program configuration" << statusToString(status);
 }
 
 void Vtl15CwsMain::slotActionEnglishTriggered(bool bChecked)
