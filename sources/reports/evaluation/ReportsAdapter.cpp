@@ -775,8 +775,14 @@ void ReportsAdapter::getUnbalanceNegative()
 
 void ReportsAdapter::getUnbalanceZero()
 {
-    if (!m_norm.isGostFamily() && !m_reader.isMicroinstallation())
+    if (!m_norm.isGostFamily() && !m_reader.isMicroinstallation()) {
+        // The other norms have no zero-sequence check: the report shows no row for it.
+        auto record = std::make_unique<ReportsDataAsymmetry>();
+        for (int checkKind : {0, 1})
+            record->setApplicable(checkKind, false);
+        m_dataSet.setUnbalanceZero(std::move(record));
         return;
+    }
     getUnbalance(true);
 }
 

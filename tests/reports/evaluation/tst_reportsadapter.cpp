@@ -522,6 +522,29 @@ private slots:
         }
     }
 
+    // The zero-sequence unbalance is checked by the GOST norms only (and the micro-installation
+    // norm): an EN 50160 report marks the check as not applicable, so it shows no row for it.
+    void zeroUnbalanceOnlyWhereTheNormChecksIt_data()
+    {
+        QTest::addColumn<bool>("gostNorm");
+        QTest::addColumn<bool>("applicable");
+        QTest::newRow("EN 50160") << false << false;
+        QTest::newRow("GOST") << true << true;
+    }
+    void zeroUnbalanceOnlyWhereTheNormChecksIt()
+    {
+        QFETCH(bool, gostNorm);
+        QFETCH(bool, applicable);
+        auto source = rows(10);
+        source->setValues(column(25, 14, 130), repeated(10, 0.5f));
+        Run run(std::move(source), gostNorm ? gost() : en50160(), generatorData(3));
+        run.adapter.getUnbalanceZero();
+        const ReportsDataAsymmetry* record = run.set.unbalanceZero();
+        QVERIFY(record);
+        QCOMPARE(record->isApplicable(0), applicable);
+        QCOMPARE(record->isApplicable(1), applicable);
+    }
+
     void harmonicOrdersWithoutLimits()
     {
         // A norm with both no-sync frequency checks and 50 measured harmonics: orders above 25
