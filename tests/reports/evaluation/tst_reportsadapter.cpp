@@ -274,6 +274,31 @@ private slots:
         QCOMPARE(run.adapter.hasEvaluableData(), evaluable);
     }
 
+    // The built-in EN 50160 norms, the Polish ones among them, are recognised as the EN 50160
+    // kinds (with the frequency, Plt, control-signal and event blocks), not taken for the fallback
+    // kind 10; the Polish ones carry the limits of all values and of the control signals.
+    void builtInEn50160NormsGiveTheirReportKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("low voltage") << QStringLiteral("en50160_lv_default.xml") << 0;
+        QTest::newRow("high voltage") << QStringLiteral("en50160_hv_default.xml") << 1;
+        for (const char* level : {"lv", "mv", "hv", "ehv"})
+            QTest::newRow(qPrintable(QStringLiteral("Poland, %1").arg(QLatin1String(level))))
+                << QStringLiteral("en50160_%1_pl.xml").arg(QLatin1String(level)) << 0;
+    }
+    void builtInEn50160NormsGiveTheirReportKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        const Norms::NormData norm = builtInNorm(file);
+        QVERIFY(norm.availability().isAvailable(NormParameters::FrequencyWeek));
+        QVERIFY(norm.availability().isAvailable(NormParameters::VoltageWeek));
+        QVERIFY(norm.availability().isAvailable(NormParameters::ControlSignalsPartial));
+        const Run run(rows(1), norm);
+        QCOMPARE(run.set.reportKind(), kind);
+    }
+
     void preparatoryOperations()
     {
         ReportsAdapter::Options options = defaultOptions();
