@@ -12,7 +12,6 @@
 #include "SimThread.h"
 #include "StartupWindowDialog.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -44,10 +43,8 @@ using namespace Vtl15;
 namespace {
 
 // The run command's analyzer.
-const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kPin = 472;
-constexpr int kRecordingDays = 7;
 constexpr int kJobTimeoutMs = 240000;
 // The search of every model's links, some ten seconds, and the user's steps in the wizard.
 constexpr int kConnectTimeoutMs = 120000;
@@ -145,21 +142,8 @@ private slots:
     void initTestCase()
     {
         // The simulator as the run command starts it, its card in the reader's folder.
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.cardRoot();
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordingDays;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kPin;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        QVERIFY(VtlTest::pointSimulatorAt(
-            kModule, quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt())));
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
         QVERIFY(QFileInfo(pointFile()).size() > 0);
     }
 
