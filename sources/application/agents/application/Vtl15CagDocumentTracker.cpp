@@ -140,7 +140,10 @@ void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName
     }
     document.setLoaded(true);
     Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(rFileName);
-    if (screenOpen)
+    // The file is shown whether the screen was open or not: a screen opened later for the user
+    // would otherwise start from the model's defaults and drop the file and its path.
+    interface->showScreen(ScreenType_RecordingSettings);
+    if (interface->isScreenOpen(ScreenType_RecordingSettings))
         interface->recordingSettingsScreen()->settingsLoaded();
 }
 

@@ -39,7 +39,8 @@ public slots:
     void slotRequestToLoadConfig(const QString& rFileName, int iFileType);
     void slotRequestToLoadDump(const QString& rFileName, int iFileType);
     // Reads the file into the locally edited document. Only a file that was read is marked
-    // loaded and recorded as the current settings file.
+    // loaded, recorded as the current settings file and shown: the recording-settings screen
+    // opens (when it is not open yet) on its settings page with the file's values.
     void slotRequestToLoadSettings(const QString& rFileName, int iFileType);
     void slotRequestToLoadUnknown(const QString& rFileName, int iFileType);
 

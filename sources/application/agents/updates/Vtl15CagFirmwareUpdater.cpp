@@ -18,6 +18,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMutexLocker>
 
 namespace Vtl15 {
@@ -181,7 +182,6 @@ int Vtl15CagFirmwareUpdater::processUpgrade(Vtl15IctStorage& store, const Vtl15I
     {
         QMutexLocker locker(&m_mutex);
         m_decision = Decision_None;
-        m_aborted = false;
     }
     emit signalFirmwareUpgradeAvailable(key.type(), versionText(current), versionText(available));
     QCoreApplication::processEvents();
@@ -206,14 +206,18 @@ int Vtl15CagFirmwareUpdater::waitForDecision()
 {
     QMutexLocker locker(&m_mutex);
     qCDebug(lcAgentsUpdates) << "Waiting for GUI interaction...";
-    QDeadlineTimer deadline(m_decisionTimeoutMs.load());
-    while (m_decision == Decision_None && !m_aborted) {
-        if (!m_decided.wait(&m_mutex, deadline))
-            break;
-    }
+    // The user may take as long as needed (away from the desk, reading the changelog): an answer
+    // is never given up on. Each slice is bounded so that a wizard that went away without
+    // answering, or the program's end, is noticed.
+    bool shown = true;
+    while (m_decision == Decision_None && !m_aborted && (shown = offerShown()))
+        m_decided.wait(&m_mutex, QDeadlineTimer(kDecisionSliceMs));
     if (m_decision == Decision_None) {
-        // No answer in time (or the program ends): the connection goes on without an upgrade.
-        qWarning() << "No firmware upgrade decision received in time";
+        // The connection goes on without an upgrade.
+        if (m_aborted)
+            qWarning() << "Firmware upgrade offer ended: the program ends";
+        else if (!shown)
+            qWarning() << "Firmware upgrade offer ended: nobody shows it";
         m_decision = Decision_Skip;
     }
     qCDebug(lcAgentsUpdates) << "GUI interaction received";
@@ -283,6 +287,12 @@ QString Vtl15CagFirmwareUpdater::getFirmwarePath(const Vtl15CmgVersion& version,
     if (md5)
         *md5 = entry.md5;
     return path;
+}
+
+bool Vtl15CagFirmwareUpdater::offerShown() const
+{
+    return isSignalConnected(
+        QMetaMethod::fromSignal(&Vtl15CagFirmwareUpdater::signalFirmwareUpgradeAvailable));
 }
 
 void Vtl15CagFirmwareUpdater::setDecision(int decision)

@@ -25,8 +25,9 @@ class Vtl15IctStorage;
 // and uploads it through the connected transport's upload handler.
 //
 // Threads: runUpgrade and processUpgrade run on the transfer commander's thread and block it
-// while the user decides (at most the decision time-out, then the upgrade is skipped);
-// setDecision, setSuppressed and abortWait come from any thread. The signals are emitted on the
+// while the user decides, however long that takes; the wait ends without an upgrade only when
+// the program ends (abortWait) or nobody is connected to show the offer any more. setDecision,
+// setSuppressed and abortWait come from any thread. The signals are emitted on the
 // commander's thread and reach the GUI queued. Each run starts with no decision, so a decision
 // of an earlier run is never taken for the answer of a later one, and a decision that arrives
 // after the offer but before the wait is kept.
@@ -55,8 +56,9 @@ public:
         Outcome_NoNewerFirmware = 7
     };
 
-    // How long a run waits for the user's decision before it skips the upgrade.
-    static constexpr int kDecisionTimeoutMs = 10 * 60 * 1000;
+    // A run waits for the decision in slices of this length and looks between them whether
+    // anybody still shows the offer, so no single wait outlasts it.
+    static constexpr int kDecisionSliceMs = 250;
 
     // What the check asks outside itself; the constructor installs the program's own answers,
     // a test replaces them.
@@ -90,7 +92,8 @@ public:
     // Returns the previous flag.
     bool setSuppressed(bool suppressed) override;
     bool isSuppressed() const { return m_suppressed.load(); }
-    // Ends a wait for the decision at once, as skipped (the program ends).
+    // The program ends: a wait for the decision ends at once as skipped, and so does every
+    // later one (an offer made after the user interface has gone could not be answered).
     void abortWait();
 
     // The local file of the firmware of that key and version, fetched from the server (checked
@@ -105,7 +108,6 @@ public:
     static Updates::Analyzer analyzerKey(const Vtl15Imd& analyzer);
 
     void setEnvironment(const Environment& environment) { m_environment = environment; }
-    void setDecisionTimeoutMs(int timeoutMs) { m_decisionTimeoutMs.store(timeoutMs); }
 
     // The transfer commander's check.
     Status checkFirmware(Vtl15IctStorage& store, const Vtl15Imd& analyzer) override;
@@ -122,6 +124,8 @@ signals:
 
 private:
     int waitForDecision();
+    // Somebody receives the offer and so can give the decision.
+    bool offerShown() const;
     int upgrade(Vtl15IctStorage& store, const Vtl15Imd& analyzer, const Updates::Analyzer& key,
                 const Vtl15CmgVersion& available);
 
@@ -132,7 +136,6 @@ private:
     bool m_aborted = false;
     std::atomic<bool> m_suppressed{false};
     std::atomic<bool> m_uploadedInLastRun{false};
-    std::atomic<int> m_decisionTimeoutMs{kDecisionTimeoutMs};
 };
 
 } // namespace Vtl15

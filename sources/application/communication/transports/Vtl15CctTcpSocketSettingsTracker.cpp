@@ -72,21 +72,43 @@ void Tracker::reload()
         }
         QList<Vtl15CmsSocketAddress> read;
         Vtl15CsxmsSocketAddressList(&read).deserialize(file.readAll());
-        for (const Vtl15CmsSocketAddress& address : read) {
-            if (!address.isValid()) {
-                qWarning().noquote() << "Socket address" << address.toString() << "is not valid...";
-                continue;
-            }
-            if (addresses.contains(address)) {
-                qWarning().noquote()
-                    << "Socket address" << address.toString() << "already added...";
-                continue;
-            }
-            addresses.append(address);
-        }
+        for (const Vtl15CmsSocketAddress& address : read)
+            addTo(addresses, address);
     }
+    {
+        QMutexLocker locker(&m_mutex);
+        m_addresses = addresses;
+    }
+    // A reload starts the links over from the production waits and counts, whatever a caller
+    // set since.
+    resetTimeouts();
+    resetRetries();
+}
+
+bool Tracker::addTo(QList<Vtl15CmsSocketAddress>& addresses, const Vtl15CmsSocketAddress& address)
+{
+    if (!address.isValid()) {
+        qWarning().noquote() << "Socket address" << address.toString() << "is not valid...";
+        return false;
+    }
+    if (addresses.contains(address)) {
+        qWarning().noquote() << "Socket address" << address.toString() << "already added...";
+        return false;
+    }
+    addresses.append(address);
+    return true;
+}
+
+bool Tracker::addAddress(const Vtl15CmsSocketAddress& address)
+{
     QMutexLocker locker(&m_mutex);
-    m_addresses = addresses;
+    return addTo(m_addresses, address);
+}
+
+bool Tracker::containsAddress(const Vtl15CmsSocketAddress& address) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_addresses.contains(address);
 }
 
 unsigned int Tracker::timeout(Timeout key) const
@@ -113,11 +135,22 @@ void Tracker::setRetries(Retry key, unsigned int count)
     m_retries.insert(key, count);
 }
 
-void Tracker::restoreDefaults()
+void Tracker::resetTimeouts()
 {
     QMutexLocker locker(&m_mutex);
     m_timeouts = defaultTimeouts();
+}
+
+void Tracker::resetRetries()
+{
+    QMutexLocker locker(&m_mutex);
     m_retries = defaultRetries();
+}
+
+void Tracker::restoreDefaults()
+{
+    resetTimeouts();
+    resetRetries();
 }
 
 } // namespace Vtl15

@@ -12,9 +12,10 @@
 namespace Vtl15 {
 
 // The time-outs and repeat counts of the TCP links of the R35 family, one table each, and the
-// user's list of analyzer socket addresses ("sockets.xml"), reached through instance(). Every tracker starts with the production values; tests lower the waits with
-// setTimeout and keep the counts. Reads and writes may come from any thread (they take the
-// tracker's lock).
+// user's list of analyzer socket addresses ("sockets.xml"), reached through instance(). Every
+// tracker starts with the production values, and every reload puts them back; tests lower the
+// waits with setTimeout and keep the counts. Reads and writes may come from any thread (they
+// take the tracker's lock).
 class Vtl15CctTcpSocketSettingsTracker : public QObject,
                                          public Vtl15IagSingleton<Vtl15CctTcpSocketSettingsTracker>
 {
@@ -53,6 +54,9 @@ public:
     unsigned int retries(Retry key) const;
     void setTimeout(Timeout key, unsigned int milliseconds);
     void setRetries(Retry key, unsigned int count);
+    // Put one table back to the production values.
+    void resetTimeouts();
+    void resetRetries();
     // Puts both tables back to the production values.
     void restoreDefaults();
 
@@ -60,8 +64,14 @@ public:
     // (localhost, port 0) outside the list.
     int addressCount() const;
     Vtl15CmsSocketAddress address(int index) const;
+    // Appends the address unless it is not valid (null host or port 0) or already listed (same
+    // host and port); each refusal is a warning. True when it entered the list.
+    bool addAddress(const Vtl15CmsSocketAddress& address);
+    // The address is in the list.
+    bool containsAddress(const Vtl15CmsSocketAddress& address) const;
     // Empties the address list and fills it again from the candidate files that exist, in their
-    // order; invalid and repeated addresses are left out with a warning. Never fails as a whole.
+    // order, by the rule of addAddress; then puts both tables back to the production values.
+    // Never fails as a whole.
     void reload();
     // "sockets.xml" in the current folder, then the program's resource of addresses.
     static QStringList addressFiles();
@@ -71,6 +81,10 @@ public:
     static const Vtl15CmgMap<Retry, unsigned int>& defaultRetries();
 
 private:
+    // The rule of addAddress over a list.
+    static bool addTo(QList<Vtl15CmsSocketAddress>& addresses,
+                      const Vtl15CmsSocketAddress& address);
+
     mutable QMutex m_mutex;
     Vtl15CmgMap<Timeout, unsigned int> m_timeouts;
     Vtl15CmgMap<Retry, unsigned int> m_retries;

@@ -183,14 +183,7 @@ bool Vtl15IctR26kxTcpSocket::fetchDescriptor(Vtl15ImdSocket& descriptor,
     descriptor = Vtl15CmdR26kxTcpSocket(version.meterName().trimmed(), serial,
                                         version.hardwareVersion().trimmed(),
                                         version.firmwareVersion().trimmed(), name(), address);
-    // Only an analyzer registered with this serial number at this address is taken: another
-    // one answering there never gets a registered analyzer's access code.
-    bool registered = false;
-    for (const Vtl15CmgAnalyzerUnit& unit : registeredUnitsOfModel()) {
-        if (unit.medium().serial() == serial && addressOf(unit, Vtl15Imd::Medium_GSM) == address)
-            registered = true;
-    }
-    if (!registered) {
+    if (!isRegisteredAt(serial, address, Vtl15Imd::Medium_GSM)) {
         qCDebug(lcCommunicationTransports)
             << "No analyzer" << serial << "registered at" << address.toString();
         return false;

@@ -305,16 +305,7 @@ bool Vtl15IctR35TcpSocket::describe(Vtl15ImdSocket& descriptor,
     } else {
         descriptor = Vtl15CmdR35TcpSocketGsm(meter, serial, board, firmware, name(), address);
     }
-    // Only an analyzer registered with this serial number at this address is taken: another
-    // one answering there never gets a registered analyzer's access code.
-    bool registered = false;
-    for (const Vtl15CmgAnalyzerUnit& unit : registeredUnitsOfModel()) {
-        if (unit.medium().serial() == serial && addressOf(unit, medium) == address) {
-            registered = true;
-            break;
-        }
-    }
-    if (!registered) {
+    if (!isRegisteredAt(serial, address, medium)) {
         qCDebug(lcCommunicationTransports)
             << "No analyzer" << serial << "registered at" << address.toString();
         return false;

@@ -2,6 +2,7 @@
 
 #include "TcpEndpoint.h"
 #include "TransportsLogging.h"
+#include "Vtl15CctTcpSocketSettingsTracker.h"
 #include "Vtl15IcgNetworkUnits.h"
 #include "Vtl15IctSerialUsb.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -99,6 +100,17 @@ QList<Vtl15CmgAnalyzerUnit> Vtl15IctSocket::registeredUnitsOfModel() const
     return result;
 }
 
+bool Vtl15IctSocket::isRegisteredAt(const QString& serial, const Vtl15CmsSocketAddress& address,
+                                    Vtl15Imd::Medium medium) const
+{
+    const bool listed = Vtl15CctTcpSocketSettingsTracker::instance()->containsAddress(address);
+    for (const Vtl15CmgAnalyzerUnit& unit : registeredUnitsOfModel()) {
+        if (unit.medium().serial() == serial && (listed || addressOf(unit, medium) == address))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSocket::deviceList()
 {
     m_current.clear();
@@ -121,10 +133,20 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSocket::deviceList()
     }
 
     QList<Vtl15CmsSocketAddress> addresses;
-    for (const Vtl15CmgAnalyzerUnit& unit : registeredUnitsOfModel()) {
+    const QList<Vtl15CmgAnalyzerUnit> registered = registeredUnitsOfModel();
+    for (const Vtl15CmgAnalyzerUnit& unit : registered) {
         const Vtl15CmsSocketAddress address = addressOf(unit, medium);
-        if (address.isValid())
+        if (address.isValid() && !addresses.contains(address))
             addresses.append(address);
+    }
+    // The user's list is looked at only for registered analyzers: nobody else would be taken.
+    if (!registered.isEmpty()) {
+        const Vtl15CctTcpSocketSettingsTracker* list = Vtl15CctTcpSocketSettingsTracker::instance();
+        for (int i = 0; i < list->addressCount(); ++i) {
+            const Vtl15CmsSocketAddress address = list->address(i);
+            if (address.isValid() && !addresses.contains(address))
+                addresses.append(address);
+        }
     }
     if (addresses.isEmpty()) {
         emit signalScanningProgress(1.0f, this);

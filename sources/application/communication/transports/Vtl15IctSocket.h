@@ -15,7 +15,8 @@ namespace Vtl15 {
 class Vtl15CmgAnalyzerUnit;
 
 // Base of the TCP transports (an analyzer's GSM modem or Wi-Fi module): knows at which address
-// each registered analyzer of its model is looked for, scans those addresses, opens a link in
+// each registered analyzer of its model is looked for, scans those addresses and the user's
+// address list (Vtl15CctTcpSocketSettingsTracker, "sockets.xml"), opens a link in
 // three weighted stages (medium 0.4, session 0.4, identity 0.2) and keeps the analyzers found.
 // Connecting, the session telegrams and the byte exchange are the family transport's hooks.
 //
@@ -88,6 +89,13 @@ protected:
     virtual bool isMediumScanned(Vtl15Imd::Medium medium) const;
     // The registered units of this transport's model that pass the connection filter.
     QList<Vtl15CmgAnalyzerUnit> registeredUnitsOfModel() const;
+    // An analyzer with this serial number answering at the address may be taken: a registered
+    // unit of the model has the serial number and either that address for the medium or the
+    // address is on the user's address list (where the user looks for their analyzers, say
+    // after a modem got a new address). Anybody else answering there never gets a registered
+    // analyzer's access code.
+    bool isRegisteredAt(const QString& serial, const Vtl15CmsSocketAddress& address,
+                        Vtl15Imd::Medium medium) const;
 
 private:
     bool findDevice(const Vtl15Imd& descriptor, Vtl15ImdSocket& found) const;

@@ -6,6 +6,7 @@
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
+#include "Vtl15CpsEventUnitChoice.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
@@ -13,6 +14,7 @@
 #include "Vtl15MeasureType.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QFont>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -262,7 +264,7 @@ void Vtl15CwvPowerEnergy::load()
 {
     Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
     const Vtl15CpsAggregate& aggregate = point.aggregate();
-    const Vtl15CpsEvent& event = point.event();
+    Vtl15CpsEvent& event = point.event();
     const auto loadAggregate = [&aggregate](Vtl15CwgCheckBox* box, MeasureType measure) {
         box->setEnabled(aggregate.isSourceAvailable(measure, kInstant));
         box->setChecked(aggregate.isCheckedForSource(measure, kInstant));
@@ -271,8 +273,22 @@ void Vtl15CwvPowerEnergy::load()
     loadAggregate(m_activeAggregate, kActive);
     if (isFourQuadrant()) {
         loadAggregate(m_reactiveAggregate, kQuadrants[0]);
+        // The quadrants share one unit box, which each row reads its limit back in: all four are
+        // shown in the unit of the last quadrant (the one the box ends on), whatever units the
+        // document stores for the others, so a limit is never read back in a unit it was not
+        // shown in. The document's unit choices are put back as they were.
+        Vtl15CpsEventUnitChoice& units = event.unitChoice();
+        const int shared = units.unitIndex(kQuadrants[3]);
+        int own[3] = {};
+        const QSignalBlocker quietUnits(units);
+        for (int row = 0; row < 3; ++row) {
+            own[row] = units.unitIndex(kQuadrants[row]);
+            units.setUnitIndex(kQuadrants[row], shared);
+        }
         for (int row = 0; row < 4; ++row)
             m_reactiveRows[row].load(event, kQuadrants[row]);
+        for (int row = 0; row < 3; ++row)
+            units.setUnitIndex(kQuadrants[row], own[row]);
     } else {
         loadAggregate(m_reactiveAggregate, kReactive);
         m_reactiveRows[0].load(event, kReactive);

@@ -250,6 +250,11 @@ void Vtl15CwiConfiguration::buildForm()
     m_settingsPage->setObjectName(QStringLiteral("widget_2"));
     m_stack->widget(kSettingsPage)->layout()->addWidget(m_settingsPage);
     m_liveModePage = new Vtl15CdfLiveMode(m_stack->widget(kLiveModePage));
+    // Like every other page, the live-mode page edits a copy of what the program uses: a copy of
+    // the user's file would undo a Load, a Factory or a Save As at the next Save.
+    m_liveModePage->setCopySource([](Vtl15Cpl& copy) {
+        copy.assignUserSettings(*Vtl15CagPresenterLiveMode::instance()->liveMode());
+    });
     m_liveModePage->setObjectName(QStringLiteral("widget_3"));
     m_stack->widget(kLiveModePage)->layout()->addWidget(m_liveModePage);
     m_analysisPage = new Vtl15CdfAnalysis(m_stack->widget(kAnalysisPage));
@@ -384,7 +389,6 @@ void Vtl15CwiConfiguration::slotEnabledAccept(bool isEnabled)
 void Vtl15CwiConfiguration::reloadPages()
 {
     m_applicationPage->reloadFromPresenter();
-    // The live-mode page reads its copy from the user's configuration file, not the presenter.
     m_liveModePage->reload();
     m_analysisPage->reloadFromPresenter();
     m_importPage->reloadFromPresenter();

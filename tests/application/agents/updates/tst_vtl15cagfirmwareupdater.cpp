@@ -10,8 +10,13 @@
 #include "Vtl15IctStorage.h"
 #include "VtlTest.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
+
+#include <atomic>
+#include <memory>
 
 using Vtl15::Status;
 using Vtl15::Vtl15CagFirmwareUpdater;
@@ -238,7 +243,7 @@ private slots:
     }
 
     // An upgrade accepted in one run is not the answer of the next run: a later offer waits for
-    // its own decision (here none comes, so the time-out skips it) and uploads nothing.
+    // its own decision (here nobody shows it, so it is skipped) and uploads nothing.
     void earlierDecisionNotReused()
     {
         Updater updater;
@@ -248,28 +253,82 @@ private slots:
         QCOMPARE(updater.processUpgrade(store, r35()), int(Updater::Outcome_Uploaded));
         disconnect(answer);
         QCOMPARE(updater.decision(), int(Updater::Decision_Upgrade));
-        updater.setDecisionTimeoutMs(100);
-        QTest::ignoreMessage(QtWarningMsg, "No firmware upgrade decision received in time");
+        QTest::ignoreMessage(QtWarningMsg, "Firmware upgrade offer ended: nobody shows it");
         QCOMPARE(updater.processUpgrade(store, r35()), int(Updater::Outcome_Skipped));
         QCOMPARE(store.uploader.paths.size(), 1);
         QVERIFY(!updater.upgradeAcceptedInLastCheck());
     }
 
-    void abortEndsTheWait()
+    // The user may answer the offer long after it was made (many wait slices later, as after a
+    // coffee break): the answer is still taken and the firmware uploaded.
+    void lateDecisionIsTaken()
     {
         Updater updater;
         updater.setEnvironment(environment());
+        QObject wizard;
+        QElapsedTimer offered;
         connect(
-            &updater, &Updater::signalFirmwareUpgradeAvailable, &updater,
-            [&updater] { updater.abortWait(); }, Qt::QueuedConnection);
+            &updater, &Updater::signalFirmwareUpgradeAvailable, &wizard,
+            [&updater, &offered] {
+                offered.start();
+                QTimer::singleShot(8 * Updater::kDecisionSliceMs, Qt::PreciseTimer, &updater,
+                                   [&updater] { updater.setDecision(Updater::Decision_Upgrade); });
+            },
+            Qt::QueuedConnection);
         FakeUploadStore store;
-        int outcome = -1;
+        std::atomic<int> outcome{-1};
         std::unique_ptr<QThread> worker(
             QThread::create([&] { outcome = updater.processUpgrade(store, r35()); }));
-        QTest::ignoreMessage(QtWarningMsg, "No firmware upgrade decision received in time");
         worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), VtlTest::kWaitTimeoutMs);
-        QCOMPARE(outcome, int(Updater::Outcome_Skipped));
+        QCOMPARE(outcome.load(), int(Updater::Outcome_Uploaded));
+        QVERIFY(offered.elapsed() >= 8 * Updater::kDecisionSliceMs);
+        QCOMPARE(store.uploader.paths.size(), 1);
+    }
+
+    // Without an answer the wait ends only when nobody can give one any more: nobody receives
+    // the offer, the wizard that showed it is gone, or the program ends, during the wait or
+    // before the run began. The connection then goes on without an upgrade.
+    void unansweredOfferEndsWhenNobodyCanAnswer_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("warning");
+        const QString nobody = QStringLiteral("Firmware upgrade offer ended: nobody shows it");
+        const QString ends = QStringLiteral("Firmware upgrade offer ended: the program ends");
+        QTest::newRow("nobody shows the offer") << "none" << nobody;
+        QTest::newRow("wizard gone") << "gone" << nobody;
+        QTest::newRow("program ends while waiting") << "abort" << ends;
+        QTest::newRow("program ended before the run") << "ended" << ends;
+    }
+    void unansweredOfferEndsWhenNobodyCanAnswer()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, warning);
+        Updater updater;
+        updater.setEnvironment(environment());
+        auto wizard = std::make_unique<QObject>();
+        if (end == "gone" || end == "abort" || end == "ended") {
+            connect(
+                &updater, &Updater::signalFirmwareUpgradeAvailable, wizard.get(),
+                [&updater, &wizard, end] {
+                    if (end == "gone")
+                        wizard.release()->deleteLater();
+                    else if (end == "abort")
+                        updater.abortWait();
+                },
+                Qt::QueuedConnection);
+        }
+        if (end == "ended")
+            updater.abortWait();
+        FakeUploadStore store;
+        std::atomic<int> outcome{-1};
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { outcome = updater.processUpgrade(store, r35()); }));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(outcome.load(), int(Updater::Outcome_Skipped));
+        QVERIFY(store.uploader.paths.isEmpty());
     }
 
     void badImageNeverUploaded_data()

@@ -3,6 +3,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -55,6 +56,37 @@ private slots:
         tracker.restoreDefaults();
         QCOMPARE(tracker.timeout(Tracker::Timeout_Answer), 10000u);
         QCOMPARE(tracker.retries(Tracker::Retry_TimedOut), 2u);
+    }
+
+    // A reload (the list read again) starts the links over from the production tables.
+    void reloadPutsTheTablesBack()
+    {
+        Tracker tracker;
+        tracker.setTimeout(Tracker::Timeout_ReconnectWindow, 20);
+        tracker.setRetries(Tracker::Retry_InvalidCrc, 7);
+        tracker.reload();
+        QCOMPARE(tracker.timeout(Tracker::Timeout_ReconnectWindow), 120000u);
+        QCOMPARE(tracker.retries(Tracker::Retry_InvalidCrc), 2u);
+    }
+
+    // An address enters the list once, and only when it is valid; a refusal says why.
+    void addressesEnterByTheRule()
+    {
+        Tracker tracker;
+        const int before = tracker.addressCount();
+        const Vtl15CmsSocketAddress address(QHostAddress(QStringLiteral("192.0.2.5")), 4002);
+        QVERIFY(!tracker.containsAddress(address));
+        QVERIFY(tracker.addAddress(address));
+        QVERIFY(tracker.containsAddress(address));
+        QTest::ignoreMessage(QtWarningMsg, "Socket address 192.0.2.5:4002 already added...");
+        QVERIFY(!tracker.addAddress(address));
+        QTest::ignoreMessage(QtWarningMsg, "Socket address 192.0.2.5:0 is not valid...");
+        QVERIFY(!tracker.addAddress(
+            Vtl15CmsSocketAddress(QHostAddress(QStringLiteral("192.0.2.5")), 0)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Socket address .* is not valid"));
+        QVERIFY(!tracker.addAddress(Vtl15CmsSocketAddress(QHostAddress(), 4002)));
+        QCOMPARE(tracker.addressCount(), before + 1);
+        QCOMPARE(tracker.address(before), address);
     }
 
     void addressListFile_data()

@@ -7,12 +7,15 @@
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CctAddressStorage.h"
+#include "Vtl15CctTcpSocketSettingsTracker.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IctR35TcpSocket.h"
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
+#include <QtNetwork/QTcpServer>
 
 #include <atomic>
 #include <memory>
@@ -166,6 +169,44 @@ private slots:
         QCOMPARE(transport.foundDevices().size(), expected);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toFloat(), 1.0f);
+    }
+
+    // The user's address list is looked at too: a registered analyzer that answers at a listed
+    // address is found there even when its registration names another (a modem with a new
+    // address); an analyzer that is not registered is not taken at a listed address either.
+    void scanLooksAtTheUsersAddressList_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("registered elsewhere, listed") << kSerial << true << 1;
+        QTest::newRow("registered elsewhere, not listed") << kSerial << false << 0;
+        QTest::newRow("another registered, listed") << QStringLiteral("PA0999") << true << 0;
+    }
+    void scanLooksAtTheUsersAddressList()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, listed);
+        QFETCH(int, expected);
+        quint16 stale = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            stale = closed.serverPort();
+        }
+        m_units.setUnits(
+            {FakeNetworkUnits::gsmUnit(kModule, serial, QStringLiteral("127.0.0.1"), stale)});
+        Vtl15CctTcpSocketSettingsTracker* list = Vtl15CctTcpSocketSettingsTracker::instance();
+        const Vtl15CmsSocketAddress address(QHostAddress::LocalHost, m_port);
+        if (listed)
+            QVERIFY(list->addAddress(address));
+        Transport transport;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to connect to host:"));
+        const auto found = transport.analyzers();
+        list->reload();
+        QCOMPARE(int(found.size()), expected);
+        if (expected > 0)
+            QCOMPARE(found.front()->path(), address.toString());
     }
 
     // Login with the access code, the analyzer's state, the identity; a wrong or malformed code.

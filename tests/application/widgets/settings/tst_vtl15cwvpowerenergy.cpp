@@ -229,6 +229,38 @@ private slots:
         QCOMPARE(changes.count(), 1); // once, for the last quadrant
     }
 
+    // Limits whose quadrants store different units (as a file or an analyzer may hold them) are
+    // all shown in the shared unit box's unit and written back unchanged when the user edits
+    // something else on the page; the document's units stay as they were until the user picks
+    // one.
+    void differingQuadrantUnitsKeepTheLimits()
+    {
+        setModel(0, kFourQuadrantModel);
+        Vtl15CpsEvent& event = point(0).event();
+        const int units[4] = {1, 2, 0, 0}; // kvarh, Mvarh, varh, varh
+        const double limits[4] = {5000.0, 2000000.0, 700.0, 300.0};
+        for (int row = 0; row < 4; ++row) {
+            event.setEventChecked(kQuadrants[row], true);
+            event.unitChoice().setUnitIndex(kQuadrants[row], units[row]);
+            event.setEventThreshold(kQuadrants[row], kUpper, kAny, limits[row]);
+        }
+        Vtl15CwvPowerEnergy page;
+        page.refresh();
+        QCOMPARE(child<Vtl15CwgComboBox>(page, "reactiveEnergyUnit")->currentText(),
+                 QStringLiteral("varh"));
+        const char* boxes[4] = {"reactiveEventsMaxLP", "reactiveEventsMaxCM", "reactiveEventsMaxLM",
+                                "reactiveEventsMaxCP"};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(child<Vtl15CwgDoubleSpinBox>(page, boxes[row])->value(), limits[row]);
+            QCOMPARE(event.unitChoice().unitIndex(kQuadrants[row]), units[row]);
+        }
+
+        child<QCheckBox>(page, "apparentAggregate")->click();
+        QVERIFY(point(0).aggregate().isCheckedForSource(MTEnergyS, kInstant));
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(event.eventThreshold(kQuadrants[row], kUpper, kAny), limits[row]);
+    }
+
     void otherSourcesAreReadOnly_data()
     {
         QTest::addColumn<int>("source");

@@ -510,6 +510,90 @@ private slots:
         QCOMPARE(presented.timePlot().user(Wire_L2).color(5), defaultColour);
     }
 
+    // The live-mode page edits a copy of the live-mode presenter, as the other pages do, so Save
+    // writes what the program uses: the live-mode settings of a loaded file stay in it, Factory
+    // resets them in the saved file, and an edit saved with Save As survives a reopened window
+    // and the next Save. (A copy read from the user's own file would bring that file's settings
+    // back each time.)
+    void liveModePageFollowsThePresenter_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::newRow("load, then save") << "load";
+        QTest::newRow("factory, then save") << "factory";
+        QTest::newRow("save as, reopen, save") << "save as";
+    }
+    void liveModePageFollowsThePresenter()
+    {
+        QFETCH(QString, sequence);
+        const QColor defaultColour = Vtl15Cpl().timePlot().user(Wire_L2).color(5);
+        const QColor other(200, 10, 90);
+        Vtl15CagConfigurationTracker* tracker = Vtl15CagConfigurationTracker::instance();
+        Vtl15Cpl& presented = *Vtl15CagPresenterLiveMode::instance()->liveMode();
+        auto storedColour = [](const QString& path) {
+            QByteArray text;
+            Vtl15Cpl stored;
+            Vtl15CsxplLiveMode codec(&stored, nullptr);
+            if (readFile(text, path) != Status_Ok
+                || Vtl15CsxmApplication::readGroup(text, codec) != Status_Ok)
+                return QColor();
+            return stored.timePlot().user(Wire_L2).color(5);
+        };
+        auto userFileWith = [&](const QColor& colour) {
+            Vtl15Cpl settings;
+            settings.timePlot().user(Wire_L2).setColor(colour, 5);
+            presented.assignUserSettings(settings);
+            QCOMPARE(tracker->saveUserSettings(), Status_Ok);
+        };
+        Vtl15CdfLiveMode* page = m_window->liveModePage();
+        QString saved;
+        QColor expected;
+
+        if (sequence == "load") {
+            userFileWith(other);
+            QCOMPARE(tracker->saveAs(file("loaded.config")), Status_Ok);
+            userFileWith(defaultColour);
+            m_links.files[FileDialogType_OpenConfiguration] = file("loaded.config");
+            m_window->slotLoad();
+            QCOMPARE(presented.timePlot().user(Wire_L2).color(5), other);
+            // The page's form, built on its first show, shows the loaded settings too.
+            m_window->findChild<QAction*>("actionTB3")->trigger();
+            QTRY_VERIFY(page->hasChildObjects());
+            QCOMPARE(page->liveMode().timePlot().user(Wire_L2).color(5), other);
+            saved = file("loaded.config");
+            expected = other;
+        } else if (sequence == "factory") {
+            userFileWith(other);
+            m_window->slotUpdate();
+            m_links.answer = 1;
+            m_window->slotFactory();
+            QCOMPARE(presented.timePlot().user(Wire_L2).color(5), defaultColour);
+            QCOMPARE(page->liveMode().timePlot().user(Wire_L2).color(5), defaultColour);
+            saved = tracker->currentFilePath().isEmpty()
+                ? writableUserConfigurationFile("DefaultUser")
+                : tracker->currentFilePath();
+            expected = defaultColour;
+        } else {
+            userFileWith(defaultColour);
+            m_window->slotUpdate();
+            page->liveMode().timePlot().user(Wire_L2).setColor(other, 5);
+            m_links.files[FileDialogType_SaveConfiguration] = file("chosen.config");
+            m_window->slotSaveAs();
+            QCOMPARE(storedColour(file("chosen.config")), other);
+            m_window->hide();
+            m_window->show();
+            QCOMPARE(page->liveMode().timePlot().user(Wire_L2).color(5), other);
+            saved = file("chosen.config");
+            expected = other;
+        }
+        m_window->slotSave();
+        QCOMPARE(tracker->currentFilePath().isEmpty() ? writableUserConfigurationFile("DefaultUser")
+                                                      : tracker->currentFilePath(),
+                 saved);
+        QCOMPARE(storedColour(saved), expected);
+        QCOMPARE(presented.timePlot().user(Wire_L2).color(5), expected);
+        presented.assignUserSettings(Vtl15Cpl());
+    }
+
     // Edits of the data analysis and report pages (an excluded device, a report header text, the
     // CSV separator) reach the presenters and the user file only on Save; Cancel and a
     // configuration change read the working copies back from the presenters.

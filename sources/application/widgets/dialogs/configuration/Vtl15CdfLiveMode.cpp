@@ -168,6 +168,10 @@ void Vtl15CdfLiveMode::reload()
 
 void Vtl15CdfLiveMode::readWorkingCopy()
 {
+    if (m_copySource) {
+        m_copySource(m_liveMode);
+        return;
+    }
     QByteArray text;
     // A missing or unreadable file leaves the text empty; the read below then keeps the copy.
     readFile(text, userConfigurationFile(Vtl15CagConfigurationTracker::userName()));

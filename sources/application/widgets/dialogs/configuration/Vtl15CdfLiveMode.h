@@ -3,6 +3,8 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15CwgWidget.h"
 
+#include <functional>
+
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -18,16 +20,20 @@ class Vtl15CdfWaveforms;
 
 // The live-mode option page of the configuration window: a tree of the six live views
 // (waveforms, time plots, measurements, phasor, harmonics, interharmonics) beside a stack of
-// their pages. It owns the working copy of the live-mode settings that those pages edit; unlike
-// the other pages it re-reads the copy from the user's configuration file on every reload, and
-// the window copies its user settings into the live-mode presenter on Save. The form is built on
-// the first show; until then retranslate and refresh do nothing. GUI thread.
+// their pages. It owns the working copy of the live-mode settings that those pages edit; every
+// reload re-reads the copy from its source (the user's configuration file unless another is
+// set; the configuration window sets the live-mode presenter), and the window copies its user
+// settings into the live-mode presenter on Save. The form is built on the first show; until then
+// retranslate and refresh do nothing. GUI thread.
 class Vtl15CdfLiveMode : public Vtl15CwgWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int kViewCount = 6;
+
+    // Fills the working copy on a reload and when the form is built.
+    using CopySource = std::function<void(Vtl15Cpl& copy)>;
 
     explicit Vtl15CdfLiveMode(QWidget* parent = nullptr);
     ~Vtl15CdfLiveMode() override = default;
@@ -37,11 +43,14 @@ public:
     // editedLiveMode).
     virtual void refresh();
 
-    // Re-reads the working copy from the user's configuration file, then refresh.
+    // Re-reads the working copy from its source, then refresh.
     void reload();
-    // Overwrites the working copy with the "LiveMode" group of the user's configuration file.
-    // A missing or unreadable file, or one without the group, leaves the copy as it is.
+    // Overwrites the working copy from the source set, else with the "LiveMode" group of the
+    // user's configuration file; a missing or unreadable file, or one without the group, leaves
+    // the copy as it is.
     void readWorkingCopy();
+    // An empty source stands for the user's configuration file.
+    void setCopySource(const CopySource& source) { m_copySource = source; }
 
     // The edited live-mode settings; live as long as the page.
     Vtl15Cpl& liveMode() { return m_liveMode; }
@@ -69,6 +78,7 @@ private:
 
     // No parent: the copy is no child object, so it does not count as a built form.
     Vtl15Cpl m_liveMode;
+    CopySource m_copySource;
     QTreeWidget* m_tree = nullptr;
     QStackedWidget* m_stack = nullptr;
     Vtl15CdfWaveforms* m_waveforms = nullptr;
