@@ -260,14 +260,21 @@ bool searchListed(Vtl15::Vtl15CdcConnection* wizard, bool listed)
     return false;
 }
 
-bool connectFromMainWindow(const QString& serial, const QString& pin, int timeoutMs)
+bool connectFromMainWindow(const QString& serial, const QString& pin, int timeoutMs,
+                           Vtl15::Vtl15Imd::Medium medium)
 {
     using Vtl15::Vtl15CdcConnection;
     Vtl15CdcConnection* wizard = Vtl15::Vtl15CagOtherDialogFactory::instance()->connectionDialog();
-    auto rowOf = [wizard, serial] {
+    auto rowOf = [wizard, serial, medium] {
         QListWidget* list = wizard->scanListPage()->list();
+        const Vtl15::Vtl15CmgAnalyzerUnitList& found =
+            Vtl15::Vtl15CagUnitsTransfer::instance()->foundAnalyzers();
         for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text().contains(serial))
+            if (!list->item(i)->text().contains(serial))
+                continue;
+            const int index = list->item(i)->data(Qt::UserRole).toInt();
+            if (medium == Vtl15::Vtl15Imd::Medium_Undefined
+                || (index >= 0 && index < found.count() && found.at(index).medium() == medium))
                 return i;
         }
         return -1;

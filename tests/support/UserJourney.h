@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestHttpServer.h"
+#include "Vtl15Imd.h"
 #include "Vtl15MessageId.h"
 
 #include <QtCore/QElapsedTimer>
@@ -173,9 +174,12 @@ bool searchListed(Vtl15::Vtl15CdcConnection* wizard, bool listed);
 
 // Connects from the main window as the user does: Connect, the analyzer's row chosen once the
 // scan lists it, the PIN typed when the wizard asks for it (nothing when pin is empty), the
-// summary accepted. False with a warning naming the step the user waited for.
+// summary accepted. False with a warning naming the step the user waited for. Where the same
+// analyzer is listed more than once (on the network and as its card in a reader), medium names
+// the row the user chooses; Medium_Undefined takes the first.
 bool connectFromMainWindow(const QString& serial, const QString& pin = QString(),
-                           int timeoutMs = 120000);
+                           int timeoutMs = 120000,
+                           Vtl15::Vtl15Imd::Medium medium = Vtl15::Vtl15Imd::Medium_Undefined);
 // Disconnect from the main window; false when the analyzer stays present.
 bool disconnectFromMainWindow();
 

@@ -1,8 +1,8 @@
 // ctest-labels: gui integration journey
 // ctest-links: vtl_testjourney vtl_simulator
 // Where a user of the run command starts: a home where the program never ran, the analyzer the
-// run command plays and its card. Connect finds the registered simulated analyzer with the PIN
-// the run command gives it, and the card of its recorded week is offered as a memory card.
+// run command plays and its card. Connect lists the registered simulated analyzer on the network
+// and its card in the reader, and connects over the network to the analyzer the run command plays.
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -51,13 +51,17 @@ private slots:
         QCOMPARE(QDir::current().absolutePath(), QDir(m_program.cardRoot()).absolutePath());
     }
 
-    void connectsWithTheRunCommandsPin()
+    void connectsOverTheNetwork()
     {
         const QString serial = option(QStringLiteral("--serial"));
         QVERIFY(!serial.isEmpty());
-        QVERIFY(VtlTest::connectFromMainWindow(serial, option(QStringLiteral("--pin"))));
+        // The analyzer is listed twice: on the network and as its card in the reader. The
+        // registered simulator knows its access code, so no PIN is asked for over the network.
+        QVERIFY(VtlTest::connectFromMainWindow(serial, QString(), 120000, Vtl15Imd::Medium_GSM));
         const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
         QCOMPARE(present.medium().serial(), serial);
+        QCOMPARE(present.medium().module(), option(QStringLiteral("--model")));
+        QCOMPARE(present.medium().medium(), Vtl15Imd::Medium_GSM);
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 
