@@ -31,15 +31,18 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Vtl15;
@@ -107,7 +110,8 @@ QStringList windowMenuEntries()
 bool chooseFromMenu(QToolButton* button, const QString& text)
 {
     if (!button
-        || !QTest::qWaitFor([button] { return button->isEnabled(); }, VtlTest::kWaitTimeoutMs)) {
+        || !QTest::qWaitFor([button] { return button->isEnabled() && button->isVisible(); },
+                            VtlTest::kWaitTimeoutMs)) {
         qWarning() << "the menu button is not offered";
         return false;
     }
@@ -243,10 +247,17 @@ private slots:
         QTest::addColumn<int>("measure");
         QTest::addColumn<int>("columns");
         QTest::addColumn<bool>("newWindow");
-        QTest::newRow("time plot of one column") << "Time plot" << int(MTVoltage) << 1 << false;
-        QTest::newRow("time plot of two columns") << "Time plot" << int(MTVoltage) << 2 << false;
-        QTest::newRow("time plot in a new window") << "Time plot" << int(MTVoltage) << 1 << true;
-        QTest::newRow("harmonics") << "Harmonics" << int(MTVoltageHarmonics) << 1 << false;
+        // The user closed the plot windows before.
+        QTest::addColumn<bool>("closedBefore");
+        QTest::newRow("time plot of one column")
+            << "Time plot" << int(MTVoltage) << 1 << false << false;
+        QTest::newRow("time plot of two columns")
+            << "Time plot" << int(MTVoltage) << 2 << false << false;
+        QTest::newRow("time plot in a new window")
+            << "Time plot" << int(MTVoltage) << 1 << true << false;
+        QTest::newRow("harmonics") << "Harmonics" << int(MTVoltageHarmonics) << 1 << false << false;
+        QTest::newRow("time plot after the plots were closed")
+            << "Time plot" << int(MTVoltage) << 1 << false << true;
     }
 
     void measurementsPlotsOpenFromTheMenu()
@@ -255,12 +266,14 @@ private slots:
         QFETCH(int, measure);
         QFETCH(int, columns);
         QFETCH(bool, newWindow);
+        QFETCH(bool, closedBefore);
         VtlTest::MessageAnswers messages;
         Vtl15CwvMeasurementsPreview* preview = showMeasurements();
         QVERIFY(preview);
         const QList<int> chosen = columnsOf(quint8(measure), columns);
         QCOMPARE(chosen.size(), columns);
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+        QVERIFY(table->isVisible() && table->horizontalHeader()->isVisible());
         for (int i = 0; i < chosen.size(); ++i)
             clickColumn(table, chosen.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
         auto* inNewWindow = preview->findChild<QCheckBox*>(QStringLiteral("checkBox_newWindow"));
@@ -268,6 +281,22 @@ private slots:
         if (inNewWindow->isChecked() != newWindow)
             inNewWindow->click();
 
+        if (closedBefore) {
+            QList<QPointer<QMdiSubWindow>> frames;
+            for (const auto& plot : shownPlots())
+                for (QWidget* up = plot.first; up; up = up->parentWidget())
+                    if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
+                        frames << frame;
+            QVERIFY(!frames.isEmpty());
+            for (const QPointer<QMdiSubWindow>& frame : frames)
+                if (frame)
+                    frame->close();
+            QTRY_VERIFY([] {
+                const auto plots = shownPlots();
+                return std::none_of(plots.cbegin(), plots.cend(),
+                                    [](const auto& plot) { return plot.first->isVisible(); });
+            }());
+        }
         const auto before = shownPlots();
         QVERIFY(chooseFromMenu(qobject_cast<QToolButton*>(ScriptedRunWidgets::previewButton(
                                    QStringLiteral("toolButton_Plot"))),
