@@ -29,6 +29,11 @@ constexpr int kCandidateLimit = 3 * 320;
 // A right-scale tick this close below 0 is written as 0, not as "-0".
 constexpr double kNegativeZeroBand = 1e-6;
 
+// No tick step is finer than the first candidate's 10^-9.
+constexpr int kMostLabelDecimals = 9;
+// Below this the logarithm of a spacing that is a power of ten counts as whole.
+constexpr double kDecimalsTolerance = 1e-6;
+
 constexpr int kLinearScale = 0;
 constexpr int kLogarithmicScale = 1;
 
@@ -309,12 +314,35 @@ int Vtl15CegrVerticalScalePainter::valueDecimals(double x, int n)
     return qBound(0, n - int(std::floor(std::log10(std::fabs(x)))), n);
 }
 
+int Vtl15CegrVerticalScalePainter::spacingDecimals(const QList<double>& ticks)
+{
+    QList<double> sorted = ticks;
+    std::sort(sorted.begin(), sorted.end());
+    double spacing = qInf();
+    for (int i = 1; i < sorted.size(); ++i) {
+        const double d = sorted.at(i) - sorted.at(i - 1);
+        if (d > 0 && d < spacing)
+            spacing = d;
+    }
+    if (!std::isfinite(spacing))
+        return 0;
+    const double decimals = std::ceil(-std::log10(spacing) - kDecimalsTolerance);
+    return int(qBound(0.0, decimals, double(kMostLabelDecimals)));
+}
+
 QString Vtl15CegrVerticalScalePainter::labelText(double value) const
 {
     const QLocale locale = QLocale::system();
     if (m_twoDecimalsBelowHundred && maximumTick() < 100)
         return locale.toString(value, 'f', 2);
-    return locale.toString(value * m_factor, 'f', valueDecimals(m_reference * m_factor, kDecimals));
+    // The magnitude gives the usual decimals; a narrow range needs as many more as tell its
+    // neighbouring ticks apart (229.96, 229.98 ... not 230.0 each).
+    QList<double> scaled;
+    for (const double tick : qAsConst(m_ticks))
+        scaled.append(tick * m_factor);
+    const int decimals =
+        std::max(valueDecimals(m_reference * m_factor, kDecimals), spacingDecimals(scaled));
+    return locale.toString(value * m_factor, 'f', decimals);
 }
 
 void Vtl15CegrVerticalScalePainter::paint(QPainter* painter,

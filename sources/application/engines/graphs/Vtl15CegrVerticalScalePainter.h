@@ -75,8 +75,12 @@ public:
     double rightMinimum() const { return m_rightMinimum; }
     double rightMaximum() const { return m_rightMaximum; }
 
-    // The label of a tick in the system locale.
+    // The label of a tick in the system locale, with the decimals of the magnitude or, where
+    // the ticks lie closer, those that tell neighbouring ticks apart.
     QString labelText(double value) const;
+    // The decimals that write the smallest distance between two of the ticks (at most 9); 0 for
+    // fewer than two distinct ticks.
+    static int spacingDecimals(const QList<double>& ticks);
     // Decimals for magnitude x: n - floor(log10 |x|) within 0 .. n; 0 for NaN, n for 0.
     static int valueDecimals(double x, int n);
     // The 1-2-5 candidate steps from 1e-9 upward; -1 for a negative index.

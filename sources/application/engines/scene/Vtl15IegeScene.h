@@ -6,6 +6,8 @@
 #include <QtCore/QPair>
 #include <QtCore/QtGlobal>
 
+#include <optional>
+
 class QPainter;
 
 namespace Vtl15 {
@@ -29,8 +31,15 @@ public:
     virtual qint64 horizontalEnd() const = 0;
     virtual qint64 verticalMinimum() const = 0;
     virtual qint64 verticalMaximum() const = 0;
-    // (horizontalBegin, horizontalEnd) unless a scene knows better.
+    // (horizontalBegin, horizontalEnd) unless a scene knows better. A scene without data on an
+    // axis gives a begin above its end there (a graph without waveforms the extremes of the
+    // type): ask the extents below before doing arithmetic with the edges.
     virtual QPair<qint64, qint64> horizontalRange() const;
+
+    // The first and the last position of the data on each axis; none while the scene holds no
+    // data on that axis.
+    std::optional<QPair<qint64, qint64>> horizontalExtent() const;
+    std::optional<QPair<qint64, qint64>> verticalExtent() const;
 
     // Left and right from horizontalRange, top = verticalMinimum, bottom = verticalMaximum; the
     // top edge is the smaller value. Not normalised: a minimum above the maximum gives a negative

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Vtl15 {
 
@@ -32,17 +33,24 @@ QGridLayout* bareGrid(QWidget* owner)
     return grid;
 }
 
-void setScrollBar(Vtl15CwgScrollBar64* bar, qint64 begin, qint64 end, qint64 extent, qint64 value,
-                  double plotPixels)
+// The bar over the scene's data on its axis for a view of extent units from value. While the
+// scene holds no data there, or the view takes in all of it, the bar is hidden and spans nothing.
+void setScrollBar(Vtl15CwgScrollBar64* bar, const std::optional<QPair<qint64, qint64>>& data,
+                  qint64 extent, qint64 value, double plotPixels)
 {
     if (!bar)
         return;
-    bar->setVisible(begin < end - extent);
+    // The distance of two ordered edges is exact in unsigned arithmetic, however far apart.
+    const quint64 span = data ? quint64(data->second) - quint64(data->first) : 0;
+    const bool scrollable = data && extent >= 0 && quint64(extent) < span;
+    const qint64 begin = data ? data->first : 0;
+    const qint64 last = scrollable ? qint64(quint64(begin) + (span - quint64(extent))) : begin;
+    bar->setVisible(scrollable);
     const QSignalBlocker blocker(bar);
-    bar->setRange64(begin, end - extent);
+    bar->setRange64(begin, last);
     bar->setPageStep64(extent);
     bar->setSingleStep64(Vtl15CwgeViewportComplex::scrollSingleStep(extent, plotPixels));
-    bar->setValue64(value);
+    bar->setValue64(data ? value : begin);
 }
 
 } // namespace
@@ -265,13 +273,12 @@ void Vtl15CwgeViewportComplex::slotSceneDataChanged(Vtl15IegeScene* pScene)
 {
     if (!pScene)
         return;
-    const Vtl15CmgeRect64 scene = pScene->sceneRect();
     if (m_viewport) {
         const QSizeF pixels = plotPixels();
         const Vtl15CmgeRect64 visible = m_viewport->visibleSceneRect();
-        setScrollBar(m_verticalScrollBar, scene.top(), scene.bottom(), m_viewport->visibleHeight(),
+        setScrollBar(m_verticalScrollBar, pScene->verticalExtent(), m_viewport->visibleHeight(),
                      visible.top(), pixels.height());
-        setScrollBar(m_horizontalScrollBar, scene.left(), scene.right(), m_viewport->visibleWidth(),
+        setScrollBar(m_horizontalScrollBar, pScene->horizontalExtent(), m_viewport->visibleWidth(),
                      visible.left(), pixels.width());
     }
     update();

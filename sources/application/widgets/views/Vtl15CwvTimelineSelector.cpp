@@ -8,6 +8,8 @@
 #include "Vtl15CagHistoryProjectionDataImport.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegCursorKeeper.h"
 #include "Vtl15CeimAnalyzerLogScanner.h"
@@ -31,10 +33,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryFile>
 #include <QtGui/QIcon>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QFrame>
@@ -67,24 +71,93 @@ QToolButton* formButton(QWidget* parent, const char* name, const char* icon)
     return button;
 }
 
-// Writes a copy of the source file through a save file, so that a failed copy leaves no
-// half-written destination.
-bool copyFile(const QString& source, const QString& destination)
+// Writes a copy of the source file through a save file: the copy grows beside the destination
+// and takes its place in one rename once it is whole, so an earlier file of that name stays as it
+// was until then, whatever befalls the copy. reason gets the system's words for a failure.
+bool copyFile(const QString& source, const QString& destination, QString& reason)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        reason = in.errorString();
         return false;
+    }
     QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        reason = out.errorString();
         return false;
+    }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kCopyChunkBytes);
         if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            reason = chunk.isEmpty() ? in.errorString() : out.errorString();
             out.cancelWriting();
             return false;
         }
     }
-    return commitWhole(out);
+    if (!commitWhole(out)) {
+        reason = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The bytes of every file below the folder.
+quint64 folderBytes(const QString& folder)
+{
+    quint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        bytes += quint64(files.fileInfo().size());
+    }
+    return bytes;
+}
+
+// A recording held in a folder (a card, or what an analyzer hands over beside the program) saved
+// as a recording file: every file below the folder an entry of an archive, named by its path in
+// the folder, as a download leaves a recording in the dump archive. The archive is made in the
+// temporary folder and then copied into place like any recording file.
+bool packFolder(const QString& folder, const QString& destination, QString& reason)
+{
+    QTemporaryFile packed(QDir::tempPath() + QStringLiteral("/vantrel-recording-XXXXXX.trvar20"));
+    if (!packed.open()) {
+        reason = packed.errorString();
+        return false;
+    }
+    packed.close();
+    Vtl15CeaArchiverTRVAR20 archive;
+    if (archive.create(packed.fileName(), 1) != Status_Ok) {
+        reason = QCoreApplication::translate("Vtl15CwvTimelineSelector",
+                                             "The temporary folder cannot take the recording.");
+        return false;
+    }
+    // Absolute, so that the entries are named from the folder (the analyzer's hand-over is a
+    // path relative to the working folder).
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    const QDir root(absolute);
+    QDirIterator files(absolute, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile in(files.next());
+        if (!in.open(QIODevice::ReadOnly)) {
+            reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(in.fileName()),
+                                                  in.errorString());
+            archive.close();
+            return false;
+        }
+        if (archive.addEntryData(root.relativeFilePath(in.fileName()), in.readAll(), true)
+            != Status_Ok) {
+            reason = QCoreApplication::translate("Vtl15CwvTimelineSelector",
+                                                 "The temporary folder cannot take the recording.");
+            archive.close();
+            return false;
+        }
+    }
+    if (archive.close() != Status_Ok) {
+        reason = QCoreApplication::translate("Vtl15CwvTimelineSelector",
+                                             "The temporary folder cannot take the recording.");
+        return false;
+    }
+    return copyFile(packed.fileName(), destination, reason);
 }
 
 } // namespace
@@ -422,29 +495,53 @@ void Vtl15CwvTimelineSelector::slotImportAbort(Vtl15::Status eStatus)
 bool Vtl15CwvTimelineSelector::save(bool saveAs)
 {
     const bool isDump = m_path == Vtl15CefTemporaryFilename::dumpFilePath();
+    // A recording opened from a folder is not stored as a recording file yet: it needs a name.
+    const bool isFolder = QFileInfo(m_path).isDir();
     QString destination = m_path;
-    if (saveAs || isDump) {
+    if (saveAs || isDump || isFolder) {
         Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed();
         destination = windows ? windows->chooseRecordingFile(this, modelName()) : QString();
     }
     if (destination.isEmpty() || destination == m_path)
         return true;
     // The room is checked before an existing file is given up.
-    if (!hasFreeSpace(QFileInfo(destination).absolutePath(), quint64(QFileInfo(m_path).size()))) {
+    const quint64 neededBytes = isFolder ? folderBytes(m_path) : quint64(QFileInfo(m_path).size());
+    if (!hasFreeSpace(QFileInfo(destination).absolutePath(), neededBytes)) {
         Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return true;
     }
-    if (QFile::exists(destination) && !QFile::remove(destination)) {
-        qWarning() << "remove old file failed";
-        return true;
-    }
-    const bool saved = isDump ? QFile::rename(m_path, destination) : copyFile(m_path, destination);
+    // Copied, not renamed, also for the dump: a rename to another volume cannot replace the
+    // earlier file in one step, and removing it first would leave nothing whole between.
+    QString reason;
+    const bool saved =
+        isFolder ? packFolder(m_path, destination, reason) : copyFile(m_path, destination, reason);
     if (!saved) {
-        qWarning() << "Save failed";
+        qWarning().noquote() << "Save failed:" << destination << reason;
+        showNotSaved(destination, reason);
         return true;
     }
+    // The download lives on under its new name.
+    if (isDump && !QFile::remove(m_path))
+        qWarning().noquote() << "unable to remove the downloaded recording" << m_path;
     open(destination);
     return true;
+}
+
+void Vtl15CwvTimelineSelector::showNotSaved(const QString& destination, const QString& reason)
+{
+    auto* message = new Vtl15Cdg(this);
+    message->setObjectName(QStringLiteral("recordingNotSavedMessage"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList lines{
+        tr("The recording could not be saved as %1.").arg(QDir::toNativeSeparators(destination))};
+    if (!reason.isEmpty())
+        lines << reason;
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    message->setContent(Vtl15Cdg::ButtonSet_Ok, tr("Save as"),
+                        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png"),
+                        lines);
+    message->open();
 }
 
 } // namespace Vtl15

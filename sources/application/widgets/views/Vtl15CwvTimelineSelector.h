@@ -41,9 +41,13 @@ public:
 
     // Opens the recording at path; false for an empty path or a recording without a time line.
     bool open(const QString& path);
-    // Saves the opened recording: in place it is already stored, so only the dump archive or a
-    // save-as asks for a destination; the dump archive is moved there, anything else copied,
-    // and the destination is opened. True in every case.
+    // Saves the opened recording: in place it is already stored, so only the dump archive, a
+    // recording in a folder (a card, or what an analyzer handed over) or a save-as asks for a
+    // destination; the recording is copied there, a folder packed into a recording file,
+    // replacing an earlier file only once the copy is whole; the dump archive is then removed,
+    // and the destination opened.
+    // A copy that fails leaves the earlier file as it was and is told to the user in the
+    // "recordingNotSavedMessage" window with the system's reason. True in every case.
     bool save(bool saveAs);
 
     const QString& path() const { return m_path; }
@@ -98,6 +102,7 @@ private:
     QList<qint64> readTimeShifts() const;
     QString modelName() const;
     bool hasFreeSpace(const QString& folder, quint64 neededBytes) const;
+    void showNotSaved(const QString& destination, const QString& reason);
     // Deletes the running import's dialog; false when no import is running.
     bool endImport();
 

@@ -2,6 +2,7 @@
 
 #include "PlotScrollBar.h"
 #include "Vtl15CwgeViewport.h"
+#include "Vtl15IegeScene.h"
 #include "ZulCwmButton.h"
 #include "ZulResources.h"
 #include "ui_IPlotWithZoomAndScrollBars.h"
@@ -10,6 +11,7 @@
 #include <QtWidgets/QGridLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace Zul {
 
@@ -36,6 +38,24 @@ qint64 valueAtShare(const PlotScrollBar* bar, double offset, double extent)
     const double share = extent != 0.0 ? offset / extent : 0.0;
     const double value = double(bar->minimum64()) + room * share;
     return std::isfinite(value) ? qint64(value) : bar->minimum64();
+}
+
+// a - b, held at the type's end where it would leave the type's range.
+qint64 saturatedDifference(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return difference;
+}
+
+// A bar over nothing: its world holds no data on the bar's axis.
+void clearBar(PlotScrollBar* bar)
+{
+    bar->setRange64(0, 0);
+    bar->setPageStep64(0);
+    bar->setValue64(0);
+    bar->update();
 }
 
 } // namespace
@@ -203,6 +223,17 @@ void IPlotWithZoomAndScrollBars::captureWorldRect()
     const QSignalBlocker blockVertical(m_verticalBar);
     const QSignalBlocker blockHorizontal(m_horizontalBar);
     m_worldRect = viewport()->visibleSceneRect();
+    // An axis on which the scene holds no data has no world: its edges would be the extremes a
+    // scene without data gives, which no scroll arithmetic may take.
+    const Vtl15::Vtl15IegeScene* scene = viewport()->scene();
+    if (!scene || !scene->horizontalExtent()) {
+        m_worldRect.setLeft(0);
+        m_worldRect.setRight(-1);
+    }
+    if (!scene || !scene->verticalExtent()) {
+        m_worldRect.setTop(0);
+        m_worldRect.setBottom(-1);
+    }
     m_verticalBar->setRange64(m_worldRect.top(), m_worldRect.bottom());
     m_horizontalBar->setRange64(m_worldRect.left(), m_worldRect.right());
     m_verticalBar->setMinimum64(m_worldRect.top());
@@ -212,8 +243,12 @@ void IPlotWithZoomAndScrollBars::captureWorldRect()
 void IPlotWithZoomAndScrollBars::updateVerticalScrollBar()
 {
     const QSignalBlocker block(m_verticalBar);
+    if (m_worldRect.bottom() < m_worldRect.top()) {
+        clearBar(m_verticalBar);
+        return;
+    }
     const Vtl15::Vtl15CmgeRect64 visible = viewport()->visibleSceneRect();
-    m_verticalBar->setMaximum64(m_worldRect.bottom() - visible.height());
+    m_verticalBar->setMaximum64(saturatedDifference(m_worldRect.bottom(), visible.height()));
     m_verticalBar->setPageStep64(visible.height());
     m_verticalBar->setValue64(valueAtShare(m_verticalBar,
                                            double(m_worldRect.bottom()) - double(visible.bottom()),
@@ -224,8 +259,12 @@ void IPlotWithZoomAndScrollBars::updateVerticalScrollBar()
 void IPlotWithZoomAndScrollBars::updateHorizontalScrollBar()
 {
     const QSignalBlocker block(m_horizontalBar);
+    if (m_worldRect.right() < m_worldRect.left()) {
+        clearBar(m_horizontalBar);
+        return;
+    }
     const Vtl15::Vtl15CmgeRect64 visible = viewport()->visibleSceneRect();
-    m_horizontalBar->setMaximum64(m_worldRect.right() - visible.width());
+    m_horizontalBar->setMaximum64(saturatedDifference(m_worldRect.right(), visible.width()));
     m_horizontalBar->setPageStep64(visible.width());
     m_horizontalBar->setValue64(valueAtShare(m_horizontalBar,
                                              double(visible.left()) - double(m_worldRect.left()),
@@ -241,6 +280,8 @@ void IPlotWithZoomAndScrollBars::updateScrollBars()
 
 void IPlotWithZoomAndScrollBars::verticalScrolled()
 {
+    if (m_worldRect.bottom() < m_worldRect.top())
+        return;
     const double bottom =
         double(m_worldRect.bottom()) - double(m_worldRect.height()) * scrolledShare(m_verticalBar);
     if (!std::isfinite(bottom))
@@ -252,6 +293,8 @@ void IPlotWithZoomAndScrollBars::verticalScrolled()
 
 void IPlotWithZoomAndScrollBars::horizontalScrolled()
 {
+    if (m_worldRect.right() < m_worldRect.left())
+        return;
     const double left =
         double(m_worldRect.left()) + double(m_worldRect.width()) * scrolledShare(m_horizontalBar);
     if (!std::isfinite(left))

@@ -116,6 +116,15 @@ private slots:
         QCOMPARE(graph->horizontalZoom().steps(), QVector<qint64>{1});
         QCOMPARE(graph->verticalZoom().steps(), QVector<qint64>{1});
         QCOMPARE(graph->plotRect(QRectF(0, 0, 400, 300)), QRectF(60, 20, 280, 230));
+        // Those extremes say "no data": the extents, which the scroll bars take, are empty.
+        QVERIFY(!graph->horizontalExtent());
+        QVERIFY(!graph->verticalExtent());
+        Series line({{0, 1.0}, {1000, 100.0}});
+        graph->addWaveform(line.waveform);
+        QCOMPARE(graph->horizontalExtent(), std::make_optional(qMakePair(qint64(0), qint64(1000))));
+        QCOMPARE(graph->verticalExtent(), std::make_optional(qMakePair(qint64(1), qint64(100))));
+        graph->removeAllWaveforms();
+        QVERIFY(!graph->horizontalExtent());
     }
 
     void extentRoundsAwayFromZero_data()

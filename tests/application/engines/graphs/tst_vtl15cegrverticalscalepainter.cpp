@@ -223,31 +223,67 @@ private slots:
     {
         QTest::addColumn<bool>("autoPrefix");
         QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("milli prefix") << true << 0.02 << 0.015 << 1000.0 << "15.00";
-        QTest::newRow("mains voltage") << true << 230.0 << 230.0 << 1.0 << "230.0";
-        QTest::newRow("kilo prefix") << true << 15000.0 << 12000.0 << 0.001 << "12.00";
-        QTest::newRow("large reference") << true << 2000.0 << 1500.0 << 0.001 << "1.500";
-        QTest::newRow("no prefix") << false << 0.02 << 0.015 << 1.0 << "0.015";
-        QTest::newRow("no reference keeps the factor") << true << qQNaN() << 3.0 << 1.0 << "3";
+        QTest::newRow("milli prefix") << true << 0.02 << 0.0 << 0.02 << 0.015 << 1000.0 << "15.00";
+        QTest::newRow("mains voltage")
+            << true << 230.0 << 200.0 << 260.0 << 230.0 << 1.0 << "230.0";
+        QTest::newRow("kilo prefix")
+            << true << 15000.0 << 10000.0 << 15000.0 << 12000.0 << 0.001 << "12.00";
+        QTest::newRow("large reference")
+            << true << 2000.0 << 1000.0 << 2000.0 << 1500.0 << 0.001 << "1.500";
+        QTest::newRow("no prefix") << false << 0.02 << 0.0 << 0.02 << 0.015 << 1.0 << "0.015";
+        QTest::newRow("no reference keeps the factor")
+            << true << qQNaN() << 0.0 << 10.0 << 3.0 << 1.0 << "3";
     }
 
     void labelText()
     {
         QFETCH(bool, autoPrefix);
         QFETCH(double, reference);
+        QFETCH(double, lo);
+        QFETCH(double, hi);
         QFETCH(double, value);
         QFETCH(double, factor);
         QFETCH(QString, text);
         Vtl15CegrVerticalScalePainter painter;
         painter.setAutoPrefix(autoPrefix);
         painter.setReference(reference);
-        painter.updateTicks(valueMatrix(0, 10), 0);
+        painter.updateTicks(valueMatrix(lo, hi), 0);
         QCOMPARE(painter.factor(), factor);
         QCOMPARE(painter.labelText(value), text);
+    }
+
+    // Over a narrow range about the mains voltage every tick reads differently, however far
+    // zoomed in; a wide one keeps the decimal of the magnitude.
+    void labelsTellTheTicksApart_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QString>("firstLabel");
+
+        QTest::newRow("a day about 230 V") << 229.9 << 230.1 << "229.90";
+        QTest::newRow("zoomed in") << 229.80 << 229.83 << "229.800";
+        QTest::newRow("wide") << 200.0 << 260.0 << "200.0";
+    }
+
+    void labelsTellTheTicksApart()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        Vtl15CegrVerticalScalePainter painter;
+        painter.setReference(230);
+        painter.updateTicks(valueMatrix(lo, hi), 0);
+        QVERIFY2(painter.tickCount() >= 3, qPrintable(QString::number(painter.tickCount())));
+        QStringList labels;
+        for (const double tick : painter.ticks())
+            labels << painter.labelText(tick);
+        QCOMPARE(labels.removeDuplicates(), 0);
+        QTEST(painter.labelText(painter.minimumTick()), "firstLabel");
     }
 
     void twoDecimalsBelowHundred()

@@ -19,6 +19,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
 
+#include <functional>
 #include <memory>
 
 using namespace Vtl15;
@@ -182,6 +183,36 @@ private slots:
         area.slotSceneDataChanged(nullptr);
         QCOMPARE(data.count(), 0);
         QVERIFY(bar->isVisible());
+    }
+
+    // A graph without data, before its first waveform or after its last one went, has no
+    // extent: both bars hide and span nothing, whatever view was shown before.
+    void aGraphWithoutDataHasNoScrollBars()
+    {
+        LineGraph line;
+        ShownArea shown(&line.graph);
+        Vtl15CwgeViewportComplex& area = shown.area;
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        line.graph.horizontalZoom().setStepIndex(2);
+        area.slotHZoomChanged();
+        line.graph.verticalZoom().setStepIndex(2);
+        area.slotVZoomChanged();
+        QVERIFY(area.horizontalScrollBar()->isVisible());
+        QVERIFY(area.verticalScrollBar()->isVisible());
+
+        Vtl15CegrGraph empty(0, {0, 0}, Qt::white, Qt::black, false, [](bool) { return 1; });
+        for (const std::function<void()>& emptied :
+             {std::function<void()>([&] { line.graph.removeAllWaveforms(); }),
+              std::function<void()>([&] { area.setScene(&empty); })}) {
+            emptied();
+            area.slotSceneDataChanged(area.viewport()->scene());
+            for (Vtl15CwgScrollBar64* bar :
+                 {area.horizontalScrollBar(), area.verticalScrollBar()}) {
+                QVERIFY(!bar->isVisible());
+                QCOMPARE(bar->minimum64(), qint64(0));
+                QCOMPARE(bar->maximum64(), qint64(0));
+            }
+        }
     }
 
     void wheelTurnsStepTheZoomAboutThePointer_data()

@@ -17,6 +17,7 @@
 #include "UserFolders.h"
 #include "Vtl15CagHistoryProjectionDataImport.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15Cdg.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefTemporaryFilename.h"
@@ -40,6 +41,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
@@ -391,6 +393,106 @@ private slots:
         QCOMPARE(page.path(), saved ? target : source);
         QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{Message_NoSpaceOnHardDrive});
         QFile::remove(Vtl15CefTemporaryFilename::dumpFilePath());
+    }
+
+    // A save to a place that cannot take the file (its folder gone) is told with the reason and
+    // loses nothing; one over an earlier file on another volume replaces it whole, leaving
+    // nothing beside it.
+    void savingElsewhere_data()
+    {
+        QTest::addColumn<bool>("fromDump");
+        QTest::addColumn<bool>("otherVolume");
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("the dump where its folder is gone") << true << false << false;
+        QTest::newRow("a recording where its folder is gone") << false << false << false;
+        QTest::newRow("the dump over a file on another volume") << true << true << true;
+    }
+
+    void savingElsewhere()
+    {
+        QFETCH(bool, fromDump);
+        QFETCH(bool, otherVolume);
+        QFETCH(bool, folderExists);
+        if (otherVolume && !QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            QSKIP("no second volume at /dev/shm");
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere(otherVolume ? QStringLiteral("/dev/shm/vantrel-XXXXXX")
+                                            : dir.filePath(QStringLiteral("elsewhere-XXXXXX")));
+        QVERIFY(dir.isValid() && elsewhere.isValid());
+        const QString source = fromDump ? Vtl15CefTemporaryFilename::dumpFilePath()
+                                        : dir.filePath("recording.trvar20");
+        QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+        QVERIFY(VtlTest::packRecording(card(), source));
+        const QByteArray bytes = readFile(source);
+        const QString folder = elsewhere.filePath(folderExists ? "." : "gone");
+        const QString target = QDir::cleanPath(folder + QStringLiteral("/kept.oqtR35"));
+        if (folderExists)
+            QVERIFY(appendFile(target, "earlier"));
+        m_windows.file = target;
+        m_messages.ids.clear();
+
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(source));
+        QVERIFY(page.save(true));
+        auto* notice = page.findChild<Vtl15Cdg*>(QStringLiteral("recordingNotSavedMessage"));
+        if (folderExists) {
+            QVERIFY(!notice);
+            QCOMPARE(readFile(target), bytes);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"kept.oqtR35"});
+            QCOMPARE(page.path(), target);
+            QCOMPARE(QFile::exists(source), !fromDump);
+        } else {
+            QVERIFY(notice);
+            QVERIFY(notice->isVisible());
+            auto* text = notice->findChild<QTextEdit*>();
+            QVERIFY(text);
+            // Where it was to go and why it did not.
+            QVERIFY2(text->toPlainText().contains(QDir::toNativeSeparators(target))
+                         && text->toPlainText().contains(QStringLiteral("No such file")),
+                     qPrintable(text->toPlainText()));
+            QCOMPARE(readFile(source), bytes);
+            QCOMPARE(page.path(), source);
+            QVERIFY(!QFile::exists(target));
+        }
+        QCOMPARE(m_messages.ids, QList<int>());
+        QFile::remove(Vtl15CefTemporaryFilename::dumpFilePath());
+    }
+
+    // A recording opened from a folder is not a recording file yet: even Save asks for a name,
+    // and the folder goes there packed into one file that opens to the same time line; the
+    // folder stays.
+    void aFolderIsSavedAsOneRecordingFile_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("named by its whole path") << false;
+        // As an analyzer hands its recording over beside the program.
+        QTest::newRow("named from the working folder") << true;
+    }
+
+    void aFolderIsSavedAsOneRecordingFile()
+    {
+        QFETCH(bool, relative);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("card.oqtR35");
+        m_windows.file = target;
+        m_windows.proposedModel.clear();
+        m_messages.ids.clear();
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folders.path()));
+        const QString folder = relative ? QDir().relativeFilePath(card()) : card();
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(folder));
+        const uint lines = page.projection()->lineCount();
+        QVERIFY(page.save(false));
+        QCOMPARE(m_windows.proposedModel, QString("OQT-R35"));
+        QVERIFY(!page.findChild<Vtl15Cdg*>(QStringLiteral("recordingNotSavedMessage")));
+        QVERIFY(QFileInfo(target).isFile());
+        QCOMPARE(page.path(), target);
+        QCOMPARE(page.projection()->lineCount(), lines);
+        QVERIFY(QFileInfo(card()).isDir());
+        QCOMPARE(m_messages.ids, QList<int>());
+        QVERIFY(QDir::setCurrent(working));
     }
 
 private:

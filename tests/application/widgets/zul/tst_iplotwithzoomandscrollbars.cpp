@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(f.plot.horizontalScrollBar()->pageStep64(), qint64(1000));
     }
 
+    // A graph without data has no world: the bars span nothing and moving them moves nothing.
+    void aGraphWithoutDataHasNoWorld()
+    {
+        Fixture f;
+        Vtl15::Vtl15CegrGraph empty(0, {0, 0}, Qt::white, Qt::black, false, [](bool) { return 1; });
+        f.plot.attachGraph(&empty, 0.1, 17);
+        QVERIFY(f.plot.worldRect().isEmpty());
+        for (PlotScrollBar* bar : {f.plot.horizontalScrollBar(), f.plot.verticalScrollBar()}) {
+            QCOMPARE(bar->minimum64(), qint64(0));
+            QCOMPARE(bar->maximum64(), qint64(0));
+            QCOMPARE(bar->pageStep64(), qint64(0));
+        }
+        const Vtl15CmgeRect64 shown = f.viewport()->visibleSceneRect();
+        f.plot.horizontalScrollBar()->setValue(f.plot.horizontalScrollBar()->maximum());
+        f.plot.verticalScrollBar()->setValue(f.plot.verticalScrollBar()->maximum());
+        QCOMPARE(f.viewport()->visibleSceneRect(), shown);
+    }
+
     void zoomWayActsOnTheFirstFlag_data()
     {
         QTest::addColumn<int>("zoomWay");
