@@ -5,7 +5,8 @@
 // with the registered simulated OQT-R69P connected as the run command starts it: the wizard
 // starts on the connected model, its buttons show their whole texts, and Send settings writes
 // the settings to the analyzer without a complaint about the model. The recording-settings
-// screen it ends on names the connected model on the Analyzer type pages of both trees.
+// screen it ends on fits the main window, its send buttons show their whole texts, and its
+// Analyzer type pages name the connected model in both trees.
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationWizard.h"
 #include "ConfigurationWizardFinalPage.h"
@@ -29,6 +30,8 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
@@ -54,7 +57,7 @@ constexpr int kAutomaticProbes = 16;
 // The whole wizard, the send to the analyzer included.
 constexpr int kWizardTimeoutMs = 120000;
 
-// The lines of a text fit the width.
+// The lines of a text fit the width (the lines of a two-line button label each).
 bool fits(const QFontMetrics& metrics, const QString& text, int width)
 {
     for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -240,6 +243,26 @@ private slots:
         Vtl15CwsRecordingSettings* screen = shownScreen();
         QTRY_VERIFY_WITH_TIMEOUT(!screen->synchronizer()->isBusy(), VtlTest::kWaitTimeoutMs);
         VtlTest::screenshot(QStringLiteral("settings-wizard-screen"));
+        auto* area = ui()->mainWindow()->findChild<QMdiArea*>();
+        QVERIFY(area);
+        QMdiSubWindow* frame = area->activeSubWindow();
+        QVERIFY(frame && frame->widget() == screen);
+        QVERIFY2(
+            frame->width() <= area->viewport()->width()
+                && screen->minimumSizeHint().width() <= area->viewport()->width()
+                && screen->minimumWidth() <= area->viewport()->width(),
+            qPrintable(QStringLiteral("a screen of %1 (at least %2) in an area of %3")
+                           .arg(frame->width())
+                           .arg(qMax(screen->minimumWidth(), screen->minimumSizeHint().width()))
+                           .arg(area->viewport()->width())));
+        for (const char* name :
+             {"toolButton_sendSelected", "toolButton_sendAll", "toolButton_receive"}) {
+            auto* button = screen->twix()->findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY(button);
+            const int room = button->contentsRect().width() - button->iconSize().width();
+            QVERIFY2(fits(button->fontMetrics(), button->text(), room),
+                     qPrintable(QStringLiteral("\"%1\" in %2 px").arg(button->text()).arg(room)));
+        }
 
         // Both trees name the connected model on their Analyzer type page.
         Vtl15CwvAnalyzerType* local = analyzerTypePage(screen, screen->twix()->localMenu());
