@@ -269,6 +269,10 @@ QMdiSubWindow* Vtl15CagUserInterface::addSubWindow(QWidget* widget)
     window->setAutoFillBackground(true);
     window->installEventFilter(&m_subWindowFilter);
     window->show();
+    // A screen whose own size is larger than the area starts at the area's size.
+    const QSize room = area->viewport()->size();
+    if (!room.isEmpty() && !window->isMaximized())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
     keepInsideArea(window);
     return window;
 }

@@ -181,8 +181,9 @@ void TransducerWidget::setValues(double primary, double secondary)
     const bool wasBlocked = blockSignals(true);
     m_primary->setValue(primary);
     m_secondary->setValue(secondary);
-    if (secondary != 0.0)
-        m_ratio->setValue(primary / secondary);
+    // The ratio is that of the ratings shown: a rating the box brings into its range (one not
+    // set yet, or out of range) changes the quotient with it. The secondary box starts at 1.
+    m_ratio->setValue(m_primary->value() / m_secondary->value());
     blockSignals(wasBlocked);
 }
 

@@ -101,6 +101,11 @@ void Vtl15CwgTwix::retranslate()
     m_sendAll->setText(tr("Send all\nconfigurations"));
     m_sendAll->setShortcut(QKeySequence(tr("Alt+S")));
     m_sendSelected->setText(tr("Send selected\nconfiguration"));
+    // The buttons keep room for their whole texts beside their icons.
+    for (QToolButton* button : {m_receive, m_sendAll, m_sendSelected}) {
+        button->setMinimumWidth(qMax(kButtonMinimumWidth, button->sizeHint().width()));
+        button->setMaximumHeight(qMax(kButtonMaximumHeight, button->sizeHint().height()));
+    }
     // Alt+S stays with "Send all" alone: on both buttons the key would press neither while both
     // are enabled.
     updateHeaders();

@@ -44,6 +44,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -198,7 +199,6 @@ void Vtl15CwsRecordingSettings::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CwsRecordingSettings"));
     resize(1222, 745);
-    setMinimumSize(1180, 745);
     setStyleSheet(QString());
     m_horizontalLayout = new QHBoxLayout(this);
     m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -213,9 +213,15 @@ void Vtl15CwsRecordingSettings::buildForm()
     m_twix = new Vtl15CwgTwix(m_splitter);
     m_twix->setObjectName(QStringLiteral("twix"));
     m_twix->setFocusPolicy(Qt::TabFocus);
-    m_stackedWidget = new QStackedWidget(m_splitter);
+    // The pages scroll where the main window leaves the screen less room than they need.
+    auto* pagesArea = new QScrollArea(m_splitter);
+    pagesArea->setObjectName(QStringLiteral("pagesArea"));
+    pagesArea->setFrameShape(QFrame::NoFrame);
+    pagesArea->setWidgetResizable(true);
+    m_stackedWidget = new QStackedWidget(pagesArea);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     m_stackedWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    pagesArea->setWidget(m_stackedWidget);
 
     m_windowPoint = new Vtl15CwiPointSettings();
     m_window50160 = new Vtl15CwiStandardSettings();

@@ -74,6 +74,10 @@ Vtl15CmgAnalyzerUnit presentUnit()
     return Vtl15CagUnitsTransfer::instance()->presentUnit();
 }
 
+// The connection state keeps at least this width, so that the line does not jump between
+// its shorter texts.
+constexpr int kStatusMinimumWidth = 95;
+
 QLabel* addLabel(QWidget* parent, QHBoxLayout* layout, const char* objectName, bool placeholder)
 {
     auto* label = new QLabel(parent);
@@ -148,7 +152,7 @@ Vtl15CwgStatusBar::Vtl15CwgStatusBar(QWidget* parent)
     addSpacer(layout, 15, 0, QSizePolicy::Fixed);
     m_statusCaption = addLabel(this, layout, "label_1", true);
     m_status = addLabel(this, layout, "label_2", true);
-    m_status->setMinimumSize(95, 0);
+    m_status->setMinimumSize(kStatusMinimumWidth, 0);
     m_timeData->setText(QString());
     m_estimatedTime->hide();
 
@@ -220,6 +224,8 @@ void Vtl15CwgStatusBar::updateView()
         m_serial->setText(QStringLiteral("---"));
     }
     m_status->setPalette(palette);
+    // The connection state is never cut: the progress and the estimate give way first.
+    m_status->setMinimumWidth(qMax(kStatusMinimumWidth, m_status->sizeHint().width()));
 }
 
 void Vtl15CwgStatusBar::requestGsmStatus(const Vtl15CmgAnalyzerUnit& unit)

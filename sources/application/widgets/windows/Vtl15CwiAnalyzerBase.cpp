@@ -39,6 +39,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
 #include <QtGui/QPixmap>
+#include <QtGui/QResizeEvent>
 #include <QtNetwork/QHostAddress>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
@@ -373,7 +374,33 @@ void Vtl15CwiAnalyzerBase::showDevicesInTable()
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
-                                 QHeaderView::Stretch);
+                                 QHeaderView::Interactive);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &Vtl15CwiAnalyzerBase::fitColumns);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &Vtl15CwiAnalyzerBase::fitColumns);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &Vtl15CwiAnalyzerBase::fitColumns);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, &Vtl15CwiAnalyzerBase::fitColumns);
+    fitColumns();
+}
+
+void Vtl15CwiAnalyzerBase::fitColumns()
+{
+    constexpr int kDescription = Vtl15CdbRegisteredDevicesTableModel::Column_Description;
+    QHeaderView* header = m_table->horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != kDescription && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    m_table->resizeColumnToContents(kDescription);
+    const int contents = header->sectionSize(kDescription);
+    header->resizeSection(kDescription, qMax(contents, m_table->viewport()->width() - others));
+}
+
+void Vtl15CwiAnalyzerBase::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_proxy)
+        fitColumns();
 }
 
 // The tool bar, the reminder and the table selection.
@@ -496,7 +523,8 @@ void Vtl15CwiAnalyzerBase::retranslate()
         QHeaderView* header = m_table->horizontalHeader();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
-                                     QHeaderView::Stretch);
+                                     QHeaderView::Interactive);
+        fitColumns();
     }
 }
 

@@ -146,6 +146,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createActions();
@@ -154,6 +155,9 @@ private:
     void buildSidePages(QWidget* central, QGridLayout* grid);
     void buildToolBar();
     void showDevicesInTable();
+    // The columns sized to their contents; the description, which the user may widen further,
+    // as wide as its texts and at least the room the other columns leave.
+    void fitColumns();
     void connectControls();
     void connectPages();
     // The visible-list row of the first selected table row; -1 without a selection.

@@ -50,6 +50,14 @@ Vtl15IcgMainModule* configuredModule()
     return defaultModule(*Vtl15CagModuleFactory::instance(), type);
 }
 
+// The Linux meters keep their recording settings on the device.
+bool takesRecordingSettings(const Vtl15IcgMainModule* module)
+{
+    const Vtl15ImgModuleDescription* description = module->moduleDescription();
+    const Vtl15ImgAnalyzerFeatures* features = description ? description->analyzerSpecs() : nullptr;
+    return description && !(features && features->isLinuxMeter());
+}
+
 bool hasConnectedAnalyzer()
 {
     return Vtl15CagUnitsTransfer::instance()->presentUnit().isValid();
@@ -139,7 +147,16 @@ void Vtl15CwvAnalyzerType::setFirmwareVersion(const QString& text)
 QList<Vtl15IcgMainModule*> Vtl15CwvAnalyzerType::models() const
 {
     const Vtl15CagModuleFactory& factory = *Vtl15CagModuleFactory::instance();
-    return source() == SourceType_Recording ? factory.modules() : factory.listedModules();
+    if (source() == SourceType_Recording)
+        return factory.modules();
+    QList<Vtl15IcgMainModule*> listed = factory.listedModules();
+    // Settings made for a model the lists leave out (a simulator's, received from it or made
+    // for it) show their own model, after the listed ones so that their places stay.
+    Vtl15IcgMainModule* own = factory.moduleByName(
+        moduleNameOf(document().currentMeasurementPoint().general().analyzer()));
+    if (own && !listed.contains(own) && takesRecordingSettings(own))
+        listed.append(own);
+    return listed;
 }
 
 void Vtl15CwvAnalyzerType::slotChanged()

@@ -35,7 +35,8 @@ public:
     void setFirmwareVersion(const QString& text);
 
     // The models offered for the page's source: every installed model for the settings of a
-    // recording, the listed ones otherwise, in installation order.
+    // recording, the listed ones otherwise, in installation order, followed by the document's
+    // own model when the lists leave it out but it takes recording settings (a simulator).
     QList<Vtl15IcgMainModule*> models() const;
 
 protected:

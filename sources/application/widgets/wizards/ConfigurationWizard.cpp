@@ -66,7 +66,10 @@ QToolButton* toolButton(const QString& text, const QIcon& icon)
     button->setIcon(icon);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
-    button->setMinimumSize(kButtonMinimumWidth, kButtonMinimumHeight);
+    // The text stands under the icon: the button is never smaller than both need, whatever
+    // room the fixed-size wizard leaves its button row.
+    button->setMinimumSize(
+        QSize(kButtonMinimumWidth, kButtonMinimumHeight).expandedTo(button->sizeHint()));
     return button;
 }
 

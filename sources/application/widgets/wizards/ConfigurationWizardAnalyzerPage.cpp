@@ -1,5 +1,7 @@
 #include "ConfigurationWizardAnalyzerPage.h"
 
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgModelDescription.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -44,6 +46,18 @@ void ConfigurationWizardAnalyzerPage::initializePage()
             continue;
         m_models->addItem(QIcon(description->picture()), description->name());
     }
+    // The settings are meant for the connected analyzer; without one, for the document's model.
+    QString chosen = connectedWizardModel();
+    if (chosen.isEmpty()) {
+        const Vtl15::Vtl15CmgModelDescription* model =
+            Vtl15::Vtl15CmgModelCatalogue::instance().descriptionOf(
+                m_document.currentMeasurementPoint().general().analyzer());
+        if (model)
+            chosen = model->name();
+    }
+    const int index = m_models->findText(chosen);
+    if (index >= 0)
+        m_models->setCurrentIndex(index);
 }
 
 bool ConfigurationWizardAnalyzerPage::validatePage()

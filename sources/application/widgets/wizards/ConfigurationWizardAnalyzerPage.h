@@ -25,7 +25,8 @@ public:
     ConfigurationWizardAnalyzerPage(QWidget* parent, Vtl15::Vtl15Cps& document);
     ~ConfigurationWizardAnalyzerPage() override = default;
 
-    // Lists the offered models, each with its picture, the first one chosen.
+    // Lists the offered models, each with its picture; the connected analyzer's model is chosen,
+    // without one the model of the document's current point, else the first.
     void initializePage() override;
     // Refuses without a model to choose; a norm of micro-installations that the model cannot
     // record is switched off.

@@ -1,6 +1,9 @@
 #include "WizardModels.h"
 
+#include "ConfigurationWizardServices.h"
+#include "RemoteSettingsServices.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
@@ -13,9 +16,49 @@
 namespace Vtl {
 namespace wizards {
 
+namespace {
+
+// The module of the connected analyzer's model; null without an analyzer.
+Vtl15::Vtl15IcgMainModule* connectedModule()
+{
+    ConfigurationWizardServices* services = ConfigurationWizardServices::installed();
+    RemoteSettingsServices* remote = services ? services->remoteSettingsServices() : nullptr;
+    if (!remote)
+        return nullptr;
+    const Vtl15::Vtl15CmgAnalyzerUnit unit = remote->presentUnit();
+    if (!unit.isValid())
+        return nullptr;
+    return Vtl15::Vtl15CagModuleFactory::instance()->moduleByName(unit.medium().module());
+}
+
+// The Linux meters keep their recording settings on the device.
+bool takesRecordingSettings(const Vtl15::Vtl15IcgMainModule* module)
+{
+    const Vtl15::Vtl15ImgModuleDescription* description =
+        module ? module->moduleDescription() : nullptr;
+    const Vtl15::Vtl15ImgAnalyzerFeatures* features =
+        description ? description->analyzerSpecs() : nullptr;
+    return description && !(features && features->isLinuxMeter());
+}
+
+} // namespace
+
 QList<Vtl15::Vtl15IcgMainModule*> wizardModules()
 {
-    return Vtl15::Vtl15CagModuleFactory::instance()->listedModules();
+    QList<Vtl15::Vtl15IcgMainModule*> modules =
+        Vtl15::Vtl15CagModuleFactory::instance()->listedModules();
+    Vtl15::Vtl15IcgMainModule* connected = connectedModule();
+    if (connected && !modules.contains(connected) && takesRecordingSettings(connected))
+        modules.append(connected);
+    return modules;
+}
+
+QString connectedWizardModel()
+{
+    Vtl15::Vtl15IcgMainModule* connected = connectedModule();
+    if (!connected || !wizardModules().contains(connected))
+        return QString();
+    return connected->moduleDescription()->name();
 }
 
 const Vtl15::Vtl15ImgModuleDescription* wizardModelDescription(const QString& name)

@@ -12,9 +12,14 @@ class Vtl15ImgModuleDescription;
 namespace Vtl {
 namespace wizards {
 
-// The analyzer models the wizard offers (the installed ones without the simulated models and the
-// R57 family), found by the module-description name its analyzer field holds.
+// The analyzer models the wizard offers, found by the module-description name its analyzer field
+// holds: the listed ones (the installed ones without the simulated models and the Linux meters)
+// and, after them, the model of the connected analyzer when the list leaves it out but it takes
+// recording settings (a simulator), so that the settings made for it can be sent to it.
 QList<Vtl15::Vtl15IcgMainModule*> wizardModules();
+// The description name of the connected analyzer's model when the wizard offers it; empty without
+// an analyzer or for a model that takes no recording settings.
+QString connectedWizardModel();
 // Null for a name no offered model has.
 const Vtl15::Vtl15ImgModuleDescription* wizardModelDescription(const QString& name);
 // Sets the analyzer model of all four points; a name no offered model has leaves them alone.

@@ -13,6 +13,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QRadioButton>
 
+#include <limits>
+#include <memory>
+
 using namespace Vtl;
 
 namespace {
@@ -133,6 +136,51 @@ private slots:
 
         widget.secondaryBox()->setValue(50);
         QCOMPARE(changes, 1);
+    }
+
+    // The ratio shown is the quotient of the ratings shown, also where the boxes bring the
+    // document's ratings into their ranges: ratings not set yet read as a ratio of 1.
+    void shownRatioIsPrimaryOverSecondary_data()
+    {
+        QTest::addColumn<bool>("voltage");
+        QTest::addColumn<double>("primary");
+        QTest::addColumn<double>("secondary");
+        QTest::addColumn<double>("ratio");
+        const double unset = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("voltage not set") << true << unset << unset << 1.0;
+        QTest::newRow("current not set") << false << unset << unset << 1.0;
+        QTest::newRow("voltage 20 kV / 100 V") << true << 20000.0 << 100.0 << 200.0;
+        QTest::newRow("current 400 A / 5 A") << false << 400.0 << 5.0 << 80.0;
+        QTest::newRow("current primary above its range") << false << 200000.0 << 5.0 << 20000.0;
+    }
+
+    void shownRatioIsPrimaryOverSecondary()
+    {
+        QFETCH(bool, voltage);
+        QFETCH(double, primary);
+        QFETCH(double, secondary);
+        QFETCH(double, ratio);
+        Vtl15::Vtl15Cps document;
+        Vtl15::Vtl15CpsGeneral& general = prepare(document);
+        Vtl15::Vtl15IpsTransducer& transducer = voltage
+            ? static_cast<Vtl15::Vtl15IpsTransducer&>(general.voltageTransducer())
+            : static_cast<Vtl15::Vtl15IpsTransducer&>(general.currentTransducer());
+        transducer.setPrimary(primary);
+        transducer.setSecondary(secondary);
+        TransducerWidget widget;
+        std::unique_ptr<SettingsWidgetController> controller;
+        if (voltage)
+            controller = std::make_unique<VoltageTransducerSettingsWidgetController>(&widget);
+        else
+            controller = std::make_unique<CurrentTransducerSettingsWidgetController>(&widget);
+        controller->load(0, document);
+        const QString shown = QStringLiteral("%1 / %2 / %3")
+                                  .arg(widget.primaryBox()->text(), widget.secondaryBox()->text(),
+                                       widget.ratioBox()->text());
+        QVERIFY2(qFuzzyCompare(widget.ratioBox()->value(), ratio), qPrintable(shown));
+        QVERIFY2(qFuzzyCompare(widget.ratioBox()->value(),
+                               widget.primaryBox()->value() / widget.secondaryBox()->value()),
+                 qPrintable(shown));
     }
 
     void voltageRatioDrivesThreshold()

@@ -27,6 +27,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStatusBar>
 
 using namespace Vtl15;
 
@@ -174,6 +176,48 @@ private slots:
         bar.updateEstimatedTime();
         QCOMPARE(bar.estimatedTime()->captionLabel()->text(),
                  QStringLiteral("Estimated recording time:"));
+    }
+
+    // In a main window at its default size, with the recording-settings screen's estimate shown,
+    // every label of the line shows its whole text, the longest connection texts included.
+    void wholeTextsAtTheDefaultSize_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::newRow("GSM") << int(Vtl15Imd::Medium_GSM);
+        QTest::newRow("Wi-Fi") << int(Vtl15Imd::Medium_WiFi);
+        QTest::newRow("USB") << int(Vtl15Imd::Medium_Usb);
+    }
+
+    void wholeTextsAtTheDefaultSize()
+    {
+        QFETCH(int, medium);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(QStringLiteral("OQT-R69P"), QStringLiteral("WA0000"), QStringLiteral("HWa"),
+                     QStringLiteral("1.56"), QStringLiteral("OQT-R69P"), QString(),
+                     Vtl15Imd::Medium(medium)),
+            QVariant(QStringLiteral("472"))));
+        QMainWindow window;
+        auto* bar = new Vtl15CwgStatusBar(&window);
+        window.statusBar()->addWidget(bar, 1);
+        window.resize(1024, 768);
+        bar->setEstimatedTimeVisible(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->updateView();
+        QTRY_COMPARE(window.size(), QSize(1024, 768));
+        QVERIFY(
+            bar->label(QStringLiteral("label_2"))->text().startsWith(QLatin1String("Connected (")));
+        for (QLabel* label : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 in %4")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())));
+        }
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
     }
 
     void pollsTheConnectedAnalyzerWhileShown()

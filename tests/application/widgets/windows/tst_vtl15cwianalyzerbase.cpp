@@ -143,7 +143,7 @@ private slots:
         QTableView* table = window.tableView();
         QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("PA0001"));
         QCOMPARE(table->model()->index(2, 2).data().toString(), QStringLiteral("PB0003"));
-        QCOMPARE(table->horizontalHeader()->sectionResizeMode(3), QHeaderView::Stretch);
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
         QVERIFY(window.leftArea()->isHidden());
         QVERIFY(window.rightArea()->isHidden());
         QCOMPARE(entryCommands(window), (QList<bool>{false, false, false}));
@@ -154,6 +154,37 @@ private slots:
         table->clearSelection();
         QCOMPARE(entryCommands(window), (QList<bool>{false, false, false}));
         QVERIFY(action(window, "actionTB1")->isEnabled());
+    }
+
+    // At the window's own size a long description shows whole: its column is as wide as the
+    // text (the table scrolls sideways), and the user can widen it further.
+    void longDescriptionsShowWhole()
+    {
+        const QString notes = QStringLiteral("Substation Eastfield, feeder 3, transformer T2 "
+                                             "low-voltage side, cabinet B, left of the door");
+        Vtl15CmgAnalyzerUnit described = entry(QStringLiteral("PA0004"));
+        described.setNotes(notes);
+        devices().add(described);
+        Vtl15CwiAnalyzerBase window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableView* table = window.tableView();
+        QHeaderView* header = table->horizontalHeader();
+        constexpr int kDescription = 3;
+        QCOMPARE(table->model()->headerData(kDescription, Qt::Horizontal).toString(),
+                 QStringLiteral("Description"));
+        const int needed = table->fontMetrics().horizontalAdvance(notes);
+        QVERIFY2(header->sectionSize(kDescription) > needed,
+                 qPrintable(QStringLiteral("%1 for %2 in a window of %3")
+                                .arg(header->sectionSize(kDescription))
+                                .arg(needed)
+                                .arg(window.width())));
+        QCOMPARE(header->sectionResizeMode(kDescription), QHeaderView::Interactive);
+        // Where there is room, the description takes it.
+        int all = 0;
+        for (int column = 0; column < header->count(); ++column)
+            all += header->sectionSize(column);
+        QVERIFY(all >= table->viewport()->width());
     }
 
     // Auto PIN and the reminder are drawn as on/off switches and the GSM link state as the

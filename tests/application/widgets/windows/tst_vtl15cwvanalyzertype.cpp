@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(!types(page)->isInteractive(), source != 0);
     }
 
+    // Settings made for a simulator (received from it, or made for it) show the simulator's
+    // model, after the listed ones; stored unchanged, the points keep it.
+    void aSimulatorsSettingsShowTheirModel_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("local") << 0;
+        QTest::newRow("analyzer") << 1;
+    }
+
+    void aSimulatorsSettingsShowTheirModel()
+    {
+        QFETCH(int, source);
+        const QString simulator = QStringLiteral("OQT-R69P");
+        setModel(source, simulator);
+        Vtl15CwvAnalyzerType page;
+        page.setEditable(Vtl15IwvSettings::SourceType(source));
+        page.refresh();
+        QCOMPARE(types(page)->currentText(), simulator);
+        const int listed = Vtl15CagModuleFactory::instance()->listedModules().size();
+        QCOMPARE(types(page)->count(), listed + 1);
+        QCOMPARE(types(page)->currentIndex(), listed);
+        page.storeAndRefresh();
+        QVERIFY(m_switch.asked.isEmpty());
+        for (int number = 1; number <= 4; ++number)
+            QCOMPARE(modelOf(source, number), simulator);
+    }
+
     void aModelNotOfferedShowsTheDefaultOne()
     {
         setModel(0, QStringLiteral("OQT-R57"));

@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_models_catalogue vtl_testfakes
+// ctest-links: vtl_models_catalogue vtl_testfakes vtl_simulator
 // The configuration wizard over the settings presenter's edited document with the installed
 // models and built-in norms: the page sequence and its branch, the side panel along the path,
 // every preset scenario and the standard recordings as the preset page applies them, the
@@ -21,6 +21,7 @@
 #include "PresetScenarioTable.h"
 #include "RemoteSettingsServices.h"
 #include "RemoteSettingsSynchronizer.h"
+#include "SimModels.h"
 #include "StandardPresets.h"
 #include "TransducerWidget.h"
 #include "Vtl15CagPresenterAppState.h"
@@ -28,6 +29,8 @@
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
@@ -38,6 +41,7 @@
 #include "Vtl15CpsMemory.h"
 #include "Vtl15Csxps.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
 #include "Vtl15MessageId.h"
 #include "VtlTest.h"
@@ -50,6 +54,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
 using namespace Vtl::wizards;
@@ -155,11 +160,10 @@ public:
     int choices = 0;
 };
 
-Vtl15CmgAnalyzerUnit unitOf(const QString& model)
+Vtl15CmgAnalyzerUnit unitOf(const QString& model, const QString& firmware = QStringLiteral("1.60"))
 {
     return Vtl15CmgAnalyzerUnit(Vtl15Imd(model, QStringLiteral("TA1234"), QStringLiteral("1"),
-                                         QStringLiteral("1.60"), model, QString(),
-                                         Vtl15Imd::Medium_Usb),
+                                         firmware, model, QString(), Vtl15Imd::Medium_Usb),
                                 QVariant(QStringLiteral("000")));
 }
 
@@ -186,6 +190,12 @@ ConfigurationWizardPresetPage* presetPage(ConfigurationWizard& wizard)
 {
     return static_cast<ConfigurationWizardPresetPage*>(
         wizard.wizardPage(ConfigurationWizard::Page_Preset));
+}
+
+QString moduleNameOf(Vtl15Cps& document)
+{
+    return Vtl15CmgModelCatalogue::instance().moduleName(
+        document.currentMeasurementPoint().general().analyzer());
 }
 
 bool chooseModel(ConfigurationWizard& wizard, const QString& model)
@@ -737,6 +747,92 @@ private slots:
         emit page->synchronizer()->operationCompleted(
             Vtl::RemoteSettingsSynchronizer::Operation_Failed, false);
         QCOMPARE(m_services.shown, 1);
+    }
+
+    // With an analyzer of any model of the catalogue connected, the wizard starts on that model
+    // and the settings it makes are sent to it: the synchronizer's model check passes and the
+    // write is asked for. The Linux meters keep their recording settings on the device and are
+    // not offered.
+    void everyModelIsSentToItsAnalyzer_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("takesSettings");
+        const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
+        QVERIFY(catalogue.installedModels().contains(QStringLiteral("OQT-R69P")));
+        for (const QString& model : catalogue.installedModels()) {
+            const Vtl15CmgModelDescription* description = catalogue.description(model);
+            QVERIFY(description);
+            const Vtl15ImgAnalyzerFeatures* features = description->analyzerSpecs();
+            QTest::newRow(qPrintable(model)) << model << !(features && features->isLinuxMeter());
+        }
+    }
+
+    void everyModelIsSentToItsAnalyzer()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, takesSettings);
+        // The document is made for another model than the one connected.
+        QCOMPARE(moduleNameOf(local()), QStringLiteral("OQT-R35"));
+        // The analyzer runs the firmware the program treats as current for its model, or the
+        // later one the other tests' analyzers run, which reaches the standard file's settings.
+        QString firmware = QString::fromLatin1(Vtl::simModel(model).currentFirmware);
+        if (!Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, QStringLiteral("1.60")))
+            firmware = QStringLiteral("1.60");
+        m_services.remote.unit = unitOf(model, firmware);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(m_services.remote.unit);
+        ConfigurationWizard wizard(local());
+        wizard.show();
+        QCOMPARE(analyzerList(wizard)->findText(model) >= 0, takesSettings);
+        if (!takesSettings)
+            return;
+        QCOMPARE(analyzerList(wizard)->currentText(), model);
+        QVERIFY(goTo(wizard, ConfigurationWizard::Page_Final));
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+            QCOMPARE(local().measurementPoint(number).general().analyzer(),
+                     Vtl15CmgModelCatalogue::instance().analyzerByName(model));
+        // The test analyzer's board does not detect probes by itself.
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+            local().measurementPoint(number).general().setClampsType(1);
+        auto* page = static_cast<ConfigurationWizardFinalPage*>(wizard.currentPage());
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        QVERIFY2(!m_services.remote.messages.contains(int(Message_SettingsInvalidAnalyzer)),
+                 qPrintable(model));
+        QCOMPARE(m_services.remote.messages, QList<int>{int(Message_ConfirmSettingsWrite)});
+        QVERIFY(page->synchronizer()->isBusy());
+    }
+
+    // Without an analyzer the wizard starts on the model the settings are made for.
+    void withoutAnalyzerTheDocumentsModelIsChosen()
+    {
+        ConfigurationWizard wizard(local());
+        wizard.show();
+        QCOMPARE(analyzerList(wizard)->currentText(), QStringLiteral("OQT-R35"));
+        QVERIFY(analyzerList(wizard)->currentIndex() > 0);
+    }
+
+    // At the wizard's own size the buttons show their whole texts under their icons.
+    void buttonTextsFitTheButtons()
+    {
+        ConfigurationWizard wizard(local());
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QCOMPARE(wizard.size(), QSize(920, 700));
+        for (const QWizard::WizardButton which :
+             {QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton}) {
+            auto* button = qobject_cast<QToolButton*>(wizard.button(which));
+            QVERIFY(button && button->isVisible());
+            const QFontMetrics metrics(button->font());
+            const QString shown = QStringLiteral("%1: %2 in %3 x %4")
+                                      .arg(button->text())
+                                      .arg(metrics.horizontalAdvance(button->text()))
+                                      .arg(button->width())
+                                      .arg(button->height());
+            QVERIFY2(metrics.horizontalAdvance(button->text()) < button->width(),
+                     qPrintable(shown));
+            QVERIFY2(button->iconSize().height() + metrics.height() < button->height(),
+                     qPrintable(shown));
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(shown));
+        }
     }
 
     // Save writes the document to the chosen file, which reads back the same, records it as the
