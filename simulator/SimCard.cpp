@@ -184,20 +184,23 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
                        const QList<File>& recordings, const QByteArray& identityKey,
                        const Vtl15ImgDirTreeLayout* layout)
 {
-    bool ok = writeImage(folder, identity, seed, identityKey, layout);
+    bool ok = writeImage(folder, identity, seed, identityKey, layout,
+                         SimSecondLayoutCard::keepsSecondLayout(identity.model));
     ok = writeRecordings(folder, seed, recordings) && ok;
     // The simulated models' data retrieval lists the module's folder and opens what it finds
-    // there; a folder of its own keeps that image out of the card's format.
+    // there; a folder of its own keeps that image out of the card's format. It is what the
+    // analyzer hands over its link, so its points stay the frames its link exchanges.
     const QString data = simulatorDataFolder(identity.model);
     if (!data.isEmpty())
         ok = writeImage(QDir(folder).filePath(data), identity, seed, identityKey,
-                        layout ? layout : programLayout(identity.model))
+                        layout ? layout : programLayout(identity.model), false)
             && ok;
     return ok;
 }
 
 bool SimCard::writeImage(const QString& folder, const SimR35Identity& identity, quint32 seed,
-                         const QByteArray& identityKey, const Vtl15ImgDirTreeLayout* cardLayout)
+                         const QByteArray& identityKey, const Vtl15ImgDirTreeLayout* cardLayout,
+                         bool secondLayoutPoints)
 {
     const QDir root(folder);
     static const Vtl15CmgR35DirTreeLayout kR35Layout;
@@ -219,8 +222,8 @@ bool SimCard::writeImage(const QString& folder, const SimR35Identity& identity, 
         ok = false;
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QString pointFolder = root.filePath(layout.pointFolder(point));
-        // The R43 line keeps its points in the second layout instead of a frame.
-        const QByteArray configuration = SimSecondLayoutCard::keepsSecondLayout(identity.model)
+        // The R43 line's cards keep their points in the second layout instead of a frame.
+        const QByteArray configuration = secondLayoutPoints
             ? SimSecondLayoutCard::configurationBytes(point.number())
             : configurationBytes(point.number());
         if (configuration.isEmpty())

@@ -16,9 +16,10 @@ namespace Vtl {
 // The memory card of a simulated R35-family analyzer as a folder (in mass-storage mode the card
 // is that folder): the identification file coded with the identity key and the log file at the
 // root, the folders POINT1 to POINT4 with their recording-configuration files (in the second point
-// layout for the R43 line, SimSecondLayoutCard) and norm files (the
-// built-in EN 50160 norm, SimNormFile), and recording files of given names and sizes. Every
-// byte follows from the identity and the seed: two cards of the same options are identical.
+// layout for the R43 line, SimSecondLayoutCard; frames in a simulated model's data folder) and
+// norm files (the built-in EN 50160 norm, SimNormFile), and recording files of given names and
+// sizes. Every byte follows from the identity and the seed: two cards of the same options are
+// identical.
 class SimCard
 {
 public:
@@ -74,10 +75,11 @@ public:
     static QByteArray recordingBytes(quint32 seed, const QString& path, qint64 size);
 
 private:
-    // The identification file, the log and the point folders of a card into folder.
+    // The identification file, the log and the point folders of a card into folder, the point
+    // files in the second point layout or as frames.
     static bool writeImage(const QString& folder, const SimR35Identity& identity, quint32 seed,
                            const QByteArray& identityKey,
-                           const Vtl15::Vtl15ImgDirTreeLayout* layout);
+                           const Vtl15::Vtl15ImgDirTreeLayout* layout, bool secondLayoutPoints);
 };
 
 } // namespace Vtl

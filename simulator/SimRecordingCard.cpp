@@ -99,7 +99,7 @@ bool SimRecordingCard::isNec22087Norm(const QString& normName)
 
 bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
                                  const QByteArray& identityKey, const QDate& firstDay, int days,
-                                 int mains, const QString& normName)
+                                 int mains, const QString& normName, bool framePoints)
 {
     Vtl15::installProgramModels(true);
     const SimRecordingSignal signal = standardSignal(firstDay, days);
@@ -115,10 +115,10 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     // The point file as the model keeps it: the frame, or its second-layout image on the R43
     // line's cards (whose flags hold the EN 50160 mode but none of the newer norms' modes: such
     // a point records the user's aggregation only).
-    const auto pointFile = [&identity](const QByteArray& frame) {
-        return SimSecondLayoutCard::keepsSecondLayout(identity.model)
-            ? SimSecondLayoutCard::fromFrameFile(frame)
-            : frame;
+    const bool secondLayout =
+        !framePoints && SimSecondLayoutCard::keepsSecondLayout(identity.model);
+    const auto pointFile = [secondLayout](const QByteArray& frame) {
+        return secondLayout ? SimSecondLayoutCard::fromFrameFile(frame) : frame;
     };
     QByteArray configuration = pointFile(recordingConfiguration(
         true, mains, microinstallations, isIeee519Norm(norm), isNec22087Norm(norm)));

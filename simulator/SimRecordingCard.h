@@ -42,10 +42,14 @@ public:
     // mains is the point's mains system code and normName the built-in norm the R35 family's
     // point 1 is evaluated against (its NORM.CFG; the card's default when empty): a
     // micro-installation norm records in that norm's registration mode with its 10-second
-    // additional averaging, an IEEE 519 norm in the IEEE 519 mode.
+    // additional averaging, an IEEE 519 norm in the IEEE 519 mode. The point file is as the
+    // model's card keeps it (the R43 line's in the second layout, SimSecondLayoutCard), or with
+    // framePoints the frame whatever the model: the image a simulated model hands over its link
+    // (SimCard::simulatorDataFolder), which keeps every mode.
     static bool writeDays(const QString& folder, const SimR35Identity& identity,
                           const QByteArray& identityKey, const QDate& firstDay, int days,
-                          int mains = kDefaultMains, const QString& normName = QString());
+                          int mains = kDefaultMains, const QString& normName = QString(),
+                          bool framePoints = false);
 
     // The mains system code of the signal's three-phase system with a neutral.
     static constexpr int kDefaultMains = 3;

@@ -28,6 +28,23 @@ constexpr int kCrcBytes = 2;
 // The last codes of the layout's general and of its voltage and current averaging times.
 constexpr int kLastGeneralAveraging = 17;
 constexpr int kLastVoltageCurrentAveraging = 6;
+// The inverters' mains systems, which the layout has no code for: single-phase, three-phase
+// without and with the neutral.
+constexpr int kInverterSinglePhase = 14;
+constexpr int kInverterWye = 15;
+constexpr int kInverterWyeN = 16;
+
+// The layout's nearest mains system to an inverter's (the same phases and neutral); any other
+// system as it is.
+Mains codedMains(Mains mains)
+{
+    switch (int(mains)) {
+    case kInverterSinglePhase: return Mains_SinglePhase;
+    case kInverterWye: return Mains_Wye;
+    case kInverterWyeN: return Mains_WyeN;
+    default: return mains;
+    }
+}
 
 // The image of the record in the second layout, then its CRC; empty when it cannot be built.
 QByteArray secondLayoutFile(Vtl15CmsR35MeasurementPoint& record)
@@ -43,7 +60,7 @@ QByteArray secondLayoutFile(Vtl15CmsR35MeasurementPoint& record)
 bool SimSecondLayoutCard::keepsSecondLayout(const QString& model)
 {
     return model == QLatin1String("OQT-R43") || model == QLatin1String("OQT-R69")
-        || model == QLatin1String("OQT-R82");
+        || model == QLatin1String("OQT-R69P") || model == QLatin1String("OQT-R82");
 }
 
 QByteArray SimSecondLayoutCard::fromFrameFile(const QByteArray& frameFile)
@@ -73,6 +90,7 @@ QByteArray SimSecondLayoutCard::fromFrameFile(const QByteArray& frameFile)
         if (!coded(config.averagingTime(kind), kLastVoltageCurrentAveraging))
             config.setAveragingTime(kind, Averaging_200ms);
     }
+    config.setMainsType(codedMains(config.mainsType()));
     // The layout keeps what each group records, not the frame's longer threshold tables (more
     // harmonic orders), nor its schedule: a fresh configuration's groups and intervals take the
     // frame's choices.

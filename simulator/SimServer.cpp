@@ -98,13 +98,14 @@ bool SimServer::start()
                                          firstDay, m_options.recordingDays,
                                          m_options.recordingMains, m_options.recordingNorm))
             return false;
-        // A simulated model hands the same recording over from its data folder.
+        // A simulated model hands the same recording over from its data folder, its point as
+        // the frame its link exchanges.
         const QString data = SimCard::simulatorDataFolder(identity.model);
         if (!data.isEmpty()
             && !SimRecordingCard::writeDays(QDir(m_options.cardFolder).filePath(data), identity,
                                             m_options.identityKey, firstDay,
                                             m_options.recordingDays, m_options.recordingMains,
-                                            m_options.recordingNorm))
+                                            m_options.recordingNorm, true))
             return false;
     }
     for (int i = 0; i < analyzerCount(); ++i) {

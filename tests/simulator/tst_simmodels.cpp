@@ -24,6 +24,7 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
+#include "Vtl15RegistrationStandardMode.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDirIterator>
@@ -221,27 +222,52 @@ private slots:
 
     // Every point file of the card the simulator writes at start, and point 1 of its recorded
     // day, reads with the configuration file of the model's card session: a frame on the R35's
-    // and R64's cards, the second point layout on the R43 line's (whose session refuses a frame).
+    // and R64's cards, the second point layout on the R43 line's (whose session refuses a frame),
+    // the OQT-R69P simulator's included. What a simulated model hands over its link (its data
+    // folder) keeps the frames, and the recorded point the mode of its norm.
     void pointFilesReadAsTheModelsCardSessionReadsThem_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("secondLayout");
         // The norm the recorded point is evaluated against (the card's default when empty).
         QTest::addColumn<QString>("norm");
-        QTest::newRow("R35") << QStringLiteral("OQT-R35") << false << QString();
-        QTest::newRow("R64") << QStringLiteral("OQT-R64") << false << QString();
-        QTest::newRow("R43") << QStringLiteral("OQT-R43") << true << QString();
-        QTest::newRow("R69") << QStringLiteral("OQT-R69") << true << QString();
-        QTest::newRow("R82") << QStringLiteral("OQT-R82") << true << QString();
-        // A norm mode the second layout has no code for: recorded without the norm.
+        // The mains system the recorded point is connected to, and the one the card's point
+        // file holds.
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("cardMains");
+        // The norm mode of the recorded point of the data folder.
+        QTest::addColumn<int>("dataMode");
+        const int wyeN = SimRecordingCard::kDefaultMains;
+        const int en50160 = int(Vtl15::RegistrationStandardMode::EN50160);
+        const QString micro = QStringLiteral("microinstallations_50kW.xml");
+        QTest::newRow("R35") << QStringLiteral("OQT-R35") << false << QString() << wyeN << wyeN
+                             << en50160;
+        QTest::newRow("R64") << QStringLiteral("OQT-R64") << false << QString() << wyeN << wyeN
+                             << en50160;
+        QTest::newRow("R43") << QStringLiteral("OQT-R43") << true << QString() << wyeN << wyeN
+                             << en50160;
+        QTest::newRow("R69") << QStringLiteral("OQT-R69") << true << QString() << wyeN << wyeN
+                             << en50160;
+        QTest::newRow("R69P") << QStringLiteral("OQT-R69P") << true << QString() << wyeN << wyeN
+                              << en50160;
+        QTest::newRow("R82") << QStringLiteral("OQT-R82") << true << QString() << wyeN << wyeN
+                             << en50160;
+        // A norm mode the second layout has no code for: recorded without the norm on the card.
         QTest::newRow("R43, micro-installation norm")
-            << QStringLiteral("OQT-R43") << true << QStringLiteral("microinstallations_50kW.xml");
+            << QStringLiteral("OQT-R43") << true << micro << wyeN << wyeN << en50160;
+        // Nor has it a code for an inverter's mains system: the card holds the wye with N.
+        QTest::newRow("R69P, inverter, micro-installation norm")
+            << QStringLiteral("OQT-R69P") << true << micro << 16 << wyeN
+            << int(Vtl15::RegistrationStandardMode::Microinstallations_10s);
     }
     void pointFilesReadAsTheModelsCardSessionReadsThem()
     {
         QFETCH(QString, model);
         QFETCH(bool, secondLayout);
         QFETCH(QString, norm);
+        QFETCH(int, mains);
+        QFETCH(int, cardMains);
+        QFETCH(int, dataMode);
         const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
         SimR35Identity identity;
         identity.model = model;
@@ -255,12 +281,33 @@ private slots:
             QVERIFY(SimCard::generate(card.path(), identity, 1, {}, key, layout));
             if (recorded)
                 QVERIFY(SimRecordingCard::writeDays(card.path(), identity, key, QDate(2026, 1, 1),
-                                                    1, SimRecordingCard::kDefaultMains, norm));
+                                                    1, mains, norm));
             for (const Vtl15::Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
                 Vtl15::Vtl15CmsR35MeasurementPoint record;
                 QCOMPARE(reader.readConfigurationFile(record, point, card.path(), *layout),
                          Vtl15::Status_Ok);
                 QCOMPARE(record.pointNumber().number(), point.number());
+                if (recorded && point.number() == 1)
+                    QCOMPARE(int(record.pointConfiguration().mainsType()), cardMains);
+            }
+            const QString data = SimCard::simulatorDataFolder(model);
+            if (data.isEmpty())
+                continue;
+            // As the simulator writes its data folder's recording.
+            const QString dataFolder = QDir(card.path()).filePath(data);
+            if (recorded)
+                QVERIFY(SimRecordingCard::writeDays(dataFolder, identity, key, QDate(2026, 1, 1), 1,
+                                                    mains, norm, true));
+            for (const Vtl15::Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
+                Vtl15::Vtl15CmsR35MeasurementPoint record;
+                QCOMPARE(frameFile.readConfigurationFile(record, point, dataFolder, *layout),
+                         Vtl15::Status_Ok);
+                QCOMPARE(record.pointNumber().number(), point.number());
+                if (recorded && point.number() == 1) {
+                    QCOMPARE(int(record.pointConfiguration().mainsType()), mains);
+                    QCOMPARE(int(record.pointConfiguration().configurationFlags().en50160()),
+                             dataMode);
+                }
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
+#include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -384,7 +385,9 @@ private slots:
 
     // The point's mains system and norm as the options choose them: the configuration and the
     // NORM.CFG the import reads name them, and the averages of the active and reactive powers of
-    // the phases and the total hold the signal's.
+    // the phases and the total hold the signal's. The simulated model's recording is imported as
+    // its link hands it over (its data folder), whose point is a frame that keeps every norm's
+    // mode; its card in a reader keeps the R43 line's second layout, which codes none of them.
     void recordsTheChosenMainsAndNorm_data()
     {
         QTest::addColumn<QString>("model");
@@ -427,9 +430,11 @@ private slots:
                         QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
                         QStringLiteral("--recording-days"), QString::number(kDays)}
             + options));
+        const QString data = Vtl::SimCard::simulatorDataFolder(model);
+        const QString source = data.isEmpty() ? card : QDir(card).filePath(data);
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
-        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        QCOMPARE(statusToString(runImport(source, archive, &reports)), statusToString(Status_Ok));
         QCOMPARE(reports.join(QLatin1Char('\n')), QString());
 
         Vtl15CeaArchiverTRVAR20 stored;

@@ -120,9 +120,9 @@ private slots:
     }
 
     // The point file of each layout the R35 family's cards hold, as long as its layout is, read
-    // by the R35 reader (frames, else the first layout) and by the R43 line's (its second
-    // layout, and a frame where the body has a frame's length). A file of no layout's length is
-    // refused by both.
+    // by the R35 reader (frames, else the first layout) and by the R43 line's (its second layout
+    // only: a frame-length body is refused, so a frame is never taken for a point of the line).
+    // A file of no layout's length is refused by both.
     void layoutsOfEachReader_data()
     {
         QTest::addColumn<bool>("r43Line");
@@ -137,8 +137,8 @@ private slots:
             Status r35;
             Status r43;
         } rows[] = {
-            {"revision-8 frame", Body_FrameRevision8, 2014, Status_Ok, Status_Ok},
-            {"revision-9 frame", Body_FrameRevision9, 2024, Status_Ok, Status_Ok},
+            {"revision-8 frame", Body_FrameRevision8, 2014, Status_Ok, Status_SizeInvalid},
+            {"revision-9 frame", Body_FrameRevision9, 2024, Status_Ok, Status_SizeInvalid},
             {"second layout", Body_SecondLayout, 1280, Status_SizeInvalid, Status_Ok},
             {"frame and a byte", Body_FrameAndAByte, 2015, Status_SizeInvalid, Status_SizeInvalid},
         };

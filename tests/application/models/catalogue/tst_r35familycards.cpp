@@ -44,6 +44,8 @@ namespace {
 const QByteArray kKey = QByteArray::fromHex("8899aabbccddeeff0011223344556677");
 // The PIN of the cards with the R35 layout; the R57 line's identity block carries none.
 constexpr quint16 kPin = 42;
+// A point file of the R43 line's cards: the second point layout and its CRC.
+constexpr int kSecondLayoutFileBytes = 1278 + 2;
 
 struct CardRow
 {
@@ -304,9 +306,9 @@ private slots:
     }
 
     // The card the simulated OQT-R69P writes (as the run command's simulator does, a recorded
-    // day on it) keeps its points as recording-configuration frames. It identifies as an
-    // OQT-R69, whose card link finds it; that link's session reads the frames beside the line's
-    // second layout, so the card's settings are read whole.
+    // day on it) keeps its points in the R43 line's second layout. It identifies as an OQT-R69,
+    // whose card link finds it and whose session reads that layout only, so the card's settings
+    // are read whole.
     void readsTheSimulatedR69sCard()
     {
         const QString folder = QDir::cleanPath(m_folder.filePath(QStringLiteral("OQT-R69P")));
@@ -317,12 +319,12 @@ private slots:
         QVERIFY(Vtl::SimCard::generate(folder, identity, 1, {}, kKey,
                                        Vtl::SimCard::programLayout(identity.model)));
         QVERIFY(Vtl::SimRecordingCard::writeDays(folder, identity, kKey, QDate(2026, 1, 1), 1));
-        // A revision-9 frame and its CRC at each point.
+        // The second layout (1278 bytes) and its CRC at each point, no frame.
         for (int point = 1; point <= 4; ++point)
             QCOMPARE(
                 QFileInfo(QDir(folder).filePath(QStringLiteral("POINT%1/POINT%1.PQC").arg(point)))
                     .size(),
-                qint64(Vtl::PQCFrameInterpreter::kRevision9FrameBytes + 2));
+                qint64(kSecondLayoutFileBytes));
 
         const QByteArray roots = qgetenv("VTL_CARD_ROOTS");
         qputenv("VTL_CARD_ROOTS", folder.toUtf8());
