@@ -27,8 +27,10 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CestEventPresentationProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestEventsStorageWriter.h"
+#include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CestWaveformMetaDataReader.h"
 #include "Vtl15CmgValueType.h"
@@ -309,6 +311,15 @@ private slots:
                                              Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
         Vtl15CestEventsStorageReader reader(stored, recorded);
         QCOMPARE(statusToString(reader.attach()), statusToString(Status_Ok));
+        {
+            // The day table counts the event types the analysis asks for: those of the
+            // recording's settings under the norm recorded with it (the events it forces too).
+            const Vtl15CestGeneralPresentationProvider general(stored);
+            const Vtl15CestEventPresentationProvider events(stored, general.general());
+            Vtl15CestEventsStorageReader analysed(stored, events.event().checkedEventValueTypes(0),
+                                                  recorded);
+            QCOMPARE(statusToString(analysed.attach()), statusToString(Status_Ok));
+        }
         Vtl15IestEventsReader::Filter voltage;
         for (quint8 phase = 0; phase < 3; ++phase) {
             for (qint32 kind = 1; kind <= 3; ++kind)

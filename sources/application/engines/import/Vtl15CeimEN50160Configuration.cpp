@@ -1,6 +1,7 @@
 #include "Vtl15CeimEN50160Configuration.h"
 
 #include "ArchiveEntryNames.h"
+#include "ModelFacts.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeimR26PQCConfiguration.h"
 #include "Vtl15CeimRawArchive.h"
@@ -8,6 +9,7 @@
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15ImgDirTreeLayout.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QtDebug>
 
 namespace Vtl15 {
@@ -16,7 +18,40 @@ namespace {
 
 const char kImportSignature[] = "Vtl15::Status Vtl15::Vtl15CeimEN50160Configuration::import()";
 
+// The file name is the header's text before its first ':' (up to a NUL byte) with ".xml".
+QString fileNameOfHeader(const QByteArray& header)
+{
+    QByteArray text = header;
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    const int colon = text.indexOf(':');
+    if (colon >= 0)
+        text.truncate(colon);
+    return QString::fromLatin1(text) + QStringLiteral(".xml");
+}
+
 } // namespace
+
+QString Vtl15CeimEN50160Configuration::storedNormName(const QByteArray& entry,
+                                                      const QString& modelName)
+{
+    if (entry.isEmpty())
+        return QString();
+    const QByteArray plain = qUncompress(entry);
+    if (isLinuxMeterModel(modelName)) {
+        const int start = plain.indexOf('<');
+        return start >= 0 ? fileNameOfHeader(plain.left(start)) : QString();
+    }
+    QDataStream stream(plain);
+    stream.setByteOrder(QDataStream::BigEndian);
+    QString name;
+    QByteArray xml;
+    stream >> name >> xml;
+    if (stream.status() != QDataStream::Ok || xml.isEmpty())
+        return QString();
+    return name;
+}
 
 Vtl15CeimEN50160Configuration::Vtl15CeimEN50160Configuration(Vtl15CmimArchiveImportContex* context,
                                                              bool enabled)

@@ -3,6 +3,7 @@
 #include "ArchiveEntryNames.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -32,6 +33,11 @@ Status readRecordedPointSettings(const Vtl15CeaArchiverTRVAR20& archive,
         qWarning() << "point adapt failed" << statusToString(read);
         return Status_OperationError;
     }
+    // The decoded point names no norm: an EN 50160 recording is evaluated against the norm
+    // stored with it, whose forced settings (the events it records among them) count too.
+    if (point.general().isEn50160())
+        point.general().setNormName(Vtl15CeimEN50160Configuration::storedNormName(
+            archive.readEntry(normConfigEntryName()), identity.analyzerName()));
     return Status_Ok;
 }
 
