@@ -44,13 +44,13 @@ constexpr quint16 kCode = 472;
 constexpr int kJobTimeoutMs = 150000;
 constexpr int kRecordedDays = 2;
 // Ten-minute periods of the recorded days that the report counts: a row carries the end of its
-// period, and the report's period leaves out the row at its own end, so the last period of the
-// recording, which ends at midnight with the recording, is not among them.
-constexpr int kPeriods = kRecordedDays * 144 - 1;
+// period, and the report's period holds the row at its own end, so the last period of the
+// recording, which ends at midnight with the recording, is among them.
+constexpr int kPeriods = kRecordedDays * 144;
 // The same for the 10-second periods of the micro-installation norm's additional averaging and
 // for the quarter hours.
-constexpr int kTenSecondPeriods = kRecordedDays * 8640 - 1;
-constexpr int kQuarterHours = kRecordedDays * 96 - 1;
+constexpr int kTenSecondPeriods = kRecordedDays * 8640;
+constexpr int kQuarterHours = kRecordedDays * 96;
 const QString kNorm = QStringLiteral("microinstallations_50kW.xml");
 constexpr int kInverterWithNeutral = 16;
 // The inverter's power in kW: its 5 % insensitivity (250 W) is below each phase's 996 W.
