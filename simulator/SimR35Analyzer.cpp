@@ -19,6 +19,7 @@
 #include "SimulatorLogging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CmsTimeInterval.h"
 #include "Vtl15CmtR35Header.h"
 #include "Vtl15CssR35mtHeader_Entire.h"
 #include "Vtl15CtfR35Create.h"
@@ -444,6 +445,17 @@ void SimR35Analyzer::setAnalyzerState(int state)
 {
     QMutexLocker locker(&m_mutex);
     m_state = state;
+    if (state != AnalyzerStateSpace::AnalyzerState_InProgress)
+        m_recordingBegin = Vtl15CmtDateTime();
+    else if (!m_recordingBegin.isValid())
+        m_recordingBegin = clockMoment();
+}
+
+Vtl15CmtDateTime SimR35Analyzer::clockMoment() const
+{
+    // Whole seconds: the status telegram carries no more.
+    const qint64 ms = QDateTime::currentDateTimeUtc().addMSecs(m_clockOffsetMs).toMSecsSinceEpoch();
+    return Vtl15CmtDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(ms - ms % 1000, Qt::UTC));
 }
 
 void SimR35Analyzer::setStatusMemory(float freeSpacePercent, int intervalNumber)
@@ -909,6 +921,10 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     status.setPointFreeSpace(a.m_freeSpacePercent);
                     status.setRegIntervalNumber(
                         Vtl15CmgR35Consts::RegIntervalNumber(a.m_intervalNumber));
+                    // The running recording's begin; a recording started by hand has no
+                    // planned end.
+                    status.setRegInterval(Vtl15CmsTimeInterval(
+                        a.m_recordingBegin, Vtl15CmtDateTime(), a.m_recordingBegin.isValid()));
                     t.record() = status;
                     return Consts::TelegramErrorCode_Ok;
                 },
@@ -1003,9 +1019,11 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     // The recording runs on the point the start names.
                     a.m_activePoint = point;
                     a.m_state = AnalyzerStateSpace::AnalyzerState_InProgress;
+                    a.m_recordingBegin = a.clockMoment();
                     break;
                 case Vtl15CmgR35Consts::RegAction_RemoteStop:
                     a.m_state = AnalyzerStateSpace::AnalyzerState_Stopped;
+                    a.m_recordingBegin = Vtl15CmtDateTime();
                     break;
                 default: break;
                 }

@@ -10,6 +10,7 @@
 #include "Vtl15CmsR35GsmAlarmList.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CmsR35RealTimeClock.h"
+#include "Vtl15CmtDateTime.h"
 #include "Vtl15ItgR35.h"
 
 #include <QtCore/QByteArray>
@@ -159,6 +160,8 @@ private:
     static void addSettingsPair(std::vector<Row>& rows, std::function<void(R&)> initial = {});
     // The clock a read answers; the caller holds the mutex.
     Vtl15::Vtl15CmsR35RealTimeClock currentClock() const;
+    // The analyzer clock's present moment in whole seconds; the caller holds the mutex.
+    Vtl15::Vtl15CmtDateTime clockMoment() const;
     // The chain index of the point telegrams this analyzer's firmware speaks.
     int pointLayoutIndex() const;
     // The point telegram that reads a request of the given operation: the R18 line reads and
@@ -176,6 +179,8 @@ private:
     int m_activePoint = 0;
     float m_freeSpacePercent = 0.0f;
     int m_intervalNumber = 0;
+    // When the running recording began on the analyzer's clock; not set while none runs.
+    Vtl15::Vtl15CmtDateTime m_recordingBegin;
     int m_sessionLink = -1;
     // The link whose request is being answered (handlers look at it).
     int m_currentLink = -1;

@@ -2261,19 +2261,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>short_minimum</translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>short_maximum</translation>
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>short_average</translation>
+        <translation>avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>short_instant</translation>
+        <translation>instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2308,19 +2308,19 @@ colors</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>short_minimum</translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>short_maximum</translation>
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>short_average</translation>
+        <translation>avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>short_instant</translation>
+        <translation>instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2339,19 +2339,19 @@ colors</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>short_minimum</translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>short_maximum</translation>
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>short_average</translation>
+        <translation>avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>short_instant</translation>
+        <translation>instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2382,7 +2382,7 @@ colors</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>short_average</translation>
+        <translation>avg.</translation>
     </message>
     <message>
         <source>Change
@@ -3491,6 +3491,25 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegValueTypeNamer</name>
+    <message>
+        <source>short_minimum</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation>avg.</translation>
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation>instant.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
     <message>
         <source>[ns]</source>
@@ -3629,11 +3648,11 @@ threshold P = 0</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>short_maximum</translation>
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>short_minimum</translation>
+        <translation>min.</translation>
     </message>
 </context>
 <context>
@@ -6036,6 +6055,18 @@ configuration</translation>
         <source>Control</source>
         <translation>Control</translation>
     </message>
+    <message>
+        <source>Memory available for
+Configuration No.</source>
+        <translation>Memory available for
+Configuration No.</translation>
+    </message>
+    <message>
+        <source>Memory available for
+Configuration No. %1</source>
+        <translation>Memory available for
+Configuration No. %1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
@@ -6136,6 +6167,22 @@ configuration</translation>
     <message>
         <source>U L3-1</source>
         <translation>U L3-1</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation>cos(φ)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -6391,13 +6438,13 @@ Settings</translation>
     </message>
     <message>
         <source>Note: 
-Some funcitions in simulators are presented in considerable simplifications. 
+Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
-In simulator mode measurment points will be downloaded all together.</source>
+In simulator mode measurement points will be downloaded all together.</source>
         <translation>Note: 
-Some funcitions in simulators are presented in considerable simplifications. 
+Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
-In simulator mode measurment points will be downloaded all together.</translation>
+In simulator mode measurement points will be downloaded all together.</translation>
     </message>
 </context>
 <context>
@@ -6841,43 +6888,43 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>NOT_AVAILABLE</translation>
+        <translation>Not available</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>CANNOT_DETERMINE</translation>
+        <translation>Cannot determine</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation>CORRECT</translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>INCORRECT</translation>
+        <translation>Incorrect</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
-        <translation>CURRENT_RMS</translation>
+        <translation>I&lt;sub&gt;RMS&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>VOLTAGE_PHI</source>
-        <translation>VOLTAGE_PHI</translation>
+        <translation>&amp;phi;&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>VOLTAGE_RMS</source>
-        <translation>VOLTAGE_RMS</translation>
+        <translation>U&lt;sub&gt;RMS&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>CURRENT_SUM</source>
-        <translation>CURRENT_SUM</translation>
+        <translation>ΣI</translation>
     </message>
     <message>
         <source>CURRENT_PHI</source>
-        <translation>CURRENT_PHI</translation>
+        <translation>&amp;phi;&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>FREQUENCY</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Probes setup</source>

@@ -2261,19 +2261,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation type="unfinished" />
+        <translation>min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation type="unfinished" />
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation type="unfinished" />
+        <translation>avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation type="unfinished" />
+        <translation>instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2306,19 +2306,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation type="unfinished" />
+        <translation>min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation type="unfinished" />
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation type="unfinished" />
+        <translation>avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation type="unfinished" />
+        <translation>instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2335,19 +2335,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation type="unfinished" />
+        <translation>min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation type="unfinished" />
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation type="unfinished" />
+        <translation>avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation type="unfinished" />
+        <translation>instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2376,7 +2376,7 @@ colors</source>
     </message>
     <message>
         <source>short_average</source>
-        <translation type="unfinished" />
+        <translation>avg.</translation>
     </message>
     <message>
         <source>Change
@@ -3481,6 +3481,25 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegValueTypeNamer</name>
+    <message>
+        <source>short_minimum</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>short_average</source>
+        <translation>avg.</translation>
+    </message>
+    <message>
+        <source>short_instant</source>
+        <translation>instant.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
     <message>
         <source>MICRO_SECOND</source>
@@ -3619,11 +3638,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation type="unfinished" />
+        <translation>max.</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation type="unfinished" />
+        <translation>min.</translation>
     </message>
 </context>
 <context>
@@ -6021,6 +6040,16 @@ configuration</source>
         <source>Control</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Memory available for
+Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory available for
+Configuration No. %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
@@ -6120,6 +6149,22 @@ configuration</source>
     </message>
     <message>
         <source>U L3-1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6267,19 +6312,19 @@ Settings</source>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation type="unfinished" />
+        <translation>On-line update</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation type="unfinished" />
+        <translation>You already have the newest version of the program.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>The program update failed.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation type="unfinished" />
+        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
     </message>
 </context>
 <context>
@@ -6371,9 +6416,9 @@ Settings</source>
     </message>
     <message>
         <source>Note: 
-Some funcitions in simulators are presented in considerable simplifications. 
+Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
-In simulator mode measurment points will be downloaded all together.</source>
+In simulator mode measurement points will be downloaded all together.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6818,43 +6863,43 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation type="unfinished" />
+        <translation>Not available</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation type="unfinished" />
+        <translation>Cannot determine</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation type="unfinished" />
+        <translation>Correct</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation type="unfinished" />
+        <translation>Incorrect</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;RMS&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>VOLTAGE_PHI</source>
-        <translation type="unfinished" />
+        <translation>&amp;phi;&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>VOLTAGE_RMS</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;RMS&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>CURRENT_SUM</source>
-        <translation type="unfinished" />
+        <translation>ΣI</translation>
     </message>
     <message>
         <source>CURRENT_PHI</source>
-        <translation type="unfinished" />
+        <translation>&amp;phi;&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation type="unfinished" />
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Probes setup</source>
@@ -10504,7 +10549,7 @@ recording time</source>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation type="unfinished" />
+        <translation>Downloading firmware</translation>
     </message>
     <message>
         <source>Cancel</source>

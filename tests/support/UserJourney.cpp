@@ -2,6 +2,7 @@
 
 #include "MetaTypes.h"
 #include "SimModels.h"
+#include "SimOptions.h"
 #include "SimThread.h"
 #include "StartupFlow.h"
 #include "Vtl15AnalyzerKey.h"
@@ -26,6 +27,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -359,6 +361,56 @@ std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
     const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
     if (!pointSimulatorAt(module, port)) {
         qWarning().noquote() << "the program registered no simulator of" << module;
+        return nullptr;
+    }
+    return simulator;
+}
+
+QStringList runCommandSimulatorArguments()
+{
+    QFile file(QStringLiteral(VTL_RUN_COMMAND_OPTIONS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning().noquote() << "no options of the run command's simulator in" << file.fileName();
+        return {};
+    }
+    QStringList arguments;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            arguments.append(line);
+    }
+    return arguments;
+}
+
+std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& program)
+{
+    const QStringList runOptions = runCommandSimulatorArguments();
+    if (runOptions.isEmpty())
+        return nullptr;
+    const QStringList arguments = QStringList{QStringLiteral("vantrel-simulator")} + runOptions
+        + QStringList{QStringLiteral("--transport"), QStringLiteral("tcp"),
+                      QStringLiteral("--address"),   QStringLiteral("127.0.0.1"),
+                      QStringLiteral("--port"),      QStringLiteral("0"),
+                      QStringLiteral("--card"),      program.cardRoot()};
+    Vtl::SimOptions options;
+    QString error;
+    if (!Vtl::SimOptions::fromArguments(arguments, &options, &error)) {
+        qWarning().noquote() << "the run command's simulator options:" << error;
+        return nullptr;
+    }
+    auto simulator = std::make_unique<Vtl::SimThread>(options);
+    if (!simulator->start()) {
+        qWarning().noquote() << "the run command's simulator did not start";
+        return nullptr;
+    }
+    const QString module = options.analyzers.first().model;
+    const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
+    if (!pointSimulatorAt(module, port)) {
+        qWarning().noquote() << "the program registered no simulator of" << module;
+        return nullptr;
+    }
+    if (!QDir::setCurrent(program.cardRoot())) {
+        qWarning().noquote() << "no working folder" << program.cardRoot();
         return nullptr;
     }
     return simulator;

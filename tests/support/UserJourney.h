@@ -188,6 +188,16 @@ bool pointSimulatorAt(const QString& module, quint16 port);
 std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
                                                          const QString& serial, quint16 code);
 
+// The simulator's command line of the run command (scripts/run), read from the file both share:
+// the options and values of the analyzer it plays, without where it listens, its card and key.
+QStringList runCommandSimulatorArguments();
+// The run command's starting state: the analyzer scripts/run plays (those options), on loopback
+// TCP at a free port with the program's registered unit of its model pointed there, its card
+// written into the program's card root (a card in a reader, as the run command offers it) coded
+// with the program's own key, and the program's working folder the card's, where the simulated
+// analyzer hands its data over. Null with a warning when it does not start.
+std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& program);
+
 // The Analyzer settings screen when it is shown, else null.
 Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings();
 // Closes the shown Analyzer settings with the Close on its own tool bar and waits until the

@@ -1,6 +1,7 @@
 #include "Vtl15CamApplication.h"
 
 #include "ApplicationLogging.h"
+#include "AveragingFormater.h"
 #include "CardDrivePaths.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
@@ -53,6 +54,7 @@
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegMacAddressFormatter.h"
+#include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -313,6 +315,14 @@ int Vtl15CamApplication::initialise()
             Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
     });
     Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+    // The names of the quantities and the groups of the quantity trees give the averaging
+    // periods in the texts the reports use.
+    Vtl15CegValueTypeNamer::setAveragingTextFunction([](quint8 averaging) {
+        // A quantity without an averaging period has no text for it.
+        return averaging == Vtl15CegValueTypeNamer::kNoAveraging
+            ? QString()
+            : Reports::AveragingFormater::toText(averaging, true);
+    });
     // The sessions' default settings look for the user's files in the program configuration and
     // tell the user when one could not be read.
     Vtl15Ics::setProgramConfigurationSource([]() -> const Vtl15Cpc* {

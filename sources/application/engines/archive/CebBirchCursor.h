@@ -41,8 +41,9 @@ public:
     // block or at the last slot.
     CebBirchKey next()
     {
-        // Inside the known group the step reads only the slot.
-        if (m_slot + 1 < m_groupLimit) {
+        // Inside the known group the step reads only the slot. Without a block there is no slot
+        // to step from (the pointers are null and take no offset).
+        if (m_slots && m_slot + 1 < m_groupLimit) {
             ++m_slot;
             return CebBirchKey(m_upperBits | *m_slot);
         }

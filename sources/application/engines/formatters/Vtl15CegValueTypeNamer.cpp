@@ -494,10 +494,19 @@ struct AggregateSuffix
 const Vtl15CmgMap<qint32, AggregateSuffix>& aggregateSuffixes()
 {
     static const Vtl15CmgMap<qint32, AggregateSuffix> table = Vtl15CmgMap<qint32, AggregateSuffix>()
-        << qMakePair(qint32(128), AggregateSuffix{namer("short_minimum")})
-        << qMakePair(qint32(129), AggregateSuffix{namer("short_maximum")})
-        << qMakePair(qint32(130), AggregateSuffix{namer("short_average")})
-        << qMakePair(qint32(131), AggregateSuffix{namer("short_instant")})
+        // The value kinds' suffixes are keys; the catalogues give their texts ("min." ...).
+        << qMakePair(qint32(128),
+                     AggregateSuffix{namer(
+                         QT_TRANSLATE_NOOP("Vtl15::Vtl15CegValueTypeNamer", "short_minimum"))})
+        << qMakePair(qint32(129),
+                     AggregateSuffix{namer(
+                         QT_TRANSLATE_NOOP("Vtl15::Vtl15CegValueTypeNamer", "short_maximum"))})
+        << qMakePair(qint32(130),
+                     AggregateSuffix{namer(
+                         QT_TRANSLATE_NOOP("Vtl15::Vtl15CegValueTypeNamer", "short_average"))})
+        << qMakePair(qint32(131),
+                     AggregateSuffix{namer(
+                         QT_TRANSLATE_NOOP("Vtl15::Vtl15CegValueTypeNamer", "short_instant"))})
         << qMakePair(qint32(1), AggregateSuffix{namer("ev %1"), true})
         << qMakePair(qint32(2), AggregateSuffix{namer("ev %1"), true})
         << qMakePair(qint32(3), AggregateSuffix{namer("ev %1"), true})

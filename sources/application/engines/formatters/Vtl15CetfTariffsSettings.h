@@ -50,7 +50,8 @@ public:
         DateType_To = 1
     };
 
-    enum TimeType {
+    // int underneath: a value outside the four (answered as no time) is still a value of the type.
+    enum TimeType : int {
         TimeType_FromMorning = 0,
         TimeType_ToMorning = 1,
         TimeType_FromEvening = 2,

@@ -7,6 +7,7 @@
 
 #include <QtCore/QIODevice>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QtDebug>
 #include <QtCore/QtEndian>
 
 namespace Vtl15 {
@@ -14,6 +15,9 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint32 kShiftBias = 0x80000000u;
+// The zones an analyzer can be set to: UTC-12:00 to UTC+14:00.
+constexpr qint64 kWestmostZoneMinutes = -12 * 60;
+constexpr qint64 kEastmostZoneMinutes = 14 * 60;
 
 // The time of captures 1 to 7 (year, month, day, hour, minute, second, optional milliseconds),
 // taken as UTC.
@@ -83,7 +87,15 @@ bool Vtl15CeimAnalyzerLogScanner::scan(QIODevice& device)
         }
         match = zone.match(line);
         if (match.hasMatch()) {
-            const TimeZoneRecord record(lineTime(match), match.captured(8).toInt(),
+            // A damaged line may name any number: one outside the zones is no zone (and would
+            // not fit the record's 16 bits).
+            bool isNumber = false;
+            const qint64 minutes = match.captured(8).toLongLong(&isNumber);
+            if (!isNumber || minutes < kWestmostZoneMinutes || minutes > kEastmostZoneMinutes) {
+                qWarning().noquote() << "time zone offset out of range:" << match.captured(8);
+                continue;
+            }
+            const TimeZoneRecord record(lineTime(match), int(minutes),
                                         match.captured(9) == QLatin1String("on"));
             m_timeZones.append(qMakePair(point, record.toStored()));
             continue;

@@ -15,7 +15,8 @@ namespace Vtl15 {
 // saving) and for every resynchronisation of its clock ("I310" lines, 12-byte records: the line's
 // time, then the signed shift in 100 us ticks plus 2^31). A start line ("M01p") directs the
 // following time-zone lines to its point, an erasure line ("I15p") drops the point's earlier
-// ones; an R18 log (a line holding "OQT-R18" and "I010") keeps no time zone. One thread.
+// ones; an R18 log (a line holding "OQT-R18" and "I010") keeps no time zone. A time-zone line
+// whose offset lies outside UTC-12:00 to UTC+14:00 is warned about and passed over. One thread.
 class Vtl15CeimAnalyzerLogScanner
 {
 public:

@@ -526,6 +526,17 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     std::array<bool, 256> accepted{};
     bool trailing = false;
     const bool takesClass[] = {m_classes.contains(0), m_classes.contains(1)};
+    // A block of one of this import's lengths is taken by its class. Where the block carries
+    // columns (it is longer than its header) and its length is none of the other classes' (those
+    // the same files share with this import), it can only be one of this import's records,
+    // whatever class its averaging gives it: a user's record of a clock-aligned or short
+    // averaging where the other records keep no columns of their own. A header alone says
+    // nothing of its kind: there the class decides.
+    const quint32 headerOnly = quint32(std::max(0, m_header->fixedLength()));
+    auto takesBlock = [&](bool shortAveraging, quint32 length) {
+        return takesClass[shortAveraging ? 1 : 0]
+            || (!separate.isEmpty() && length > headerOnly && !separate.contains(length));
+    };
 
     // One byte on from the start of rejected bytes, with a report of it. Each pass reports the
     // bytes it rejects, as the other record imports do: the import dialog halves the sum of
@@ -613,7 +624,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             m_header->setHeader(block, got);
             m_header->setFollowedByMagic(0);
             const bool shortAveraging = m_header->isShortAveraging();
-            if (!takesClass[shortAveraging ? 1 : 0] || !m_header->isFollowedByMagic())
+            if (!takesBlock(shortAveraging, length) || !m_header->isFollowedByMagic())
                 break;
             const Vtl15ImimPQAHeaderReader::BlockFields fields = m_header->blockFields(day);
             Vtl15CmtDateTimeRange range = fields.range;
@@ -761,7 +772,7 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             }
         }
         const bool shortAveraging = m_header->isShortAveraging();
-        if (!takesClass[shortAveraging ? 1 : 0] || !m_header->isFollowedByMagic()) {
+        if (!takesBlock(shortAveraging, length) || !m_header->isFollowedByMagic()) {
             if (separate.contains(length)) {
                 passOver();
                 if (trailing)

@@ -42,7 +42,9 @@ public:
     };
 
     // classes: the block classes taken (a block is of class 1 when its header names a short
-    // averaging, else of class 0).
+    // averaging, else of class 0). Where the separate classes are given, a block longer than its
+    // header whose length is one of these classes' and none of the separate ones' is taken
+    // whatever its class.
     Vtl15CeimPQAAggregate(Vtl15ImimImportContex* context, Vtl15ImimPQAHeaderReader* header,
                           const Vtl15IeimRawDataFeederFactory* factory, const QVector<int>& classes,
                           const PqaRecordedPoint& point);

@@ -24,11 +24,11 @@ const char kQuestionTemplate[] =
     "<html><body style=\"background-color:#72747b;\">"
     "<table width=\"100%\" style=\"background-color:#72747b;\">"
     "<tr><td align=\"center\"><p style=\"font-family:'Tahoma'; font-size:10pt; "
-    "font-weight:600; color:#eff2f8;\">@TEXT1@</p></td></tr>"
+    "font-weight:600; color:#ffffff;\">@TEXT1@</p></td></tr>"
     "<tr><td align=\"center\"><p style=\"font-family:'Tahoma'; font-size:12pt; "
     "font-weight:600; color:#ff8229;\">@TYPE@ @SERIAL@</p></td></tr>"
     "<tr><td align=\"center\"><p style=\"font-family:'Tahoma'; font-size:10pt; "
-    "font-weight:600; color:#eff2f8;\">@TEXT2@</p></td></tr>"
+    "font-weight:600; color:#ffffff;\">@TEXT2@</p></td></tr>"
     "</table></body></html>";
 
 } // namespace

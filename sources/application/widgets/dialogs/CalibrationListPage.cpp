@@ -34,7 +34,7 @@ QString headingTemplate()
         "<body style=\" font-family:'Sans'; font-size:8pt;\" bgcolor=\"#5c5d63\">"
         "<table border=\"0\" style=\" margin-left:5px; margin-right:5px;\" cellspacing=\"5\""
         " cellpadding=\"2\"><tr><td><p><span style=\" font-family:'Tahoma,Geneva,sans-serif';"
-        " font-weight:600; color:#eff2f8;\">@TEXT1@</span></p></td></tr></table></body></html>");
+        " font-weight:600; color:#ffffff;\">@TEXT1@</span></p></td></tr></table></body></html>");
 }
 
 QString dateText(const Vtl15CmtDateTime& date)

@@ -35,7 +35,7 @@ QString document(int points, const QString& body)
 QString detailCell(const QString& placeholder)
 {
     return QStringLiteral("<table width=\"100%\"><tr><td><p><span style=\" font-family:'Tahoma';"
-                          " font-size:8pt; font-weight:600; color:#eff2f8;\">%1</span></p>"
+                          " font-size:8pt; font-weight:600; color:#ffffff;\">%1</span></p>"
                           "</td></tr></table>")
         .arg(placeholder);
 }
@@ -45,19 +45,19 @@ QString detailCell(const QString& placeholder)
 QString stateErrorTemplate()
 {
     return document(8,
-                    headingBand(QStringLiteral("#eff2f8")) + detailCell(QStringLiteral("@TEXT2@")));
+                    headingBand(QStringLiteral("#ffffff")) + detailCell(QStringLiteral("@TEXT2@")));
 }
 
 QString accessDeniedTemplate()
 {
     return document(
         8,
-        headingBand(QStringLiteral("#eff2f8"))
+        headingBand(QStringLiteral("#ffffff"))
             + QStringLiteral(
                 "<table width=\"100%\"><tr><td align=\"right\"><p align=\"right\"><span"
                 " style=\" font-family:'Tahoma'; font-weight:600; color:#ff8229;\">@TEXT2@"
                 "</span></p></td><td></td></tr><tr><td colspan=\"2\"><p><span style=\""
-                " font-family:'Tahoma'; font-size:8pt; font-weight:600; color:#eff2f8;\">"
+                " font-family:'Tahoma'; font-size:8pt; font-weight:600; color:#ffffff;\">"
                 "@TEXT3@</span></p></td></tr></table>"));
 }
 
@@ -75,9 +75,9 @@ QString statusOkTemplate()
 {
     const QString row = QStringLiteral("<p style=\" white-space:pre-wrap;\"><span style=\""
                                        " font-family:'Tahoma'; font-size:8pt; font-weight:600;"
-                                       " color:#eff2f8;\">%1</span></p>");
+                                       " color:#ffffff;\">%1</span></p>");
     return document(10,
-                    headingBand(QStringLiteral("#eff2f8"))
+                    headingBand(QStringLiteral("#ffffff"))
                         + QStringLiteral("<p align=\"left\" style=\" white-space:pre-wrap;\">"
                                          "<span style=\" font-family:'Tahoma';"
                                          " font-weight:600; color:#ff8229;\">"

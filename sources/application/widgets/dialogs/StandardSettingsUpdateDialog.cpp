@@ -28,7 +28,7 @@ const char kTextTemplate[] =
     "<html><body style=\"font-family:'Ubuntu'; font-size:11pt; background-color:#72747b;\">"
     "<table style=\"margin-left:5px; margin-right:5px;\" cellspacing=\"2\" cellpadding=\"2\">"
     "<tr><td style=\"vertical-align:middle;\"><span style=\"font-family:'Tahoma,Geneva,sans-serif';"
-    " font-size:10pt; font-weight:600; color:#eff2f8;\">@TEXT@ </span></td></tr></table>"
+    " font-size:10pt; font-weight:600; color:#ffffff;\">@TEXT@ </span></td></tr></table>"
     "</body></html>";
 
 const QHash<int, QString>& iconPaths()

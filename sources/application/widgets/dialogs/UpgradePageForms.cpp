@@ -22,7 +22,7 @@ QString headingBand()
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
         "<tr><td bgcolor=\"#9a9da6\" height=\"4\"></td></tr>"
         "<tr><td bgcolor=\"#5c5d63\"><p><span style=\" font-family:'Tahoma,Geneva,sans-serif';"
-        " font-size:12pt; font-weight:600; color:#eff2f8;\">@TEXT1@</span></p></td></tr>"
+        " font-size:12pt; font-weight:600; color:#ffffff;\">@TEXT1@</span></p></td></tr>"
         "<tr><td bgcolor=\"#9a9da6\" height=\"4\"></td></tr></table>");
 }
 
@@ -61,7 +61,7 @@ QString upgradeOfferTemplate()
             + QStringLiteral("<table width=\"100%\"><tr><td>"
                              "<p><span style=\" font-size:8pt; font-weight:600; color:#ff8c00;\">"
                              "@TEXT2@</span></p><p></p>"
-                             "<p><span style=\" font-size:8pt; color:#eff2f8;\">@TEXT3@</span></p>"
+                             "<p><span style=\" font-size:8pt; color:#ffffff;\">@TEXT3@</span></p>"
                              "</td></tr></table>"));
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr char kFormContext[] = "Vtl15CdaAbout";
 
 const char kStyleSheet[] =
-    "#Vtl15CdaAbout { background-color: #72747b; color: #eff2f8; font: normal 11px \"Tahoma\"; "
+    "#Vtl15CdaAbout { background-color: #72747b; color: #ffffff; font: normal 11px \"Tahoma\"; "
     "background-image: url(:/pixmaps/application/background/background.png); "
     "background-position: bottom right; background-repeat: no-repeat; }";
 
@@ -27,7 +27,7 @@ const char kVersionHtml[] =
     "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
     "<html><head><meta name=\"qrichtext\" content=\"1\" /></head>"
     "<body style=\" font-family:'Sans Serif'; font-size:10pt;\">"
-    "<p align=\"center\" style=\" margin:0px;\"><span style=\" color:#eff2f8;\">@TEXT1@</span>"
+    "<p align=\"center\" style=\" margin:0px;\"><span style=\" color:#ffffff;\">@TEXT1@</span>"
     "</p></body></html>";
 
 const char kTitle[] = QT_TRANSLATE_NOOP("Vtl15CdaAbout", "About");

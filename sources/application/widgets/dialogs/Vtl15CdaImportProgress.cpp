@@ -29,8 +29,8 @@ constexpr int kCaptionMinimumWidth = 120;
 
 const char kCaptionStyle[] =
     "QLabel#label_received, QLabel#label_speed, QLabel#label_2 { background-color: #5c5d63; "
-    "padding: 3px; border: none; color: #eff2f8; font: bold 11px \"Tahoma\"; }\n"
-    "QLabel#label_transfered, QLabel#label_dataRate, QLabel#label_ETA { color: #eff2f8; "
+    "padding: 3px; border: none; color: #ffffff; font: bold 11px \"Tahoma\"; }\n"
+    "QLabel#label_transfered, QLabel#label_dataRate, QLabel#label_ETA { color: #ffffff; "
     "font: bold 11px \"Tahoma\"; }";
 
 QLabel* formLabel(QWidget* parent, const char* name, const QString& text = QString())

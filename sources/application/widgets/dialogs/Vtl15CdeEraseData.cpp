@@ -58,7 +58,7 @@ const char kHelpPage[] = "qthelp://oqt/doc/html/analyzer_remote_control.html";
 const char kFormatNoticeIcon[] = ":/pixmaps/dialogs/generals/attention.png";
 
 const char kStyleSheet[] =
-    "QWidget { background-color: #72747b; color: #eff2f8; font: 11px \"Tahoma\"; }"
+    "QWidget { background-color: #72747b; color: #ffffff; font: 11px \"Tahoma\"; }"
     "QFrame[frameShape=\"4\"], QFrame[frameShape=\"5\"] { color: #5c5d63; }"
     "QToolButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e6e7ea,"
     " stop:1 #b9bbc1); color: #202124; border: 1px solid #5c5d63; border-radius: 3px;"

@@ -24,7 +24,7 @@ const QString kTemplate = QStringLiteral(
     "margin-right:5px;\" cellspacing=\"2\" cellpadding=\"2\"><tr><td><p><img "
     "src=\"@ICON@\" />&nbsp;&nbsp;&nbsp;</p></td><td style=\"vertical-align:middle;\"><p><span "
     "style=\"font-family:'Tahoma,Geneva,sans-serif'; font-size:10pt; font-weight:600; "
-    "color:#eff2f8;\">@TEXT@ </span></p></td></tr></table></body></html>");
+    "color:#ffffff;\">@TEXT@ </span></p></td></tr></table></body></html>");
 
 const char* const kOkIcon = ":/pixmaps/qssimages/general/icon_configm_action.png";
 const char* const kCancelIcon = ":/pixmaps/qssimages/general/icon_cancel_action.png";

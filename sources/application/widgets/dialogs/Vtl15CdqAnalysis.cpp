@@ -22,7 +22,7 @@ const char kQuestionPage[] =
     "<html><body style=\"background-color:#72747b;\"><table width=\"100%\">"
     "<tr><td style=\"background-color:#9a9da6;\">&nbsp;</td></tr>"
     "<tr><td style=\"background-color:#5c5d63;\"><span style=\"font-family:'Tahoma'; "
-    "font-weight:600; color:#eff2f8;\">@TEXT1@</span></td></tr>"
+    "font-weight:600; color:#ffffff;\">@TEXT1@</span></td></tr>"
     "<tr><td style=\"background-color:#9a9da6;\">&nbsp;</td></tr>"
     "</table></body></html>";
 

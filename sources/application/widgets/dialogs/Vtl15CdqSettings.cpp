@@ -15,7 +15,7 @@ const char kQuestionPage[] =
     "<html><body style=\"background-color:#72747b;\"><table><tr>"
     "<td><img src=\"@ICON@\"/></td>"
     "<td><span style=\"font-family:'Tahoma'; font-size:10pt; font-weight:600; "
-    "color:#eff2f8;\">@TEXT@ </span></td></tr></table></body></html>";
+    "color:#ffffff;\">@TEXT@ </span></td></tr></table></body></html>";
 
 } // namespace
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLabelOffsetPx = 30;
 const QString kLabelStyle = QStringLiteral(
-    "QLabel  {\tfont: normal 11px \"Tahoma\";\tcolor:#eff2f8;\tbackground-color: transparent;}");
+    "QLabel  {\tfont: normal 11px \"Tahoma\";\tcolor:#ffffff;\tbackground-color: transparent;}");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Vtl15CwgTariffEdit.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "Vtl15CwgRateDataHorizontal.h"
 
 #include <QtWidgets/QGridLayout>
@@ -57,6 +58,11 @@ Vtl15CwgTariffEdit::Vtl15CwgTariffEdit(QWidget* parent)
 void Vtl15CwgTariffEdit::slotChanged()
 {
     emit signalChanged();
+}
+
+Vtl15CwgTariffEdit::~Vtl15CwgTariffEdit()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

@@ -17,7 +17,9 @@ class Vtl15CwgTariffEdit : public QFrame, public Vtl15CetfTariffEditBase
 
 public:
     explicit Vtl15CwgTariffEdit(QWidget* parent = nullptr);
-    ~Vtl15CwgTariffEdit() override = default;
+    // Silences the rows first: the focus leaving a price while the editor is taken apart would
+    // finish its edit and call slotChanged of an editor that is no longer one.
+    ~Vtl15CwgTariffEdit() override;
 
 signals:
     void signalChanged();

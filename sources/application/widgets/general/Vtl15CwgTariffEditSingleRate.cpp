@@ -1,6 +1,7 @@
 #include "Vtl15CwgTariffEditSingleRate.h"
 
 #include "FormWidgets.h"
+#include "SilencedChildren.h"
 #include "Vtl15CwgRateDataHorizontal.h"
 
 #include <QtWidgets/QGridLayout>
@@ -39,6 +40,11 @@ Vtl15CwgTariffEditSingleRate::Vtl15CwgTariffEditSingleRate(QWidget* parent)
 void Vtl15CwgTariffEditSingleRate::slotChanged()
 {
     emit signalChanged();
+}
+
+Vtl15CwgTariffEditSingleRate::~Vtl15CwgTariffEditSingleRate()
+{
+    silenceChildren(this);
 }
 
 } // namespace Vtl15

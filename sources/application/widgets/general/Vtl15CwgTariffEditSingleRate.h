@@ -14,7 +14,9 @@ class Vtl15CwgTariffEditSingleRate : public QFrame, public Vtl15CetfTariffEditBa
 
 public:
     explicit Vtl15CwgTariffEditSingleRate(QWidget* parent = nullptr);
-    ~Vtl15CwgTariffEditSingleRate() override = default;
+    // Silences the rows first: the focus leaving a price while the editor is taken apart would
+    // finish its edit and call slotChanged of an editor that is no longer one.
+    ~Vtl15CwgTariffEditSingleRate() override;
 
 signals:
     void signalChanged();

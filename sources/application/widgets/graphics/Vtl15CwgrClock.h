@@ -22,7 +22,8 @@ class Vtl15CwgrClock : public QFrame
     Q_OBJECT
 
 public:
-    enum Top {
+    // int underneath: a value outside the two (answered as unknown) is still a value of the type.
+    enum Top : int {
         Top_Morning = 0,
         Top_Evening = 1
     };

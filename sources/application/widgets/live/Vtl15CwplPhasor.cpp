@@ -3,6 +3,7 @@
 #include "LiveMainsSystems.h"
 #include "LivePlotChannels.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CplPhasorUser.h"
 #include "Vtl15LiveModeVariant.h"
 
@@ -19,6 +20,21 @@ const TypeFlags kTypesWithData = TypeFlags() << qMakePair(Vtl15CplPhasorUser::In
                                              << qMakePair(Vtl15CplPhasorUser::Index_Current, true)
                                              << qMakePair(Vtl15CplPhasorUser::Index_Angle, false)
                                              << qMakePair(Vtl15CplPhasorUser::Index_Type, false);
+
+// The names of the phasor types in the strip, by index (translated in the plot's context).
+const Vtl15CmgMap<int, const char*>& typeNames()
+{
+    static const Vtl15CmgMap<int, const char*> table = Vtl15CmgMap<int, const char*>()
+        << QPair<int, const char*>(int(Vtl15CplPhasorUser::Index_Voltage),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwplPhasor", "Voltage"))
+        << QPair<int, const char*>(int(Vtl15CplPhasorUser::Index_Current),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwplPhasor", "Current"))
+        << QPair<int, const char*>(int(Vtl15CplPhasorUser::Index_Angle),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwplPhasor", "cos(φ)"))
+        << QPair<int, const char*>(int(Vtl15CplPhasorUser::Index_Type),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwplPhasor", "Type"));
+    return table;
+}
 
 } // namespace
 
@@ -59,7 +75,22 @@ void Vtl15CwplPhasor::initialize()
         m_waveforms[index] = waveform;
         m_graph.addWaveform(waveform);
     }
+    retranslate();
     setScene(&m_graph);
+}
+
+QString Vtl15CwplPhasor::typeName(int index)
+{
+    const char* name = typeNames().value(index, nullptr);
+    return name ? tr(name) : QString();
+}
+
+void Vtl15CwplPhasor::retranslate()
+{
+    for (const auto& entry : m_waveforms) {
+        if (const QSharedPointer<Vtl15CpcWaveformInfo> info = entry.second->waveformInfo())
+            info->setName(typeName(entry.first));
+    }
 }
 
 QVector<QString> Vtl15CwplPhasor::channelNames(quint8 measureType, uchar mainsType)

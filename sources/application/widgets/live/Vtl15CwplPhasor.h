@@ -38,6 +38,11 @@ public:
 
     // The channel names of a value type's phasors under a mains system (see setPhasorData).
     static QVector<QString> channelNames(quint8 measureType, uchar mainsType);
+    // The name the strip shows for a phasor type: its quantity, as the phasor settings name it
+    // (the value types of the angle and the load type name no quantity of their own).
+    static QString typeName(int index);
+    // Gives the strip's phasors their names in the present language.
+    void retranslate();
 
 private:
     void initialize();

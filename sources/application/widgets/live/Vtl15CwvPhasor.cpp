@@ -308,6 +308,7 @@ void Vtl15CwvPhasor::retranslate()
     m_probesSetupButton->setText(tr("Probes setup"));
     for (int state = 0; state < kCorrectnessCount; ++state)
         m_stateTexts[size_t(state)] = tr(kCorrectness[state].key);
+    m_plot->retranslate();
     retranslateForm();
 }
 

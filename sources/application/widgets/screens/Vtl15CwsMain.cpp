@@ -701,8 +701,32 @@ void Vtl15CwsMain::selectInitialLanguage()
 
 void Vtl15CwsMain::selectLanguage(bool checked, int language)
 {
-    if (checked)
-        Vtl15CagTranslator::instance()->setLanguage(language);
+    if (!checked)
+        return;
+    Vtl15CagTranslator::instance()->setLanguage(language);
+    // The choice is kept as the options page keeps it: the country of the chosen entry in the
+    // program configuration, which the next start reads.
+    const auto* chosen = qobject_cast<const QAction*>(sender());
+    const LanguageRow* row = nullptr;
+    for (const LanguageRow& entry : kLanguages) {
+        const bool named = chosen && chosen->objectName() == QLatin1String(entry.objectName);
+        if (named || (!row && entry.language == language))
+            row = &entry;
+        if (named)
+            break;
+    }
+    if (!row)
+        return;
+    Vtl15CpcLanguage& stored =
+        Vtl15CagPresenterConfiguration::instance()->configuration()->language();
+    if (stored.country() == row->country)
+        return;
+    stored.setCountry(row->country);
+    Vtl15CagConfigurationTracker* tracker = Vtl15CagConfigurationTracker::instance();
+    const QString path = tracker->currentFilePath();
+    const Status status = path.isEmpty() ? tracker->saveUserSettings() : tracker->saveAs(path);
+    if (status != Status_Ok)
+        qWarning() << "couldn't save the program configuration" << statusToString(status);
 }
 
 void Vtl15CwsMain::slotActionEnglishTriggered(bool bChecked)
@@ -1533,10 +1557,14 @@ void Vtl15CwsMain::slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task)
             .setDiskSize(qint64(operation->diskSize() >> 20));
 }
 
-void Vtl15CwsMain::slotConnectionLost(Vtl15::Status)
+void Vtl15CwsMain::slotConnectionLost(Vtl15::Status eStatus)
 {
     updateDisconnectAction();
-    Vtl15IdgMessages::exec(Message_ConnectionLost);
+    // A link that went away is a lost connection. The transfer commander gives another failure
+    // only for a memory card, whose files could not be read (or which was taken out): the user
+    // is told that, not of a connection that a card does not have.
+    const bool cardFailed = eStatus != Status_Ok && eStatus != Status_NotConnected;
+    Vtl15IdgMessages::exec(cardFailed ? Message_CardMissing : Message_ConnectionLost);
 }
 
 void Vtl15CwsMain::slotUpdateToolBar()

@@ -17,7 +17,9 @@ class Vtl15IwvSettings : public Vtl15Iwv
     Q_OBJECT
 
 public:
-    enum SourceType {
+    // int underneath: a value outside the three (refused by setEditable) is still a value of the
+    // type.
+    enum SourceType : int {
         SourceType_Local = 0,    // the locally edited settings, the only editable ones
         SourceType_Analyzer = 1, // read from the connected analyzer
         SourceType_Recording = 2 // of the opened recording

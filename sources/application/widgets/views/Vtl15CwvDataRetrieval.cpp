@@ -212,9 +212,9 @@ void Vtl15CwvDataRetrieval::retranslateForm()
     m_delete->setText(tr("Delete data after reading"));
     m_readData->setText(tr("Read data"));
     m_label4->setText(
-        tr("Note: \nSome funcitions in simulators are presented in considerable simplifications. "
+        tr("Note: \nSome functions in simulators are presented in considerable simplifications. "
            "\nCheckbox above are fully configurable only if you are connected to real power "
-           "quality analyzer. \nIn simulator mode measurment points will be downloaded all "
+           "quality analyzer. \nIn simulator mode measurement points will be downloaded all "
            "together."));
 }
 
@@ -269,7 +269,8 @@ void Vtl15CwvDataRetrieval::updateView()
     const bool simulated = isSimulated(unit);
     const bool reading = waitingTaskCount() > 0;
     if (simulated) {
-        m_readData->setEnabled(true);
+        // The simulator's data are read over its link: without it there is nothing to read.
+        m_readData->setEnabled(unit.isValid());
         for (QCheckBox* box : m_pointBoxes)
             box->setChecked(true);
         m_all->setChecked(true);
@@ -354,11 +355,22 @@ void Vtl15CwvDataRetrieval::readData()
     if (removeAfter && Vtl15IdgMessages::exec(Message_EraseAfterImport) != kAnswerYes)
         return;
 
-    setEnabled(false);
+    // Checked before the page waits for the reading: a reading that cannot start must not leave
+    // it disabled without a word.
     if (!unit.isValid()) {
         qWarning() << "Present unit isn't authorized";
+        Vtl15IdgMessages::exec(Message_ImportDataFailed);
+        updateView();
         return;
     }
+    const Vtl15ImtcCapabilities* capabilities = capabilitiesOf(unit.medium());
+    if (!capabilities) {
+        qWarning() << "capabilites for present unit not available";
+        Vtl15IdgMessages::exec(Message_ImportDataFailed);
+        updateView();
+        return;
+    }
+    setEnabled(false);
 
     Vtl15CmdDownloadConfig download;
     Vtl15CmdRemoveConfig removal;
@@ -377,11 +389,6 @@ void Vtl15CwvDataRetrieval::readData()
     download.setDateTimeRangeSet(everything);
     download.setDestinationPath(Vtl15CefTemporaryFilename::dumpFilePath());
 
-    const Vtl15ImtcCapabilities* capabilities = capabilitiesOf(unit.medium());
-    if (!capabilities) {
-        qWarning() << "capabilites for present unit not available";
-        return;
-    }
     std::list<Vtl15CmgTask> tasks;
     // The memory card has no clock to read.
     if (capabilities->medium() != Vtl15Imd::Medium_SDCard)

@@ -304,6 +304,9 @@ void Vtl15IwvDataRetrieval::sendTask(const Vtl15CmgTask& task)
     }
     resetAfterReading();
     updateView();
+    // The admiral refuses the tasks of an analyzer no longer connected: the user learns that
+    // the reading did not start.
+    Vtl15IdgMessages::exec(Message_ImportDataFailed);
 }
 
 void Vtl15IwvDataRetrieval::showImportProgress(bool massStorage, uint progressPriority)

@@ -164,6 +164,7 @@ void Vtl15CwiStatus::refreshStatus()
     m_form.label_24->setText(tr("START"));
     m_form.label_26->setText(tr("STOP"));
     m_form.label_28->setText(tr("TIME"));
+    m_form.label_20->setText(tr("Memory available for\nConfiguration No."));
 
     const QString meterName = m_analyzerStatus.statusText(Vtl15CplStatusData::Field_MeterName);
     const bool full = connected && !isReducedModel(meterName);
@@ -190,6 +191,9 @@ void Vtl15CwiStatus::refreshStatus()
 
         const Vtl15CmgMeasurementPointNumber point = m_analyzerStatus.currentPoint();
         m_form.label_30->setText(QStringLiteral("%1").arg(point.index() + 1));
+        // The caption names the configuration whose memory the value gives.
+        m_form.label_20->setText(
+            tr("Memory available for\nConfiguration No. %1").arg(point.index() + 1));
 
         // The memory section keeps whole MiB of the used bytes.
         const quint64 used = quint64(editedDocument().memory().usedSize(point)) << 20;

@@ -38,9 +38,8 @@ using namespace Vtl15;
 
 namespace {
 
-// What the default sheet gives its light texts on its dark frames is about 4:1; below 3:1 text
-// is hard to read.
-constexpr double kMinimumContrast = 3.0;
+// Every text reads at the WCAG's 4.5:1 against what is behind it.
+constexpr double kMinimumContrast = 4.5;
 
 double luminance(const QColor& colour)
 {

@@ -5,10 +5,12 @@
 // and media settings) and on the tariff and live view pages below them one value is changed as
 // the user changes it, Cancel leaves the program's configuration as it was, Save hands the value
 // on, and the options opened again show it. "Factory", once its question is answered, brings back the
-// default colours on the colour settings page.
+// default colours on the colour settings page. A language chosen in the main window's Language
+// menu is kept as the options page keeps it.
 #include "AnalysisColorGrid.h"
 #include "ReportAdditionalData.h"
 #include "UserJourney.h"
+#include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -38,6 +40,7 @@
 #include "Vtl15CpaPlotMeasure.h"
 #include "Vtl15CpaPlotMeasurePhase.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcLanguage.h"
 #include "Vtl15CpcTariffs.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpiConfig.h"
@@ -68,6 +71,7 @@
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTableWidget>
@@ -785,6 +789,33 @@ private slots:
         QVERIFY(press("toolButton_save"));
         QCOMPARE(colours().plotEvent().eventStyle01().color(),
                  defaults.plotEvent().eventStyle01().color());
+    }
+
+    // The language picked in the Language menu is in the program configuration's file, which
+    // the next start reads, as the options page's choice is.
+    void languageMenuChoiceIsKept_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("country");
+        QTest::newRow("Deutsch") << "actionGerman" << int(QLocale::Germany);
+        QTest::newRow("Español") << "actionSpanish_Mexico" << int(QLocale::Mexico);
+        QTest::newRow("English") << "actionEnglish" << int(QLocale::UnitedKingdom);
+    }
+    void languageMenuChoiceIsKept()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, country);
+        auto* menu = ui()->mainWindow()->findChild<QMenu*>(QStringLiteral("menuLanguage"));
+        QVERIFY(menu);
+        QAction* entry = ui()->mainWindow()->action(action);
+        QVERIFY(entry && menu->actions().contains(entry));
+        entry->trigger();
+        QVERIFY(entry->isChecked());
+        Vtl15CpcLanguage& language =
+            Vtl15CagPresenterConfiguration::instance()->configuration()->language();
+        language.setCountry(QLocale::AnyCountry);
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->loadUserSettings(), Status_Ok);
+        QCOMPARE(int(language.country()), country);
     }
 };
 

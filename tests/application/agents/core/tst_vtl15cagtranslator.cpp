@@ -1,5 +1,6 @@
 #include "GettextSetup.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
 
@@ -54,6 +55,89 @@ QList<Key> codeKeys(const QString& sources, QString* error)
         }
     }
     return keys;
+}
+
+// A text the user would read as a program identifier: words joined by "_", all small or all
+// capital letters.
+bool isRawKey(const QString& text)
+{
+    static const QRegularExpression key(
+        QStringLiteral("^(?:[a-z]+(?:_[a-z]+)+|[A-Z]+(?:_[A-Z]+)+|__[A-Z_]+__)$"));
+    return key.match(text.trimmed()).hasMatch();
+}
+
+// Misspellings that once reached the English texts.
+const QStringList kMisspellings = {QStringLiteral("funcitions"), QStringLiteral("measurment")};
+
+struct Entry
+{
+    QString context;
+    QString source;
+    QStringList translations; // the numerus forms, or the one translation
+    bool finished = false;
+};
+
+// The messages of a catalogue in the translation tool's format (obsolete ones left out).
+QList<Entry> catalogueEntries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QList<Entry> entries;
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            entries << entry;
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            entry = Entry{context, QString(), QStringList(), false};
+        } else if (xml.name() == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QStringRef type = xml.attributes().value(QLatin1String("type"));
+            entry.finished = type.isEmpty();
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                entry.source.clear();
+            const QString text =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (!text.isEmpty())
+                entry.translations << text;
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            entry.translations << xml.readElementText();
+        }
+    }
+    return entries;
+}
+
+// The entries of a catalogue whose shown text (the translation, or the source where there is
+// none) is a key or misspelt, one line each.
+QStringList unreadableEntries(const QString& path)
+{
+    QStringList found;
+    for (const Entry& entry : catalogueEntries(path)) {
+        if (entry.source.isEmpty())
+            continue;
+        const QStringList shown = entry.finished && !entry.translations.isEmpty()
+            ? entry.translations
+            : QStringList(entry.source);
+        for (const QString& text : shown) {
+            bool misspelt = false;
+            for (const QString& word : kMisspellings)
+                misspelt = misspelt || text.contains(word, Qt::CaseInsensitive);
+            if (isRawKey(text) || misspelt)
+                found << entry.context + QStringLiteral(": ") + entry.source
+                        + QStringLiteral(" -> ") + text;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -151,6 +235,95 @@ private slots:
         // Keys read as their English text, not as themselves.
         QCOMPARE(translator.translate("QObject", "short_minute"), QStringLiteral("m "));
         QCOMPARE(translator.translate("QObject", "short_micro"), QStringLiteral("µ"));
+    }
+
+    // No English entry reads as a key or misspelt, and the texts the namer composes from keys
+    // (the value kinds' suffixes of table headers and legends) read as words.
+    void englishCataloguesShowNoKeys_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("voltageRms");
+        QTest::newRow("en_GB") << 1 << "Vantrel_en_GB"
+                               << "U<sub>RMS</sub>";
+        QTest::newRow("en_US") << 0 << "Vantrel_en_US"
+                               << "V<sub>RMS</sub>";
+    }
+    void englishCataloguesShowNoKeys()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, voltageRms);
+        const QString path =
+            QFINDTESTDATA("../../../../resources/translations/" + catalogue + ".ts");
+        QVERIFY(!path.isEmpty());
+        QVERIFY(catalogueEntries(path).size() > 1000);
+        const QStringList found = unreadableEntries(path);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const QList<QPair<qint32, QString>> suffixes = {
+            {128, "min."}, {129, "max."}, {130, "avg."}, {131, "instant."}};
+        for (const auto& suffix : suffixes)
+            QCOMPARE(Vtl15CegValueTypeNamer::aggregateSuffix(0, suffix.first), suffix.second);
+        QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwvPhasor", "VOLTAGE_RMS"), voltageRms);
+        QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwvPhasor", "NOT_AVAILABLE"),
+                 QStringLiteral("Not available"));
+    }
+
+    // The catalogue script gives every key its English text: a new key (unfinished) and a key
+    // copied as its own translation alike, so a run of the script keeps the catalogues readable.
+    void scriptGivesKeysEnglishTexts_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("en_GB") << "Vantrel_en_GB";
+        QTest::newRow("en_US") << "Vantrel_en_US";
+        QTest::newRow("de_DE") << "Vantrel_de_DE";
+    }
+    void scriptGivesKeysEnglishTexts()
+    {
+        QFETCH(QString, catalogue);
+        const QString script = QFINDTESTDATA("../../../../scripts/update-translations");
+        const QString path =
+            QFINDTESTDATA("../../../../resources/translations/" + catalogue + ".ts");
+        QVERIFY(!script.isEmpty() && !path.isEmpty());
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("resources/translations"));
+        const QString copy = root.path() + "/resources/translations/" + catalogue + ".ts";
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(original.readAll());
+        // Every key in turn as lupdate gives a new text (unfinished) and as a copy of itself.
+        const QRegularExpression keyed(
+            QStringLiteral("<source>([A-Za-z]+_[A-Za-z_]+)</source>\\s*<translation[^>]*?(?:/"
+                           ">|>[^<]*</translation>)"));
+        QString changed;
+        int last = 0;
+        int count = 0;
+        QRegularExpressionMatchIterator it = keyed.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            const QString key = match.captured(1);
+            changed += text.mid(last, match.capturedStart() - last);
+            changed += count++ % 2 == 0
+                ? QStringLiteral("<source>%1</source><translation type=\"unfinished\"/>").arg(key)
+                : QStringLiteral("<source>%1</source><translation>%1</translation>").arg(key);
+            last = match.capturedEnd();
+        }
+        changed += text.mid(last);
+        QVERIFY(count > 20);
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(changed.toUtf8());
+        file.close();
+        QVERIFY(!unreadableEntries(copy).isEmpty());
+
+        QProcess run;
+        run.start(QStringLiteral("python3"), {script, QStringLiteral("--no-lupdate"), root.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+        const QStringList found = unreadableEntries(copy);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };
 

@@ -47,6 +47,8 @@ void TestAnalyzerLogScanner::timeZones_data()
     QTest::addColumn<int>("point");
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<int>("count");
+    // The offsets of the lines passed over, as warned about.
+    QTest::addColumn<QStringList>("refused");
 
     const QByteArray start1 =
         "M011 2026-03-02 08:00:00.000 Measurements started by user, POINT 1\r\n";
@@ -54,19 +56,33 @@ void TestAnalyzerLogScanner::timeZones_data()
     const QByteArray zone8 = "I300 2026-03-02 08:00:01.250 Info: UTC+60min, DST off\r\n";
     const QByteArray zone9 = "I300 2026-03-02 09:00:01 Info: UTC-120min, DST on\r\n";
     QTest::newRow("only point 1 has one, point 3 imported")
-        << start1 + zone8 << 2 << zone(at(8, 0, 1250), 60, false) << 1;
+        << start1 + zone8 << 2 << zone(at(8, 0, 1250), 60, false) << 1 << QStringList();
     QTest::newRow("each point its own")
         << start1 + zone8 + start2 + zone9 << 1
-        << zone(at(9, 0) + Vtl15CmtDateTimeSpan::fromSeconds(1), -120, true) << 2;
-    QTest::newRow("erasure of point 2 keeps point 1") << start1 + zone8 + start2 + zone9
+        << zone(at(9, 0) + Vtl15CmtDateTimeSpan::fromSeconds(1), -120, true) << 2 << QStringList();
+    QTest::newRow("erasure of point 2 keeps point 1")
+        << start1 + zone8 + start2 + zone9
             + "I152 2026-03-02 10:00:00 Info: Measurement data erased, POINT 2\r\n"
-                                                      << 1 << zone(at(8, 0, 1250), 60, false) << 1;
+        << 1 << zone(at(8, 0, 1250), 60, false) << 1 << QStringList();
     QTest::newRow("R18 log keeps no time zone")
-        << "I010 2026-03-02 07:00:00 OQT-R18 started\r\n" + start1 + zone8 << 0 << QByteArray()
-        << 0;
+        << "I010 2026-03-02 07:00:00 OQT-R18 started\r\n" + start1 + zone8 << 0 << QByteArray() << 0
+        << QStringList();
     QTest::newRow("text after a NUL byte is not read")
-        << start1 + QByteArray("x\0", 2) + zone8 << 0 << QByteArray() << 0;
-    QTest::newRow("empty log") << QByteArray() << 0 << QByteArray() << 0;
+        << start1 + QByteArray("x\0", 2) + zone8 << 0 << QByteArray() << 0 << QStringList();
+    QTest::newRow("empty log") << QByteArray() << 0 << QByteArray() << 0 << QStringList();
+    // Offsets beyond the zones an analyzer has (UTC-12:00 to UTC+14:00) come only from a
+    // damaged log: such a line is no zone, the point keeps the one before it.
+    QTest::newRow("offsets outside the zones")
+        << start1 + zone8 + "I300 2026-02-30 25:61:61 Info: UTC+1383872395min, DST on\r\n"
+            + "I300 2026-03-02 08:00:02 Info: UTC+841min, DST off\r\n"
+            + "I300 2026-03-02 08:00:03 Info: UTC-721min, DST off\r\n"
+            + "I300 2026-03-02 08:00:04 Info: UTC+99999999999999999999min, DST on\r\n"
+        << 0 << zone(at(8, 0, 1250), 60, false) << 1
+        << QStringList{"+1383872395", "+841", "-721", "+99999999999999999999"};
+    QTest::newRow("the outermost zones")
+        << QByteArray("I300 2026-03-02 08:00:00 Info: UTC+840min, DST off\r\n"
+                      "I300 2026-03-02 09:00:00 Info: UTC-720min, DST on\r\n")
+        << 0 << zone(at(8, 0), 840, false) << 2 << QStringList();
 }
 
 void TestAnalyzerLogScanner::timeZones()
@@ -75,13 +91,21 @@ void TestAnalyzerLogScanner::timeZones()
     QFETCH(int, point);
     QFETCH(QByteArray, chosen);
     QFETCH(int, count);
+    QFETCH(QStringList, refused);
 
+    for (const QString& offset : refused)
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("time zone offset out of range: ") + offset));
     QBuffer device(&log);
     Vtl15CeimAnalyzerLogScanner scanner;
     QVERIFY(scanner.scan(device));
     QVERIFY(!device.isOpen());
     QCOMPARE(scanner.timeZones().size(), count);
     QCOMPARE(scanner.timeZoneOf(quint8(point)).toHex(), chosen.toHex());
+    for (const Vtl15CeimAnalyzerLogScanner::TimeZone& zone : scanner.timeZones()) {
+        const int minutes = TimeZoneRecord::fromStored(zone.second).offsetMinutes();
+        QVERIFY2(minutes >= -720 && minutes <= 840, qPrintable(QString::number(minutes)));
+    }
 }
 
 void TestAnalyzerLogScanner::resyncRecordsAndTheirJumps()

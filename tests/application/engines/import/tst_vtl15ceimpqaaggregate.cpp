@@ -1,9 +1,11 @@
 // The aggregate import over aggregate-file bytes in memory and a point recording one quantity of
 // L1 at 10 minutes: rows with their span and value, the "/M" ranges, damaged bytes skipped and
 // reported one at a time by both passes ("PQA" 1), silent skips of the blocks of another import,
-// refused repeats and backward blocks, the late tolerance of short averagings, empty files, the
-// set name of the classes, schemas that disagree reported instead of stopping the program, and
-// a user import spared reading files the norm import found none of its blocks in.
+// refused repeats and backward blocks, the late tolerance of short averagings, the user's records
+// of clock-aligned and short averagings told from header-only norm records by their length,
+// empty files, the set name of the classes, schemas that disagree reported instead of stopping
+// the program, and a user import spared reading files the norm import found none of its blocks
+// in.
 
 #include "ArchiveEntryNames.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -293,6 +295,8 @@ private slots:
     void schemaRecordsAreKeptPerPoint();
     void surveyedFilesAreNotReadAgain_data();
     void surveyedFilesAreNotReadAgain();
+    void userRecordsOfClockAndShortAveragings_data();
+    void userRecordsOfClockAndShortAveragings();
 
 private:
     // The user's records, the norm records (kind 1) of the same files skipped.
@@ -539,6 +543,59 @@ void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain_data()
         QTest::addRow("bytes behind the norm records%s", how)
             << norm + QByteArray("AGxx") << true << peeks << false;
     }
+}
+
+void TstVtl15CeimPQAAggregate::userRecordsOfClockAndShortAveragings_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<quint8>("code");
+    // The rows of the point's 10-minute averaging.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("peeks");
+    for (const int version : {4, 5}) {
+        for (const bool peeks : {false, true}) {
+            const char* how = peeks ? ", at hand" : "";
+            // Clock-aligned 10 minutes (the point's averaging), clock-aligned 15 minutes, 3 s, 1 s.
+            for (const quint8 code : {18, 20, 24})
+                QTest::addRow("version %d, code %d%s", version, code, how)
+                    << version << code << 3 << peeks;
+            for (const quint8 code : {19, 21, 25})
+                QTest::addRow("version %d, code %d%s", version, code, how)
+                    << version << code << 0 << peeks;
+        }
+    }
+}
+
+// The user's records whose averaging code names the class of the norm records, where the norm
+// and fast-stream records keep no columns of their own (their blocks are headers alone): the
+// length tells them from those, and they are the user's, imported without a damaged byte.
+void TstVtl15CeimPQAAggregate::userRecordsOfClockAndShortAveragings()
+{
+    QFETCH(int, version);
+    QFETCH(quint8, code);
+    QFETCH(int, rows);
+    QFETCH(bool, peeks);
+    m_factory.byPlace = true;
+    m_factory.peeks = peeks;
+    QByteArray bytes;
+    for (int minute = 0; minute < 30; minute += 10) {
+        QByteArray user = block(minute, minute + 10, 1.5f + float(minute), code);
+        user[4] = char(version);
+        QByteArray norm = block(minute, minute + 10, 0.0f, 19, 24);
+        norm[4] = char(version);
+        bytes += user + norm;
+    }
+    QCOMPARE(statusToString(run(bytes, {0}, {1, 2})), statusToString(Status_Ok));
+    QCOMPARE(m_context.errors, QStringList());
+    const QByteArray stored = this->rows();
+    QCOMPARE(stored.size(), rows * kRowBytes);
+    for (int i = 0; i < rows; ++i)
+        QCOMPARE(valueOf(stored, i), 1.5f + float(10 * i));
+    // The three user records are recorded, one after the other.
+    const QByteArray periods = m_archive.readEntry(a1PeriodsEntryName(0));
+    QCOMPARE(periods.size(), 2 * 8);
+    QCOMPARE(qFromLittleEndian<quint64>(periods.constData() + 8),
+             atTick(30 * kTicksPerMinute).nanoseconds());
 }
 
 // The user import after the norm import of the same files, handed what the norm import found

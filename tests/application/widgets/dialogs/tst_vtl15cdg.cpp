@@ -2,13 +2,36 @@
 #include "Vtl15Cdg.h"
 #include "VtlTest.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 using Vtl15::Vtl15Cdg;
+
+namespace {
+
+// The contrast ratio of two colours after the WCAG (1 to 21).
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
 
 // The message frame: each button set's buttons, keys and results, the title bar, the check box
 // left of the buttons, the lines and the icon kinds.
@@ -82,6 +105,21 @@ private slots:
                 QTest::mouseClick(button(dialog, action), Qt::LeftButton);
         });
         QCOMPARE(dialog.exec(), result);
+    }
+
+    // The message's text reads at 4.5:1 on the frame's grey behind it.
+    void textReadsOnItsBackground()
+    {
+        Vtl15Cdg dialog(nullptr, Vtl15Cdg::ButtonSet_Ok, "Done", Vtl15Cdg::IconKind_Attention,
+                        {"Connection lost!"});
+        const QString html = dialog.html();
+        const QRegularExpressionMatch background =
+            QRegularExpression("background-color:(#[0-9a-fA-F]{6})").match(html);
+        const QRegularExpressionMatch text =
+            QRegularExpression("[^-]color:(#[0-9a-fA-F]{6})[^<]*>Connection lost!").match(html);
+        QVERIFY2(background.hasMatch() && text.hasMatch(), qPrintable(html));
+        const double ratio = contrast(QColor(text.captured(1)), QColor(background.captured(1)));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
     void linesEndWithBreaks()

@@ -129,6 +129,40 @@ private slots:
         QCOMPARE(editor.rateValue(Settings::TariffRateType_Evening), 0.5);
     }
 
+    // Closing an editor while a price is being edited takes the focus from the price, which
+    // finishes the edit: the editor, already being taken apart, must not announce it.
+    void anEditorClosedDuringAnEditTellsNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("zones") << 0;
+        QTest::newRow("single rate") << 1;
+        QTest::newRow("named") << 2;
+    }
+
+    void anEditorClosedDuringAnEditTellsNothing()
+    {
+        QFETCH(int, kind);
+        std::unique_ptr<QWidget> editor;
+        if (kind == 0)
+            editor = std::make_unique<Vtl15CwgTariffEdit>();
+        else if (kind == 1)
+            editor = std::make_unique<Vtl15CwgTariffEditSingleRate>();
+        else
+            editor = std::make_unique<Vtl15CwgTariffEditWithName>();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        const QList<QDoubleSpinBox*> boxes = editor->findChildren<QDoubleSpinBox*>("value");
+        QVERIFY(!boxes.isEmpty());
+        QDoubleSpinBox* box = boxes.last();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Up);
+        QSignalSpy changed(editor.get(), SIGNAL(signalChanged()));
+        QVERIFY(changed.isValid());
+        editor.reset();
+        QCOMPARE(changed.count(), 0);
+    }
+
     void editorsRegisterTheirRateTypes()
     {
         Vtl15CwgTariffEdit zones;

@@ -55,6 +55,24 @@ private slots:
             QCOMPARE(plot.dataModel(index)->valueType(), Vtl15CplPhasorUser::valueType(index));
     }
 
+    // The strip names each phasor type by its quantity, never by a value type without one.
+    void stripNamesTheTypes_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("voltage") << 0 << "Voltage";
+        QTest::newRow("current") << 1 << "Current";
+        QTest::newRow("load type") << 3 << "Type";
+    }
+    void stripNamesTheTypes()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        Vtl15CwplPhasor plot;
+        QCOMPARE(plot.phasorWaveform(index)->waveformInfo()->displayName(), name);
+        QCOMPARE(Vtl15CwplPhasor::typeName(2), QStringLiteral("cos(φ)"));
+    }
+
     void graphIsShownWithItsPhasors()
     {
         Vtl15CwplPhasor plot;

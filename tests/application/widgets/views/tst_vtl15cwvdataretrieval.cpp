@@ -336,6 +336,8 @@ private slots:
         QCOMPARE(view.waitingTaskCount(), 0);
         QVERIFY(view.isEnabled());
         QVERIFY(readButton(view)->isEnabled());
+        // The user learns that nothing was read.
+        QCOMPARE(recorded.ids(), QList<int>{Message_ImportDataFailed});
     }
 
     void unauthorisedUnitSendsNothing()
@@ -349,6 +351,11 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Present unit isn't authorized");
         view.slotValidateDiskFreeSpaceAvailabilityAndReadData();
         QVERIFY(m_commander->queued.isEmpty());
+        // The page stays usable and the user learns that nothing was read.
+        QVERIFY(view.isEnabled());
+        QCOMPARE(recorded.ids(), QList<int>{Message_ImportDataFailed});
+        // Without its analyzer the page offers no reading.
+        QVERIFY(!readButton(view)->isEnabled());
     }
 };
 

@@ -46,6 +46,8 @@ constexpr int kStateStopped = 1;
 constexpr int kStateRecording = 2;
 constexpr float kFreeSpacePercent = 75.0f;
 constexpr int kIntervalNumber = 2;
+// Time for a poll under way when a wait ends.
+constexpr int kPollSlackMs = 200;
 
 // Records the numbers of the messages shown.
 class ShownMessages final : public Vtl15IdgMessages
@@ -119,6 +121,13 @@ private slots:
         // The simulator's card reports no used clusters for any point.
         QCOMPARE(form.label_memoryAvailableForMeasurementPoint->text(),
                  QStringLiteral("75% (0.00B used)"));
+        // The caption names the configuration whose memory that is.
+        QCOMPARE(form.label_20->text(),
+                 QStringLiteral("Memory available for\nConfiguration No. %1")
+                     .arg(analyzer.activePoint() + 1));
+        // No recording runs: it has neither start nor stop.
+        QCOMPARE(form.label_25->text(), QStringLiteral("---"));
+        QCOMPARE(form.label_27->text(), QStringLiteral("---"));
         QVERIFY(form.toolButton_start->isEnabled());
         QVERIFY(!form.toolButton_stop->isEnabled());
         QVERIFY(form.comboBox->isEnabled());
@@ -166,6 +175,15 @@ private slots:
         QVERIFY(!form.toolButton_start->isEnabled());
         QVERIFY(form.toolButton_stop->isEnabled());
         QVERIFY(!form.comboBox->isEnabled());
+        // START shows when the recording began and stays with it while the clock runs on; a
+        // recording started by hand has no planned stop.
+        QTRY_VERIFY_WITH_TIMEOUT(form.label_25->text() != QLatin1String("---"),
+                                 VtlTest::kWaitTimeoutMs);
+        const QString begun = form.label_25->text();
+        QCOMPARE(form.label_27->text(), QStringLiteral("---"));
+        QTest::qWait(2 * Vtl15CwiStatus::kPollIntervalMs + kPollSlackMs);
+        QCOMPARE(form.label_25->text(), begun);
+        QCOMPARE(form.label_27->text(), QStringLiteral("---"));
 
         form.toolButton_stop->click();
         QTRY_COMPARE_WITH_TIMEOUT(form.label_18->text(), QStringLiteral("Recording stopped"),

@@ -1,0 +1,132 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_testjourney vtl_simulator
+// What the user reads on the analysis pages of a recording read from the registered simulated
+// OQT-R69P: the measurements page's quantity tree names every group it offers by its averaging
+// period.
+#include "AnalysisJourney.h"
+#include "GettextSetup.h"
+#include "MeasureTree.h"
+#include "ScriptedRunWidgets.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvMeasurementsPreview.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <memory>
+
+using namespace Vtl15;
+using namespace Vtl15::SemiFunctionalTestingSpace;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R69P");
+const QString kSerial = QStringLiteral("WA0000");
+constexpr quint16 kCode = 472;
+constexpr int kRecordedDays = 1;
+// Reading the simulator's day of recording and importing it.
+constexpr int kJobTimeoutMs = 120000;
+
+} // namespace
+
+class TstUserJobAnalysisPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobAnalysisPages(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    QString m_startFolder;
+    // The report texts' gettext catalogues of the build were found (they stand beside the
+    // program, not beside the tests).
+    bool m_catalogues = false;
+
+private slots:
+    void initTestCase()
+    {
+        const QString catalogues =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../sources/vantrel/tr");
+        if (QDir(catalogues).exists()) {
+            Vtl15::setTranslationsPath(QFile::encodeName(catalogues));
+            Vtl15::setGettextLanguage(1);
+            m_catalogues = true;
+        }
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Tcp;
+        options.port = 0;
+        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
+        options.identityKey = Vtl15::defaultAnalyzerKey();
+        options.recordingDays = kRecordedDays;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = kSerial;
+        identity.pin = kCode;
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        const quint16 port =
+            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
+        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
+        // The simulated analyzer hands its recording over as a folder beside the program.
+        m_startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(options.cardFolder));
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/day.oqtR35"),
+                                               kJobTimeoutMs));
+    }
+
+    void cleanupTestCase()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+        m_simulator.reset();
+        QDir::setCurrent(m_startFolder);
+    }
+
+    // Every group of the quantity tree (one per averaging of the recording) has its name.
+    void quantityTreeNamesItsGroups()
+    {
+        QAbstractButton* measurements =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
+        QVERIFY(measurements);
+        QTest::mouseClick(measurements, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ScriptedRunWidgets::measurementsPreview(),
+                                 VtlTest::kWaitTimeoutMs);
+        Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            preview->activeTree() && preview->activeTree()->treeWidget()->topLevelItemCount() > 0,
+            VtlTest::kWaitTimeoutMs);
+        QTreeWidget* tree = preview->activeTree()->treeWidget();
+        QStringList names;
+        for (int group = 0; group < tree->topLevelItemCount(); ++group) {
+            const QString name = tree->topLevelItem(group)->text(0);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QString::number(group)));
+            // With the catalogues the period reads in words, never as a key.
+            if (m_catalogues)
+                QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("[a-z]+_[a-z]+"))),
+                         qPrintable(name));
+            names << name;
+        }
+        VtlTest::screenshot(QStringLiteral("analysis-quantity-tree"));
+        qInfo().noquote() << "groups:" << names.join(QStringLiteral(", "));
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobAnalysisPages)
+#include "tst_userjobanalysispages.moc"
