@@ -55,6 +55,7 @@ Control* shownChild(QWidget* page, const char* name)
     return nullptr;
 }
 
+// The analyzer of the run command (its registered unit keeps its access code).
 const QString kSerial = QStringLiteral("WA0000");
 // The question after a send ("Configuration sent") has no catalogue number.
 constexpr int kConfigurationSentQuestion = -1;
@@ -69,30 +70,35 @@ const QString kAveragingBefore = QStringLiteral("10 ");
 // A read-back after a send takes about as long as one after an unchanged send: a few exchanges.
 constexpr qint64 kReadBackMs = 5000;
 
-// Stand-in until the journeys' own start of the run command's analyzer is there.
-std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const VtlTest::JourneyProgram& program)
+// The run command's analyzer (the options scripts/run starts it with) on loopback TCP at a free
+// port, the program's registered unit pointed there, its card in a folder of its own that is the
+// program's working folder, as scripts/run lays it out: not in a card reader, so that the
+// program reaches the analyzer only over its link.
+std::unique_ptr<Vtl::SimThread> startRunCommandAnalyzer(const VtlTest::JourneyProgram& program)
 {
+    const QStringList runOptions = VtlTest::runCommandSimulatorArguments();
+    if (runOptions.isEmpty())
+        return nullptr;
+    const QString card = program.home() + QStringLiteral("/simulator-card");
     Vtl::SimOptions options;
     QString error;
     if (!Vtl::SimOptions::fromArguments(
-            {QStringLiteral("vantrel-simulator"), QStringLiteral("--model"),
-             QStringLiteral("OQT-R69P"), QStringLiteral("--serial"), kSerial,
-             QStringLiteral("--pin"), QStringLiteral("472"), QStringLiteral("--recording-days"),
-             QStringLiteral("7"), QStringLiteral("--transport"), QStringLiteral("tcp"),
-             QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-             QStringLiteral("0"), QStringLiteral("--card"),
-             program.home() + QStringLiteral("/simulator-card")},
+            QStringList{QStringLiteral("vantrel-simulator")} + runOptions
+                + QStringList{QStringLiteral("--transport"), QStringLiteral("tcp"),
+                              QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
+                              QStringLiteral("--port"), QStringLiteral("0"),
+                              QStringLiteral("--card"), card},
             &options, &error)) {
-        qWarning() << error;
+        qWarning().noquote() << "the run command's simulator options:" << error;
         return nullptr;
     }
     auto simulator = std::make_unique<Vtl::SimThread>(options);
     if (!simulator->start())
         return nullptr;
     const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-    if (!VtlTest::pointSimulatorAt(QStringLiteral("OQT-R69P"), port))
+    if (!VtlTest::pointSimulatorAt(options.analyzers.first().model, port)
+        || !QDir::setCurrent(card))
         return nullptr;
-    QDir::setCurrent(program.home() + QStringLiteral("/simulator-card"));
     return simulator;
 }
 
@@ -311,7 +317,7 @@ private slots:
     void init()
     {
         m_simulator.reset();
-        m_simulator = startRunCommandSimulator(m_program);
+        m_simulator = startRunCommandAnalyzer(m_program);
         QVERIFY(m_simulator);
     }
 
