@@ -348,39 +348,6 @@ SimR35Analyzer::Row accepted()
     return row<T>([](SimR35Analyzer&, T&) { return Consts::TelegramErrorCode_Ok; });
 }
 
-// The clock write as the analyzer reads it: seven 0xFF bytes in place of the date and time ask it
-// to keep its clock and take only the zone and the summer-time flag (the program sends that for a
-// change of the zone alone); its own codec reads no such date, so the request is read here.
-class ClockWriteRequest final : public Vtl15ItgR35
-{
-public:
-    static constexpr int kDateBytes = 7;
-
-    ClockWriteRequest()
-        : Vtl15ItgR35(Consts::TelegramIdentifier_Settings_RealTimeClock,
-                      Consts::TelegramOperation_Write)
-    {
-    }
-    Vtl15ItgR35* clone() const override { return new ClockWriteRequest(*this); }
-    Status setRequestPayload(const QByteArray& payload) override
-    {
-        keepsTime = payload.startsWith(QByteArray(kDateBytes, char(0xFF)));
-        QByteArray readable = payload;
-        if (keepsTime) {
-            // Any valid date stands in for the absent one; the handler does not use it.
-            Vtl15CtsR35RealTimeClockWrite dated;
-            Vtl15CmsR35RealTimeClock clock;
-            clock.setDateTime(Vtl15CmsDateTime(2000, 1, 1, 0, 0, 0));
-            dated.setRecord(clock);
-            readable.replace(0, kDateBytes, dated.requestPayload().left(kDateBytes));
-        }
-        return written.setRequestPayload(readable);
-    }
-
-    bool keepsTime = false;
-    Vtl15CtsR35RealTimeClockWrite written;
-};
-
 } // namespace
 
 template <typename R, typename W>
@@ -1009,14 +976,19 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 t.setRecord(a.currentClock());
                 return Consts::TelegramErrorCode_Ok;
             }));
-        rows.push_back(row<ClockWriteRequest>([](SimR35Analyzer& a, ClockWriteRequest& t) {
-            const Vtl15CmsDateTime& written = t.written.record().dateTime();
-            if (!t.keepsTime && !written.isNull())
+        // A clock write always carries the date and time, which the analyzer's clock takes with
+        // the zone and the summer-time flag; one without a date (seven 0xFF bytes) does not
+        // decode and is refused.
+        rows.push_back(row<Vtl15CtsR35RealTimeClockWrite>(
+            [](SimR35Analyzer& a, Vtl15CtsR35RealTimeClockWrite& t) {
+                const Vtl15CmsDateTime& written = t.record().dateTime();
+                if (written.isNull())
+                    return Consts::TelegramErrorCode_InvalidArgument;
                 a.m_clockOffsetMs = written.toQDateTime().toMSecsSinceEpoch()
                     - QDateTime::currentDateTimeUtc().toMSecsSinceEpoch();
-            a.m_stored[t.identifier()].reset(t.written.clone());
-            return Consts::TelegramErrorCode_Ok;
-        }));
+                a.m_stored[t.identifier()].reset(t.clone());
+                return Consts::TelegramErrorCode_Ok;
+            }));
         rows.push_back(row<Vtl15CtsR35DiskInfo>([](SimR35Analyzer& a, Vtl15CtsR35DiskInfo& t) {
             Vtl15CmsR35DiskInfo info;
             info.setBytesPerCluster(kBytesPerCluster);

@@ -132,8 +132,8 @@ public:
     // requests left unanswered), and forgetting them.
     QList<QByteArray> received() const;
     void clearReceived();
-    // Milliseconds the analyzer's clock runs ahead of the host's (behind when negative); a clock
-    // write with a date-time sets it, one that keeps the time leaves it.
+    // Milliseconds the analyzer's clock runs ahead of the host's (behind when negative); every
+    // clock write sets it (one without a date-time is refused).
     qint64 clockAheadMs() const;
     void setClockAheadMs(qint64 ms);
 

@@ -37,6 +37,7 @@
 #include "Vtl15CtsR35GsmConfigurationRead.h"
 #include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15CtsR35RealTimeClockRead.h"
+#include "Vtl15CtsR35RealTimeClockWrite.h"
 #include "Vtl15CtsR35RegistrationControl.h"
 #include "Vtl15CtsR35SimCardPin.h"
 #include "Vtl15CtsR35SimCardPinChange.h"
@@ -496,6 +497,39 @@ private slots:
         const qint64 skewMs =
             qAbs(clock.record().dateTime().toQDateTime().msecsTo(QDateTime::currentDateTimeUtc()));
         QVERIFY2(skewMs < 5000, qPrintable(QString::number(skewMs)));
+    }
+
+    // A clock write carries the date and time with the zone: the clock and the zone take it. One
+    // without a date (the seven 0xFF bytes of a record with no time) is refused, as an analyzer
+    // refuses it, and changes nothing.
+    void clockWriteNeedsItsDate()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        constexpr qint64 kAheadSecs = 3600;
+        constexpr qint16 kZoneMinutes = 120;
+        const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(kAheadSecs);
+        Vtl15CmsR35RealTimeClock dated;
+        dated.setDateTime(Vtl15CmtDateTime::fromQDateTime(ahead));
+        dated.setTimeZoneOffset(kZoneMinutes);
+        Vtl15CtsR35RealTimeClockWrite write;
+        write.setRecord(dated);
+        QCOMPARE(exchange(analyzer, write), Status_Ok);
+        QCOMPARE(write.errorCode(), Consts::TelegramErrorCode_Ok);
+        QVERIFY(qAbs(analyzer.clockAheadMs() - kAheadSecs * 1000) < 2000);
+        QCOMPARE(analyzer.clock().timeZoneOffset(), kZoneMinutes);
+
+        Vtl15CmsR35RealTimeClock zoneOnly;
+        zoneOnly.setTimeZoneOffset(-60);
+        zoneOnly.setDaylightSavingTime(true);
+        Vtl15CtsR35RealTimeClockWrite undated;
+        undated.setRecord(zoneOnly);
+        QVERIFY(undated.request().contains(QByteArray(7, char(0xFF))));
+        QCOMPARE(exchange(analyzer, undated), Status_Ok);
+        QCOMPARE(undated.errorCode(), Consts::TelegramErrorCode_InvalidArgument);
+        QCOMPARE(analyzer.clock().timeZoneOffset(), kZoneMinutes);
+        QVERIFY(!analyzer.clock().daylightSavingTime());
+        QVERIFY(qAbs(analyzer.clockAheadMs() - kAheadSecs * 1000) < 2000);
     }
 
     void recordingStartAndStop()

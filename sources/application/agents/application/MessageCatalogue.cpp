@@ -698,13 +698,15 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analyzer needs update"),
      AT,
      OK},
+    // The caller may add the line that names the firmware needed.
     {Message_AnalyzerNeedsUpdate,
      {{QT_TRANSLATE_NOOP(
          "Vtl15::Vtl15CagDialogFactory",
          "Analyzer needs to be updated to newer version in order to use full functionality.")}},
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analyzer needs update"),
      AT,
-     OK},
+     OK,
+     ArgumentLines},
     {Message_AutoProbesFailed,
      {{QT_TRANSLATE_NOOP(
          "Vtl15::Vtl15CagDialogFactory",

@@ -1,5 +1,6 @@
 #include "RecordingSettingsServices.h"
 
+#include "AnalyzerUpdateMessage.h"
 #include "NormPointsMessage.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -90,6 +91,12 @@ int RecordingSettingsServices::recordingState() const
 
 int RecordingSettingsServices::showMessage(MessageId message)
 {
+    // The synchronizer's firmware checks all end in this message: it names the firmware needed.
+    if (message == Message_AnalyzerNeedsUpdate) {
+        const QString line = neededFirmwareLine(presentUnit());
+        return Vtl15CagDialogFactory::exec(int(message),
+                                           line.isEmpty() ? QStringList() : QStringList{line});
+    }
     return Vtl15CagDialogFactory::exec(int(message));
 }
 

@@ -63,6 +63,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QElapsedTimer>
 
 namespace Vtl15 {
 
@@ -360,21 +361,32 @@ Status Vtl15CcsR35::dateTimeSet(Vtl15Imo&)
     if (read != Status_Ok)
         return read;
     // The section gives the time in UTC, as the log's lines are. A change of the zone alone
-    // carries no time: the analyzer keeps its clock, so its present time is the one checked,
-    // asked of the analyzer itself. The reading the program kept may be older than a clock set
-    // that has just moved the clock, and would refuse the zone for a time the analyzer no
-    // longer has.
-    Vtl15CmsDateTime checked = m_clock.dateTime();
-    if (checked.isNull()) {
+    // carries no time, but the clock telegram always carries one (an analyzer refuses a clock
+    // write without a date): the analyzer keeps its clock when it is given its own present time,
+    // asked of the analyzer itself, with the new zone. That time is also the one checked. The
+    // reading the program kept may be older than a clock set that has just moved the clock, and
+    // would refuse the zone for a time the analyzer no longer has.
+    QElapsedTimer sincePresent;
+    if (m_clock.dateTime().isNull()) {
         Vtl15CtsR35RealTimeClockRead present;
         const Status asked = processTelegram(present);
         if (asked != Status_Ok)
             return asked;
-        checked = present.record().dateTime();
+        if (present.record().dateTime().isNull()) {
+            qWarning() << "the analyzer gave no present time";
+            return Status_OperationError;
+        }
+        sincePresent.start();
+        m_clock.setDateTime(present.record().dateTime());
     }
-    const Status allowed = checkDateTimeChange(checked, log);
+    const Status allowed = checkDateTimeChange(m_clock.dateTime(), log);
     if (allowed != Status_Ok)
         return allowed;
+    if (sincePresent.isValid()) {
+        // The analyzer's clock went on while the log was checked.
+        m_clock.setDateTime(Vtl15CmsDateTime(Vtl15CmtDateTime::fromQDateTime(
+            m_clock.dateTime().toQDateTime().addMSecs(sincePresent.elapsed()))));
+    }
     Vtl15CtsR35RealTimeClockWrite telegram;
     telegram.setRecord(m_clock);
     return processTelegram(telegram);

@@ -309,31 +309,51 @@ QList<quint8> Vtl15CmgAnalyzerFeatures::additionalClampTypes(quint8) const
     return {17, 25, 24, 18, 19, 20, 21};
 }
 
-QSet<quint8> Vtl15CmgAnalyzerFeatures::measureTypes() const
+namespace {
+
+// The measures of one column, built from the R35 set.
+QSet<quint8> columnMeasures(Vtl15CmgAnalyzerFeatures::Column column)
 {
-    switch (m_column) {
-    case Column_R35m: return without(r35Measures(), {112, 113, 195, 196, 197}) + QSet<quint8>{36};
-    case Column_R43:
-    case Column_R69:
-    case Column_R69p:
-    case Column_R82: return r35Measures() + QSet<quint8>{35};
-    case Column_R18:
-    case Column_R18p:
+    using Features = Vtl15CmgAnalyzerFeatures;
+    switch (column) {
+    case Features::Column_R35m:
+        return without(r35Measures(), {112, 113, 195, 196, 197}) + QSet<quint8>{36};
+    case Features::Column_R43:
+    case Features::Column_R69:
+    case Features::Column_R69p:
+    case Features::Column_R82: return r35Measures() + QSet<quint8>{35};
+    case Features::Column_R18:
+    case Features::Column_R18p:
         return without(r35Measures(),
                        {18, 19, 29, 30, 31, 32, 33, 34, 37, 49, 50, 195, 196, 224, 225, 228, 229});
-    case Column_R26:
-    case Column_R26kx:
+    case Features::Column_R26:
+    case Features::Column_R26kx:
         return codeRange(0, 28) + QSet<quint8>{128, 129} + codeRange(234, 241)
             + codeRange(245, 252);
-    case Column_R57:
-    case Column_HQZR57:
-    case Column_DvxR91:
-    case Column_JmvR91:
+    case Features::Column_R57:
+    case Features::Column_HQZR57:
+    case Features::Column_DvxR91:
+    case Features::Column_JmvR91:
         return without(r35Measures(),
                        {29, 30, 31, 32, 33, 34, 37, 49, 50, 195, 196, 197, 224, 225, 228, 229})
             + QSet<quint8>{202};
     default: return r35Measures();
     }
+}
+
+} // namespace
+
+QSet<quint8> Vtl15CmgAnalyzerFeatures::measureTypes() const
+{
+    // Asked for every measure of every schema a memory estimate builds: each column's set is made
+    // once and handed out shared.
+    static const std::array<QSet<quint8>, kColumnCount> kMeasures = [] {
+        std::array<QSet<quint8>, kColumnCount> sets;
+        for (int column = 0; column < kColumnCount; ++column)
+            sets[std::size_t(column)] = columnMeasures(Column(column));
+        return sets;
+    }();
+    return kMeasures[std::size_t(m_column)];
 }
 
 QList<quint8> Vtl15CmgAnalyzerFeatures::averagingPeriods() const

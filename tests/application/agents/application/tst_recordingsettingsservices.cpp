@@ -1,7 +1,8 @@
 // ctest-labels: gui
 // What the recording-settings synchronizer reaches through the program's services: the open
-// live-mode screen, restarted and re-tabbed, and the norm settings error that names the points of
-// the analyzer whose norm files are missing.
+// live-mode screen, restarted and re-tabbed, the norm settings error that names the points of
+// the analyzer whose norm files are missing, and the update message that names the firmware the
+// connected analyzer needs.
 #include "ModelModules.h"
 #include "RecordingSettingsServices.h"
 #include "UserFolders.h"
@@ -9,6 +10,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CenNormStreamer.h"
@@ -30,11 +32,10 @@ Vtl15Cpl& liveMode()
     return *Vtl15CagPresenterLiveMode::instance()->liveMode();
 }
 
-Vtl15CmgAnalyzerUnit unitOf(const QString& module)
+Vtl15CmgAnalyzerUnit unitOf(const QString& module, const QString& firmware = QStringLiteral("1.50"))
 {
-    return Vtl15CmgAnalyzerUnit(Vtl15Imd(module, QStringLiteral("PA0001"), QString(),
-                                         QStringLiteral("1.50"), module, QString(),
-                                         Vtl15Imd::Medium_Usb),
+    return Vtl15CmgAnalyzerUnit(Vtl15Imd(module, QStringLiteral("PA0001"), QString(), firmware,
+                                         module, QString(), Vtl15Imd::Medium_Usb),
                                 QVariant(QStringLiteral("000")));
 }
 
@@ -109,6 +110,45 @@ private slots:
                 .general()
                 .normName(),
             Vtl15CagPresenterConfiguration::instance()->configuration()->defaultNorm().normName());
+    }
+
+    // An analyzer whose firmware the synchronizer finds too old is told which firmware it needs:
+    // the highest its model's features ask (for the R35 line 1.56), whatever the firmware it has.
+    void updateMessageNamesTheFirmwareNeeded_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("needed");
+        QTest::newRow("OQT-R35 at 1.34") << "OQT-R35"
+                                         << "1.34"
+                                         << "1.56";
+        QTest::newRow("OQT-R35 at 1.29") << "OQT-R35"
+                                         << "1.29"
+                                         << "1.56";
+        QTest::newRow("OQT-R18 at 1.05") << "OQT-R18"
+                                         << "1.05"
+                                         << "1.19";
+    }
+    void updateMessageNamesTheFirmwareNeeded()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, firmware);
+        QFETCH(QString, needed);
+        const Vtl15CmgAnalyzerUnit before = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(module, QStringLiteral("PA0999"), QStringLiteral("HWg"), firmware, module,
+                     QStringLiteral("/dev/null"), Vtl15Imd::Medium_Usb),
+            QVariant(QStringLiteral("123"))));
+        QString shown;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            shown = dialog.html();
+            return 1;
+        });
+        services().showMessage(Message_AnalyzerNeedsUpdate);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+        QVERIFY2(shown.contains(QStringLiteral("Analyzer needs to be updated")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Firmware %1 or later is needed.").arg(needed)),
+                 qPrintable(shown));
     }
 };
 

@@ -9,56 +9,54 @@ class TstVtl15ItoSimulatorTelegramChecker : public QObject
     Q_OBJECT
 
 private slots:
-    // What the simulators answer and what they are spared, by identifier, for a read and a write.
+    // The reads the simulators are spared, by identifier; a write always goes out, so that the
+    // simulator takes it or refuses it and none is acknowledged unwritten.
     void skipTable_data()
     {
         QTest::addColumn<int>("identifier");
         QTest::addColumn<bool>("readSkipped");
-        QTest::addColumn<bool>("writeSkipped");
-        const auto row = [](int identifier, bool read, bool write) {
-            QTest::addRow("%d", identifier) << identifier << read << write;
+        const auto row = [](int identifier, bool read) {
+            QTest::addRow("%d", identifier) << identifier << read;
         };
-        row(0, true, true);
-        row(1, false, false);
-        row(12, false, false);
-        row(13, true, true);
-        row(16, true, true);
-        row(17, false, true);
-        row(18, false, false);
-        row(19, true, true);
-        row(20, false, false);
-        row(23, false, false);
-        row(24, true, true);
-        row(27, true, true);
-        row(28, false, false);
-        row(29, true, true);
-        row(30, false, false);
-        row(34, false, false);
-        row(35, true, true);
-        row(39, true, true);
-        row(40, false, false);
-        row(48, false, false);
-        row(49, true, true);
-        row(50, true, true);
-        row(62, true, true);
-        row(63, false, false);
-        row(64, true, true);
-        row(255, true, true);
+        row(0, true);
+        row(1, false);
+        row(12, false);
+        row(13, false);
+        row(14, true);
+        row(16, true);
+        row(17, false);
+        row(18, false);
+        row(19, true);
+        row(20, false);
+        row(23, false);
+        row(24, true);
+        row(27, true);
+        row(28, false);
+        row(29, true);
+        row(30, false);
+        row(34, false);
+        row(35, true);
+        row(39, true);
+        row(40, false);
+        row(48, false);
+        row(49, true);
+        row(50, true);
+        row(62, true);
+        row(63, false);
+        row(64, true);
+        row(255, true);
     }
     void skipTable()
     {
         QFETCH(int, identifier);
         QFETCH(bool, readSkipped);
-        QFETCH(bool, writeSkipped);
         const Vtl15CtoR18pSimulatorTelegramChecker r18p;
         const Vtl15CtoR69pSimulatorTelegramChecker r69p;
         const quint32 id = quint32(identifier);
         QCOMPARE(r18p.isSkipped(id, Vtl15ItoSimulatorTelegramChecker::kOperationRead), readSkipped);
-        QCOMPARE(r18p.isSkipped(id, Vtl15ItoSimulatorTelegramChecker::kOperationWrite),
-                 writeSkipped);
+        QVERIFY(!r18p.isSkipped(id, Vtl15ItoSimulatorTelegramChecker::kOperationWrite));
         QCOMPARE(r69p.isSkipped(id, Vtl15ItoSimulatorTelegramChecker::kOperationRead), readSkipped);
-        QCOMPARE(r69p.isSkipped(id, Vtl15ItoSimulatorTelegramChecker::kOperationWrite),
-                 writeSkipped);
+        QVERIFY(!r69p.isSkipped(id, Vtl15ItoSimulatorTelegramChecker::kOperationWrite));
     }
 };
 

@@ -567,9 +567,10 @@ private slots:
             << "2026-06-01T12:00:00Z" << int(Status_Analyzer_TimeChangeForbidden);
     }
 
-    // A change of the zone or the summer-time flag alone sends no time: the analyzer keeps its
-    // clock, so the log is checked against the time the analyzer has now, asked of it (not the
-    // reading the program kept), and the clock telegram carries the new zone.
+    // A change of the zone or the summer-time flag alone gives no time, but the clock telegram
+    // carries one (the analyzer refuses a clock without a date): the time the analyzer has now,
+    // asked of it (not the reading the program kept), with the new zone, so the analyzer keeps its
+    // clock. The log is checked against that time.
     void zoneOnlyChangeChecksTheAnalyzersTime()
     {
         QFETCH(QString, analyzerUtc);
@@ -600,6 +601,7 @@ private slots:
                  status == int(Status_Ok) ? 2 : 1);
         if (status != int(Status_Ok))
             return;
+        QVERIFY(qAbs(run.session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
         GetDateTimeTelegram get;
         QCOMPARE(run.session.process(get), Status_Ok);
         QCOMPARE(int(run.session.clock().timeZoneOffset()), -60);

@@ -1,8 +1,12 @@
 // ctest-labels: integration
 // ctest-links: vtl_testfakes vtl_simulator
+#include "AutomaticAccessoriesInfo.h"
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
+#include "R35PointTelegrams.h"
+#include "SimR35Analyzer.h"
+#include "SimR35RawTelegram.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
@@ -11,14 +15,15 @@
 #include "Vtl15CtoR69pSimulatorTelegramChecker.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
-#include "Vtl15CtsR35GsmAlarmListRead.h"
 #include "Vtl15CtsR35MeasurementPointWrite.h"
 #include "Vtl15IctR35TcpSocketLocalhost.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <memory>
 
 using namespace Vtl15;
+using Vtl::AutomaticAccessoriesInfo;
 using VtlTest::FakeNetworkUnits;
 
 namespace {
@@ -29,8 +34,8 @@ constexpr quint16 kPin = 472;
 
 constexpr int kInfo = 3;
 constexpr int kStatus = 4;
-constexpr int kAlarmList = 13;
 constexpr int kPoint = 17;
+constexpr int kAccessories = 29;
 constexpr int kContainer = 63;
 
 class Transport final : public Vtl15IctR35TcpSocketLocalhost
@@ -52,8 +57,9 @@ private:
 } // namespace
 
 // The link to the analyzer simulator on this computer against the simulator on loopback:
-// found whatever the media settings say, and the telegrams the simulator is spared never sent
-// (alone acknowledged, in a container kept in place).
+// found whatever the media settings say, the reads the simulator is spared never sent (alone
+// acknowledged, in a container kept in place), and every write sent, taken or refused by the
+// simulator.
 class TstVtl15IctR35TcpSocketLocalhost : public QObject
 {
     Q_OBJECT
@@ -93,38 +99,38 @@ private slots:
 
     void sparedTelegramIsAcknowledgedUnsent()
     {
-        const int before = m_simulator->counter()->count(kAlarmList);
-        Vtl15CtsR35GsmAlarmListRead alarms;
-        QCOMPARE(int(m_transport.processTelegram(&alarms, true)), int(Status_Ok));
-        QCOMPARE(m_simulator->counter()->count(kAlarmList), before);
+        const int before = m_simulator->counter()->count(kAccessories);
+        AutomaticAccessoriesInfo accessories;
+        QCOMPARE(int(m_transport.processTelegram(&accessories, true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kAccessories), before);
     }
 
-    // A point write between two answered telegrams stays at its place, unanswered.
+    // A spared read between two answered telegrams stays at its place, unanswered.
     void containerSendsOnlyWhatTheSimulatorAnswers()
     {
         Vtl15CtoR35Transport container;
         container.telegramList().append(Vtl15CtsR35AnalyzerStatus());
-        container.telegramList().append(Vtl15CtsR35MeasurementPointWrite());
+        container.telegramList().append(AutomaticAccessoriesInfo());
         container.telegramList().append(Vtl15CtsR35AnalyzerInfo());
         const int status = m_simulator->counter()->count(kStatus);
         const int info = m_simulator->counter()->count(kInfo);
-        const int points = m_simulator->counter()->count(kPoint);
+        const int accessories = m_simulator->counter()->count(kAccessories);
         QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
         QCOMPARE(m_transport.lastStatus(), int(Status_Ok));
         QCOMPARE(m_simulator->counter()->count(kStatus), status + 1);
         QCOMPARE(m_simulator->counter()->count(kInfo), info + 1);
-        QCOMPARE(m_simulator->counter()->count(kPoint), points);
+        QCOMPARE(m_simulator->counter()->count(kAccessories), accessories);
 
         const Vtl15CmoR35TelegramList& list = container.telegramList();
         QCOMPARE(list.count(), 3);
-        QVERIFY(dynamic_cast<const Vtl15CtsR35MeasurementPointWrite*>(list.at(1)));
+        QVERIFY(dynamic_cast<const AutomaticAccessoriesInfo*>(list.at(1)));
         const auto* answered = dynamic_cast<const Vtl15CtsR35AnalyzerInfo*>(list.at(2));
         QVERIFY(answered);
         QCOMPARE(answered->record().serialNumber().trimmed(), kSerial);
     }
 
     // Spared telegrams first, last or side by side come back to their own places; the answered
-    // ones keep their order. A letter a member: P point write (spared), S status, I identity.
+    // ones keep their order. A letter a member: P accessories read (spared), S status, I identity.
     void sparedTelegramsKeepTheirPlaces_data()
     {
         QTest::addColumn<QString>("members");
@@ -140,16 +146,16 @@ private slots:
         Vtl15CtoR35Transport container;
         for (const QChar member : members) {
             if (member == QLatin1Char('P'))
-                container.telegramList().append(Vtl15CtsR35MeasurementPointWrite());
+                container.telegramList().append(AutomaticAccessoriesInfo());
             else if (member == QLatin1Char('S'))
                 container.telegramList().append(Vtl15CtsR35AnalyzerStatus());
             else
                 container.telegramList().append(Vtl15CtsR35AnalyzerInfo());
         }
-        const int points = m_simulator->counter()->count(kPoint);
+        const int accessories = m_simulator->counter()->count(kAccessories);
         const int status = m_simulator->counter()->count(kStatus);
         QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
-        QCOMPARE(m_simulator->counter()->count(kPoint), points);
+        QCOMPARE(m_simulator->counter()->count(kAccessories), accessories);
         QCOMPARE(m_simulator->counter()->count(kStatus), status + 1);
 
         const Vtl15CmoR35TelegramList& list = container.telegramList();
@@ -158,7 +164,7 @@ private slots:
             const Vtl15ItgR35* member = list.at(i);
             const QByteArray where = QByteArray::number(i);
             if (members.at(i) == QLatin1Char('P')) {
-                QVERIFY2(dynamic_cast<const Vtl15CtsR35MeasurementPointWrite*>(member), where);
+                QVERIFY2(dynamic_cast<const AutomaticAccessoriesInfo*>(member), where);
             } else if (members.at(i) == QLatin1Char('S')) {
                 QVERIFY2(dynamic_cast<const Vtl15CtsR35AnalyzerStatus*>(member), where);
             } else {
@@ -173,12 +179,41 @@ private slots:
     void containerOfSparedTelegramsGoesOutEmpty()
     {
         Vtl15CtoR35Transport container;
-        container.telegramList().append(Vtl15CtsR35GsmAlarmListRead());
+        container.telegramList().append(AutomaticAccessoriesInfo());
         const int containers = m_simulator->counter()->count(kContainer);
         QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
         QCOMPARE(m_simulator->counter()->count(kContainer), containers + 1);
-        QCOMPARE(m_simulator->counter()->count(kAlarmList), 0);
+        QCOMPARE(m_simulator->counter()->count(kAccessories), 0);
         QCOMPARE(container.telegramList().count(), 1);
+    }
+
+    // Every write goes out, alone or in a container: the point writes reach the simulator and are
+    // kept; a write it does not take comes back refused, never acknowledged unwritten.
+    void everyWriteReachesTheSimulator()
+    {
+        // The point telegram of the simulated analyzer's firmware.
+        const std::unique_ptr<Vtl15ItsR35MeasurementPoint> alone =
+            R35PointTelegrams::createWrite(R35PointTelegrams::kFrameOnly);
+        QVERIFY(alone);
+        alone->setRecord(m_simulator->analyzer(0)->point(1));
+        const int points = m_simulator->counter()->count(kPoint);
+        QCOMPARE(int(m_transport.processTelegram(alone.get(), true)), int(Status_Ok));
+        QCOMPARE(int(alone->errorCode()), int(Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok));
+        QCOMPARE(m_simulator->counter()->count(kPoint), points + 1);
+        QCOMPARE(m_simulator->analyzer(0)->writtenPointCount(), 1);
+
+        Vtl15CtoR35Transport container;
+        container.telegramList().append(*alone);
+        container.telegramList().append(Vtl::SimR35RawTelegram(
+            Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_CalibrationData,
+            Vtl15CmtR35ProtocolConsts::TelegramOperation_Write));
+        QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kPoint), points + 2);
+        const Vtl15CmoR35TelegramList& list = container.telegramList();
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(int(list.at(0)->errorCode()),
+                 int(Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok));
+        QVERIFY(list.at(1)->errorCode() != Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok);
     }
 
 private:
