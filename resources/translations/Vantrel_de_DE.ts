@@ -1300,6 +1300,10 @@
         <source>Do you wish to start recording?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Firmware %1 or later is needed.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
@@ -7013,6 +7017,17 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvTimelineSelector</name>
+    <message>
+        <source>The recording could not be saved as %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
@@ -10232,6 +10247,10 @@ recording time</source>
     </message>
     <message>
         <source>Ctrl+Return</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The temporary folder cannot take the recording.</source>
         <translation type="unfinished" />
     </message>
 </context>

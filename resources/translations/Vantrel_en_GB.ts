@@ -1300,6 +1300,10 @@
         <source>Do you wish to start recording?</source>
         <translation>Do you wish to start recording?</translation>
     </message>
+    <message>
+        <source>Firmware %1 or later is needed.</source>
+        <translation>Firmware %1 or later is needed.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
@@ -7038,6 +7042,17 @@ In simulator mode measurement points will be downloaded all together.</translati
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvTimelineSelector</name>
+    <message>
+        <source>The recording could not be saved as %1.</source>
+        <translation>The recording could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
@@ -10268,6 +10283,10 @@ recording time</translation>
     <message>
         <source>Ctrl+Return</source>
         <translation>Ctrl+Return</translation>
+    </message>
+    <message>
+        <source>The temporary folder cannot take the recording.</source>
+        <translation>The temporary folder cannot take the recording.</translation>
     </message>
 </context>
 <context>
