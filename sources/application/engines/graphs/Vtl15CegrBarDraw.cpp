@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vtl15 {
@@ -46,6 +47,22 @@ BarPoints barPoints(const Vtl15SmgrPlotSample& sample, const Vtl15CegrCoordinate
 {
     return {matrix.mapToDevice(Vtl15CmgrPoint(sample.time(), sample.first().y)),
             matrix.mapToDevice(Vtl15CmgrPoint(sample.time() + sample.span(), sample.second().y))};
+}
+
+// A position's drift from the pixel it was placed on, after the viewport kept it as a fraction of
+// the plot's width and mapped it back.
+constexpr double kPlacementDrift = 1e-6;
+
+// Whether device x lies in the sample's unit column: from the device x of its time up to, not
+// including, that of time + span, both mapped (and so rounded) as the marker steps map them, so a
+// marker stepped onto a sample's time finds that sample and no neighbour, whatever the plot's
+// width. A column narrower than a pixel keeps its pixel.
+bool inUnitColumn(double x, const BarPoints& points)
+{
+    const double left = std::min(points.foot.x(), points.top.x());
+    const double right = std::max({points.foot.x(), points.top.x(), left + 1.0});
+    const double placed = x + kPlacementDrift;
+    return placed >= left && placed < right;
 }
 
 } // namespace
@@ -128,11 +145,9 @@ Vtl15IegrDraw::VerticalPoints Vtl15CegrBarDraw::findVerticalDataPoints(
 {
     VerticalPoints result;
     const double width = barWidth(matrix, data, count());
-    const qint64 units = unitCount(data);
-    const double unit = units == 0 ? 1.0 : matrix.deviceRect().width() / double(units);
     for (const Vtl15SmgrPlotSample& sample : data) {
         const BarPoints points = barPoints(sample, matrix);
-        if (std::fabs(position.x() - (points.foot.x() + unit / 2)) < unit / 2) {
+        if (inUnitColumn(position.x(), points)) {
             const double centre = barLeft(points.foot, width, index()) + width / 2;
             result.append(qMakePair(sample.first(), QPointF(centre, points.foot.y())));
             result.append(qMakePair(sample.second(), QPointF(centre, points.top.y())));

@@ -31,7 +31,8 @@ public:
     bool findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint, double& distance,
                           const QPointF& position, const Vtl15CegrCoordinateMatrix& matrix, int a,
                           int b, const Samples& data) override;
-    // Both dots of every sample whose unit column holds position, finite or not.
+    // Both dots of every sample whose unit column holds position, finite or not. The column runs
+    // from the device x of the sample's time up to, not including, that of time + span.
     VerticalPoints findVerticalDataPoints(const QPointF& position,
                                           const Vtl15CegrCoordinateMatrix& matrix,
                                           const Samples& data) override;

@@ -143,7 +143,10 @@ private slots:
 
         QTest::newRow("inside order 2") << 41.0 << 2 << qint64(2);
         QTest::newRow("middle of order 2") << 50.0 << 2 << qint64(2);
-        QTest::newRow("between two units") << 40.0 << 0 << qint64(0);
+        // A column holds its left edge (where the marker steps put it) and not its right one.
+        QTest::newRow("left edge of order 2") << 40.0 << 2 << qint64(2);
+        QTest::newRow("just left of order 3") << 59.5 << 2 << qint64(2);
+        QTest::newRow("left edge of order 3") << 60.0 << 2 << qint64(3);
         QTest::newRow("left of the data") << -5.0 << 0 << qint64(0);
     }
 
@@ -161,8 +164,47 @@ private slots:
         if (points > 0) {
             QFETCH(qint64, order);
             QCOMPARE(found.at(0).first.x, order);
-            QVERIFY(std::isnan(found.at(0).first.y));
-            QCOMPARE(found.at(0).second.x(), 50.0);
+            QCOMPARE(std::isnan(found.at(0).first.y), order == 2);
+            QCOMPARE(found.at(0).second.x(), 20.0 * double(order) + 10.0);
+        }
+    }
+
+    // A spectrum whose unit is not a whole number of pixels: the marker steps place the marker on
+    // a sample's time mapped to the (rounded) pixel and keep it as a fraction of the plot's width;
+    // the vertical search at that place finds that sample alone, at every width.
+    void findVerticalDataPointsAtASteppedMarker_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::newRow("7.5 pixels a unit") << 375.0;
+        QTest::newRow("9.04 pixels a unit") << 452.0;
+        QTest::newRow("9.28 pixels a unit") << 464.0;
+        QTest::newRow("7.74 pixels a unit") << 387.0;
+    }
+
+    void findVerticalDataPointsAtASteppedMarker()
+    {
+        QFETCH(double, width);
+        const QRectF plot(60, 20, width, 710);
+        // Orders 1 .. 50 of a harmonics spectrum.
+        const Vtl15CegrCoordinateMatrix matrix(
+            plot, Vtl15CmgrRect(Vtl15CmgrPoint(1, 0.0), Vtl15CmgrPoint(51, 230.0)));
+        Vtl15IegrDraw::Samples data;
+        for (qint64 order = 1; order <= 50; ++order)
+            data.append(bar(order, 0, order == 1 ? 230.0 : 10.0));
+        Vtl15CegrBarDraw draw;
+        draw.setPosition(0, 1);
+        for (const Vtl15SmgrPlotSample& sample : qAsConst(data)) {
+            const QPointF stepped = matrix.mapToDevice(Vtl15CmgrPoint(sample.time(), 0.0));
+            const double fraction = (stepped.x() - plot.left()) / plot.width() - 0.5;
+            const QPointF marker(plot.left() + (fraction + 0.5) * plot.width(), stepped.y());
+            const Vtl15IegrDraw::VerticalPoints found =
+                draw.findVerticalDataPoints(marker, matrix, data);
+            QVERIFY2(found.size() == 2 && found.at(0).first.x == sample.time(),
+                     qPrintable(QStringLiteral("order %1 at x %2: %3 points, first of order %4")
+                                    .arg(sample.time())
+                                    .arg(marker.x(), 0, 'f', 6)
+                                    .arg(found.size())
+                                    .arg(found.isEmpty() ? -1 : found.at(0).first.x)));
         }
     }
 
