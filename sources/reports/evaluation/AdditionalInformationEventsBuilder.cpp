@@ -31,7 +31,7 @@ AdditionalInformationEventsBuilder::AdditionalInformationEventsBuilder(
     const IReportsGeneralInfo& loader, const Vtl15::Vtl15CmtDateTimeRange& range,
     qint64 timeShiftNs, const QList<quint8>& eventChannels, quint8 mainsType,
     double interruptionThresholdSeconds, double nominalVoltage, bool withPowerState,
-    const QVector<quint8>& powerChannels, const ReportsPowerZeroLimit& limit)
+    const QVector<quint8>& powerChannels, const ReportsPowerZeroLimit& limit, bool polyphaseEntries)
     : m_range(range)
     , m_timeShiftNs(timeShiftNs)
     , m_nominalVoltage(nominalVoltage)
@@ -58,7 +58,7 @@ AdditionalInformationEventsBuilder::AdditionalInformationEventsBuilder(
     for (const auto& event : events)
         collect(event.first, event.second, mainsType, threshold);
     for (const auto& event : events)
-        addEntry(event.first, event.second, mainsType);
+        addEntry(event.first, event.second, mainsType, polyphaseEntries);
 }
 
 AdditionalInformationEvents& AdditionalInformationEventsBuilder::collector(int eventKind)
@@ -85,13 +85,15 @@ void AdditionalInformationEventsBuilder::collect(const Vtl15::Vtl15CmstSingleEve
 }
 
 void AdditionalInformationEventsBuilder::addEntry(const Vtl15::Vtl15CmstSingleEvent& event,
-                                                  int powerState, quint8 mainsType)
+                                                  int powerState, quint8 mainsType,
+                                                  bool polyphaseEntries)
 {
     // Only the events that lie wholly in the report period are listed.
     if (!Vtl15::Vtl15CeoSingleEventFormater::liesWithin(event, m_range))
         return;
     const int source = mappedEventSource(event.eventId().selector(), mainsType);
-    if (isPolyphaseSource(source) != (mainsType != kSinglePhaseMains))
+    // The tables of one kind: the polyphase events, or the events of the single phases.
+    if (isPolyphaseSource(source) != (polyphaseEntries && mainsType != kSinglePhaseMains))
         return;
     Entry entry;
     entry.powerState = powerState;

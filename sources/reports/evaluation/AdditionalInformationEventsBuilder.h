@@ -35,14 +35,16 @@ public:
 
     // range and timeShiftNs: the report period and the recording's offset from UTC, handed to
     // the collectors. interruptionThresholdSeconds: the boundary between short and long
-    // interruptions.
+    // interruptions. polyphaseEntries: the statistics tables list the polyphase events (the
+    // recording's polyphase-events option on a mains of more than one phase) rather than the
+    // single-phase ones, as their title says.
     AdditionalInformationEventsBuilder(const IReportsGeneralInfo& loader,
                                        const Vtl15::Vtl15CmtDateTimeRange& range,
                                        qint64 timeShiftNs, const QList<quint8>& eventChannels,
                                        quint8 mainsType, double interruptionThresholdSeconds,
                                        double nominalVoltage, bool withPowerState,
                                        const QVector<quint8>& powerChannels,
-                                       const ReportsPowerZeroLimit& limit);
+                                       const ReportsPowerZeroLimit& limit, bool polyphaseEntries);
     AdditionalInformationEventsBuilder(const AdditionalInformationEventsBuilder&) = delete;
     AdditionalInformationEventsBuilder&
     operator=(const AdditionalInformationEventsBuilder&) = delete;
@@ -61,7 +63,8 @@ private:
     AdditionalInformationEvents& collector(int eventKind);
     void collect(const Vtl15::Vtl15CmstSingleEvent& event, int powerState, quint8 mainsType,
                  Vtl15::Vtl15CmtDateTimeSpan interruptionThreshold);
-    void addEntry(const Vtl15::Vtl15CmstSingleEvent& event, int powerState, quint8 mainsType);
+    void addEntry(const Vtl15::Vtl15CmstSingleEvent& event, int powerState, quint8 mainsType,
+                  bool polyphaseEntries);
 
     Vtl15::Vtl15CmtDateTimeRange m_range;
     qint64 m_timeShiftNs = 0;

@@ -775,8 +775,14 @@ void ReportsAdapter::getUnbalanceNegative()
 
 void ReportsAdapter::getUnbalanceZero()
 {
-    if (!m_norm.isGostFamily() && !m_reader.isMicroinstallation())
+    if (!m_norm.isGostFamily() && !m_reader.isMicroinstallation()) {
+        // The other norms have no zero-sequence check: the report shows no row for it.
+        auto record = std::make_unique<ReportsDataAsymmetry>();
+        for (int checkKind : {0, 1})
+            record->setApplicable(checkKind, false);
+        m_dataSet.setUnbalanceZero(std::move(record));
         return;
+    }
     getUnbalance(true);
 }
 
@@ -1148,7 +1154,8 @@ void ReportsAdapter::getEvents()
     const ReportsPowerZeroLimit limit =
         m_reader.powerZeroLimit(splitPowerClassesWithExcluded(), Reader::kTenMinutes, true);
     QList<quint8> channels = kEventChannels;
-    if (m_reader.mainsType() != kSinglePhaseMains && m_dataSet.polyphaseEvents())
+    const bool polyphase = m_reader.mainsType() != kSinglePhaseMains && m_dataSet.polyphaseEvents();
+    if (polyphase)
         channels << kBareL2;
     const QVector<quint8> powerChannels = m_reader.currentChannelsWithTotal().toVector();
     std::unique_ptr<AdditionalInformationEventsBuilder> builder;
@@ -1156,7 +1163,7 @@ void ReportsAdapter::getEvents()
         builder = std::make_unique<AdditionalInformationEventsBuilder>(
             m_loader, m_options.timeRange, m_options.timeShiftNs, channels, m_reader.mainsType(),
             m_norm.events().interruptionThreshold(), nominalVoltage(),
-            m_reader.isMicroinstallation(), powerChannels, limit);
+            m_reader.isMicroinstallation(), powerChannels, limit, polyphase);
     } catch (const std::exception& error) {
         // An event the statistics cannot place leaves the report without event information.
         qWarning() << "voltage events not evaluated:" << error.what();

@@ -62,6 +62,13 @@ int phaseGroupCodeOf(const Vtl15CmgValueTypeWithUnit& column)
     return kCodes[phaseGroupOf(column)];
 }
 
+// Whether a row belongs to a period: a row is stamped at the end of its interval, so the rows of
+// a period are those stamped after its start and not after its end.
+bool isRowInPeriod(const Vtl15CmtDateTime& t, const Vtl15CmtDateTimeRange& period)
+{
+    return t.isValid() && period.begin() < t && !(period.end() < t);
+}
+
 } // namespace
 
 ReportsDataLoader::ReportsDataLoader(const Vtl15CmtDateTimeRange& period,
@@ -122,8 +129,10 @@ bool ReportsDataLoader::walk(quint8 averaging, const Columns& columns,
     if (!reader)
         return false;
     for (Vtl15CmtDateTime t = reader->seekFirstNotBefore(period.begin());
-         t.isValid() && t < period.end(); t = reader->seekNext())
-        perRow(*reader, t);
+         t.isValid() && !(period.end() < t); t = reader->seekNext()) {
+        if (isRowInPeriod(t, period))
+            perRow(*reader, t);
+    }
     return true;
 }
 
@@ -199,14 +208,15 @@ ReportsDataLoader::valuesByPowerClass(int flagMode, const Columns& columns,
     const Column& valueType = columns.at(valueColumn < columns.size() ? valueColumn : 0);
     ClassTable result;
     for (Vtl15CmtDateTime t = low->seekFirstNotBefore(m_period.begin());
-         t.isValid() && t < m_period.end(); t = low->seekNext()) {
+         t.isValid() && !(m_period.end() < t); t = low->seekNext()) {
+        if (!isRowInPeriod(t, m_period))
+            continue;
         const double value = low->value(valueColumn);
         Reports::ReportsPowerZero powerClass = Reports::excluded;
         if (acceptsFlags(flagMode, low->value(0))) {
             const Vtl15CmtDateTime second(t.nanoseconds() / kSecondNs * kSecondNs);
             const Vtl15CmtDateTime fastTime = fast->seekFirstNotBefore(second);
-            const bool inPeriod =
-                fastTime.isValid() && fastTime >= m_period.begin() && fastTime < m_period.end();
+            const bool inPeriod = isRowInPeriod(fastTime, m_period);
             const double activePower = fast->value(0);
             if (inPeriod && isNumber(value) && isNumber(activePower))
                 powerClass = limit.classify(activePower);
@@ -297,7 +307,7 @@ ReportsDataLoader::readFlagWords(quint8 averaging, int flagMode, const Columns& 
     const int rows = reader->rowCount();
     for (int i = 0; i < rows; ++i) {
         const Vtl15CmtDateTime t = reader->seekToIndex(i);
-        if (!t.isValid() || t < m_period.begin() || m_period.end() < t)
+        if (!isRowInPeriod(t, m_period))
             continue;
         const double flags = reader->value(0);
         const double secondaryFlags = secondary ? reader->value(1) : 0.0;

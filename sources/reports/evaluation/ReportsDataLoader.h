@@ -13,7 +13,8 @@ namespace Vtl15 {
 class Vtl15CpsGeneral;
 
 // The one road by which the norm-report evaluation reads a recording: every call opens a fresh
-// table reader of the source over the report period (rows with start <= time < end) and walks it
+// table reader of the source over the report period (the rows stamped at start < time <= end: a
+// row is stamped at the end of its interval) and walks it
 // once; nothing is cached and no call changes the loader. Built on the GUI thread before the
 // norm-report thread starts, used on that thread only, destroyed after it has ended.
 class ReportsDataLoader final : public Reports::IReportsGeneralInfo

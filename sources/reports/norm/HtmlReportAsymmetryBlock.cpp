@@ -2,6 +2,7 @@
 
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
+#include "HtmlGostUncertainty.h"
 #include "HtmlTemplateRows.h"
 #include "ReportTexts.h"
 #include "ReportsData.h"
@@ -102,6 +103,14 @@ HtmlReportGostVoltageUnbalanceBlock::HtmlReportGostVoltageUnbalanceBlock(
                                 "K<sub>2U</sub> factor (%1% value)",
                                 "K<sub>0U</sub> factor (%1% value)"})
 {
+    GostUncertainty::insertValues(mutableValues(), *reportsNorm, {{2, "_ASYMMETRY"}});
+}
+
+QString HtmlReportGostVoltageUnbalanceBlock::htmlTemplate() const
+{
+    static const QString text =
+        GostUncertainty::withRows(HtmlReportAsymmetryBlock::htmlTemplate(), {{2, "_ASYMMETRY"}});
+    return text;
 }
 
 QString HtmlReportAsymmetryBlock::htmlTemplate() const

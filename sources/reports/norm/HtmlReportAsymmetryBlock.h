@@ -46,6 +46,7 @@ class HtmlReportGostVoltageUnbalanceBlock final : public HtmlReportAsymmetryBloc
 public:
     HtmlReportGostVoltageUnbalanceBlock(const ReportsNorm* reportsNorm,
                                         const HtmlReportBlockControlData& control);
+    QString htmlTemplate() const override;
 };
 
 } // namespace Reports

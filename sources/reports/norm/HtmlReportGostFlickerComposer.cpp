@@ -2,6 +2,7 @@
 
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
+#include "HtmlGostUncertainty.h"
 #include "HtmlPhaseTable.h"
 #include "HtmlTemplateRows.h"
 #include "ReportTexts.h"
@@ -31,8 +32,9 @@ HtmlReportGostFlickerComposer::HtmlReportGostFlickerComposer(
 
 QString HtmlReportGostFlickerComposer::htmlTemplate() const
 {
-    static const QString text =
-        PhaseTable::withoutRows(PhaseTable::buildTemplate({}, {kNormal, kMaximum}), {});
+    // The Plt and Pst blocks print their uncertainty under the same keys.
+    static const QString text = GostUncertainty::withRows(
+        PhaseTable::withoutRows(PhaseTable::buildTemplate({}, {kNormal, kMaximum}), {}), {{0, ""}});
     return text;
 }
 
@@ -70,6 +72,7 @@ void HtmlReportGostFlickerComposer::fillFlickerValues(const FlickerTexts& texts)
     const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
                   footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
+    GostUncertainty::insertValues(values, norm, {{texts.uncertaintyKind, ""}});
     mutableValues() = values;
 }
 
@@ -84,7 +87,7 @@ void HtmlReportGostFlickerPltBlock::fillValues()
 {
     fillFlickerValues({"FLICKER PLT", "Plt", &ReportsNorm::pltValueText,
                        &ReportsNorm::pltSecondaryValueText, &ReportsNorm::pltLimitText,
-                       &ReportsNorm::pltSecondaryLimitText});
+                       &ReportsNorm::pltSecondaryLimitText, 6});
 }
 
 HtmlReportGostFlickerPstBlock::HtmlReportGostFlickerPstBlock(
@@ -98,7 +101,7 @@ void HtmlReportGostFlickerPstBlock::fillValues()
 {
     fillFlickerValues({"FLICKER PST", "Pst", &ReportsNorm::pstValueText,
                        &ReportsNorm::pstSecondaryValueText, &ReportsNorm::pstLimitText,
-                       &ReportsNorm::pstSecondaryLimitText});
+                       &ReportsNorm::pstSecondaryLimitText, 7});
 }
 
 } // namespace Reports

@@ -23,6 +23,8 @@ protected:
         QString (ReportsNorm::*secondaryValueText)(int, int, int) const;
         QString (ReportsNorm::*limitText)(int) const;
         QString (ReportsNorm::*secondaryLimitText)(int) const;
+        // The accuracy kind of its measurement uncertainty.
+        int uncertaintyKind;
     };
 
     HtmlReportGostFlickerComposer(const ReportsNorm* reportsNorm,

@@ -2,6 +2,7 @@
 
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
+#include "HtmlGostUncertainty.h"
 #include "HtmlTemplateRows.h"
 #include "ReportTexts.h"
 #include "ReportsNorm.h"
@@ -74,7 +75,7 @@ HtmlReportGostFrequencyDeviationBlock::HtmlReportGostFrequencyDeviationBlock(
 
 QString HtmlReportGostFrequencyDeviationBlock::htmlTemplate() const
 {
-    static const QString text = buildTemplate();
+    static const QString text = GostUncertainty::withRows(buildTemplate(), {{1, "_FREQUENCY"}});
     return text;
 }
 
@@ -125,6 +126,7 @@ void HtmlReportGostFrequencyDeviationBlock::fillValues()
         && norm.frequencyWithinLimitsOrMissing(kMaximumBand, Minimum, power);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
                   footnoteRow(norm.exceedFootnote(within), kColumns));
+    GostUncertainty::insertValues(values, norm, {{1, "_FREQUENCY"}});
     mutableValues() = values;
 }
 

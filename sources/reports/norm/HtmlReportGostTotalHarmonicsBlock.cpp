@@ -2,6 +2,7 @@
 
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
+#include "HtmlGostUncertainty.h"
 #include "HtmlPhaseTable.h"
 #include "HtmlTemplateRows.h"
 #include "ReportTexts.h"
@@ -36,9 +37,11 @@ HtmlReportGostTotalHarmonicsBlock::HtmlReportGostTotalHarmonicsBlock(
 
 QString HtmlReportGostTotalHarmonicsBlock::htmlTemplate() const
 {
-    static const QString text = PhaseTable::withoutRows(
-        PhaseTable::buildTemplate({kShareNormal, kShareMaximum}, {kValueNormal, kValueMaximum}),
-        {});
+    static const QString text = GostUncertainty::withRows(
+        PhaseTable::withoutRows(
+            PhaseTable::buildTemplate({kShareNormal, kShareMaximum}, {kValueNormal, kValueMaximum}),
+            {}),
+        {{3, "_HARMONICS_FACTOR"}});
     return text;
 }
 
@@ -82,6 +85,7 @@ void HtmlReportGostTotalHarmonicsBlock::fillValues()
     const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
                   footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
+    GostUncertainty::insertValues(values, norm, {{3, "_HARMONICS_FACTOR"}});
     mutableValues() = values;
 }
 

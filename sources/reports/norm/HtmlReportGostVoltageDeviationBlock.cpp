@@ -1,6 +1,7 @@
 #include "HtmlReportGostVoltageDeviationBlock.h"
 
 #include "AveragingFormater.h"
+#include "HtmlGostUncertainty.h"
 #include "HtmlPhaseTable.h"
 #include "HtmlReportVoltageBlock.h"
 #include "ReportTexts.h"
@@ -17,7 +18,7 @@ HtmlReportGostVoltageDeviationBlock::HtmlReportGostVoltageDeviationBlock(
 
 QString HtmlReportGostVoltageDeviationBlock::htmlTemplate() const
 {
-    return HtmlReportVoltageBlock::voltageTemplate();
+    return GostUncertainty::withRows(HtmlReportVoltageBlock::voltageTemplate(), {{0, "_VOLTAGE"}});
 }
 
 QString HtmlReportGostVoltageDeviationBlock::html() const
@@ -36,6 +37,7 @@ void HtmlReportGostVoltageDeviationBlock::fillValues()
     // GOST reports show the share of values outside the tolerance.
     values.insert(QStringLiteral("##LABEL_TOLERANCE_VALUES##"),
                   reportText("Values out of tolerance"));
+    GostUncertainty::insertValues(values, *reportsNorm(), {{0, "_VOLTAGE"}});
     mutableValues() = values;
 }
 

@@ -1,6 +1,7 @@
 #include "HtmlReportGostVoltageFailuresBlock.h"
 
 #include "HtmlGostEventTable.h"
+#include "HtmlGostUncertainty.h"
 #include "ReportTexts.h"
 
 namespace Reports {
@@ -20,7 +21,8 @@ HtmlReportGostVoltageFailuresBlock::HtmlReportGostVoltageFailuresBlock(
 
 QString HtmlReportGostVoltageFailuresBlock::htmlTemplate() const
 {
-    static const QString text = GostEventTable::buildTemplate(kEventCode);
+    static const QString text =
+        GostUncertainty::withRows(GostEventTable::buildTemplate(kEventCode), {{9, "_DIPS"}});
     return text;
 }
 
@@ -31,6 +33,7 @@ void HtmlReportGostVoltageFailuresBlock::fillValues()
         values, *reportsNorm(), kEventCode, reportText("VOLTAGE DIPS"),
         reportText("Number of voltage dips by residual voltage and duration."),
         reportText("Residual voltage u [%]"));
+    GostUncertainty::insertValues(values, *reportsNorm(), {{9, "_DIPS"}});
     mutableValues() = values;
 }
 

@@ -1,6 +1,7 @@
 #include "HtmlReportGostVoltageInterruptsBlock.h"
 
 #include "HtmlGostEventTable.h"
+#include "HtmlGostUncertainty.h"
 #include "ReportTexts.h"
 
 namespace Reports {
@@ -20,7 +21,8 @@ HtmlReportGostVoltageInterruptsBlock::HtmlReportGostVoltageInterruptsBlock(
 
 QString HtmlReportGostVoltageInterruptsBlock::htmlTemplate() const
 {
-    static const QString text = GostEventTable::buildTemplate(kEventCode);
+    static const QString text = GostUncertainty::withRows(GostEventTable::buildTemplate(kEventCode),
+                                                          {{10, "_INTERRUPTIONS"}});
     return text;
 }
 
@@ -31,6 +33,7 @@ void HtmlReportGostVoltageInterruptsBlock::fillValues()
                                  reportText("VOLTAGE INTERRUPTIONS"),
                                  reportText("Number of voltage interruptions by duration."),
                                  reportText("Residual voltage u [%]"));
+    GostUncertainty::insertValues(values, *reportsNorm(), {{10, "_INTERRUPTIONS"}});
     mutableValues() = values;
 }
 

@@ -1,6 +1,7 @@
 #include "HtmlReportGostVoltageSurgeBlock.h"
 
 #include "HtmlGostEventTable.h"
+#include "HtmlGostUncertainty.h"
 #include "ReportTexts.h"
 
 namespace Reports {
@@ -20,7 +21,8 @@ HtmlReportGostVoltageSurgeBlock::HtmlReportGostVoltageSurgeBlock(
 
 QString HtmlReportGostVoltageSurgeBlock::htmlTemplate() const
 {
-    static const QString text = GostEventTable::buildTemplate(kEventCode);
+    static const QString text =
+        GostUncertainty::withRows(GostEventTable::buildTemplate(kEventCode), {{8, "_SWELLS"}});
     return text;
 }
 
@@ -30,6 +32,7 @@ void HtmlReportGostVoltageSurgeBlock::fillValues()
     GostEventTable::insertValues(values, *reportsNorm(), kEventCode, reportText("OVERVOLTAGES"),
                                  reportText("Number of overvoltages by voltage and duration."),
                                  reportText("Swell voltage u [%]"));
+    GostUncertainty::insertValues(values, *reportsNorm(), {{8, "_SWELLS"}});
     mutableValues() = values;
 }
 

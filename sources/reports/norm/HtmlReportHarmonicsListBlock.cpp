@@ -2,6 +2,7 @@
 
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
+#include "HtmlGostUncertainty.h"
 #include "HtmlTemplateRows.h"
 #include "ReportTexts.h"
 #include "ReportsData.h"
@@ -146,6 +147,13 @@ void HtmlReportGostHarmonicsListBlock::fillValues()
                  + AveragingFormater::toText(standardAveraging()),
              norm.harmonicsRequirementText(kNormalKey, power), orders(kFirstHarmonic, last),
              columns);
+    GostUncertainty::insertValues(mutableValues(), norm, {{4, "_HARMONICS"}, {5, "_HARMONICS_2"}});
+}
+
+QString HtmlReportGostHarmonicsListBlock::htmlTemplate() const
+{
+    return GostUncertainty::withRows(HtmlReportHarmonicsListBlock::htmlTemplate(),
+                                     {{4, "_HARMONICS"}, {5, "_HARMONICS_2"}});
 }
 
 HtmlReportGostInterharmonicsListBlock::HtmlReportGostInterharmonicsListBlock(

@@ -52,6 +52,7 @@ class HtmlReportGostHarmonicsListBlock final : public HtmlReportHarmonicsListBlo
 public:
     HtmlReportGostHarmonicsListBlock(const ReportsNorm* reportsNorm,
                                      const HtmlReportBlockControlData& control);
+    QString htmlTemplate() const override;
 
 protected:
     void fillValues() override;

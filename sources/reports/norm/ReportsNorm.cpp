@@ -8,6 +8,7 @@
 #include "NormBlockLists.h"
 #include "PageBreaking.h"
 #include "ReportTexts.h"
+#include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
@@ -1438,6 +1439,52 @@ QString ReportsNorm::gostDipCountText(int row, int column) const
 QString ReportsNorm::gostInterruptionCountText(int row, int column) const
 {
     return m_locale.toString(uint(qMax(0, gostEventCount(4, row, column))));
+}
+
+// ---- measurement uncertainty ---------------------------------------------------------------
+
+QString ReportsNorm::analyzerCharacteristicText(int kind) const
+{
+    const ReportsAnalyzerCharacteristics* record =
+        dataSet()->analyzerCharacteristics(dataSet()->user().analyzerName());
+    return record ? characteristicText(kind, *record) : reportNoValueText();
+}
+
+QString ReportsNorm::classCharacteristicText(int kind) const
+{
+    const ReportsAnalyzerCharacteristics* record = dataSet()->analyzerCharacteristics(
+        m_reportsData->standardReportAdditionalData().analyzerClass());
+    return record ? characteristicText(kind, *record) : QString();
+}
+
+QString ReportsNorm::characteristicText(int kind, const ReportsAnalyzerCharacteristics& record)
+{
+    const auto plusMinus = [](double value) { return QStringLiteral("&plusmn;%1").arg(value); };
+    const auto range = [](const char* msgid, const ReportsAnalyzerCharacteristics::Range& pair) {
+        return reportText(msgid).arg(pair.first).arg(pair.second);
+    };
+    switch (kind) {
+    case 0: return plusMinus(record.voltageUncertainty());
+    case 1: return plusMinus(record.frequencyUncertainty());
+    case 2: return plusMinus(record.unbalanceUncertainty());
+    case 3:
+        return range("K<sub>U</sub> &ge; &plusmn;%1% U<sub>nom</sub> : &plusmn;%2% * K<sub>U</sub>",
+                     record.harmonicsTotalRange());
+    case 4:
+        return range("K<sub>U</sub> (n) &lt; &plusmn;%1% U<sub>nom</sub> : &plusmn;%2% * "
+                     "U<sub>nom</sub>",
+                     record.harmonicsLowRange());
+    case 5:
+        return range("K<sub>U</sub> (n) &ge; &plusmn;%1% U<sub>nom</sub> : &plusmn;%2% * "
+                     "K<sub>U</sub> (n)",
+                     record.harmonicsHighRange());
+    case 6: return plusMinus(record.flickerLongUncertainty());
+    case 7: return plusMinus(record.flickerShortUncertainty());
+    case 8: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(record.swellUncertainty());
+    case 9: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(record.dipUncertainty());
+    case 10: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(record.interruptionUncertainty());
+    default: return QString();
+    }
 }
 
 // ---- events ----------------------------------------------------------------------------------

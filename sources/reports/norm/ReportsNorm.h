@@ -20,6 +20,7 @@ class HtmlReportBlockFactory;
 class ReportsData;
 class ReportsDataGeneralInfo;
 class ReportsDataPltPst;
+class ReportsAnalyzerCharacteristics;
 class ReportsDataAsymmetry;
 class ReportsDataSet;
 class ReportsDataUser;
@@ -237,6 +238,15 @@ public:
     QString gostSurgeCountText(int row, int column) const;
     QString gostDipCountText(int row, int column) const;
     QString gostInterruptionCountText(int row, int column) const;
+
+    // The measurement uncertainty that the GOST blocks print beside a result table, by accuracy
+    // kind (0 voltage deviation, 1 frequency, 2 unbalance, 3 total harmonics, 4 and 5 harmonics
+    // below and at or above the threshold, 6 Plt, 7 Pst, 8 surges, 9 dips, 10 interruptions):
+    // for the recording's analyzer model ("---" when the model has no figures) and for the
+    // measurement class of the report form (empty when the class has none).
+    QString analyzerCharacteristicText(int kind) const;
+    QString classCharacteristicText(int kind) const;
+    static QString characteristicText(int kind, const ReportsAnalyzerCharacteristics& record);
 
     // Events (type 0 swell, 1 dip, 2 short, 3 long, 4 supply interruption, 5 excluded event;
     // quantity 0 extreme value, 1 longest duration in seconds). The event texts need the

@@ -41,11 +41,14 @@ struct Statistics
                  qQNaN(), qQNaN(), std::make_unique<VtlTest::FixedEventsReader>(events))
     {
     }
-    AdditionalInformationEventsBuilder build(quint8 mains, double threshold) const
+    // polyphase: the recording's polyphase-events option.
+    AdditionalInformationEventsBuilder build(quint8 mains, double threshold,
+                                             bool polyphase = true) const
     {
         const ReportsPowerZeroLimit limit(standardPowerClasses(), 0.0, {});
         return AdditionalInformationEventsBuilder(loader, kPeriod, 0, {0, 1, 2, 14}, mains,
-                                                  threshold, 230.0, false, {7}, limit);
+                                                  threshold, 230.0, false, {7}, limit,
+                                                  polyphase && mains != 1);
     }
     Vtl15::ReportsDataLoader loader;
 };
@@ -84,6 +87,35 @@ private slots:
         QCOMPARE(entry.powerState, int(standardReport));
         QCOMPARE(entry.valuePercent, 80.0);
         QCOMPARE(entry.durationSeconds, 1.0);
+    }
+
+    // The statistics tables hold the events their title names: those of the single phases
+    // unless the recording keeps polyphase events on a mains of more than one phase.
+    void statisticsOfTheTitledEvents_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<bool>("polyphase");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("three-phase, L1 swell, single-phase tables") << 3 << false << 2 << 1;
+        QTest::newRow("three-phase, polyphase dip, single-phase tables") << 3 << false << 105 << 0;
+        QTest::newRow("three-phase, L1 swell, polyphase tables") << 3 << true << 2 << 0;
+        QTest::newRow("three-phase, polyphase dip, polyphase tables") << 3 << true << 105 << 1;
+        QTest::newRow("single-phase, option on") << 1 << true << 2 << 1;
+    }
+    void statisticsOfTheTitledEvents()
+    {
+        QFETCH(int, mains);
+        QFETCH(bool, polyphase);
+        QFETCH(int, source);
+        QFETCH(int, entries);
+        const Statistics statistics({voltageEvent(0, quint8(source), kTicksPerSecond, 253.0f)});
+        AdditionalInformationEventsBuilder builder =
+            statistics.build(quint8(mains), 180.0, polyphase);
+        QCOMPARE(builder.entries().size(), entries);
+        // The events block counts the event whatever the tables list.
+        const int kind = source == 2 ? 0 : 1;
+        QCOMPARE(builder.count(kind, source == 2 ? 0 : 14, standardReport), 1);
     }
 
     void interruptionDuration_data()

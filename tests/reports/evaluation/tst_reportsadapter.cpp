@@ -274,6 +274,31 @@ private slots:
         QCOMPARE(run.adapter.hasEvaluableData(), evaluable);
     }
 
+    // The built-in EN 50160 norms, the Polish ones among them, are recognised as the EN 50160
+    // kinds (with the frequency, Plt, control-signal and event blocks), not taken for the fallback
+    // kind 10; the Polish ones carry the limits of all values and of the control signals.
+    void builtInEn50160NormsGiveTheirReportKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("low voltage") << QStringLiteral("en50160_lv_default.xml") << 0;
+        QTest::newRow("high voltage") << QStringLiteral("en50160_hv_default.xml") << 1;
+        for (const char* level : {"lv", "mv", "hv", "ehv"})
+            QTest::newRow(qPrintable(QStringLiteral("Poland, %1").arg(QLatin1String(level))))
+                << QStringLiteral("en50160_%1_pl.xml").arg(QLatin1String(level)) << 0;
+    }
+    void builtInEn50160NormsGiveTheirReportKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        const Norms::NormData norm = builtInNorm(file);
+        QVERIFY(norm.availability().isAvailable(NormParameters::FrequencyWeek));
+        QVERIFY(norm.availability().isAvailable(NormParameters::VoltageWeek));
+        QVERIFY(norm.availability().isAvailable(NormParameters::ControlSignalsPartial));
+        const Run run(rows(1), norm);
+        QCOMPARE(run.set.reportKind(), kind);
+    }
+
     void preparatoryOperations()
     {
         ReportsAdapter::Options options = defaultOptions();
@@ -520,6 +545,29 @@ private slots:
             QCOMPARE(record->value(Maximum, 1, standardReport), double(3.0f + 0.1f * 3.0f));
             QVERIFY(!record->hasNoData(0, standardReport));
         }
+    }
+
+    // The zero-sequence unbalance is checked by the GOST norms only (and the micro-installation
+    // norm): an EN 50160 report marks the check as not applicable, so it shows no row for it.
+    void zeroUnbalanceOnlyWhereTheNormChecksIt_data()
+    {
+        QTest::addColumn<bool>("gostNorm");
+        QTest::addColumn<bool>("applicable");
+        QTest::newRow("EN 50160") << false << false;
+        QTest::newRow("GOST") << true << true;
+    }
+    void zeroUnbalanceOnlyWhereTheNormChecksIt()
+    {
+        QFETCH(bool, gostNorm);
+        QFETCH(bool, applicable);
+        auto source = rows(10);
+        source->setValues(column(25, 14, 130), repeated(10, 0.5f));
+        Run run(std::move(source), gostNorm ? gost() : en50160(), generatorData(3));
+        run.adapter.getUnbalanceZero();
+        const ReportsDataAsymmetry* record = run.set.unbalanceZero();
+        QVERIFY(record);
+        QCOMPARE(record->isApplicable(0), applicable);
+        QCOMPARE(record->isApplicable(1), applicable);
     }
 
     void harmonicOrdersWithoutLimits()

@@ -1,5 +1,6 @@
 // The report data loader over stored rows read back by the archive's table reader: the report
-// period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
+// period (a row is stamped at the end of its interval: the row at the start left out, the row at
+// the end kept), the flag modes, the averaging that skips empty rows, the
 // power tests of the three single-class limits and the split, the class and key tables by
 // active power, the column and count tables (the fifteen-minute counts in one pass), the
 // interpolation, the flicker values with their flag words, the power filter with its complete
@@ -41,9 +42,10 @@ const Vtl15CmgValueTypeWithUnit kPltL1 = AggregatedRows::quantity(28, 0, 131);
 const Vtl15CmgValueTypeWithUnit kPltL2 = AggregatedRows::quantity(28, 1, 131);
 const Vtl15CmgValueTypeWithUnit kPltTotal = AggregatedRows::quantity(28, 14, 131);
 
-// Six rows at minutes 10 to 60; the report period is [10, 60), so the last row is left out.
+// Six rows at minutes 10 to 60, each stamped at the end of its interval; the report period is
+// (0, 50], so the last row is left out.
 const QVector<quint64> kMinutes = {10, 20, 30, 40, 50, 60};
-const Vtl15CmtDateTimeRange kPeriod(AggregatedRows::timeOf(10), AggregatedRows::timeOf(60));
+const Vtl15CmtDateTimeRange kPeriod(AggregatedRows::timeOf(0), AggregatedRows::timeOf(50));
 
 std::unique_ptr<ReportRowsSource> rowsSource()
 {
@@ -60,10 +62,14 @@ std::unique_ptr<ReportRowsSource> rowsSource()
     return source;
 }
 
-ReportsDataLoader loaderOver(std::unique_ptr<ReportRowsSource> source = rowsSource())
+ReportsDataLoader loaderOver(std::unique_ptr<ReportRowsSource> source = rowsSource(),
+                             const Vtl15CmtDateTimeRange& period = kPeriod)
 {
-    return ReportsDataLoader(kPeriod, std::move(source), 7.5, qQNaN());
+    return ReportsDataLoader(period, std::move(source), 7.5, qQNaN());
 }
+
+// The period (0, 60] of all six rows.
+const Vtl15CmtDateTimeRange kAllRows(AggregatedRows::timeOf(0), AggregatedRows::timeOf(60));
 
 // A voltage event of a channel and source beginning and ending at minutes of the rows' day.
 Vtl15CmstSingleEvent voltageEvent(quint8 channel, quint8 source, quint32 beginMinute)
@@ -105,9 +111,17 @@ private slots:
         const ReportsDataLoader loader = loaderOver();
         // Without a flags column the value column is column 0.
         QCOMPARE(loader.values({kCurrentL2}, kAveraging, 0), (QVector<double>{1, 2, 3, 4, 5}));
+        // The rows of a period end after its start and not after its end: the row stamped at the
+        // start belongs to the period before, the row stamped at the end to this one.
         const Vtl15CmtDateTimeRange inner(AggregatedRows::timeOf(20), AggregatedRows::timeOf(40));
         QCOMPARE(loader.valuesInRange({kFlags, kCurrentL2}, kAveraging, 0, inner),
-                 (QVector<double>{2, 3}));
+                 (QVector<double>{3, 4}));
+        const Vtl15CmtDateTimeRange whole(AggregatedRows::timeOf(10), AggregatedRows::timeOf(60));
+        QCOMPARE(loader.valuesInRange({kFlags, kCurrentL2}, kAveraging, 0, whole),
+                 (QVector<double>{2, 3, 4, 5, 6}));
+        const Vtl15CmtDateTimeRange first(AggregatedRows::timeOf(0), AggregatedRows::timeOf(10));
+        QCOMPARE(loader.valuesInRange({kFlags, kCurrentL2}, kAveraging, 0, first),
+                 (QVector<double>{1}));
         // Averaging 7 skips the rows whose column 0 is no number before the flag test.
         auto source = rowsSource();
         source->setValues(kFlags, {0, kNaN, 0, 0, 0, 0});
@@ -253,7 +267,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("withSecondary");
         QTest::addColumn<QVector<double>>("expected");
-        // The row at the period's end (minute 60, value 6) is read too.
+        // Over the period (0, 60] of every row, the one stamped at its end (minute 60, value 6)
+        // included.
         const QVector<double> all{1, 2, 3, 4, 5, 6};
         QTest::newRow("current firmware, every row") << true << kPltL1 << 0 << true << all;
         QTest::newRow("current firmware, bit 6 of the row flags")
@@ -288,7 +303,7 @@ private slots:
         source->setFirmwareCurrent(firmwareCurrent);
         if (!withSecondary)
             source->setMissingMeasureTypes({254});
-        const ReportsDataLoader loader = loaderOver(std::move(source));
+        const ReportsDataLoader loader = loaderOver(std::move(source), kAllRows);
         const auto table =
             loader.columnValues({kFlags, kSecondaryFlags, flicker}, kAveraging, mode);
         QCOMPARE(table.value(flicker), expected);
@@ -307,7 +322,7 @@ private slots:
 
     void flagWordsWithPowerZero()
     {
-        const ReportsDataLoader loader = loaderOver();
+        const ReportsDataLoader loader = loaderOver(rowsSource(), kAllRows);
         // The power of L1 (100, -50, 0, 10, 0.5, 100) above 1 at minutes 10, 40 and 60.
         const ReportsPowerZeroLimit over({Reports::powerOverZero}, 1.0, {kPowerL1});
         const QVector<double> expected{1, 4, 6};
@@ -325,7 +340,7 @@ private slots:
         // Without the secondary flags the power column still follows the value.
         auto source = rowsSource();
         source->setMissingMeasureTypes({254});
-        QCOMPARE(loaderOver(std::move(source))
+        QCOMPARE(loaderOver(std::move(source), kAllRows)
                      .columnValuesWithPowerZero(kAveraging, 0,
                                                 {kFlags, kSecondaryFlags, kPltL1, kPowerL1}, over)
                      .value(kPltL1),

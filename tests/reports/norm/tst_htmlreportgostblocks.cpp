@@ -5,8 +5,10 @@
 #include "VtlTest.h"
 
 #include "NormBlockReport.h"
+#include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsDataAsymmetry.h"
 #include "ReportsDataFrequency.h"
+#include "ReportsDataUser.h"
 #include "ReportsDataVoltage.h"
 #include "VoltageEventTables.h"
 
@@ -174,6 +176,57 @@ private slots:
         QCOMPARE(counts.size(), columns);
         QCOMPARE(counts.at(column), QStringLiteral("5"));
         QCOMPARE(counts.count(QStringLiteral("0")), columns - 1);
+    }
+
+    // Beside every result table the uncertainty of the recording's analyzer model and of the
+    // measurement class of the report form; a model without figures shows "---" there.
+    void uncertaintyBesideTheTables_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("measurementClass");
+        QTest::addColumn<QString>("analyzerVoltage");
+        QTest::addColumn<QString>("classVoltage");
+        QTest::newRow("R35 analyzer, class S")
+            << QStringLiteral("OQT-R35") << 1 << QStringLiteral("&plusmn;0.1")
+            << QStringLiteral("&plusmn;0.5");
+        QTest::newRow("analyzer without figures, class A")
+            << QStringLiteral("OQT-R57") << 0 << QStringLiteral("---")
+            << QStringLiteral("&plusmn;0.1");
+    }
+    void uncertaintyBesideTheTables()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, measurementClass);
+        QFETCH(QString, analyzerVoltage);
+        QFETCH(QString, classVoltage);
+        NormBlockReport report;
+        report.set()->setEcuadorian(false);
+        report.set()->setGost(true);
+        report.set()->setVoltage(deviation(100.0));
+        report.set()->user() = ReportsDataUser(QStringLiteral("Point 1"), model,
+                                               QStringLiteral("1.0"), QStringLiteral("WA0000"));
+        report.data.standardReportAdditionalDataPtr()->setAnalyzerClass(measurementClass);
+        const QString html = report.html(18);
+        const QString cell = QStringLiteral("<td width=\"25%\" align=\"center\" class=\"value\">");
+        QVERIFY2(html.contains(QStringLiteral("Measurement uncertainty of the analyzer</td>") + cell
+                               + analyzerVoltage + QStringLiteral("</td>")),
+                 qPrintable(html));
+        QVERIFY(
+            html.contains(QStringLiteral("Measurement uncertainty of the measurement class</td>")
+                          + cell + classVoltage + QStringLiteral("</td>")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+
+        // Every GOST table of the report carries its row, the harmonics list two.
+        const QString whole = report.norm().html();
+        QVERIFY(!whole.contains(QStringLiteral("##")));
+        QCOMPARE(whole.count(QStringLiteral("Measurement uncertainty of the analyzer")), 11);
+        QCOMPARE(ReportsNorm::characteristicText(
+                     3, *report.set()->analyzerCharacteristics(measurementClass)),
+                 QStringLiteral("K<sub>U</sub> &ge; &plusmn;1% U<sub>nom</sub> : &plusmn;5% * "
+                                "K<sub>U</sub>"));
+        QCOMPARE(ReportsNorm::characteristicText(
+                     9, *report.set()->analyzerCharacteristics(measurementClass)),
+                 QStringLiteral("&plusmn;0.2 U<sub>nom</sub>"));
     }
 
     void gostReportCarriesItsBlocksInOrder()

@@ -519,7 +519,7 @@ Status Vtl15CagTaskCommanderTransfer::reconnectUnit()
     return connectUnit(unit, false);
 }
 
-Status Vtl15CagTaskCommanderTransfer::disconnectUnit(bool lost)
+Status Vtl15CagTaskCommanderTransfer::disconnectUnit(bool lost, Status cause)
 {
     // The analyzer's document no longer describes a present analyzer: its readers wait again.
     if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
@@ -528,6 +528,11 @@ Status Vtl15CagTaskCommanderTransfer::disconnectUnit(bool lost)
     Vtl15IctStorage* store = storage(unit.medium());
     if (!store)
         return Status_NotFound;
+    // A card has no link that could be lost: what ended it is the card's own failure (a file
+    // that cannot be read), which the user is told instead of a lost connection.
+    const Status lostBy = unit.medium().medium() == Vtl15Imd::Medium_SDCard && cause != Status_Ok
+        ? cause
+        : Status_NotConnected;
     store->close(lost);
     qCDebug(lcAgentsCommanders).noquote() << "\nDisconnected:" << localTime();
     discardQueuedTasks();
@@ -535,7 +540,7 @@ Status Vtl15CagTaskCommanderTransfer::disconnectUnit(bool lost)
     units().setPresentUnit(unit);
     emit signalConnectionChanged(false);
     if (lost)
-        emit signalConnectionLost(Status_NotConnected);
+        emit signalConnectionLost(lostBy);
     return Status_Ok;
 }
 
@@ -590,7 +595,7 @@ Status Vtl15CagTaskCommanderTransfer::processTask(Vtl15CmgTask& task)
                    << "Status:" << statusToString(status);
         if (status != Status_Analyzer_AutoProbesDetectionError && operation->requiresDisconnect()) {
             qCDebug(lcAgentsCommanders) << "Disconnecting...";
-            disconnectUnit(true);
+            disconnectUnit(true, status);
         }
     } else if (type == Vtl15Imo::Operation_GsmApnConfigRead) {
         storeGsmAccessData(*operation);

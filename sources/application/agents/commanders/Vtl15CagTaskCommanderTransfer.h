@@ -109,6 +109,9 @@ signals:
     // refusals changed.
     void signalRefusalsChanged();
     void signalConnectionChanged(bool bConnected);
+    // The present unit was disconnected by a failure: Status_NotConnected when its link was
+    // lost; for a unit on a memory card, which has no link to lose, the status of the operation
+    // on the card that failed.
     void signalConnectionLost(Vtl15::Status eStatus);
     void signalEstablishmentProgress(float fProgress);
     // A firmware upgrade was accepted and the analyzer reconnected. Formatting its card (which
@@ -127,7 +130,8 @@ protected:
 
     Status connectUnit(const Vtl15CmgAnalyzerUnit& unit, bool retried);
     Status reconnectUnit();
-    Status disconnectUnit(bool lost);
+    // cause: the failure that ended a lost unit's work (Status_NotConnected when none is known).
+    Status disconnectUnit(bool lost, Status cause = Status_NotConnected);
     bool acquireProcessing(bool tryOnly);
     void releaseProcessing();
 

@@ -5,13 +5,15 @@
 namespace Vtl15 {
 
 // The configuration file of a point on an R43-line card (R43, R69, R82): the point in the second
-// point layout, never a recording-configuration frame. Stateless; runs on the caller's thread.
+// point layout, or a recording-configuration frame (revision 8 or 9) where the body has a frame's
+// length. Stateless; runs on the caller's thread.
 class Vtl15CefR43ConfigurationFile : public Vtl15CefR35ConfigurationFile
 {
 public:
     ~Vtl15CefR43ConfigurationFile() override = default;
 
-    // The codec's status; a failure is logged as "unable to deserialize measurement point:".
+    // The frame's or the second layout codec's status; a failure is logged as "unable to
+    // deserialize measurement point:".
     Status deserializePoint(Vtl15CmsR35MeasurementPoint& record, const QByteArray& body) override;
 };
 

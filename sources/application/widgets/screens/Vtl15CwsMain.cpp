@@ -1557,10 +1557,14 @@ void Vtl15CwsMain::slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task)
             .setDiskSize(qint64(operation->diskSize() >> 20));
 }
 
-void Vtl15CwsMain::slotConnectionLost(Vtl15::Status)
+void Vtl15CwsMain::slotConnectionLost(Vtl15::Status eStatus)
 {
     updateDisconnectAction();
-    Vtl15IdgMessages::exec(Message_ConnectionLost);
+    // A link that went away is a lost connection. The transfer commander gives another failure
+    // only for a memory card, whose files could not be read (or which was taken out): the user
+    // is told that, not of a connection that a card does not have.
+    const bool cardFailed = eStatus != Status_Ok && eStatus != Status_NotConnected;
+    Vtl15IdgMessages::exec(cardFailed ? Message_CardMissing : Message_ConnectionLost);
 }
 
 void Vtl15CwsMain::slotUpdateToolBar()

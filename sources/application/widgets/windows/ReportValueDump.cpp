@@ -631,10 +631,11 @@ void ReportValueDump::writeEventTables()
     gostTable("interruptionsCount", &Reports::ReportsNorm::gostInterruptionCountText);
     gostTable("swellsCount", &Reports::ReportsNorm::gostSurgeCountText);
     for (auto u = uncertaintyNames().cbegin(); u != uncertaintyNames().cend(); ++u)
-        line("uncertaintyAnalyzer", {u.value()}, noValue);
+        line("uncertaintyAnalyzer", {u.value()},
+             [&] { return b.analyzerCharacteristicText(u.key()); });
     blank();
     for (auto u = uncertaintyNames().cbegin(); u != uncertaintyNames().cend(); ++u)
-        line("uncertaintyClass", {u.value()}, noValue);
+        line("uncertaintyClass", {u.value()}, [&] { return b.classCharacteristicText(u.key()); });
     blank();
 
     using Bound = QString (Reports::ReportsNorm::*)(int, int, int, bool, int) const;

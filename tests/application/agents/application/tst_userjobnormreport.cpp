@@ -37,6 +37,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
@@ -94,6 +95,46 @@ QByteArray contentOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Collects the warnings of the program while it lives, and passes every message on.
+class WarningCollector
+{
+public:
+    explicit WarningCollector(QStringList* warnings)
+    {
+        s_warnings = warnings;
+        s_previous = qInstallMessageHandler(&WarningCollector::handle);
+    }
+    ~WarningCollector()
+    {
+        qInstallMessageHandler(s_previous);
+        const QMutexLocker lock(&s_mutex);
+        s_warnings = nullptr;
+    }
+    WarningCollector(const WarningCollector&) = delete;
+    WarningCollector& operator=(const WarningCollector&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg) {
+            // The norm-report thread warns too.
+            const QMutexLocker lock(&s_mutex);
+            if (s_warnings)
+                s_warnings->append(message);
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static QMutex s_mutex;
+    static QStringList* s_warnings;
+    static QtMessageHandler s_previous;
+};
+
+QMutex WarningCollector::s_mutex;
+
+QStringList* WarningCollector::s_warnings = nullptr;
+QtMessageHandler WarningCollector::s_previous = nullptr;
 
 } // namespace
 
@@ -228,7 +269,7 @@ private:
 
     // The report's statements of the recording: the analyzer, the recorded week, the nominal
     // values of the norm's point and the flicker and harmonics statistics of the simulator's
-    // signal, which carries neither flicker nor harmonics (Pst, THD and every harmonic 0 in every
+    // signal, which carries neither flicker nor harmonics (Plt, THD and every harmonic 0 in every
     // period: all of them within the norm's tolerance).
     static void verifyReportText(const QString& html, const QString& serial)
     {
@@ -241,7 +282,7 @@ private:
             QStringLiteral("Time:1w 0d 0h 0m 0s"),
             QStringLiteral("Phase voltage:230.00 V"),
             QStringLiteral("Frequency:50.00 Hz"),
-            QStringLiteral("Pst (95.00% of measurements)0.00 - 1.00100.00100.00100.00"),
+            QStringLiteral("Plt (95.00% of measurements)0.00 - 1.00100.00100.00100.00"),
             QStringLiteral("95.00% value1.000.000.000.00"),
             // The voltage has the fundamental only: no THD and no harmonic in any period.
             QStringLiteral("THD U (95.00% of measurements) 0.00 - 8.00 100.00 100.00 100.00"),
@@ -474,6 +515,82 @@ private slots:
               QStringLiteral("VOLTAGE UNBALANCE")})
             QVERIFY2(html.contains(part), qPrintable(part));
         QCOMPARE(messages.asked(), questions);
+    }
+
+    // The report of the simulator's week against the norm it was recorded with, the Polish
+    // low-voltage EN 50160: the norm is recognised, so the report has the whole EN 50160 block
+    // list, its limits and the week's events; a full week is counted whole (the row stamped at
+    // the week's end belongs to it) and not marked as incomplete.
+    void recordedNormReportOfTheWeek()
+    {
+        VtlTest::MessageAnswers messages;
+        QStringList warnings;
+        const WarningCollector collector(&warnings);
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR35")));
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+        QVERIFY(report);
+        QCOMPARE(chosenNorm, Vtl::SimNormFile::defaultNormName());
+        const QString html = saveReport(report, QStringLiteral("week-norm-report"));
+        QVERIFY(!html.isEmpty());
+        VtlTest::screenshot(QStringLiteral("norm-report-week"));
+        for (const QString& warning : warnings)
+            QVERIFY2(!warning.contains(QStringLiteral("Not recognised norm")), qPrintable(warning));
+
+        // The blocks of the EN 50160 list, in its order, the week's events among them.
+        const QStringList titles = {
+            QStringLiteral("MEASUREMENTS STATISTICS"),
+            QStringLiteral(">FREQUENCY "),
+            QStringLiteral(">VOLTAGE "),
+            QStringLiteral("FLICKER PLT"),
+            QStringLiteral("VOLTAGE UNBALANCE"),
+            QStringLiteral("CONTROL SIGNALS"),
+            QStringLiteral("EVENTS STATISTICS"),
+            QStringLiteral("ADDITIONAL INFORMATION - EVENTS"),
+        };
+        int from = 0;
+        for (const QString& title : titles) {
+            const int at = html.indexOf(title, from);
+            QVERIFY2(at > from, qPrintable(title));
+            from = at;
+        }
+        const QString text = plainText(html);
+        // The week's counts: 60,480 ten-second values, 1,008 ten-minute values and 84 two-hour
+        // values, none of them marked red as incomplete.
+        for (const QString& count :
+             {QStringLiteral("60,480"), QStringLiteral("1,008"), QStringLiteral("84")}) {
+            QVERIFY2(html.contains(QStringLiteral("<td>") + count + QStringLiteral("</td>")),
+                     qPrintable(count));
+            QVERIFY2(!html.contains(QStringLiteral("\">") + count + QStringLiteral("</font>")),
+                     qPrintable(count));
+        }
+        // The norm's limits of all values, and no unbalance check it does not have.
+        QVERIFY(text.contains(
+            QStringLiteral("All values must be within tolerance 230.00V +10.00%/-15.00%.")));
+        QVERIFY(!text.contains(QStringLiteral("---%/---%")));
+        QVERIFY(!text.contains(QStringLiteral("U0/U1")));
+        // The voltage minima of the signal, below the nominal voltage.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral(
+            "Minimum \\(100.00% of measurements\\) ?195.50 ?229.98 ?230.00 ?229.62"))));
+        // The week's swells, dips and interruptions, counted in the statistics by class and
+        // listed with their extremes.
+        const QString statistics =
+            html.mid(html.indexOf(QStringLiteral("EVENTS STATISTICS")),
+                     html.indexOf(QStringLiteral("ADDITIONAL INFORMATION - EVENTS"))
+                         - html.indexOf(QStringLiteral("EVENTS STATISTICS")));
+        QCOMPARE(statistics.count(
+                     QRegularExpression(QStringLiteral("class=\"value\">[1-9][0-9]*</td>"))),
+                 3);
+        for (const QString& listed : {QStringLiteral("Maximum value:"), QStringLiteral("264.50"),
+                                      QStringLiteral("Minimum value:"), QStringLiteral("115.00"),
+                                      QStringLiteral("Supply interruptions")})
+            QVERIFY2(text.contains(listed), qPrintable(listed));
+        // Only the questions of giving up the analysis and the report the earlier journeys left
+        // open.
+        for (int asked : messages.asked())
+            QVERIFY2(asked == Message_OpenAnalysis || asked == Message_OpenNewAnalysisFile,
+                     qPrintable(QString::number(asked)));
     }
 
     // The user's copies of two built-in norms, edited on every norm page of the program settings,

@@ -13,6 +13,7 @@
 #include "ReadSettingsTelegram.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
+#include "SimRecordingCard.h"
 #include "SimSecondLayoutCard.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -30,8 +31,10 @@
 #include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -298,6 +301,56 @@ private slots:
         QCOMPARE(
             int(documents.documents[1].measurementPoint(point1).general().nominalFrequencyCode()),
             int(Frequency_50Hz));
+    }
+
+    // The card the simulated OQT-R69P writes (as the run command's simulator does, a recorded
+    // day on it) keeps its points as recording-configuration frames. It identifies as an
+    // OQT-R69, whose card link finds it; that link's session reads the frames beside the line's
+    // second layout, so the card's settings are read whole.
+    void readsTheSimulatedR69sCard()
+    {
+        const QString folder = QDir::cleanPath(m_folder.filePath(QStringLiteral("OQT-R69P")));
+        Vtl::SimR35Identity identity;
+        identity.model = QStringLiteral("OQT-R69P");
+        identity.serialNumber = QStringLiteral("WA0000");
+        identity.pin = kPin;
+        QVERIFY(Vtl::SimCard::generate(folder, identity, 1, {}, kKey,
+                                       Vtl::SimCard::programLayout(identity.model)));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(folder, identity, kKey, QDate(2026, 1, 1), 1));
+        // A revision-9 frame and its CRC at each point.
+        for (int point = 1; point <= 4; ++point)
+            QCOMPARE(
+                QFileInfo(QDir(folder).filePath(QStringLiteral("POINT%1/POINT%1.PQC").arg(point)))
+                    .size(),
+                qint64(Vtl::PQCFrameInterpreter::kRevision9FrameBytes + 2));
+
+        const QByteArray roots = qgetenv("VTL_CARD_ROOTS");
+        qputenv("VTL_CARD_ROOTS", folder.toUtf8());
+        Vtl15IctR35Card* card = cardLinkOf(QStringLiteral("OQT-R69"));
+        QVERIFY(card);
+        card->setVolumesSource([] { return QStringList(); });
+        const auto found = card->analyzers();
+        qputenv("VTL_CARD_ROOTS", roots);
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(found.front()->serial(), identity.serialNumber);
+        QCOMPARE(found.front()->module(), QStringLiteral("OQT-R69"));
+        const QVariant pin = QVariant(int(kPin));
+        QCOMPARE(card->open(*found.front(), pin), Status_Ok);
+
+        FakeSessionDocuments documents;
+        Vtl15IasSettingsDocuments::setInstalled(&documents);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(*card->current(), pin.toString()));
+        ReadSettingsTelegram read;
+        const Status result = card->taskSpooler()->process(read);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        QCOMPARE(card->close(false), Status_Ok);
+        QCOMPARE(statusToString(result), statusToString(Status_Ok));
+        QVERIFY(documents.documents[1].isLoaded());
+        auto* session = dynamic_cast<Vtl15CcsR35Card*>(card->taskSpooler()->settingsController());
+        QVERIFY(session);
+        QCOMPARE(session->analyzerState().pointConfigurations().size(), 4);
     }
 
 private:

@@ -684,10 +684,27 @@ private slots:
         poll.stop();
     }
 
+    // A lost link is told as a lost connection; a memory card's own failure (the commander
+    // gives its status) as a card that cannot be read.
+    void lostConnectionIsTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("message");
+        QTest::newRow("no cause given") << int(Status_Ok) << int(Message_ConnectionLost);
+        QTest::newRow("link lost") << int(Status_NotConnected) << int(Message_ConnectionLost);
+        QTest::newRow("card file with a wrong CRC")
+            << int(Status_CrcInvalid) << int(Message_CardMissing);
+        QTest::newRow("card file of no layout")
+            << int(Status_SizeInvalid) << int(Message_CardMissing);
+        QTest::newRow("card file gone") << int(Status_ReadError) << int(Message_CardMissing);
+    }
     void lostConnectionIsTold()
     {
-        window().slotConnectionLost(Status_Ok);
-        QCOMPARE(m_messages.asked, QList<int>{Message_ConnectionLost});
+        QFETCH(int, status);
+        QFETCH(int, message);
+        m_messages.asked.clear();
+        window().slotConnectionLost(Status(status));
+        QCOMPARE(m_messages.asked, QList<int>{message});
     }
 };
 

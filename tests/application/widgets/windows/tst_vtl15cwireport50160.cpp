@@ -368,6 +368,15 @@ void TstVtl15CwiReport50160::valueDumpEventTables()
     QVERIFY(bounds.contains(QStringLiteral("eventVoltageRange(Dip, standardReport, 0, true, 0) ")
                             + builder.eventsStatisticsValueBoundText(1, 3, 0, true, 0)));
 
+    // The measurement uncertainties of the GOST blocks: the analyzer model's ("---" for a
+    // model without figures) and the report form's measurement class.
+    const QStringList lines = dump.split(QLatin1Char('\n'));
+    QVERIFY(!builder.analyzerCharacteristicText(0).isEmpty());
+    QVERIFY(lines.contains(QStringLiteral("uncertaintyAnalyzer(Uncertainty_Voltage) ")
+                           + builder.analyzerCharacteristicText(0)));
+    QVERIFY(lines.contains(
+        QStringLiteral("uncertaintyClass(Uncertainty_Dips) &plusmn;0.2 U<sub>nom</sub>")));
+
     // Without the additional record the event lines are left out and the rest stays.
     Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(
         std::make_unique<Reports::ReportsDataSet>());

@@ -1,0 +1,223 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_testjourney vtl_simulator
+// ctest-timeout: 900
+// The card the run command's simulator writes (the registered OQT-R69P, its week of recording),
+// read as a memory card in a reader, as the user takes it from the main window: the start
+// window's "Get recorded data", the card's row chosen in the connection wizard, its PIN, then
+// point 1 read into an analysis whose recording reaches the timeline and is imported. A card
+// whose point file cannot be read is told as a card that cannot be read, not as a lost
+// connection.
+#include "AnalysisJourney.h"
+#include "DescriptiveButton.h"
+#include "SimThread.h"
+#include "StartupWindowDialog.h"
+#include "UserJourney.h"
+#include "Vtl15CagOtherDialogFactory.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CdcConnection.h"
+#include "Vtl15CdcEnterPin.h"
+#include "Vtl15CdcScanList.h"
+#include "Vtl15CdcStatusOk.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15Imd.h"
+#include "Vtl15MessageId.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+// The run command's analyzer.
+const QString kSerial = QStringLiteral("WA0000");
+constexpr quint16 kPin = 472;
+constexpr int kJobTimeoutMs = 240000;
+// The search of every model's links, some ten seconds, and the user's steps in the wizard.
+constexpr int kConnectTimeoutMs = 120000;
+
+} // namespace
+
+class TstUserJobRunCommandCard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobRunCommandCard(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+
+    QString pointFile() const
+    {
+        return QDir(m_program.cardRoot()).filePath(QStringLiteral("POINT1/POINT1.PQC"));
+    }
+
+    // "Get recorded data" of the start window, the card's row (not the simulator's link of the
+    // same serial number) chosen once the search lists it, the PIN typed and the summary
+    // accepted; false with a warning naming the step the user waited for.
+    static bool getRecordedDataFromCard()
+    {
+        Vtl15CdcConnection* wizard = Vtl15CagOtherDialogFactory::instance()->connectionDialog();
+        const QString card = Vtl15CdcScanList::connectionKindText(Vtl15Imd::Medium_SDCard);
+        auto cardRow = [wizard, card] {
+            QListWidget* list = wizard->scanListPage()->list();
+            for (int i = 0; i < list->count(); ++i) {
+                const QString text = list->item(i)->text();
+                if (text.contains(kSerial) && text.endsWith(card))
+                    return i;
+            }
+            return -1;
+        };
+        VtlTest::UserSteps steps(
+            {{"the start window",
+              [] {
+                  return qobject_cast<Vtl::StartupWindowDialog*>(QApplication::activeModalWidget())
+                      != nullptr;
+              },
+              [] {
+                  for (auto* button :
+                       QApplication::activeModalWidget()->findChildren<Vtl::DescriptiveButton*>()) {
+                      // Clicked after this step: the click opens the wizard's modal loop,
+                      // in which the next steps are played.
+                      if (button->title() == QLatin1String("Get recorded data")) {
+                          QTimer::singleShot(
+                              0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+                          return;
+                      }
+                  }
+              }},
+             {"the card listed",
+              [wizard, cardRow] {
+                  const int row = VtlTest::searchShown(wizard) ? cardRow() : -1;
+                  if (!VtlTest::searchListed(wizard, row >= 0))
+                      return false;
+                  if (wizard->scanListPage()->list()->currentRow() != row)
+                      wizard->scanListPage()->list()->setCurrentRow(row);
+                  auto* select = wizard->scanListPage()->findChild<QAbstractButton*>(
+                      QStringLiteral("toolButton_select"));
+                  return select && select->isEnabled();
+              },
+              [wizard] { VtlTest::clickButton(wizard->scanListPage(), "toolButton_select"); }},
+             {"PIN page",
+              [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_EnterPin; },
+              [wizard] {
+                  Vtl15CdcEnterPin* page = wizard->enterPinPage();
+                  QTest::keyClicks(page->findChild<QLineEdit*>(), QString::number(kPin));
+                  VtlTest::clickButton(page, "toolButton_enter");
+              }},
+             {"summary",
+              [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_StatusOk; },
+              [wizard] { VtlTest::clickButton(wizard->statusOkPage(), "toolButton_ok"); }}},
+            kConnectTimeoutMs);
+        Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+        QTimer::singleShot(0, window->action(QStringLiteral("actionQuickStart")),
+                           &QAction::trigger);
+        if (!steps.wait()) {
+            VtlTest::screenshot(QStringLiteral("run-command-card-") + steps.waitedFor());
+            qWarning().noquote() << "the user waited for" << steps.waitedFor();
+            return false;
+        }
+        return QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, kConnectTimeoutMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The simulator as the run command starts it, its card in the reader's folder.
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
+        QVERIFY(QFileInfo(pointFile()).size() > 0);
+    }
+
+    void cleanupTestCase() { m_simulator.reset(); }
+
+    void cleanup()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+
+    // The card's settings are read (no message on the way), and its week of recording is
+    // downloaded, reaches the timeline and is imported.
+    void readsTheRecordingFromTheCard()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(getRecordedDataFromCard());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            int(Vtl15CagUnitsTransfer::instance()->presentUnit().medium().medium()),
+            int(Vtl15Imd::Medium_SDCard), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(Vtl15CagUnitsTransfer::instance()->presentUnit().medium().serial(), kSerial);
+        const QString saved = m_program.home() + QStringLiteral("/run-command-card.oqtR35");
+        QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // A point file that cannot be read ends the card's connection with the message that the
+    // card cannot be read; the user is not told that a connection was lost.
+    void anUnreadablePointFileIsToldAsSuch_data()
+    {
+        QTest::addColumn<int>("damage");
+        // 0: CRC spoilt, 1: a body of no point layout's length under a right CRC.
+        QTest::newRow("wrong CRC") << 0;
+        QTest::newRow("no layout's length") << 1;
+    }
+    void anUnreadablePointFileIsToldAsSuch()
+    {
+        QFETCH(int, damage);
+        QFile file(pointFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        file.close();
+        QByteArray damaged = original;
+        if (damage == 0)
+            damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x5A);
+        else
+            damaged = original.left(original.size() / 2)
+                + Vtl15CmgR35CrcCalculator().calculate(original.left(original.size() / 2));
+        auto write = [this](const QByteArray& bytes) {
+            QFile out(pointFile());
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(damaged));
+
+        VtlTest::MessageAnswers messages;
+        const bool connected = getRecordedDataFromCard();
+        const bool told = QTest::qWaitFor(
+            [&messages] {
+                return messages.asked().contains(Message_CardMissing)
+                    || messages.asked().contains(Message_ConnectionLost);
+            },
+            VtlTest::kWaitTimeoutMs);
+        // The card as it was, for the rows after this one.
+        QVERIFY(write(original));
+        QVERIFY(connected);
+        QVERIFY(told);
+        QVERIFY2(!messages.asked().contains(Message_ConnectionLost),
+                 qPrintable(messages.textOf(Message_ConnectionLost)));
+        QVERIFY(messages.textOf(Message_CardMissing).contains(QLatin1String("damaged")));
+        QTRY_VERIFY_WITH_TIMEOUT(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(),
+                                 VtlTest::kWaitTimeoutMs);
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobRunCommandCard)
+#include "tst_userjobruncommandcard.moc"
