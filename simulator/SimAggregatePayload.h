@@ -33,8 +33,8 @@ public:
         // micro-installation norm keeps beside the norm's under the newer headers; empty
         // otherwise.
         QVector<Vtl15::Vtl15SmstColumnDescription> additionalColumns;
-        // Whether the point registers the voltage events coded with their phases as well (the
-        // events of a polyphase system that the norm report's statistics count).
+        // Whether the point registers the voltage events of a polyphase system (coded with their
+        // phases, and their phase components), which the norm report's statistics count.
         bool perPhaseVoltageEvents = false;
     };
 

@@ -32,11 +32,13 @@ void putFloat(QByteArray& bytes, int offset, float value)
 constexpr qint64 kMsPerDay = 86400000;
 constexpr qint64 kTicksPerMs = 10;
 constexpr quint8 kVoltageMeasureType = 0;
-// The per-phase record of a voltage event: the event coded with the phases it concerns (phase
+// The polyphase record of a voltage event: the event coded with the phases it concerns (phase
 // bit 32, 64 or 128 beside the kind; the import adds the per-phase bit 8 and files it under
 // measure type 0).
 constexpr quint8 kPerPhaseVoltageEventType = 38;
 constexpr quint8 kFirstPhaseBit = 32;
+// The bit beside the kind that marks the phase component of a polyphase voltage event.
+constexpr quint8 kComponentBit = 16;
 // Oscillograms: 10 periods of 20 ms, 2048 signed 8-bit samples per channel spread evenly over
 // them, so that the periods hold 205, 205, 204, 205, 205, 205, 205, 204, 205 and 205 samples, as
 // the analyzers of this family record them at 50 Hz.
@@ -259,11 +261,19 @@ QByteArray SimRecordingWriter::vov(const SimRecordingSignal& signal, const Plan&
             bytes += SimRecordingRecords::vovV1(event);
             continue;
         }
-        bytes += SimRecordingRecords::vovV2(event);
-        if (!plan.perPhaseVoltageEvents)
+        if (!plan.perPhaseVoltageEvents) {
+            bytes += SimRecordingRecords::vovV2(event);
             continue;
-        event.measureType = kPerPhaseVoltageEventType;
-        event.value = quint8(d.kind | (kFirstPhaseBit << d.phase));
+        }
+        // An analyzer that evaluates the events of a polyphase system records a disturbance once:
+        // as the polyphase event with the phases it concerns, and its phase's component. It does
+        // not record it as a plain event of the phase as well; the events page lists either the
+        // polyphase events or their components beside the plain events.
+        SimRecordingRecords::Event polyphase = event;
+        polyphase.measureType = kPerPhaseVoltageEventType;
+        polyphase.value = quint8(d.kind | (kFirstPhaseBit << d.phase));
+        bytes += SimRecordingRecords::vovV2(polyphase);
+        event.value = quint8(d.kind | kComponentBit);
         bytes += SimRecordingRecords::vovV2(event);
     }
     return bytes;

@@ -13,8 +13,8 @@ namespace Vtl {
 
 // Writes the recording files of measurement points from a synthetic signal, in the layouts the
 // import reads: per point and day a folder POINTn/yyyyMMdd with the aggregates (PQA, blocks of
-// version 5), the events (VOV, one record per disturbance, 30 bytes or the 26 of the R26
-// family), the oscillograms (RUV, 200 ms of L1 to L3 from each disturbance's begin), the RMS
+// version 5), the events (VOV, one record per disturbance, or its polyphase record and its
+// component; 30 bytes or the 26 of the R26 family), the oscillograms (RUV, 200 ms of L1 to L3 from each disturbance's begin), the RMS
 // records (PQR, 500 ms around each disturbance's begin), one control-signal record (PQS, at
 // noon) and a transient (PQT) at each swell; and the log's start and stop lines of every point.
 // Every byte follows from the signal and the plan.
@@ -62,8 +62,9 @@ public:
         bool partFiles = false;
         // The folder of the day folders below the card root; empty: POINTn.
         QString pointFolder;
-        // Each voltage event is recorded once more coded with its phase, as the analyzers of a
-        // polyphase system do whose configuration registers those events.
+        // Each voltage event is recorded as a polyphase event coded with its phase (measure 38)
+        // and its phase component (the kind with bit 16) instead of a plain event of its phase,
+        // as the analyzers of a polyphase system do whose configuration registers those events.
         bool perPhaseVoltageEvents = false;
         // 2: the 30-byte event records; 1: the 26-byte ones of the R26 family, which know no
         // per-phase coding (perPhaseVoltageEvents is not written then).

@@ -304,7 +304,9 @@ private slots:
         }
 
         // Each day's dip of L1, swell of L2 and interruption of L3, with the times and the
-        // residual voltage the simulator recorded.
+        // residual voltage the simulator recorded: plain events of their phases, or, where the
+        // configuration registers the events of a polyphase system, the phase components of
+        // those events (kind, bit 16) and no plain events beside them.
         QVERIFY(stored.entryNames().contains(
             QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry)));
         const Vtl15CmtDateTimeRange recorded(Vtl15CmtDateTime::fromDate(2026, 1, 1),
@@ -320,28 +322,34 @@ private slots:
                                                   recorded);
             QCOMPARE(statusToString(analysed.attach()), statusToString(Status_Ok));
         }
-        Vtl15IestEventsReader::Filter voltage;
+        Vtl15IestEventsReader::Filter plain;
+        Vtl15IestEventsReader::Filter components;
         for (quint8 phase = 0; phase < 3; ++phase) {
-            for (qint32 kind = 1; kind <= 3; ++kind)
-                voltage.insert(Vtl15CmgValueMacroType(0, phase, kind));
+            for (qint32 kind = 1; kind <= 3; ++kind) {
+                plain.insert(Vtl15CmgValueMacroType(0, phase, kind));
+                components.insert(Vtl15CmgValueMacroType(0, phase, kind | 16));
+            }
         }
-        const Vtl15IestEventsReader::Events read = reader.events(recorded, voltage);
+        const Vtl15IestEventsReader::Events read =
+            reader.events(recorded, codedEvents ? components : plain);
         const Vtl::SimRecordingSignal signal =
             Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays);
         QCOMPARE(read.size(), signal.disturbances().size());
+        if (codedEvents)
+            QCOMPARE(reader.events(recorded, plain).size(), 0);
         for (int i = 0; i < read.size(); ++i) {
             const Vtl::SimDisturbance& d = signal.disturbances().at(i);
             const Vtl15CmgValueType type = read.at(i).eventId().valueType();
             QCOMPARE(int(type.measureType()), 0);
             QCOMPARE(int(type.channel()), d.phase);
-            QCOMPARE(int(type.value()), int(d.kind));
+            QCOMPARE(int(type.value()), codedEvents ? d.kind | 16 : int(d.kind));
             QCOMPARE(qint64(read.at(i).begin().nanoseconds() / 1000000), d.beginMs);
             QCOMPARE(qint64(read.at(i).end().nanoseconds() / 1000000), d.endMs());
             QCOMPARE(read.at(i).extremeValue(), float(d.volts));
         }
-        // The same events coded with their phase (kind, per-phase bit 8, phase bit 32 << phase),
-        // which the norm report's statistics of a polyphase system count, where the recording's
-        // configuration registers them.
+        // The polyphase events coded with their phase (kind, per-phase bit 8, phase bit
+        // 32 << phase), which the norm report's statistics of a polyphase system count, where the
+        // recording's configuration registers them.
         Vtl15IestEventsReader::Filter coded;
         for (quint8 phase = 0; phase < 3; ++phase) {
             for (qint32 kind = 1; kind <= 3; ++kind)

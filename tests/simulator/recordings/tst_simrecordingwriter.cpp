@@ -224,35 +224,43 @@ private slots:
         QCOMPARE(id.secondValue(), 2.5f);
         QVERIFY(!id.isBeginOpen() && !id.isEndOpen());
 
-        // The day file: one 30-byte record per disturbance, times biased by 2^31, and one more
-        // coded with its phase when the configuration registers those.
+        // The day file: one 30-byte record per disturbance, times biased by 2^31; when the
+        // configuration registers the events of a polyphase system, each disturbance is recorded
+        // once as such an event instead: its polyphase record and its phase component, and no
+        // plain record of its phase beside them.
         SimRecordingWriter::Plan plan = dayPlan();
-        QCOMPARE(SimRecordingWriter::vov(signal(), plan, kDay).size(),
-                 2 * SimRecordingRecords::kVovV2Bytes);
+        const QByteArray plain = SimRecordingWriter::vov(signal(), plan, kDay);
+        QCOMPARE(plain.size(), 2 * SimRecordingRecords::kVovV2Bytes);
+        QCOMPARE(plain.left(2), QByteArray("EV"));
+        QCOMPARE(int(plain.at(6)), 0);
+        QCOMPARE(int(plain.at(7)), 0);
+        QCOMPARE(int(plain.at(8)), int(SimDisturbance::Dip));
+        QCOMPARE(u32(plain, 10), 0x80000000u + 72002500u);
+        QCOMPARE(u32(plain, 14), 0x80000000u + 72003500u);
+        QCOMPARE(f32(plain, 22), 115.0f);
+        QCOMPARE(int(plain.at(30 + 7)), 1);
+        QCOMPARE(f32(plain, 30 + 22), 264.5f);
         plan.perPhaseVoltageEvents = true;
         const QByteArray vov = SimRecordingWriter::vov(signal(), plan, kDay);
         QCOMPARE(vov.size(), 4 * SimRecordingRecords::kVovV2Bytes);
-        QCOMPARE(vov.left(2), QByteArray("EV"));
-        QCOMPARE(int(vov.at(6)), 0);
-        QCOMPARE(int(vov.at(7)), 0);
-        QCOMPARE(int(vov.at(8)), int(SimDisturbance::Dip));
-        QCOMPARE(u32(vov, 10), 0x80000000u + 72002500u);
-        QCOMPARE(u32(vov, 14), 0x80000000u + 72003500u);
-        QCOMPARE(f32(vov, 22), 115.0f);
-        QCOMPARE(vov.mid(30 + 10, 20), vov.mid(10, 20));
-        QCOMPARE(int(vov.at(2 * 30 + 7)), 1);
-        QCOMPARE(f32(vov, 2 * 30 + 22), 264.5f);
+        // Both records of a disturbance carry its times and values.
+        QCOMPARE(vov.mid(10, 20), plain.mid(10, 20));
+        QCOMPARE(vov.mid(30 + 10, 20), plain.mid(10, 20));
+        QCOMPARE(vov.mid(2 * 30 + 10, 20), plain.mid(30 + 10, 20));
+        QCOMPARE(vov.mid(3 * 30 + 10, 20), plain.mid(30 + 10, 20));
 
-        // As the import files them: the dip of L1 and the swell of L2 on their channels, with the
-        // per-phase bit and the bit of their phase.
-        struct PerPhaseEvent
+        // As the import files them: the dip of L1 and the swell of L2 on their channels, each as
+        // a polyphase event (the per-phase bit and the bit of its phase) and its component (bit
+        // 16), never with the plain kind.
+        struct RecordedEvent
         {
             int record;
             int channel;
             int value;
         };
-        for (const PerPhaseEvent& expected :
-             {PerPhaseEvent{1, 0, 1 + 8 + 32}, PerPhaseEvent{3, 1, 2 + 8 + 64}}) {
+        for (const RecordedEvent& expected :
+             {RecordedEvent{0, 0, 1 + 8 + 32}, RecordedEvent{1, 0, 1 + 16},
+              RecordedEvent{2, 1, 2 + 8 + 64}, RecordedEvent{3, 1, 2 + 16}}) {
             const auto* bytes =
                 reinterpret_cast<const uchar*>(vov.constData()) + 30 * expected.record;
             QVERIFY(Vtl15::Vtl15SmimPQEv2Record::at(bytes).isValid());

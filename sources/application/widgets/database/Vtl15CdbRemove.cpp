@@ -18,15 +18,16 @@ namespace Vtl15 {
 
 namespace {
 
-// The question: the two sentences in pale bold Tahoma around the model and serial number in
-// orange, on the dark background of the page.
+// The question: the two sentences in white bold Tahoma around the model and serial number
+// highlighted in pale yellow (orange would read at 1.9:1 only), on the dark background of the
+// page; both read at 4.5:1 or more.
 const char kQuestionTemplate[] =
     "<html><body style=\"background-color:#72747b;\">"
     "<table width=\"100%\" style=\"background-color:#72747b;\">"
     "<tr><td align=\"center\"><p style=\"font-family:'Tahoma'; font-size:10pt; "
     "font-weight:600; color:#ffffff;\">@TEXT1@</p></td></tr>"
     "<tr><td align=\"center\"><p style=\"font-family:'Tahoma'; font-size:12pt; "
-    "font-weight:600; color:#ff8229;\">@TYPE@ @SERIAL@</p></td></tr>"
+    "font-weight:600; color:#ffffcc;\">@TYPE@ @SERIAL@</p></td></tr>"
     "<tr><td align=\"center\"><p style=\"font-family:'Tahoma'; font-size:10pt; "
     "font-weight:600; color:#ffffff;\">@TEXT2@</p></td></tr>"
     "</table></body></html>";

@@ -12,6 +12,11 @@ namespace Vtl15 {
 
 namespace {
 
+// The highlighted texts of the pages (a locked analyzer, the access denied, the analyzer's name
+// when connected): a pale yellow, the only warm tint that still reads at 4.5:1 on the pages' grey
+// #72747b (4.54:1; the heading band's #5c5d63 gives 6.4:1).
+constexpr char kHighlightColour[] = "#ffffcc";
+
 QString headingBand(const QString& colour)
 {
     return QStringLiteral(
@@ -54,16 +59,17 @@ QString accessDeniedTemplate()
         8,
         headingBand(QStringLiteral("#ffffff"))
             + QStringLiteral(
-                "<table width=\"100%\"><tr><td align=\"right\"><p align=\"right\"><span"
-                " style=\" font-family:'Tahoma'; font-weight:600; color:#ff8229;\">@TEXT2@"
-                "</span></p></td><td></td></tr><tr><td colspan=\"2\"><p><span style=\""
-                " font-family:'Tahoma'; font-size:8pt; font-weight:600; color:#ffffff;\">"
-                "@TEXT3@</span></p></td></tr></table>"));
+                  "<table width=\"100%\"><tr><td align=\"right\"><p align=\"right\"><span"
+                  " style=\" font-family:'Tahoma'; font-weight:600; color:%1;\">@TEXT2@"
+                  "</span></p></td><td></td></tr><tr><td colspan=\"2\"><p><span style=\""
+                  " font-family:'Tahoma'; font-size:8pt; font-weight:600; color:#ffffff;\">"
+                  "@TEXT3@</span></p></td></tr></table>")
+                  .arg(QLatin1String(kHighlightColour)));
 }
 
 QString deviceLockedTemplate()
 {
-    return document(8, headingBand(QStringLiteral("#ff8229")));
+    return document(8, headingBand(QLatin1String(kHighlightColour)));
 }
 
 QString establishmentProgressTemplate()
@@ -80,8 +86,9 @@ QString statusOkTemplate()
                     headingBand(QStringLiteral("#ffffff"))
                         + QStringLiteral("<p align=\"left\" style=\" white-space:pre-wrap;\">"
                                          "<span style=\" font-family:'Tahoma';"
-                                         " font-weight:600; color:#ff8229;\">"
+                                         " font-weight:600; color:%1;\">"
                                          "@TAG_1@ @TEXT4@ @TAG_2@</span></p>")
+                              .arg(QLatin1String(kHighlightColour))
                         + row.arg(QStringLiteral("@TEXT2@@TAG_3@"))
                         + row.arg(QStringLiteral("@TEXT3@ @TAG_4@")));
 }

@@ -568,13 +568,13 @@ private slots:
         verifyRecordedVoltage();
         if (QTest::currentTestFailed())
             return;
-        // The day's dip, swell and interruption on the events page, each listed twice, and the
-        // waveform of the oscillograms recorded with them offered: as the R64 of the R35 family
-        // shows the same card.
+        // The day's dip, swell and interruption on the events page, each listed once (the
+        // polyphase event, grouped as the page starts), and the waveform of the oscillograms
+        // recorded with them offered: as the R64 of the R35 family shows the same card.
         int events = 0;
         int waveforms = 0;
         QVERIFY(VtlTest::shownEvents(&events, &waveforms));
-        QCOMPARE(events, 6);
+        QCOMPARE(events, 3);
         QVERIFY2(waveforms > 0, "no event offers its waveform");
     }
 };

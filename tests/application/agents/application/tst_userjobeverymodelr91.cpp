@@ -316,12 +316,13 @@ private slots:
         QCOMPARE(messages.asked(),
                  earlierAnalysis ? (QList<int>{Message_OpenAnalysis, Message_SelectTypeOfData})
                                  : QList<int>{Message_SelectTypeOfData});
-        // The day's dip, swell and interruption on the events page, each listed twice, and the
-        // waveform of the oscillograms recorded with them offered, as for the R35 family.
+        // The day's dip, swell and interruption on the events page, each listed once (the
+        // polyphase event, grouped as the page starts), and the waveform of the oscillograms
+        // recorded with them offered, as for the R35 family.
         int events = 0;
         int waveforms = 0;
         QVERIFY(VtlTest::shownEvents(&events, &waveforms));
-        QCOMPARE(events, 6);
+        QCOMPARE(events, 3);
         QVERIFY2(waveforms > 0, "no event offers its waveform");
     }
 };

@@ -423,10 +423,11 @@ namespace {
 Vtl15CeimVOVEvents::Settings version2Settings()
 {
     Vtl15CeimVOVEvents::Settings s;
-    // Dips of L1 and swells of L2, also as the events coded with their phase (kind, per-phase bit
-    // 8, phase bit 32 or 64).
-    s.measures = {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2),
-                  Vtl15CmgValueMacroType(0, 0, 41), Vtl15CmgValueMacroType(0, 1, 74)};
+    // Dips of L1 and swells of L2, also as the polyphase events coded with their phase (kind,
+    // per-phase bit 8, phase bit 32 or 64) and as their components (kind, bit 16).
+    s.measures = {Vtl15CmgValueMacroType(0, 0, 1),  Vtl15CmgValueMacroType(0, 1, 2),
+                  Vtl15CmgValueMacroType(0, 0, 41), Vtl15CmgValueMacroType(0, 1, 74),
+                  Vtl15CmgValueMacroType(0, 0, 17), Vtl15CmgValueMacroType(0, 1, 18)};
     return s;
 }
 
@@ -439,8 +440,8 @@ qint64 dayMs(int d)
 
 void TestVOVEvents::version2RecordsOfARecordingDay()
 {
-    // The event file the recording writer makes of a dip of L1 and a swell of L2 on day 1, each
-    // also coded with its phase.
+    // The event file the recording writer makes of a dip of L1 and a swell of L2 on day 1, as an
+    // analyzer of a polyphase system records them.
     Vtl::SimRecordingSignal signal;
     signal.addDisturbance({Vtl::SimDisturbance::Dip, 0, dayMs(1) + 3600000, 100, 115.0});
     signal.addDisturbance({Vtl::SimDisturbance::Swell, 1, dayMs(1) + 7200000 + 20, 60, 264.5});
@@ -464,22 +465,32 @@ void TestVOVEvents::version2RecordsOfARecordingDay()
     QCOMPARE(reports, Reports());
     QCOMPARE(import.storedCount(), 4);
 
+    // Each disturbance once as a polyphase event of its phase and once as its component; none as
+    // a plain event of its phase, which the events page would list beside either.
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
     QCOMPARE(reader.attach(), Status_Ok);
+    QCOMPARE(reader
+                 .events(EventArchiveFixture::recording(),
+                         {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2)})
+                 .size(),
+             0);
     const QVector<Vtl15CmstSingleEvent> dips =
-        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 0, 1)});
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 0, 41)});
     QCOMPARE(dips.size(), 1);
     QCOMPARE(dips[0].begin(), EventArchiveFixture::at(1, 36000000));
     QCOMPARE(dips[0].end(), EventArchiveFixture::at(1, 36001000));
     const QVector<Vtl15CmstSingleEvent> swells =
-        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 1, 2)});
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 1, 74)});
     QCOMPARE(swells.size(), 1);
     QCOMPARE(swells[0].begin(), EventArchiveFixture::at(1, 72000200));
-    const QVector<Vtl15CmstSingleEvent> codedDips =
-        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 0, 41)});
-    QCOMPARE(codedDips.size(), 1);
-    QCOMPARE(codedDips[0].begin(), dips[0].begin());
-    QCOMPARE(codedDips[0].end(), dips[0].end());
+    const QVector<Vtl15CmstSingleEvent> dipComponents =
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 0, 17)});
+    QCOMPARE(dipComponents.size(), 1);
+    QCOMPARE(dipComponents[0].begin(), dips[0].begin());
+    QCOMPARE(dipComponents[0].end(), dips[0].end());
+    QCOMPARE(
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 1, 18)}).size(),
+        1);
     const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(1);
     QCOMPARE(records.size(), 4);
     QCOMPARE(records[0].firstValue(), 115.0f);

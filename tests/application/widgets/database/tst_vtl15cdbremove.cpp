@@ -4,11 +4,39 @@
 #include "Vtl15CdbRemove.h"
 #include "VtlTest.h"
 
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+#include <QtGui/QTextTable>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Vtl15;
+
+namespace {
+
+// The contrast ratio of two colours after the WCAG (1 to 21).
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
 
 // The remove page: the question names the entry at the stored row on every rebuild, Remove
 // removes that row and reports acceptance, Cancel only rejects.
@@ -53,6 +81,37 @@ private slots:
         page.setIndex(0);
         page.show();
         QVERIFY(page.question().contains(QStringLiteral("PA0002")));
+    }
+
+    // Every text of the question, the analyzer's name highlighted in it too, reads at 4.5:1 on
+    // the page's grey.
+    void questionReadsAtContrast()
+    {
+        Vtl15CdbRemove page;
+        page.setIndex(1);
+        page.updateQuestion();
+        const QTextDocument* document =
+            page.findChild<QTextEdit*>(QStringLiteral("textEdit"))->document();
+        QStringList found;
+        int texts = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QColor background = document->rootFrame()->frameFormat().background().color();
+            QTextCursor cursor(block);
+            if (QTextTable* table = cursor.currentTable();
+                table && table->format().background().style() != Qt::NoBrush)
+                background = table->format().background().color();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().text().trimmed().isEmpty())
+                    continue;
+                ++texts;
+                const QColor text = it.fragment().charFormat().foreground().color();
+                if (contrast(text, background) < 4.5)
+                    found << it.fragment().text() + QStringLiteral(": ") + text.name()
+                            + QStringLiteral(" on ") + background.name();
+            }
+        }
+        QCOMPARE(texts, 3);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // A model or serial text with markup characters is shown as typed, not read as markup.

@@ -1,4 +1,5 @@
 // ctest-labels: gui
+#include "ConnectionPageForms.h"
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdcEnterPin.h"
@@ -13,9 +14,16 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <QtCore/QTimer>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+#include <QtGui/QTextTable>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -67,6 +75,58 @@ private:
     std::function<void()> m_shown;
 };
 
+// The contrast ratio of two colours after the WCAG (1 to 21).
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The texts of a rich-text page that read below 4.5:1, one line each: every piece of text in its
+// colour against its table cell's background, else its table's, else the page's. texts counts
+// the pieces checked.
+QStringList lowContrastTexts(const QString& html, int* texts)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    const QColor page = document.rootFrame()->frameFormat().background().color();
+    QStringList found;
+    *texts = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QColor background = page;
+        QTextCursor cursor(block);
+        if (QTextTable* table = cursor.currentTable()) {
+            const QBrush cell = table->cellAt(cursor).format().background();
+            const QBrush whole = table->format().background();
+            if (cell.style() != Qt::NoBrush)
+                background = cell.color();
+            else if (whole.style() != Qt::NoBrush)
+                background = whole.color();
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            ++*texts;
+            const QColor text = fragment.charFormat().foreground().color();
+            const double ratio = contrast(text, background);
+            if (ratio < 4.5)
+                found << QStringLiteral("\"%1\": %2 on %3 reads %4:1")
+                             .arg(fragment.text(), text.name(), background.name())
+                             .arg(ratio, 0, 'f', 2);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 // The connection wizard's firmware pages: the offer's text and confirmation per model, the one
@@ -87,6 +147,34 @@ private slots:
     }
 
     void cleanupTestCase() { Vtl15::Vtl15IdgMessages::setInstalled(nullptr); }
+
+    // Every text of the wizard's connection pages, the highlighted ones (a locked analyzer, the
+    // access denied, the analyzer's name when connected) too, reads at 4.5:1 on the pages' greys.
+    void pageTextsReadAtContrast_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("state error") << Vtl15::stateErrorTemplate();
+        QTest::newRow("access denied") << Vtl15::accessDeniedTemplate();
+        QTest::newRow("device locked") << Vtl15::deviceLockedTemplate();
+        QTest::newRow("establishment progress") << Vtl15::establishmentProgressTemplate();
+        QTest::newRow("status ok") << Vtl15::statusOkTemplate();
+    }
+    void pageTextsReadAtContrast()
+    {
+        QFETCH(QString, html);
+        int texts = 0;
+        const QStringList found = lowContrastTexts(html, &texts);
+        QVERIFY(texts > 0);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+        // The check sees what the tester saw: the orange of the highlights on the grey.
+        int sampleTexts = 0;
+        QCOMPARE(lowContrastTexts(QStringLiteral("<html><body bgcolor=\"#72747b\"><p><span"
+                                                 " style=\" color:#ff8229;\">Locked</span>"
+                                                 "</p></body></html>"),
+                                  &sampleTexts),
+                 QStringList{QStringLiteral("\"Locked\": #ff8229 on #72747b reads 1.88:1")});
+    }
 
     void init()
     {

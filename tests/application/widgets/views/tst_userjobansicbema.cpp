@@ -295,17 +295,14 @@ private slots:
         QVERIFY(graph);
         VtlTest::screenshot(QStringLiteral("ansi-cbema-plot"));
         QCOMPARE(graph->drawMode(), int(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi));
-        // Each event twice: as the event of its phase and as the grouped polyphase event.
+        // Each event once: as the grouped polyphase event that the analyzer recorded it as.
         struct Plotted
         {
             Vtl15CmgValueType key;
             double seconds;
             double percent;
         };
-        const QVector<Plotted> expected{{Vtl15CmgValueType(0, 0, 1), 0.1, 50.0},
-                                        {Vtl15CmgValueType(0, 1, 2), 0.06, 115.0},
-                                        {Vtl15CmgValueType(0, 2, 3), 1.0, 0.0},
-                                        {Vtl15CmgValueType(0, 254, 9), 0.1, 50.0},
+        const QVector<Plotted> expected{{Vtl15CmgValueType(0, 254, 9), 0.1, 50.0},
                                         {Vtl15CmgValueType(0, 254, 10), 0.06, 115.0},
                                         {Vtl15CmgValueType(0, 254, 11), 1.0, 0.0}};
         QCOMPARE(graph->series().size(), expected.size());
