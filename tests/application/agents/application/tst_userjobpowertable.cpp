@@ -280,7 +280,7 @@ private slots:
         // The additional averaging's record: every ten seconds of each phase and of the whole
         // system draws, as every quarter hour of the norm's record does.
         // The report writes the count with its thousands separator.
-        const QString tenSeconds = QStringLiteral("17,279");
+        const QString tenSeconds = QStringLiteral("17,280");
         QCOMPARE(QString(tenSeconds).remove(QLatin1Char(',')).toInt(), kTenSecondPeriods);
         QCOMPARE(
             lines.at(0),

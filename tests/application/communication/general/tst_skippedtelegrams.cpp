@@ -34,11 +34,11 @@ class TstSkippedTelegrams : public QObject
     Q_OBJECT
 
 private slots:
-    // A measurement-point write between two live telegrams: only the live ones are sent; the
-    // write is back at its place afterwards.
+    // An accessories read between two live telegrams: only the live ones are sent; the read is
+    // back at its place afterwards.
     void theSkippedStayInPlace()
     {
-        const QList<Inner> container{{30, kRead}, {17, kWrite}, {33, kRead}};
+        const QList<Inner> container{{30, kRead}, {29, kRead}, {33, kRead}};
         QList<Inner> sent = container;
         const auto taken = SkippedTelegrams<Inner>::takeOut(sent, skipped);
         QCOMPARE(sent, (QList<Inner>{{30, kRead}, {33, kRead}}));
@@ -47,10 +47,21 @@ private slots:
         QCOMPARE(sent, container);
     }
 
+    // A write is never skipped: the simulator takes it or refuses it.
+    void aWriteIsSent()
+    {
+        const QList<Inner> container{{17, kWrite}, {19, kRead}};
+        QList<Inner> sent = container;
+        const auto taken = SkippedTelegrams<Inner>::takeOut(sent, skipped);
+        QCOMPARE(sent, (QList<Inner>{{17, kWrite}}));
+        taken.putBack(sent);
+        QCOMPARE(sent, container);
+    }
+
     // A container whose inner telegrams are all skipped is still sent, empty.
     void allSkippedLeavesAnEmptyContainer()
     {
-        const QList<Inner> container{{13, kWrite}, {62, kRead}, {64, kRead}};
+        const QList<Inner> container{{19, kRead}, {62, kRead}, {64, kRead}};
         QList<Inner> sent = container;
         const auto taken = SkippedTelegrams<Inner>::takeOut(sent, skipped);
         QVERIFY(sent.isEmpty());

@@ -430,10 +430,10 @@ private slots:
                                                  "SlowVoltageChanges100_frame", "label"}
                                   << -1;
         QTest::newRow("Poland") << kPoland
-                                << QStringList{"groupFrequency", "groupVoltage", "groupAsymmetry",
-                                               "groupPlt"}
+                                << QStringList{"groupFrequency", "groupFrequencyNoSync",
+                                               "groupVoltage", "groupAsymmetry", "groupPlt"}
                                 << QStringList{"en50160_settins_container", "frame_container",
-                                               "label"}
+                                               "SlowVoltageChanges100_frame", "label"}
                                 << -1;
         QTest::newRow("Ecuador") << kEcuador
                                  << QStringList{"groupVoltage", "groupAsymmetry", "groupPst"}
@@ -558,7 +558,7 @@ private slots:
             Type::UnbalanceNegativePartial, kPlus, qQNaN());
         row("micro, Pst box", kMicro, "ShortTermFlickerTolerancePlus", 1.5, false, Type::PstPartial,
             kPlus, qQNaN());
-        row("Poland, no-sync box", kPoland, "MainsFrequencyNoSyncTimeLimit", 90, true,
+        row("micro, no-sync box", kMicro, "MainsFrequencyNoSyncTimeLimit", 90, true,
             Type::FrequencyNoSyncPartial, kPlus, qQNaN());
     }
 
@@ -732,7 +732,7 @@ private slots:
         QCOMPARE(page.text("groupFrequency"),
                  QStringLiteral("[Mains frequency (synchronous connection)]"));
         const ContextTranslator own("Vtl15CwvStandardBase");
-        page.reload(tracker()->normProperties(kPoland));
+        page.reload(tracker()->normProperties(kMicro));
         QCOMPARE(page.text("groupFrequency"), QStringLiteral("[Mains frequency]"));
         QVERIFY(page.form().groupFrequencyNoSync->isHidden());
         page.reload(tracker()->normProperties(kGost));

@@ -1,0 +1,163 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_testjourney vtl_simulator
+// The recorded events as the user of the run command sees them: the analyzer scripts/run plays
+// connected from the main window, its recorded week read into the analysis and the events page
+// shown. The analyzer records the events of its polyphase system (a polyphase event and its phase
+// component per disturbance); the table lists each disturbance of the week once, with the
+// polyphase events grouped as the page starts and with their components separate.
+#include "AnalysisJourney.h"
+#include "SimModels.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CmgModelDescription.h"
+#include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvEventsPreview.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QSet>
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kDownloadTimeoutMs = 180000;
+// The simulator's card records a dip of L1, a swell of L2 and an interruption of L3 a day.
+constexpr int kDisturbancesPerDay = 3;
+
+} // namespace
+
+class TstUserJobRecordedEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobRecordedEvents(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+
+    static QString option(const QString& name)
+    {
+        const QStringList arguments = VtlTest::runCommandSimulatorArguments();
+        const int at = arguments.indexOf(name);
+        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    }
+
+    static Vtl15CwvEventsPreview* preview()
+    {
+        return Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwvEventsPreview*>();
+    }
+
+    // The column of the table whose header the user reads as title, or -1.
+    static int column(const QAbstractItemModel* model, const QString& title)
+    {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (model->headerData(c, Qt::Horizontal).toString() == title)
+                return c;
+        }
+        return -1;
+    }
+
+    // Every row of the events table as the user reads it: type, source and start.
+    static QStringList rows()
+    {
+        const QAbstractItemModel* model = preview()->currentPage()->tableView()->model();
+        if (!model)
+            return {};
+        const int type = column(model, QStringLiteral("Type"));
+        const int source = column(model, QStringLiteral("Source"));
+        const int start = column(model, QStringLiteral("Start"));
+        if (type < 0 || source < 0 || start < 0) {
+            qWarning("the events table has no Type, Source or Start column");
+            return {};
+        }
+        QStringList result;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            result.append(QStringList{model->index(row, type).data().toString(),
+                                      model->index(row, source).data().toString(),
+                                      model->index(row, start).data().toString()}
+                              .join(QLatin1String(" | ")));
+        }
+        return result;
+    }
+
+    // Each disturbance of the recorded week listed once: as many rows as disturbances, no two
+    // alike (the same event at the same instant on the same phase).
+    static void verifyEachDisturbanceOnce(const QStringList& listed, int days)
+    {
+        QCOMPARE(listed.size(), kDisturbancesPerDay * days);
+        const QSet<QString> distinct(listed.cbegin(), listed.cend());
+        QCOMPARE(distinct.size(), listed.size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
+        QVERIFY(VtlTest::connectFromMainWindow(option(QStringLiteral("--serial")),
+                                               option(QStringLiteral("--pin"))));
+        const QString model = option(QStringLiteral("--model"));
+        const Vtl15::Vtl15CmgModelDescription* description = Vtl::simModelDescription(model);
+        QVERIFY(description);
+        VtlTest::MessageAnswers messages;
+        const bool read = VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.")
+                                                             + description->familyKey(),
+                                                         kDownloadTimeoutMs);
+        for (const VtlTest::MessageAnswers::Shown& message : messages.shown())
+            qInfo().noquote() << "message" << message.id << message.text;
+        QVERIFY(read);
+    }
+
+    void eachDisturbanceListedOnce()
+    {
+        const int days = option(QStringLiteral("--recording-days")).toInt();
+        QVERIFY(days > 0);
+        int shown = 0;
+        int withWaveform = 0;
+        QVERIFY(VtlTest::shownEvents(&shown, &withWaveform));
+
+        // The page starts with the polyphase events grouped.
+        const QStringList grouped = rows();
+        qInfo().noquote() << "grouped:" << grouped.join(QLatin1String("; "));
+        verifyEachDisturbanceOnce(grouped, days);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(withWaveform > 0, "no event offers its waveform");
+        auto* mode = preview()->currentPage()->findChild<QComboBox*>(
+            QStringLiteral("comboBox_polyphaseMode"));
+        QVERIFY(mode);
+        QVERIFY(mode->isVisible());
+        QCOMPARE(mode->currentText(), QStringLiteral("Grouped"));
+
+        // The user shows them separate, as their phase components.
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        QCOMPARE(mode->currentText(), QStringLiteral("Separate"));
+        const QStringList separate = rows();
+        verifyEachDisturbanceOnce(separate, days);
+    }
+
+    void cleanupTestCase()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+        m_simulator.reset();
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobRecordedEvents)
+#include "tst_userjobrecordedevents.moc"
