@@ -5,6 +5,7 @@
 #include "HistoryDateTableReader.h"
 #include "RamSortingCache.h"
 #include "RecordingTimeData.h"
+#include "SaveFailureMessage.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagFreeDiskSpaceValidator.h"
 #include "Vtl15CagOpenedRecording.h"
@@ -112,6 +113,24 @@ QSharedPointer<Vtl15IestWaveformReader> opened(std::unique_ptr<Reader> reader)
             qCDebug(lcWidgetsViews) << "waveform reader not opened:" << status;
     }
     return shared;
+}
+
+// A short reason for a copy that did not end well, in the user's words; empty where none is
+// known.
+QString copyFailureReason(Status status)
+{
+    switch (status) {
+    case Status_OpenError:
+        return QCoreApplication::translate("Vtl15CwvAnalysis",
+                                           "The file could not be created there.");
+    case Status_ReadError:
+        return QCoreApplication::translate("Vtl15CwvAnalysis",
+                                           "The analysis archive could not be read.");
+    case Status_WriteError:
+        return QCoreApplication::translate("Vtl15CwvAnalysis",
+                                           "The file could not be written completely.");
+    default: return QString();
+    }
 }
 
 } // namespace
@@ -446,8 +465,14 @@ void Vtl15CwvAnalysis::slotDocumentSaveDetails()
         if (m_destinationPath != m_sourcePath && open(m_destinationPath))
             m_sourcePath = m_destinationPath;
         writeEventMarks(marks);
-    } else {
+    } else if (status != Status_Terminated) {
+        // The user's own cancel needs no word; any other end is told, or the user would take
+        // the copy for written.
         qWarning() << "Save failed" << status;
+        showSaveFailureMessage(this, QStringLiteral("analysisNotSavedMessage"), tr("Save as"),
+                               tr("The analysis could not be saved as %1.")
+                                   .arg(QDir::toNativeSeparators(m_destinationPath)),
+                               copyFailureReason(status));
     }
     m_copySucceeded = status == Status_Ok;
     m_sourcePath.clear();

@@ -53,7 +53,9 @@ public:
     // As open; then the measurements view runs its quick summary.
     bool summarize(const QString& path);
     // Saves the analysis: the marks into the archive itself, or into a copy the user names (also
-    // for the temporary analysis archive without saveAs). False when nothing is saved.
+    // for the temporary analysis archive without saveAs). False when nothing is saved. A copy
+    // that fails other than by the user's cancel is told in the "analysisNotSavedMessage" window;
+    // the analysis then stays on its archive.
     bool save(bool saveAs);
     // Asks whether to save a modified analysis; false when the user stays.
     bool canClose();

@@ -1,6 +1,7 @@
 #include "Vtl15CwvTimelineSelector.h"
 
 #include "ImportAbortMessages.h"
+#include "SaveFailureMessage.h"
 #include "SaveFileCommit.h"
 #include "TimeZoneRecord.h"
 #include "ViewsLogging.h"
@@ -529,19 +530,10 @@ bool Vtl15CwvTimelineSelector::save(bool saveAs)
 
 void Vtl15CwvTimelineSelector::showNotSaved(const QString& destination, const QString& reason)
 {
-    auto* message = new Vtl15Cdg(this);
-    message->setObjectName(QStringLiteral("recordingNotSavedMessage"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    QStringList lines{
-        tr("The recording could not be saved as %1.").arg(QDir::toNativeSeparators(destination))};
-    if (!reason.isEmpty())
-        lines << reason;
-    for (QString& line : lines)
-        line = line.toHtmlEscaped();
-    message->setContent(Vtl15Cdg::ButtonSet_Ok, tr("Save as"),
-                        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png"),
-                        lines);
-    message->open();
+    showSaveFailureMessage(
+        this, QStringLiteral("recordingNotSavedMessage"), tr("Save as"),
+        tr("The recording could not be saved as %1.").arg(QDir::toNativeSeparators(destination)),
+        reason);
 }
 
 } // namespace Vtl15

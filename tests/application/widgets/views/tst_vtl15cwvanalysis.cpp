@@ -21,6 +21,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CegCopyFileThread.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryDateInfo.h"
@@ -52,6 +53,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -559,6 +561,70 @@ private slots:
         QCOMPARE(window.fileName(), source);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{"copy.trvar20", "source.trvar20"}));
+    }
+
+    // A copy that cannot be written is told in the "analysisNotSavedMessage" window, the
+    // destination in its first line; a copy the user cancels is told nothing. Either way the
+    // window stays on its own archive.
+    void aFailedCopyIsTold_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("destinationIsFolder");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("folder that does not exist")
+            << QStringLiteral("missing/copy.trvar20") << false << false << true;
+        QTest::newRow("destination is a folder")
+            << QStringLiteral("copy.trvar20") << true << false << true;
+        QTest::newRow("cancelled") << QStringLiteral("copy.trvar20") << false << true << false;
+    }
+
+    void aFailedCopyIsTold()
+    {
+        QFETCH(QString, destination);
+        QFETCH(bool, destinationIsFolder);
+        QFETCH(bool, cancel);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source.trvar20");
+        QVERIFY(QFile::copy(recorded(), source));
+        const QByteArray sourceBytes = readFile(source);
+        const QString target = dir.filePath(destination);
+        if (destinationIsFolder)
+            QVERIFY(QDir(dir.path()).mkdir(destination));
+        m_windows.file = target;
+        m_volume.free = kPlentyBytes;
+        const auto notice = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String("analysisNotSavedMessage"))
+                    return widget;
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+
+        Vtl15CwvAnalysis window(nullptr, &m_volume);
+        QVERIFY(window.open(source));
+        QVERIFY(window.save(true));
+        QVERIFY(window.copyThread());
+        if (cancel)
+            window.copyThread()->slotCanceled();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.copyThread(), kCopyTimeoutMs);
+
+        QWidget* shown = notice();
+        QCOMPARE(shown != nullptr, told);
+        if (shown) {
+            QTRY_VERIFY(shown->isVisible());
+            auto* text = shown->findChild<QTextEdit*>();
+            QVERIFY(text);
+            // Where it was to go and why it did not.
+            QVERIFY2(text->toPlainText().contains(QDir::toNativeSeparators(target))
+                         && text->toPlainText().contains(QStringLiteral("could not be created")),
+                     qPrintable(text->toPlainText()));
+            shown->close();
+        }
+        QCOMPARE(m_messages.ids, QList<int>());
+        QCOMPARE(window.fileName(), source);
+        QCOMPARE(readFile(source), sourceBytes);
     }
 
     void leavingAModifiedAnalysisAsks_data()
