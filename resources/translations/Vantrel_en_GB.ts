@@ -6382,6 +6382,17 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalysis</name>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>The analysis could not be saved as %1.</source>
+        <translation>The analysis could not be saved as %1.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
@@ -9276,6 +9287,21 @@ recording time</translation>
     <message>
         <source>Previous</source>
         <translation>Previous</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvAnalysis</name>
+    <message>
+        <source>The file could not be created there.</source>
+        <translation>The file could not be created there.</translation>
+    </message>
+    <message>
+        <source>The analysis archive could not be read.</source>
+        <translation>The analysis archive could not be read.</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>The file could not be written completely.</translation>
     </message>
 </context>
 <context>

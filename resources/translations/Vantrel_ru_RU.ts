@@ -6360,6 +6360,17 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalysis</name>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The analysis could not be saved as %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
@@ -9241,6 +9252,21 @@ recording time</source>
     </message>
     <message>
         <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvAnalysis</name>
+    <message>
+        <source>The file could not be created there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The analysis archive could not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
         <translation type="unfinished" />
     </message>
 </context>
