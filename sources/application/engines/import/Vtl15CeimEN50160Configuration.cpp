@@ -36,21 +36,35 @@ QString fileNameOfHeader(const QByteArray& header)
 QString Vtl15CeimEN50160Configuration::storedNormName(const QByteArray& entry,
                                                       const QString& modelName)
 {
+    QString name;
+    QByteArray document;
+    readStoredNorm(entry, isLinuxMeterModel(modelName), &name, &document);
+    return name;
+}
+
+void Vtl15CeimEN50160Configuration::readStoredNorm(const QByteArray& entry, bool headered,
+                                                   QString* name, QByteArray* document)
+{
+    name->clear();
+    document->clear();
     if (entry.isEmpty())
-        return QString();
+        return;
     const QByteArray plain = qUncompress(entry);
-    if (isLinuxMeterModel(modelName)) {
+    if (headered) {
         const int start = plain.indexOf('<');
-        return start >= 0 ? fileNameOfHeader(plain.left(start)) : QString();
+        if (start >= 0) {
+            *document = plain.mid(start);
+            *name = fileNameOfHeader(plain.left(start));
+        }
+        return;
     }
     QDataStream stream(plain);
     stream.setByteOrder(QDataStream::BigEndian);
-    QString name;
-    QByteArray xml;
-    stream >> name >> xml;
-    if (stream.status() != QDataStream::Ok || xml.isEmpty())
-        return QString();
-    return name;
+    stream >> *name >> *document;
+    if (stream.status() != QDataStream::Ok || document->isEmpty()) {
+        name->clear();
+        document->clear();
+    }
 }
 
 Vtl15CeimEN50160Configuration::Vtl15CeimEN50160Configuration(Vtl15CmimArchiveImportContex* context,

@@ -30,6 +30,10 @@ public:
     // one without a document. The settings a recording is imported with take their norm from
     // here, so that what the norm forces (events among them) is what the analysis reads back.
     static QString storedNormName(const QByteArray& entry, const QString& modelName);
+    // The same entry read whole: the norm's file name and its document, both empty where the
+    // entry holds no document. headered: the entry is in the Linux meters' form.
+    static void readStoredNorm(const QByteArray& entry, bool headered, QString* name,
+                               QByteArray* document);
 
 private:
     Vtl15CmimArchiveImportContex* m_context = nullptr;
