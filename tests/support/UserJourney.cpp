@@ -389,16 +389,36 @@ QStringList runCommandSimulatorArguments()
     return arguments;
 }
 
-std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& program)
+QString runCommandOption(const QString& name)
 {
-    const QStringList runOptions = runCommandSimulatorArguments();
+    const QStringList arguments = runCommandSimulatorArguments();
+    const int at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& program,
+                                                         const RunCommandStart& start)
+{
+    QStringList runOptions = runCommandSimulatorArguments();
     if (runOptions.isEmpty())
         return nullptr;
+    if (start.overrides.size() % 2 != 0) {
+        qWarning().noquote() << "an option without its value among" << start.overrides;
+        return nullptr;
+    }
+    for (int i = 0; i < start.overrides.size(); i += 2) {
+        const int at = runOptions.indexOf(start.overrides.at(i));
+        if (at >= 0 && at + 1 < runOptions.size())
+            runOptions[at + 1] = start.overrides.at(i + 1);
+        else
+            runOptions << start.overrides.at(i) << start.overrides.at(i + 1);
+    }
+    const QString card = start.cardFolder.isEmpty() ? program.cardRoot() : start.cardFolder;
     const QStringList arguments = QStringList{QStringLiteral("vantrel-simulator")} + runOptions
         + QStringList{QStringLiteral("--transport"), QStringLiteral("tcp"),
                       QStringLiteral("--address"),   QStringLiteral("127.0.0.1"),
                       QStringLiteral("--port"),      QStringLiteral("0"),
-                      QStringLiteral("--card"),      program.cardRoot()};
+                      QStringLiteral("--card"),      card};
     Vtl::SimOptions options;
     QString error;
     if (!Vtl::SimOptions::fromArguments(arguments, &options, &error)) {
@@ -416,11 +436,17 @@ std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& p
         qWarning().noquote() << "the program registered no simulator of" << module;
         return nullptr;
     }
-    if (!QDir::setCurrent(program.cardRoot())) {
-        qWarning().noquote() << "no working folder" << program.cardRoot();
+    if (!QDir::setCurrent(card)) {
+        qWarning().noquote() << "no working folder" << card;
         return nullptr;
     }
     return simulator;
+}
+
+bool connectToRunCommandAnalyzer(int timeoutMs)
+{
+    return connectFromMainWindow(runCommandOption(QStringLiteral("--serial")), QString(), timeoutMs,
+                                 Vtl15::Vtl15Imd::Medium_GSM);
 }
 
 Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings()

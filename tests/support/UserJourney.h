@@ -195,12 +195,34 @@ std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
 // The simulator's command line of the run command (scripts/run), read from the file both share:
 // the options and values of the analyzer it plays, without where it listens, its card and key.
 QStringList runCommandSimulatorArguments();
-// The run command's starting state: the analyzer scripts/run plays (those options), on loopback
-// TCP at a free port with the program's registered unit of its model pointed there, its card
-// written into the program's card root (a card in a reader, as the run command offers it) coded
-// with the program's own key, and the program's working folder the card's, where the simulated
-// analyzer hands its data over. Null with a warning when it does not start.
-std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& program);
+// The value the run command gives one of those options ("--serial"); empty when it gives none.
+QString runCommandOption(const QString& name);
+
+// What a journey changes of the run command's start.
+struct RunCommandStart
+{
+    // Option names each followed by a value ({"--recording-days", "1"}): each replaces the run
+    // command's value of that option, or is added where the run command gives none, for a
+    // journey that needs another recording (days, norm) or another analyzer (model, serial).
+    QStringList overrides;
+    // Where the analyzer's card is written. Empty: the program's card root, a card in a reader
+    // as the run command offers it; another folder keeps the reader free, so that the program
+    // reaches the analyzer only over its link.
+    QString cardFolder;
+};
+
+// The run command's starting state: the analyzer scripts/run plays (those options, with the
+// start's overrides), on loopback TCP at a free port with the program's registered unit of its
+// model pointed there, its card written (into the program's card root unless the start names
+// another folder) coded with the program's own key, and the program's working folder the
+// card's, where the simulated analyzer hands its data over. Null with a warning when it does
+// not start; a start again (after the last simulator ended) plays the same analyzer anew.
+std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& program,
+                                                         const RunCommandStart& start = {});
+// Connects from the main window to the analyzer the run command plays over its link (the network
+// row, which asks no PIN), also where its card is listed in the reader; false as
+// connectFromMainWindow.
+bool connectToRunCommandAnalyzer(int timeoutMs = 120000);
 
 // The Analyzer settings screen when it is shown, else null.
 Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings();

@@ -9,7 +9,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsMain.h"
@@ -30,10 +29,6 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
-constexpr int kRecordedDays = 1;
 // Reading the simulator's day of recording and importing it.
 constexpr int kJobTimeoutMs = 120000;
 
@@ -52,7 +47,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
     // The report texts' gettext catalogues of the build were found (they stand beside the
     // program, not beside the tests).
     bool m_catalogues = false;
@@ -67,26 +61,11 @@ private slots:
             Vtl15::setGettextLanguage(1);
             m_catalogues = true;
         }
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordedDays;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        // The simulated analyzer hands its recording over as a folder beside the program.
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        VtlTest::RunCommandStart start;
+        start.overrides = QStringList{QStringLiteral("--recording-days"), QStringLiteral("1")};
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        QVERIFY(m_simulator);
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/day.oqtR35"),
                                                kJobTimeoutMs));
     }
@@ -96,7 +75,6 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             QVERIFY(VtlTest::disconnectFromMainWindow());
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     // Every group of the quantity tree (one per averaging of the recording) has its name.

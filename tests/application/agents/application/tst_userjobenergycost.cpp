@@ -16,7 +16,6 @@
 #include "SimThread.h"
 #include "TariffPlotPictures.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -35,7 +34,6 @@
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -58,9 +56,6 @@ using Settings = Vtl15CetfTariffsSettings;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 constexpr int kJobTimeoutMs = 150000;
 const QDate kRecordedDay(2026, 1, 1);
 constexpr qint64 kRowMs = 600000;
@@ -134,7 +129,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
 
@@ -228,25 +222,10 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = 1;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        // The simulated analyzer hands its recording over as a folder beside the program.
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
+        VtlTest::RunCommandStart start;
+        start.overrides = QStringList{QStringLiteral("--recording-days"), QStringLiteral("1")};
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        QVERIFY(m_simulator);
         setTariffs();
     }
 
@@ -256,13 +235,12 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     void energyCostOfTheChosenRows()
     {
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/site.oqtR35")));
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);

@@ -8,7 +8,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsAnalysis.h"
@@ -17,7 +16,6 @@
 #include "Vtl15IwsScreens.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QToolButton>
@@ -30,9 +28,6 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 // How long the log is watched once the loss was told.
 constexpr int kQuietWatchMs = 2000;
 // Reading the simulator's day of recording and putting it on the timeline.
@@ -67,10 +62,19 @@ private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
 
+    // The run command's analyzer with a recorded day on its card.
+    static VtlTest::RunCommandStart oneDay()
+    {
+        VtlTest::RunCommandStart start;
+        start.overrides =
+            QStringList{QStringLiteral("--recording-days"), QString::number(kRecordedDays)};
+        return start;
+    }
+
 private slots:
     void initTestCase()
     {
-        m_simulator = VtlTest::startRegisteredSimulator(kModule, kSerial, kCode);
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, oneDay());
         QVERIFY(m_simulator);
         g_previousHandler = qInstallMessageHandler(countingHandler);
     }
@@ -80,7 +84,7 @@ private slots:
     void analyzerGoneDuringLiveMode()
     {
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         Vtl15CagUserInterface::instance()
             ->mainWindow()
             ->action(QStringLiteral("actionLiveMode"))
@@ -112,13 +116,9 @@ private slots:
     void readDataAfterTheLinkCameBack()
     {
         VtlTest::MessageAnswers messages;
-        const QString card = m_program.home() + QStringLiteral("/analyzer-card");
-        m_simulator = recordingSimulator(card);
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, oneDay());
         QVERIFY(m_simulator);
-        // The simulated analyzer hands its recording over as a folder beside the program.
-        const QString startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(card));
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         Vtl15CagUserInterface::instance()
             ->mainWindow()
             ->action(QStringLiteral("actionAnalyze"))
@@ -142,37 +142,12 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(!read->isEnabled(), VtlTest::kWaitTimeoutMs);
         }
 
-        m_simulator = recordingSimulator(card);
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, oneDay());
         QVERIFY(m_simulator);
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         const bool read = VtlTest::readPointIntoAnalysis(
             m_program.home() + QStringLiteral("/after-loss.oqtR35"), kReadTimeoutMs);
-        QDir::setCurrent(startFolder);
         QVERIFY(read);
-    }
-
-private:
-    // The registered simulated analyzer with a recorded day on its card, on a free port.
-    static std::unique_ptr<Vtl::SimThread> recordingSimulator(const QString& card)
-    {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = card;
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordedDays;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        auto simulator = std::make_unique<Vtl::SimThread>(options);
-        if (!simulator->start())
-            return nullptr;
-        const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        if (!VtlTest::pointSimulatorAt(kModule, port))
-            return nullptr;
-        return simulator;
     }
 };
 

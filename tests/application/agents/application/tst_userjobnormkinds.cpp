@@ -13,12 +13,10 @@
 #include "AnalysisJourney.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CwiReport50160.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
@@ -30,9 +28,6 @@ using namespace Vtl15;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 constexpr int kJobTimeoutMs = 300000;
 // What the report's page breaking counts: the height of the content before each marker, at most
 // this much on a page (the report's locale is not Chinese), and the paragraph a break becomes.
@@ -107,40 +102,25 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
-    // The registered simulator with its card holding days recorded from 2026-01-01 against norm,
-    // the program's unit pointed at it and the program started beside the card.
+    // The run command's analyzer with its card holding days recorded against norm, in a folder
+    // of the kind's own that is the program's working folder.
     bool startSimulator(const QString& name, const QString& norm, int days)
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QLatin1Char('/') + name + QStringLiteral("-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = days;
-        options.recordingNorm = norm;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        return m_simulator->start()
-            && VtlTest::pointSimulatorAt(
-                   kModule, quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt()))
-            && QDir::setCurrent(options.cardFolder);
+        VtlTest::RunCommandStart start;
+        start.overrides = QStringList{QStringLiteral("--recording-norm"), norm,
+                                      QStringLiteral("--recording-days"), QString::number(days)};
+        start.cardFolder = m_program.home() + QLatin1Char('/') + name + QStringLiteral("-card");
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        return m_simulator != nullptr;
     }
 
 private slots:
-    void initTestCase() { m_startFolder = QDir::currentPath(); }
-
     void cleanup()
     {
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             QVERIFY(VtlTest::disconnectFromMainWindow());
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     // The block titles of each kind's list in report order (beginning, title and ending blocks
@@ -237,7 +217,7 @@ private slots:
         const QString name = QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' '));
         QVERIFY(startSimulator(name, norm, days));
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(
             m_program.home() + QLatin1Char('/') + name + QStringLiteral(".oqtR35"), kJobTimeoutMs));
         QString chosenNorm;

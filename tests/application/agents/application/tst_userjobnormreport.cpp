@@ -16,7 +16,6 @@
 #include "SimThread.h"
 #include "TypeValue.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdfSettings.h"
@@ -36,7 +35,6 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QDir>
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
@@ -61,9 +59,7 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 const QString kCardSerial = QStringLiteral("PA0457");
 constexpr quint16 kCardPin = 123;
 constexpr int kJobTimeoutMs = 150000;
@@ -151,7 +147,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
 
@@ -431,37 +426,17 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordedDays;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        // The simulated analyzer hands its recording over as a folder beside the program, as
-        // scripts/run starts the program in the card's folder.
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
+        VtlTest::RunCommandStart start;
+        start.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        QVERIFY(m_simulator);
 
         // A memory card taken out of another analyzer, in a card reader.
         QVERIFY(VtlTest::putRecordedCardInReader(m_program, QStringLiteral("OQT-R35"), kCardSerial,
                                                  kCardPin, kFirstDay, kRecordedDays));
     }
 
-    void cleanupTestCase()
-    {
-        m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
-    }
+    void cleanupTestCase() { m_simulator.reset(); }
 
     void cleanup()
     {
@@ -526,7 +501,7 @@ private slots:
         VtlTest::MessageAnswers messages;
         QStringList warnings;
         const WarningCollector collector(&warnings);
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR35")));
         QString chosenNorm;
         Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
@@ -664,7 +639,7 @@ private slots:
     void reportAgainstTheEditedCopy()
     {
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/edited.oqtR35")));
         QString chosenNorm;
         QStringList previewFaults;

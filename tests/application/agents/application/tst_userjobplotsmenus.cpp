@@ -11,7 +11,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrVerticalScalePainter.h"
@@ -30,7 +29,6 @@
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
@@ -50,11 +48,6 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
-// The run command's analyzer records a week.
-constexpr int kRecordedDays = 7;
 constexpr int kJobTimeoutMs = 150000;
 
 Vtl15CagUserInterface* ui()
@@ -170,7 +163,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
     // Measurements, as the page first shows them; null when no rows come.
     static Vtl15CwvMeasurementsPreview* showMeasurements()
@@ -207,28 +199,11 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordedDays;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        // The simulated analyzer hands its recording over as a folder beside the program.
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
 
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR69"),
                                                kJobTimeoutMs));
         QCOMPARE(messages.asked(), QList<int>());
@@ -238,7 +213,6 @@ private slots:
     {
         VtlTest::disconnectFromMainWindow();
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     void measurementsPlotsOpenFromTheMenu_data()

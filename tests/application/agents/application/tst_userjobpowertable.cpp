@@ -12,7 +12,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrStandardChoice.h"
@@ -22,7 +21,6 @@
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
@@ -38,9 +36,6 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 constexpr int kJobTimeoutMs = 150000;
 constexpr int kRecordedDays = 2;
 // Ten-minute periods of the recorded days that the report counts: a row carries the end of its
@@ -105,7 +100,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
     static QList<Vtl15CwiReport50160*> reportWindows()
     {
@@ -194,27 +188,13 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordedDays;
-        options.recordingMains = kInverterWithNeutral;
-        options.recordingNorm = kNorm;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        // The simulated analyzer hands its recording over as a folder beside the program.
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
+        VtlTest::RunCommandStart start;
+        start.overrides =
+            QStringList{QStringLiteral("--recording-days"),  QString::number(kRecordedDays),
+                        QStringLiteral("--recording-mains"), QString::number(kInverterWithNeutral),
+                        QStringLiteral("--recording-norm"),  kNorm};
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        QVERIFY(m_simulator);
     }
 
     void cleanupTestCase()
@@ -222,13 +202,12 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             QVERIFY(VtlTest::disconnectFromMainWindow());
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     void powerTableOfTheInverterRecording()
     {
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(
             m_program.home() + QStringLiteral("/inverter.oqtR35"), kJobTimeoutMs));
         QString chosenNorm;

@@ -49,13 +49,6 @@ private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
 
-    static QString option(const QString& name)
-    {
-        const QStringList arguments = VtlTest::runCommandSimulatorArguments();
-        const int at = arguments.indexOf(name);
-        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-    }
-
     static Vtl15CwvEventsPreview* preview()
     {
         return Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwvEventsPreview*>();
@@ -108,9 +101,10 @@ private slots:
     {
         m_simulator = VtlTest::startRunCommandSimulator(m_program);
         QVERIFY(m_simulator);
-        QVERIFY(VtlTest::connectFromMainWindow(option(QStringLiteral("--serial")),
-                                               option(QStringLiteral("--pin"))));
-        const QString model = option(QStringLiteral("--model"));
+        QVERIFY(
+            VtlTest::connectFromMainWindow(VtlTest::runCommandOption(QStringLiteral("--serial")),
+                                           VtlTest::runCommandOption(QStringLiteral("--pin"))));
+        const QString model = VtlTest::runCommandOption(QStringLiteral("--model"));
         const Vtl15::Vtl15CmgModelDescription* description = Vtl::simModelDescription(model);
         QVERIFY(description);
         VtlTest::MessageAnswers messages;
@@ -124,7 +118,7 @@ private slots:
 
     void eachDisturbanceListedOnce()
     {
-        const int days = option(QStringLiteral("--recording-days")).toInt();
+        const int days = VtlTest::runCommandOption(QStringLiteral("--recording-days")).toInt();
         QVERIFY(days > 0);
         int shown = 0;
         int withWaveform = 0;

@@ -30,14 +30,6 @@ private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
 
-    // One value of the run command's options, as scripts/run passes it.
-    static QString option(const QString& name)
-    {
-        const QStringList arguments = VtlTest::runCommandSimulatorArguments();
-        const int at = arguments.indexOf(name);
-        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -53,14 +45,14 @@ private slots:
 
     void connectsOverTheNetwork()
     {
-        const QString serial = option(QStringLiteral("--serial"));
+        const QString serial = VtlTest::runCommandOption(QStringLiteral("--serial"));
         QVERIFY(!serial.isEmpty());
         // The analyzer is listed twice: on the network and as its card in the reader. The
         // registered simulator knows its access code, so no PIN is asked for over the network.
         QVERIFY(VtlTest::connectFromMainWindow(serial, QString(), 120000, Vtl15Imd::Medium_GSM));
         const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
         QCOMPARE(present.medium().serial(), serial);
-        QCOMPARE(present.medium().module(), option(QStringLiteral("--model")));
+        QCOMPARE(present.medium().module(), VtlTest::runCommandOption(QStringLiteral("--model")));
         QCOMPARE(present.medium().medium(), Vtl15Imd::Medium_GSM);
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }

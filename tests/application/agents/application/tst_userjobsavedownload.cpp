@@ -9,7 +9,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
@@ -34,10 +33,6 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
-constexpr int kRecordedDays = 7;
 constexpr int kJobTimeoutMs = 150000;
 
 QByteArray contentOf(const QString& path)
@@ -66,7 +61,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
     QString saved(const QString& name) const { return m_program.home() + QLatin1Char('/') + name; }
 
@@ -132,32 +126,15 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = kRecordedDays;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
     }
 
     void cleanupTestCase()
     {
         VtlTest::disconnectFromMainWindow();
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     // The recording the analyzer handed over is a folder beside the program: the tool bar's

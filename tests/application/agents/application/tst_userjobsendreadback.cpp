@@ -9,7 +9,6 @@
 #include "ConfigurationActionChoiceDialog.h"
 #include "DescriptiveButton.h"
 #include "RemoteSettingsSynchronizer.h"
-#include "SimOptions.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -26,7 +25,6 @@
 #include "Vtl15IwiRecordingSettingsWindow.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
@@ -55,8 +53,6 @@ Control* shownChild(QWidget* page, const char* name)
     return nullptr;
 }
 
-// The analyzer of the run command (its registered unit keeps its access code).
-const QString kSerial = QStringLiteral("WA0000");
 // The question after a send ("Configuration sent") has no catalogue number.
 constexpr int kConfigurationSentQuestion = -1;
 // The first point's item of the configuration menu and the pages under it.
@@ -69,38 +65,6 @@ const QString kAveraging = QStringLiteral("15 ");
 const QString kAveragingBefore = QStringLiteral("10 ");
 // A read-back after a send takes about as long as one after an unchanged send: a few exchanges.
 constexpr qint64 kReadBackMs = 5000;
-
-// The run command's analyzer (the options scripts/run starts it with) on loopback TCP at a free
-// port, the program's registered unit pointed there, its card in a folder of its own that is the
-// program's working folder, as scripts/run lays it out: not in a card reader, so that the
-// program reaches the analyzer only over its link.
-std::unique_ptr<Vtl::SimThread> startRunCommandAnalyzer(const VtlTest::JourneyProgram& program)
-{
-    const QStringList runOptions = VtlTest::runCommandSimulatorArguments();
-    if (runOptions.isEmpty())
-        return nullptr;
-    const QString card = program.home() + QStringLiteral("/simulator-card");
-    Vtl::SimOptions options;
-    QString error;
-    if (!Vtl::SimOptions::fromArguments(
-            QStringList{QStringLiteral("vantrel-simulator")} + runOptions
-                + QStringList{QStringLiteral("--transport"), QStringLiteral("tcp"),
-                              QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
-                              QStringLiteral("--port"), QStringLiteral("0"),
-                              QStringLiteral("--card"), card},
-            &options, &error)) {
-        qWarning().noquote() << "the run command's simulator options:" << error;
-        return nullptr;
-    }
-    auto simulator = std::make_unique<Vtl::SimThread>(options);
-    if (!simulator->start())
-        return nullptr;
-    const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-    if (!VtlTest::pointSimulatorAt(options.analyzers.first().model, port)
-        || !QDir::setCurrent(card))
-        return nullptr;
-    return simulator;
-}
 
 } // namespace
 
@@ -317,7 +281,11 @@ private slots:
     void init()
     {
         m_simulator.reset();
-        m_simulator = startRunCommandAnalyzer(m_program);
+        // Its card in a folder of its own, not in a card reader, so that the program reaches the
+        // analyzer only over its link.
+        VtlTest::RunCommandStart start;
+        start.cardFolder = m_program.home() + QStringLiteral("/simulator-card");
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
         QVERIFY(m_simulator);
     }
 
@@ -347,7 +315,7 @@ private slots:
         QFETCH(bool, selected);
         VtlTest::MessageAnswers messages;
         messages.answer(kConfigurationSentQuestion, 0);
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(openScreen());
         QVERIFY(receive(messages) >= 0);
 

@@ -10,7 +10,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -34,7 +33,6 @@
 #include "Vtl15SmgrDot.h"
 #include "VtlTest.h"
 
-#include <QtCore/QDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -51,9 +49,6 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 constexpr int kJobTimeoutMs = 150000;
 constexpr int kCbemaRow = 1;
 constexpr int kAnsiRow = 2;
@@ -190,7 +185,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
 
     // The events page's ANSI/CBEMA action triggered; its graph, or null when no plot window
     // came.
@@ -226,24 +220,10 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = 1;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
+        VtlTest::RunCommandStart start;
+        start.overrides = QStringList{QStringLiteral("--recording-days"), QStringLiteral("1")};
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        QVERIFY(m_simulator);
     }
 
     void cleanupTestCase()
@@ -251,7 +231,6 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     void eventsAgainstTheEditedCurves()
@@ -278,7 +257,7 @@ private slots:
 
         // The recorded day read and imported; the events page lists its events.
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/site.oqtR35"),
                                                kJobTimeoutMs));
         QAbstractButton* events =

@@ -13,7 +13,6 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrReportAdditionalData.h"
@@ -46,7 +45,6 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDate>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
@@ -68,9 +66,7 @@ using namespace Vtl15::SemiFunctionalTestingSpace;
 
 namespace {
 
-const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 // The card in the reader, of another analyzer, recording the simulator's day.
 const QString kCardModel = QStringLiteral("OQT-R35");
 const QString kCardSerial = QStringLiteral("PA0458");
@@ -238,7 +234,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_startFolder;
     int m_printed = 0;
     // The source whose recording the analysis shows, and whether its import went well; the rows
     // of a source share its import.
@@ -513,25 +508,11 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = 1;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        const quint16 port =
-            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
-        // The simulated analyzer hands its recording over as a folder beside the program.
-        m_startFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(options.cardFolder));
+        VtlTest::RunCommandStart start;
+        start.overrides = QStringList{QStringLiteral("--recording-days"), QStringLiteral("1")};
+        start.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
+        QVERIFY(m_simulator);
         QVERIFY(VtlTest::putRecordedCardInReader(m_program, kCardModel, kCardSerial, kCardPin,
                                                  kRecordedDay, kRecordedDays));
     }
@@ -541,7 +522,6 @@ private slots:
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
         m_simulator.reset();
-        QDir::setCurrent(m_startFolder);
     }
 
     // Every plot type over each source; the rows of a source follow one another, so that its
