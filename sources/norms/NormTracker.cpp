@@ -545,10 +545,21 @@ const Norm& NormTracker::normProperties(const QString& fileName) const
 {
     const auto it = m_norms.find(fileName);
     if (it == m_norms.end()) {
-        qWarning() << kPlaceholderWarning << fileName;
+        warnPlaceholder(fileName);
         return sharedPlaceholder();
     }
     return *it->second;
+}
+
+void NormTracker::warnPlaceholder(const QString& fileName) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_placeholderMutex);
+        if (m_placeholderNames.contains(fileName))
+            return;
+        m_placeholderNames.insert(fileName);
+    }
+    qWarning() << kPlaceholderWarning << fileName;
 }
 
 Norm& NormTracker::currentNormProperties()
@@ -556,7 +567,7 @@ Norm& NormTracker::currentNormProperties()
     const auto it = m_editedNorms.find(m_currentFile);
     if (it != m_editedNorms.end())
         return *it->second;
-    qWarning() << kPlaceholderWarning << m_currentFile;
+    warnPlaceholder(m_currentFile);
     // Edits of the placeholder are dropped at the next fallback.
     if (!m_editablePlaceholder)
         m_editablePlaceholder = std::make_unique<Norm>();

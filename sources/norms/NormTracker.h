@@ -10,11 +10,13 @@
 #include <QtCore/QLocale>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QAbstractItemModel;
@@ -119,14 +121,15 @@ public:
     bool isModified(const QString& fileName, const Norm& norm) const;
     bool isModified(const QString& fileName) const;
 
-    // The tracker's norm of a file (the user's copy). When it holds none: the warning
-    // "couldn't load default norm properties presentation - returning fake one" and a shared
-    // placeholder with the defaults of a new norm.
+    // The tracker's norm of a file (the user's copy). When it holds none: a shared placeholder
+    // with the defaults of a new norm, and the warning "couldn't load default norm properties
+    // presentation - returning fake one" with the file's name, once per name in the tracker's
+    // life (a settings read asks for the same missing norm thousands of times). Any thread.
     const Norm& normProperties(const QString& fileName) const;
     const Norm& currentNorm(const QString& fileName) const { return normProperties(fileName); }
     bool hasNorm(const QString& fileName) const;
-    // The editable copy of the current item's norm; without one, the same warning and a
-    // placeholder that is reset to the defaults on every such call.
+    // The editable copy of the current item's norm; without one, the same warning (once per name)
+    // and a placeholder that is reset to the defaults on every such call.
     Norm& currentNormProperties();
 
     // Built-in definitions, read from ":/settings/" + file name.
@@ -171,6 +174,8 @@ private:
     bool writeNorms(const QString& folder, bool editedCopies);
     const Norms::NormItemDefinition* itemForFile(const QString& fileName) const;
     void setNormData(const QString& fileName, const Norms::NormData& data);
+    // The placeholder's warning for the name, unless it was already given.
+    void warnPlaceholder(const QString& fileName) const;
 
     QString m_storageFolder;
     std::unique_ptr<Norms::INormDefinition> m_root;
@@ -180,6 +185,9 @@ private:
     std::map<QString, std::unique_ptr<Norm>> m_editedNorms;
     QString m_currentFile;
     std::unique_ptr<Norm> m_editablePlaceholder;
+    // The names the placeholder's warning was given for; readers of other threads share it.
+    mutable std::mutex m_placeholderMutex;
+    mutable QSet<QString> m_placeholderNames;
     Vtl15CmndCatalogueModel* m_catalogueModel = nullptr;
     Vtl15CmxnDefaultModel* m_defaultModel = nullptr;
 };

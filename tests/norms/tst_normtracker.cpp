@@ -41,6 +41,19 @@ QStringList catalogueFiles(const NormTracker& tracker)
     return files;
 }
 
+// The lines of the placeholder's warning logged while a counter is installed.
+int g_placeholderLines = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countPlaceholderLines(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message)
+{
+    if (kPlaceholderWarning.match(message).hasMatch())
+        ++g_placeholderLines;
+    else
+        g_previousHandler(type, context, message);
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -62,6 +75,7 @@ private slots:
     void defaultNormAndCurrentItem();
     void eventThresholdsOfANorm();
     void unknownNormGivesThePlaceholder();
+    void placeholderIsToldOncePerName();
     void defaultFamiliesInCatalogueOrder();
     void savedUserNormReadsBackEqual();
     void failedSaveKeepsTheEarlierFile();
@@ -154,8 +168,7 @@ void TstNormTracker::defaultNormAndCurrentItem()
     QTest::ignoreMessage(QtWarningMsg, kPlaceholderWarning);
     Vtl15::Norm& placeholder = m_tracker->currentNormProperties();
     placeholder.setTanPhi(2);
-    // Edits of the placeholder do not survive to the next fallback.
-    QTest::ignoreMessage(QtWarningMsg, kPlaceholderWarning);
+    // Edits of the placeholder do not survive to the next fallback (told once already).
     QCOMPARE(m_tracker->currentNormProperties().tanPhi(), Norms::NormData().tanPhi());
 
     // Without a catalogue there is no default norm.
@@ -185,6 +198,30 @@ void TstNormTracker::unknownNormGivesThePlaceholder()
     QVERIFY(first.data() == Norms::NormData());
     QVERIFY(!m_tracker->hasNorm(QStringLiteral("unknown.xml")));
     QVERIFY(m_tracker->hasNorm(kPolishLv));
+}
+
+// A settings read asks for the same missing norm over and over: the log tells each name once,
+// from the lookup and from the current item's copy alike, and the placeholder still comes back.
+void TstNormTracker::placeholderIsToldOncePerName()
+{
+    m_tracker->setCurrentItem(nullptr);
+    g_placeholderLines = 0;
+    g_previousHandler = qInstallMessageHandler(countPlaceholderLines);
+    for (int i = 0; i < 1000; ++i) {
+        m_tracker->normProperties(QStringLiteral("unknown.xml"));
+        m_tracker->currentNorm(QStringLiteral("other.xml"));
+        m_tracker->currentNormProperties();
+    }
+    const Vtl15::Norm& placeholder = m_tracker->normProperties(QStringLiteral("unknown.xml"));
+    qInstallMessageHandler(g_previousHandler);
+    // "unknown.xml", "other.xml" and the empty name of no current item.
+    QCOMPARE(g_placeholderLines, 3);
+    QVERIFY(placeholder.data() == Norms::NormData());
+    // A norm the tracker holds is never told.
+    g_previousHandler = qInstallMessageHandler(countPlaceholderLines);
+    m_tracker->normProperties(kPolishLv);
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(g_placeholderLines, 3);
 }
 
 void TstNormTracker::defaultFamiliesInCatalogueOrder()
