@@ -51,7 +51,7 @@ QByteArray SimLinuxMeterCard::identityBlock(const SimR35Identity& identity)
     put(block, kNameOffset, name, kNameBytes);
     put(block, kFirmwareMarkerOffset, QByteArrayLiteral("FW"), 2);
     put(block, kHardwareMarkerOffset, QByteArrayLiteral("HW"), 2);
-    put(block, kHardwareVersionOffset, identity.hardwareVersion.toLatin1(), 1);
+    put(block, kHardwareVersionOffset, identity.hardware().toLatin1(), 1);
     put(block, kSerialOffset, identity.serialNumber.toLatin1(), kSerialBytes);
     const QStringList version = identity.firmware().split(QLatin1Char('.'));
     block[kMajorOffset] = char(version.value(0).toUInt());

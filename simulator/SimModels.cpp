@@ -25,28 +25,31 @@ namespace {
 // "FW1.18" (the program skips the prefix when it compares), keeps 1.30. The OQT-R57 and the
 // HQZ-R57 keep 1.33, the last firmware their point telegram serves (from 1.34 on the program
 // has none for them, so no setting could be read); what their columns ask beyond it they never
-// offer (GSM status, IEEE 519).
+// offer (GSM status, IEEE 519). The hardware is the first revision of each model but for the
+// OQT-R69P, the program's simulator model: it plays the revision "g", which recognises its
+// probes. The others keep "a": at the revisions their firmware lists name, the program offers
+// each the newer firmware those lists know.
 constexpr SimModel kModels[] = {
-    {"OQT-R35", "R35", "PA0123", "1.56"},
-    {"OQT-R35B", "R35", "PC0123", "1.56"},
-    {"OQT-R35M", "R35", "PD0123", "1.56"},
-    {"OQT-R43", "R43", "TA0123", "1.56"},
-    {"OQT-R57", "R57", "QA0123", "1.33"},
-    {"HQZ-R57", "HQZR57", "Q70123", "1.33"},
-    {"OQT-R64", "R64", "SA0123", "1.56"},
-    {"OQT-R69", "R69", "WA0123", "1.56"},
-    {"OQT-R69P", "R69", "WA0123", "1.56"},
-    {"OQT-R82", "R82", "XA0123", "1.56"},
-    {"OQT-R18", "R18", "RA0123", "1.19"},
-    {"OQT-R18P", "R18", "RA0123", "1.19"},
-    {"OQT-R26", "R26", "260123", "1.30"},
-    {"OQT-R26K", "R26", "270123", "1.30"},
-    {"OQT-R26KX", "R26", "280123", "1.30"},
-    {"XR-9", nullptr, "PA0123", "1.56"},
+    {"OQT-R35", "R35", "PA0123", "1.56", "a"},
+    {"OQT-R35B", "R35", "PC0123", "1.56", "a"},
+    {"OQT-R35M", "R35", "PD0123", "1.56", "a"},
+    {"OQT-R43", "R43", "TA0123", "1.56", "a"},
+    {"OQT-R57", "R57", "QA0123", "1.33", "a"},
+    {"HQZ-R57", "HQZR57", "Q70123", "1.33", "a"},
+    {"OQT-R64", "R64", "SA0123", "1.56", "a"},
+    {"OQT-R69", "R69", "WA0123", "1.56", "a"},
+    {"OQT-R69P", "R69", "WA0123", "1.56", "g"},
+    {"OQT-R82", "R82", "XA0123", "1.56", "a"},
+    {"OQT-R18", "R18", "RA0123", "1.19", "a"},
+    {"OQT-R18P", "R18", "RA0123", "1.19", "a"},
+    {"OQT-R26", "R26", "260123", "1.30", "a"},
+    {"OQT-R26K", "R26", "270123", "1.30", "a"},
+    {"OQT-R26KX", "R26", "280123", "1.30", "a"},
+    {"XR-9", nullptr, "PA0123", "1.56", "a"},
     // The R91 meters: their full support begins at 3.21, the highest minimum of their column.
-    {"DVX-R91", "R91", "DA0123", "3.21"},
-    {"DVX-R91-PS", "R91PS", "DP0123", "3.21"},
-    {"JMV-R91", "JMVR91", "DC0123", "3.21"},
+    {"DVX-R91", "R91", "DA0123", "3.21", "a"},
+    {"DVX-R91-PS", "R91PS", "DP0123", "3.21", "a"},
+    {"JMV-R91", "JMVR91", "DC0123", "3.21", "a"},
 };
 
 } // namespace

@@ -10,8 +10,8 @@ namespace Vtl {
 
 // What the simulator needs to know of each model it plays: the family row of the program's USB
 // identity table its serial converter shows up under, a serial number the program's validator
-// of that model accepts (the model's first prefix, then four digits), and the firmware it
-// reports unless told otherwise.
+// of that model accepts (the model's first prefix, then four digits), and the firmware and the
+// hardware it reports unless told otherwise.
 struct SimModel
 {
     const char* model;
@@ -23,6 +23,11 @@ struct SimModel
     // every firmware minimum the catalogue gives the model, so every job of the program is
     // offered. Older firmware (the update paths) is asked for with --firmware.
     const char* currentFirmware;
+    // The hardware version (one letter, the "HW" of the board text left out) the model reports
+    // unless told otherwise. The program's simulator model has a revision with automatic probe
+    // recognition and transient thresholds under 150 V, so that the scenarios the program offers
+    // for it are taken as offered.
+    const char* currentHardware;
 };
 
 // The row of a model; the row of "OQT-R35" for a model without one.

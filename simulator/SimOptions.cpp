@@ -62,7 +62,8 @@ void SimOptions::addTo(QCommandLineParser& parser)
          QStringLiteral("Firmware versions, one per model (default: the firmware the "
                         "program treats as current for the model, 1.56 for OQT-R35)."),
          QStringLiteral("versions")},
-        {QStringLiteral("hardware"), QStringLiteral("Hardware versions, one per model (a)."),
+        {QStringLiteral("hardware"),
+         QStringLiteral("Hardware versions, one per model (default: the model's current one)."),
          QStringLiteral("letters")},
         {QStringLiteral("pin"), QStringLiteral("Access codes, one per model (0)."),
          QStringLiteral("codes")},
@@ -145,7 +146,7 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
         identity.serialNumber =
             nth(serials, i, QString::fromLatin1(simModel(identity.model).defaultSerialNumber));
         identity.firmwareVersion = nth(firmwares, i, QString());
-        identity.hardwareVersion = nth(hardwares, i, defaults.hardwareVersion);
+        identity.hardwareVersion = nth(hardwares, i, QString());
         bool ok = true;
         const uint pin = nth(pins, i, QString::number(defaults.pin)).toUInt(&ok);
         if (!ok || pin > 999) {
@@ -162,7 +163,7 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
             return false;
         }
         if (identity.serialNumber.size() > 6 || identity.firmware().size() > 4
-            || identity.hardwareVersion.size() != 1) {
+            || identity.hardware().size() != 1) {
             *error = QStringLiteral(
                 "serial numbers have up to 6 characters, firmware versions up to 4, hardware "
                 "versions 1");

@@ -46,7 +46,7 @@ Vtl15CmsR26Version SimR26Card::versionOf(const SimR35Identity& identity)
         identity.model.leftJustified(Vtl15CmsR26Version::kShortestMeterNameCharacters));
     version.setFirmwareVersion(firmwareText(identity.firmware()));
     version.setHardwareVersion(
-        padded(identity.hardwareVersion, Vtl15CmsR26Version::kHardwareVersionCharacters));
+        padded(identity.hardware(), Vtl15CmsR26Version::kHardwareVersionCharacters));
     version.setSerialNumber(identity.serialNumber.toUInt());
     return version;
 }

@@ -406,7 +406,7 @@ Vtl15CmsR35AnalyzerInfo SimR35Analyzer::infoOf(const SimR35Identity& identity)
     info.setMeterName(identity.model.left(kMeterNameBytes));
     info.setFirmwareVersion(QStringLiteral(" "));
     info.setFirmwareVersionNumber(identity.firmware());
-    info.setHardwareVersion(identity.hardwareVersion);
+    info.setHardwareVersion(identity.hardware());
     info.setHardwareVersionNumber(identity.firmware());
     info.setSerialNumber(identity.serialNumber);
     return info;

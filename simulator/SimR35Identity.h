@@ -16,7 +16,8 @@ struct SimR35Identity
     QString firmwareVersion;
     // The firmware a firmware update installs. Empty: the model's current firmware.
     QString firmwareAfterUpdate;
-    QString hardwareVersion = QStringLiteral("a");
+    // Empty: the model's current hardware (hardware()).
+    QString hardwareVersion;
     quint16 pin = 0;
     // The PIN of the SIM card in its GSM modem: empty for a card without PIN lock, else the card
     // waits for it after the analyzer starts; the PUK unblocks a card after three wrong PINs.
@@ -28,6 +29,12 @@ struct SimR35Identity
     {
         return firmwareVersion.isEmpty() ? QString::fromLatin1(simModel(model).currentFirmware)
                                          : firmwareVersion;
+    }
+    // The hardware the analyzer reports: the one set, else its model's current one.
+    QString hardware() const
+    {
+        return hardwareVersion.isEmpty() ? QString::fromLatin1(simModel(model).currentHardware)
+                                         : hardwareVersion;
     }
 };
 

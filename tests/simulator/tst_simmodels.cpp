@@ -134,6 +134,49 @@ private slots:
         QCOMPARE(info.record().firmwareVersionNumber(), reported);
     }
 
+    // The hardware the identity answer reports: the model's current one, or the one the command
+    // line names. The program's simulator model recognises its probes, so the scenario the
+    // program offers it (automatic probes) is sent as offered; so do the models whose first
+    // revision already does.
+    void hardwareOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<bool>("automaticProbes");
+        const auto model = [](const char* name) {
+            return QStringList{QStringLiteral("vantrel-simulator"), QStringLiteral("--model"),
+                               QString::fromLatin1(name)};
+        };
+        QTest::newRow("R69P current") << model("OQT-R69P") << QStringLiteral("g") << true;
+        QTest::newRow("R69P older")
+            << (model("OQT-R69P") + QStringList{QStringLiteral("--hardware"), QStringLiteral("c")})
+            << QStringLiteral("c") << false;
+        QTest::newRow("R82 current") << model("OQT-R82") << QStringLiteral("a") << true;
+        QTest::newRow("R57 current") << model("OQT-R57") << QStringLiteral("a") << true;
+        QTest::newRow("R35 current") << model("OQT-R35") << QStringLiteral("a") << false;
+    }
+
+    void hardwareOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reported);
+        QFETCH(bool, automaticProbes);
+        SimOptions options;
+        QString error;
+        QVERIFY2(SimOptions::fromArguments(arguments, &options, &error), qPrintable(error));
+        const SimR35Identity& identity = options.analyzers.first();
+        SimR35Analyzer analyzer(identity, nullptr, nullptr);
+        Vtl15::Vtl15CtsR35AnalyzerInfo info;
+        QCOMPARE(info.setAnswer(analyzer.handle(1, info.request()).frame), Vtl15::Status_Ok);
+        QCOMPARE(info.record().hardwareVersion(), reported);
+        const Features* features =
+            Vtl15::Vtl15CcgMainModuleUtilities::analyzerSpecs(identity.model);
+        QVERIFY(features);
+        // The board text the program's transports make of the answer.
+        QCOMPARE(features->autoProbeHardwareVersions().contains(QStringLiteral("HW") + reported),
+                 automaticProbes);
+    }
+
     void cardHasTheModelsLayout_data()
     {
         QTest::addColumn<QString>("model");

@@ -4,7 +4,8 @@
 // The recording settings wizard as the user takes it from the main window at its default size,
 // with the registered simulated OQT-R69P connected as the run command starts it: the wizard
 // starts on the connected model, its buttons show their whole texts, and Send settings writes
-// the settings to the analyzer without a complaint about the model. The recording-settings
+// the model's scenario, automatic probes and all, to the analyzer without a complaint about the
+// model or its hardware. The recording-settings
 // screen it ends on fits the main window, its send buttons show their whole texts, and its
 // Analyzer type pages name the connected model in both trees.
 #include "ConfigurationActionChoiceDialog.h"
@@ -46,8 +47,6 @@ using Vtl::wizards::ConfigurationWizard;
 namespace {
 
 const QString kModule = QStringLiteral("OQT-R69P");
-const QString kSerial = QStringLiteral("WA0000");
-constexpr quint16 kCode = 472;
 // The main window's size where none was stored.
 const QSize kDefaultMainWindowSize(1024, 768);
 // The question after a send ("Configuration sent") has no catalogue number.
@@ -67,22 +66,14 @@ bool fits(const QFontMetrics& metrics, const QString& text, int width)
     return true;
 }
 
-// The simulator's hardware does not recognise its probes: the user picks the first probes
-// type of the page that is not the automatic recognition.
-void chooseManualProbes(QWidget* page)
+// The probes type the page shows chosen, by its code; -1 when none is.
+int chosenProbes(QWidget* page)
 {
-    QStringList offered;
     for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
-        if (!button->group())
-            continue;
-        offered << button->text();
-        if (button->group()->id(button) != kAutomaticProbes && button->isEnabled()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            if (button->isChecked())
-                return;
-        }
+        if (button->group() && button->isChecked())
+            return button->group()->id(button);
     }
-    qWarning() << "no manual probes among" << offered;
+    return -1;
 }
 
 } // namespace
@@ -133,7 +124,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_simulator = VtlTest::startRegisteredSimulator(kModule, kSerial, kCode);
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
         QVERIFY(m_simulator);
         // The program's own placement where none was stored; the test platform's screen is
         // smaller than the screens the program runs on.
@@ -158,12 +149,13 @@ private slots:
     {
         VtlTest::MessageAnswers messages;
         messages.answer(kConfigurationSentQuestion, 0);
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         const QMap<QString, QByteArray> before = m_simulator->analyzer()->settingsImages();
 
         QPointer<ConfigurationWizard> wizard;
         QString startModel;
         QStringList cutButtons;
+        int probes = -1;
         QList<VtlTest::UserSteps::Step> steps{
             {"the choice of recording settings",
              [] { return VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>(); },
@@ -205,9 +197,9 @@ private slots:
               ConfigurationWizard::Page_MeasurementInterval, ConfigurationWizard::Page_Triggering})
             steps.append({QStringLiteral("Next on page %1").arg(id),
                           [&wizard, id] { return wizard && wizard->currentId() == id; },
-                          [&wizard, id] {
+                          [&wizard, &probes, id] {
                               if (id == ConfigurationWizard::Page_Probes)
-                                  chooseManualProbes(wizard->currentPage());
+                                  probes = chosenProbes(wizard->currentPage());
                               QTest::mouseClick(wizard->button(QWizard::NextButton),
                                                 Qt::LeftButton);
                           }});
@@ -231,9 +223,15 @@ private slots:
         }
 
         QCOMPARE(startModel, kModule);
+        // The model's scenario measures with the probes the analyzer recognises itself.
+        QCOMPARE(probes, kAutomaticProbes);
         QVERIFY2(cutButtons.isEmpty(), qPrintable(cutButtons.join(QStringLiteral(", "))));
-        QVERIFY2(!messages.asked().contains(Message_SettingsInvalidAnalyzer),
-                 qPrintable(messages.textOf(Message_SettingsInvalidAnalyzer)));
+        // The scenario as the wizard offers it, its automatic probes among it, suits the
+        // analyzer's hardware.
+        for (const int refusal :
+             {int(Message_SettingsInvalidAnalyzer), int(Message_NoAutomaticProbes),
+              int(Message_NoAutomaticProbesNoLowTransients), int(Message_NoLowTransients)})
+            QVERIFY2(!messages.asked().contains(refusal), qPrintable(messages.textOf(refusal)));
         QVERIFY(messages.asked().contains(Message_ConfirmSettingsWrite));
         QVERIFY(messages.asked().contains(kConfigurationSentQuestion));
         QVERIFY(m_simulator->analyzer()->settingsImages() != before);
