@@ -1875,6 +1875,7 @@ void ReportsAdapter::getCurrentsNec22087()
         record->setSamples(channel, necCurrents(channel));
     }
     record->setEnoughSamples(record->hasEnoughSamples());
+    record->setAveraging(Reader::kFifteenMinutes);
     record->setCircuitRating(m_options.nec22087CircuitRating);
     record->setDeviceCurrent(m_options.nec22087DeviceCurrent);
     record->setTimeChartImage(m_options.nec22087TimeChartImage);

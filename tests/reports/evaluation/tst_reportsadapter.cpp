@@ -990,6 +990,8 @@ private slots:
         QVERIFY(!samples->enoughSamples());
         QCOMPARE(samples->circuitRating(), 200.0);
         QCOMPARE(samples->deviceCurrent(), 30.0);
+        // The study's currents are the 15-minute ones, whatever the report's averaging.
+        QCOMPARE(samples->averaging(), std::optional<unsigned char>(Vtl15::Averaging_15min));
     }
 
     // A load study's record holds its interval flags at 15 minutes, beside its currents, and
