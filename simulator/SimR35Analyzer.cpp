@@ -15,6 +15,7 @@
 #include "SimR35RawTelegram.h"
 #include "SimR35StatusLayouts.h"
 #include "SimR57PointTelegrams.h"
+#include "SimSite.h"
 #include "SimTelegramCounter.h"
 #include "SimulatorLogging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
@@ -133,9 +134,7 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
 // The chain index of the recording-configuration frame among the point telegrams.
 constexpr int kFrameLayoutIndex = 5;
 
-// Where the simulated analyzers stand, in degrees, and the GPS signal they have there.
-constexpr float kSiteLatitude = 52.229676f;
-constexpr float kSiteLongitude = 21.012229f;
+// The GPS signal the simulated analyzers have at their site.
 constexpr quint8 kGpsSignalLevel = 3;
 
 // One order's value of a harmonics quantity of the live signal: amplitudes in volts and amperes,
@@ -916,7 +915,8 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     status.setGpsTimeSynchronized(true);
                     status.setGpsPositionValid(true);
                     status.setGpsSignalLevel(kGpsSignalLevel);
-                    status.setGpsPosition(Vtl15CmsR35GpsPosition(kSiteLatitude, kSiteLongitude));
+                    status.setGpsPosition(Vtl15CmsR35GpsPosition(float(kSiteLatitudeDegrees),
+                                                                 float(kSiteLongitudeDegrees)));
                     status.setGsmModemState(modemStateOf(a.m_simCard.state()));
                     status.setPointFreeSpace(a.m_freeSpacePercent);
                     status.setRegIntervalNumber(

@@ -2,6 +2,7 @@
 
 #include "SimFiles.h"
 #include "SimRecordingRecords.h"
+#include "SimSite.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
@@ -123,6 +124,16 @@ QByteArray logTime(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
         .toLatin1();
+}
+
+// A position as the analyzers log it: degrees with six decimals and the hemisphere letter.
+QByteArray logPosition(double latitude, double longitude)
+{
+    const auto coordinate = [](double degrees, char positive, char negative) {
+        return QByteArray::number(std::abs(degrees), 'f', 6) + ' '
+            + (degrees < 0.0 ? negative : positive);
+    };
+    return coordinate(latitude, 'N', 'S') + ' ' + coordinate(longitude, 'E', 'W');
 }
 
 } // namespace
@@ -364,6 +375,9 @@ QByteArray SimRecordingWriter::log(const QVector<Plan>& plans)
         const QByteArray p = QByteArray::number(plan.point);
         text += "M01" + p + ' ' + logTime(plan.beginMs) + " Measurements started by user, POINT "
             + p + "\r\n";
+        // The receiver's fix, which the import keeps as the point's position.
+        text += "I301 " + logTime(plan.beginMs) + " Info: GPS "
+            + logPosition(kSiteLatitudeDegrees, kSiteLongitudeDegrees) + "\r\n";
         text += "M11" + p + ' ' + logTime(plan.endMs) + " Measurements stopped by user, POINT " + p
             + "\r\n";
     }

@@ -96,7 +96,8 @@ public:
     static QByteArray pqs(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
     static QByteArray pqt(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
 
-    // The log: the time-zone line, then per plan "M01p ... Measurements started by user, POINT p"
+    // The log: the time-zone line, then per plan "M01p ... Measurements started by user, POINT p",
+    // the site's GPS position logged at the start ("I301 ... Info: GPS 52.229676 N 21.012229 E")
     // and "M11p ... Measurements stopped by user, POINT p" (UTC, with milliseconds).
     static QByteArray log(const QVector<Plan>& plans);
 

@@ -173,6 +173,7 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().endsWith(
             "M011 2026-01-01 00:00:00.000 Measurements started by user, POINT 1\r\n"
+            "I301 2026-01-01 00:00:00.000 Info: GPS 52.229676 N 21.012229 E\r\n"
             "M111 2026-01-03 00:00:00.000 Measurements stopped by user, POINT 1\r\n"));
     }
 

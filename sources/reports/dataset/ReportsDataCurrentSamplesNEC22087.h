@@ -5,6 +5,7 @@
 #include <QtCore/QVector>
 
 #include <limits>
+#include <optional>
 
 namespace Reports {
 
@@ -35,6 +36,9 @@ public:
     void setCircuitRating(double amperes) { m_circuitRating = amperes; }
     QByteArray timeChartImage() const { return m_timeChartImage; }
     void setTimeChartImage(const QByteArray& image) { m_timeChartImage = image; }
+    // The averaging code of the samples; none until the evaluation stores them.
+    std::optional<unsigned char> averaging() const { return m_averaging; }
+    void setAveraging(unsigned char averaging) { m_averaging = averaging; }
 
 private:
     bool m_enoughSamples = false;
@@ -42,6 +46,7 @@ private:
     double m_deviceCurrent = std::numeric_limits<double>::quiet_NaN();
     double m_circuitRating = std::numeric_limits<double>::quiet_NaN();
     QByteArray m_timeChartImage;
+    std::optional<unsigned char> m_averaging;
 };
 
 } // namespace Reports

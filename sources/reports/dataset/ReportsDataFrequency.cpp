@@ -95,7 +95,13 @@ bool ReportsDataFrequency::isCompliant(int checkKind, int valueType, int powerCl
 {
     if (valueType == InTolerance)
         return value(checkKind, InTolerance, powerClass) >= value(checkKind, Time, powerClass);
-    if (valueType == Maximum || valueType == Minimum || valueType == Time)
+    if (valueType == Maximum || valueType == Minimum) {
+        // An extreme complies when it lies within the check's frequency limits.
+        const double v = value(checkKind, valueType, powerClass);
+        const CommonRepresentations::ToleranceRange range = tolerance(checkKind, powerClass);
+        return range.lower() <= v && v <= range.upper();
+    }
+    if (valueType == Time)
         return true;
     qWarning("invalid value type");
     return false;

@@ -1759,10 +1759,9 @@ void ReportsAdapter::setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record
             continue;
         const Series series = standard.value(
             Reader::column(kCurrentHarmonic, channel, Reader::kAggregated, averaging, 1, order));
-        if (series.isEmpty()) {
-            record.setPhaseEvaluated(false, wire, powerClass);
+        // An order the recording lacks stays without values; the phase's other orders count.
+        if (series.isEmpty())
             continue;
-        }
         record.setHarmonicDayFlag(false, wire, partialKind, 0);
         record.setHarmonicValue(shareWithin(series, partial.lower(), partial.upper()), InTolerance,
                                 slot, wire, partialKind, powerClass, 0);
@@ -1779,6 +1778,24 @@ void ReportsAdapter::setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record
             record.setHarmonicValue(percentileOf(series, kDailyPercentile), Maximum, slot, wire,
                                     kExtraCheckKind, powerClass, 0);
         }
+    }
+}
+
+// A phase is left out of the evaluation only when the recording holds none of its orders.
+void ReportsAdapter::setPhasesWithoutHarmonicsUnevaluated(
+    ReportsDataCurrentHarmonics& record, ReportsPowerZero powerClass, quint8 averaging,
+    int lastOrder, const IReportsGeneralInfo::ColumnTable& standard) const
+{
+    for (quint8 channel : m_reader.currentChannels()) {
+        bool anyOrder = false;
+        for (int order = 2; order <= lastOrder && !anyOrder; ++order) {
+            anyOrder = !standard
+                            .value(Reader::column(kCurrentHarmonic, channel, Reader::kAggregated,
+                                                  averaging, 1, order))
+                            .isEmpty();
+        }
+        if (!anyOrder)
+            record.setPhaseEvaluated(false, wireOf(channel), powerClass);
     }
 }
 
@@ -1834,6 +1851,8 @@ void ReportsAdapter::getCurrentHarmonics()
             for (int slot = 1; slot < lastOrder; ++slot)
                 setCurrentHarmonicOrder(*record, powerClass, averaging, slot, partialKind, weekKind,
                                         normLimits, standard);
+            setPhasesWithoutHarmonicsUnevaluated(*record, powerClass, averaging, lastOrder,
+                                                 standard);
         }
     }
     m_dataSet.setCurrentHarmonicsTotal(std::move(record));
@@ -1856,6 +1875,7 @@ void ReportsAdapter::getCurrentsNec22087()
         record->setSamples(channel, necCurrents(channel));
     }
     record->setEnoughSamples(record->hasEnoughSamples());
+    record->setAveraging(Reader::kFifteenMinutes);
     record->setCircuitRating(m_options.nec22087CircuitRating);
     record->setDeviceCurrent(m_options.nec22087DeviceCurrent);
     record->setTimeChartImage(m_options.nec22087TimeChartImage);

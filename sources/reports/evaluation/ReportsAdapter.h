@@ -205,6 +205,9 @@ private:
                                  quint8 averaging, int slot, int partialKind, int weekKind,
                                  bool normLimits,
                                  const IReportsGeneralInfo::ColumnTable& standard) const;
+    void setPhasesWithoutHarmonicsUnevaluated(
+        ReportsDataCurrentHarmonics& record, ReportsPowerZero powerClass, quint8 averaging,
+        int lastOrder, const IReportsGeneralInfo::ColumnTable& standard) const;
     void collectExtremes(const ExtremesSpecification& specification);
     void getTgPhiMicroinstallations();
     void getControlSignal(ReportsDataControlSignal& record, int signal, quint8 measureType,

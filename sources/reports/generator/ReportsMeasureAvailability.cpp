@@ -480,6 +480,10 @@ bool ReportsMeasureAvailability::isMicroinstallationRequired(quint8 measureType,
         return false;
     if (measureType == Vtl15::MTVoltagePhaseToPhase)
         return phaseToPhaseRequired(source);
+    // The frequency of every power class is evaluated on the 10-second values, whatever
+    // harmonic limits the norm has: they are counted as the frequency block takes them.
+    if (measureType == Vtl15::MTVoltageFreq10Sec)
+        return source == kSourceInstant;
     return source == kSourceAveraged && inRanges(microinstallationTypes(), measureType);
 }
 

@@ -82,7 +82,7 @@ void HtmlReportGeneralInformationLoadStudyBlock::fillValues()
     values.insert(QStringLiteral("##LABEL_DURATION##"), reportText("Time:"));
     values.insert(QStringLiteral("##VALUE_DURATION##"), norm.recordingDurationText());
     values.insert(QStringLiteral("##LABEL_AVERAGING##"), reportText("Averaging time:"));
-    values.insert(QStringLiteral("##VALUE_AVERAGING##"), norm.averagingText());
+    values.insert(QStringLiteral("##VALUE_AVERAGING##"), norm.nec22087AveragingText());
     values.insert(QStringLiteral("##LABEL_MAINS##"), reportText("Mains system:"));
     values.insert(QStringLiteral("##VALUE_MAINS##"), norm.mainsSystemText());
     values.insert(QStringLiteral("##LABEL_CIRCUIT_RATING##"), reportText("Circuit rating [A]:"));

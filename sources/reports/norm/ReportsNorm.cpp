@@ -760,6 +760,15 @@ QString ReportsNorm::nec22087SecondInputText() const
     return formatValue(dataSet()->currentSamplesNec22087()->deviceCurrent(), 0);
 }
 
+QString ReportsNorm::nec22087AveragingText() const
+{
+    // The load study evaluates samples of their own averaging, not the report's 10 minutes.
+    const std::optional<unsigned char> averaging = dataSet()->currentSamplesNec22087()->averaging();
+    if (!averaging)
+        return averagingText();
+    return AveragingFormater::toText(*averaging);
+}
+
 // ---- frequency -------------------------------------------------------------------------------
 
 QString ReportsNorm::nominalFrequencyText() const

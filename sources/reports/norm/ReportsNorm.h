@@ -134,6 +134,8 @@ public:
     double nec22087FirstInput() const;
     QString nec22087FirstInputText() const;
     QString nec22087SecondInputText() const;
+    // The averaging of the load study's samples; the report's averaging until they are stored.
+    QString nec22087AveragingText() const;
 
     // Frequency.
     QString nominalFrequencyText() const;

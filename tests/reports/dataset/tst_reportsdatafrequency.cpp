@@ -53,9 +53,39 @@ private slots:
         record.setValue(0, Time, 99.5, standardReport);
         record.setValue(0, InTolerance, share, standardReport);
         QCOMPARE(record.isCompliant(0, InTolerance, standardReport), compliant);
-        QVERIFY(record.isCompliant(0, Maximum, standardReport));
         QTest::ignoreMessage(QtWarningMsg, "invalid value type");
         QVERIFY(!record.isCompliant(0, 7, standardReport));
+    }
+
+    // The extremes against the limits of their own check kind; a missing extreme is not
+    // within them (the report shows it as no value).
+    void extremesAgainstLimits_data()
+    {
+        QTest::addColumn<int>("checkKind");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<double>("extreme");
+        QTest::addColumn<bool>("compliant");
+        QTest::newRow("week maximum within") << 1 << int(Maximum) << 51.9 << true;
+        QTest::newRow("week maximum at the upper limit") << 1 << int(Maximum) << 52.0 << true;
+        QTest::newRow("week maximum above") << 1 << int(Maximum) << 52.3 << false;
+        QTest::newRow("week minimum below") << 1 << int(Minimum) << 46.8 << false;
+        QTest::newRow("week minimum at the lower limit") << 1 << int(Minimum) << 47.0 << true;
+        QTest::newRow("partial maximum above its band") << 0 << int(Maximum) << 50.6 << false;
+        QTest::newRow("partial minimum within") << 0 << int(Minimum) << 49.6 << true;
+        QTest::newRow("missing maximum") << 1 << int(Maximum) << qQNaN() << false;
+    }
+    void extremesAgainstLimits()
+    {
+        QFETCH(int, checkKind);
+        QFETCH(int, valueType);
+        QFETCH(double, extreme);
+        QFETCH(bool, compliant);
+        ReportsDataFrequency record;
+        record.setTolerance(0, CommonRepresentations::ToleranceRange(49.5, 50.5), standardReport);
+        record.setTolerance(1, CommonRepresentations::ToleranceRange(47.0, 52.0), standardReport);
+        record.setValue(checkKind, valueType, extreme, standardReport);
+        QCOMPARE(record.isCompliant(checkKind, valueType, standardReport), compliant);
+        QVERIFY(record.isCompliant(checkKind, Time, standardReport));
     }
 
     void intervals()

@@ -728,7 +728,7 @@ private slots:
         for (quint8 averaging : {kTenMinutes, kThreeSeconds}) {
             source->setValues(column(22, 0, 130, averaging), {1, 2, 9, 4});
             source->setValues(column(15, 0, 130, averaging, 3, 1), {1, 2, 9, 4});
-            // A phase without an order is not evaluated at the orders after it.
+            // Every order of L1, so that L1 is evaluated.
             for (int order = 2; order <= 50; ++order) {
                 source->setValues(column(16, 7, 130, averaging, order, 1),
                                   order == 3 ? QVector<float>{10, 20, 90, 40} : repeated(4, 5));
@@ -799,7 +799,7 @@ private slots:
         source->setValues(
             AggregatedRows::quantity(51, 7, 130, true, Vtl15::Averaging(kThreeSeconds)),
             {2, 4, 30, 1, 40, 50});
-        // The 10-minute orders too: a phase without them is not evaluated.
+        // The 10-minute orders too: a phase without any of them is not evaluated.
         for (quint8 averaging : {kTenMinutes, kThreeSeconds}) {
             for (int order = 2; order <= 50; ++order) {
                 source->setValues(column(16, 7, 130, averaging, order, 1),
@@ -847,6 +847,44 @@ private slots:
         // check (one per phase each) and the two days; the orders at 10 minutes and the days.
         QCOMPARE(tddReaders, 3 + 3 + 2);
         QCOMPARE(harmonicsReaders, 1 + 2);
+    }
+
+    void ieee519PhaseWithoutAnOrder()
+    {
+        // L1 lacks its second order at both averagings, L2 has no orders at all: L1's other
+        // orders are evaluated in the 10-minute and the daily pass, L2 is left out.
+        constexpr quint8 kThreeSeconds = 5;
+        constexpr int kPartial = 0;
+        constexpr int kDaily = 2;
+        constexpr int kExtra = 4;
+        auto source = rows(4);
+        for (quint8 averaging : {kTenMinutes, kThreeSeconds}) {
+            for (int order = 3; order <= 50; ++order) {
+                source->setValues(column(16, 7, 130, averaging, order, 1),
+                                  order == 3 ? QVector<float>{10, 20, 90, 40} : repeated(4, 5));
+            }
+        }
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        options.additionalAveraging = kThreeSeconds;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getCurrentHarmonics();
+        const ReportsDataCurrentHarmonics* current = run.set.currentHarmonicsTotal();
+        QVERIFY(current);
+        const auto l1 = [current](int type, int slot, int kind) {
+            return current->harmonicValue(type, slot, Vtl15::Wire_L1, kind, standardReport, 0);
+        };
+        QVERIFY(current->isPhaseEvaluated(Vtl15::Wire_L1, standardReport));
+        QVERIFY(!current->isPhaseEvaluated(Vtl15::Wire_L2, standardReport));
+        QVERIFY(std::isnan(l1(Maximum, 1, kPartial)));
+        QCOMPARE(l1(Maximum, 2, kPartial), 90.0);
+        QCOMPARE(l1(Maximum, 2, kExtra), 90.0);
+        QCOMPARE(l1(InTolerance, 2, kDaily), 25.0);
+        QCOMPARE(l1(Maximum, 2, kDaily), 90.0);
+        QCOMPARE(l1(Maximum, 49, kPartial), 5.0);
+        QCOMPARE(l1(Maximum, 49, kDaily), 5.0);
     }
 
     // A short-circuit ratio in no Isc/IL class of the norm (a negative Isc) leaves the current
@@ -952,6 +990,8 @@ private slots:
         QVERIFY(!samples->enoughSamples());
         QCOMPARE(samples->circuitRating(), 200.0);
         QCOMPARE(samples->deviceCurrent(), 30.0);
+        // The study's currents are the 15-minute ones, whatever the report's averaging.
+        QCOMPARE(samples->averaging(), std::optional<unsigned char>(Vtl15::Averaging_15min));
     }
 
     // A load study's record holds its interval flags at 15 minutes, beside its currents, and

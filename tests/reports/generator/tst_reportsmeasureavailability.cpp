@@ -290,6 +290,12 @@ private slots:
         QVERIFY(!a.isMicroinstallationRequired(5, 131));
         QVERIFY(!a.isMicroinstallationRequired(27, 131));
         QVERIFY(a.isAvailableAndMicroinstallationRequired(5, 14, 130));
+        // The 10-second frequency its frequency block evaluates, also under odd-harmonic limits.
+        Fields odd = f;
+        odd.oddHarmonicsEvenFactor = true;
+        QVERIFY(ReportsMeasureAvailability(odd).isMicroinstallationRequired(235, 131));
+        QVERIFY(!ReportsMeasureAvailability(odd).isMicroinstallationRequired(235, 130));
+        QVERIFY(!ReportsMeasureAvailability(wyeFields()).isMicroinstallationRequired(235, 131));
         Fields equal = f;
         equal.firmwareEqual = true;
         QVERIFY(ReportsMeasureAvailability(equal).isMicroinstallationRequired(234, 130));

@@ -184,6 +184,28 @@ private slots:
         QCOMPARE(html.contains(red(QStringLiteral("98.00*"))), footnote || band == 0);
     }
 
+    // The extremes of all measurements are marked where they leave the week limits 47-52 Hz.
+    void frequencyExtremesOutsideTheLimits_data()
+    {
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("maximum above") << 52.31 << 49.83 << QStringLiteral("52.31*");
+        QTest::newRow("minimum below") << 50.21 << 46.72 << QStringLiteral("46.72*");
+    }
+    void frequencyExtremesOutsideTheLimits()
+    {
+        QFETCH(double, maximum);
+        QFETCH(double, minimum);
+        QFETCH(QString, marked);
+        Report report;
+        report.set()->frequency()->setValue(1, Maximum, maximum, kAll);
+        report.set()->frequency()->setValue(1, Minimum, minimum, kAll);
+        const QString html = report.html(8);
+        QVERIFY(html.contains(red(marked)));
+        QCOMPARE(html.count(QLatin1String("*</font>")), 1);
+    }
+
     void frequencyWithoutValues()
     {
         Report report;

@@ -81,7 +81,8 @@ private slots:
         // 100 minus the shares within the bands; the normal band misses its share.
         QVERIFY(html.contains(QStringLiteral("<font color=\"red\">10.00*</font>")));
         QVERIFY(html.contains(QStringLiteral(">0.00</td>")));
-        QVERIFY(html.contains(QStringLiteral(">50.50</td>")));
+        // The maximum leaves the maximum band, the minimum stays within it.
+        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">50.50*</font>")));
         QVERIFY(html.contains(QStringLiteral(">49.90</td>")));
         QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
         QVERIFY(!html.contains(QStringLiteral("##")));

@@ -198,6 +198,8 @@ private slots:
             << QStringList{"TIME PLOT", "GENERAL INFORMATION"}
             << QStringList{"Start: 2026-01-01 00:00:00.000 Stop: 2026-01-31 00:00:00.000",
                            "Time: 4w 2d 0h 0m 0s",
+                           // The averaging of the currents the study evaluates.
+                           "Averaging time: 15 ",
                            // The dialog's circuit-breaker rating and device current, and the 5 A
                            // the phases carried throughout as the load kept for three hours.
                            "Circuit rating [A]: 100", "Device current [A]: 20",

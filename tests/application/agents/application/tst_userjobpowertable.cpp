@@ -252,15 +252,15 @@ private slots:
         // Every ten-minute period of each phase and of the whole system draws 996 W a phase.
         const QString period = QString::number(kPeriods);
         QCOMPARE(lines.at(2), QStringList({period, period, period, period}).join(QLatin1Char(' ')));
-        // The 10-second frequency count of a three-phase system stands in the L123-N column.
-        // This norm carries the odd-harmonics limits, under which the report does not count the
-        // 10-second frequency: the line holds no count at all.
-        QCOMPARE(counts.at(1), QStringList({none, none, none, none}));
         // The additional averaging's record: every ten seconds of each phase and of the whole
         // system draws, as every quarter hour of the norm's record does.
         // The report writes the count with its thousands separator.
         const QString tenSeconds = QStringLiteral("17,280");
         QCOMPARE(QString(tenSeconds).remove(QLatin1Char(',')).toInt(), kTenSecondPeriods);
+        // The 10-second frequency count of a three-phase system stands in the L123-N column:
+        // the 10-second frequencies the frequency block of consumption evaluates, counted
+        // although this norm carries the odd-harmonics limits.
+        QCOMPARE(counts.at(1), QStringList({none, none, none, tenSeconds}));
         QCOMPARE(
             lines.at(0),
             QStringList({tenSeconds, tenSeconds, tenSeconds, tenSeconds}).join(QLatin1Char(' ')));
