@@ -275,19 +275,28 @@ QString Vtl15CewPlotSupport::csvCell(const QString& text, const QString& delimit
     return delimiter + cell + delimiter;
 }
 
+QString Vtl15CewPlotSupport::valueCell(double value, const QString& delimiter,
+                                       const QString& separator)
+{
+    const QString text = QString::number(value, 'g', kCsvValueDigits);
+    // A number is written bare unless the separator (one of the user's own, "-" or ".") occurs
+    // in it.
+    return !separator.isEmpty() && text.contains(separator) ? csvCell(text, delimiter) : text;
+}
+
 Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot,
-                                                              int channelIndex)
+                                                              int reactivePowerVariant)
 {
     if (!plot || !fileChooser())
         return CsvResult::Cancelled;
     const QString fileName = fileChooser()(FileDialogType_SaveCsv);
     if (fileName.isEmpty())
         return CsvResult::Cancelled;
-    return exportCsv(plot, channelIndex, fileName);
+    return exportCsv(plot, reactivePowerVariant, fileName);
 }
 
 Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot,
-                                                              int channelIndex,
+                                                              int reactivePowerVariant,
                                                               const QString& fileName)
 {
     Vtl15CegrGraph* graph = plot ? plot->graph() : nullptr;
@@ -319,16 +328,20 @@ Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpComposite
     stream.setCodec("utf-8");
     stream << csvCell(tr("Time") + QStringLiteral(" UTC"), quote) << separator;
     for (unsigned k = 0; k < columns; ++k) {
-        stream << csvCell(
-            columnHeader(graph, k, channelIndex).replace(QLatin1Char(' '), QLatin1Char('_')), quote)
+        stream << csvCell(columnHeader(graph, k, reactivePowerVariant)
+                              .replace(QLatin1Char(' '), QLatin1Char('_')),
+                          quote)
                << (k + 1 < columns ? separator : QStringLiteral("\n"));
     }
     for (int j = 0; j < rows; ++j) {
-        stream << Vtl15CegDateTimeFormater::format(sampleTime(graph, 0, j), kCsvTimeFormat)
-                      .replace(QLatin1Char(' '), QLatin1Char('_'))
+        // The time holds "-", ":" and "." and is text like the headers: a separator of the
+        // user's own among them must not split its column.
+        stream << csvCell(Vtl15CegDateTimeFormater::format(sampleTime(graph, 0, j), kCsvTimeFormat)
+                              .replace(QLatin1Char(' '), QLatin1Char('_')),
+                          quote)
                << separator;
         for (unsigned k = 0; k < columns; ++k) {
-            stream << QString::number(sampleValue(graph, k, j), 'g', kCsvValueDigits)
+            stream << valueCell(sampleValue(graph, k, j), quote, separator)
                    << (k + 1 < columns ? separator : QStringLiteral("\n"));
         }
     }
@@ -340,7 +353,8 @@ Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpComposite
     return commitWhole(file) ? CsvResult::Written : CsvResult::WriteFailed;
 }
 
-QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex)
+QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index,
+                                          int reactivePowerVariant)
 {
     const std::shared_ptr<Vtl15ImgrWaveform> waveform = graph ? graph->waveform(index) : nullptr;
     const Vtl15CmstOscillogramPlotModel* model = oscillogram(waveform.get(), 0);
@@ -350,8 +364,12 @@ QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index,
     QString text = Vtl15CegValueTypeNamer::composeName(
         valueType.valueType(), quint8(valueType.averaging()), Vtl15CegValueTypeNamer::kStylePlain,
         valueType.averaging() != undefinedAveraging);
+    // A line of an averaged series is named by the first method; otherwise the recording's
+    // reactive-power variant decides, and only variant 1 is the first method.
     if (text.contains(Vtl15CegValueTypeNamer::methodPlaceholder()))
-        text = Vtl15CegValueTypeNamer::insertMethodSubscript(text, channelIndex != 0, false);
+        text = Vtl15CegValueTypeNamer::insertMethodSubscript(
+            text, valueType.averaging() != undefinedAveraging,
+            reactivePowerVariant == kFirstMethodVariant);
     const QString unit =
         unitMultiplierName(Vtl15CegValueTypeUnit::makeValueTypeUnit(valueType), 1.0);
     if (text.contains(QLatin1Char('%')))
