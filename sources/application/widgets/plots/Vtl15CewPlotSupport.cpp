@@ -1,7 +1,11 @@
 #include "Vtl15CewPlotSupport.h"
 
+#include "NormItemDefinition.h"
+#include "NormTracker.h"
 #include "ReportAdditionalData.h"
+#include "ReportsDataNorm.h"
 #include "ReportsDataPlot.h"
+#include "ReportsDataSet.h"
 #include "ReportsModelSettingsCsv.h"
 #include "ReportsPlotHtml.h"
 #include "SaveFileCommit.h"
@@ -215,9 +219,10 @@ bool Vtl15CewPlotSupport::print(QWidget* widget, const Reports::ReportsDataPlot&
     const QWidget* window = widget->parentWidget() ? widget->parentWidget() : widget;
     QString html;
     try {
-        // The page shows no norm: the builder's norm texts stay empty.
-        const Reports::ReportsPlotHtml builder(applicationTitle(), reportsData, QString(),
-                                               QString(), QString(), QLocale(), kWidePlots);
+        const NormTexts norm = reportNormTexts(*reportsData);
+        const Reports::ReportsPlotHtml builder(applicationTitle(), reportsData, norm.title,
+                                               norm.name, norm.localizedName, QLocale(),
+                                               kWidePlots);
         // The header's room is a fixed share of the page, but its texts may need more: the
         // plot then gets lower so that it stays on the header's page.
         const int headerPx = laidOutHeight(
@@ -244,6 +249,19 @@ bool Vtl15CewPlotSupport::print(QWidget* widget, const Reports::ReportsDataPlot&
         return false;
     }
     return true;
+}
+
+Vtl15CewPlotSupport::NormTexts
+Vtl15CewPlotSupport::reportNormTexts(const Reports::ReportsData& reportsData)
+{
+    const Reports::ReportsDataSet* set = reportsData.dataSet();
+    const Reports::ReportsDataNorm* norm = set ? set->norm() : nullptr;
+    const NormTracker* tracker = NormTracker::instance();
+    if (!norm || norm->fileName().isEmpty() || !tracker)
+        return {};
+    return {tracker->normTitle(norm->fileName(), norm->isModified()),
+            tracker->itemDefinitionForFile(norm->fileName()).text(),
+            tracker->normTitle(norm->fileName())};
 }
 
 void Vtl15CewPlotSupport::copyToClipboard(QWidget* widget)

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace Reports {
 class ReportAdditionalData;
+class ReportsData;
 class ReportsDataPlot;
 } // namespace Reports
 
@@ -83,8 +84,8 @@ public:
     // the file's extension, else as PNG.
     void saveImage(QWidget* widget);
     // Asks for the report header and the printer, then prints the widget with the header of the
-    // plot's data (identification, general information, location) on one page; false when a
-    // dialog was cancelled or nothing could be printed.
+    // plot's data (identification, general information, location) and the report's norm on one
+    // page; false when a dialog was cancelled or nothing could be printed.
     bool print(QWidget* widget, const Reports::ReportsDataPlot& plotContext);
     // Asks for a CSV file and writes the plot's lines into it. The reactive-power variant (the
     // plot data's characteristics code) names the reactive-power columns: kFirstMethodVariant
@@ -101,6 +102,16 @@ public:
     static QPixmap renderPixmap(QWidget* widget);
     // The widget resized to the size (it keeps it) and rendered in print mode.
     static QImage renderImage(QWidget* widget, const QSize& size);
+    // The norm texts of a printed page: the title with the modified marker, the item's text and
+    // the localized title of the norm the report data were evaluated against, as the norm
+    // report names it; all empty before an evaluation or for a norm the catalogue lacks.
+    struct NormTexts
+    {
+        QString title;
+        QString name;
+        QString localizedName;
+    };
+    static NormTexts reportNormTexts(const Reports::ReportsData& reportsData);
     // The plot image's size on the printer's page, leaving room for the header.
     static QSize printImageSize(const QPrinter& printer,
                                 const Reports::ReportAdditionalData& header);

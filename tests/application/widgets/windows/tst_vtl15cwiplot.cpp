@@ -4,8 +4,13 @@
 // signals, the navigation actions, the plot printed with its header through the answered dialogs,
 // saved as an image and copied, and the CSV export of a composite plot with markers.
 #include "FakeWaveform.h"
+#include "NormItemDefinition.h"
+#include "NormTracker.h"
 #include "ReportAdditionalData.h"
+#include "ReportsData.h"
+#include "ReportsDataNorm.h"
 #include "ReportsDataPlot.h"
+#include "ReportsDataSet.h"
 #include "ReportsModelSettingsCsv.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterReport.h"
@@ -599,6 +604,38 @@ private slots:
         const QImage picture = Vtl15CewPlotSupport::renderImage(shown.plot, pictures.first());
         QVERIFY2(drawnPixels(picture) > picture.width(),
                  qPrintable(QString::number(drawnPixels(picture))));
+    }
+
+    // The printed page names the norm the report data were evaluated against, as the norm
+    // report does: its title with the modified marker; nothing before an evaluation.
+    void printNamesTheReportsNorm_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("norm") << QStringLiteral("en50160_lv_pl.xml") << false;
+        QTest::newRow("modified norm") << QStringLiteral("en50160_lv_pl.xml") << true;
+        QTest::newRow("no evaluation") << QString() << false;
+    }
+    void printNamesTheReportsNorm()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, modified);
+        QTemporaryDir folder;
+        NormTracker* tracker = NormTracker::instance();
+        tracker->initialise(folder.path());
+        Reports::ReportsData data;
+        if (!file.isEmpty())
+            data.dataSet()->setNorm(std::make_unique<Reports::ReportsDataNorm>(file, modified));
+        const Vtl15CewPlotSupport::NormTexts texts = Vtl15CewPlotSupport::reportNormTexts(data);
+        if (file.isEmpty()) {
+            QVERIFY(texts.title.isEmpty() && texts.name.isEmpty() && texts.localizedName.isEmpty());
+            return;
+        }
+        QVERIFY(!texts.title.isEmpty());
+        QCOMPARE(texts.title, tracker->normTitle(file, modified));
+        QCOMPARE(texts.title != tracker->normTitle(file), modified);
+        QCOMPARE(texts.name, tracker->itemDefinitionForFile(file).text());
+        QCOMPARE(texts.localizedName, tracker->normTitle(file));
     }
 
     // A dialog the user cancels prints nothing: the header dialog stops before the printer is
