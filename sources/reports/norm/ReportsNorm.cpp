@@ -102,16 +102,6 @@ const Vtl15::Vtl15CmgMap<int, const char*>& mainsSystemTable()
     return table;
 }
 
-// The three-wire systems without neutral name their phases after the phase-to-phase voltages.
-const QList<int>& phaseToPhaseNamedSystems()
-{
-    static const QList<int> systems = {Vtl15::Mains_Delta,         Vtl15::Mains_Wye,
-                                       Vtl15::Mains_DeltaAron,     Vtl15::Mains_WyeAron,
-                                       Vtl15::Mains_OpenDelta,     Vtl15::Mains_Transducer3P,
-                                       Vtl15::Mains_Transducer2PT, 15};
-    return systems;
-}
-
 // Phase selector -> (phase name, phase-to-phase name).
 QPair<const char*, const char*> names(const char* phase, const char* phaseToPhase)
 {
@@ -581,8 +571,7 @@ QString ReportsNorm::phaseLabel(int selector) const
     const auto row = phaseNameTable().constFind(selector);
     if (row == phaseNameTable().constEnd())
         return QString();
-    const bool phaseToPhase =
-        phaseToPhaseNamedSystems().contains(int(dataSet()->generalInfo().mainsType()));
+    const bool phaseToPhase = Vtl15::isLineToLineMains(int(dataSet()->generalInfo().mainsType()));
     return reportText(phaseToPhase ? row->second : row->first);
 }
 

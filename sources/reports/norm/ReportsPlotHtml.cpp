@@ -103,6 +103,7 @@ const QList<QPair<const char*, const char*>>& fixedLabels()
     static const QList<QPair<const char*, const char*>> labels = {
         {"##P_GI_ANALYZER_LABEL##", "Analyzer:"},
         {"##P_GI_PROGRAM_LABEL##", "Report generated using:"},
+        {"##P_GI_NORM_LABEL##", "Norm:"},
         {"##P_GI_MEASUREMENTS_LABEL##", "Measurements:"},
         {"##P_GI_MEASUREMENTS_START_LABEL##", "Start:"},
         {"##P_GI_MEASUREMENTS_END_LABEL##", "Stop:"},
@@ -126,6 +127,9 @@ QString itemRow(const HeaderItem& item)
               .arg(name)
         + sectionStopKey(QLatin1String(item.section)) + QStringLiteral("\n");
 }
+
+// The section of the norm row: left out when the page is given no norm.
+constexpr char kNormSection[] = "NORM";
 
 QString buildPageTemplate()
 {
@@ -151,44 +155,49 @@ QString buildPageTemplate()
     const QList<int> order = {0, 2, 3, 1, 4, 5};
     for (const int index : order)
         text += itemRow(headerItems().at(index));
-    text += QStringLiteral(
-        "<tr><td class=\"celldescription\">##P_GI_ANALYZER_LABEL##</td>"
-        "<td>##P_GI_ANALYZER_VALUE##</td></tr>\n"
-        "<tr><td class=\"celldescription\">##P_GI_PROGRAM_LABEL##</td>"
-        "<td>##P_GI_PROGRAM_VALUE##</td></tr>\n"
-        "<tr><td class=\"celldescription\">##P_GI_MEASUREMENTS_LABEL##</td>"
-        "<td><table class=\"v1\" border=\"0\" cellspacing=\"0\">\n"
-        "<tr><td>##P_GI_MEASUREMENTS_START_LABEL##</td>"
-        "<td>##P_GI_MEASUREMENTS_START_VALUE##</td></tr>\n"
-        "<tr><td>##P_GI_MEASUREMENTS_END_LABEL##</td>"
-        "<td>##P_GI_MEASUREMENTS_END_VALUE##</td></tr>\n"
-        "<tr><td>##P_GI_MEASUREMENTS_TIME_LABEL##</td>"
-        "<td>##P_GI_MEASUREMENTS_TIME_VALUE##</td></tr>\n"
-        "</table></td></tr>\n"
-        "<tr><td><table class=\"v1\" border=\"0\" cellspacing=\"0\">"
-        "<tr><td class=\"celldescription\">##P_GI_AVERAGINGTIME_LABEL##</td></tr></table></td>"
-        "<td><table class=\"v1\" border=\"0\" cellspacing=\"0\">"
-        "<tr><td>##P_GI_AVERAGINGTIME_VALUE##</td></tr></table></td></tr>\n"
-        "<tr><td class=\"celldescription\">##P_GI_NOMINALVALUES_LABEL##</td>"
-        "<td><table class=\"v1\" border=\"0\" cellspacing=\"0\">\n"
-        "<tr><td>##P_GI_NOMINALVALUES_MAINS_TYPE_LABEL##</td>"
-        "<td>##P_GI_NOMINALVALUES_MAINS_TYPE_VALUE##</td></tr>\n"
-        "<tr><td>##P_GI_NOMINALVALUES_PHASEV_LABEL##</td>"
-        "<td>##P_GI_NOMINALVALUES_PHASEV_VALUE##</td></tr>\n"
-        "<tr><td>##P_GI_NOMINALVALUES_P2PV_LABEL##</td>"
-        "<td>##P_GI_NOMINALVALUES_P2PV_VALUE##</td></tr>\n"
-        "<tr><td>##P_GI_NOMINALVALUES_FREQUENCY_LABEL##</td>"
-        "<td>##P_GI_NOMINALVALUES_FREQUENCY_VALUE##</td></tr>\n"
-        "</table></td></tr>\n"
-        "</table>\n"
-        "<hr size=\"1\">\n"
-        "<table width=\"100%\" border=\"0\" cellspacing=\"0\">\n"
-        "<tr><td align=\"center\"><img src=\"data:image/png;base64, ##PLOT_IMAGE##\" "
-        "align=\"middle\" alt=\"measurements\" /></td></tr>\n"
-        "</table>\n"
-        "<hr size=\"1\">\n"
-        "</body>\n"
-        "</html>\n");
+    text +=
+        QStringLiteral("<tr><td class=\"celldescription\">##P_GI_ANALYZER_LABEL##</td>"
+                       "<td>##P_GI_ANALYZER_VALUE##</td></tr>\n"
+                       "<tr><td class=\"celldescription\">##P_GI_PROGRAM_LABEL##</td>"
+                       "<td>##P_GI_PROGRAM_VALUE##</td></tr>\n")
+        + sectionStartKey(QLatin1String(kNormSection))
+        + QStringLiteral("\n<tr><td class=\"celldescription\">##P_GI_NORM_LABEL##</td>"
+                         "<td>##P_GI_NORM_VALUE##</td></tr>\n")
+        + sectionStopKey(QLatin1String(kNormSection))
+        + QStringLiteral(
+            "\n<tr><td class=\"celldescription\">##P_GI_MEASUREMENTS_LABEL##</td>"
+            "<td><table class=\"v1\" border=\"0\" cellspacing=\"0\">\n"
+            "<tr><td>##P_GI_MEASUREMENTS_START_LABEL##</td>"
+            "<td>##P_GI_MEASUREMENTS_START_VALUE##</td></tr>\n"
+            "<tr><td>##P_GI_MEASUREMENTS_END_LABEL##</td>"
+            "<td>##P_GI_MEASUREMENTS_END_VALUE##</td></tr>\n"
+            "<tr><td>##P_GI_MEASUREMENTS_TIME_LABEL##</td>"
+            "<td>##P_GI_MEASUREMENTS_TIME_VALUE##</td></tr>\n"
+            "</table></td></tr>\n"
+            "<tr><td><table class=\"v1\" border=\"0\" cellspacing=\"0\">"
+            "<tr><td class=\"celldescription\">##P_GI_AVERAGINGTIME_LABEL##</td></tr></table></td>"
+            "<td><table class=\"v1\" border=\"0\" cellspacing=\"0\">"
+            "<tr><td>##P_GI_AVERAGINGTIME_VALUE##</td></tr></table></td></tr>\n"
+            "<tr><td class=\"celldescription\">##P_GI_NOMINALVALUES_LABEL##</td>"
+            "<td><table class=\"v1\" border=\"0\" cellspacing=\"0\">\n"
+            "<tr><td>##P_GI_NOMINALVALUES_MAINS_TYPE_LABEL##</td>"
+            "<td>##P_GI_NOMINALVALUES_MAINS_TYPE_VALUE##</td></tr>\n"
+            "<tr><td>##P_GI_NOMINALVALUES_PHASEV_LABEL##</td>"
+            "<td>##P_GI_NOMINALVALUES_PHASEV_VALUE##</td></tr>\n"
+            "<tr><td>##P_GI_NOMINALVALUES_P2PV_LABEL##</td>"
+            "<td>##P_GI_NOMINALVALUES_P2PV_VALUE##</td></tr>\n"
+            "<tr><td>##P_GI_NOMINALVALUES_FREQUENCY_LABEL##</td>"
+            "<td>##P_GI_NOMINALVALUES_FREQUENCY_VALUE##</td></tr>\n"
+            "</table></td></tr>\n"
+            "</table>\n"
+            "<hr size=\"1\">\n"
+            "<table width=\"100%\" border=\"0\" cellspacing=\"0\">\n"
+            "<tr><td align=\"center\"><img src=\"data:image/png;base64, ##PLOT_IMAGE##\" "
+            "align=\"middle\" alt=\"measurements\" /></td></tr>\n"
+            "</table>\n"
+            "<hr size=\"1\">\n"
+            "</body>\n"
+            "</html>\n");
     return text;
 }
 
@@ -201,6 +210,7 @@ ReportsPlotHtml::ReportsPlotHtml(const QString& applicationTitle, ReportsData* r
     : ReportsNorm(applicationTitle, reportsData, reportTitle, normName, normNameLocative, locale,
                   widePlots)
     , m_applicationTitle(applicationTitle)
+    , m_normTitle(reportTitle)
 {
 }
 
@@ -244,6 +254,9 @@ void ReportsPlotHtml::fillGeneralInformation(QString& text, const ReportsDataPlo
     text.replace(QStringLiteral("##P_GI_ANALYZER_VALUE##"),
                  analyzerIdentification(plotData.user()));
     text.replace(QStringLiteral("##P_GI_PROGRAM_VALUE##"), m_applicationTitle);
+    text.replace(QStringLiteral("##P_GI_NORM_VALUE##"), m_normTitle.toHtmlEscaped());
+    removeHtmlSection(text, sectionStartKey(QLatin1String(kNormSection)),
+                      sectionStopKey(QLatin1String(kNormSection)), m_normTitle.isEmpty());
 
     const ReportsDataGeneralInfo& info = plotData.generalInfo();
     const QList<QPair<const char*, QString>> recording = {

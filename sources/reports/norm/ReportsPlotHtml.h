@@ -11,8 +11,8 @@ class ReportAdditionalData;
 class ReportsDataPlot;
 
 // The printable XHTML page of one plot: the logo, the title and the print date, the general
-// information of the plotted recording (the header items, analyzer, program, recording times,
-// averaging and nominal values) and the plot as an embedded PNG picture. Uses the report
+// information of the plotted recording (the header items, analyzer, program, the norm, recording
+// times, averaging and nominal values) and the plot as an embedded PNG picture. Uses the report
 // builder only for its locale and texts. GUI thread.
 class ReportsPlotHtml : public ReportsNorm
 {
@@ -20,7 +20,8 @@ class ReportsPlotHtml : public ReportsNorm
 
 public:
     // The builder's arguments, passed on unchanged; the application title is shown as the
-    // program that made the page.
+    // program that made the page, the report title (the norm's title) as its norm, and an empty
+    // one leaves the norm row out.
     ReportsPlotHtml(const QString& applicationTitle, ReportsData* reportsData,
                     const QString& reportTitle, const QString& normName,
                     const QString& normNameLocative, const QLocale& locale, int widePlots);
@@ -42,6 +43,8 @@ public:
 
 private:
     QString m_applicationTitle;
+    // The norm's title (with its modified marker) that the page names; empty: no norm row.
+    QString m_normTitle;
 };
 
 } // namespace Reports

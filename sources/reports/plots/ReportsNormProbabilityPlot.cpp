@@ -15,6 +15,7 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsValueKeys.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15Mains.h"
 
 #include <stdexcept>
 
@@ -42,13 +43,6 @@ const Vtl15::Vtl15CmgMap<int, QPair<const char*, const char*>>& phaseNameTable()
     return table;
 }
 
-// The three-wire mains systems, whose phases are named line to line.
-const QList<int>& threeWireSystems()
-{
-    static const QList<int> systems = {4, 5, 6, 7, 9, 11, 12, 15};
-    return systems;
-}
-
 } // namespace
 
 ReportsNormProbabilityPlot::ReportsNormProbabilityPlot(ReportsData* reportsData,
@@ -72,7 +66,7 @@ QString ReportsNormProbabilityPlot::phaseLabel(int phase, bool lineToLine) const
     const auto row = phaseNameTable().constFind(phase);
     if (row == phaseNameTable().constEnd())
         return QString();
-    const bool threeWire = threeWireSystems().contains(int(dataSet()->generalInfo().mainsType()));
+    const bool threeWire = Vtl15::isLineToLineMains(int(dataSet()->generalInfo().mainsType()));
     return plotText(lineToLine || threeWire ? row->second : row->first);
 }
 

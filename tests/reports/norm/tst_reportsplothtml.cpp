@@ -69,11 +69,12 @@ struct Page
                                                 QStringLiteral("1.00"), QStringLiteral("X1")));
     }
 
-    QString html(const ReportAdditionalData& header, const QImage& image = QImage())
+    QString html(const ReportAdditionalData& header, const QImage& image = QImage(),
+                 const QString& normTitle = QStringLiteral("EN 50160"))
     {
-        const ReportsPlotHtml page(QStringLiteral("Vantrel 4.7.1"), &data,
+        const ReportsPlotHtml page(QStringLiteral("Vantrel 4.7.1"), &data, normTitle,
                                    QStringLiteral("EN 50160"), QStringLiteral("EN 50160"),
-                                   QStringLiteral("EN 50160"), QLocale(), 1);
+                                   QLocale(), 1);
         return page.page(image, QStringLiteral("Voltage L1 plot"), plotData(), header);
     }
 
@@ -126,6 +127,33 @@ private slots:
                 .hasMatch());
     }
 
+    // The page names the norm it is given (its title with the modified marker) below the
+    // program; without a norm the row is left out.
+    void theNormOfTheReport_data()
+    {
+        QTest::addColumn<QString>("normTitle");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("norm") << QStringLiteral("EN 50160 (MODIFIED)")
+                              << QStringLiteral("<td>EN 50160 (MODIFIED)</td>");
+        QTest::newRow("escaped") << QStringLiteral("A <&> B")
+                                 << QStringLiteral("<td>A &lt;&amp;&gt; B</td>");
+        QTest::newRow("no norm") << QString() << QString();
+    }
+    void theNormOfTheReport()
+    {
+        QFETCH(QString, normTitle);
+        QFETCH(QString, row);
+        Page page;
+        const QString html = page.html(headerWithItems(true), QImage(), normTitle);
+        QVERIFY(!html.contains(QLatin1String("##")));
+        QCOMPARE(html.contains(QLatin1String("Norm:")), !row.isEmpty());
+        if (row.isEmpty())
+            return;
+        const int label = html.indexOf(QLatin1String("Norm:"));
+        QVERIFY(label > html.indexOf(QLatin1String("Report generated using:")));
+        QCOMPARE(html.indexOf(row, label), html.indexOf(QLatin1String("<td>"), label));
+    }
+
     void hiddenItemsAndShading()
     {
         Page page;
@@ -136,14 +164,17 @@ private slots:
         QCOMPARE(rowTagOf(html, QStringLiteral("<h2>")), kPlain);
         QCOMPARE(rowTagOf(html, QStringLiteral("Analyzer:")), kShaded);
         QCOMPARE(rowTagOf(html, QStringLiteral("Report generated using:")), kPlain);
-        QCOMPARE(rowTagOf(html, QStringLiteral("Measurements:")), kShaded);
-        QCOMPARE(rowTagOf(html, QStringLiteral("Nominal values:")), kShaded);
-        QCOMPARE(rowTagOf(html, QStringLiteral("alt=\"measurements\"")), kPlain);
-        // The averaging row holds its label in a nested table: its own row tag is plain.
+        QCOMPARE(rowTagOf(html, QStringLiteral("Norm:")), kShaded);
+        QCOMPARE(rowTagOf(html, QStringLiteral("Measurements:")), kPlain);
+        QCOMPARE(rowTagOf(html, QStringLiteral("Nominal values:")), kPlain);
+        QCOMPARE(rowTagOf(html, QStringLiteral("alt=\"measurements\"")), kShaded);
+        // The averaging row holds its label in a nested table: the outer row takes its turn
+        // in the shading, the nested one is skipped.
         const int averaging = html.indexOf(QLatin1String("Averaging time:"));
         const int outer = html.lastIndexOf(QLatin1String("<tr"),
                                            html.lastIndexOf(QLatin1String("<table"), averaging));
-        QCOMPARE(html.mid(outer, 4), kPlain);
+        QCOMPARE(html.mid(outer, kShaded.size()), kShaded);
+        QCOMPARE(rowTagOf(html, QStringLiteral("Averaging time:")), kPlain);
     }
 
     void shownItemsInPageOrder()

@@ -1,6 +1,7 @@
 #include "SharedUtilities.h"
 
 #include "Vtl15CpsGeneral.h"
+#include "Vtl15Mains.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +40,6 @@ const PhaseLabelRow kPhaseLabels[] = {
     {5, "L23", nullptr},    {6, "L31", nullptr},    {10, "N", nullptr},    {11, "L1-PE", nullptr},
     {12, "L2-PE", nullptr}, {13, "L3-PE", nullptr}, {254, "Any", nullptr},
 };
-
-// Mains systems whose voltages are taken between lines.
-const quint8 kLineToLineMains[] = {4, 5, 6, 7, 8, 11, 12};
 
 } // namespace
 
@@ -120,9 +118,8 @@ QByteArray phaseLabel(quint8 channel, quint8 measureType, quint8 mainsType)
 {
     if (Vtl15CpsGeneral::unbalanceMeasures().contains(measureType))
         return QByteArray();
-    const bool lineToLine = Vtl15CpsGeneral::voltageMeasures().contains(measureType)
-        && std::find(std::begin(kLineToLineMains), std::end(kLineToLineMains), mainsType)
-            != std::end(kLineToLineMains);
+    const bool lineToLine =
+        Vtl15CpsGeneral::voltageMeasures().contains(measureType) && isLineToLineMains(mainsType);
     for (const PhaseLabelRow& row : kPhaseLabels) {
         if (row.channel == channel)
             return QByteArray(lineToLine && row.lineToLineLabel ? row.lineToLineLabel : row.label);

@@ -32,8 +32,8 @@ QString magnitudePrefix(int magnitude);
 
 // The phase label of a measure channel code for a quantity of a measure type on a mains system:
 // "L1" ... "L3-PE", "Any" for 254, empty for 14 and unknown codes. A quantity measured between
-// two wires (Vtl15CpsGeneral::voltageMeasures) on a mains system without a usable neutral (codes
-// 4, 5, 6, 7, 8, 11, 12) names its first three channels "L12", "L23", "L31"; an unbalance quantity
+// two wires (Vtl15CpsGeneral::voltageMeasures) on a mains system without a neutral
+// (isLineToLineMains) names its first three channels "L12", "L23", "L31"; an unbalance quantity
 // (Vtl15CpsGeneral::unbalanceMeasures) belongs to no wire and has no label.
 QByteArray phaseLabel(quint8 channel, quint8 measureType, quint8 mainsType);
 

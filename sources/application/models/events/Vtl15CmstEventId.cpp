@@ -3,6 +3,7 @@
 #include "Vtl15CegValueTypeUnit.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsSingleEvent.h"
+#include "Vtl15Mains.h"
 #include "Vtl15NumericUtilities.h"
 #include "Vtl15VoltageEventCodes.h"
 
@@ -31,8 +32,8 @@ constexpr std::array<quint8, 7> kTotalKindMeasures = {
     MTEnergyPPositive,      MTEnergyQPositive,  MTEnergyS,
     MTVoltageHarmonics,     MTCurrentHarmonics, MTVoltageInterharmonics,
     MTCurrentInterharmonics};
-// Mains systems whose voltage events are shown on the phase-to-phase channels.
-constexpr std::array<quint8, 7> kPhaseToPhaseMains = {4, 5, 6, 7, 9, 11, 12};
+// The voltage events of the mains systems without a neutral (isLineToLineMains) are shown on
+// the phase-to-phase channels.
 constexpr std::array<quint8, 4> kPhaseToPhaseShownMeasures = {
     MTVoltage, MTVoltageHarmonics, MTVoltageInterharmonics, MTVoltagePhaseToPhase};
 
@@ -122,8 +123,8 @@ quint8 Vtl15CmstEventId::displayChannel(const Vtl15Cps& settings) const
     if (c <= kLastPlainPhaseChannel && m_measureType == MTVoltageTransient)
         return quint8(c + kTransientChannelOffset);
     const quint8 mainsType = settings.currentMeasurementPoint().general().mainsType();
-    if (contains(kPhaseToPhaseMains, mainsType)
-        && contains(kPhaseToPhaseShownMeasures, m_measureType) && c <= kLastPlainPhaseChannel)
+    if (isLineToLineMains(mainsType) && contains(kPhaseToPhaseShownMeasures, m_measureType)
+        && c <= kLastPlainPhaseChannel)
         return quint8(c + kPhaseToPhaseChannelOffset);
     return c;
 }

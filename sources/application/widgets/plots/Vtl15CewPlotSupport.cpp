@@ -1,7 +1,11 @@
 #include "Vtl15CewPlotSupport.h"
 
+#include "NormItemDefinition.h"
+#include "NormTracker.h"
 #include "ReportAdditionalData.h"
+#include "ReportsDataNorm.h"
 #include "ReportsDataPlot.h"
+#include "ReportsDataSet.h"
 #include "ReportsModelSettingsCsv.h"
 #include "ReportsPlotHtml.h"
 #include "SaveFileCommit.h"
@@ -215,9 +219,10 @@ bool Vtl15CewPlotSupport::print(QWidget* widget, const Reports::ReportsDataPlot&
     const QWidget* window = widget->parentWidget() ? widget->parentWidget() : widget;
     QString html;
     try {
-        // The page shows no norm: the builder's norm texts stay empty.
-        const Reports::ReportsPlotHtml builder(applicationTitle(), reportsData, QString(),
-                                               QString(), QString(), QLocale(), kWidePlots);
+        const NormTexts norm = reportNormTexts(*reportsData);
+        const Reports::ReportsPlotHtml builder(applicationTitle(), reportsData, norm.title,
+                                               norm.name, norm.localizedName, QLocale(),
+                                               kWidePlots);
         // The header's room is a fixed share of the page, but its texts may need more: the
         // plot then gets lower so that it stays on the header's page.
         const int headerPx = laidOutHeight(
@@ -244,6 +249,19 @@ bool Vtl15CewPlotSupport::print(QWidget* widget, const Reports::ReportsDataPlot&
         return false;
     }
     return true;
+}
+
+Vtl15CewPlotSupport::NormTexts
+Vtl15CewPlotSupport::reportNormTexts(const Reports::ReportsData& reportsData)
+{
+    const Reports::ReportsDataSet* set = reportsData.dataSet();
+    const Reports::ReportsDataNorm* norm = set ? set->norm() : nullptr;
+    const NormTracker* tracker = NormTracker::instance();
+    if (!norm || norm->fileName().isEmpty() || !tracker)
+        return {};
+    return {tracker->normTitle(norm->fileName(), norm->isModified()),
+            tracker->itemDefinitionForFile(norm->fileName()).text(),
+            tracker->normTitle(norm->fileName())};
 }
 
 void Vtl15CewPlotSupport::copyToClipboard(QWidget* widget)
@@ -275,19 +293,28 @@ QString Vtl15CewPlotSupport::csvCell(const QString& text, const QString& delimit
     return delimiter + cell + delimiter;
 }
 
+QString Vtl15CewPlotSupport::valueCell(double value, const QString& delimiter,
+                                       const QString& separator)
+{
+    const QString text = QString::number(value, 'g', kCsvValueDigits);
+    // A number is written bare unless the separator (one of the user's own, "-" or ".") occurs
+    // in it.
+    return !separator.isEmpty() && text.contains(separator) ? csvCell(text, delimiter) : text;
+}
+
 Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot,
-                                                              int channelIndex)
+                                                              int reactivePowerVariant)
 {
     if (!plot || !fileChooser())
         return CsvResult::Cancelled;
     const QString fileName = fileChooser()(FileDialogType_SaveCsv);
     if (fileName.isEmpty())
         return CsvResult::Cancelled;
-    return exportCsv(plot, channelIndex, fileName);
+    return exportCsv(plot, reactivePowerVariant, fileName);
 }
 
 Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot,
-                                                              int channelIndex,
+                                                              int reactivePowerVariant,
                                                               const QString& fileName)
 {
     Vtl15CegrGraph* graph = plot ? plot->graph() : nullptr;
@@ -319,16 +346,20 @@ Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpComposite
     stream.setCodec("utf-8");
     stream << csvCell(tr("Time") + QStringLiteral(" UTC"), quote) << separator;
     for (unsigned k = 0; k < columns; ++k) {
-        stream << csvCell(
-            columnHeader(graph, k, channelIndex).replace(QLatin1Char(' '), QLatin1Char('_')), quote)
+        stream << csvCell(columnHeader(graph, k, reactivePowerVariant)
+                              .replace(QLatin1Char(' '), QLatin1Char('_')),
+                          quote)
                << (k + 1 < columns ? separator : QStringLiteral("\n"));
     }
     for (int j = 0; j < rows; ++j) {
-        stream << Vtl15CegDateTimeFormater::format(sampleTime(graph, 0, j), kCsvTimeFormat)
-                      .replace(QLatin1Char(' '), QLatin1Char('_'))
+        // The time holds "-", ":" and "." and is text like the headers: a separator of the
+        // user's own among them must not split its column.
+        stream << csvCell(Vtl15CegDateTimeFormater::format(sampleTime(graph, 0, j), kCsvTimeFormat)
+                              .replace(QLatin1Char(' '), QLatin1Char('_')),
+                          quote)
                << separator;
         for (unsigned k = 0; k < columns; ++k) {
-            stream << QString::number(sampleValue(graph, k, j), 'g', kCsvValueDigits)
+            stream << valueCell(sampleValue(graph, k, j), quote, separator)
                    << (k + 1 < columns ? separator : QStringLiteral("\n"));
         }
     }
@@ -340,7 +371,8 @@ Vtl15CewPlotSupport::CsvResult Vtl15CewPlotSupport::exportCsv(Vtl15CwgpComposite
     return commitWhole(file) ? CsvResult::Written : CsvResult::WriteFailed;
 }
 
-QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex)
+QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index,
+                                          int reactivePowerVariant)
 {
     const std::shared_ptr<Vtl15ImgrWaveform> waveform = graph ? graph->waveform(index) : nullptr;
     const Vtl15CmstOscillogramPlotModel* model = oscillogram(waveform.get(), 0);
@@ -350,8 +382,12 @@ QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index,
     QString text = Vtl15CegValueTypeNamer::composeName(
         valueType.valueType(), quint8(valueType.averaging()), Vtl15CegValueTypeNamer::kStylePlain,
         valueType.averaging() != undefinedAveraging);
+    // A line of an averaged series is named by the first method; otherwise the recording's
+    // reactive-power variant decides, and only variant 1 is the first method.
     if (text.contains(Vtl15CegValueTypeNamer::methodPlaceholder()))
-        text = Vtl15CegValueTypeNamer::insertMethodSubscript(text, channelIndex != 0, false);
+        text = Vtl15CegValueTypeNamer::insertMethodSubscript(
+            text, valueType.averaging() != undefinedAveraging,
+            reactivePowerVariant == kFirstMethodVariant);
     const QString unit =
         unitMultiplierName(Vtl15CegValueTypeUnit::makeValueTypeUnit(valueType), 1.0);
     if (text.contains(QLatin1Char('%')))

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace Reports {
 class ReportAdditionalData;
+class ReportsData;
 class ReportsDataPlot;
 } // namespace Reports
 
@@ -37,6 +38,8 @@ public:
     static constexpr int kCsvValueDigits = 6;
     // The date-time formatter's kind: date and time down to the nanosecond.
     static constexpr int kCsvTimeFormat = 2;
+    // The reactive-power variant whose names carry the first method's subscript.
+    static constexpr int kFirstMethodVariant = 1;
 
     // A path for a file-dialog type of the program; empty when cancelled. The application
     // installs the program's file dialogs; without one no file is chosen.
@@ -81,14 +84,17 @@ public:
     // the file's extension, else as PNG.
     void saveImage(QWidget* widget);
     // Asks for the report header and the printer, then prints the widget with the header of the
-    // plot's data (identification, general information, location) on one page; false when a
-    // dialog was cancelled or nothing could be printed.
+    // plot's data (identification, general information, location) and the report's norm on one
+    // page; false when a dialog was cancelled or nothing could be printed.
     bool print(QWidget* widget, const Reports::ReportsDataPlot& plotContext);
-    // Asks for a CSV file and writes the plot's lines into it.
-    CsvResult exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex);
+    // Asks for a CSV file and writes the plot's lines into it. The reactive-power variant (the
+    // plot data's characteristics code) names the reactive-power columns: kFirstMethodVariant
+    // by the first method, any other by the second.
+    CsvResult exportCsv(Vtl15CwgpCompositePlot* plot, int reactivePowerVariant);
     // Writes the plot's lines into the file, replacing it only when the export is complete:
     // otherwise the file stays untouched.
-    CsvResult exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex, const QString& fileName);
+    CsvResult exportCsv(Vtl15CwgpCompositePlot* plot, int reactivePowerVariant,
+                        const QString& fileName);
 
     // Switches the widget tree into print mode (or back) so the style sheets apply again.
     static void applyPrintMode(QWidget* widget, bool on);
@@ -96,13 +102,28 @@ public:
     static QPixmap renderPixmap(QWidget* widget);
     // The widget resized to the size (it keeps it) and rendered in print mode.
     static QImage renderImage(QWidget* widget, const QSize& size);
+    // The norm texts of a printed page: the title with the modified marker, the item's text and
+    // the localized title of the norm the report data were evaluated against, as the norm
+    // report names it; all empty before an evaluation or for a norm the catalogue lacks.
+    struct NormTexts
+    {
+        QString title;
+        QString name;
+        QString localizedName;
+    };
+    static NormTexts reportNormTexts(const Reports::ReportsData& reportsData);
     // The plot image's size on the printer's page, leaving room for the header.
     static QSize printImageSize(const QPrinter& printer,
                                 const Reports::ReportAdditionalData& header);
     // The cell between the text delimiters, a delimiter inside it doubled.
     static QString csvCell(const QString& text, const QString& delimiter);
-    // "name [unit]" of waveform index; empty without waveform or value type.
-    static QString columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex);
+    // The value with kCsvValueDigits digits ("nan" when missing), between the delimiters only
+    // when the separator occurs in it.
+    static QString valueCell(double value, const QString& delimiter, const QString& separator);
+    // "name [unit]" of waveform index; empty without waveform or value type. A reactive-power
+    // name takes the first method's subscript when the line's series is averaged or the
+    // variant is kFirstMethodVariant, else the second's.
+    static QString columnHeader(Vtl15CegrGraph* graph, unsigned index, int reactivePowerVariant);
     // The samples of an oscillogram waveform (both halves of a dual one); -1 for other kinds.
     static int sampleCount(Vtl15CegrGraph* graph, unsigned index);
     // The time zero and NaN when there is no such sample.

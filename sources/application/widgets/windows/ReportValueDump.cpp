@@ -1,8 +1,10 @@
 #include "ReportValueDump.h"
 
+#include "ReportTexts.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
 #include "ReportsDataSet.h"
+#include "ReportsMicroinstallationData.h"
 #include "ReportsNorm.h"
 #include "Vtl15CmgMap.h"
 
@@ -24,12 +26,16 @@ constexpr int kExcludedEventType = 5;
 constexpr int kInterruptEventType = 4;
 constexpr int kWholeSystem = 0;
 constexpr int kTddKey = 0;
-constexpr int kHarmonicsKey = 0;
 constexpr int kHarmonicsVariant = 0;
+// The day of the daily evaluation that every other value reads.
 constexpr int kPlainPeriod = 0;
-constexpr int kWeekPeriod = 1;
+// The checks of a norm: the share of the time it asks for and the whole time, in the main
+// averaging pass and in the pass of the additional averaging. The harmonics records are kept
+// per check.
 constexpr int kBandPartial = 0;
 constexpr int kBandWeek = 1;
+constexpr int kBandAdditionalWeek = 3;
+constexpr int kCharacteristicDecimals = 2;
 constexpr int kPowerAveraging = 14;
 constexpr int kNumberDigits = 6;
 constexpr int kBoundDecimals = 0;
@@ -249,12 +255,9 @@ QString ps(int subset)
     return powerSubsetNames().value(subset);
 }
 
-// Every value of the norm report builder the dump reads; values without an operation of their
-// own in the builder stay empty.
-QString noValue()
-{
-    return QString();
-}
+// The phase groups under which the micro-installation check keeps its results: L1, L2, L3 and
+// the total.
+const QList<int> kCharacteristicGroups = {7, 8, 9, 14};
 
 } // namespace
 
@@ -303,6 +306,29 @@ const Reports::ReportsDataAdditional* ReportValueDump::additional() const
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+void ReportValueDump::harmonicsValues(const QString& key, int band)
+{
+    const Reports::ReportsNorm& b = m_builder;
+    for (auto tk = toleranceKindNames().cbegin(); tk != toleranceKindNames().cend(); ++tk)
+        for (int order = 0; order <= kHighestHarmonicOrder; ++order)
+            for (const int subset : kPowerSubsets)
+                for (auto w = wireNames().cbegin(); w != wireNames().cend(); ++w)
+                    line(key, {tk.value(), QString::number(order), ps(subset), w.value()}, [&] {
+                        return b.harmonicsValueText(tk.key(), order, subset, w.key(), band,
+                                                    kPlainPeriod);
+                    });
+}
+
+QString ReportValueDump::characteristicText(Characteristic value, int point, int channel) const
+{
+    const Reports::ReportsDataSet* set = m_builder.reportsData()->dataSet();
+    const Reports::ReportsMicroinstallationData* record =
+        set ? set->microinstallationData() : nullptr;
+    if (!record || !kCharacteristicGroups.contains(channel))
+        return Reports::reportNoValueText();
+    return m_builder.formatValue((record->*value)(channel, point), kCharacteristicDecimals);
 }
 
 void ReportValueDump::writeHeader()
@@ -454,31 +480,21 @@ void ReportValueDump::writeHarmonics()
     blank();
     line("powerFactorThreshold", {}, [&] { return b.powerFactorThresholdText(); });
     blank();
-    const auto harmonicsValues = [&](const QString& key, int period) {
-        for (auto tk = toleranceKindNames().cbegin(); tk != toleranceKindNames().cend(); ++tk)
-            for (int order = 0; order <= kHighestHarmonicOrder; ++order)
-                for (const int subset : kPowerSubsets)
-                    for (auto w = wireNames().cbegin(); w != wireNames().cend(); ++w)
-                        line(key, {tk.value(), QString::number(order), ps(subset), w.value()}, [&] {
-                            return b.harmonicsValueText(tk.key(), order, subset, w.key(),
-                                                        kHarmonicsKey, period);
-                        });
-    };
-    harmonicsValues(QStringLiteral("harmonicsValue"), kPlainPeriod);
+    harmonicsValues(QStringLiteral("harmonicsValue"), kBandPartial);
     blank();
     for (int order = 0; order <= kHighestHarmonicOrder; ++order)
         line("harmonicsTolerance", {QString::number(order), partNames().value(0)},
-             [&] { return b.harmonicsToleranceRangeText(order, kHarmonicsKey); });
+             [&] { return b.harmonicsToleranceRangeText(order, kBandPartial); });
     blank();
     for (int order = 0; order <= kHighestHarmonicOrder; ++order)
         line("harmonicsToleranceMax", {QString::number(order)},
-             [&] { return b.harmonicsLimitText(order, kHarmonicsKey); });
+             [&] { return b.harmonicsLimitText(order, kBandPartial); });
     blank();
-    harmonicsValues(QStringLiteral("harmonicsWeekValue"), kWeekPeriod);
+    harmonicsValues(QStringLiteral("harmonicsWeekValue"), kBandWeek);
     blank();
     for (int order = 0; order <= kHighestHarmonicOrder; ++order)
         line("harmonicsWeekToleranceMax", {QString::number(order), partNames().value(1)},
-             [&] { return b.harmonicsLimitText(order, kHarmonicsKey); });
+             [&] { return b.harmonicsLimitText(order, kBandWeek); });
     blank();
 }
 
@@ -719,15 +735,8 @@ void ReportValueDump::writeClosingGroups()
     for (const int subset : kPowerSubsets)
         line("interruptionsVoltageDuration", {ps(subset)},
              [&] { return b.longestEventDurationText(subset); });
-    for (auto tk = toleranceKindNames().cbegin(); tk != toleranceKindNames().cend(); ++tk)
-        for (int order = 0; order <= kHighestHarmonicOrder; ++order)
-            for (const int subset : kPowerSubsets)
-                for (auto w = wireNames().cbegin(); w != wireNames().cend(); ++w)
-                    line("harmonicsWeekValue",
-                         {tk.value(), QString::number(order), ps(subset), w.value()}, [&] {
-                             return b.harmonicsValueText(tk.key(), order, subset, w.key(),
-                                                         kHarmonicsKey, kWeekPeriod);
-                         });
+    // The second list of week values: those of the additional averaging pass.
+    harmonicsValues(QStringLiteral("harmonicsWeekValue"), kBandAdditionalWeek);
     for (auto pk = powerKindNames().cbegin(); pk != powerKindNames().cend(); ++pk)
         for (auto ch = channelNames().cbegin(); ch != channelNames().cend(); ++ch)
             for (const int subset : kPowerSubsets)
@@ -753,14 +762,17 @@ void ReportValueDump::writeClosingGroups()
     line("insensitivityPower", {}, [&] { return b.microinstallationInsensitivityText(); });
     line("getPhaseNominalInverterPower", {}, [&] { return b.microinstallationPhasesText(); });
     blank();
-    for (auto pt = pointNames().cbegin(); pt != pointNames().cend(); ++pt)
-        for (auto ch = channelNames().cbegin(); ch != channelNames().cend(); ++ch)
-            line("cosinusInPointValueForReport", {pt.value(), ch.value()}, noValue);
-    blank();
-    for (auto pt = pointNames().cbegin(); pt != pointNames().cend(); ++pt)
-        for (auto ch = channelNames().cbegin(); ch != channelNames().cend(); ++ch)
-            line("powerInverterInPointValueForReport", {pt.value(), ch.value()}, noValue);
-    blank();
+    const auto characteristic = [&](const char* key, Characteristic value) {
+        for (auto pt = pointNames().cbegin(); pt != pointNames().cend(); ++pt)
+            for (auto ch = channelNames().cbegin(); ch != channelNames().cend(); ++ch)
+                line(key, {pt.value(), ch.value()},
+                     [&] { return characteristicText(value, pt.key(), ch.key()); });
+        blank();
+    };
+    characteristic("cosinusInPointValueForReport",
+                   &Reports::ReportsMicroinstallationData::characteristicValue);
+    characteristic("powerInverterInPointValueForReport",
+                   &Reports::ReportsMicroinstallationData::characteristicPercent);
     for (auto w = wireNames().cbegin(); w != wireNames().cend(); ++w)
         for (const int subset : kPowerSubsetsWithExcluded)
             line("getRVCCount", {w.value(), ps(subset)},

@@ -7,6 +7,7 @@
 
 namespace Reports {
 class ReportsDataAdditional;
+class ReportsMicroinstallationData;
 class ReportsNorm;
 } // namespace Reports
 
@@ -30,6 +31,13 @@ private:
     void blank();
     // The additional event record of the data set; null without one.
     const Reports::ReportsDataAdditional* additional() const;
+    // The voltage harmonics values of one check of the norm (partial, week ...).
+    void harmonicsValues(const QString& key, int band);
+    // A result of the micro-installation check at a point (0: 0.94, 1: 1.06 times the nominal
+    // voltage) for a phase group (L1, L2, L3, total); no value for the other channels.
+    using Characteristic = double (Reports::ReportsMicroinstallationData::*)(int groupCode,
+                                                                             int point) const;
+    QString characteristicText(Characteristic value, int point, int channel) const;
 
     void writeHeader();
     void writeFrequency();

@@ -82,6 +82,8 @@ QVector<quint8>
 currentChannels(const OqtCommunication::IOqtRecordingConfigurationData& configuration)
 {
     QVector<quint8> currents;
+    // Only the clamps decide: the norm the recording was made for (the frame's mode byte) does
+    // not take its currents away.
     if (configuration.clampsI1() == 0)
         return currents;
     for (quint8 channel : mainsChannels(configuration)) {

@@ -71,8 +71,10 @@ private slots:
         QTest::newRow("L1 delta voltage") << 0 << 0 << 4 << QByteArray("L12");
         QTest::newRow("L1 wye voltage") << 0 << 0 << 3 << QByteArray("L1");
         QTest::newRow("second L2 slot delta") << 8 << 0 << 12 << QByteArray("L23");
-        QTest::newRow("L3 wye without V2 voltage") << 2 << 0 << 8 << QByteArray("L31");
-        QTest::newRow("L3 open delta voltage") << 2 << 0 << 9 << QByteArray("L3");
+        // The wye without V2 keeps its neutral and its phase names; the open delta has none.
+        QTest::newRow("L3 wye without V2 voltage") << 2 << 0 << 8 << QByteArray("L3");
+        QTest::newRow("L3 open delta voltage") << 2 << 0 << 9 << QByteArray("L31");
+        QTest::newRow("L2 inverter 3-wire voltage") << 1 << 0 << 15 << QByteArray("L23");
         // Current (1) is measured in a line even on delta.
         QTest::newRow("L1 delta current") << 0 << 1 << 4 << QByteArray("L1");
         QTest::newRow("Pst delta") << 9 << 27 << 6 << QByteArray("L31");

@@ -4,8 +4,13 @@
 // signals, the navigation actions, the plot printed with its header through the answered dialogs,
 // saved as an image and copied, and the CSV export of a composite plot with markers.
 #include "FakeWaveform.h"
+#include "NormItemDefinition.h"
+#include "NormTracker.h"
 #include "ReportAdditionalData.h"
+#include "ReportsData.h"
+#include "ReportsDataNorm.h"
 #include "ReportsDataPlot.h"
+#include "ReportsDataSet.h"
 #include "ReportsModelSettingsCsv.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterReport.h"
@@ -48,8 +53,9 @@ constexpr qint64 kStepNs = 1000000;
 // An oscillogram channel of the measure type on the channel, with the values one step apart.
 struct Channel
 {
-    Channel(quint8 measureType, quint8 channel, const QVector<double>& values)
-        : model({Vtl15CmgValueType(measureType, channel, kOscillogramValue), undefinedAveraging, 0},
+    Channel(quint8 measureType, quint8 channel, const QVector<double>& values,
+            Averaging averaging = undefinedAveraging)
+        : model({Vtl15CmgValueType(measureType, channel, kOscillogramValue), averaging, 0},
                 dots(values))
         , waveform(std::make_shared<Vtl15CmgrBoundedWaveform>())
         , info(VtlTest::FakeWaveform::info(0, QStringLiteral("channel")))
@@ -96,6 +102,34 @@ QString timeText(int sample)
     return Vtl15CegDateTimeFormater::format(Vtl15CmtDateTime(quint64(kStartNs + sample * kStepNs)),
                                             Vtl15CewPlotSupport::kCsvTimeFormat)
         .replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+// The time cell as the export writes it: text between double quotes.
+QString quotedTimeText(int sample)
+{
+    return QLatin1Char('"') + timeText(sample) + QLatin1Char('"');
+}
+
+// The cells of a CSV line as a reader splits it: the separator outside the delimiters ends a
+// cell, a doubled delimiter inside them is one.
+QStringList csvCells(const QString& line, const QString& separator, QChar delimiter)
+{
+    QStringList cells{QString()};
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == delimiter) {
+            if (quoted && i + 1 < line.size() && line.at(i + 1) == delimiter)
+                cells.last() += line.at(++i);
+            else
+                quoted = !quoted;
+        } else if (!quoted && line.midRef(i).startsWith(separator)) {
+            cells << QString();
+            i += separator.size() - 1;
+        } else {
+            cells.last() += line.at(i);
+        }
+    }
+    return cells;
 }
 
 QByteArray contentOf(const QString& path)
@@ -339,9 +373,9 @@ private slots:
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         const QStringList expected{
             QStringLiteral("\"Time UTC\",\"U_L1_[V]\",\"I_L3_[A]\""),
-            timeText(0) + QStringLiteral(",1.5,0.125"),
-            timeText(1) + QStringLiteral(",-2.25,nan"),
-            timeText(2) + QStringLiteral(",1e+07,3"),
+            quotedTimeText(0) + QStringLiteral(",1.5,0.125"),
+            quotedTimeText(1) + QStringLiteral(",-2.25,nan"),
+            quotedTimeText(2) + QStringLiteral(",1e+07,3"),
             QString(),
         };
         QCOMPARE(lines, expected);
@@ -437,6 +471,91 @@ private slots:
         QCOMPARE(lines.first(), header);
     }
 
+    // A separator of the user's own that occurs in the times or the values keeps every row at
+    // its columns: the time, and a value holding the separator, stand between the delimiters.
+    void exportKeepsTheColumnsForEverySeparator_data()
+    {
+        QTest::addColumn<int>("separatorType");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("comma") << int(Reports::ReportsModelSettingsCsv::Comma)
+                               << QStringLiteral(",");
+        for (const char* own : {":", "-", ".", "_"})
+            QTest::newRow(own) << int(Reports::ReportsModelSettingsCsv::Other)
+                               << QString::fromLatin1(own);
+    }
+    void exportKeepsTheColumnsForEverySeparator()
+    {
+        QFETCH(int, separatorType);
+        QFETCH(QString, separator);
+        Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        settings.setSeparatorType(Reports::ReportsModelSettingsCsv::FieldSeparator(separatorType));
+        settings.setOtherSeparator(separator);
+        settings.setTextDelimiterType(Reports::ReportsModelSettingsCsv::QuotationMark);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.csv"));
+        Vtl15CewPlotSupport::setFileChooser([&](int) { return path; });
+        PlottedWindow shown;
+        shown.window.action(Vtl15CwiPlot::ExportToCsv)->trigger();
+        const QStringList lines = QString::fromUtf8(contentOf(path)).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 8);
+        const QList<QStringList> expected{
+            {QStringLiteral("Time UTC"), QStringLiteral("U_L1_[V]"), QStringLiteral("I_L3_[A]")},
+            {timeText(0), QStringLiteral("1.5"), QStringLiteral("0.125")},
+            {timeText(1), QStringLiteral("-2.25"), QStringLiteral("2")},
+            {timeText(2), QStringLiteral("1e+07"), QStringLiteral("3")},
+        };
+        for (int row = 0; row < expected.size(); ++row)
+            QCOMPARE(csvCells(lines.at(row), separator, QLatin1Char('"')), expected.at(row));
+    }
+
+    // A reactive-power column is named by the first method ("Q<sub>1</sub>") when its series is
+    // averaged or the plot's data give the first method's variant; other variants name it by
+    // the second ("Q<sub>B</sub>").
+    void exportNamesReactivePowerByItsMethod_data()
+    {
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("subscript");
+        QTest::newRow("variant 0") << int(undefinedAveraging) << 0 << QStringLiteral("B");
+        QTest::newRow("variant 1") << int(undefinedAveraging) << 1 << QStringLiteral("1");
+        QTest::newRow("variant 2") << int(undefinedAveraging) << 2 << QStringLiteral("B");
+        QTest::newRow("variant 7") << int(undefinedAveraging) << 7 << QStringLiteral("B");
+        QTest::newRow("averaged, variant 0") << int(Averaging_10min) << 0 << QStringLiteral("1");
+        QTest::newRow("averaged, variant 2") << int(Averaging_10min) << 2 << QStringLiteral("1");
+    }
+    void exportNamesReactivePowerByItsMethod()
+    {
+        QFETCH(int, averaging);
+        QFETCH(int, variant);
+        QFETCH(QString, subscript);
+        Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        settings.setSeparatorType(Reports::ReportsModelSettingsCsv::Semicolon);
+        settings.setTextDelimiterType(Reports::ReportsModelSettingsCsv::QuotationMark);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.csv"));
+        Vtl15CewPlotSupport::setFileChooser([&](int) { return path; });
+        constexpr quint8 kReactivePower = 237;
+        Channel reactive(kReactivePower, 1, {1, 2}, Averaging(averaging));
+        const QSharedPointer<Vtl15IegeScene> scene = newGraph();
+        static_cast<Vtl15CegrGraph*>(scene.data())->addWaveform(reactive.waveform);
+        Vtl15CwiPlot window;
+        window.setPlot(scene, newMarkersPlot(), QStringLiteral("Waveform"), {}, false, PlotType(2));
+        Reports::ReportsDataPlot data;
+        data.generalInfo().setCharacteristicsCode(variant);
+        window.setReportData(data);
+        window.setExportToCsvAvailable(true);
+        window.action(Vtl15CwiPlot::ExportToCsv)->trigger();
+        const QStringList header =
+            csvCells(QString::fromUtf8(contentOf(path)).section(QLatin1Char('\n'), 0, 0),
+                     QStringLiteral(";"), QLatin1Char('"'));
+        QCOMPARE(header.size(), 2);
+        QVERIFY2(header.at(1).startsWith(QStringLiteral("Q<sub>") + subscript
+                                         + QStringLiteral("</sub>")),
+                 qPrintable(header.at(1)));
+    }
+
     // Print is offered; the user confirms the header (which carries the recording's location)
     // and a printer that prints to a file: one page with the plot picture at the size the page
     // leaves beside the header, and the plot drawn in it.
@@ -485,6 +604,38 @@ private slots:
         const QImage picture = Vtl15CewPlotSupport::renderImage(shown.plot, pictures.first());
         QVERIFY2(drawnPixels(picture) > picture.width(),
                  qPrintable(QString::number(drawnPixels(picture))));
+    }
+
+    // The printed page names the norm the report data were evaluated against, as the norm
+    // report does: its title with the modified marker; nothing before an evaluation.
+    void printNamesTheReportsNorm_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("norm") << QStringLiteral("en50160_lv_pl.xml") << false;
+        QTest::newRow("modified norm") << QStringLiteral("en50160_lv_pl.xml") << true;
+        QTest::newRow("no evaluation") << QString() << false;
+    }
+    void printNamesTheReportsNorm()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, modified);
+        QTemporaryDir folder;
+        NormTracker* tracker = NormTracker::instance();
+        tracker->initialise(folder.path());
+        Reports::ReportsData data;
+        if (!file.isEmpty())
+            data.dataSet()->setNorm(std::make_unique<Reports::ReportsDataNorm>(file, modified));
+        const Vtl15CewPlotSupport::NormTexts texts = Vtl15CewPlotSupport::reportNormTexts(data);
+        if (file.isEmpty()) {
+            QVERIFY(texts.title.isEmpty() && texts.name.isEmpty() && texts.localizedName.isEmpty());
+            return;
+        }
+        QVERIFY(!texts.title.isEmpty());
+        QCOMPARE(texts.title, tracker->normTitle(file, modified));
+        QCOMPARE(texts.title != tracker->normTitle(file), modified);
+        QCOMPARE(texts.name, tracker->itemDefinitionForFile(file).text());
+        QCOMPARE(texts.localizedName, tracker->normTitle(file));
     }
 
     // A dialog the user cancels prints nothing: the header dialog stops before the printer is

@@ -7,9 +7,11 @@
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
 #include "ReportsDataChannelValues.h"
+#include "ReportsDataHarmonics.h"
 #include "ReportsDataLimits.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataSet.h"
+#include "ReportsMicroinstallationData.h"
 #include "ReportsNorm.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CdrForm.h"
@@ -93,6 +95,7 @@ private slots:
     void valueDumpLines();
     void valueDumpEventTables();
     void valueDumpFlickerLimitsAndCurrents();
+    void valueDumpWeekHarmonicsAndMicroinstallation();
     void valueDumpFileRewritten();
 
 private:
@@ -413,6 +416,58 @@ void TstVtl15CwiReport50160::valueDumpFlickerLimitsAndCurrents()
     QVERIFY(lines.contains(QStringLiteral("pstToleranceMax(powerOverZero) 1.00")));
     QVERIFY(lines.contains(QStringLiteral("current(MeasureChannel_L1) 12.50")));
     QCOMPARE(linesOf(dump, QStringLiteral("current")).size(), 20);
+}
+
+// The week lines read the week check of the voltage harmonics (its own limits and values), the
+// closing group's week values those of the additional averaging pass; the micro-installation
+// lines give the check's cos(phi) and share of the inverter power at both points.
+void TstVtl15CwiReport50160::valueDumpWeekHarmonicsAndMicroinstallation()
+{
+    constexpr int kTime = 3;
+    constexpr int kOrder = 3;
+    constexpr int kWireNone = 0;
+    constexpr int kGroupL1 = 7;
+    constexpr int kPointHigh = 1;
+    Reports::ReportsDataSet* set = Vtl15CagPresenterReport::instance()->reportsData()->dataSet();
+    const QList<QPair<int, double>> bands = {{0, 5.0}, {1, 6.0}, {3, 7.0}};
+    for (const auto& band : bands) {
+        Reports::ReportsDataHarmonics* record = set->voltageHarmonics(band.first);
+        record->setTolerance(kOrder, CommonRepresentations::ToleranceRange(0.0, band.second));
+        record->setValue(band.second * 10, kTime, kOrder, kStandardReport, kWireNone, 0);
+    }
+    auto micro = std::make_unique<Reports::ReportsMicroinstallationData>();
+    micro->setCharacteristicValue(0.95, kPointHigh, kGroupL1);
+    micro->setCharacteristicPercent(80.0, kPointHigh, kGroupL1);
+    set->setMicroinstallationData(std::move(micro));
+    const Reports::ReportsNorm builder(QString(),
+                                       Vtl15CagPresenterReport::instance()->reportsData(),
+                                       QString(), QString(), QString(), QLocale::c(), 1);
+    const QString dump = Vtl15CwiReport50160::reportValueDump(builder);
+    const QStringList lines = dump.split(QLatin1Char('\n'));
+
+    QVERIFY(lines.contains(QStringLiteral("harmonicsToleranceMax(3) 5.00")));
+    QVERIFY(lines.contains(QStringLiteral("harmonicsWeekToleranceMax(3, Full) 6.00")));
+    const QString shown = QStringLiteral("(Time, 3, standardReport, Wire_None) ");
+    QCOMPARE(
+        linesOf(dump, QStringLiteral("harmonicsValue")).filter(shown),
+        QStringList{QStringLiteral("harmonicsValue") + shown
+                    + builder.harmonicsValueText(kTime, kOrder, kStandardReport, kWireNone, 0, 0)});
+    QStringList week;
+    for (const int band : {1, 3})
+        week << QStringLiteral("harmonicsWeekValue") + shown
+                + builder.harmonicsValueText(kTime, kOrder, kStandardReport, kWireNone, band, 0);
+    QCOMPARE(linesOf(dump, QStringLiteral("harmonicsWeekValue")).filter(shown), week);
+    QVERIFY2(week.at(0).endsWith(QLatin1String("60.00")), qPrintable(week.at(0)));
+    QVERIFY2(week.at(1).endsWith(QLatin1String("70.00")), qPrintable(week.at(1)));
+
+    for (const char* expected :
+         {"cosinusInPointValueForReport(Point_1_06, MeasureChannel_L1) 0.95",
+          "cosinusInPointValueForReport(Point_0_94, MeasureChannel_L1) ---",
+          "cosinusInPointValueForReport(Point_1_06, MeasureChannel_L1N) ---",
+          "powerInverterInPointValueForReport(Point_1_06, MeasureChannel_L1) 80.00",
+          "powerInverterInPointValueForReport(Point_1_06, MeasureChannel_Total) ---"})
+        QVERIFY2(lines.contains(QLatin1String(expected)), expected);
+    QCOMPARE(linesOf(dump, QStringLiteral("cosinusInPointValueForReport")).size(), 2 * 20);
 }
 
 void TstVtl15CwiReport50160::valueDumpFileRewritten()

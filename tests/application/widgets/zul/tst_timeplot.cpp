@@ -128,6 +128,15 @@ private slots:
         // Without clamps on L1 no current is plotted, whatever the mains type.
         QVERIFY(Vtl15::currentChannels(configuration(quint8(mainsType), 0, quint8(nClamps), nPe))
                     .isEmpty());
+        // The norm the recording was made for (the frame's only mode byte) leaves the currents:
+        // a Polish-norm recording plots them as an NEC 220.87 one does.
+        for (int mode = int(OqtCommunication::RegistrationStandardMode::Disabled);
+             mode <= int(OqtCommunication::RegistrationStandardMode::Microinstallations_30s);
+             ++mode) {
+            OqtRecordingConfigurationData normed = data;
+            normed.setRegistrationStandardMode(OqtCommunication::RegistrationStandardMode(mode));
+            QCOMPARE(Vtl15::currentChannels(normed), currents);
+        }
     }
 
     void colorsFollowTheCurrentChannels_data()
