@@ -12,7 +12,7 @@
 // meters the disturbances (the meters' from their recording folder); where the record holds the active-energy
 // counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
-// read back the same.
+// read back the same. An import of the whole recording keeps the recorded days and their events.
 
 #include "AggregateTableReaders.h"
 #include "ImportSourceModules.h"
@@ -31,6 +31,7 @@
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestEventsStorageWriter.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CestWaveformMetaDataReader.h"
 #include "Vtl15CmgValueType.h"
@@ -400,6 +401,63 @@ private slots:
             QVERIFY(!rms->read(rms->valueTypes().first(), event.begin(), false).isEmpty());
         }
         QCOMPARE(rms->close(), Status_Ok);
+    }
+
+    void wholeRecordingKeepsItsEvents_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::newRow("OQT-R35") << "OQT-R35"
+                                 << "1.30";
+        QTest::newRow("DVX-R91") << "DVX-R91"
+                                 << "3.21";
+    }
+
+    // An import of the whole recording (no range chosen) keeps the recorded days as the archive's
+    // range, and every disturbance as an event within it.
+    void wholeRecordingKeepsItsEvents()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(
+            writeCardWithTheProgram({QStringLiteral("--model"), model, QStringLiteral("--firmware"),
+                                     firmware, QStringLiteral("--card"), card,
+                                     QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
+                                     QStringLiteral("--recording-days"), QString::number(kDays)}));
+        const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+        QVERIFY(layout);
+        const QString source = layout->pointFolderPrefix().isEmpty()
+            ? card
+            : QDir(card).filePath(layout->pointFolderPrefix());
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QCOMPARE(statusToString(VtlTest::runImportThread(source, archive)),
+                 statusToString(Status_Ok));
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CmtDateTimeRange recorded(Vtl15CmtDateTime::fromDate(2026, 1, 1),
+                                             Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
+        Vtl15CmtDateTimeRange range;
+        {
+            Vtl15CestMetaConfigReader meta(stored);
+            QCOMPARE(statusToString(meta.attach()), statusToString(Status_Ok));
+            range = meta.readRange();
+        }
+        QCOMPARE(range, recorded);
+        Vtl15CestEventsStorageReader reader(stored, range);
+        QCOMPARE(statusToString(reader.attach()), statusToString(Status_Ok));
+        Vtl15IestEventsReader::Filter voltages;
+        for (quint8 phase = 0; phase < 3; ++phase) {
+            for (qint32 kind = 1; kind <= 3; ++kind) {
+                voltages.insert(Vtl15CmgValueMacroType(0, phase, kind));
+                voltages.insert(Vtl15CmgValueMacroType(0, phase, kind | 16));
+            }
+        }
+        QCOMPARE(
+            reader.events(range, voltages).size(),
+            Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays).disturbances().size());
     }
 
     // The point's mains system and norm as the options choose them: the configuration and the
