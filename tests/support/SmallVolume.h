@@ -26,10 +26,12 @@ public:
                                   QStringLiteral("tmpfs"), m_folder.path()})
                 == 0;
     }
+    // Detached at once even while a window onto one of its files is still open (lazily: the
+    // volume goes with the last one), so that the folder can be removed.
     ~SmallVolume()
     {
         if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_folder.path()});
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder.path()});
     }
     SmallVolume(const SmallVolume&) = delete;
     SmallVolume& operator=(const SmallVolume&) = delete;
