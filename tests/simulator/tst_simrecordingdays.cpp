@@ -12,9 +12,11 @@
 // meters the disturbances (the meters' from their recording folder); where the record holds the active-energy
 // counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
-// read back the same.
+// read back the same. An import of the whole recording keeps the recorded days and their events.
 
+#include "A1StoredColumns.h"
 #include "AggregateTableReaders.h"
+#include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
@@ -31,6 +33,7 @@
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestEventsStorageWriter.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CestWaveformMetaDataReader.h"
 #include "Vtl15CmgValueType.h"
@@ -400,6 +403,170 @@ private slots:
             QVERIFY(!rms->read(rms->valueTypes().first(), event.begin(), false).isEmpty());
         }
         QCOMPARE(rms->close(), Status_Ok);
+    }
+
+    void earlierColumnListIsNotReadWrong_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<bool>("read");
+        // The archive as the import writes it, and as an earlier build kept it without the list.
+        QTest::newRow("as imported") << "" << true;
+        QTest::newRow("no list") << "no list" << true;
+        // The user's records laid out with a column fewer than the schema gives now, told by the
+        // list or, without one, by the length of the records.
+        QTest::newRow("list of a column fewer") << "list of a column fewer" << false;
+        QTest::newRow("no list, shorter records") << "shorter records" << false;
+    }
+
+    // An archive of a build whose schemas gave other columns is read as it was written or not at
+    // all: the schema of its records is refused, never read with columns in the wrong places.
+    void earlierColumnListIsNotReadWrong()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(writeCardWithTheProgram(
+            {QStringLiteral("--model"), QStringLiteral("OQT-R35"), QStringLiteral("--firmware"),
+             QStringLiteral("1.30"), QStringLiteral("--card"), card, QStringLiteral("--id-key"),
+             QString::fromLatin1(kKeyText), QStringLiteral("--recording-days"),
+             QString::number(kDays)}));
+        const QString imported = dir.filePath(QStringLiteral("imported.trvar20"));
+        QCOMPARE(statusToString(runImport(card, imported, nullptr)), statusToString(Status_Ok));
+
+        Vtl15CeaArchiverTRVAR20 source;
+        QCOMPARE(source.open(imported, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        QVERIFY(source.entryNames().contains(a1ColumnsEntryName(0)));
+        QVector<Vtl15SmstColumnDescription> columns;
+        QVERIFY(A1StoredColumns::decode(source.readEntry(a1ColumnsEntryName(0)), &columns));
+        {
+            const Vtl15CestSchemaProvider provider(source, 0);
+            QVERIFY(provider.a1Schema());
+            QCOMPARE(columns, provider.a1Schema()->columns().columns());
+        }
+        // The last column of the ten-minute records, which the earlier list did not have.
+        int dropped = -1;
+        int droppedBytes = 0;
+        int recordBytes = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (rowAveraging(columns.at(i).dataType(), columns.at(i).averaging())
+                != Averaging_10min)
+                continue;
+            dropped = i;
+            droppedBytes = storedSizeOf(columns.at(i).dataType());
+            recordBytes += droppedBytes;
+        }
+        QVERIFY(dropped >= 0 && droppedBytes > 0);
+        const QString tenMinutes = a1DataEntryName(0, Averaging_10min);
+        QCOMPARE(source.readEntry(tenMinutes).size(), kBlocks * recordBytes);
+
+        const QString path = dir.filePath(QStringLiteral("earlier.trvar20"));
+        Vtl15CeaArchiverTRVAR20 copy;
+        QCOMPARE(copy.create(path, 4), Status_Ok);
+        for (const QString& name : source.entryNames()) {
+            QByteArray bytes = source.readEntry(name);
+            if (name == a1ColumnsEntryName(0) && !earlier.isEmpty()) {
+                if (earlier != QLatin1String("list of a column fewer"))
+                    continue;
+                QVector<Vtl15SmstColumnDescription> fewer = columns;
+                fewer.remove(dropped);
+                bytes = A1StoredColumns::encode(fewer);
+            }
+            if (name == tenMinutes && earlier == QLatin1String("shorter records")) {
+                QByteArray shorter;
+                for (int at = 0; at + recordBytes <= bytes.size(); at += recordBytes)
+                    shorter += bytes.mid(at, recordBytes - droppedBytes);
+                bytes = shorter;
+            }
+            QCOMPARE(copy.addEntryData(name, bytes, true), Status_Ok);
+        }
+        QCOMPARE(copy.close(), Status_Ok);
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QCOMPARE(provider.columnsAgree(), read);
+        QCOMPARE(bool(provider.a1Schema()), read);
+        QCOMPARE(Vtl15CestSchemaProvider::archiveColumnsAgree(stored), read);
+        if (!read)
+            return;
+        // Read as written: the ten-minute phase voltages of every block.
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            if (type.measureType() != MTVoltage || type.channel() != MeasureChannel_L1N
+                || type.value() != Vtl15CmgValueType::kValueAverage
+                || file.column.averaging() != Averaging_10min)
+                continue;
+            auto table = createTableReader(
+                stored, Vtl15SmstAveragingChoice(Averaging_10min, false), files.files(),
+                {Vtl15CmgValueTypeWithUnit(type, Averaging_10min, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocks);
+            QVERIFY(table->seekToIndex(0).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), 2300);
+            return;
+        }
+        QFAIL("no ten-minute voltage of L1");
+    }
+
+    void wholeRecordingKeepsItsEvents_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::newRow("OQT-R35") << "OQT-R35"
+                                 << "1.30";
+        QTest::newRow("DVX-R91") << "DVX-R91"
+                                 << "3.21";
+    }
+
+    // An import of the whole recording (no range chosen) keeps the recorded days as the archive's
+    // range, and every disturbance as an event within it.
+    void wholeRecordingKeepsItsEvents()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(
+            writeCardWithTheProgram({QStringLiteral("--model"), model, QStringLiteral("--firmware"),
+                                     firmware, QStringLiteral("--card"), card,
+                                     QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
+                                     QStringLiteral("--recording-days"), QString::number(kDays)}));
+        const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+        QVERIFY(layout);
+        const QString source = layout->pointFolderPrefix().isEmpty()
+            ? card
+            : QDir(card).filePath(layout->pointFolderPrefix());
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QCOMPARE(statusToString(VtlTest::runImportThread(source, archive)),
+                 statusToString(Status_Ok));
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CmtDateTimeRange recorded(Vtl15CmtDateTime::fromDate(2026, 1, 1),
+                                             Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
+        Vtl15CmtDateTimeRange range;
+        {
+            Vtl15CestMetaConfigReader meta(stored);
+            QCOMPARE(statusToString(meta.attach()), statusToString(Status_Ok));
+            range = meta.readRange();
+        }
+        QCOMPARE(range, recorded);
+        Vtl15CestEventsStorageReader reader(stored, range);
+        QCOMPARE(statusToString(reader.attach()), statusToString(Status_Ok));
+        Vtl15IestEventsReader::Filter voltages;
+        for (quint8 phase = 0; phase < 3; ++phase) {
+            for (qint32 kind = 1; kind <= 3; ++kind) {
+                voltages.insert(Vtl15CmgValueMacroType(0, phase, kind));
+                voltages.insert(Vtl15CmgValueMacroType(0, phase, kind | 16));
+            }
+        }
+        QCOMPARE(
+            reader.events(range, voltages).size(),
+            Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays).disturbances().size());
     }
 
     // The point's mains system and norm as the options choose them: the configuration and the

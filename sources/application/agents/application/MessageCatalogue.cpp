@@ -728,6 +728,14 @@ const MessageRow kMessages[] = {
      NoArguments,
      kAtEnd,
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Problem with erasing data.")},
+    {Message_AnalysisFileImportAgain,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Reading error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The analysis file was imported by another version of the program and "
+                         "cannot be read by this one. Please import the recording again.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analysis"),
+     AT,
+     CL},
 };
 
 // Texts of the connection and point lists.

@@ -6,7 +6,9 @@
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CwsAnalysis.h"
@@ -45,6 +47,16 @@ void loadIntoAnalysisScreen(const std::function<bool(Vtl15CwsAnalysis&)>& load)
     ui->closeAnalysisScreen();
 }
 
+// Whether the archive's records read with the columns the program's schemas give; an archive
+// that does not open is left to the analysis window, which tells it as an invalid file.
+bool readsAsWritten(const QString& path)
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    if (archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        return true;
+    return Vtl15CestSchemaProvider::archiveColumnsAgree(archive);
+}
+
 } // namespace
 
 Vtl15CagDocumentTracker::Vtl15CagDocumentTracker()
@@ -78,6 +90,13 @@ void Vtl15CagDocumentTracker::slotRequestLoadOnStart()
 
 void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName, int iFileType)
 {
+    // An analysis file whose records were laid out with other columns than this program's
+    // schemas give is not read in the wrong places: the user is told to import it again.
+    if (iFileType == kKindAnalysisArchive && !readsAsWritten(rFileName)) {
+        qWarning() << "analysis file of other columns not opened:" << rFileName;
+        Vtl15CagDialogFactory::exec(Message_AnalysisFileImportAgain);
+        return;
+    }
     loadIntoAnalysisScreen([&rFileName, iFileType](Vtl15CwsAnalysis& screen) {
         if (iFileType == kKindAnalysisArchive)
             return screen.openAnalysis(rFileName);

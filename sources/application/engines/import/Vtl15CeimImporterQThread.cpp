@@ -33,6 +33,7 @@ Vtl15CeimImporterQThread::~Vtl15CeimImporterQThread()
 void Vtl15CeimImporterQThread::slotForceEOF()
 {
     QMutexLocker lock(&m_mutex);
+    m_stopAsked.store(true);
     if (m_strategy && m_strategy->importContext())
         m_strategy->importContext()->forceEndOfFeed();
 }
@@ -46,6 +47,11 @@ void Vtl15CeimImporterQThread::run()
         qWarning() << "Unable to find module with import strategy";
         return;
     }
+    // A stop asked while the models were probed: no archive is begun.
+    if (m_stopAsked.load()) {
+        m_status.store(Status_Terminated);
+        return;
+    }
 
     Vtl15IeimImportStrategy* strategy = nullptr;
     {
@@ -56,7 +62,11 @@ void Vtl15CeimImporterQThread::run()
             return;
         }
         strategy = m_strategy.get();
-        if (Vtl15ImimImportContex* context = strategy->importContext()) {
+        Vtl15ImimImportContex* context = strategy->importContext();
+        // A stop asked while the strategy was built reaches its feeders from their first read.
+        if (context && m_stopAsked.load())
+            context->forceEndOfFeed();
+        if (context) {
             connect(context, &Vtl15ImimImportContex::signalProgressInfo, this,
                     &Vtl15CeimImporterQThread::signalProgressInfo, Qt::DirectConnection);
             connect(context, &Vtl15ImimImportContex::signalProgressError, this,
@@ -64,7 +74,9 @@ void Vtl15CeimImporterQThread::run()
         }
     }
 
-    Status status = Vtl15CeimImporter(strategy, m_sink).import();
+    // A stop asked before the import began ends it before its first step.
+    Status status =
+        m_stopAsked.load() ? Status_Terminated : Vtl15CeimImporter(strategy, m_sink).import();
     status = strategy->finishImport(status);
     m_status.store(status);
 

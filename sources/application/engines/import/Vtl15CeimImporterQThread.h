@@ -48,8 +48,9 @@ signals:
                              quint64 ulBytesErrorNow, const QString lastErrorMsg);
 
 public slots:
-    // Asks the running import to stop: its feeders end with Status_Terminated and the unfinished
-    // archive is removed. From any thread, at any time; nothing happens outside an import.
+    // Asks the import to stop: its feeders end with Status_Terminated and the unfinished archive
+    // is removed. From any thread, at any time; a stop asked before the strategy exists (while
+    // the models are probed) ends the thread with Status_Terminated before any step runs.
     void slotForceEOF();
 
 protected:
@@ -63,6 +64,8 @@ private:
     const FactoryLookup m_lookup;
     const Vtl15CeimImporter::LineSink m_sink;
     std::atomic<int> m_status{Status_NotSet};
+    // Set by slotForceEOF, read by the thread where no strategy exists yet to take the stop.
+    std::atomic_bool m_stopAsked{false};
     QMutex m_mutex;
     // Guarded by m_mutex: exists only while an import runs.
     std::unique_ptr<Vtl15IeimImportStrategy> m_strategy;

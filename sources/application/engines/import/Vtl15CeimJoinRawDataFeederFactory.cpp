@@ -30,6 +30,17 @@ QString Vtl15CeimJoinRawDataFeederFactory::fileFormat(const QString& extension) 
         .arg(folder, QStringLiteral("%1"), extension);
 }
 
+Vtl15CmtDateTimeRange Vtl15CeimJoinRawDataFeederFactory::recordedDays() const
+{
+    if (!m_context || !m_context->rawArchive() || !m_context->rawArchive()->isOpen())
+        return Vtl15CmtDateTimeRange();
+    // Every day that has a folder of the point; the folder is the same for every kind.
+    const QString format = fileFormat(QString());
+    const int folderEnd = format.indexOf(QLatin1String("'yyyyMMdd"));
+    return m_context->rawArchive()->dateRange(format.left(folderEnd + 1)
+                                              + QStringLiteral("yyyyMMdd"));
+}
+
 std::unique_ptr<Vtl15IeimRawDataFeeder>
 Vtl15CeimJoinRawDataFeederFactory::createFeeder(const QString& extension) const
 {
@@ -37,11 +48,7 @@ Vtl15CeimJoinRawDataFeederFactory::createFeeder(const QString& extension) const
         return nullptr;
     Vtl15CmtDateTimeRange days = m_context->range();
     if (days == Vtl15CmtDateTimeRange()) {
-        // The whole recording: every day that has a folder of the point.
-        const QString format = fileFormat(extension);
-        const int folderEnd = format.indexOf(QLatin1String("'yyyyMMdd"));
-        days = m_context->rawArchive()->dateRange(format.left(folderEnd + 1)
-                                                  + QStringLiteral("yyyyMMdd"));
+        days = recordedDays();
     } else {
         days = Vtl15CmtDateTimeRange(days.begin(), days.end() + Vtl15CmtDateTimeSpan::fromDays(1));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15IeimRawDataFeederFactory.h"
 
 namespace Vtl15 {
@@ -17,6 +18,10 @@ public:
     explicit Vtl15CeimJoinRawDataFeederFactory(Vtl15CmimArchiveImportContex* context);
 
     std::unique_ptr<Vtl15IeimRawDataFeeder> createFeeder(const QString& extension) const override;
+
+    // The days that have a folder of the point, from the first day's start to the end of the last
+    // one: the whole recording; an invalid range when there is none.
+    Vtl15CmtDateTimeRange recordedDays() const;
 
     // The QDate format of the kind's part files, "%1" left for the part number; empty when the
     // context has no card layout for a model with recording folders.

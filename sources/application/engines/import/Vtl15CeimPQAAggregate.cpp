@@ -1,6 +1,7 @@
 #include "Vtl15CeimPQAAggregate.h"
 
 #include "A1SchemaChoice.h"
+#include "A1StoredColumns.h"
 #include "ArchiveEntryNames.h"
 #include "CedSubFileDataStorageWriter.h"
 #include "ClockResyncRecord.h"
@@ -164,6 +165,7 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
     // Columns by the averaging of the rows that hold them, ascending.
     QMap<quint8, QVector<Vtl15SmstColumnDescription>> byRows;
     const Vtl15CmstAggregateColumnDescriptionRecord destination = schema->columns();
+    m_destinationColumns = destination.columns();
     for (const Vtl15SmstColumnDescription& column : destination.columns()) {
         const Averaging rows = rowAveraging(column.dataType(), column.averaging());
         if (rows != Averaging_Undefined)
@@ -339,6 +341,12 @@ Status Vtl15CeimPQAAggregate::import()
             return status;
     }
 
+    // The columns the records were laid out with, by which a reader tells that it lays them out
+    // the same way.
+    const Status listed = archive->addEntryData(
+        a1ColumnsEntryName(m_setCode), A1StoredColumns::encode(m_destinationColumns), true);
+    if (listed != Status_Ok)
+        return listed;
     QByteArray periods;
     for (const Vtl15CmtDateTime& boundary : ranges.boundaries()) {
         uchar bytes[8];

@@ -3,6 +3,7 @@
 #include "PqaRecordedPoint.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15ImimMeasurerSchema.h"
+#include "Vtl15SmstColumnDescription.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QList>
@@ -219,6 +220,8 @@ private:
     std::unique_ptr<Vtl15CeimAggregateTimeWriter> m_timeWriter;
     Vtl15CmtDateTimeRangeSet m_timeShifts;
     int m_unfilledColumns = 0;
+    // The archive schema's columns the records are laid out with.
+    QVector<Vtl15SmstColumnDescription> m_destinationColumns;
     FileSurvey m_survey;
     FileSurvey m_earlier;
 };

@@ -1,6 +1,7 @@
 #include "Vtl15CeimR26AnalysisAggregate.h"
 
 #include "A1SchemaChoice.h"
+#include "A1StoredColumns.h"
 #include "ArchiveEntryNames.h"
 #include "CedWritableDataMap.h"
 #include "ImportLogging.h"
@@ -350,6 +351,16 @@ Status Vtl15CeimR26AnalysisAggregate::import()
     }
     if (!wrote || m_ranges.isEmpty())
         return Status_Ok;
+    // The columns the records were laid out with, by which a reader tells that it lays them out
+    // the same way.
+    const std::unique_ptr<Vtl15IestASchema> schema = createA1Schema(*m_point.settings, kUserKind);
+    const Status listed = archive->addEntryData(
+        a1ColumnsEntryName(kUserKind),
+        A1StoredColumns::encode(schema ? schema->columns().columns()
+                                       : QVector<Vtl15SmstColumnDescription>()),
+        true);
+    if (listed != Status_Ok)
+        return listed;
     QByteArray periods;
     for (const Vtl15CmtDateTime& boundary : m_ranges.boundaries()) {
         uchar bytes[8];

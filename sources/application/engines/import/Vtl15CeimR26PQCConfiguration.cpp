@@ -6,6 +6,7 @@
 #include "MetaConfigWriter.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmimArchiveImportContex.h"
@@ -99,7 +100,16 @@ Status Vtl15CeimR26PQCConfiguration::import()
         m_context->setAveragingMode(quint8(mode));
     if (written != Status_Ok)
         return written;
-    return MetaConfigWriter(*m_context->destinationArchive()).writeTimeRange(m_context->range());
+    // An import of the whole recording keeps the recorded days as the archive's range: the events
+    // are stored within that range, and none lies in an empty one.
+    Vtl15CmtDateTimeRange range = m_context->range();
+    if (range == Vtl15CmtDateTimeRange()) {
+        const Vtl15CmtDateTimeRange days =
+            Vtl15CeimJoinRawDataFeederFactory(m_context).recordedDays();
+        if (days != Vtl15CmtDateTimeRange())
+            range = days;
+    }
+    return MetaConfigWriter(*m_context->destinationArchive()).writeTimeRange(range);
 }
 
 } // namespace Vtl15

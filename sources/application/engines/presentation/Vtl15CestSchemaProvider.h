@@ -31,8 +31,14 @@ public:
     const Vtl15CpsAggregate& aggregate() const { return m_point->aggregate(); }
     // The point as the schemas and table readers ask it.
     const Vtl15CestA1SchemaSettingsAdapter& settings() const { return m_settings; }
-    // Null for a kind without a schema (a supported firmware and a kind outside 0-4).
+    // Null for a kind without a schema (a supported firmware and a kind outside 0-4), and where
+    // the archive's records were laid out with other columns than the schema gives.
     const Vtl15IestASchema* a1Schema() const { return m_a1Schema.get(); }
+    // False when the archive's records of the kind were laid out with other columns than its
+    // schema gives (an archive imported by a build whose schemas differ): they are not read.
+    bool columnsAgree() const { return m_columnsAgree; }
+    // Whether the records of every kind read with the columns its schema gives.
+    static bool archiveColumnsAgree(const Vtl15IeaArchiver& archive);
     // The point's recorded waveforms and RMS channels.
     const Vtl15CestO1Schema& o1Schema() const { return m_o1Schema; }
 
@@ -41,6 +47,7 @@ private:
     Vtl15CestPointPresentationProvider m_provider;
     Vtl15CestA1SchemaSettingsAdapter m_settings;
     std::unique_ptr<Vtl15IestASchema> m_a1Schema;
+    bool m_columnsAgree = true;
     Vtl15CestO1Schema m_o1Schema;
 };
 

@@ -217,6 +217,11 @@ QString a1PeriodsEntryName(int setCode)
     return a1SetName(setCode) + QStringLiteral("/M");
 }
 
+QString a1ColumnsEntryName(int setCode)
+{
+    return a1SetName(setCode) + QStringLiteral("/c");
+}
+
 QString a1DataEntryName(int setCode, Averaging averaging)
 {
     return a1SetName(setCode) + QStringLiteral("/b") + averagingName(averaging);

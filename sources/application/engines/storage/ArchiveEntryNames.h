@@ -61,6 +61,8 @@ QString averagingName(Averaging averaging);
 
 // set "/M": recording periods of an A1 set (pairs of 8-byte time stamps).
 QString a1PeriodsEntryName(int setCode);
+// set "/c": the column list the import laid the set's records out with.
+QString a1ColumnsEntryName(int setCode);
 // set "/b" averaging: the A1 records of one storage averaging.
 QString a1DataEntryName(int setCode, Averaging averaging);
 // set "/ed" averaging and set "/bd" averaging: key-ordered indexes of the records' end and begin

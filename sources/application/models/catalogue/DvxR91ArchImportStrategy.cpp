@@ -32,10 +32,11 @@ QString DvxR91ArchImportStrategy::aggregateSignature() const
 
 QVector<DvxR91ArchImportStrategy::AggregatePass> DvxR91ArchImportStrategy::aggregatePasses()
 {
-    const QString label = QStringLiteral(" IMPORT.USER");
+    // The newer headers keep the norm's record in blocks of its own, imported as the R57 line
+    // imports them: a user pass alone would pass over every norm block.
     if (storedVersionReaches(Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport))
-        return {AggregatePass{true, {0}, {1, 2}, label}};
-    return {AggregatePass{false, {0}, {}, label}};
+        return newHeaderPasses();
+    return {AggregatePass{false, {0}, {}, QStringLiteral(" IMPORT.USER")}};
 }
 
 } // namespace Vtl

@@ -5,7 +5,7 @@
 namespace Vtl {
 
 // The import of a recording of the DVX-R91 (and the base of the DVX-R91-PS): the OQT-R57 steps
-// under its own model name, with one aggregate pass whose header is chosen by the model's
+// under its own model name, with aggregate passes whose header is chosen by the model's
 // full-support firmware version.
 class DvxR91ArchImportStrategy : public Vtl15::Vtl15CeimR57ArchImportStrategy
 {
@@ -13,9 +13,10 @@ public:
     DvxR91ArchImportStrategy(const QString& sourcePath, const QString& archivePath,
                              const Vtl15::Vtl15CmtDateTimeRange& range, int point);
 
-    // One pass whatever the averaging flags: the user pass with the newer header when the stored
-    // version is not below the model's full-support version ("3.21" on the R91 meters, compared
-    // as numbers), else the version 2 pass.
+    // With the newer header when the stored version is not below the model's full-support
+    // version ("3.21" on the R91 meters, compared as numbers): the R57 line's passes, the norm's
+    // record (fast-stream or standard pass) where the recording keeps it, then the user pass;
+    // else the version 2 pass alone.
     QVector<AggregatePass> aggregatePasses() override;
 
 protected:

@@ -121,7 +121,12 @@ Vtl15CeimR57ArchImportStrategy::aggregatePasses()
 {
     if (!storedVersionReaches(Vtl15ImgAnalyzerFeatures::Firmware_RecordingFormat))
         return {AggregatePass{false, {0}, {}, QString()}};
+    return newHeaderPasses();
+}
 
+QVector<Vtl15CeimR57ArchImportStrategy::AggregatePass>
+Vtl15CeimR57ArchImportStrategy::newHeaderPasses()
+{
     QVector<AggregatePass> passes;
     if (context().isFastStream())
         passes << AggregatePass{true, {1, 2}, {0}, QStringLiteral(" IMPORT.STANDARD")};

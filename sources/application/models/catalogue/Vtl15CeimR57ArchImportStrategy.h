@@ -72,6 +72,11 @@ protected:
                                    const QString& archivePath, const Vtl15CmtDateTimeRange& range,
                                    int point);
 
+    // The passes of a recording in the newer block headers: the fast-stream pass (labelled
+    // " IMPORT.STANDARD") or the standard pass where the recording keeps the norm's record, then
+    // the user pass.
+    QVector<AggregatePass> newHeaderPasses();
+
     // Whether the version of the archive's stored identity is not below the given firmware
     // minimum of the model the identity names, compared as numbers; false with "Module not found
     // for. AnalyzerID:" when no installed module has that name.

@@ -3,6 +3,7 @@
 #include "ArchiveEntryNames.h"
 #include "EventMarkRecords.h"
 #include "HistoryDateTableReader.h"
+#include "LastEntryRewrite.h"
 #include "RamSortingCache.h"
 #include "RecordingTimeData.h"
 #include "SaveFailureMessage.h"
@@ -53,8 +54,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
-#include <cstring>
 
 namespace Vtl15 {
 
@@ -500,29 +499,13 @@ bool Vtl15CwvAnalysis::writeEventMarks(const QVector<Vtl15CmstSingleEvent>& mark
         return false;
     }
     const QString name = eventR1EntryName();
-    const Status sized = archive->entryNames().contains(name)
-        ? archive->resizeLastEntry(name, records.size())
-        : archive->addEntry(name, records.size(), true);
-    if (sized != Status_Ok) {
-        qWarning() << "event marks not stored:" << sized;
+    // A rewrite that fails (the volume full after all) leaves the earlier marks whole.
+    const Status stored = archive->entryNames().contains(name)
+        ? rewriteLastEntry(*archive, name, records)
+        : archive->addEntryData(name, records, true);
+    if (stored != Status_Ok) {
+        qWarning() << "event marks not stored:" << stored;
         return false;
-    }
-    if (!records.isEmpty()) {
-        IedDataStoragePtr entry;
-        if (archive->entry(name, entry) != Status_Ok || !entry) {
-            qWarning() << "event marks not stored";
-            return false;
-        }
-        uchar* data = entry->mapWrite(0, quint64(records.size()));
-        if (!data) {
-            qWarning() << "event marks not stored";
-            return false;
-        }
-        std::memcpy(data, records.constData(), size_t(records.size()));
-        if (entry->unmapWrite(data) != Status_Ok) {
-            qWarning() << "event marks not stored";
-            return false;
-        }
     }
     // The analysis continues on the archive as it now is on disk.
     if (open(m_sourcePath))

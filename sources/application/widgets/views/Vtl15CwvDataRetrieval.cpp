@@ -334,9 +334,12 @@ void Vtl15CwvDataRetrieval::readData()
 {
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (isSimulated(unit)) {
-        // The simulator's data are read all together; the point boxes play no part.
+        // The simulator's data are read all together; the point boxes play no part. The folder is
+        // reached from the root: the link stays in it after a reading, where a change relative
+        // to it would look for the folder inside itself.
         std::list<Vtl15CmgTask> tasks;
-        tasks.emplace_back(unit, Vtl15CmotDirectoryChange(unit.medium().module()));
+        tasks.emplace_back(unit,
+                           Vtl15CmotDirectoryChange(QLatin1Char('/') + unit.medium().module()));
         tasks.emplace_back(unit, Vtl15CmotDirectoryList());
         setWaitingTasks(std::move(tasks));
         sendNextTask();

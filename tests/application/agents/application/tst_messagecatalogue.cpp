@@ -38,7 +38,7 @@ private slots:
             QVERIFY2(buttonSets.contains(message.buttons), qPrintable(QString::number(id)));
             QVERIFY2(!message.lines.isEmpty(), qPrintable(QString::number(id)));
         }
-        QCOMPARE(MessageCatalogue::message(89).id, -1);
+        QCOMPARE(MessageCatalogue::message(90).id, -1);
         QCOMPARE(MessageCatalogue::message(-1).buttons, -1);
     }
 
@@ -201,6 +201,8 @@ private slots:
         QTest::newRow("norm settings missing")
             << int(Message_NormSettingsMissing) << "Norm settings are missing";
         QTest::newRow("erase problem") << int(Message_EraseProblem) << "Problem with erasing data.";
+        QTest::newRow("import the analysis again")
+            << int(Message_AnalysisFileImportAgain) << "Please import the recording again.";
     }
     void namesStandForTheirMessages()
     {

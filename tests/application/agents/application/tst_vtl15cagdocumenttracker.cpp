@@ -1,3 +1,5 @@
+#include "A1StoredColumns.h"
+#include "ArchiveEntryNames.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
@@ -14,6 +16,13 @@
 #include <QtTest/QtTest>
 
 using namespace Vtl15;
+
+namespace {
+
+// The kind the MIME dispatcher gives an analysis archive.
+constexpr int kKindAnalysisArchive = 7;
+
+} // namespace
 
 class TstVtl15CagDocumentTracker : public QObject
 {
@@ -110,6 +119,35 @@ private slots:
         tracker.slotRequestToLoadUnknown(dir.path() + QStringLiteral("/notes.txt"), 0);
         Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
         QCOMPARE(shown, QStringList{QStringLiteral("Analysis")});
+    }
+
+    // An analysis file whose records were laid out with another column list than this program's
+    // schemas give (imported by another build) is not opened to be read in the wrong places: the
+    // user is told to import the recording again.
+    void analysisOfOtherColumnsIsRefusedWithAMessage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("earlier.trvar20"));
+        {
+            Vtl15CeaArchiverTRVAR20 archive;
+            QCOMPARE(archive.create(path, 1), Status_Ok);
+            // A user's set laid out with no columns at all.
+            QCOMPARE(archive.addEntryData(a1ColumnsEntryName(0), A1StoredColumns::encode({}), true),
+                     Status_Ok);
+            QCOMPARE(archive.close(), Status_Ok);
+        }
+        QStringList shown;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            shown << dialog.html();
+            return 1;
+        });
+        Vtl15CagDocumentTracker tracker;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^analysis file of other columns not opened:"));
+        tracker.slotRequestToLoadAnalysis(path, kKindAnalysisArchive);
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QVERIFY2(shown.join(' ').contains(QStringLiteral("Please import the recording again.")),
+                 qPrintable(shown.join(' ')));
     }
 
     void dispatchedSettingsFilesReachTheTracker()

@@ -1,8 +1,8 @@
 // The importer thread and its driver over a strategy whose steps write entries and feed bytes:
 // the step lines in their fixed order (26 for a whole import, three when the first step fails),
-// the thread's failures before any strategy exists, the factory probe, and an import cut at
-// several steps (cancelled or failing) that leaves an existing archive at the path as it was and
-// no scratch file behind, while a whole import replaces it.
+// the thread's failures before any strategy exists, a stop that comes before it, the factory
+// probe, and an import cut at several steps (cancelled or failing) that leaves an existing archive
+// at the path as it was and no scratch file behind, while a whole import replaces it.
 
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
@@ -18,6 +18,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSemaphore>
 
 #include <atomic>
 
@@ -167,6 +170,8 @@ private slots:
     void cutImportKeepsExistingArchive_data();
     void cutImportKeepsExistingArchive();
     void cancelFromAnotherThread();
+    void stopBeforeStrategy_data();
+    void stopBeforeStrategy();
     void noStrategy_data();
     void noStrategy();
     void probe_data();
@@ -279,7 +284,6 @@ void TestImporterQThread::cancelFromAnotherThread()
     const QString path = dir.filePath(QStringLiteral("out.trvar20"));
     Vtl15CeimImporterQThread thread(sourceIn(dir), path, Vtl15CmtDateTimeRange(), 0,
                                     [](const QString&) { return &kFactory; });
-    thread.slotForceEOF(); // before any strategy: no effect
     QSignalSpy progress(&thread, &Vtl15CeimImporterQThread::signalProgressInfo);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(g_blocked.load(), VtlTest::kWaitTimeoutMs);
@@ -290,6 +294,56 @@ void TestImporterQThread::cancelFromAnotherThread()
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFile::exists(Vtl15IeimArchImportStrategy::scratchPathOf(path)));
     QVERIFY(progress.count() >= 1);
+}
+
+void TestImporterQThread::stopBeforeStrategy_data()
+{
+    QTest::addColumn<bool>("whileProbing");
+    QTest::newRow("before the thread starts") << false;
+    QTest::newRow("while the models are probed") << true;
+}
+
+// A stop that comes before the strategy exists ends the thread at once: no step runs, no archive
+// is begun, and whoever waits for the thread (the import dialog) is not left waiting for a whole
+// import.
+void TestImporterQThread::stopBeforeStrategy()
+{
+    QFETCH(bool, whileProbing);
+    // Were the stop lost, the import would block in its aggregate step until the wait is over.
+    g_plan.step = 10;
+    g_plan.cut = Plan::BlockUntilCancelled;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.trvar20"));
+    QSemaphore probing;
+    QSemaphore stopped;
+    QStringList lines;
+    Vtl15CeimImporterQThread thread(
+        sourceIn(dir), path, Vtl15CmtDateTimeRange(), 0,
+        [&](const QString&) {
+            if (whileProbing) {
+                probing.release();
+                stopped.tryAcquire(1, VtlTest::kWaitTimeoutMs);
+            }
+            return &kFactory;
+        },
+        [&lines](const QString& line) { lines.append(line); });
+    if (!whileProbing)
+        thread.slotForceEOF();
+    QElapsedTimer clock;
+    clock.start();
+    thread.start();
+    if (whileProbing) {
+        QVERIFY(probing.tryAcquire(1, VtlTest::kWaitTimeoutMs));
+        thread.slotForceEOF();
+        stopped.release();
+    }
+    QVERIFY(thread.wait(VtlTest::kWaitTimeoutMs));
+    QVERIFY(clock.elapsed() < VtlTest::kWaitTimeoutMs);
+    QCOMPARE(statusToString(thread.status()), statusToString(Status_Terminated));
+    QVERIFY(!g_blocked.load());
+    QCOMPARE(lines, QStringList());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(Vtl15IeimArchImportStrategy::scratchPathOf(path)));
 }
 
 void TestImporterQThread::noStrategy_data()

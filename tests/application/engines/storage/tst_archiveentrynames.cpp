@@ -106,6 +106,8 @@ void TstArchiveEntryNames::composedNames_data()
         << Vtl15::a1BeginIndexEntryName(1, Vtl15::Averaging_3s) << "A1/norm/bd3s";
     QTest::newRow("periods 7") << Vtl15::a1PeriodsEntryName(7) << "A1/M";
     QTest::newRow("periods 2") << Vtl15::a1PeriodsEntryName(2) << "A1/microadd/M";
+    QTest::newRow("columns 0") << Vtl15::a1ColumnsEntryName(0) << "A1/c";
+    QTest::newRow("columns 1") << Vtl15::a1ColumnsEntryName(1) << "A1/norm/c";
     QTest::newRow("begin grain") << Vtl15::a1BeginGrainEntryName(4, Vtl15::Averaging_1s, 2)
                                  << "A1/all/B/b1s2";
     QTest::newRow("end grain") << Vtl15::a1EndGrainEntryName(1, Vtl15::Averaging_120min, 10)

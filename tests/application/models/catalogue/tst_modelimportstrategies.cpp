@@ -6,8 +6,9 @@
 // paths, also beyond the point numbers 1 to 4; the R26 family and the R18 keep their minimum
 // versions as numbers; the OQT-R69P simulator's cards go to its own module. The aggregate step chooses its passes from the stored version and the averaging
 // flags; the aggregate blocks of an R57-line or R91 recording come back through the archive's
-// table readers.
+// table readers, and so do the norm's record's blocks of a recording made against EN 50160.
 
+#include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "DvxR91ArchImportStrategy.h"
 #include "ImportSourceModules.h"
@@ -17,8 +18,10 @@
 #include "RecordedPointSource.h"
 #include "RecordingFolderModels.h"
 #include "SimAesEncoder.h"
+#include "SimAggregatePayload.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
+#include "SimRecordingCard.h"
 #include "SimRecordingWriter.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -27,7 +30,9 @@
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CeimR57ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CmstA1Files.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimImportStrategyFactory.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -175,6 +180,8 @@ private slots:
     void aggregatePasses();
     void recordingAggregatesReadBack_data();
     void recordingAggregatesReadBack();
+    void normRecordRowsImported_data();
+    void normRecordRowsImported();
 
 private:
     VtlTest::TemporaryUserFolders m_folders;
@@ -310,16 +317,19 @@ void TstModelImportStrategies::aggregatePasses_data()
     QTest::newRow("HQZ-R57 standard")
         << "HQZ-R57"
         << "1.20" << false << true << "v4 1/0,2 IMPORT.STANDARD; v4 0/1,2 IMPORT.USER";
-    // The R91 meters: one user pass whatever the flags, its header chosen at "3.21".
+    // The R91 meters: their header chosen at "3.21"; below it one user pass whatever the flags,
+    // from it on the R57 line's passes, the norm's record first where the recording keeps it.
     QTest::newRow("DVX-R91 3.20") << "DVX-R91"
                                   << "3.20" << true << true << "v2 0/ IMPORT.USER";
-    QTest::newRow("DVX-R91 3.21") << "DVX-R91"
-                                  << "3.21" << true << true << "v4 0/1,2 IMPORT.USER";
+    QTest::newRow("DVX-R91 3.21 fast stream")
+        << "DVX-R91"
+        << "3.21" << true << true << "v4 1,2/0 IMPORT.STANDARD; v4 0/1,2 IMPORT.USER";
     QTest::newRow("DVX-R91 10.00 above 3.21")
         << "DVX-R91"
         << "10.00" << false << false << "v4 0/1,2 IMPORT.USER";
-    QTest::newRow("DVX-R91-PS 3.21") << "DVX-R91-PS"
-                                     << "3.21" << false << true << "v4 0/1,2 IMPORT.USER";
+    QTest::newRow("DVX-R91-PS 3.21 standard")
+        << "DVX-R91-PS"
+        << "3.21" << false << true << "v4 1/0,2 IMPORT.STANDARD; v4 0/1,2 IMPORT.USER";
     QTest::newRow("JMV-R91 3.09") << "JMV-R91"
                                   << "3.09" << false << false << "v2 0/ IMPORT.USER";
 }
@@ -438,6 +448,97 @@ void TstModelImportStrategies::recordingAggregatesReadBack()
     QCOMPARE(aggregate.size(), 1);
     QVERIFY2(aggregate.first().endsWith(' ' + signature + QStringLiteral(" IMPORT.USER")),
              qPrintable(aggregate.first()));
+}
+
+void TstModelImportStrategies::normRecordRowsImported_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::newRow("OQT-R57") << "OQT-R57"
+                             << "1.20";
+    QTest::newRow("DVX-R91") << "DVX-R91"
+                             << "3.21";
+    QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
+                                << "3.21";
+    QTest::newRow("JMV-R91") << "JMV-R91"
+                             << "10.00";
+}
+
+// A recording made against EN 50160 keeps the norm's record beside the user's, block by block:
+// both come back through the archive's table readers, the norm's ten-minute phase voltages in
+// every block as the signal gives them, which the norm report reads.
+void TstModelImportStrategies::normRecordRowsImported()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(writeCard(card, model, firmware));
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    QVERIFY(layout);
+    const Vtl15CmgMeasurementPointNumber recording = recordingPoint(kRecording);
+    const QString folder = layout->pointFolder(recording);
+
+    const QByteArray configuration = Vtl::SimRecordingCard::recordingConfiguration(true);
+    QFile configFile(card + QLatin1Char('/') + folder + QLatin1Char('/')
+                     + layout->pointDataFileName(recording));
+    QVERIFY(configFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(configFile.write(configuration), qint64(configuration.size()));
+    configFile.close();
+    const Vtl::SimAggregatePayload::Record record =
+        Vtl::SimAggregatePayload::record(model, firmware, configuration);
+    QVERIFY(!record.columns.isEmpty());
+    QVERIFY(!record.normColumns.isEmpty());
+
+    const QDate day(2026, 1, 1);
+    const Vtl::SimRecordingSignal signal = Vtl::SimRecordingCard::standardSignal(day, 1);
+    Vtl::SimRecordingWriter::Plan plan = Vtl::SimRecordingCard::standardPlans(day, 1).first();
+    plan.pointFolder = folder;
+    plan.partFiles = true;
+    plan.pqaVersion = record.pqaVersion;
+    plan.pqaPayload = Vtl::SimAggregatePayload::writer(record.columns);
+    plan.normPqaPayload = Vtl::SimAggregatePayload::writer(record.normColumns);
+    plan.pqaCoefficient0 = Vtl::SimAggregatePayload::kCoefficient0;
+    plan.pqaCoefficient1 = Vtl::SimAggregatePayload::kCoefficient1;
+    const QString pqa = card + QLatin1Char('/') + folder
+        + day.toString(QStringLiteral("'/'yyyyMMdd'/'yyMMdd'00.PQA'"));
+    QVERIFY(QDir().mkpath(QFileInfo(pqa).absolutePath()));
+    QFile pqaFile(pqa);
+    const QByteArray blocks = Vtl::SimRecordingWriter::pqa(signal, plan, day);
+    QVERIFY(pqaFile.open(QIODevice::WriteOnly));
+    QCOMPARE(pqaFile.write(blocks), qint64(blocks.size()));
+    pqaFile.close();
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    constexpr int kBlocksOfTheDay = 144;
+    for (const int set : {0, 1}) {
+        const Vtl15CestSchemaProvider provider(stored, set);
+        QVERIFY(provider.a1Schema());
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        int phases = 0;
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            const Averaging averaging = Averaging(file.column.averaging());
+            if (type.measureType() != MTVoltage || int(type.channel()) > MeasureChannel_L3N
+                || type.value() != Vtl15CmgValueType::kValueAverage || averaging != Averaging_10min
+                || file.column.a1Kind() != set)
+                continue;
+            auto table = createTableReader(
+                stored, Vtl15SmstAveragingChoice(averaging, false), files.files(),
+                {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocksOfTheDay);
+            QVERIFY(table->seekToIndex(0).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), 2300);
+            ++phases;
+        }
+        QCOMPARE(phases, 3);
+    }
 }
 
 VTL_TEST_MAIN_CORE(TstModelImportStrategies)

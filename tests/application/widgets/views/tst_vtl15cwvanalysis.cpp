@@ -14,6 +14,7 @@
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
+#include "SmallVolume.h"
 #include "UserFolders.h"
 #include "Vtl15CagHistoryProjectionDataImport.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -47,6 +48,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
@@ -473,6 +475,37 @@ private slots:
         QVERIFY(!again.save(false));
         QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QCOMPARE(entryOf(file, eventR1EntryName()), eventMarkRecords({dip(3000)}));
+    }
+
+    // A volume that runs full while the marks are rewritten: the save fails, and the archive
+    // keeps the earlier marks whole.
+    void marksOnAFullVolumeKeepTheEarlierOnes()
+    {
+        const qint64 recordedBytes = QFileInfo(recorded()).size();
+        VtlTest::SmallVolume volume(int(recordedBytes / 1024) + 1024);
+        if (!volume.isMounted())
+            QSKIP("no volume of its own could be mounted (mounting a tmpfs needs root)");
+        const QString file = volume.filePath(QStringLiteral("full.trvar20"));
+        QVERIFY(QFile::copy(recorded(), file));
+        Vtl15CwvAnalysis window(nullptr, &m_volume);
+        QVERIFY(window.open(file));
+        window.analysisContext()->eventsMarkers()->setEvents({dip(1000)});
+        window.analysisContext()->setModified(true);
+        QVERIFY(window.save(false));
+        const QByteArray earlier = eventMarkRecords({dip(1000)});
+        QCOMPARE(entryOf(file, eventR1EntryName()), earlier);
+
+        // Room for the archive's index behind the marks, none for the marks themselves.
+        QVERIFY(volume.fill(8192));
+        QVector<Vtl15CmstSingleEvent> many;
+        for (quint32 i = 0; i < 4000; ++i)
+            many.append(dip(1000 + i));
+        QVERIFY(eventMarkRecords(many).size() > 64 * 1024);
+        window.analysisContext()->eventsMarkers()->setEvents(many);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^event marks not stored")));
+        QVERIFY(!window.save(false));
+        QCOMPARE(entryOf(file, eventR1EntryName()), earlier);
     }
 
     void savingACopy_data()
