@@ -42,8 +42,13 @@ constexpr quint8 kFirstPhaseBit = 32;
 constexpr quint8 kComponentBit = 16;
 // Oscillograms: 10 periods of 20 ms, 2048 signed 8-bit samples per channel spread evenly over
 // them, so that the periods hold 205, 205, 204, 205, 205, 205, 205, 204, 205 and 205 samples, as
-// the analyzers of this family record them at 50 Hz.
+// the analyzers of this family record them at 50 Hz. Each disturbance gets a stretch of touching
+// records from 100 ms (five periods) before its begin to at least 100 ms after its end, as the
+// analyzers keep the periods ahead of their trigger and record on past the event's end: the
+// window the analysis shows around an instant (three periods before it, one after) then lies
+// within the stretch at the event's begin, at its end and at every instant between.
 constexpr qint64 kOscillogramMs = 200;
+constexpr qint64 kOscillogramLeadMs = 100;
 constexpr int kOscillogramSamples = 2048;
 constexpr float kOscillogramSampleVolts = 400.0f / 127.0f;
 constexpr quint8 kVoltageChannels = 0x07;
@@ -297,14 +302,17 @@ QByteArray SimRecordingWriter::ruv(const SimRecordingSignal& signal, const Plan&
     QByteArray bytes;
     const QVector<float> scales(SimRecordingSignal::kPhases, kOscillogramSampleVolts);
     for (const SimDisturbance& d : signal.disturbances()) {
-        if (!inDay(d.beginMs, start) || !inDay(d.beginMs + kOscillogramMs, start)
-            || d.beginMs < plan.beginMs || d.beginMs + kOscillogramMs > plan.endMs)
+        const qint64 from = d.beginMs - kOscillogramLeadMs;
+        const qint64 records =
+            (d.endMs() + kOscillogramLeadMs - from + kOscillogramMs - 1) / kOscillogramMs;
+        const qint64 to = from + records * kOscillogramMs;
+        if (!inDay(from, start) || !inDay(to, start) || from < plan.beginMs || to > plan.endMs)
             continue;
-        bytes +=
-            SimRecordingRecords::ruv(0, kVoltageChannels, kOscillogramPeriodWord,
-                                     SimRecordingRecords::biased(d.beginMs, start),
-                                     SimRecordingRecords::biased(d.beginMs + kOscillogramMs, start),
-                                     scales, oscillogramSamples(signal, d.beginMs * 1000));
+        for (qint64 at = from; at < to; at += kOscillogramMs)
+            bytes += SimRecordingRecords::ruv(
+                0, kVoltageChannels, kOscillogramPeriodWord, SimRecordingRecords::biased(at, start),
+                SimRecordingRecords::biased(at + kOscillogramMs, start), scales,
+                oscillogramSamples(signal, at * 1000));
     }
     return bytes;
 }

@@ -14,7 +14,7 @@ namespace Vtl {
 // Writes the recording files of measurement points from a synthetic signal, in the layouts the
 // import reads: per point and day a folder POINTn/yyyyMMdd with the aggregates (PQA, blocks of
 // version 5), the events (VOV, one record per disturbance, or its polyphase record and its
-// component; 30 bytes or the 26 of the R26 family), the oscillograms (RUV, 200 ms of L1 to L3 from each disturbance's begin), the RMS
+// component; 30 bytes or the 26 of the R26 family), the oscillograms (RUV, touching records of 200 ms of L1 to L3 from 100 ms before each disturbance to 100 ms or more after it), the RMS
 // records (PQR, 500 ms around each disturbance's begin), one control-signal record (PQS, at
 // noon) and a transient (PQT) at each swell; and the log's start and stop lines of every point.
 // Every byte follows from the signal and the plan.

@@ -370,9 +370,11 @@ private slots:
 
         if (!waveforms)
             return;
-        // The oscillograms the simulator wrote from each disturbance's begin (200 ms of the
-        // phases' wave): the L1 wave found within it and not an hour before, every sample read
-        // there on the recorded wave (within the steps of the stored samples).
+        // The oscillograms the simulator wrote around each disturbance (touching records of the
+        // phases' wave from 100 ms before its begin to 100 ms or more after its end): the wave of
+        // the disturbed phase found at the begin, 50 ms later and at the end, which the analysis
+        // looks at, and the L1 wave not an hour before; every sample read there on the recorded
+        // wave (within the steps of the stored samples).
         const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
             createOscillogramsReader(stored);
         QCOMPARE(statusToString(oscillograms->open()), statusToString(Status_Ok));
@@ -380,9 +382,23 @@ private slots:
         const Vtl15CmgValueType l1 = oscillograms->valueTypes().first();
         const quint8 phase = Vtl15CestWaveformMetaDataReader::channelBit(l1);
         QVERIFY(phase < 3);
+        // The recorded voltage wave of a phase.
+        const auto waveOfPhase = [&oscillograms](quint8 channel) {
+            for (const Vtl15CmgValueType& type : oscillograms->valueTypes()) {
+                if (type.measureType() == 0
+                    && Vtl15CestWaveformMetaDataReader::channelBit(type) == channel)
+                    return type;
+            }
+            return Vtl15CmgValueType();
+        };
         for (const Vtl15CmstSingleEvent& event : read) {
+            const Vtl15CmgValueType disturbed = waveOfPhase(event.eventId().valueType().channel());
+            QVERIFY2(oscillograms->isAvailable(disturbed, event.begin()),
+                     qPrintable(event.begin().toQDateTime().toString(Qt::ISODateWithMs)));
             const Vtl15CmtDateTime late =
-                event.begin() + Vtl15CmtDateTimeSpan::fromMilliseconds(150);
+                event.begin() + Vtl15CmtDateTimeSpan::fromMilliseconds(50);
+            QVERIFY(oscillograms->isAvailable(disturbed, late));
+            QVERIFY(oscillograms->isAvailable(disturbed, event.end()));
             QVERIFY(oscillograms->isAvailable(l1, late));
             QVERIFY(
                 !oscillograms->isAvailable(l1, event.begin() - Vtl15CmtDateTimeSpan::fromHours(1)));

@@ -309,7 +309,9 @@ private slots:
         const QByteArray ruv = SimRecordingWriter::ruv(signal(), dayPlan(), kDay);
         // 2048 samples a channel: the ten periods of 205 or 204 samples of the 50 Hz layout.
         const int bodyBytes = 12 + 3 * 4 + 3 * 2048;
-        QCOMPARE(ruv.size(), 2 * (5 + bodyBytes));
+        // Two touching records a disturbance, from 100 ms before its begin to 100 ms or more
+        // after its end (the 100 ms dip and the 60 ms swell each take 400 ms).
+        QCOMPARE(ruv.size(), 4 * (5 + bodyBytes));
         QCOMPARE(ruv.left(2), QByteArray("WA"));
         QCOMPARE(int(qFromLittleEndian<quint16>(ruv.constData() + 2)), 5 + bodyBytes);
         QCOMPARE(int(ruv.at(4)), 2);
@@ -321,12 +323,21 @@ private slots:
         QVERIFY(header.periodBit(0));
         // 200 ms, within the 41 to 960 ms an oscillogram may last.
         QCOMPARE(header.endTick() - header.startTick(), 2000u);
-        QCOMPARE(header.startTick(), 0x80000000u + 72002500u);
-        // The first dip sample of L1 lies on the 115 V wave: sample 50 lies at (50 + 1) / 2048
-        // of 200 ms, next to a quarter period.
+        // From 100 ms before the dip, which begins at 02:00:00.250; the next record of the
+        // stretch starts where this one ends.
+        QCOMPARE(header.startTick(), 0x80000000u + 72001500u);
+        const Vtl15::Vtl15CeimRUVRecordHeader next(reinterpret_cast<const uchar*>(ruv.constData())
+                                                   + 5 + bodyBytes + 5);
+        QCOMPARE(next.startTick(), header.endTick());
+        QCOMPARE(next.endTick() - next.startTick(), 2000u);
+        // L1 lies on the 230 V wave before the dip and on the 115 V wave in it: sample 50 lies at
+        // (50 + 1) / 2048 of 200 ms, next to a quarter period, sample 1074 as far into the dip.
         const float scale = f32(ruv, 5 + 12);
-        const qint8 peak = qint8(ruv.at(5 + 24 + 50));
-        QVERIFY(qAbs(qAbs(peak * scale) - 115.0f * float(M_SQRT2)) <= scale / 2 + 0.01f);
+        for (const auto& [sample, volts] : {std::pair<int, float>(50, 230.0f), {1074, 115.0f}}) {
+            const qint8 peak = qint8(ruv.at(5 + 24 + sample));
+            QVERIFY2(qAbs(qAbs(peak * scale) - volts * float(M_SQRT2)) <= scale / 2 + 0.01f,
+                     qPrintable(QString::number(peak * scale)));
+        }
     }
 
     void rmsSignalAndTransientRecordsPassTheirHeadChecks()

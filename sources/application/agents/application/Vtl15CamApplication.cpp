@@ -15,6 +15,7 @@
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
+#include "R35LiveFeatureAnswers.h"
 #include "RecordedPointSource.h"
 #include "RecordingSettingsActions.h"
 #include "ReportGenerator.h"
@@ -305,6 +306,8 @@ int Vtl15CamApplication::initialise()
             .excludedPaths();
     });
     installCatalogueLookups();
+    // The R35 live payloads take their layout from the connected analyzer's model and firmware.
+    R35LiveFeatureAnswers::install();
     // The RS-232 scans read the serial medium the user configured.
     installSerialMediumLookup();
     // The aggregate import reads the recorded point through the presentation adapter.

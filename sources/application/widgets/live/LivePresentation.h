@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QSet>
+#include <QtCore/QtGlobal>
+
 namespace Vtl15 {
 
 class Vtl15Cpl;
@@ -13,5 +16,9 @@ Vtl15Cpl& livePresentation();
 // The general settings of the measurement point the live status names as current, in the
 // settings read from the connected analyzer.
 const Vtl15CpsGeneral& liveCurrentPointGeneral();
+
+// The measure types the model of the live analyzer records: the model those settings are meant
+// for, or, before they name one, the model of the connected analyzer; empty without either.
+QSet<quint8> liveAnalyzerMeasures();
 
 } // namespace Vtl15

@@ -23,6 +23,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vtl15 {
 
@@ -56,6 +57,47 @@ QObject* openLiveModeScreen()
     return screens ? screens->openLiveModeScreen() : nullptr;
 }
 
+bool sameZone(const Vtl15CpcBillingZone& a, const Vtl15CpcBillingZone& b)
+{
+    if (a.dateFrom() != b.dateFrom() || a.dateTo() != b.dateTo() || a.year() != b.year()
+        || a.days() != b.days() || a.isEnabled() != b.isEnabled() || a.isVisible() != b.isVisible())
+        return false;
+    for (int type = 0; type < Vtl15CpcBillingZone::kTimeTypeCount; ++type) {
+        if (a.time(type) != b.time(type))
+            return false;
+    }
+    return true;
+}
+
+// Prices compare by value; two missing prices (NaN) are the same.
+bool samePrice(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool sameTariff(const Vtl15IpcTariff& a, const Vtl15IpcTariff& b)
+{
+    if (a.name() != b.name() || a.rateTypes() != b.rateTypes()
+        || a.billingZones().size() != b.billingZones().size())
+        return false;
+    for (const Vtl15CetfTariffsSettings::TariffRateType type : a.rateTypes()) {
+        if (!samePrice(a.rate(type), b.rate(type)))
+            return false;
+    }
+    for (int i = 0; i < a.billingZones().size(); ++i) {
+        if (!sameZone(*a.billingZones().at(i), *b.billingZones().at(i)))
+            return false;
+    }
+    return true;
+}
+
+// What the table prices with: the three tariffs (the currency is followed on its own).
+bool sameTariffs(const Vtl15CpcTariffs& a, const Vtl15CpcTariffs& b)
+{
+    return sameTariff(a.singleZone(), b.singleZone()) && sameTariff(a.multiZone(), b.multiZone())
+        && sameTariff(a.annual(), b.annual());
+}
+
 QTableWidgetItem* centredItem()
 {
     auto* item = new QTableWidgetItem();
@@ -74,8 +116,10 @@ Vtl15CwgTariffCalculatorTable::Vtl15CwgTariffCalculatorTable(QWidget* parent, Cl
     setupUi();
     retranslateUi();
     Vtl15CpcTariffs& tariffs = configuredTariffs();
+    connect(&tariffs, &Vtl15CpcTariffs::signalCurrencyChanged, this,
+            &Vtl15CwgTariffCalculatorTable::slotCurrencyChanged);
     loadTariffs(tariffs);
-    m_boundaryTimes = zoneBoundaries(tariffs);
+    m_calculator.setRateModels({&m_singleZoneModel, &m_multiZoneModel, &m_annualModel});
 
     QTimer::singleShot(0, this, &Vtl15CwgTariffCalculatorTable::slotInitConnections);
     m_pollTimerId = startTimer(kPollIntervalMs, Qt::CoarseTimer);
@@ -88,8 +132,7 @@ Vtl15CwgTariffCalculatorTable::Vtl15CwgTariffCalculatorTable(QWidget* parent, Cl
             m_table->item(row, column)->setTextAlignment(int(kCentred));
         }
     }
-    for (int i = 0; i < m_tariffNames.size() && i + 1 < kColumnCount; ++i)
-        m_table->horizontalHeaderItem(i + 1)->setText(m_tariffNames.at(i));
+    showTariffNames();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
@@ -146,17 +189,32 @@ void Vtl15CwgTariffCalculatorTable::retranslateUi()
     m_currency.setCurrency(configuredTariffs().currency());
 }
 
-void Vtl15CwgTariffCalculatorTable::loadTariffs(Vtl15CpcTariffs& tariffs)
+void Vtl15CwgTariffCalculatorTable::loadTariffs(const Vtl15CpcTariffs& tariffs)
 {
-    connect(&tariffs, &Vtl15CpcTariffs::signalCurrencyChanged, this,
-            &Vtl15CwgTariffCalculatorTable::slotCurrencyChanged);
+    m_loadedTariffs = tariffs;
+    // The models keep what they booked: it is priced anew at the rates and zones loaded here.
     m_singleZoneModel.load(tariffs.singleZone());
     // The multi-zone tariff prices with the zones it shows, the annual tariff with every month.
     m_multiZoneModel.load(tariffs.multiZone(), true);
     m_annualModel.load(tariffs.annual(), false);
-    m_calculator.setRateModels({&m_singleZoneModel, &m_multiZoneModel, &m_annualModel});
     m_tariffNames = QStringList{tariffs.singleZone().name(), tariffs.multiZone().name(),
                                 tariffs.annual().name()};
+    m_boundaryTimes = zoneBoundaries(tariffs);
+}
+
+void Vtl15CwgTariffCalculatorTable::showTariffNames()
+{
+    for (int i = 0; i < m_tariffNames.size() && i + 1 < kColumnCount; ++i)
+        m_table->horizontalHeaderItem(i + 1)->setText(m_tariffNames.at(i));
+}
+
+void Vtl15CwgTariffCalculatorTable::followTariffs()
+{
+    const Vtl15CpcTariffs& tariffs = configuredTariffs();
+    if (sameTariffs(tariffs, m_loadedTariffs))
+        return;
+    loadTariffs(tariffs);
+    showTariffNames();
 }
 
 QList<QTime> Vtl15CwgTariffCalculatorTable::zoneBoundaries(const Vtl15CpcTariffs& tariffs)
@@ -224,6 +282,7 @@ void Vtl15CwgTariffCalculatorTable::timerEvent(QTimerEvent* event)
 
 void Vtl15CwgTariffCalculatorTable::poll()
 {
+    followTariffs();
     const bool near = isNearBoundary(m_clock().toQDateTime().time(), m_boundaryTimes);
     const bool present = analyzerPresent();
     if (m_analyzerPresent) {
@@ -256,6 +315,7 @@ void Vtl15CwgTariffCalculatorTable::setRowBackgrounds(int column, const QBrush& 
 
 void Vtl15CwgTariffCalculatorTable::updateTable()
 {
+    followTariffs();
     m_calculator.update();
     QList<float> energies;
     QList<float> costs;

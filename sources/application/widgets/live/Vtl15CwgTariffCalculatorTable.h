@@ -4,6 +4,7 @@
 #include "Vtl15CmstLiveCalculatorModel.h"
 #include "Vtl15CmtfTariffC11RateModel.h"
 #include "Vtl15CmtfTariffRateModel.h"
+#include "Vtl15CpcTariffs.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -15,14 +16,15 @@ class QTableWidget;
 
 namespace Vtl15 {
 
-class Vtl15CpcTariffs;
-
 // The "Tariff calculator" box of the live measurements view: while an analyzer is connected it
 // shows the energy the live calculator model has booked since its last reset and what that
 // energy costs under the single-zone, the multi-zone and the annual tariff, the most expensive
 // tariff in red and the cheapest in green (only when one tariff alone is the most expensive).
 // Owns the three rate models and the calculator model and loads the program configuration's
-// tariffs into them once, at construction; only the currency follows later edits.
+// tariffs into them. A later change of those tariffs (the options saved, a configuration file
+// loaded) is taken over at the next poll or update: the rates, zones, names and zone boundaries
+// follow, and what was booked so far is priced at the new rates, as a table built afresh would
+// price it. The currency follows its edit at once.
 //
 // A 500 ms poll asks the open live-mode screen (through Vtl15IwvLiveScreens) for fresh energy
 // data on the first tick with an analyzer present and on every tick within 10 s of a tariff zone
@@ -69,6 +71,10 @@ public:
     Vtl15CmstLiveCalculatorModel& calculatorModel() { return m_calculator; }
     bool isAnalyzerPresent() const { return m_analyzerPresent; }
 
+    // Takes over the configured tariffs when they differ from those the table was loaded with;
+    // poll() and updateTable() run it.
+    void followTariffs();
+
     // The start and end times of the peaks of every zone of the multi-zone and the annual tariff
     // (an evening peak only when it is switched on), ascending, without duplicates and invalid
     // times.
@@ -91,7 +97,8 @@ protected:
 
 private:
     void setupUi();
-    void loadTariffs(Vtl15CpcTariffs& tariffs);
+    void loadTariffs(const Vtl15CpcTariffs& tariffs);
+    void showTariffNames();
     // Has the open live-mode screen collect the tariff data; nothing when it is not open.
     void requestData();
     void setRowBackgrounds(int column, const QBrush& brush);
@@ -105,6 +112,8 @@ private:
     bool m_analyzerPresent = false;
     QStringList m_tariffNames;
     QList<QTime> m_boundaryTimes;
+    // A copy of the tariffs the models were loaded with, to see a later change.
+    Vtl15CpcTariffs m_loadedTariffs;
     int m_pollTimerId = 0;
 
     QGroupBox* m_groupBox = nullptr;

@@ -33,6 +33,9 @@ constexpr int kNeutralColumn = 3;
 constexpr int kPrecision = 4;
 constexpr int kPrecisionModePrecision = 8;
 const QString kNoValueText = QStringLiteral("---");
+// The measure types that decide the TID and the K-factor rows.
+constexpr quint8 kInterharmonicsMeasure = 29;
+constexpr quint8 kKFactorMeasure = 24;
 // The N column of the current rows carries "*" while the N current is calculated.
 const QList<int> kCurrentRows = {3, 4, 41, 43, 45, 47, 49, 52};
 
@@ -230,8 +233,15 @@ void Vtl15CwvMeasurements::updateValues()
             m_table->setCellText(row, column, text);
         }
     }
-    const bool energyChoice = !analyzerSupportsCapability(
+    // The rows the analyzer's model has: TID (from the interharmonics), K factor, and the four
+    // quadrants' energies and coefficients in place of the two directions.
+    const QSet<quint8> measures = liveAnalyzerMeasures();
+    const bool fourQuadrant = analyzerSupportsCapability(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
+    m_table->setTidAvailable(measures.contains(kInterharmonicsMeasure));
+    m_table->setKFactorAvailable(measures.contains(kKFactorMeasure));
+    m_table->setFourQuadrantMode(fourQuadrant);
+    const bool energyChoice = !fourQuadrant;
     m_energyCombo->setVisible(energyChoice);
     m_energyLabel->setVisible(energyChoice);
     m_calculator->updateTable();

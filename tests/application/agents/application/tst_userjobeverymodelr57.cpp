@@ -17,6 +17,7 @@
 #include "AnalysisJourney.h"
 #include "FakeNetworkUnits.h"
 #include "ModelFacts.h"
+#include "R35LiveFeatures.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
@@ -548,6 +549,10 @@ private slots:
             analyzerSettingsAndClock(analyzer, linuxMeter);
             if (QTest::currentTestFailed())
                 return;
+            // The live payloads follow the connected analyzer: the two meters, at their firmware,
+            // send the extended harmonic set and the reduced quadrant set.
+            QCOMPARE(R35LiveFeatures::extendedHarmonicSet(), linuxMeter);
+            QCOMPARE(R35LiveFeatures::reducedQuadrantSet(), linuxMeter);
             liveMeasurements(!linuxMeter                                          ? 1
                                  : medium == Medium_Gsm || medium == Medium_Radio ? -1
                                                                                   : 0);

@@ -21,6 +21,7 @@
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmlMeasurementTable.h"
+#include "Vtl15CmlProxyMeasurementTable.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CwgHorizontalZoom.h"
@@ -80,6 +81,9 @@ constexpr int kVoltageRow = 0;
 constexpr int kFrequencyRow = 2;
 // The K-factor row, which the R26 family does not measure.
 constexpr int kKFactorRow = 52;
+// The TID rows of U, relative to the fundamental and to the RMS value.
+constexpr int kTidOfFundamentalRow = 44;
+constexpr int kTidOfRmsRow = 46;
 // The simulated point: 230 V nominal.
 constexpr double kNominalVoltage = 230.0;
 // Long enough for a few 400 ms polls over a slow link.
@@ -247,6 +251,16 @@ private slots:
                 QCOMPARE(table->data(table->index(kKFactorRow, column)).toString(),
                          QStringLiteral("---"));
         }
+        // The TID rows only for a model with interharmonics; the K row for every model whose
+        // recordings hold the K factor (the R26 family's do, though its live data lack it).
+        const Vtl15CmlProxyMeasurementTable* rows =
+            screen->measurementsTab()->view()->table()->proxy();
+        const auto shown = [table, rows](int row) {
+            return rows->mapFromSource(table->index(row, 0)).isValid();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(kTidOfFundamentalRow) || shown(kTidOfRmsRow),
+                                  interharmonics, kPollsMs);
+        QVERIFY(shown(kKFactorRow));
 
         // Waveforms: the simulator's sine of L1, its peak the square root of two times its RMS.
         QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Waveforms));

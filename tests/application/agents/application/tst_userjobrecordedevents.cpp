@@ -4,7 +4,8 @@
 // connected from the main window, its recorded week read into the analysis and the events page
 // shown. The analyzer records the events of its polyphase system (a polyphase event and its phase
 // component per disturbance); the table lists each disturbance of the week once, with the
-// polyphase events grouped as the page starts and with their components separate.
+// polyphase events grouped as the page starts and with their components separate, each with the
+// oscillogram recorded at its begin.
 #include "AnalysisJourney.h"
 #include "SimModels.h"
 #include "SimThread.h"
@@ -130,7 +131,8 @@ private slots:
         verifyEachDisturbanceOnce(grouped, days);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(withWaveform > 0, "no event offers its waveform");
+        // Each offers the oscillogram the analyzer recorded around its begin.
+        QCOMPARE(withWaveform, shown);
         auto* mode = preview()->currentPage()->findChild<QComboBox*>(
             QStringLiteral("comboBox_polyphaseMode"));
         QVERIFY(mode);

@@ -256,13 +256,14 @@ void TstAggregateImportArchive::archiveIsAsBefore_data()
     QTest::addColumn<QString>("aggregateSum");
 
     // Without 200-ms minutes: three days of the simulator's standard recording, the user's and
-    // the norm's records with events and oscillograms.
+    // the norm's records with events and oscillograms (a stretch of them around each
+    // disturbance, so that every event's begin is noted with its waveform).
     const Vtl15CmtDateTimeRange days(at(0, 0), at(3, 0));
-    QTest::newRow("10-minute days") << 0 << false << days << 0 << 61 << 722972 << "bae5a224"
+    QTest::newRow("10-minute days") << 0 << false << days << 0 << 61 << 852680 << "a618eb82"
                                     << "dacafcf9";
     QTest::newRow("part of the 10-minute days")
-        << 0 << false << Vtl15CmtDateTimeRange(at(0, 13), at(2, 7)) << 0 << 54 << 425400
-        << "9b772d7b"
+        << 0 << false << Vtl15CmtDateTimeRange(at(0, 13), at(2, 7)) << 0 << 53 << 505672
+        << "c139ffc5"
         << "d20600c0";
     const Vtl15CmtDateTimeRange fast(at(0, 0), at(0, 1));
     QTest::newRow("200-ms blocks") << 20 << false << fast << 0 << 18 << 267655 << "7caa0f81"

@@ -323,22 +323,28 @@ void TstR35RecordingImport::importsTheRecordedData()
     QCOMPARE(TimeZoneRecord::fromStored(zone).value(), quint16(0));
     QVERIFY(stored.entryNames().contains(timeShiftEntryName()));
 
-    // One 200 ms oscillogram from each disturbance's begin (three a day): the reader finds them
-    // there and nowhere else.
-    QCOMPARE(stored.readEntry(oscillogramIndexEntryName()).size(), 6 * 16);
+    // Touching 200 ms oscillograms from 100 ms before each disturbance's begin to 100 ms or more
+    // after its end (three disturbances a day: the 100 ms dip and the 60 ms swell in two records
+    // each, the 1 s interruption in six): the reader finds them at the begin, 50 ms later and at
+    // the end, and nowhere else.
+    QCOMPARE(stored.readEntry(oscillogramIndexEntryName()).size(), 2 * 10 * 16);
     const std::unique_ptr<Vtl15IestWaveformReader> reader = createOscillogramsReader(stored);
     QCOMPARE(reader->open(), Status_Ok);
     QVERIFY(!reader->valueTypes().isEmpty());
     const Vtl15CmgValueType l1 = reader->valueTypes().first();
     const QList<qint64> disturbancesMs = {2 * 3600000 + 250, 9 * 3600000 + 500, 15 * 3600000};
+    const QList<quint64> durationsMs = {100, 60, 1000};
     for (int day = 0; day < 2; ++day) {
         const Vtl15CmtDateTime midnight = kRange.begin() + Vtl15CmtDateTimeSpan::fromDays(day);
         QVERIFY(!reader->isAvailable(l1, midnight + Vtl15CmtDateTimeSpan::fromHours(1)));
-        for (qint64 ms : disturbancesMs) {
+        for (int i = 0; i < disturbancesMs.size(); ++i) {
             const Vtl15CmtDateTime begin =
-                midnight + Vtl15CmtDateTimeSpan::fromMilliseconds(quint64(ms));
-            const Vtl15CmtDateTime late = begin + Vtl15CmtDateTimeSpan::fromMilliseconds(150);
+                midnight + Vtl15CmtDateTimeSpan::fromMilliseconds(quint64(disturbancesMs.at(i)));
+            const Vtl15CmtDateTime late = begin + Vtl15CmtDateTimeSpan::fromMilliseconds(50);
+            QVERIFY(reader->isAvailable(l1, begin));
             QVERIFY(reader->isAvailable(l1, late));
+            QVERIFY(reader->isAvailable(
+                l1, begin + Vtl15CmtDateTimeSpan::fromMilliseconds(durationsMs.at(i))));
             const Vtl15SmgrDots dots = reader->read(l1, late, false);
             QVERIFY(!dots.isEmpty());
             // The R35 records 205 or 204 samples a period: read in those periods, every sample
@@ -348,9 +354,10 @@ void TstR35RecordingImport::importsTheRecordedData()
             for (const Vtl15SmgrDot& dot : dots)
                 QVERIFY2(qAbs(dot.y - signal.voltsAt(phase, dot.x / 1000)) < 2.0,
                          qPrintable(QStringLiteral("%1 V at %2 ns").arg(dot.y).arg(dot.x)));
-            QVERIFY(dots.first().x >= qint64(begin.nanoseconds()));
+            QVERIFY(dots.first().x
+                    >= qint64((begin - Vtl15CmtDateTimeSpan::fromMilliseconds(100)).nanoseconds()));
             QVERIFY(dots.last().x
-                    <= qint64((begin + Vtl15CmtDateTimeSpan::fromMilliseconds(200)).nanoseconds()));
+                    <= qint64((begin + Vtl15CmtDateTimeSpan::fromMilliseconds(100)).nanoseconds()));
         }
     }
     QCOMPARE(reader->close(), Status_Ok);
@@ -449,9 +456,10 @@ void TstR35RecordingImport::rowsEndingWithAnOscillogramAreIndexed()
     QFETCH(bool, indexed);
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
-    // One oscillogram (200 ms from its disturbance's begin) within the recorded rows.
+    // One oscillogram (200 ms from 100 ms before its disturbance's begin) within the recorded
+    // rows.
     Vtl::SimDisturbance dip;
-    dip.beginMs = qint64(kRange.begin().nanoseconds() / 1000000) + oscillogramEndMs - 200;
+    dip.beginMs = qint64(kRange.begin().nanoseconds() / 1000000) + oscillogramEndMs - 100;
     dip.durationMs = 100;
     dip.volts = 150.0;
     Vtl::SimRecordingSignal signal;
