@@ -728,6 +728,11 @@ const MessageRow kMessages[] = {
      NoArguments,
      kAtEnd,
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Problem with erasing data.")},
+    {Message_ClockSetFailed,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Date and time set failure.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analyzer settings"),
+     AD,
+     CL},
 };
 
 // Texts of the connection and point lists.

@@ -93,7 +93,8 @@ enum MessageId : int {
     Message_NoWiFiAccessPoint = 85,
     Message_AnalyzerNeedsUpdate = 86,
     Message_AutoProbesFailed = 87,
-    Message_EraseProblem = 88
+    Message_EraseProblem = 88,
+    Message_ClockSetFailed = 89
 };
 
 } // namespace Vtl15
