@@ -78,10 +78,6 @@ constexpr int kFieldBytes = 8;
 constexpr int kAveragingBytes = 64;
 // ... and the voltage transducer for each of its four voltage channels.
 constexpr int kTransducerBytes = 48;
-// The first store of an R26 page brings the analyzer's factory values into the page's ranges
-// (a rapid-voltage-change step of 0, a DC limit above the transducer's range, thresholds of
-// events off): there the change must reach the image, and read back, wherever the rest lands.
-constexpr int kFirstStore = 1 << 16;
 // The R26 image keeps a voltage limit for each of its three phases.
 constexpr int kPhaseBytes = 32;
 // Logging for the norm switches the norm's quantities on across the whole point.
@@ -554,27 +550,27 @@ private slots:
                    {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
                     kTransducerBytes, 1},
                    // The R26 logs the voltage events from the start.
-                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1", kFirstStore},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1", kPhaseBytes},
                    {kFirstPointItem, kVoltagePage, 0, "PhaseSwell_L", "point 1", kPhaseBytes},
                    {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1",
-                    kFirstStore},
-                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1", kFirstStore},
-                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1", kFirstStore},
+                    kFieldBytes},
+                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1", kFieldBytes},
+                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
-                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1", kFirstStore},
+                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1"},
-                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1", kFirstStore},
+                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1"},
                    {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1",
-                    kFirstStore},
-                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1", kFirstStore},
+                    kFieldBytes},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1"},
-                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1", kFirstStore},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1"},
                    {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1",
-                    kFirstStore},
+                    kFieldBytes},
                    {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1",
-                    kFirstStore},
+                    kFieldBytes},
                };
     }
 
