@@ -733,6 +733,16 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analyzer settings"),
      AD,
      CL},
+    {Message_MemoryNotWhollyAllocated,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The analyzer divides its whole memory card between the measurement "
+                         "points.")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "Give the free part of the card to a measurement point before sending "
+                         "the settings.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Settings"),
+     EX,
+     CL},
 };
 
 // Texts of the connection and point lists.

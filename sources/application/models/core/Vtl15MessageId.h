@@ -94,7 +94,8 @@ enum MessageId : int {
     Message_AnalyzerNeedsUpdate = 86,
     Message_AutoProbesFailed = 87,
     Message_EraseProblem = 88,
-    Message_ClockSetFailed = 89
+    Message_ClockSetFailed = 89,
+    Message_MemoryNotWhollyAllocated = 90
 };
 
 } // namespace Vtl15

@@ -633,6 +633,55 @@ private slots:
         QCOMPARE(shownValue(edited), averagingShown);
     }
 
+    // The R26 keeps only a split of its whole card: a share the user lowers without giving it to
+    // another point is refused before anything is written, with the reason, and the link stays.
+    void r26ShareLoweredAloneIsRefusedWithItsReason()
+    {
+        const QString model = QStringLiteral("OQT-R26");
+        VtlTest::MessageAnswers messages;
+        messages.answer(kConfigurationSentQuestion, 0);
+        m_usb.reset();
+        m_usb = VtlTest::startUsbAnalyzer(m_program, model, kPin, m_card.filePath(model),
+                                          kNoRecordedDays);
+        QVERIFY(m_usb);
+        QVERIFY(VtlTest::connectFromMainWindow(
+            QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber), QString::number(kPin)));
+        QVERIFY(openScreen());
+        QVERIFY(receive(messages));
+        const Images before = images(model);
+
+        QWidget* share = control({kGeneralItem, kPointPage, 1, "memoryAllocation", "memory"});
+        QVERIFY(share);
+        auto* slider = qobject_cast<QSlider*>(share);
+        QVERIFY(slider);
+        const int was = slider->value();
+        share->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(share, Qt::Key_PageDown);
+        QVERIFY(slider->value() < was);
+
+        QToolButton* button = twixButton("toolButton_sendAll");
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && button->isEnabled(), VtlTest::kWaitTimeoutMs);
+        messages.clear();
+        messages.answer(Message_ConfirmSettingsWrite, 1);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_MemoryNotWhollyAllocated},
+                                  VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
+        QVERIFY(images(model) == before);
+
+        // Given to the second point, the split is sent.
+        QWidget* second =
+            control({kGeneralItem, kPointPage, 1, "memoryAllocation", "memory", kFieldBytes, 1});
+        QVERIFY(second);
+        second->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(second, Qt::Key_PageUp);
+        QVERIFY(sendAll(messages, true));
+        QVERIFY(!messages.asked().contains(Message_SettingsWriteFailed));
+        QVERIFY(Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
+        QVERIFY(images(model).value(QStringLiteral("memory")) != before.value("memory"));
+    }
+
     void everyPageChangedSentAndReadBack()
     {
         QFETCH(QString, model);
