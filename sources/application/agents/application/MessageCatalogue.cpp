@@ -743,6 +743,13 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Settings"),
      EX,
      CL},
+    {Message_NoDataSelected,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "No data selected.")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "Select the data of a measurement point on the time line first.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analysis"),
+     MS,
+     OK},
 };
 
 // Texts of the connection and point lists.

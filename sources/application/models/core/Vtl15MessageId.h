@@ -95,7 +95,8 @@ enum MessageId : int {
     Message_AutoProbesFailed = 87,
     Message_EraseProblem = 88,
     Message_ClockSetFailed = 89,
-    Message_MemoryNotWhollyAllocated = 90
+    Message_MemoryNotWhollyAllocated = 90,
+    Message_NoDataSelected = 91
 };
 
 } // namespace Vtl15
