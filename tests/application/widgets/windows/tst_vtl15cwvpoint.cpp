@@ -328,7 +328,7 @@ private slots:
 
         // An entered value is stored; a transducer switched on takes what it shows.
         auto* current = child<Vtl::TransducerWidget>(page, "groupCurrentTransducer");
-        current->primaryBox()->setValue(current->primaryBox()->value() - 1.0);
+        current->primaryBox()->setValue(current->primaryBox()->value() + 1.0);
         QCOMPARE(general.currentTransducer().primary(), current->values().first);
         QVERIFY(std::isnan(general.currentTransducer().secondary()));
         auto* voltage = child<Vtl::TransducerWidget>(page, "groupVotageTransducer");
