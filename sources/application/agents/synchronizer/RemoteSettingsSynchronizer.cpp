@@ -16,6 +16,7 @@
 #include "Vtl15CmotDiskFormat.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CpsMemory.h"
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15IagTaskRecipient.h"
 #include "Vtl15IcgMainModule.h"
@@ -26,6 +27,8 @@
 #include "WriteSettingsTelegram.h"
 
 #include <QtCore/QDebug>
+
+#include <cmath>
 
 namespace Vtl {
 
@@ -48,6 +51,23 @@ bool needsSignedActivePower(int type)
 {
     return type == AnalyzerType_R18 || type == AnalyzerType_R18p
         || (type >= AnalyzerType_R35 && type <= AnalyzerType_R82) || type == AnalyzerType_HqzR57;
+}
+
+// Analyzer types that keep only a split of their whole memory card between the points: a
+// split with a free part is refused by the analyzer.
+bool needsWholeCardSplit(int type)
+{
+    return type == AnalyzerType_R26;
+}
+
+// Whether the shares give out the whole card, in the tenths of a percent the analyzer keeps.
+bool isWholeCardSplit(const Vtl15CpsMemory& memory)
+{
+    constexpr long kWholeCardTenths = 1000;
+    long tenths = 0;
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all())
+        tenths += std::lround(memory.size(point) * 10.0);
+    return tenths == kWholeCardTenths;
 }
 
 // Types whose recording format needs no firmware check: the Linux meters'.
@@ -195,6 +215,13 @@ bool RemoteSettingsSynchronizer::send()
         return false;
     if (!checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()))
         return false;
+    // Refused before the card is formatted or a point written: the analyzer stays as it is.
+    const Vtl15ImgModuleDescription* description = acceptingDescription(m_services->presentUnit());
+    if (description && needsWholeCardSplit(description->analyzerType())
+        && !isWholeCardSplit(m_services->settings(0).memory())) {
+        m_services->showMessage(Message_MemoryNotWhollyAllocated);
+        return false;
+    }
     if (m_services->showMessage(Message_ConfirmSettingsWrite) != RemoteSettingsServices::kConfirmed)
         return false;
     m_services->setReadingFromAnalyzer(true);

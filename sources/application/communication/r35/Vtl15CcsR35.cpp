@@ -350,6 +350,12 @@ Status Vtl15CcsR35::dateTimeSet(Vtl15Imo&)
         qWarning() << "unable to obtain directories specification";
         return Status_NotFound;
     }
+    // Without the link's transfer capabilities no file can be read: that is the program's
+    // failure, not a log the analyzer lacks.
+    if (!transferCapabilities()) {
+        qWarning() << "unable to obtain device capabilities";
+        return Status_NotFound;
+    }
     QByteArray log;
     const Status read = readAnalyzerFile(layout->logFileName(), log);
     if (read == Status_NotFound || read == Status_OperationError) {

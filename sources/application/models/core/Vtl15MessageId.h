@@ -94,7 +94,10 @@ enum MessageId : int {
     Message_AnalyzerNeedsUpdate = 86,
     Message_AutoProbesFailed = 87,
     Message_EraseProblem = 88,
-    Message_AnalysisFileImportAgain = 89
+    Message_ClockSetFailed = 89,
+    Message_MemoryNotWhollyAllocated = 90,
+    Message_NoDataSelected = 91,
+    Message_AnalysisFileImportAgain = 92
 };
 
 } // namespace Vtl15

@@ -73,6 +73,10 @@ bool Vtl15CmgrVerticalRangeCommander::unregister(QObject* waveform)
 void Vtl15CmgrVerticalRangeCommander::rebuild()
 {
     const QMap<Bank, Vtl15CmgrVerticalRange*> previous = m_selection;
+    // The common range of a unit that stays keeps its settings (a range fixed by hand, zero
+    // based) and stays what a bank shows.
+    const QMap<int, QSharedPointer<Vtl15CmgrVerticalCommonRange>> previousCommon =
+        m_commonRangeByUnit;
     m_ranges.clear();
     m_selection.clear();
     m_commonRangeByUnit.clear();
@@ -82,8 +86,15 @@ void Vtl15CmgrVerticalRangeCommander::rebuild()
     for (const QSharedPointer<Vtl15CmgrVerticalRange>& range : m_waveformRanges) {
         const MeasureUnitKey key = range->unitKey();
         QSharedPointer<Vtl15CmgrVerticalCommonRange>& common = m_commonRangeByUnit[key.code()];
-        if (!common)
-            common.reset(new Vtl15CmgrVerticalCommonRange(key));
+        if (!common) {
+            common = previousCommon.value(key.code());
+            if (common) {
+                while (common->rangeCount() > 0)
+                    common->removeRange(common->rangeAt(0));
+            } else {
+                common.reset(new Vtl15CmgrVerticalCommonRange(key));
+            }
+        }
         common->addRange(range.data());
     }
     for (const QSharedPointer<Vtl15CmgrVerticalCommonRange>& common : m_commonRangeByUnit)
@@ -99,12 +110,13 @@ void Vtl15CmgrVerticalRangeCommander::rebuild()
     for (const QSharedPointer<Vtl15CmgrVerticalCommonRange>& common : m_commonRanges)
         m_ranges.append(common.data());
 
+    QMap<Bank, Vtl15CmgrVerticalRange*> defaults;
     if (m_commonRanges.size() >= 2) {
-        setSelectedRange(Bank_Left, m_commonRanges.at(0).data());
-        setSelectedRange(Bank_Right, m_commonRanges.at(1).data());
+        defaults.insert(Bank_Left, m_commonRanges.at(0).data());
+        defaults.insert(Bank_Right, m_commonRanges.at(1).data());
     } else if (m_commonRanges.size() == 1) {
         Vtl15CmgrVerticalCommonRange* common = m_commonRanges.front().data();
-        setSelectedRange(Bank_Left, common);
+        defaults.insert(Bank_Left, common);
         Vtl15CmgrVerticalRange* right = common;
         for (const QSharedPointer<Vtl15CmgrVerticalRange>& range : m_waveformRanges) {
             if (!common->contains(range.data())) {
@@ -112,7 +124,19 @@ void Vtl15CmgrVerticalRangeCommander::rebuild()
                 break;
             }
         }
-        setSelectedRange(Bank_Right, right);
+        defaults.insert(Bank_Right, right);
+    }
+    // A range the user chose for a bank stays there while it exists.
+    for (const Bank bank : kBanks) {
+        Vtl15CmgrVerticalRange* chosen =
+            m_userChosen.contains(bank) ? previous.value(bank) : nullptr;
+        if (chosen && m_ranges.contains(chosen)) {
+            selectRangeOf(bank, chosen);
+            continue;
+        }
+        m_userChosen.remove(bank);
+        if (Vtl15CmgrVerticalRange* range = defaults.value(bank, nullptr))
+            selectRangeOf(bank, range);
     }
     // A bank that showed a range and shows none now is a change too, so that its scale is
     // cleared.
@@ -167,6 +191,15 @@ Vtl15CmgrVerticalRange* Vtl15CmgrVerticalRangeCommander::selectedRange(Bank bank
 }
 
 void Vtl15CmgrVerticalRangeCommander::setSelectedRange(Bank bank, Vtl15CmgrVerticalRange* range)
+{
+    if (range)
+        m_userChosen.insert(bank);
+    else
+        m_userChosen.remove(bank);
+    selectRangeOf(bank, range);
+}
+
+void Vtl15CmgrVerticalRangeCommander::selectRangeOf(Bank bank, Vtl15CmgrVerticalRange* range)
 {
     Vtl15CmgrVerticalRange* before = m_selection.value(bank, nullptr);
     m_selection.insert(bank, range);

@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 
 #include <vector>
@@ -17,10 +18,11 @@ namespace Vtl15 {
 class Vtl15ImgrWaveform;
 
 // The vertical ranges of one graph: one per waveform, one common range per unit present, and
-// the range each of the two vertical scales (banks) shows. Regroups the common ranges and
-// resets the banks to their default whenever a waveform is added, removed, destroyed or changes
-// its quantity, and tells the graph which interval to paint each waveform with. Owns the ranges;
-// the waveforms are not owned. GUI thread.
+// the range each of the two vertical scales (banks) shows. Regroups the common ranges whenever a
+// waveform is added, removed, destroyed or changes its quantity: a unit that stays keeps its
+// common range with its settings, a bank keeps the range chosen for it while that exists and
+// otherwise shows its default. Tells the graph which interval to paint each waveform with. Owns
+// the ranges; the waveforms are not owned. GUI thread.
 class Vtl15CmgrVerticalRangeCommander : public QObject
 {
     Q_OBJECT
@@ -48,7 +50,8 @@ public:
     Vtl15CmgrVerticalCommonRange* commonRange(int unitCode) const;
 
     Vtl15CmgrVerticalRange* selectedRange(Bank bank) const;
-    // Emits signalRangeSelectionChanged() when the bank's range changes.
+    // The bank's chosen range, kept through regrouping while it exists; null returns the bank
+    // to its default. Emits signalRangeSelectionChanged() when the bank's range changes.
     void setSelectedRange(Bank bank, Vtl15CmgrVerticalRange* range);
     // The waveform's own range (null when it is not registered).
     void selectRange(Bank bank, Vtl15ImgrWaveform* waveform);
@@ -72,6 +75,8 @@ public slots:
 
 private:
     void rebuild();
+    // Shows the range on the bank, with the signal when it changes.
+    void selectRangeOf(Bank bank, Vtl15CmgrVerticalRange* range);
     // Drops the waveform's range without asking the waveform anything (it may be half
     // destroyed).
     bool unregister(QObject* waveform);
@@ -83,6 +88,7 @@ private:
     QMap<int, QSharedPointer<Vtl15CmgrVerticalCommonRange>> m_commonRangeByUnit;
     QMap<Bank, Vtl15CmgrVerticalRange*> m_selection;
     QMap<Bank, int> m_bankValues;
+    QSet<Bank> m_userChosen; // banks showing a range chosen through setSelectedRange
 };
 
 } // namespace Vtl15

@@ -38,6 +38,12 @@ void TransducerSettingsWidgetController::load(int, Vtl15::Vtl15Cps& document)
     m_primaryUnset = !std::isfinite(settings.primary());
     m_secondaryUnset = !std::isfinite(settings.secondary());
     m_loadedValues = m_widget->values();
+    m_loadedChecked = m_widget->isChecked();
+}
+
+bool TransducerSettingsWidgetController::changedSinceLoad() const
+{
+    return m_widget->isChecked() != m_loadedChecked || m_widget->values() != m_loadedValues;
 }
 
 void TransducerSettingsWidgetController::store(Vtl15::Vtl15Cps& document)
@@ -93,7 +99,9 @@ void VoltageTransducerSettingsWidgetController::store(Vtl15::Vtl15Cps& document)
     TransducerSettingsWidgetController::store(document);
     Vtl15::Vtl15CpsMeasurementPoint& point = document.currentMeasurementPoint();
     const Vtl15::Vtl15IpsTransducer& settings = point.general().voltageTransducer();
-    if (!settings.isChecked())
+    // The threshold follows a ratio the user sets, not one read with the settings: a threshold
+    // an analyzer or a file holds stays as it is until the transformer is changed.
+    if (!settings.isChecked() || !changedSinceLoad())
         return;
     const double ratio = settings.ratio();
     if (std::isfinite(ratio))

@@ -36,6 +36,8 @@ public:
 
 protected:
     TransducerWidget* transducerWidget() const { return m_widget; }
+    // Whether the widget's used flag or ratings differ from what the last load showed.
+    bool changedSinceLoad() const;
     struct Ranges
     {
         Vtl15::DiscreteRange primary;
@@ -53,6 +55,7 @@ private:
     bool m_primaryUnset = false;
     bool m_secondaryUnset = false;
     QPair<double, double> m_loadedValues;
+    bool m_loadedChecked = false;
 };
 
 class CurrentTransducerSettingsWidgetController : public TransducerSettingsWidgetController

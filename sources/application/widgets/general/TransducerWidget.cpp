@@ -12,6 +12,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
+#include <cmath>
+
 namespace Vtl {
 
 namespace {
@@ -179,10 +181,22 @@ QPair<double, double> TransducerWidget::values() const
 void TransducerWidget::setValues(double primary, double secondary)
 {
     const bool wasBlocked = blockSignals(true);
-    m_primary->setValue(primary);
-    m_secondary->setValue(secondary);
-    // The ratio is that of the ratings shown: a rating the box brings into its range (one not
-    // set yet, or out of range) changes the quotient with it. The secondary box starts at 1.
+    // A rating not set yet is shown as the other one, so that the ratio reads 1; with neither
+    // set both show the smallest secondary rating. A box left to a NaN would show its maximum.
+    double shownPrimary = primary;
+    double shownSecondary = secondary;
+    if (!std::isfinite(primary) && !std::isfinite(secondary)) {
+        shownSecondary = m_secondary->minimum();
+        shownPrimary = shownSecondary;
+    } else if (!std::isfinite(primary)) {
+        shownPrimary = secondary;
+    } else if (!std::isfinite(secondary)) {
+        shownSecondary = primary;
+    }
+    m_primary->setValue(qBound(m_primary->minimum(), shownPrimary, m_primary->maximum()));
+    m_secondary->setValue(qBound(m_secondary->minimum(), shownSecondary, m_secondary->maximum()));
+    // The ratio is that of the ratings shown: a rating the box brings into its range changes the
+    // quotient with it.
     m_ratio->setValue(m_primary->value() / m_secondary->value());
     blockSignals(wasBlocked);
 }

@@ -104,6 +104,8 @@ void RVCEventConfigurationManager::load(const RVCEventPointSettings& point)
     };
     loadBox(m_thresholdBox, kThresholdType);
     loadBox(m_hysteresisBox, kHysteresisType);
+    m_loadedThreshold = m_thresholdBox->value();
+    m_loadedHysteresis = m_hysteresisBox->value();
 }
 
 void RVCEventConfigurationManager::store(const RVCEventPointSettings& point) const
@@ -113,10 +115,14 @@ void RVCEventConfigurationManager::store(const RVCEventPointSettings& point) con
     // Both setters store only what is available.
     point.event->setEventChecked(kRvcMeasure, m_eventBox->isChecked());
     point.oscillogram->setChecked(kAfterEventSource, kRvcMeasure, m_waveformBox->isChecked());
-    point.event->setEventThreshold(kRvcMeasure, kThresholdType, kAnyChannel,
-                                   m_thresholdBox->value());
-    point.event->setEventThreshold(kRvcMeasure, kHysteresisType, kAnyChannel,
-                                   m_hysteresisBox->value());
+    // A value the user left as loaded keeps what is stored: the box shows it pulled into its
+    // range (an analyzer's own value may lie outside it) or shows nothing stored at all.
+    if (m_thresholdBox->value() != m_loadedThreshold)
+        point.event->setEventThreshold(kRvcMeasure, kThresholdType, kAnyChannel,
+                                       m_thresholdBox->value());
+    if (m_hysteresisBox->value() != m_loadedHysteresis)
+        point.event->setEventThreshold(kRvcMeasure, kHysteresisType, kAnyChannel,
+                                       m_hysteresisBox->value());
 }
 
 void RVCEventConfigurationManager::updateRanges(const Vtl15::Vtl15CpsEventOverridable& voltageEvent)

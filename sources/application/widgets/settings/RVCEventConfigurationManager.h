@@ -59,6 +59,9 @@ private:
     Vtl15::Vtl15CwgDoubleSpinBox* m_thresholdBox = nullptr;
     Vtl15::Vtl15CwgDoubleSpinBox* m_hysteresisBox = nullptr;
     QCheckBox* m_waveformBox = nullptr;
+    // What the threshold and hysteresis boxes showed right after the last load.
+    double m_loadedThreshold = 0.0;
+    double m_loadedHysteresis = 0.0;
 };
 
 } // namespace Vtl

@@ -75,6 +75,7 @@ public:
         }
 
         if (!thresholdBoxes.isEmpty()) {
+            m_loadedUnit = unit;
             for (auto it = thresholdBoxes.cbegin(); it != thresholdBoxes.cend(); ++it) {
                 SpinBox* box = it.value();
                 const int type = it.key().first;
@@ -89,6 +90,7 @@ public:
                 // the box keeps what it shows rather than a meaningless number.
                 if (!std::isfinite(minimum) || !std::isfinite(maximum) || !std::isfinite(value)) {
                     m_notLoaded.insert(it.key(), box->value());
+                    m_loadedShown.remove(it.key());
                     continue;
                 }
                 m_notLoaded.remove(it.key());
@@ -97,6 +99,7 @@ public:
                 box->setMaximum(boxValue(maximum));
                 box->setSingleStep(boxValue(range.step()));
                 box->setValue(boxValue(value));
+                m_loadedShown.insert(it.key(), box->value());
             }
         } else if (orderTable != nullptr) {
             const DiscreteRange& range =
@@ -151,6 +154,13 @@ public:
                 // it) stays so until the user enters one.
                 const auto notLoaded = m_notLoaded.constFind(it.key());
                 if (notLoaded != m_notLoaded.cend() && notLoaded.value() == it.value()->value())
+                    continue;
+                // A threshold the user left as loaded keeps its stored value: the box shows it
+                // pulled into the box's range and rounded to its step, as an analyzer's own
+                // value outside the page's range would be.
+                const auto loaded = m_loadedShown.constFind(it.key());
+                if (unit == m_loadedUnit && loaded != m_loadedShown.cend()
+                    && loaded.value() == it.value()->value())
                     continue;
                 values.insert(it.key(), fromShown(options, unit, double(it.value()->value())));
             }
@@ -207,6 +217,9 @@ private:
     // value for them.
     QMap<Key, BoxValue> m_notLoaded;
     QMap<int, QString> m_notLoadedOrders;
+    // What the boxes (by key) showed right after the last load put a stored value in them.
+    QMap<Key, BoxValue> m_loadedShown;
+    int m_loadedUnit = -1; // the unit they were shown in
 
     static bool isLocked(const Vtl15CpsEventOverridable& event, quint8 measure)
     {

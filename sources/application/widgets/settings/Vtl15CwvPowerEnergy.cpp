@@ -258,6 +258,9 @@ void Vtl15CwvPowerEnergy::slotViewChanged()
         event.unitChoice().setUnitIndex(kReactive, m_reactiveUnit->currentIndex());
     }
     event.unitChoice().setUnitIndex(kApparent, m_apparentUnit->currentIndex());
+    // The limits are shown in the chosen unit: left in the old one, the next store would read
+    // them in the new one.
+    refresh();
 }
 
 void Vtl15CwvPowerEnergy::load()

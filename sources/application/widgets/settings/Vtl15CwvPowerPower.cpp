@@ -223,6 +223,9 @@ void Vtl15CwvPowerPower::slotViewChanged()
     for (int group = 0; group < GroupCount; ++group)
         point.event().unitChoice().setUnitIndex(measureOf(group, method),
                                                 m_groups[group].unit->currentIndex());
+    // The limits are shown in the chosen unit: left in the old one, the next store would read
+    // them in the new one.
+    refresh();
 }
 
 void Vtl15CwvPowerPower::load()

@@ -35,7 +35,7 @@ public:
     static quint8 distortionMeasure(int method);
 
 protected slots:
-    // Stores only the unit choices of the rows; the host's refresh shows the limits in them.
+    // Stores only the unit choices of the rows and shows the limits in them.
     void slotViewChanged();
 
 protected:

@@ -453,7 +453,8 @@ void Vtl15CwvStandardHarmonics::loadVisibility(const Norm& norm)
     ui.label_IEEE519HarmonicTimePartial->setVisible(ieee);
     ui.label_IEEE519HarmonicTimeWeek->setVisible(ieee);
     ui.HighOrderTimeLimitWeek->setVisible(ieee);
-    ui.tabWidget->setTabEnabled(kCurrentTab, ext || ieee);
+    // The current tab holds the micro-installations' current intervals and odd-order limits too.
+    ui.tabWidget->setTabEnabled(kCurrentTab, ext || ieee || micro || odd);
     ui.groupCurrentHarmonicsAmplitudesLimits->setVisible(!odd && !ieee);
     ui.groupLimitsOddHarmonicsWidget->setVisible(odd);
     ui.radioButtonCurrentHarmonicsTimeIntervalPartial->setVisible(micro);

@@ -587,7 +587,7 @@ void Vtl15CwvVoltageBase::load()
     const double npeLimit = event.eventThreshold(MTVoltage, kSwell, MeasureChannel_NPE);
     if (std::isfinite(npeLimit))
         m_npeLimit->setValue(npeLimit);
-    m_unsetNpeLimitShown = std::isfinite(npeLimit) ? qQNaN() : m_npeLimit->value();
+    m_loadedNpeLimitShown = m_npeLimit->value();
 
     loadIntegerBox(m_waveShapeThreshold, event, MTWaveShape, kThreshold);
     loadIntegerBox(m_deadTime, event, MTWaveShape, kHoldOffTime);
@@ -639,8 +639,9 @@ void Vtl15CwvVoltageBase::store()
         point.general().setVoltageAveragingTime(quint8(code.toInt()));
 
     m_phaseRow.store(event, MTVoltage);
-    // A limit the analyzer holds none of stays so until the user enters one.
-    if (m_npeLimit->value() != m_unsetNpeLimitShown)
+    // A limit the analyzer holds none of, or one outside the box's range, stays as stored
+    // until the user enters another.
+    if (m_npeLimit->value() != m_loadedNpeLimitShown)
         event.setEventThreshold(MTVoltage, kSwell, MeasureChannel_NPE, m_npeLimit->value());
     m_rvc->store(Vtl::RVCEventPointSettings(point));
     storeTransients();

@@ -119,8 +119,9 @@ private:
     QFrame* m_separator = nullptr; // line
     QLabel* m_npeLabel = nullptr;
     Vtl15CwgDoubleSpinBox* m_npeLimit = nullptr;
-    // What the N-PE limit showed at the last load when the document held none (NaN), else NaN.
-    double m_unsetNpeLimitShown = qQNaN();
+    // What the N-PE limit showed right after the last load (the stored limit pulled into the
+    // box's range, or the box's own value when the document held none).
+    double m_loadedNpeLimitShown = qQNaN();
     QLabel* m_npeUnit = nullptr;
     QWidget* m_waveShapeAndPhaseJump = nullptr;
     Vtl15CwgCheckBox* m_waveShape = nullptr;

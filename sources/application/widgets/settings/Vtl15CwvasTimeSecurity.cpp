@@ -476,7 +476,7 @@ void Vtl15CwvasTimeSecurity::onTaskCompleted(const Vtl15CmgTask& task)
         else if (status == Status_Analyzer_TimeChangeForbidden)
             Vtl15IdgMessages::exec(Message_EarlierTimeForbidden);
         else
-            Vtl15IdgMessages::exec(Message_SettingSetFailed);
+            Vtl15IdgMessages::exec(Message_ClockSetFailed);
         break;
     case Vtl15Imo::Operation_AnalyzerSettingsRead: {
         const auto* read = dynamic_cast<const Vtl15CmotAnalyzerSettingsRead*>(task.operation());

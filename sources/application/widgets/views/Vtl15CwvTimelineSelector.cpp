@@ -411,6 +411,13 @@ bool Vtl15CwvTimelineSelector::hasSpaceForImport(const QString& folder) const
 
 void Vtl15CwvTimelineSelector::slotAccepted()
 {
+    // A double click on a time line without a chosen point has nothing to import: that is what
+    // the user is told, not a lack of room.
+    if (!m_spProjection || !m_spSelection || m_path.isEmpty()
+        || m_spProjection->selectedPointIndex() < 0) {
+        Vtl15IdgMessages::exec(Message_NoDataSelected);
+        return;
+    }
     if (!hasSpaceForImport(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
         Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return;

@@ -42,11 +42,6 @@ constexpr int kMainsIconSizePx = 16;
 constexpr quint8 kScheduledStart = 3;
 constexpr quint8 kAutomaticProbes = 16;
 constexpr quint8 kHalfPeriodAveraging = 1;
-constexpr int kTransientsMeasure = 35;
-constexpr int kUpperThreshold = 2;
-constexpr int kAnyChannel = 254;
-// While the voltage transformer is used, the transients threshold follows its ratio.
-constexpr double kTransientsThresholdPerRatio = 50.0;
 
 const char* const kPointPictures[] = {
     ":/pixmaps/modules/configuration/defaults/icon_registration_point_name_1.png",
@@ -512,15 +507,9 @@ void Vtl15CwvPoint::store()
     general.setNCurrentEnabled(m_currentN->isChecked());
     general.setNCurrentCalculationEnabled(m_currentCalculated->isChecked());
 
+    // The voltage transducer's controller lets the transients threshold follow the ratio.
     for (const auto& controller : m_controllers)
         controller->store(settings);
-
-    if (general.voltageTransducer().isChecked()) {
-        const double ratio = general.voltageTransducer().ratio();
-        if (std::isfinite(ratio))
-            point.event().setEventThreshold(kTransientsMeasure, kUpperThreshold, kAnyChannel,
-                                            kTransientsThresholdPerRatio * ratio);
-    }
 
     // The min/max periods may not be as long as the main averaging.
     const quint8 averaging = general.averagingTime(0);

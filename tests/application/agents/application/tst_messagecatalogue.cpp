@@ -38,7 +38,7 @@ private slots:
             QVERIFY2(buttonSets.contains(message.buttons), qPrintable(QString::number(id)));
             QVERIFY2(!message.lines.isEmpty(), qPrintable(QString::number(id)));
         }
-        QCOMPARE(MessageCatalogue::message(90).id, -1);
+        QCOMPARE(MessageCatalogue::message(93).id, -1);
         QCOMPARE(MessageCatalogue::message(-1).buttons, -1);
     }
 
@@ -169,6 +169,11 @@ private slots:
             << int(Message_SettingSetCompleted) << "Setting set completed successfully.";
         QTest::newRow("setting failed")
             << int(Message_SettingSetFailed) << "Security setting set failure.";
+        QTest::newRow("clock failed")
+            << int(Message_ClockSetFailed) << "Date and time set failure.";
+        QTest::newRow("memory not wholly allocated")
+            << int(Message_MemoryNotWhollyAllocated) << "Give the free part of the card";
+        QTest::newRow("no data selected") << int(Message_NoDataSelected) << "No data selected.";
         QTest::newRow("no space left")
             << int(Message_NoDiskSpaceLeft) << "No disk space left for given point.";
         QTest::newRow("no space allocated")

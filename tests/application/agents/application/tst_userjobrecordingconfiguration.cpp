@@ -78,10 +78,6 @@ constexpr int kFieldBytes = 8;
 constexpr int kAveragingBytes = 64;
 // ... and the voltage transducer for each of its four voltage channels.
 constexpr int kTransducerBytes = 48;
-// The first store of an R26 page brings the analyzer's factory values into the page's ranges
-// (a rapid-voltage-change step of 0, a DC limit above the transducer's range, thresholds of
-// events off): there the change must reach the image, and read back, wherever the rest lands.
-constexpr int kFirstStore = 1 << 16;
 // The R26 image keeps a voltage limit for each of its three phases.
 constexpr int kPhaseBytes = 32;
 // Logging for the norm switches the norm's quantities on across the whole point.
@@ -554,27 +550,27 @@ private slots:
                    {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
                     kTransducerBytes, 1},
                    // The R26 logs the voltage events from the start.
-                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1", kFirstStore},
+                   {kFirstPointItem, kVoltagePage, 0, "PhaseDip_L", "point 1", kPhaseBytes},
                    {kFirstPointItem, kVoltagePage, 0, "PhaseSwell_L", "point 1", kPhaseBytes},
                    {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1",
-                    kFirstStore},
-                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1", kFirstStore},
-                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1", kFirstStore},
+                    kFieldBytes},
+                   {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1", kFieldBytes},
+                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
-                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1", kFirstStore},
+                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1"},
-                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1", kFirstStore},
+                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1"},
                    {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1",
-                    kFirstStore},
-                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1", kFirstStore},
+                    kFieldBytes},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1"},
-                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1", kFirstStore},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1", kFieldBytes},
                    {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1"},
                    {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1",
-                    kFirstStore},
+                    kFieldBytes},
                    {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1",
-                    kFirstStore},
+                    kFieldBytes},
                };
     }
 
@@ -635,6 +631,55 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("Feeder 7"));
         QVERIFY(openPage(kFirstPointItem, kCurrentPage, 0));
         QCOMPARE(shownValue(edited), averagingShown);
+    }
+
+    // The R26 keeps only a split of its whole card: a share the user lowers without giving it to
+    // another point is refused before anything is written, with the reason, and the link stays.
+    void r26ShareLoweredAloneIsRefusedWithItsReason()
+    {
+        const QString model = QStringLiteral("OQT-R26");
+        VtlTest::MessageAnswers messages;
+        messages.answer(kConfigurationSentQuestion, 0);
+        m_usb.reset();
+        m_usb = VtlTest::startUsbAnalyzer(m_program, model, kPin, m_card.filePath(model),
+                                          kNoRecordedDays);
+        QVERIFY(m_usb);
+        QVERIFY(VtlTest::connectFromMainWindow(
+            QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber), QString::number(kPin)));
+        QVERIFY(openScreen());
+        QVERIFY(receive(messages));
+        const Images before = images(model);
+
+        QWidget* share = control({kGeneralItem, kPointPage, 1, "memoryAllocation", "memory"});
+        QVERIFY(share);
+        auto* slider = qobject_cast<QSlider*>(share);
+        QVERIFY(slider);
+        const int was = slider->value();
+        share->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(share, Qt::Key_PageDown);
+        QVERIFY(slider->value() < was);
+
+        QToolButton* button = twixButton("toolButton_sendAll");
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && button->isEnabled(), VtlTest::kWaitTimeoutMs);
+        messages.clear();
+        messages.answer(Message_ConfirmSettingsWrite, 1);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_MemoryNotWhollyAllocated},
+                                  VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
+        QVERIFY(images(model) == before);
+
+        // Given to the second point, the split is sent.
+        QWidget* second =
+            control({kGeneralItem, kPointPage, 1, "memoryAllocation", "memory", kFieldBytes, 1});
+        QVERIFY(second);
+        second->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(second, Qt::Key_PageUp);
+        QVERIFY(sendAll(messages, true));
+        QVERIFY(!messages.asked().contains(Message_SettingsWriteFailed));
+        QVERIFY(Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
+        QVERIFY(images(model).value(QStringLiteral("memory")) != before.value("memory"));
     }
 
     void everyPageChangedSentAndReadBack()

@@ -613,23 +613,36 @@ private slots:
     void clockWithoutLogNotSet_data()
     {
         QTest::addColumn<bool>("withCard");
-        QTest::newRow("card without the log") << true;
-        QTest::newRow("no card") << false;
+        QTest::addColumn<bool>("withCapabilities");
+        QTest::newRow("card without the log") << true << true;
+        QTest::newRow("no card") << false << true;
+        QTest::newRow("no transfer capabilities") << true << false;
     }
 
     // Without the log there is no check, so the clock stays as it is; the analyzer answered, so
-    // the refusal is one the link survives (the log is missing), not a failed exchange.
+    // the refusal is one the link survives (the log is missing), not a failed exchange. Without
+    // the link's transfer capabilities the log cannot be asked for at all: that failure is told
+    // as such, not as a missing log.
     void clockWithoutLogNotSet()
     {
         QFETCH(bool, withCard);
+        QFETCH(bool, withCapabilities);
         SimulatedSession run;
         QVERIFY(run.card.isValid());
         if (withCard)
             run.processor.analyzer.setCardFolder(run.card.path());
-        run.session.setCapabilities(&m_usb);
+        if (withCapabilities)
+            run.session.setCapabilities(&m_usb);
         m_documents.clock.setSendDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
         const int clocks = run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock);
         SetDateTimeTelegram set;
+        if (!withCapabilities) {
+            QTest::ignoreMessage(QtWarningMsg, "unable to obtain device capabilities");
+            set.setStatus(run.session.process(set));
+            QCOMPARE(set.status(), Status_NotFound);
+            QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
+            return;
+        }
         if (withCard)
             QTest::ignoreMessage(QtWarningMsg, "file not found: OQTR35.LOG");
         QTest::ignoreMessage(QtWarningMsg, "unable to read the analyzer log: OQTR35.LOG");

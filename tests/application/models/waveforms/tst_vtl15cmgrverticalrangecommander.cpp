@@ -78,7 +78,9 @@ private slots:
         QCOMPARE(commander.selectedRange(Bank_Right), common);
     }
 
-    void quantityChangeRegroupsAndResetsTheBanks()
+    // A regrouping keeps a range chosen for a bank while it exists; a bank without one shows
+    // its default, and a bank whose chosen range is gone returns to its default.
+    void quantityChangeRegroupsAndKeepsTheChosenBank()
     {
         FakeWaveform u1(0, 10);
         u1.withInfo(kVoltage);
@@ -96,8 +98,48 @@ private slots:
         QCOMPARE(quantity.count(), 1);
         QCOMPARE(commander.selectedRange(Bank_Left),
                  commander.commonRange(MeasureUnitKey::Unit_Volt));
+        QCOMPARE(commander.selectedRange(Bank_Right), commander.rangeOf(&u1));
+
+        commander.removeWaveform(&u1);
+        QCOMPARE(commander.selectedRange(Bank_Left),
+                 commander.commonRange(MeasureUnitKey::Unit_Ampere));
         QCOMPARE(commander.selectedRange(Bank_Right),
                  commander.commonRange(MeasureUnitKey::Unit_Ampere));
+    }
+
+    // The common range of a unit that stays through a regrouping keeps a range fixed by hand and
+    // stays on the banks it was chosen for.
+    void regroupingKeepsAFixedCommonRangeAndItsBanks()
+    {
+        FakeWaveform u1(0, 10);
+        u1.withInfo(kVoltage);
+        FakeWaveform i1(0, 10);
+        i1.withInfo(kCurrent);
+        Vtl15CmgrVerticalRangeCommander commander;
+        commander.addWaveform(&u1);
+        commander.addWaveform(&i1);
+        Vtl15CmgrVerticalCommonRange* volts = commander.commonRange(MeasureUnitKey::Unit_Volt);
+        volts->setAutoScale(false);
+        volts->setZeroBased(true);
+        volts->setRange(Vtl15CmgrDoubleRange(-400.0, 400.0));
+        commander.selectCommonRange(Bank_Left, MeasureUnitKey::Unit_Volt);
+        commander.selectCommonRange(Bank_Right, MeasureUnitKey::Unit_Volt);
+
+        FakeWaveform u2(0, 1000);
+        u2.withInfo(kVoltage);
+        commander.addWaveform(&u2);
+        commander.updateRanges();
+        Vtl15CmgrVerticalCommonRange* after = commander.commonRange(MeasureUnitKey::Unit_Volt);
+        QVERIFY(after);
+        QVERIFY(!after->isAutoScale());
+        QVERIFY(after->isZeroBased());
+        QCOMPARE(after->range().from(), -400.0);
+        QCOMPARE(after->range().to(), 400.0);
+        QCOMPARE(after->rangeCount(), 2);
+        QVERIFY(after->contains(commander.rangeOf(&u2)));
+        QCOMPARE(commander.selectedRange(Bank_Left), after);
+        QCOMPARE(commander.selectedRange(Bank_Right), after);
+        QCOMPARE(commander.ranges().size(), 5);
     }
 
     void removingAndDestroyingWaveformsRegroups()

@@ -13,6 +13,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QRadioButton>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -139,7 +140,8 @@ private slots:
     }
 
     // The ratio shown is the quotient of the ratings shown, also where the boxes bring the
-    // document's ratings into their ranges: ratings not set yet read as a ratio of 1.
+    // document's ratings into their ranges: ratings not set yet read as a ratio of 1, and as
+    // small ratings, not as the boxes' maximum.
     void shownRatioIsPrimaryOverSecondary_data()
     {
         QTest::addColumn<bool>("voltage");
@@ -178,6 +180,13 @@ private slots:
                                   .arg(widget.primaryBox()->text(), widget.secondaryBox()->text(),
                                        widget.ratioBox()->text());
         QVERIFY2(qFuzzyCompare(widget.ratioBox()->value(), ratio), qPrintable(shown));
+        // A rating not set yet is not shown as the box's maximum.
+        if (std::isnan(primary))
+            QVERIFY2(widget.primaryBox()->value() < widget.primaryBox()->maximum(),
+                     qPrintable(shown));
+        if (std::isnan(secondary))
+            QVERIFY2(widget.secondaryBox()->value() < widget.secondaryBox()->maximum(),
+                     qPrintable(shown));
         QVERIFY2(qFuzzyCompare(widget.ratioBox()->value(),
                                widget.primaryBox()->value() / widget.secondaryBox()->value()),
                  qPrintable(shown));

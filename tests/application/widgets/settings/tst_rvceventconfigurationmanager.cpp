@@ -85,6 +85,33 @@ private slots:
         QVERIFY(!w.waveform.isEnabled());
     }
 
+    // Values outside the boxes' ranges (an analyzer's factory threshold of 0) are shown pulled
+    // into them and stay as stored until the user enters others.
+    void valuesOutsideTheRangesStayUntilEdited()
+    {
+        Vtl15CpsMeasurementPoint point;
+        point.general().setAnalyzer(&m_analyzer);
+        point.event().setEventChecked(kRvc, true);
+        const DiscreteRange threshold = point.event().eventThresholdLimits(kRvc, kThreshold, kAny);
+        QVERIFY(threshold.minimum() > 0.0);
+        point.event().setEventThreshold(kRvc, kThreshold, kAny, 0.0);
+        point.event().setEventThreshold(kRvc, kHysteresis, kAny, 0.0);
+        QCOMPARE(point.event().eventThreshold(kRvc, kThreshold, kAny), 0.0);
+
+        Widgets w;
+        w.manager.load(RVCEventPointSettings(point));
+        QCOMPARE(w.threshold.value(), threshold.minimum());
+        w.waveform.setChecked(!w.waveform.isChecked());
+        w.manager.store(RVCEventPointSettings(point));
+        QCOMPARE(point.event().eventThreshold(kRvc, kThreshold, kAny), 0.0);
+        QCOMPARE(point.event().eventThreshold(kRvc, kHysteresis, kAny), 0.0);
+
+        w.threshold.setValue(threshold.minimum() + threshold.step());
+        w.manager.store(RVCEventPointSettings(point));
+        QCOMPARE(point.event().eventThreshold(kRvc, kThreshold, kAny), w.threshold.value());
+        QCOMPARE(point.event().eventThreshold(kRvc, kHysteresis, kAny), 0.0);
+    }
+
     void unavailableEvent()
     {
         Vtl15CpsMeasurementPoint point; // no analyzer: nothing is available

@@ -201,8 +201,14 @@ private slots:
         QTest::newRow("clock forbidden")
             << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_Analyzer_TimeChangeForbidden)
             << int(Message_EarlierTimeForbidden);
-        QTest::newRow("clock failed")
-            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_OperationError)
+        // A failed clock set has its own message; the security setting's is for the code.
+        QTest::newRow("clock failed") << int(Vtl15Imo::Operation_DateTimeSet)
+                                      << int(Status_OperationError) << int(Message_ClockSetFailed);
+        QTest::newRow("clock without the log")
+            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_Analyzer_FileMissing)
+            << int(Message_ClockSetFailed);
+        QTest::newRow("keyboard code failed")
+            << int(Vtl15Imo::Operation_KeyboardCodeWrite) << int(Status_OperationError)
             << int(Message_SettingSetFailed);
         QTest::newRow("settings written") << int(Vtl15Imo::Operation_AnalyzerSettingsWrite)
                                           << int(Status_Ok) << int(Message_SettingsWriteCompleted);
@@ -217,10 +223,17 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, message);
         Vtl15CwvasTimeSecurity page;
-        if (type == Vtl15Imo::Operation_DateTimeSet)
+        if (type == Vtl15Imo::Operation_DateTimeSet) {
             child<QToolButton>(&page, "toolButton_systemTime")->click();
-        else
+        } else if (type == Vtl15Imo::Operation_KeyboardCodeWrite) {
+            page.setKeyboardCodeAvailable(true);
+            child<QToolButton>(&page, "tb_change")->click();
+            child<QLineEdit>(&page, "le_code")->setText(QStringLiteral("123"));
+            child<QLineEdit>(&page, "le_confirm")->setText(QStringLiteral("123"));
+            child<QToolButton>(&page, "tb_set")->click();
+        } else {
             child<QCheckBox>(&page, "checkBox_sleepMode")->click();
+        }
         const QList<Vtl15CmgTask> sent = m_commander->queuedOf(Vtl15Imo::Operation(type));
         QCOMPARE(sent.size(), 1);
         m_commander->complete(sent.first(), Status(status));

@@ -337,6 +337,38 @@ private slots:
         QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMin, kAny)));
     }
 
+    // A threshold outside the page's range (as an analyzer keeps its own factory values) is
+    // shown pulled into the range, and stays as stored until the user enters another value.
+    void thresholdOutsideTheRangeStaysUntilEdited_data()
+    {
+        QTest::addColumn<double>("stored"); // % fn; the box's range is 0 to 40
+        QTest::newRow("above the maximum") << 100.0;
+        QTest::newRow("below the minimum") << -5.0;
+    }
+    void thresholdOutsideTheRangeStaysUntilEdited()
+    {
+        QFETCH(double, stored);
+        Vtl15Cps document;
+        Vtl15CpsEventOverridable& event = prepare(document).event();
+        event.setEventChecked(kFrequency, true);
+        event.unitChoice().setUnitIndex(kFrequency, 1);
+        event.setEventThreshold(kFrequency, kMax, kAny, stored);
+        QCOMPARE(event.eventThreshold(kFrequency, kMax, kAny), stored);
+        RowWidgets widgets;
+        widgets.row.load(event, kFrequency);
+        QCOMPARE(widgets.upper->maximum(), 40.0);
+        QVERIFY(widgets.upper->value() != stored);
+        widgets.row.store(event, kFrequency);
+        QCOMPARE(event.eventThreshold(kFrequency, kMax, kAny), stored);
+        widgets.row.load(event, kFrequency);
+        widgets.row.store(event, kFrequency);
+        QCOMPARE(event.eventThreshold(kFrequency, kMax, kAny), stored);
+
+        widgets.upper->setValue(3.0);
+        widgets.row.store(event, kFrequency);
+        QCOMPARE(event.eventThreshold(kFrequency, kMax, kAny), 3.0);
+    }
+
     void integerThresholds()
     {
         // Measure 50 carries a whole-number threshold on channel 7 (limits 1 to 360).

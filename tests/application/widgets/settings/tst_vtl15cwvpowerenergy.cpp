@@ -209,10 +209,12 @@ private slots:
         emit unit->signalChanged();
         QCOMPARE(event.unitChoice().unitIndex(MTEnergyPPositive), 1);
         QCOMPARE(event.eventThreshold(MTEnergyPPositive, kUpper, kAny), 250000.0);
-        page.refresh();
+        // The page shows the limit in the new unit at once, so the next store keeps it.
         QCOMPARE(limit->value(), 250.0);
         QCOMPARE(limit->maximum(), 9900000000.0);
         QCOMPARE(limit->singleStep(), 0.1);
+        emit limit->signalChanged();
+        QCOMPARE(event.eventThreshold(MTEnergyPPositive, kUpper, kAny), 250000.0);
     }
 
     void reactiveUnitCoversEveryQuadrant()

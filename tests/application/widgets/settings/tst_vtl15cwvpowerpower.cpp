@@ -187,10 +187,13 @@ private slots:
         emit unit->signalChanged();
         QCOMPARE(event.unitChoice().unitIndex(measure), 1);
         QCOMPARE(event.eventThreshold(measure, kUpper, kAny), 50000.0);
-        page.refresh();
+        // The page shows the limits in the new unit at once, so the next store keeps them.
         QCOMPARE(limits->maximumSpinBox()->value(), 50.0);
         QCOMPARE(limits->minimumSpinBox()->value(), 2.0);
         QCOMPARE(limits->maximumSpinBox()->maximum(), 999900.0);
+        emit limits->maximumSpinBox()->signalChanged();
+        QCOMPARE(event.eventThreshold(measure, kUpper, kAny), 50000.0);
+        QCOMPARE(event.eventThreshold(measure, kLower, kAny), 2000.0);
 
         // A lower limit raised above the upper one takes the upper one with it.
         limits->minimumSpinBox()->setValue(80.0);

@@ -636,7 +636,7 @@ private slots:
             << QStringList{"groupCurrentHarmonicsAmplitudesLimits", "groupTHD_I",
                            "HighOrderTimeLimitWeek", "THDTimeLimitWeek",
                            "groupLimitsOddAndEvenHarmonics"}
-            << false;
+            << true;
         QTest::newRow("IEEE 519") << kIeee
                                   << QStringList{"groupLimitsOddAndEvenHarmonics",
                                                  "stackedOddAndEvenHarmonics",
@@ -681,6 +681,25 @@ private slots:
             QVERIFY2(widget != nullptr && widget->isHidden(), qPrintable(name));
         }
         QCOMPARE(page.form().tabWidget->isTabEnabled(1), currentTab);
+    }
+
+    // The micro-installations' current intervals and odd-order limits lie on the current tab:
+    // the user reaches and edits them there.
+    void microInstallationsCurrentLimitsEditable()
+    {
+        Page page;
+        page.reload(tracker()->normProperties(kEn50160));
+        page.reload(tracker()->normProperties(kMicro));
+        QTabWidget* tabs = page.form().tabWidget;
+        QVERIFY(tabs->isTabEnabled(1));
+        tabs->setCurrentIndex(1);
+        for (const char* name :
+             {"radioButtonCurrentHarmonicsTimeIntervalPartial",
+              "radioButtonCurrentHarmonicsTimeIntervalWeek", "tableLimitsOddHarmonics"}) {
+            auto* widget = page.findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(widget != nullptr && widget->isEnabled(), name);
+            QVERIFY2(tabs->widget(1)->isAncestorOf(widget), name);
+        }
     }
 
     // Every norm of the catalogue: each value, range and limit the page shows is the norm's, the

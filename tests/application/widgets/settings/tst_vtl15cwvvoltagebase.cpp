@@ -551,6 +551,40 @@ private slots:
         QCOMPARE(event.eventThreshold(MTVoltage, kSwell, kNpe), 10.0);
     }
 
+    // Limits the analyzer holds outside the page's ranges (its factory values: an RVC threshold
+    // of 0, a DC or N-PE limit above the range) stay as stored when the user changes something
+    // else, whatever the boxes show.
+    void limitsOutsideTheRangesStay_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("above"); // above the range's maximum, else below its minimum
+        QTest::newRow("N-PE limit") << int(MTVoltage) << kSwell << kNpe << true;
+        QTest::newRow("DC limit") << int(MTVoltageDC) << kSwell << kAny << true;
+        QTest::newRow("RVC threshold") << int(MTRVC) << kSwell << kAny << false;
+    }
+    void limitsOutsideTheRangesStay()
+    {
+        QFETCH(int, measure);
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(bool, above);
+        Vtl15CpsEvent& event = point(0).event();
+        const DiscreteRange range =
+            event.eventThresholdLimits(quint8(measure), type, quint8(channel));
+        if (!above)
+            QVERIFY(range.minimum() > 0.0);
+        const double stored = above ? range.maximum() * 50.0 : 0.0;
+        event.setEventThreshold(quint8(measure), type, quint8(channel), stored);
+        QCOMPARE(event.eventThreshold(quint8(measure), type, quint8(channel)), stored);
+        Vtl15CwvVoltageBase page;
+        page.refresh();
+        child<QCheckBox>(page, "PhaseLogEvents")->click();
+        QVERIFY(event.isEventChecked(MTVoltage));
+        QCOMPARE(event.eventThreshold(quint8(measure), type, quint8(channel)), stored);
+    }
+
     void dcAndPhaseToPhase()
     {
         Vtl15CpsMeasurementPoint& p = point(0);

@@ -294,6 +294,21 @@ private slots:
         QVERIFY(QFile::exists(Vtl15CefTemporaryFilename::analysisFilePath()));
     }
 
+    // A double click on the time line before a point is chosen tells the user so, not that the
+    // hard drive is full, and imports nothing.
+    void doubleClickWithoutAChosenPoint()
+    {
+        m_volume.free = 1000;
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(card()));
+        auto* view = page.findChild<Vtl15CwvHistoryTimeLineSelector*>("view");
+        QVERIFY(view);
+        emit view->signalDblClicked();
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoDataSelected});
+        QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
+        QVERIFY(page.isEnabled());
+    }
+
     void importsTheSelectedPoint()
     {
         QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());

@@ -328,7 +328,7 @@ private slots:
 
         // An entered value is stored; a transducer switched on takes what it shows.
         auto* current = child<Vtl::TransducerWidget>(page, "groupCurrentTransducer");
-        current->primaryBox()->setValue(current->primaryBox()->value() - 1.0);
+        current->primaryBox()->setValue(current->primaryBox()->value() + 1.0);
         QCOMPARE(general.currentTransducer().primary(), current->values().first);
         QVERIFY(std::isnan(general.currentTransducer().secondary()));
         auto* voltage = child<Vtl::TransducerWidget>(page, "groupVotageTransducer");
@@ -498,12 +498,37 @@ private slots:
         transducer->primaryBox()->setValue(15000);
         QCOMPARE(general.voltageTransducer().primary(), 15000.0);
         QCOMPARE(general.voltageTransducer().secondary(), 100.0);
-        QCOMPARE(point.event().eventThreshold(35, 2, 254), 50.0 * 150.0);
+        QCOMPARE(point.event().eventThreshold(35, 2, 254), 150.0 * 150.0);
         auto* un = child<Vtl15CwgComboBox>(page, "MainsNominalUn");
         QVERIFY(!un->isEnabled());
         QCOMPARE(un->count(), 1);
         QCOMPARE(un->itemText(0), QLocale::system().toString(15000.0, 'f', 2));
         QCOMPARE(general.nominalVoltageCode(), nominal);
+        general.voltageTransducer().setChecked(false);
+    }
+
+    // The transients threshold follows a transformer ratio the user sets; one read with the
+    // settings (an analyzer's own) stays as it is when the user edits something else.
+    void transientsThresholdKeptUntilTheTransformerChanges()
+    {
+        Vtl15CpsMeasurementPoint& point = pointOf(0);
+        Vtl15CpsGeneral& general = point.general();
+        QVERIFY(general.voltageTransducer().isAvailable());
+        general.voltageTransducer().setChecked(true);
+        general.voltageTransducer().setPrimary(15000);
+        general.voltageTransducer().setSecondary(100);
+        point.event().setEventThreshold(35, 2, 254, 7000.0);
+        QCOMPARE(point.event().eventThreshold(35, 2, 254), 7000.0);
+        Vtl15CwvPoint page;
+        page.refresh();
+        auto* name = child<QLineEdit>(page, "PointName");
+        name->setText(QStringLiteral("feeder"));
+        emit name->editingFinished();
+        QCOMPARE(point.additional().pointName(), QStringLiteral("feeder"));
+        QCOMPARE(point.event().eventThreshold(35, 2, 254), 7000.0);
+
+        child<Vtl::TransducerWidget>(page, "groupVotageTransducer")->secondaryBox()->setValue(150);
+        QCOMPARE(point.event().eventThreshold(35, 2, 254), 150.0 * 100.0);
         general.voltageTransducer().setChecked(false);
     }
 
