@@ -2,6 +2,7 @@
 // SIGUSR1 brings analyzers in mass-storage mode back on their links.
 
 #include "NormTracker.h"
+#include "SimLiveFeatures.h"
 #include "SimOptions.h"
 #include "SimServer.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char* argv[])
     // reading the card does.
     const QTemporaryDir normFolder;
     Vtl15::NormTracker::instance()->initialise(normFolder.path());
+    if (!options.analyzers.isEmpty())
+        Vtl::installPlayedLiveFeatures(options.analyzers.first());
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
         std::fprintf(stderr, "vantrel-simulator: no signal pipe\n");
