@@ -1,15 +1,19 @@
 #include "SimLiveFeatures.h"
 
+#include "ModelModules.h"
 #include "R35LiveFeatures.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 
+#include <atomic>
+
 namespace Vtl {
 namespace {
 
-// The identity the installed answers describe; written once before the links start.
-SimR35Identity g_played;
+// The installed answers, taken once before the links start.
+std::atomic<bool> g_reducedQuadrantSet{false};
+std::atomic<bool> g_extendedHarmonicSet{false};
 
 bool isR57Line(const QString& model)
 {
@@ -38,11 +42,14 @@ bool playsExtendedHarmonicSet(const SimR35Identity& identity)
 
 void installPlayedLiveFeatures(const SimR35Identity& identity)
 {
-    g_played = identity;
+    // The answers come from the models' feature tables.
+    Vtl15::installProgramModels(true);
+    g_reducedQuadrantSet.store(playsReducedQuadrantSet(identity));
+    g_extendedHarmonicSet.store(playsExtendedHarmonicSet(identity));
     Vtl15::R35LiveFeatures::setReducedQuadrantSetProvider(
-        [] { return playsReducedQuadrantSet(g_played); });
+        [] { return g_reducedQuadrantSet.load(); });
     Vtl15::R35LiveFeatures::setExtendedHarmonicSetProvider(
-        [] { return playsExtendedHarmonicSet(g_played); });
+        [] { return g_extendedHarmonicSet.load(); });
 }
 
 } // namespace Vtl
