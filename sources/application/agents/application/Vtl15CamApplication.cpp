@@ -17,6 +17,7 @@
 #include "NormTracker.h"
 #include "R35LiveFeatureAnswers.h"
 #include "RecordedPointSource.h"
+#include "RecordingPhaseLabels.h"
 #include "RecordingSettingsActions.h"
 #include "ReportGenerator.h"
 #include "ScriptedRunSteps.h"
@@ -326,6 +327,8 @@ int Vtl15CamApplication::initialise()
             ? QString()
             : Reports::AveragingFormater::toText(averaging, true);
     });
+    // The quantities' channel labels follow the mains system of the opened recording.
+    RecordingPhaseLabels::install();
     // The sessions' default settings look for the user's files in the program configuration and
     // tell the user when one could not be read.
     Vtl15Ics::setProgramConfigurationSource([]() -> const Vtl15Cpc* {
