@@ -188,9 +188,10 @@ private slots:
         QVERIFY(plots);
         QTRY_COMPARE_WITH_TIMEOUT(plots->plotScreenCount(), 1, kImportTimeoutMs);
         Vtl15CwiPlot* plotWindow = plots->plotWindows().first();
-        // The printout's header names the recording's position, as the reports do; the
-        // simulator's recording stores none.
-        QCOMPARE(plotWindow->reportData().locationText(), QStringLiteral("---"));
+        // The printout's header names the recording's position, as the reports do: the one the
+        // simulated analyzer logged while it recorded.
+        QCOMPARE(plotWindow->reportData().locationText(),
+                 QStringLiteral("52.229676 N 21.012229 E"));
         auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(plotWindow->centralWidget());
         QVERIFY(plot);
         QTRY_VERIFY_WITH_TIMEOUT(plot->isVisible(), VtlTest::kWaitTimeoutMs);

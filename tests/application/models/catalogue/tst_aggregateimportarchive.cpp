@@ -259,18 +259,18 @@ void TstAggregateImportArchive::archiveIsAsBefore_data()
     // the norm's records with events and oscillograms (a stretch of them around each
     // disturbance, so that every event's begin is noted with its waveform).
     const Vtl15CmtDateTimeRange days(at(0, 0), at(3, 0));
-    QTest::newRow("10-minute days") << 0 << false << days << 0 << 61 << 852680 << "a618eb82"
+    QTest::newRow("10-minute days") << 0 << false << days << 0 << 63 << 862953 << "d3eb43e9"
                                     << "dacafcf9";
     QTest::newRow("part of the 10-minute days")
-        << 0 << false << Vtl15CmtDateTimeRange(at(0, 13), at(2, 7)) << 0 << 53 << 505672
-        << "c139ffc5"
+        << 0 << false << Vtl15CmtDateTimeRange(at(0, 13), at(2, 7)) << 0 << 55 << 515945
+        << "8730539b"
         << "d20600c0";
     const Vtl15CmtDateTimeRange fast(at(0, 0), at(0, 1));
-    QTest::newRow("200-ms blocks") << 20 << false << fast << 0 << 18 << 267655 << "7caa0f81"
+    QTest::newRow("200-ms blocks") << 20 << false << fast << 0 << 19 << 267971 << "2f1be3f8"
                                    << "b81753a5";
     // Each pass reports every damaged byte.
     QTest::newRow("200-ms blocks, damaged")
-        << 20 << true << fast << 194 << 18 << 267583 << "ceda143d"
+        << 20 << true << fast << 194 << 19 << 267899 << "a5040b45"
         << "b935293b";
 }
 
@@ -307,11 +307,13 @@ void TstAggregateImportArchive::archiveIsAsBefore()
     QCOMPARE(int(reports.count(QStringLiteral("PQA 1"))), damagedReports);
 
     // The aggregate entries (rows, time indexes, recorded ranges) by name, size and sum, and
-    // the whole file.
+    // the whole file. The column list the import keeps beside each set's rows is an entry of
+    // its own: the rows' entries are those the import wrote before it.
     const QStringList sums = entrySums(archive);
     QString aggregates;
     for (const QString& line : sums) {
-        if (line.startsWith(QLatin1String("A1")))
+        const QString name = line.section(QLatin1Char(' '), 0, 0);
+        if (name.startsWith(QLatin1String("A1")) && !name.endsWith(QLatin1String("/c")))
             aggregates += line + QLatin1Char('\n');
     }
     QCOMPARE(int(sums.size()), entries);
