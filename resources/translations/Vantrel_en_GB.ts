@@ -1304,6 +1304,30 @@
         <source>Firmware %1 or later is needed.</source>
         <translation>Firmware %1 or later is needed.</translation>
     </message>
+    <message>
+        <source>Date and time set failure.</source>
+        <translation>Date and time set failure.</translation>
+    </message>
+    <message>
+        <source>The analyzer divides its whole memory card between the measurement points.</source>
+        <translation>The analyzer divides its whole memory card between the measurement points.</translation>
+    </message>
+    <message>
+        <source>Give the free part of the card to a measurement point before sending the settings.</source>
+        <translation>Give the free part of the card to a measurement point before sending the settings.</translation>
+    </message>
+    <message>
+        <source>No data selected.</source>
+        <translation>No data selected.</translation>
+    </message>
+    <message>
+        <source>Select the data of a measurement point on the time line first.</source>
+        <translation>Select the data of a measurement point on the time line first.</translation>
+    </message>
+    <message>
+        <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
+        <translation>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

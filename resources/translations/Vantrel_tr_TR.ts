@@ -1304,6 +1304,30 @@
         <source>Firmware %1 or later is needed.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Date and time set failure.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The analyzer divides its whole memory card between the measurement points.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Give the free part of the card to a measurement point before sending the settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No data selected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select the data of a measurement point on the time line first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
