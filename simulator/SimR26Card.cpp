@@ -95,7 +95,10 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
         ok = false;
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QDir pointFolder(root.filePath(layout.pointFolder(point)));
-        const QByteArray configuration = configurationBytes(point.index());
+        // The analyzer's factory settings of the point (its 230 V nominal voltage among them).
+        Vtl15CmsR26MeasurementPoint factory;
+        factory.setDefaults(point);
+        const QByteArray configuration = configurationBytes(point.index(), factory);
         if (configuration.isEmpty())
             return false;
         ok = writeSimFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration)

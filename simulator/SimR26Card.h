@@ -15,7 +15,7 @@ namespace Vtl {
 // The memory card of a simulated R26-family analyzer as a folder, in the family's own layout: the
 // log "OQTR26.LOG" (the lines of SimCard::logBytes), the folders POINT1 to POINT4 with each
 // point's configuration file "POINTn.PQC" (the 988-byte numbered point configuration of the "OK"
-// answer and the R26 frame CRC, low byte first) and its norm file, the recording files, and the
+// answer, the point's factory settings, and the R26 frame CRC, low byte first) and its norm file, the recording files, and the
 // identification file "ID.OQT" (48 bytes: the identity as the "OV" answer gives it, the PIN, the
 // card's geometry and the four points' shares of 25 % each) coded with the identity key.
 class SimR26Card

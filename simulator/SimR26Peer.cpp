@@ -6,6 +6,7 @@
 #include "SimR26Live.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
 #include "Vtl15CtcR26FirmwareUpdateStart.h"
@@ -21,8 +22,9 @@
 #include "Vtl15CttR26FileWrite.h"
 
 #include <QtCore/QDateTime>
-
+#include <QtCore/QDir>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -221,6 +223,7 @@ SimR26Peer::SimR26Peer(const SimR35Identity& identity, SimFaultPlan* faults,
     , m_faults(faults)
     , m_counter(counter)
 {
+    setCardFolder(QString());
 }
 
 SimR26Peer::~SimR26Peer() = default;
@@ -240,7 +243,20 @@ int SimR26Peer::analyzerState() const
 void SimR26Peer::setCardFolder(const QString& folder)
 {
     QMutexLocker locker(&m_mutex);
-    m_files.setRoot(folder);
+    if (!folder.isEmpty()) {
+        m_files.setRoot(folder);
+        return;
+    }
+    if (!m_blankCard) {
+        m_blankCard = std::make_unique<QTemporaryDir>();
+        const Vtl15CmgR26DirTreeLayout layout;
+        for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
+            if (!m_blankCard->isValid()
+                || !QDir(m_blankCard->path()).mkpath(layout.pointFolder(point)))
+                qWarning("unable to lay out the blank card");
+        }
+    }
+    m_files.setRoot(m_blankCard->isValid() ? m_blankCard->path() : QString());
 }
 
 SimR26Settings SimR26Peer::settings() const

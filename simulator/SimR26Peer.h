@@ -12,6 +12,9 @@
 #include <QtCore/QMutex>
 
 #include <map>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace Vtl {
 
@@ -42,7 +45,9 @@ public:
     SimR26Settings settings() const;
     // Puts the analyzer's clock that many seconds ahead of the host's (behind when negative).
     void setClockOffsetSecs(qint64 seconds);
-    // The card of the file commands FD, FA, FQ, FE and FW; empty for none.
+    // The card of the file commands FD, FA, FQ, FE and FW. Empty (also the start): a blank card
+    // of the analyzer's own, its point folders without files, as an analyzer that takes a
+    // session has a card.
     void setCardFolder(const QString& folder);
     // The mains frequency the analyzer measures on its inputs, which its live answers carry
     // (the live signal's until set; NaN: none measured).
@@ -65,6 +70,7 @@ private:
     int m_state = 1;
     int m_sessionLink = -1;
     SimCardFiles m_files;
+    std::unique_ptr<QTemporaryDir> m_blankCard;
     SimR26Settings m_settings;
     SimR26Format m_format;
     float m_mainsHz = float(SimLiveSignal::kFrequencyHz);

@@ -76,10 +76,13 @@ QDateTime hostNow()
 SimR26Settings::SimR26Settings()
 {
     for (int i = 0; i < int(m_points.size()); ++i) {
-        m_points[size_t(i)].setPointNumber(Vtl15CmgMeasurementPointNumber(i));
-        // Three phases with a neutral and the family's usual clamps on L1 to L3, so that the
-        // live screens show every phase of the signal and its currents.
-        Vtl15CmsR26MeasurementPoint point = m_points[size_t(i)].measurementPoint();
+        const Vtl15CmgMeasurementPointNumber number(i);
+        m_points[size_t(i)].setPointNumber(number);
+        // The analyzer's factory settings (its 230 V nominal voltage among them), on three
+        // phases with a neutral and the family's usual clamps on L1 to L3, so that the live
+        // screens show every phase of the signal and its currents.
+        Vtl15CmsR26MeasurementPoint point;
+        point.setDefaults(number);
         point.setMainsType(Mains_WyeN);
         for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3})
             point.setClamp(wire, Clamps_V16);

@@ -81,6 +81,14 @@ bool SimXr9Port::waitForReadyRead(int)
     // The second piece of a split answer comes with the next wait.
     if (m_readBuffer.isEmpty() && !m_pendingPiece.isEmpty())
         m_readBuffer.swap(m_pendingPiece);
+    if (m_readBuffer.isEmpty() && !m_radioPieces.isEmpty()) {
+        if (!m_pausePassed) {
+            m_pausePassed = true;
+            return false;
+        }
+        m_pausePassed = false;
+        m_readBuffer = m_radioPieces.takeFirst();
+    }
     return !m_readBuffer.isEmpty();
 }
 
@@ -203,6 +211,10 @@ void SimXr9Port::transferBytes(const QByteArray& bytes)
         if (reply.split && reply.frame.size() > 1) {
             m_readBuffer.append(reply.frame.left(reply.frame.size() / 2));
             m_pendingPiece = reply.frame.mid(reply.frame.size() / 2);
+        } else if (m_radioPieceBytes > 0) {
+            m_readBuffer.append(reply.frame.left(m_radioPieceBytes));
+            for (int at = m_radioPieceBytes; at < reply.frame.size(); at += m_radioPieceBytes)
+                m_radioPieces.append(reply.frame.mid(at, m_radioPieceBytes));
         } else {
             m_readBuffer.append(reply.frame);
         }

@@ -47,6 +47,10 @@ public:
     qint64 bytesAvailable() const override;
     bool waitForReadyRead(int msecs) override;
 
+    // The radio carries an analyzer's answer in pieces of at most bytes (0, the default: whole),
+    // each after a wait that finds nothing, the pause between two radio pieces.
+    void setRadioPieceBytes(int bytes) { m_radioPieceBytes = bytes; }
+
     // The firmware text of the version block (4 characters).
     void setFirmwareVersion(const QByteArray& firmware) { m_firmware = firmware; }
 
@@ -85,6 +89,10 @@ private:
     QByteArray m_readBuffer;
     // The rest of a split answer, readable after the next wait.
     QByteArray m_pendingPiece;
+    int m_radioPieceBytes = 0;
+    // The radio pieces still to come, and whether the pause before the next one has passed.
+    QList<QByteArray> m_radioPieces;
+    bool m_pausePassed = false;
 };
 
 } // namespace Vtl

@@ -220,6 +220,28 @@ private slots:
     // What a settings command writes is what the next read answers: a point configuration, the
     // memory split, the R26kx line settings; the clock runs on from what was set; a start
     // switches the state to recording. Settings need the session.
+    // A new analyzer answers with its factory settings and has a blank card of its own: the
+    // four point folders, without files.
+    void factoryAnalyzerWithABlankCard()
+    {
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+            Vtl15CtcR26MeasurementPointGet get(number);
+            QCOMPARE(get.setAnswer(reply(peer, get.request())), Status_Ok);
+            const Vtl15CmsR26MeasurementPoint& point = get.measurementPoint().measurementPoint();
+            QCOMPARE(point.nominalVoltage(), 230.0f);
+            QCOMPARE(point.name().trimmed(), QStringLiteral("Point %1").arg(number.index() + 1));
+        }
+        Vtl15CttR26DirectoryList list;
+        QCOMPARE(list.setAnswer(reply(peer, list.request())), Status_Ok);
+        QStringList listed;
+        for (const Vtl15CmsR26FileNameSizeDateTime& entry : list.directoryList().entries())
+            listed << entry.fileName().fullName().remove(QLatin1Char(' '));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"POINT1.DIR", "POINT2.DIR", "POINT3.DIR", "POINT4.DIR"}));
+    }
+
     void settingsAnswerWhatWasWritten()
     {
         SimR26Peer peer(identity(), nullptr, nullptr);
@@ -230,6 +252,7 @@ private slots:
 
         Vtl15CtcR26MeasurementPointGet original{Vtl15CmgMeasurementPointNumber(2)};
         QCOMPARE(original.setAnswer(reply(peer, original.request())), Status_Ok);
+        const QString untouched = peer.settings().point(1).measurementPoint().name();
         Vtl15CmsR26MeasurementPointNumbered point = original.measurementPoint();
         Vtl15CmsR26MeasurementPoint changed = point.measurementPoint();
         changed.setName(QStringLiteral("Feeder"));
@@ -242,8 +265,7 @@ private slots:
         QCOMPARE(read.setAnswer(reply(peer, read.request())), Status_Ok);
         QCOMPARE(read.measurementPoint().measurementPoint().name().trimmed(),
                  QStringLiteral("Feeder"));
-        QCOMPARE(peer.settings().point(1).measurementPoint().name(),
-                 original.measurementPoint().measurementPoint().name());
+        QCOMPARE(peer.settings().point(1).measurementPoint().name(), untouched);
 
         Vtl15CmsR26MemoryAllocation split;
         QVERIFY(split.setShares({40.0f, 30.0f, 20.0f, 10.0f}));

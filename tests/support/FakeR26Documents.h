@@ -6,6 +6,7 @@
 #include "Vtl15CmsR26RegistrationEnable.h"
 #include "Vtl15IcsR26Documents.h"
 
+#include <functional>
 #include <map>
 
 namespace VtlTest {
@@ -17,6 +18,8 @@ public:
     void writeAnalyzer(int document, const Vtl15::Vtl15CmsR26Analyzer& analyzer) override
     {
         analyzers[document] = analyzer;
+        if (converted)
+            converted(document, analyzer);
     }
     Vtl15::Status readAnalyzer(int document, Vtl15::Vtl15CmsR26Analyzer& analyzer) override
     {
@@ -45,6 +48,8 @@ public:
         enable = control;
     }
 
+    // Called after each record taken into a document, as the settings adapter converts it.
+    std::function<void(int document, const Vtl15::Vtl15CmsR26Analyzer&)> converted;
     std::map<int, Vtl15::Vtl15CmsR26Analyzer> analyzers;
     std::map<int, bool> loaded;
     std::map<int, Vtl15::Vtl15CmsDateTime> times;

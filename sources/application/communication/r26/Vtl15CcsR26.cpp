@@ -2,6 +2,7 @@
 
 #include "NormTracker.h"
 #include "R26DriversLogging.h"
+#include "R26PointNormConversion.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -214,9 +215,8 @@ Status Vtl15CcsR26::readSettings(bool remote)
     read.setDiskGeometry(geometry.diskGeometry());
 
     m_analyzer = read;
-    if (!remote)
-        m_documents->writeAnalyzer(kEdited, m_analyzer);
-    m_documents->writeAnalyzer(kAnalyzer, m_analyzer);
+    R26PointNormConversion conversion(*m_documents, m_analyzer, remote, normDocuments());
+    conversion.convert();
     m_documents->setLoaded(kAnalyzer);
 
     const Vtl15ImgDirTreeLayout* layout = reportMissing(dirTreeSpecs());
@@ -224,6 +224,7 @@ Status Vtl15CcsR26::readSettings(bool remote)
         return Status_NotFound;
     // A norm file that cannot be read leaves the settings read good.
     downloadNormFiles(*layout, remote);
+    conversion.convertChangedNorms();
     return Status_Ok;
 }
 

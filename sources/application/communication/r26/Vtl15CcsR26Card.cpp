@@ -1,6 +1,7 @@
 #include "Vtl15CcsR26Card.h"
 
 #include "R26DriversLogging.h"
+#include "R26PointNormConversion.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CcsR26.h"
@@ -144,12 +145,11 @@ Status Vtl15CcsR26Card::readSettings(bool remote)
     read.setMemoryAllocation(allocation);
 
     m_analyzer = read;
-    if (!remote)
-        m_documents->writeAnalyzer(kEdited, m_analyzer);
-    m_documents->writeAnalyzer(kAnalyzer, m_analyzer);
+    Vtl15IenNormDocuments* norms = normDocuments();
+    R26PointNormConversion conversion(*m_documents, m_analyzer, remote, norms);
+    conversion.convert();
     m_documents->setLoaded(kAnalyzer);
 
-    Vtl15IenNormDocuments* norms = normDocuments();
     if (norms == nullptr) {
         qCDebug(lcCommunicationR26) << "no norm documents: norm files not read";
         return Status_Ok;
@@ -159,10 +159,13 @@ Status Vtl15CcsR26Card::readSettings(bool remote)
         Vtl15CenNormDownloader(*norms, 0).loadFromFolder(root, layout, missing, remote);
     if (loaded != Status_Ok) {
         qWarning().noquote() << "unable to download norm files. status:" << statusToString(loaded);
+        // The files read before the failure named their points' norms.
+        conversion.convertChangedNorms();
         return loaded;
     }
     const QList<int> sources = remote ? QList<int>{kAnalyzer} : QList<int>{kEdited, kAnalyzer};
     Vtl15CenR26NormDefaultName::apply(sources, missing, m_analyzer, *norms);
+    conversion.convertChangedNorms();
     return Status_Ok;
 }
 

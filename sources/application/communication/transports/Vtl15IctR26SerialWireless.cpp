@@ -50,10 +50,17 @@ Vtl15ImdSerialWireless Vtl15IctR26SerialWireless::makeDescriptor(const QString& 
     return Vtl15CmdR26SerialWireless(name, serial, board, firmware, this->name(), location);
 }
 
-int Vtl15IctR26SerialWireless::remainingAnswerBytes(const Vtl15Itg& telegram, int buffered) const
+int Vtl15IctR26SerialWireless::remainingAnswerBytes(const Vtl15Itg& telegram,
+                                                    const QByteArray& buffered) const
 {
-    const int remaining = telegram.answerSize() - buffered;
-    return remaining > 0 ? remaining : kUnknownAnswerBytes;
+    const auto* family = dynamic_cast<const Vtl15ItgR26*>(&telegram);
+    const int whole =
+        telegram.answerSize() + (family != nullptr ? family->variableAnswerSize(buffered) : 0);
+    // Unknown until the length came; an answer longer than its frame (a frame of another
+    // telegram ahead of it) is read on until the waits end it, and then sent again.
+    if (whole <= 0 || buffered.size() >= whole)
+        return kUnknownAnswerBytes;
+    return whole - buffered.size();
 }
 
 Status Vtl15IctR26SerialWireless::openPrivatePost(const QVariant& access)

@@ -36,9 +36,9 @@ protected:
     Vtl15ImdSerialWireless makeDescriptor(const QString& name, const QString& serial,
                                           const QString& board, const QString& firmware,
                                           const QString& location) const override;
-    // An answer whose whole size is not known from its first piece (the listing's entries
-    // follow its head) is read on with the size of an unknown answer.
-    int remainingAnswerBytes(const Vtl15Itg& telegram, int buffered) const override;
+    // A listing announces its length in its first bytes: until they came it is read on with
+    // the size of an unknown answer, then with the rest of the length it announced.
+    int remainingAnswerBytes(const Vtl15Itg& telegram, const QByteArray& buffered) const override;
 
 private:
     Vtl15CtcR26VersionGet m_version;

@@ -84,13 +84,14 @@ void Vtl15IctR26kxSerial::announceFound(const Vtl15CmdR26kxSerial& descriptor,
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
 {
     std::vector<std::unique_ptr<Vtl15Imd>> result;
-    // A scan starts afresh: the analyzer of an earlier open is no longer the one the link serves,
-    // and the probes may take its port.
-    m_current.clear();
     {
         QMutexLocker locker(&m_foundLock);
         m_found.clear();
     }
+    // A scan leaves the ports as it found them: the port of an open link is not probed (its
+    // probe could not take it) and keeps its session, and the link's analyzer is listed as found
+    // there; the other ports are probed and closed again.
+    const QString heldPort = m_port ? m_settings.portName() : QString();
     QStringList configured = m_scanPorts;
     QList<Vtl15CmtsSettings> combinations = m_scanSettings;
     // The settings that worked last time on a port, tried before the others; only the medium's
@@ -135,6 +136,14 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
     int step = 0;
     bool rememberedChanged = false;
     for (const QString& port : qAsConst(ports)) {
+        if (port == heldPort) {
+            if (m_current.isValid() && admitted(m_current))
+                announceFound(m_current, result);
+            step += perPort;
+            if (steps > 0)
+                emit signalScanningProgress(float(step) / float(steps), this);
+            continue;
+        }
         Vtl15CpdSerialPortItem stored;
         if (perPort > 0 && remembered.find(port, stored)) {
             if (isTerminated()) {

@@ -68,8 +68,8 @@ public:
     Vtl15CmtsSettings portSettings() const override;
     Status changePortSettings(const Vtl15CmtsSettings& settings) override;
 
-    // The analyzer of the open link; invalid while none is open, from the start of a scan on,
-    // and after a change of line settings that the analyzer did not answer.
+    // The analyzer of the open link, which a scan keeps; invalid while none is open and after a
+    // change of line settings that the analyzer did not answer.
     Vtl15CmdR26kxSerial current() const;
 
     // The serial ports the system reports.

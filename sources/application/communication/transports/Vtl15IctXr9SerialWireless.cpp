@@ -383,13 +383,18 @@ Status Vtl15IctXr9SerialWireless::exchange(Vtl15Itg& telegram, bool repeat)
         if (chunk.isEmpty())
             break;
         answer.append(chunk);
+        // The radio brings a long answer in pieces with pauses between them: the waits count
+        // the silence since the last piece, not the whole answer. An answer longer than any
+        // answer renews them no more, so that a peer that never stops cannot hold the link.
+        if (answer.size() <= kUnknownAnswerBytes)
+            waited = 0;
         const Status parsed = telegram.setAnswer(answer);
         switch (parsed) {
         case Status_Ok:
         case Status_CrcInvalid:
         case Status_Analyzer_InvalidCrc_Request: return parsed;
         case Status_SizeInvalid:
-            expected = remainingAnswerBytes(telegram, answer.size());
+            expected = remainingAnswerBytes(telegram, answer);
             // More bytes than the frame holds: no answer of this telegram.
             if (expected <= 0)
                 return Status_SizeInvalid;
@@ -413,9 +418,10 @@ void Vtl15IctXr9SerialWireless::dropReceiver()
     }
 }
 
-int Vtl15IctXr9SerialWireless::remainingAnswerBytes(const Vtl15Itg& telegram, int buffered) const
+int Vtl15IctXr9SerialWireless::remainingAnswerBytes(const Vtl15Itg& telegram,
+                                                    const QByteArray& buffered) const
 {
-    return telegram.answerSize() - buffered;
+    return telegram.answerSize() - buffered.size();
 }
 
 } // namespace Vtl15

@@ -81,10 +81,10 @@ protected:
     virtual Vtl15ImdSerialWireless makeDescriptor(const QString& name, const QString& serial,
                                                   const QString& board, const QString& firmware,
                                                   const QString& location) const = 0;
-    // The bytes still to come after a partial answer (Status_SizeInvalid with buffered bytes
-    // of it); not positive ends the exchange with Status_SizeInvalid. The default: the
+    // The bytes still to come after a partial answer (Status_SizeInvalid with the answer's
+    // buffered bytes); not positive ends the exchange with Status_SizeInvalid. The default: the
     // telegram's answer size less the buffered bytes.
-    virtual int remainingAnswerBytes(const Vtl15Itg& telegram, int buffered) const;
+    virtual int remainingAnswerBytes(const Vtl15Itg& telegram, const QByteArray& buffered) const;
 
     // The exchange with its repeats and, when allowed, the reconnections; no mutex.
     Status repeatProcedure(Vtl15Itg& telegram, bool repeat, bool reconnectAllowed);

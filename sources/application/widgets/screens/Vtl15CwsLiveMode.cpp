@@ -24,6 +24,7 @@
 #include "Vtl15CwwWaveforms.h"
 #include "Vtl15FileDialogType.h"
 #include "Vtl15IclUsage.h"
+#include "Vtl15IctTaskSpooler.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -473,10 +474,18 @@ void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
     auto wires = [&](LiveModeVariant variant) {
         return capabilities ? capabilities->liveWires(variant) : threePhases;
     };
+    // The tab needs a link that shows interharmonics and a live handler that serves them (the
+    // Linux-based meters' GSM and radio links have the R35 family's capabilities).
+    const auto servesInterharmonics = [&unit] {
+        const Vtl15IctTaskSpooler* spooler = Vtl15CagTaskCommanderTransfer::taskSpooler(unit);
+        return spooler == nullptr
+            || spooler->supportedOperations().contains(Vtl15Imo::Operation_Interharmonics);
+    };
     const bool interharmonicsUsable = !capabilities
         || (capabilities->allowsOnlineWork()
             && capabilities->liveWires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab)
-                != Wires());
+                != Wires()
+            && servesInterharmonics());
     Vtl15Cpl& live = liveMode();
     live.waveforms().setWires(wires(LiveModeVariant_Waveforms), true);
     live.timePlot().setWires(wires(LiveModeVariant_Timeplot), true);

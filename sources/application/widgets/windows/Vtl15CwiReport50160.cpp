@@ -75,6 +75,8 @@ constexpr int kInitialWidth = 1000;
 constexpr int kInitialHeight = 600;
 constexpr int kToolBarIconSize = 24;
 constexpr int kWidePlots = 1;
+// The catalogue's firmware minimum that every firmware of a model reaches.
+const QLatin1String kEveryFirmware("0.00");
 
 const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
                            "url(:/pixmaps/backgrounds/background_norm_report_settings.png);\n\t"
@@ -294,14 +296,17 @@ Vtl15CwiReport50160::generatorData(const Vtl15CpsMeasurementPoint& point,
     constexpr qint32 kFixedAveragingMode = 0;
     const Vtl15CpsGeneral& general = point.general();
     const Vtl15CpsVoltageTransducer& transducer = general.voltageTransducer();
+    // Versions compare as numbers and "9.99" is never reached; "0.00" is reached also by
+    // settings that keep no firmware version.
+    const bool firmwareReached = minimumFirmware.trimmed() == kEveryFirmware
+        || Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmwareVersion, minimumFirmware);
     Reports::ReportsGeneratorData data;
     data.set(point.additional().pointName(), general.mainsType(), general.nominalFrequencyCode(),
              kRequestedAveraging, general.nominalVoltageCode(), transducer.isUsed(),
              transducer.isAvailable(), transducer.primary(), transducer.secondary(),
              general.effectiveNominalFrequency(), availableAveraging, kFixedAveragingMode,
              point.additional().controlSignalUR1Frequency(),
-             point.additional().controlSignalUR2Frequency(), modelFlag,
-             Vtl15CmgVersion::isTextAtLeast(firmwareVersion, minimumFirmware));
+             point.additional().controlSignalUR2Frequency(), modelFlag, firmwareReached);
     return data;
 }
 

@@ -6,7 +6,8 @@
 // (pseudo-terminals) and on their memory cards in a reader, the OQT-R26Kx also on its network
 // port (registered with its address, searched once "TCP/IP over GSM" is on), the OQT-R26,
 // OQT-R26K and OQT-R26Kx in range of the XR-9 radio receiver on the PC's USB (simulated inside
-// the program's port: a pseudo-terminal has no modem-control lines; the OQT-R18 has no radio),
+// the program's port: a pseudo-terminal has no modem-control lines; the OQT-R18 has no radio;
+// the radio brings long answers in pieces with pauses between them),
 // the simulated OQT-R18P registered on loopback TCP. On a link the user switches sleep mode and reads it back,
 // sets the analyzer's clock to the PC's and watches the live measurements; on every medium point
 // 1's recorded day is read and imported, and the analysis shows the voltages and the frequency the
@@ -95,6 +96,9 @@ const QStringList kUsbModels = {QStringLiteral("OQT-R18"), QStringLiteral("OQT-R
 const QStringList kRadioModels = {QStringLiteral("OQT-R26"), QStringLiteral("OQT-R26K"),
                                   QStringLiteral("OQT-R26Kx")};
 constexpr quint16 kPin = 123;
+// The radio brings the answers in pieces of this size, with a pause before each: a block of a
+// recorded file comes in many.
+constexpr int kRadioPieceBytes = 16;
 // The day every analyzer has recorded on point 1, in 10-minute rows.
 const QDate kRecordedDay(2026, 1, 1);
 constexpr int kRowsOfTheDay = 144;
@@ -253,6 +257,7 @@ private:
             return false;
         auto* rig = new RadioRig(identity, true);
         rig->peer.setCardFolder(card);
+        rig->receiver.setRadioPieceBytes(kRadioPieceBytes);
         m_radio[model] = rig;
         return true;
     }

@@ -357,10 +357,9 @@ private:
     }
 
     // Live mode: the simulator's 230 V in the measurements; the interharmonics tab only where
-    // the model has them (checked when interharmonics is 0 or 1; the meters' GSM and radio
-    // links carry the capabilities of the R35 family's, which offer the tab whatever the meter
-    // serves).
-    void liveMeasurements(int interharmonics)
+    // the model has them, over every medium (the meters' GSM and radio links carry the
+    // capabilities of the R35 family's, yet their live handler serves no interharmonics).
+    void liveMeasurements(bool interharmonics)
     {
         VtlTest::MessageAnswers messages;
         window()->action(QStringLiteral("actionLiveMode"))->trigger();
@@ -372,8 +371,7 @@ private:
         const auto voltage = [] { return live().measurements().data().value(0, 0); };
         QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(voltage()), kPollsMs);
         QVERIFY2(std::fabs(voltage() - 230.0f) < 1.0f, qPrintable(QString::number(voltage())));
-        if (interharmonics >= 0)
-            QCOMPARE(int(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Interharmonics)), interharmonics);
+        QCOMPARE(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Interharmonics), interharmonics);
         VtlTest::screenshot(QStringLiteral("everymodel-live"));
         ui()->closeLiveModeScreen();
         QCOMPARE(messages.asked(), QList<int>());
@@ -553,9 +551,7 @@ private slots:
             // send the extended harmonic set and the reduced quadrant set.
             QCOMPARE(R35LiveFeatures::extendedHarmonicSet(), linuxMeter);
             QCOMPARE(R35LiveFeatures::reducedQuadrantSet(), linuxMeter);
-            liveMeasurements(!linuxMeter                                          ? 1
-                                 : medium == Medium_Gsm || medium == Medium_Radio ? -1
-                                                                                  : 0);
+            liveMeasurements(!linuxMeter);
             if (QTest::currentTestFailed())
                 return;
         }

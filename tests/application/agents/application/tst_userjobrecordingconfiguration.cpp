@@ -545,8 +545,10 @@ private slots:
                    {kGeneralItem, kPointPage, 1, "memoryAllocation", "memory", kFieldBytes, 1},
                    {kGeneralItem, kPointPage, 0, "", ""},
                    {kFirstPointItem, kPointPage, 0, "AveragingTime", "point 1", kAveragingBytes},
-                   {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
-                    kTransducerBytes},
+                   // The analyzer's factory transducers have a ratio of 1, which the R26 keeps
+                   // as its only record of a transducer: switched on, the ratio stays 1 and the
+                   // record the same; the primary voltage makes it another.
+                   {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", ""},
                    {kFirstPointItem, kPointPage, 0, "groupVotageTransducer", "point 1",
                     kTransducerBytes, 1},
                    // The R26 logs the voltage events from the start.
@@ -555,21 +557,23 @@ private slots:
                    {kFirstPointItem, kVoltagePage, 1, "FrequencyCheckBoxes", "point 1",
                     kFieldBytes},
                    {kFirstPointItem, kCurrentPage, 0, "AveragingTime", "point 1", kFieldBytes},
-                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1", kFieldBytes},
-                   {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1"},
-                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1", kFieldBytes},
-                   {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1"},
-                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1", kFieldBytes},
-                   {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1"},
+                   // The analyzer's factory settings log the events of every quantity: the
+                   // limits change while they are logged, then the logging is switched off.
+                   {kFirstPointItem, kPowerPage, 0, "PEventsMinMax", "point 1", kFieldBytes},
+                   {kFirstPointItem, kPowerPage, 0, "PLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 1, "spinBox_maxTanLP", "point 1", kFieldBytes},
+                   {kFirstPointItem, kPowerPage, 1, "tgLogEvents", "point 1"},
+                   {kFirstPointItem, kPowerPage, 2, "activeEventsMax", "point 1", kFieldBytes},
+                   {kFirstPointItem, kPowerPage, 2, "activeLogEvents", "point 1"},
                    {kFirstPointItem, kHarmonicsPage, 0, "comboBox_THDCalculation", "point 1",
                     kFieldBytes},
-                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1", kFieldBytes},
-                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1"},
-                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1", kFieldBytes},
-                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1"},
-                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1",
-                    kFieldBytes},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDEventsMax", "point 1", kFieldBytes},
+                   {kFirstPointItem, kHarmonicsPage, 1, "THDTIDLogEvents", "point 1"},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorEventsMax", "point 1", kFieldBytes},
+                   {kFirstPointItem, kHarmonicsPage, 2, "KFactorLogEvents", "point 1"},
                    {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDEventsMax", "point 1",
+                    kFieldBytes},
+                   {kFirstPointItem, kInterharmonicsPage, 0, "THDTIDLogEvents", "point 1",
                     kFieldBytes},
                };
     }

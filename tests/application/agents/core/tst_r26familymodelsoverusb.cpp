@@ -9,6 +9,7 @@
 // start-up) and, on the R26kx, the RS-232 port settings.
 #include "AdmiralTasks.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
 #include "SimFaults.h"
@@ -41,6 +42,7 @@
 #include "Vtl15CplStatusData.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsPeriods.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
@@ -48,6 +50,7 @@
 #include "WriteSettingsTelegram.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
@@ -56,6 +59,50 @@ using namespace Vtl15;
 namespace {
 
 constexpr quint16 kPin = 123;
+
+// The warnings logged, from any thread, while it lives; they still reach the handler before it.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings()
+    {
+        QMutexLocker locker(&s_mutex);
+        s_texts.clear();
+        s_previous = qInstallMessageHandler(&LoggedWarnings::handle);
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(s_previous); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    // The warnings that start with one of the prefixes.
+    QStringList startingWith(const QStringList& prefixes) const
+    {
+        QMutexLocker locker(&s_mutex);
+        QStringList found;
+        for (const QString& text : qAsConst(s_texts)) {
+            for (const QString& prefix : prefixes) {
+                if (text.startsWith(prefix))
+                    found << text;
+            }
+        }
+        return found;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg) {
+            QMutexLocker locker(&s_mutex);
+            s_texts << text;
+        }
+        if (s_previous != nullptr)
+            s_previous(type, context, text);
+    }
+
+    static inline QMutex s_mutex;
+    static inline QStringList s_texts;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 int code(const char* letters)
 {
@@ -93,6 +140,9 @@ private slots:
         QVERIFY(installProgramModels(false));
         // After the models, as the application does it: the spoolers exist already.
         Vtl15CagR26SessionLinks::installForApplication();
+        // The norm files of the points are read into the presenter's documents, as in the program.
+        NormTracker::instance()->initialise(m_folder.filePath(QStringLiteral("norms")));
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
         Vtl15CagUnitsTransfer::instance()->attach();
         Vtl15CalR26::installForProgram();
     }
@@ -100,6 +150,7 @@ private slots:
     void cleanupTestCase()
     {
         Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
         if (m_simulator)
             m_simulator->stop();
     }
@@ -169,9 +220,21 @@ private slots:
         Vtl15Cps& remote = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Remote);
         Vtl::SimTelegramCounter& counter = *m_simulator->counter();
         counter.reset();
-        QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+        {
+            // The analyzer as it leaves the factory: its points' settings are valid, and its
+            // card holds no norm files yet, which is no failure.
+            const LoggedWarnings warnings;
+            QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+            QCOMPARE(warnings.startingWith({QStringLiteral("invalid nominal voltage value"),
+                                            QStringLiteral("unable to download norm files")}),
+                     QStringList());
+        }
         QCOMPARE(counter.count(code("OK")), 4);
         QVERIFY(remote.isLoaded());
+        QCOMPARE(remote.measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1))
+                     .general()
+                     .nominalVoltageOfMains(),
+                 230.0);
 
         const auto point = Vtl15CmgMeasurementPointNumber::fromNumber(3);
         const QDateTime start(QDate(2026, 5, 6), QTime(7, 0), Qt::LocalTime);

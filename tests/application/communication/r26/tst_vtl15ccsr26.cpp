@@ -213,6 +213,59 @@ private slots:
         }
     }
 
+    // A point's aggregation is read under the norm that forces its statistics, and that norm
+    // arrives with the norm files after the record: a document one of whose points the files
+    // give another norm takes the record again, and keeps the norm the file names although the
+    // record's conversion gives its EN 50160 point the default norm.
+    void readConvertsAgainUnderTheCardsNorms_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("read") << false;
+        QTest::newRow("remote read") << true;
+    }
+
+    void readConvertsAgainUnderTheCardsNorms()
+    {
+        QFETCH(bool, remote);
+        Vtl15CmsR26Analyzer written = namedPoints(QStringLiteral("Point "));
+        Vtl15CmsR26MeasurementPoint first = written.point(Vtl15CmgMeasurementPointNumber(0));
+        first.setEn50160Enabled(true);
+        written.setPoint(Vtl15CmgMeasurementPointNumber(0), first);
+        m_documents.analyzers[0] = written;
+        Session writer(kModule, &m_documents, &m_log, m_link.get());
+        WriteSettingsTelegram write;
+        QCOMPARE(writer.process(write), Status_Ok);
+        putNormFiles({{1, Vtl15CenNormStreamer::encodePayload(QStringLiteral("a.xml"), "<n/>")}});
+
+        VtlTest::FakeNormDocuments norms;
+        for (int source : {0, 1}) {
+            for (int number = 1; number <= 4; ++number)
+                norms.at(source, number).normName = QStringLiteral("kept.xml");
+        }
+        // The norm of point 1 each conversion ran under, by document.
+        QMap<int, QStringList> convertedUnder;
+        m_documents.converted = [&](int document, const Vtl15CmsR26Analyzer& analyzer) {
+            convertedUnder[document].append(norms.value(document, 1).normName);
+            if (analyzer.point(Vtl15CmgMeasurementPointNumber(0)).en50160Enabled())
+                norms.at(document, 1).normName = QStringLiteral("en50160_lv_pl.xml");
+        };
+        Session session(kModule, &m_documents, &m_log, m_link.get());
+        session.norms = &norms;
+        if (remote) {
+            ReadRemoteSettingsTelegram read;
+            QCOMPARE(session.process(read), Status_Ok);
+        } else {
+            ReadSettingsTelegram read;
+            QCOMPARE(session.process(read), Status_Ok);
+        }
+        QMap<int, QStringList> expected{{1, {"kept.xml", "a.xml"}}};
+        if (!remote)
+            expected.insert(0, {"kept.xml", "a.xml"});
+        QCOMPARE(convertedUnder, expected);
+        for (int source : expected.keys())
+            QCOMPARE(norms.value(source, 1).normName, QStringLiteral("a.xml"));
+    }
+
     // A settings read whose norm files cannot be fetched still succeeds.
     void unreadableNormFileLeavesTheReadGood()
     {

@@ -135,6 +135,12 @@ private slots:
     {
         QFETCH(bool, remote);
         std::unique_ptr<Session> session = makeSession();
+        // The norm of point 1 each conversion ran under, by document: a document whose points
+        // the norm files give other norms takes the record again under them.
+        QMap<int, QStringList> convertedUnder;
+        m_documents.converted = [&](int document, const Vtl15CmsR26Analyzer&) {
+            convertedUnder[document].append(m_norms.value(document, 1).normName);
+        };
         if (remote) {
             ReadRemoteSettingsTelegram read;
             QCOMPARE(session->process(read), Status_Ok);
@@ -157,6 +163,10 @@ private slots:
             QCOMPARE(m_norms.value(0, number).normName,
                      remote ? QStringLiteral("kept.xml") : expected.at(number - 1));
         }
+        QMap<int, QStringList> conversions{{1, {"kept.xml", "a.xml"}}};
+        if (!remote)
+            conversions.insert(0, {"kept.xml", "a.xml"});
+        QCOMPARE(convertedUnder, conversions);
     }
 
     // A damaged file ends the read before anything is taken over.

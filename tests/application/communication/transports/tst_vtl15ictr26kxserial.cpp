@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(transport.close(false), Status_Ok);
     }
 
-    // The analyzer of the link is forgotten by a new scan and by a change of line settings it
-    // does not answer, though the port stays open then; a change it answers names it afresh.
+    // The analyzer of the link is forgotten by a change of line settings it does not answer,
+    // though the port stays open then; a change it answers names it afresh.
     void currentFollowsTheLine()
     {
         QVERIFY(startSimulator());
@@ -204,13 +204,40 @@ private slots:
         QCOMPARE(transport.open(*analyzers.front(), QVariant(int(kPin))), Status_Ok);
         QCOMPARE(transport.portSettings().baudRate(), QSerialPort::Baud57600);
         QVERIFY(transport.current().isValid());
-
-        // A scan while the link is open: its port is taken, nothing is found, and the analyzer
-        // is no longer the link's.
-        QTest::ignoreMessage(QtWarningMsg, "Device already connected");
-        QVERIFY(transport.analyzers().empty());
-        QVERIFY(!transport.current().isValid());
         QCOMPARE(transport.close(true), Status_Ok);
+    }
+
+    // A scan leaves the port as it found it: the open link's port is not probed and keeps its
+    // session and its analyzer, which the scan lists; once the link is closed, a scan probes the
+    // port again and leaves it closed, so the analyzer opens again (the scan used to forget the
+    // analyzer of the open link and leave its port open, and the next open found the port taken).
+    void scanLeavesThePortAsItFoundIt()
+    {
+        QVERIFY(startSimulator());
+        Transport transport;
+        transport.setScanPorts({m_simulator->endpoint()});
+        transport.setScanSettings({line(QSerialPort::Baud115200, QSerialPort::NoParity)});
+        auto analyzers = transport.analyzers();
+        QCOMPARE(int(analyzers.size()), 1);
+        QCOMPARE(transport.open(*analyzers.front(), QVariant(int(kPin))), Status_Ok);
+
+        const int probes = m_simulator->counter()->count(code("OU"));
+        analyzers = transport.analyzers();
+        QCOMPARE(int(analyzers.size()), 1);
+        QCOMPARE(analyzers.front()->serial(), QStringLiteral("260123"));
+        QCOMPARE(m_simulator->counter()->count(code("OU")), probes);
+        QVERIFY(transport.current().isValid());
+        QVERIFY(transport.closeIfLost());
+        QCOMPARE(m_simulator->counter()->count(code("ZA")), 1);
+
+        QCOMPARE(transport.close(false), Status_Ok);
+        QCOMPARE(m_simulator->counter()->count(code("ZL")), 1);
+        analyzers = transport.analyzers();
+        QCOMPARE(int(analyzers.size()), 1);
+        QCOMPARE(m_simulator->counter()->count(code("OU")), probes + 1);
+        QCOMPARE(transport.open(*analyzers.front(), QVariant(int(kPin))), Status_Ok);
+        QVERIFY(transport.current().isValid());
+        QCOMPARE(transport.close(false), Status_Ok);
     }
 
     // Without configured ports the medium stays quiet.

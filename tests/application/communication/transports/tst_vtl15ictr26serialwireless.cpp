@@ -245,6 +245,31 @@ private slots:
         QCOMPARE(list.directoryList().count(), 3);
     }
 
+    // A long listing comes in many radio pieces with a pause before each: the waits count the
+    // silence since the last piece, so the listing is read whole (counted over the whole answer
+    // they ran out after ten pauses, and every repeat of the listing ended with Status_TimedOut).
+    void listingInRadioPiecesComesWhole()
+    {
+        constexpr int kFiles = 12;
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        for (int i = 0; i < kFiles; ++i) {
+            QFile file(QDir(card.path()).filePath(QStringLiteral("F%1.TXT").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("data"), qint64(4));
+        }
+        Bench bench;
+        bench.peer.setCardFolder(card.path());
+        QCOMPARE(bench.open(QVariant(int(kPin))), Status_Ok);
+        // One entry's size: the listing of twelve comes in thirteen pieces.
+        bench.receiver.setRadioPieceBytes(19);
+        const int before = bench.counter.count(code("FD"));
+        Vtl15CttR26DirectoryList list;
+        QCOMPARE(bench.transport.processTelegram(&list, true), Status_Ok);
+        QCOMPARE(list.directoryList().count(), kFiles);
+        QCOMPARE(bench.counter.count(code("FD")) - before, 1);
+    }
+
     void droppedLinkIsRebuiltAtMostTwice_data()
     {
         QTest::addColumn<int>("drops");

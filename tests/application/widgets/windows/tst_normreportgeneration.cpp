@@ -132,8 +132,17 @@ private slots:
                                << "1.18" << true;
         QTest::newRow("no minimum") << ""
                                     << "" << true;
-        QTest::newRow("unknown version") << ""
-                                         << "0.00" << false;
+        // "0.00" is every firmware's, one not yet known included; "9.99" is no firmware's.
+        QTest::newRow("unknown version, always") << ""
+                                                 << "0.00" << true;
+        QTest::newRow("unknown version, a minimum") << ""
+                                                    << "1.00" << false;
+        QTest::newRow("never, reached by text") << "9.99"
+                                                << "9.99" << false;
+        QTest::newRow("never, above by number") << "10.00"
+                                                << "9.99" << false;
+        QTest::newRow("R26 prefix") << "FW1.20"
+                                    << "FW1.18" << true;
     }
     void generatorDataFromTheSettings()
     {
