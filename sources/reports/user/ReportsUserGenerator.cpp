@@ -148,10 +148,11 @@ QString ReportsUserGenerator::writtenHeader(const WrittenColumns& columns, int c
     case 1: return reportText("Date");
     default: break;
     }
-    // The time-zone mark: bare UTC, or the shift in hours.
+    // The time-zone mark: bare UTC, or the shift in hours; no shift is bare UTC too (never
+    // "UTC-0"), as the report window shows it.
     QString zone = QStringLiteral(" (UTC");
-    if (m_table->timeShiftMode() != 0) {
-        const qint64 shift = m_table->timeShift();
+    const qint64 shift = m_table->timeShift();
+    if (m_table->timeShiftMode() != 0 && shift != 0) {
         zone += (shift > 0 ? QLatin1Char('+') : QLatin1Char('-'))
             + QString::number(std::fabs(double(shift)) / double(kNanosecondsPerHour), 'g');
     }

@@ -290,13 +290,12 @@ void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns_data()
     QTest::addColumn<double>("shiftHours");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("text") << "txt" << 0 << 1.0
-                          << QStringList{"forgpe Date       Time (UTC)   U L1 [V]",
-                                         "       2026-01-01 00:00:00.000 230.1",
-                                         "re     2026-01-01 00:10:00.000 229",
-                                         "f      2026-01-01 00:20:00.000 231",
-                                         "fo     2026-01-01 00:30:00.000 232",
-                                         "                  ---          233"};
+    const QStringList text{
+        "forgpe Date       Time (UTC)   U L1 [V]", "       2026-01-01 00:00:00.000 230.1",
+        "re     2026-01-01 00:10:00.000 229",      "f      2026-01-01 00:20:00.000 231",
+        "fo     2026-01-01 00:30:00.000 232",      "                  ---          233"};
+    QTest::newRow("text") << "txt" << 0 << 1.0 << text;
+    QTest::newRow("text, shown shift of zero") << "txt" << 1 << 0.0 << text;
     QTest::newRow("csv") << "csv" << 1 << -1.5 << QStringList{"forgpe;Date;Time (UTC-1.5);U L1 [V]",
                                                               ";2026-01-01;00:00:00.000;230.1",
                                                               "re;2026-01-01;00:10:00.000;229",
