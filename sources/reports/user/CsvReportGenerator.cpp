@@ -33,8 +33,10 @@ bool CsvReportGenerator::writeCsv(const QString& baseName, const QString& direct
 {
     const ITableData& data = table();
     const int rows = data.rowCount();
-    const int columns = data.columnCount(0);
-    const int fixed = std::min(std::max(data.fixedColumnCount(), 0), columns);
+    // The raw form gives an aggregated row's flags and time in its first column.
+    const WrittenColumns written = writtenColumns(data.columnCount(0), 1);
+    const int columns = written.count();
+    const int fixed = std::min(written.fixed, columns);
     const int valueColumns = columns - fixed;
     const int rowStep = splitRows && rowsPerFile > 0 ? rowsPerFile : std::max(rows, 1);
     const int columnStep =
@@ -72,10 +74,11 @@ bool CsvReportGenerator::writeCsv(const QString& baseName, const QString& direct
                     cells << quoted(text(column), textDelimiter, separator);
                 stream << cells.join(separator) << '\n';
             };
-            writeLine([&](int column) { return data.headerText(column); });
+            writeLine([&](int column) { return writtenHeader(written, column); });
             const int firstRow = rowPart * rowStep;
             for (int row = firstRow; row < std::min(rows, firstRow + rowStep); ++row) {
-                writeLine([&](int column) { return data.cellText(row, column); });
+                const QStringList cells = writtenRow(written, row);
+                writeLine([&](int column) { return cells.at(column); });
                 if (!shouldContinue()) {
                     ok = false;
                     break;

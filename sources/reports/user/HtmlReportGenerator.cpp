@@ -56,16 +56,23 @@ QString HtmlReportGenerator::pageText(const ReportAdditionalData& additionalData
     }
     for (const QString& line : headLines())
         out << "<p>" << line.toHtmlEscaped() << "</p>\n";
+    // The HTML form gives an aggregated row's flags and time in its first column.
+    const WrittenColumns written = writtenColumns(data.columnCount(1), 1);
+    for (const QString& line : legendLines(written))
+        out << "<p>" << line.toHtmlEscaped() << "</p>\n";
     const int rows = data.rowCount();
-    const int columns = data.columnCount(1);
+    const int columns = written.count();
     out << "<table border=\"1\" cellspacing=\"0\">\n<tr>";
-    for (int column = 0; column < columns; ++column)
-        out << "<th>" << data.headerText(column) << "</th>";
+    for (int column = 0; column < columns; ++column) {
+        // The table's headers are HTML already; the writer's own are plain text.
+        const QString header = writtenHeader(written, column);
+        out << "<th>" << (column < written.own ? header.toHtmlEscaped() : header) << "</th>";
+    }
     out << "</tr>\n";
     for (int row = 0; row < rows; ++row) {
         out << "<tr>";
-        for (int column = 0; column < columns; ++column)
-            out << "<td>" << data.cellText(row, column).toHtmlEscaped() << "</td>";
+        for (const QString& cell : writtenRow(written, row))
+            out << "<td>" << cell.toHtmlEscaped() << "</td>";
         out << "</tr>\n";
         if (!rowDone(row))
             return QString();

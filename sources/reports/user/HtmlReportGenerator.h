@@ -4,8 +4,9 @@
 
 namespace Reports {
 
-// Writes the user report as an HTML page: the header data and head lines above one table of
-// the rows. The HTML table data gives its headers as HTML; every other text is escaped.
+// Writes the user report as an HTML page: the header data, the head lines and the legend of the
+// flag letters above one table of the rows. The HTML table data gives its headers as HTML; every
+// other text is escaped.
 class HtmlReportGenerator : public ReportsUserGenerator
 {
     Q_OBJECT

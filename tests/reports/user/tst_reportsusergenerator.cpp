@@ -1,11 +1,14 @@
 // The user-report writers over a hand-filled table: the exact text, CSV (delimiters, split
-// files) and HTML output, cancelling, and the accessors the windows read.
+// files) and HTML output, cancelling, and the accessors the windows read; over tables shaped as
+// the aggregated and event forms give them: the writers' own flags, date and time columns, the
+// flag letters and their legend.
 #include "CsvReportGenerator.h"
 #include "FakeTableData.h"
 #include "HtmlReportGenerator.h"
 #include "TxtReportGenerator.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
@@ -17,6 +20,116 @@
 using namespace Reports;
 
 namespace {
+
+// 2026-01-01 00:00 UTC and the ten minutes between the rows of a form table.
+const quint64 kFirstRowNs =
+    quint64(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch()) * 1000000;
+constexpr quint64 kRowStepNs = 600ULL * 1000 * 1000 * 1000;
+constexpr qint64 kHourNs = 3600LL * 1000 * 1000 * 1000;
+
+// A table shaped as one of the aggregated or event forms gives it: its kind, fixed columns,
+// flags columns and time shift as set.
+class FormTable final : public ITableData
+{
+public:
+    FormTable(int kind, int fixed, const QStringList& headers, const QVector<QStringList>& rows)
+        : m_kind(kind)
+        , m_fixed(fixed)
+        , m_headers(headers)
+        , m_rows(rows)
+    {
+    }
+
+    bool isEventTable() const override { return m_kind == kEventTable; }
+    int fixedColumnCount() const override { return m_fixed; }
+    Vtl15::Vtl15CmtDateTime rowDateTime(int row) const override
+    {
+        return Vtl15::Vtl15CmtDateTime(kFirstRowNs + quint64(row) * kRowStepNs);
+    }
+    int rowCount() const override { return m_rows.size(); }
+    int columnCount(int) const override { return m_headers.size(); }
+    Vtl15::Vtl15CmtDateTimeRange dateTimeRange() const override
+    {
+        return Vtl15::Vtl15CmtDateTimeRange(Vtl15::Vtl15CmtDateTime(kFirstRowNs),
+                                            Vtl15::Vtl15CmtDateTime(kFirstRowNs + kRowStepNs * 6));
+    }
+    qint64 timeShift() const override { return shift; }
+    int timeShiftMode() const override { return shiftMode; }
+    QString headerText(int column) const override { return m_headers.value(column); }
+    QString cellText(int row, int column) const override { return m_rows.value(row).value(column); }
+    bool isValueColumn(int column) const override { return column >= m_fixed; }
+    int tableKind() const override { return m_kind; }
+    bool isFlagsColumn(int column) const override { return flagsColumns.contains(column); }
+
+    QVector<int> flagsColumns;
+    qint64 shift = 0;
+    int shiftMode = 0;
+
+private:
+    int m_kind;
+    int m_fixed;
+    QStringList m_headers;
+    QVector<QStringList> m_rows;
+};
+
+QString readAll(const QString& path);
+
+// The table lines a writer writes: the text writer's lines after the head and the legend (from
+// the header line on), the CSV file's lines, the HTML page's table rows. The text writer's and the
+// page's legend lines go to legend.
+QStringList writtenTable(const QString& writer, const std::shared_ptr<FormTable>& table,
+                         QStringList* legend = nullptr)
+{
+    const ReportsDataUser user(QString(), QStringLiteral("R35"), QStringLiteral("1.2"),
+                               QStringLiteral("42"));
+    QStringList lines;
+    if (writer == QLatin1String("txt")) {
+        TxtReportGenerator generator(table, user, ReportAdditionalData(), QLocale::c());
+        QString text;
+        QTextStream stream(&text);
+        if (!generator.writeText(stream))
+            return {QStringLiteral("<failed>")};
+        // The head, a blank line, the legend (when any) and a blank line come first.
+        const QStringList all = text.split(QLatin1Char('\n'));
+        int first = all.indexOf(QString()) + 1;
+        if (all.value(first).contains(QStringLiteral(" - "))) {
+            const int end = all.indexOf(QString(), first);
+            if (legend)
+                *legend = all.mid(first, end - first);
+            first = end + 1;
+        }
+        lines = all.mid(first);
+    } else if (writer == QLatin1String("csv")) {
+        QTemporaryDir dir;
+        CsvReportGenerator generator(table, user, ReportAdditionalData(), QLocale::c());
+        if (!generator.writeCsv(QStringLiteral("r"), dir.path(), QStringLiteral("csv"), false, 0,
+                                false, 0, QStringLiteral("\""), QStringLiteral(";")))
+            return {QStringLiteral("<failed>")};
+        lines = readAll(dir.filePath(QStringLiteral("r.csv"))).split(QLatin1Char('\n'));
+    } else {
+        HtmlReportGenerator generator(table, user, ReportAdditionalData(), QLocale::c());
+        for (const QString& line :
+             generator.html(ReportAdditionalData()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("<tr>")))
+                lines << line;
+            else if (legend && line.startsWith(QStringLiteral("<p>"))
+                     && line.contains(QStringLiteral(" - ")))
+                *legend << line.mid(3, line.size() - 7);
+        }
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The HTML table row of the cells.
+QString htmlRow(const QString& tag, const QStringList& cells)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const QString& cell : cells)
+        row += QStringLiteral("<%1>%2</%1>").arg(tag, cell);
+    return row + QStringLiteral("</tr>");
+}
 
 std::shared_ptr<VtlTest::FakeTableData> handTable()
 {
@@ -52,6 +165,13 @@ class TstReportsUserGenerator : public QObject
 
 private slots:
     void textIsLaidOutInColumns();
+    void flagsAndTimeAreSplit_data();
+    void flagsAndTimeAreSplit();
+    void aggregatedFlagsAndTimeColumns_data();
+    void aggregatedFlagsAndTimeColumns();
+    void flagsColumnsOfEventTables_data();
+    void flagsColumnsOfEventTables();
+    void headOfEventTable();
     void cancelledRunStopsAndFinishes();
     void csvFiles_data();
     void csvFiles();
@@ -71,12 +191,15 @@ void TstReportsUserGenerator::textIsLaidOutInColumns()
     QCOMPARE(generator.progressValue(), 1.0);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.at(0), QStringLiteral("Hall 2"));
-    QCOMPARE(lines.at(1), QStringLiteral("Type: R35"));
-    QCOMPARE(lines.at(2), QStringLiteral("Firmware: 1.2"));
-    QCOMPARE(lines.at(3), QStringLiteral("Serial number: 42"));
-    QVERIFY(lines.at(4).startsWith(QStringLiteral("From: ")));
-    QCOMPARE(lines.at(5), QString());
-    QCOMPARE(lines.mid(6),
+    QCOMPARE(lines.at(1), QStringLiteral("Analyzer:"));
+    QCOMPARE(lines.at(2), QStringLiteral("Type: R35"));
+    QCOMPARE(lines.at(3), QStringLiteral("Firmware: 1.2"));
+    QCOMPARE(lines.at(4), QStringLiteral("Serial number: 42"));
+    QVERIFY(lines.at(5).startsWith(QStringLiteral("From: ")));
+    QVERIFY(lines.at(6).startsWith(QStringLiteral("Recording start: ")));
+    QVERIFY(lines.at(7).startsWith(QStringLiteral("Recording stop: ")));
+    QCOMPARE(lines.at(8), QString());
+    QCOMPARE(lines.mid(9),
              (QStringList{QStringLiteral("Time                U L1 [V] Note"),
                           QStringLiteral("2026-01-01 00:00:00 230,1    a;b"),
                           QStringLiteral("2026-01-01 00:10:00 229      <x>"), QString()}));
@@ -84,6 +207,197 @@ void TstReportsUserGenerator::textIsLaidOutInColumns()
     std::unique_ptr<QMimeData> mime(generator.createMime());
     QVERIFY(mime);
     QCOMPARE(mime->text(), text);
+}
+
+void TstReportsUserGenerator::flagsAndTimeAreSplit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("split");
+
+    const QString d = QStringLiteral("2026-01-01");
+    const QString t = QStringLiteral("00:10:00.000");
+    QTest::newRow("date and time") << d + ' ' + t << QStringList{QString(), d, t};
+    QTest::newRow("empty flag field") << ' ' + d + ' ' + t << QStringList{QString(), d, t};
+    QTest::newRow("flag value") << "17 " + d + ' ' + t << QStringList{"re", d, t};
+    QTest::newRow("all bits") << "511 " + d + ' ' + t << QStringList{"orgpe", d, t};
+    QTest::newRow("event bits") << "320 " + d + ' ' + t << QStringList{"e", d, t};
+    QTest::newRow("first of two values") << "4 8 " + d + ' ' + t << QStringList{"o", d, t};
+    QTest::newRow("fast stream, value") << "f 2 " + d + ' ' + t << QStringList{"fp", d, t};
+    QTest::newRow("fast stream, raw form") << "f f " + d + ' ' + t << QStringList{"f", d, t};
+    QTest::newRow("fast stream, text form") << "f " + d + ' ' + t << QStringList{"f", d, t};
+    QTest::newRow("runs of blanks") << "8  " + d + "\t" + t << QStringList{"g", d, t};
+    QTest::newRow("no number kept") << "x " + d + ' ' + t << QStringList{"x", d, t};
+    QTest::newRow("no time") << QStringLiteral("---") << QStringList{QString(), QString(), "---"};
+    QTest::newRow("no time, flag field")
+        << QStringLiteral(" ---") << QStringList{QString(), QString(), "---"};
+}
+
+void TstReportsUserGenerator::flagsAndTimeAreSplit()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, split);
+    const ReportsUserGenerator::FlagsAndTime got = ReportsUserGenerator::splitFlagsAndTime(text);
+    QCOMPARE((QStringList{got.flags, got.date, got.time}), split);
+}
+
+namespace {
+
+const QStringList kLegend{
+    QStringLiteral("f - Fast stream data"),       QStringLiteral("o - A/D overflow"),
+    QStringLiteral("r - time resynchronization"), QStringLiteral("g - GPS no synchronization"),
+    QStringLiteral("p - PLL no synchronization"), QStringLiteral("e - event"),
+};
+
+// Five aggregated rows as the form of the writer gives them: no flag value, the flag value 17, a
+// fast-stream row without and one with the flag value 4, and a row without time.
+std::shared_ptr<FormTable> aggregatedForm(const QString& writer)
+{
+    const QString d = QStringLiteral("2026-01-01 ");
+    if (writer == QLatin1String("txt")) {
+        return std::make_shared<FormTable>(
+            ITableData::kAggregatedTable, 2,
+            QStringList{"Flags", "Time (UTC)", "U L<sub>1</sub> [V]"},
+            QVector<QStringList>{{"", d + "00:00:00.000", "230.1"},
+                                 {"17", d + "00:10:00.000", "229"},
+                                 {"f", d + "00:20:00.000", "231"},
+                                 {"f 4", d + "00:30:00.000", "232"},
+                                 {"", "---", "233"}});
+    }
+    if (writer == QLatin1String("csv")) {
+        return std::make_shared<FormTable>(
+            ITableData::kAggregatedTable, 1, QStringList{"Flag & time (UTC)", "U L1 [V]"},
+            QVector<QStringList>{{' ' + d + "00:00:00.000", "230.1"},
+                                 {"17 " + d + "00:10:00.000", "229"},
+                                 {"f f " + d + "00:20:00.000", "231"},
+                                 {"f 4 " + d + "00:30:00.000", "232"},
+                                 {" ---", "233"}});
+    }
+    return std::make_shared<FormTable>(ITableData::kAggregatedTable, 1,
+                                       QStringList{"Flag &amp; time (UTC)", "U L<sub>1</sub> [V]"},
+                                       QVector<QStringList>{{d + "00:00:00.000", "230.1"},
+                                                            {"17 " + d + "00:10:00.000", "229"},
+                                                            {"f " + d + "00:20:00.000", "231"},
+                                                            {"f 4 " + d + "00:30:00.000", "232"},
+                                                            {"---", "233"}});
+}
+
+} // namespace
+
+void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("shiftMode");
+    QTest::addColumn<double>("shiftHours");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList text{
+        "forgpe Date       Time (UTC)   U L1 [V]", "       2026-01-01 00:00:00.000 230.1",
+        "re     2026-01-01 00:10:00.000 229",      "f      2026-01-01 00:20:00.000 231",
+        "fo     2026-01-01 00:30:00.000 232",      "                  ---          233"};
+    QTest::newRow("text") << "txt" << 0 << 1.0 << text;
+    QTest::newRow("text, shown shift of zero") << "txt" << 1 << 0.0 << text;
+    QTest::newRow("csv") << "csv" << 1 << -1.5 << QStringList{"forgpe;Date;Time (UTC-1.5);U L1 [V]",
+                                                              ";2026-01-01;00:00:00.000;230.1",
+                                                              "re;2026-01-01;00:10:00.000;229",
+                                                              "f;2026-01-01;00:20:00.000;231",
+                                                              "fo;2026-01-01;00:30:00.000;232",
+                                                              ";;---;233"};
+    QTest::newRow("html")
+        << "html" << 1 << 2.0
+        << QStringList{htmlRow("th", {"forgpe", "Date", "Time (UTC+2)", "U L<sub>1</sub> [V]"}),
+                       htmlRow("td", {"", "2026-01-01", "00:00:00.000", "230.1"}),
+                       htmlRow("td", {"re", "2026-01-01", "00:10:00.000", "229"}),
+                       htmlRow("td", {"f", "2026-01-01", "00:20:00.000", "231"}),
+                       htmlRow("td", {"fo", "2026-01-01", "00:30:00.000", "232"}),
+                       htmlRow("td", {"", "", "---", "233"})};
+}
+
+void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, shiftMode);
+    QFETCH(double, shiftHours);
+    QFETCH(QStringList, lines);
+
+    auto table = aggregatedForm(writer);
+    table->shiftMode = shiftMode;
+    table->shift = qint64(shiftHours * double(kHourNs));
+    QStringList legend;
+    QCOMPARE(writtenTable(writer, table, &legend), lines);
+    QCOMPARE(legend, writer == QLatin1String("csv") ? QStringList() : kLegend);
+}
+
+void TstReportsUserGenerator::flagsColumnsOfEventTables_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("text") << "txt" << int(ITableData::kEventTable)
+                          << QStringList{"forgpe Type         Start", "e      Dip          00:00",
+                                         "orgpe  Swell        00:10", "       Interruption 00:20",
+                                         "e      Dip          00:30"};
+    QTest::newRow("csv") << "csv" << int(ITableData::kEventTable)
+                         << QStringList{"forgpe;Type;Start", "e;Dip;00:00", "orgpe;Swell;00:10",
+                                        ";Interruption;00:20", "e;Dip;00:30"};
+    QTest::newRow("html") << "html" << int(ITableData::kEventTable)
+                          << QStringList{htmlRow("th", {"forgpe", "Type", "Start"}),
+                                         htmlRow("td", {"e", "Dip", "00:00"}),
+                                         htmlRow("td", {"orgpe", "Swell", "00:10"}),
+                                         htmlRow("td", {"", "Interruption", "00:20"}),
+                                         htmlRow("td", {"e", "Dip", "00:30"})};
+    // A daily summary has no flags: its columns are written as the table gives them.
+    QTest::newRow("summary") << "txt" << int(ITableData::kSummaryTable)
+                             << QStringList{"Flags Type         Start", "65    Dip          00:00",
+                                            "31    Swell        00:10", "      Interruption 00:20",
+                                            "256   Dip          00:30"};
+}
+
+void TstReportsUserGenerator::flagsColumnsOfEventTables()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, kind);
+    QFETCH(QStringList, lines);
+
+    auto table = std::make_shared<FormTable>(kind, 1, QStringList{"Flags", "Type", "Start"},
+                                             QVector<QStringList>{{"65", "Dip", "00:00"},
+                                                                  {"31", "Swell", "00:10"},
+                                                                  {"", "Interruption", "00:20"},
+                                                                  {"256", "Dip", "00:30"}});
+    table->flagsColumns = {0};
+    QStringList legend;
+    QCOMPARE(writtenTable(writer, table, &legend), lines);
+    const bool lettered = kind == ITableData::kEventTable && writer != QLatin1String("csv");
+    QCOMPARE(legend, lettered ? kLegend : QStringList());
+}
+
+void TstReportsUserGenerator::headOfEventTable()
+{
+    auto table =
+        std::make_shared<FormTable>(ITableData::kEventTable, 1, QStringList{"Flags", "Type"},
+                                    QVector<QStringList>{{"1", "Dip"}, {"2", "Swell"}});
+    table->flagsColumns = {0};
+    TxtReportGenerator generator(table, user(), ReportAdditionalData(), QLocale::c());
+    QString text;
+    QTextStream stream(&text);
+    QVERIFY(generator.writeText(stream));
+    QCOMPARE(
+        text.split(QLatin1Char('\n')).mid(0, 10),
+        (QStringList{"Hall 2", "Analyzer:", "Type: R35", "Firmware: 1.2", "Serial number: 42",
+                     "From: 2026.01.01 00:00:00.000 To: 2026.01.01 01:00:00.000",
+                     "Recording start: 2026.01.01 00:00:00.000",
+                     "Recording stop: 2026.01.01 00:10:00.000", "Number of events: 2", QString()}));
+    QCOMPARE(text.split(QLatin1Char('\n')).mid(10, 6), kLegend);
+
+    // An empty table has no first and last row.
+    auto empty = std::make_shared<FormTable>(ITableData::kEventTable, 1, QStringList{"Type"},
+                                             QVector<QStringList>{});
+    TxtReportGenerator emptyGenerator(empty, user(), ReportAdditionalData(), QLocale::c());
+    QString emptyText;
+    QTextStream emptyStream(&emptyText);
+    QVERIFY(emptyGenerator.writeText(emptyStream));
+    QVERIFY(emptyText.contains(QStringLiteral("\nRecording start: ---\nRecording stop: ---\n"
+                                              "Number of events: 0\n")));
 }
 
 void TstReportsUserGenerator::cancelledRunStopsAndFinishes()

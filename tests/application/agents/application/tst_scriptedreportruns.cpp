@@ -162,6 +162,11 @@ private slots:
             result.second.contains("From: 2026.03.02 00:10:00.000 To: 2026.03.03 00:00:00.000"));
         QVERIFY(result.second.contains("2026-03-02 12:00:00.000 230.00"));
         QVERIFY(result.second.contains("50.00"));
+        // The legend of the flag letters, and the flags, the date and the time under headers
+        // of their own, the measurements' headers as plain text.
+        QVERIFY(result.second.contains("\nf - Fast stream data\no - A/D overflow\n"));
+        QVERIFY2(result.second.contains("\nforgpe Date       Time (UTC)   U L1 min. [V] "),
+                 result.second.left(1200).constData());
     }
 
     // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis

@@ -37,6 +37,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
@@ -413,6 +414,19 @@ private slots:
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
         const QByteArray csvText = csvFile.readAll();
         QVERIFY2(csvText.contains("2026-01-01"), csvText.left(400).constData());
+        // The flags, the date and the time of every row in columns of their own, the flags as
+        // letters under the letters of all flags.
+        const QStringList csvLines =
+            QString::fromUtf8(csvText).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(csvLines.size(), kRowsOfTheDay + 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^forgpe.Date.Time \\(UTC[^)]*\\)."))
+                     .match(csvLines.first())
+                     .hasMatch(),
+                 qPrintable(csvLines.first()));
+        const QRegularExpression row(
+            QStringLiteral("^[forgpe]*.2026-01-0[12].\\d\\d:\\d\\d:\\d\\d\\.\\d{3}."));
+        for (const QString& line : csvLines.mid(1))
+            QVERIFY2(row.match(line).hasMatch(), qPrintable(line));
 
         QVERIFY(preview->userReportAction()->isEnabled());
         preview->userReportAction()->trigger();

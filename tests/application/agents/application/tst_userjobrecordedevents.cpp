@@ -5,7 +5,8 @@
 // shown. The analyzer records the events of its polyphase system (a polyphase event and its phase
 // component per disturbance); the table lists each disturbance of the week once, with the
 // polyphase events grouped as the page starts and with their components separate, each with the
-// oscillogram recorded at its begin.
+// oscillogram recorded at its begin. The user report of the shown events, saved as text, counts
+// them and gives their flags as letters under the letters of all flags, with their legend.
 #include "AnalysisJourney.h"
 #include "SimModels.h"
 #include "SimThread.h"
@@ -14,14 +15,20 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 
 #include <memory>
@@ -145,6 +152,43 @@ private slots:
         QCOMPARE(mode->currentText(), QStringLiteral("Separate"));
         const QStringList separate = rows();
         verifyEachDisturbanceOnce(separate, days);
+    }
+
+    void userReportGivesFlagLetters()
+    {
+        VtlTest::MessageAnswers messages;
+        VtlTest::FileAnswers files;
+        const int shown = preview()->currentPage()->tableView()->model()->rowCount();
+        QVERIFY(shown > 0);
+        QAction* userReport = preview()->toolbox()->userReportAction();
+        QVERIFY(userReport->isEnabled());
+        userReport->trigger();
+        Vtl15CwiReportUser* report = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (report =
+                 Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwiReportUser*>()),
+            VtlTest::kWaitTimeoutMs);
+        const QString path = m_program.home() + QStringLiteral("/events-report.txt");
+        files.choose(path);
+        report->findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, VtlTest::kWaitTimeoutMs);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("\nNumber of events: %1\n").arg(shown)),
+                 qPrintable(text.left(600)));
+        QVERIFY(text.contains(QStringLiteral("\nf - Fast stream data\n")));
+        QVERIFY(text.contains(QStringLiteral("\ne - event\n")));
+        // The table: the header line of the flags column's letters, then a line per event whose
+        // flags are letters, never the number of their bits.
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const int header = lines.indexOf(QRegularExpression(QStringLiteral("forgpe Type .*")));
+        QVERIFY2(header >= 0, qPrintable(text.left(1200)));
+        QCOMPARE(lines.size() - header - 1, shown);
+        const QRegularExpression row(QStringLiteral("^[forgpe]* +\\S"));
+        for (const QString& line : lines.mid(header + 1))
+            QVERIFY2(row.match(line).hasMatch(), qPrintable(line));
+        QCOMPARE(messages.asked(), QList<int>());
     }
 
     void cleanupTestCase()
