@@ -545,24 +545,28 @@
 <context>
     <name>ReportsUserGenerator</name>
     <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
+        <source>Fast stream data</source>
+        <translation>Fast stream data</translation>
     </message>
     <message>
-        <source>Firmware:</source>
-        <translation>Firmware:</translation>
+        <source>A/D overflow</source>
+        <translation>A/D overflow</translation>
     </message>
     <message>
-        <source>Serial number:</source>
-        <translation>Serial number:</translation>
+        <source>time resynchronization</source>
+        <translation>time resynchronization</translation>
     </message>
     <message>
-        <source>From:</source>
-        <translation>From:</translation>
+        <source>GPS no synchronization</source>
+        <translation>GPS no synchronization</translation>
     </message>
     <message>
-        <source>To:</source>
-        <translation>To:</translation>
+        <source>PLL no synchronization</source>
+        <translation>PLL no synchronization</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>event</translation>
     </message>
 </context>
 <context>

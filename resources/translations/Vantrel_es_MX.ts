@@ -545,23 +545,27 @@
 <context>
     <name>ReportsUserGenerator</name>
     <message>
-        <source>Type:</source>
+        <source>Fast stream data</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Firmware:</source>
+        <source>A/D overflow</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Serial number:</source>
+        <source>time resynchronization</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>From:</source>
+        <source>GPS no synchronization</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>To:</source>
+        <source>PLL no synchronization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>event</source>
         <translation type="unfinished" />
     </message>
 </context>
