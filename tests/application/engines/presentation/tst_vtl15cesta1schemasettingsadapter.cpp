@@ -248,17 +248,33 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
     QCOMPARE(shared->rowCount(), 48);
     QCOMPARE(shared->seekToIndex(23), Vtl15CmtDateTime(ends.first() * 100000));
     QCOMPARE(shared->value(0), 23.0);
-    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
-    QVERIFY(
-        !createTableReader(archive, provider, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true),
-                           columns, {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
-                           Vtl15CmtDateTimeRange(), 1.0, 1.0, QSharedPointer<RamSortingCache>()));
 
-    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
-    QVERIFY(!createTableReader(
+    // A merged choice at the shortest stored averaging (the minimum-current rule asks it for the
+    // currents at any averaging) has one stored row per row: the stored rows, not no table.
+    auto merged = createTableReader(
+        archive, provider, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true), columns,
+        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 1.0, 1.0,
+        QSharedPointer<RamSortingCache>::create());
+    QVERIFY(merged);
+    QCOMPARE(merged->rowCount(), 48);
+    QCOMPARE(merged->seekToIndex(23), Vtl15CmtDateTime(ends.first() * 100000));
+    QCOMPARE(merged->value(0), 23.0);
+    auto mergedOwn = createTableReader(
         archive, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true), columns,
-        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)}, Vtl15CmtDateTimeRange(), 0,
-        1.0, 1.0, QSharedPointer<RamSortingCache>()));
+        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
+        1.0, QSharedPointer<RamSortingCache>::create());
+    QVERIFY(mergedOwn);
+    QCOMPARE(mergedOwn->rowCount(), 48);
+
+    // A longer merged averaging goes to the merged-period reader, which has no rows to merge in
+    // an empty range and does not attach.
+    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
+    QVERIFY(!createTableReader(archive, provider, Vtl15SmstAveragingChoice(Averaging_60min, true),
+                               columns, {Vtl15CmgValueTypeWithUnit(voltage, Averaging_60min, 0)},
+                               Vtl15CmtDateTimeRange(), 1.0, 1.0,
+                               QSharedPointer<RamSortingCache>()));
 }
 
 void TestA1SchemaSettingsAdapter::archiveWithoutSettings()
