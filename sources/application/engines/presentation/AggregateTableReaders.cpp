@@ -1,5 +1,6 @@
 #include "AggregateTableReaders.h"
 
+#include "Vtl15AveragingSpan.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 #include "Vtl15CestAggregatedTableReaderDecorator.h"
 #include "Vtl15CestPointPresentationProvider.h"
@@ -8,22 +9,47 @@
 
 #include <QtCore/QDebug>
 
+#include <algorithm>
+
 namespace Vtl15 {
 
 namespace {
+
+// Whether the choice's rows are longer than the shortest rows the schema stores: only then has
+// the merged-period reader rows to merge.
+bool mergesStoredRows(const Vtl15CestSchemaProvider& schema, const Vtl15SmstAveragingChoice& choice,
+                      const QVector<QPair<Vtl15CmgValueType, quint8>>& available)
+{
+    quint8 stored = Averaging_Undefined;
+    for (const auto& entry : available)
+        stored = std::min(stored, entry.second);
+    if (stored == Averaging_Undefined)
+        return true;
+    const quint8 frequency = schema.settings().nominalFrequencyCode();
+    return averagingSpan(frequency, Averaging(choice.averaging())).nanoseconds()
+        > averagingSpan(frequency, Averaging(stored)).nanoseconds();
+}
 
 std::unique_ptr<Vtl15IestTableReader>
 decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schema,
                 const Vtl15SmstAveragingChoice& choice,
                 const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
                 const QVector<Vtl15CmgValueTypeWithUnit>& requests,
-                const Vtl15CmtDateTimeRange& range, const QSharedPointer<RamSortingCache>& cache)
+                const Vtl15CmtDateTimeRange& range, double first, double second,
+                const QSharedPointer<RamSortingCache>& cache)
 {
     Vtl15CestAggregatedTableReaderDecorator::Source source;
     if (schema.a1Schema()) {
         source.columns = Vtl15CmstA1Files(schema.a1Schema()->columns()).files();
         source.available = schema.a1Schema()->valueTypes();
     }
+    // At the stored averaging (or a shorter one) a merged row is one stored row: the plain
+    // reader gives those rows, where the merged-period reader would refuse to attach and the
+    // columns asked for (the currents under the minimum-current rule) would be lost.
+    if (!mergesStoredRows(schema, choice, source.available))
+        return Vtl15CestAggregateA1TableReaderFactory::create(
+            archive, Averaging(choice.averaging()), columns, requests, range, first, second, cache,
+            schema.settings());
     source.mainsType = schema.general().mainsType();
     source.thdMode = schema.point().additional().thdCalculation();
     source.passivePowerMethod = schema.general().passivePowerMethod();
@@ -50,7 +76,7 @@ createTableReader(const Vtl15IeaArchiver& archive, const Vtl15SmstAveragingChoic
 {
     if (choice.merged())
         return decoratedReader(archive, Vtl15CestSchemaProvider(archive, averagingKind), choice,
-                               columns, requests, range, cache);
+                               columns, requests, range, first, second, cache);
     Vtl15CpsMeasurementPoint point;
     const Vtl15CestPointPresentationProvider provider(archive, point);
     const Vtl15CestA1SchemaSettingsAdapter settings(point);
@@ -68,7 +94,8 @@ createTableReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider
                   const QSharedPointer<RamSortingCache>& cache)
 {
     if (choice.merged())
-        return decoratedReader(archive, schema, choice, columns, requests, range, cache);
+        return decoratedReader(archive, schema, choice, columns, requests, range, first, second,
+                               cache);
     return Vtl15CestAggregateA1TableReaderFactory::create(archive, Averaging(choice.averaging()),
                                                           columns, requests, range, first, second,
                                                           cache, schema.settings());

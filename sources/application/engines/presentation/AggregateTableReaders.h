@@ -21,7 +21,8 @@ using ColumnAveraging = Vtl15SmstAveragingChoice;
 // made with: the plain A1 reader at the choice's averaging, or, when the choice asks for it
 // (merged), the merged-period reader over the point's schema of the averaging kind (0 main,
 // 2 additional), attached; null with the warning "Can't attach a table reader" when it does not
-// attach. first and second are the reference currents of the plain reader's TDD columns of the
+// attach. A merged choice whose rows are not longer than the shortest stored rows has nothing
+// to merge and gets the plain reader at its averaging. first and second are the reference currents of the plain reader's TDD columns of the
 // main and the additional averaging. Synchronous, on the caller's thread; the caller owns the
 // reader.
 std::unique_ptr<Vtl15IestTableReader>

@@ -20,10 +20,12 @@
 #include "Vtl15CestAggregatePresentationProvider.h"
 #include "Vtl15CestEventPresentationProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
 
 #include "VtlTest.h"
@@ -53,7 +55,8 @@ QByteArray legacyIdentity(const QByteArray& model, const QByteArray& firmware)
 }
 
 // The settings image of point 1: 230 V wye with N at 60 Hz, 10-minute averaging.
-QByteArray settingsImage()
+// aggregated: the voltages' and currents' averages and maxima are registered.
+QByteArray settingsImage(bool aggregated = false)
 {
     OqtMeterRecordingConfiguration config;
     config.setNominalVoltage(230.0f);
@@ -73,6 +76,14 @@ QByteArray settingsImage()
     auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
     rvc->setFirstValue(1.5f);
     rvc->setSecondValue(-2.25f);
+    for (const int id :
+         {Vtl15CmsR35Consts::GroupId_0_Voltage, Vtl15CmsR35Consts::GroupId_1_Current}) {
+        if (!aggregated)
+            break;
+        Vtl15CmsR35ParameterConfig& registered = config.groups().group(id)->parameterConfig();
+        registered.setRegisterAverage(true);
+        registered.setRegisterMaximum(true);
+    }
     Vtl15CmsR35MeasurementPoint point;
     point.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
     point.setPointConfiguration(config);
@@ -143,6 +154,7 @@ private slots:
     void recordingSettingsFromTheArchive();
     void archiveWithoutSettings();
     void modelNotInstalled();
+    void pointAggregationIsTheAggregationProviders();
 
 private:
     QTemporaryDir m_folder;
@@ -248,17 +260,33 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
     QCOMPARE(shared->rowCount(), 48);
     QCOMPARE(shared->seekToIndex(23), Vtl15CmtDateTime(ends.first() * 100000));
     QCOMPARE(shared->value(0), 23.0);
-    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
-    QVERIFY(
-        !createTableReader(archive, provider, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true),
-                           columns, {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
-                           Vtl15CmtDateTimeRange(), 1.0, 1.0, QSharedPointer<RamSortingCache>()));
 
-    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
-    QVERIFY(!createTableReader(
+    // A merged choice at the shortest stored averaging (the minimum-current rule asks it for the
+    // currents at any averaging) has one stored row per row: the stored rows, not no table.
+    auto merged = createTableReader(
+        archive, provider, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true), columns,
+        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 1.0, 1.0,
+        QSharedPointer<RamSortingCache>::create());
+    QVERIFY(merged);
+    QCOMPARE(merged->rowCount(), 48);
+    QCOMPARE(merged->seekToIndex(23), Vtl15CmtDateTime(ends.first() * 100000));
+    QCOMPARE(merged->value(0), 23.0);
+    auto mergedOwn = createTableReader(
         archive, Vtl15SmstAveragingChoice(Averaging_HalfPeriod, true), columns,
-        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)}, Vtl15CmtDateTimeRange(), 0,
-        1.0, 1.0, QSharedPointer<RamSortingCache>()));
+        {Vtl15CmgValueTypeWithUnit(voltage, Averaging_HalfPeriod, 0)},
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
+        1.0, QSharedPointer<RamSortingCache>::create());
+    QVERIFY(mergedOwn);
+    QCOMPARE(mergedOwn->rowCount(), 48);
+
+    // A longer merged averaging goes to the merged-period reader, which has no rows to merge in
+    // an empty range and does not attach.
+    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
+    QVERIFY(!createTableReader(archive, provider, Vtl15SmstAveragingChoice(Averaging_60min, true),
+                               columns, {Vtl15CmgValueTypeWithUnit(voltage, Averaging_60min, 0)},
+                               Vtl15CmtDateTimeRange(), 1.0, 1.0,
+                               QSharedPointer<RamSortingCache>()));
 }
 
 void TestA1SchemaSettingsAdapter::archiveWithoutSettings()
@@ -295,6 +323,32 @@ void TestA1SchemaSettingsAdapter::modelNotInstalled()
     QTest::ignoreMessage(QtWarningMsg, "adapt point failed");
     const Vtl15CestSchemaProvider provider(archive, 0);
     QCOMPARE(provider.settings().nominalFrequencyCode(), quint8(Frequency_50Hz));
+}
+
+// The import and the readers take the aggregation from the point the archive's settings decode
+// to; the aggregation provider, over the same recorded general section, reads the same choices.
+void TestA1SchemaSettingsAdapter::pointAggregationIsTheAggregationProviders()
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(m_folder.filePath("aggregation.trvar20"), 4), Status_Ok);
+    QCOMPARE(archive.addEntryData(analyzerEntryName(), legacyIdentity("OQT-R35", "1.45"), false),
+             Status_Ok);
+    QCOMPARE(archive.addEntryData(configEntryName(), settingsImage(true), false), Status_Ok);
+    Vtl15CpsMeasurementPoint point;
+    const Vtl15CestPointPresentationProvider provider(archive, point);
+    QVERIFY(provider.isAdapted());
+    QVERIFY(!point.general().isEn50160());
+    const Vtl15CestAggregatePresentationProvider aggregate(archive, point.general());
+    int checked = 0;
+    for (int measure = 0; measure < 256; ++measure) {
+        for (const int kind : {128, 129, 130, 131}) {
+            const bool fromPoint = point.aggregate().isCheckedForSource(MeasureType(measure), kind);
+            QCOMPARE(aggregate.aggregate().isCheckedForSource(MeasureType(measure), kind),
+                     fromPoint);
+            checked += fromPoint ? 1 : 0;
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 VTL_TEST_MAIN_CORE(TestA1SchemaSettingsAdapter)
