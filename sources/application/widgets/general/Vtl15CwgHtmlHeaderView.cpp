@@ -16,6 +16,8 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kTextMarginPx = 4;
+constexpr int kSectionWidthPx = 60;
+constexpr int kRowHeightPx = 26;
 // Fonts heavier than this are drawn bold as they stand.
 constexpr int kBoldFromWeight = 57;
 
@@ -55,6 +57,19 @@ bool Vtl15CwgHtmlHeaderView::isSectionSelected(int logicalIndex) const
     const auto* table = qobject_cast<const QAbstractItemView*>(parentWidget());
     const QItemSelectionModel* selection = table ? table->selectionModel() : nullptr;
     return selection && selection->rowIntersectsSelection(logicalIndex, QModelIndex());
+}
+
+QSize Vtl15CwgHtmlHeaderView::sizeHint() const
+{
+    // The table lays its row header out by this width: that of the widest section, each at
+    // least its section size hint; the height is that of one row.
+    const int width = count() > 0 ? QHeaderView::sizeHint().width() : kSectionWidthPx;
+    return QSize(width, kRowHeightPx);
+}
+
+int Vtl15CwgHtmlHeaderView::sectionSizeHint(int /*section*/) const
+{
+    return kSectionWidthPx;
 }
 
 void Vtl15CwgHtmlHeaderView::paintSection(QPainter* painter, const QRect& rect,
@@ -114,7 +129,8 @@ QSize Vtl15CwgHtmlHeaderView::sectionSizeFromContents(int logicalIndex) const
     // The style's own measure reads the markup as plain text: "E<sub>QB+</sub>" would widen the
     // header by all its tags. Only its height (the section frame) is kept.
     const int styleHeight = QHeaderView::sectionSizeFromContents(logicalIndex).height();
-    return QSize(textSize.width(), qMax(textSize.height(), styleHeight));
+    return QSize(qMax(sectionSizeHint(logicalIndex), textSize.width()),
+                 qMax(textSize.height(), styleHeight));
 }
 
 } // namespace Vtl15

@@ -27,6 +27,11 @@ public:
     // Whether row logicalIndex of the table holds a selection (false without a table).
     bool isSectionSelected(int logicalIndex) const;
 
+    // As wide as the widest section (60 at least by default), one 26-pixel row high.
+    QSize sizeHint() const override;
+    // The narrowest a section is laid out: 60 pixels for every section.
+    virtual int sectionSizeHint(int section) const;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;

@@ -1,5 +1,6 @@
 #include "Vtl15CwsAnalyzerBase.h"
 
+#include "Vtl15CesStyler.h"
 #include "Vtl15CwiAnalyzerBase.h"
 
 #include <QtGui/QCloseEvent>
@@ -31,6 +32,8 @@ Vtl15CwsAnalyzerBase::Vtl15CwsAnalyzerBase(QWidget* parent)
     grid->addWidget(m_window, 0, 0);
     setWindowTitle(tr("Analyzer database"));
     setHelpPage(QLatin1String(kHelpPage));
+    // Styled again now that the children exist and the screen has its own name and class.
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
 }
 
 void Vtl15CwsAnalyzerBase::retranslate()

@@ -17,6 +17,11 @@ Vtl15CwsReport::Vtl15CwsReport(QWidget* parent)
     setMinimumSize(kMinimumWidthPx, kMinimumHeightPx);
 }
 
+Vtl15CwsReport::~Vtl15CwsReport()
+{
+    emit windowClosed();
+}
+
 void Vtl15CwsReport::updateTitle(const QString& title)
 {
     if (title == windowTitle())

@@ -19,7 +19,8 @@ public:
     static constexpr int kMinimumHeightPx = 450;
 
     explicit Vtl15CwsReport(QWidget* parent = nullptr);
-    ~Vtl15CwsReport() override = default;
+    // Tells windowClosed() as the screen goes, while its report window is still held.
+    ~Vtl15CwsReport() override;
 
     void updateTitle(const QString& title);
     // Puts the report window into the screen's layout (the screen becomes its parent).
@@ -29,6 +30,7 @@ public:
 
 signals:
     void signalTitleChanged();
+    void windowClosed();
 
 private:
     QPointer<Vtl15IwiReport> m_window;

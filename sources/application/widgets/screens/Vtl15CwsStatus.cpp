@@ -1,5 +1,6 @@
 #include "Vtl15CwsStatus.h"
 
+#include "Vtl15CesStyler.h"
 #include "Vtl15CwiStatus.h"
 
 #include <QtGui/QCloseEvent>
@@ -41,6 +42,8 @@ Vtl15CwsStatus::Vtl15CwsStatus(QWidget* parent)
 
     // Set once: the title keeps the language of the moment the screen was built.
     setWindowTitle(tr("Control"));
+    // Styled again now that the children exist and the screen has its own name and class.
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
 }
 
 void Vtl15CwsStatus::closeEvent(QCloseEvent* event)

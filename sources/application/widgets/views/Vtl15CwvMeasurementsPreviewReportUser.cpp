@@ -117,8 +117,12 @@ void Vtl15CwvMeasurementsPreviewReportUser::show(
         delete window;
         return;
     }
-    connect(screen, &QObject::destroyed, this, &Vtl15CwvMeasurementsPreviewReportUser::windowClosed,
-            Qt::UniqueConnection);
+    // A report screen tells its closing itself; any other host is followed to its end.
+    if (screen->metaObject()->indexOfSignal("windowClosed()") >= 0)
+        connect(screen, SIGNAL(windowClosed()), this, SIGNAL(windowClosed()), Qt::UniqueConnection);
+    else
+        connect(screen, &QObject::destroyed, this,
+                &Vtl15CwvMeasurementsPreviewReportUser::windowClosed, Qt::UniqueConnection);
 }
 
 void Vtl15CwvMeasurementsPreviewReportUser::saveCsv(

@@ -72,7 +72,15 @@ private slots:
         QCOMPARE(sub->geometry().size(), size);
         // Centred in the visible area, in the sub-windows' own coordinates.
         QCOMPARE(sub->geometry().center(), ui().mdiArea()->viewport()->rect().center());
+        // A closed screen tells it as it goes, while it still holds its report window.
+        auto* closing = qobject_cast<Vtl15CwsReport*>(other);
+        bool heldItsReport = false;
+        connect(closing, &Vtl15CwsReport::windowClosed, this,
+                [&] { heldItsReport = closing->reportWindow() == third; });
+        QSignalSpy closed(closing, &Vtl15CwsReport::windowClosed);
         ui().closeAllReportWindows();
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, VtlTest::kWaitTimeoutMs);
+        QVERIFY(heldItsReport);
         QTRY_COMPARE_WITH_TIMEOUT(ui().mdiArea()->subWindowList().size(), 0,
                                   VtlTest::kWaitTimeoutMs);
     }

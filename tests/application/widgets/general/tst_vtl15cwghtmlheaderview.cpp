@@ -135,6 +135,50 @@ private slots:
         QCOMPARE(heavyInk, selected);
     }
 
+    // A row header of short labels keeps its 60-pixel width and asks one 26-pixel row; a long
+    // label widens it to fit; a header that narrows its sections is laid out by them.
+    void sizeHintFloorsAtSixtyAndFitsLongLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("sectionFloor");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("short") << "f" << -1 << false;
+        QTest::newRow("long") << "THD U<sub>L1-L2</sub> average of the interval" << -1 << true;
+        QTest::newRow("narrowed") << "f" << 20 << false;
+    }
+
+    void sizeHintFloorsAtSixtyAndFitsLongLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, sectionFloor);
+        QFETCH(bool, wider);
+        struct Narrow : Vtl15CwgHtmlHeaderView
+        {
+            using Vtl15CwgHtmlHeaderView::Vtl15CwgHtmlHeaderView;
+            int floor = -1;
+            int sectionSizeHint(int section) const override
+            {
+                return floor < 0 ? Vtl15CwgHtmlHeaderView::sectionSizeHint(section) : floor;
+            }
+        };
+        QStandardItemModel model(2, 1);
+        model.setHeaderData(0, Qt::Vertical, label);
+        model.setHeaderData(1, Qt::Vertical, QStringLiteral("U"));
+        QTableView view;
+        view.setModel(&model);
+        auto* header = new Narrow(Qt::Vertical, &view);
+        header->floor = sectionFloor;
+        view.setVerticalHeader(header);
+        QCOMPARE(header->sectionSizeHint(0), sectionFloor < 0 ? 60 : sectionFloor);
+        QCOMPARE(header->sizeHint().height(), 26);
+        if (wider)
+            QVERIFY(header->sizeHint().width() > 60);
+        else if (sectionFloor < 0)
+            QCOMPARE(header->sizeHint().width(), 60);
+        else
+            QVERIFY(header->sizeHint().width() < 60);
+    }
+
     void textOptionAndMarginPlaceTheLabel_data()
     {
         QTest::addColumn<int>("alignment");

@@ -2,11 +2,13 @@
 // ctest-links: vtl_agents_application
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwsAnalyzerBase.h"
 #include "Vtl15CwsMain.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMdiArea>
@@ -32,6 +34,24 @@ private slots:
     {
         ui().mainWindow()->setUp();
         ui().mainWindow()->show();
+    }
+
+    // The screen's own style sheet reaches it once its form is built.
+    void ownStyleSheetApplies()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray sheet("QFrame { border: 3px solid #123456; }");
+        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsAnalyzerBase.qss")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sheet);
+        file.close();
+        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+        const QString before = styler->styleSheetFolder();
+        styler->setStyleSheetFolder(folder.path());
+        Vtl15CwsAnalyzerBase screen;
+        styler->setStyleSheetFolder(before);
+        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
     }
 
     void showsOnceAndActivatesAgain()

@@ -6,11 +6,14 @@
 // the MDI sub-window along, and shown anew afterwards.
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsStatus.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QToolButton>
@@ -33,6 +36,24 @@ private slots:
         ui().mainWindow()->setUp();
         ui().mainWindow()->show();
         QVERIFY(ui().mdiArea());
+    }
+
+    // The screen's own style sheet reaches it once its form is built.
+    void ownStyleSheetApplies()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray sheet("QFrame { border: 3px solid #123456; }");
+        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsStatus.qss")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sheet);
+        file.close();
+        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+        const QString before = styler->styleSheetFolder();
+        styler->setStyleSheetFolder(folder.path());
+        Vtl15CwsStatus screen;
+        styler->setStyleSheetFolder(before);
+        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
     }
 
     void cleanup()
