@@ -1,16 +1,33 @@
-# Build conventions shared by every folder: one static library per source folder, tests found by
-# name below tests/ and linked against the library of the folder they mirror.
+# Build conventions shared by every folder: one library per source folder, tests found by name
+# below tests/ and linked against the library of the folder they mirror.
 
 set(VTL_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList>
   <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QSet> <QtCore/QDebug> <QtCore/QDateTime>
   <QtCore/QVariant> <cstdint> <cmath> <limits> <memory> <string> <vector> <map> <stdexcept>)
 
+# One precompiled header for every library: a precompiled header takes some 90 MB (more with the
+# sanitizers), so one per library would fill most of the build folder. The libraries are compiled
+# with the same options; they differ only in their include folders and in the definitions of the
+# Qt modules they use, which the precompiled Qt Core and standard headers do not read.
+if(VTL_PCH)
+  set(vtl_pch_source ${PROJECT_BINARY_DIR}/vtl_library_pch_host.cpp)
+  if(NOT EXISTS ${vtl_pch_source})
+    file(WRITE ${vtl_pch_source} "// Compiles the precompiled header the libraries share.\n")
+  endif()
+  add_library(vtl_library_pch_host OBJECT ${vtl_pch_source})
+  target_link_libraries(vtl_library_pch_host PRIVATE Qt5::Core)
+  set_target_properties(vtl_library_pch_host PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_precompile_headers(vtl_library_pch_host PRIVATE ${VTL_PCH_HEADERS})
+endif()
+
 # vtl_add_library(<target> [DEPENDS <targets>...] [RESOURCES <qrc files>...])
-# Builds every .cpp/.h of the calling folder into one static library. DEPENDS lists the lower
-# libraries and Qt modules it uses; a folder never depends on a higher one. RESOURCES are Qt
-# resource files (from resources/) compiled into the library; whoever uses them calls
-# Q_INIT_RESOURCE once, because a static library's resources are not registered by themselves.
+# Builds every .cpp/.h of the calling folder into one library, shared with VTL_SHARED_LIBS (the
+# build with tests) and static otherwise. DEPENDS lists the lower libraries and Qt modules it uses;
+# a folder never depends on a higher one. RESOURCES are Qt resource files (from resources/)
+# compiled into the library; whoever uses them calls Q_INIT_RESOURCE once, because a static
+# library's resources are not registered by themselves (a shared library's are, and the call then
+# does no harm).
 function(vtl_add_library target)
   cmake_parse_arguments(A "" "" "DEPENDS;RESOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -20,11 +37,19 @@ function(vtl_add_library target)
     message(STATUS "${target}: no sources yet")
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  if(VTL_SHARED_LIBS)
+    # Every symbol is exported, as from a static library: the sources carry no export marks.
+    # Without a definition of its own, a library compiles as in the static build, and the two
+    # builds share their compiler cache.
+    add_library(${target} SHARED ${sources})
+    set_target_properties(${target} PROPERTIES WINDOWS_EXPORT_ALL_SYMBOLS ON DEFINE_SYMBOL "")
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_DEPENDS})
   if(VTL_PCH)
-    target_precompile_headers(${target} PRIVATE ${VTL_PCH_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM vtl_library_pch_host)
   endif()
   # The moc step runs again whenever the folder's file list changes: a header added to a built
   # tree gets its meta-object code without a fresh build folder. Its rule does not follow the list
