@@ -4,14 +4,6 @@
 
 namespace Vtl15 {
 
-// The common root of the R35 protocol variants: a polymorphic type without state. The R35
-// family selects its exchange through its transports, so it builds no object of this type.
-class Vtl15CctR35ProtocolVariant
-{
-public:
-    virtual ~Vtl15CctR35ProtocolVariant() = default;
-};
-
 // The device store of the R35 model: installs the model's links (USB serial, card, radio, then
 // TCP through the firmware-choosing wrapper); scanning, opening and forwarding are the family
 // store's.

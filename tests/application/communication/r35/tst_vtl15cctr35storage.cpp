@@ -11,7 +11,6 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR35.h"
-#include "Vtl15CctR35Storage.h"
 #include "Vtl15CctR35TaskSpooler.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmotAnalyzerControl.h"
@@ -40,16 +39,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
-#include <type_traits>
 
 using namespace Vtl15;
 using Vtl::SimR35Analyzer;
-
-// The variants' root carries nothing but its virtual destructor, so deleting a variant through it
-// is sound.
-static_assert(std::is_polymorphic_v<Vtl15CctR35ProtocolVariant>);
-static_assert(std::has_virtual_destructor_v<Vtl15CctR35ProtocolVariant>);
-static_assert(sizeof(Vtl15CctR35ProtocolVariant) == sizeof(void*));
 
 namespace {
 
