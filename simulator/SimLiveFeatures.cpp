@@ -1,10 +1,8 @@
 #include "SimLiveFeatures.h"
 
+#include "LiveFeatureSets.h"
 #include "ModelModules.h"
 #include "R35LiveFeatures.h"
-#include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CmgVersion.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <atomic>
 
@@ -15,29 +13,16 @@ namespace {
 std::atomic<bool> g_reducedQuadrantSet{false};
 std::atomic<bool> g_extendedHarmonicSet{false};
 
-bool isR57Line(const QString& model)
-{
-    return model == QLatin1String("OQT-R57") || model == QLatin1String("HQZ-R57");
-}
-
 } // namespace
 
 bool playsReducedQuadrantSet(const SimR35Identity& identity)
 {
-    if (!isR57Line(identity.model))
-        return false;
-    const Vtl15::Vtl15ImgAnalyzerFeatures* specs =
-        Vtl15::Vtl15CcgMainModuleUtilities::analyzerSpecs(identity.model);
-    return specs
-        && Vtl15::Vtl15CmgVersion::isTextAtLeast(identity.firmware(),
-                                                 specs->minFirmwareExtendedLiveParameters());
+    return Vtl15::LiveFeatureSets::reducedQuadrantSet(identity.model, identity.firmware());
 }
 
 bool playsExtendedHarmonicSet(const SimR35Identity& identity)
 {
-    const Vtl15::Vtl15ImgAnalyzerFeatures* specs =
-        Vtl15::Vtl15CcgMainModuleUtilities::analyzerSpecs(identity.model);
-    return specs && specs->isLinuxMeter();
+    return Vtl15::LiveFeatureSets::extendedHarmonicSet(identity.model);
 }
 
 void installPlayedLiveFeatures(const SimR35Identity& identity)
