@@ -8,6 +8,15 @@ namespace Vtl15 {
 
 namespace {
 
+// The entry's storage; Status_OpenError where the archive names it but gives none.
+Status openEntry(Vtl15CeaArchiverTRVAR20& archive, const QString& name, IedDataStoragePtr& storage)
+{
+    const Status found = archive.entry(name, storage);
+    if (found != Status_Ok)
+        return found;
+    return storage ? Status_Ok : Status_OpenError;
+}
+
 // Writes bytes into the entry from offset on (the entry must already reach past them).
 Status writeInto(Vtl15CeaArchiverTRVAR20& archive, const QString& name, qint64 offset,
                  const QByteArray& bytes)
@@ -15,11 +24,9 @@ Status writeInto(Vtl15CeaArchiverTRVAR20& archive, const QString& name, qint64 o
     if (bytes.isEmpty())
         return Status_Ok;
     IedDataStoragePtr storage;
-    const Status found = archive.entry(name, storage);
+    const Status found = openEntry(archive, name, storage);
     if (found != Status_Ok)
         return found;
-    if (!storage)
-        return Status_OpenError;
     uchar* buffer = storage->mapWrite(quint64(offset), quint64(bytes.size()));
     if (!buffer)
         return Status_NoResources;
@@ -36,11 +43,9 @@ Status rewriteLastEntry(Vtl15CeaArchiverTRVAR20& archive, const QString& name,
     if (names.isEmpty() || names.last() != name)
         return Status_ArgumentInvalid;
     IedDataStoragePtr storage;
-    const Status found = archive.entry(name, storage);
+    const Status found = openEntry(archive, name, storage);
     if (found != Status_Ok)
         return found;
-    if (!storage)
-        return Status_OpenError;
     const QByteArray before = archive.readEntry(name);
     if (quint64(before.size()) != storage->size())
         return Status_ReadError;
