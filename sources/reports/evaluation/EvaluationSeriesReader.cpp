@@ -104,8 +104,43 @@ EvaluationSeriesReader::Series
 EvaluationSeriesReader::readType(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
                                  quint8 flagAverage, qint32 unit) const
 {
-    return m_loader.values(seriesTypes(flagAverage, valueType, averaging, unit), averaging,
-                           m_flaggingMode);
+    const Columns types = seriesTypes(flagAverage, valueType, averaging, unit);
+    if (!isKeptAveraging(averaging))
+        return m_loader.values(types, averaging, m_flaggingMode);
+    const SeriesKey key(types.at(0), types.at(1));
+    auto kept = m_kept.constFind(key);
+    if (kept == m_kept.constEnd())
+        kept = m_kept.insert(key, m_loader.values(types, averaging, m_flaggingMode));
+    return *kept;
+}
+
+void EvaluationSeriesReader::keepAll(const Columns& columns, quint8 averaging,
+                                     quint8 flagAverage) const
+{
+    if (!isKeptAveraging(averaging))
+        return;
+    // Each column under the key its own read would have; a column of another averaging is
+    // left to that read.
+    Columns missing;
+    QVector<SeriesKey> keys;
+    for (const Column& c : columns) {
+        const Columns types = seriesTypes(flagAverage, c.valueType(), averaging, c.unit());
+        const SeriesKey key(types.at(0), types.at(1));
+        if (!(key.second == c) || m_kept.contains(key) || keys.contains(key))
+            continue;
+        missing << c;
+        keys << key;
+    }
+    if (missing.isEmpty())
+        return;
+    const IReportsGeneralInfo::ColumnTable table = readAll(missing, averaging, flagAverage);
+    for (int i = 0; i < missing.size(); ++i)
+        m_kept.insert(keys.at(i), table.value(missing.at(i)));
+}
+
+bool EvaluationSeriesReader::isKeptAveraging(quint8 averaging)
+{
+    return averaging != kTenSeconds && averaging != kThreeSeconds;
 }
 
 IReportsGeneralInfo::ColumnTable

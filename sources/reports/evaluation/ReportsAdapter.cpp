@@ -257,6 +257,14 @@ void ReportsAdapter::copyNormFlags()
 
 bool ReportsAdapter::hasEvaluableData() const
 {
+    // A run begins here: it reads the recording afresh.
+    m_reader.forgetKept();
+    m_flickerSeries.clear();
+    // The voltages of every channel in one pass: the voltage records read them again.
+    Reader::Columns voltages;
+    for (quint8 channel : m_reader.voltageChannels())
+        voltages << Reader::column(kPhaseVoltage, channel, Reader::kAggregated, Reader::kTenMinutes);
+    m_reader.keepAll(voltages, Reader::kTenMinutes, Reader::kTenMinutes);
     QVector<double> values;
     for (quint8 channel : m_reader.voltageChannels()) {
         values << m_reader.read(kPhaseVoltage, channel, Reader::kAggregated, Reader::kTenMinutes,
@@ -571,6 +579,13 @@ ReportsAdapter::FlickerSeries ReportsAdapter::readFlickerSeries(quint8 channel, 
                                                                 quint8 averaging, int flaggingMode,
                                                                 ReportsPowerZero powerClass) const
 {
+    const quint32 key = (quint32(channel) << 24) | (quint32(measureType) << 16)
+        | (quint32(averaging) << 8) | quint32(quint8(flaggingMode));
+    if (powerClass == standardReport) {
+        const auto kept = m_flickerSeries.constFind(key);
+        if (kept != m_flickerSeries.constEnd())
+            return *kept;
+    }
     const Reader::Column values = Reader::column(measureType, channel, Reader::kCounted, averaging);
     const Reader::Column status =
         Reader::column(kFlickerStatus, kNoChannel, kNoChannel, Reader::kTenMinutes);
@@ -597,6 +612,8 @@ ReportsAdapter::FlickerSeries ReportsAdapter::readFlickerSeries(quint8 channel, 
     series.statusWords.resize(series.size);
     // A missing interval flag counts as no flag.
     series.intervalFlags.resize(series.size);
+    if (powerClass == standardReport)
+        m_flickerSeries.insert(key, series);
     return series;
 }
 
