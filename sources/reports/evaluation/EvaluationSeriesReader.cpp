@@ -105,13 +105,10 @@ EvaluationSeriesReader::readType(const Vtl15::Vtl15CmgValueType& valueType, quin
                                  quint8 flagAverage, qint32 unit) const
 {
     const Columns types = seriesTypes(flagAverage, valueType, averaging, unit);
-    if (!isKeptAveraging(averaging))
-        return m_loader.values(types, averaging, m_flaggingMode);
-    const SeriesKey key(types.at(0), types.at(1));
-    auto kept = m_kept.constFind(key);
-    if (kept == m_kept.constEnd())
-        kept = m_kept.insert(key, m_loader.values(types, averaging, m_flaggingMode));
-    return *kept;
+    const auto kept = m_kept.constFind(SeriesKey(types.at(0), types.at(1)));
+    if (kept != m_kept.constEnd())
+        return *kept;
+    return m_loader.values(types, averaging, m_flaggingMode);
 }
 
 void EvaluationSeriesReader::keepAll(const Columns& columns, quint8 averaging,

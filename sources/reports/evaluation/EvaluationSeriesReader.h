@@ -122,8 +122,8 @@ private:
     // are too long to hold.
     static bool isKeptAveraging(quint8 averaging);
 
-    // The series read over the report period, by flag column and value column; a column
-    // without values keeps an empty series.
+    // The series keepAll read over the report period, by flag column and value column; a
+    // column without values keeps an empty series.
     mutable QHash<SeriesKey, Series> m_kept;
 
     const IReportsGeneralInfo& m_loader;

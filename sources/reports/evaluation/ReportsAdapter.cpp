@@ -263,7 +263,8 @@ bool ReportsAdapter::hasEvaluableData() const
     // The voltages of every channel in one pass: the voltage records read them again.
     Reader::Columns voltages;
     for (quint8 channel : m_reader.voltageChannels())
-        voltages << Reader::column(kPhaseVoltage, channel, Reader::kAggregated, Reader::kTenMinutes);
+        voltages << Reader::column(kPhaseVoltage, channel, Reader::kAggregated,
+                                   Reader::kTenMinutes);
     m_reader.keepAll(voltages, Reader::kTenMinutes, Reader::kTenMinutes);
     QVector<double> values;
     for (quint8 channel : m_reader.voltageChannels()) {
@@ -1457,10 +1458,15 @@ void ReportsAdapter::getMaximumCurrents()
     const quint8 a = m_norm.isNec22087() ? Reader::kFifteenMinutes : Reader::kTenMinutes;
     QList<quint8> channels = m_reader.currentChannels();
     channels << Reader::kTotalChannel;
-    for (quint8 channel : channels) {
-        const Series series = m_reader.read(kCurrent, channel, Reader::kAggregated, a, a);
+    // Every channel's currents in one pass.
+    Reader::Columns columns;
+    for (quint8 channel : channels)
+        columns << Reader::column(kCurrent, channel, Reader::kAggregated, a);
+    const IReportsGeneralInfo::ColumnTable table = m_reader.readAll(columns, a, a);
+    for (int i = 0; i < channels.size(); ++i) {
+        const Series series = table.value(columns.at(i));
         if (!series.isEmpty())
-            record->setValue(maximumOf(series), channel);
+            record->setValue(maximumOf(series), channels.at(i));
     }
     m_dataSet.setChannelValues(std::move(record));
 }
