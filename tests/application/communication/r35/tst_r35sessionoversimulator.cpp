@@ -39,8 +39,7 @@ const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 const QString kFirmware = QStringLiteral("1.50");
 constexpr int kPin = 472;
-// How long the polls go on after the link is lost.
-// The polls watched after the loss.
+// How many polls go on after the link is lost, each asking for nothing and writing no line.
 constexpr int kPollsAfterLoss = 15;
 constexpr int kPollIntervalMs = 50;
 

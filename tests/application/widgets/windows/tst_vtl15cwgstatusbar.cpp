@@ -48,7 +48,6 @@ public:
     QList<int> ids;
 };
 
-// The completions of one operation type among the admiral's completed tasks.
 // Counts the ticks of the timers an object gets, as they are delivered to it.
 class TimerTicks final : public QObject
 {
@@ -69,6 +68,7 @@ constexpr int kAnswerWatchMs = 500;
 // No completion for that long: what was under way has come back.
 constexpr int kSettleMs = 200;
 
+// The completions of one operation type among the admiral's completed tasks.
 int completionsOf(const QSignalSpy& spy, Vtl15Imo::Operation type)
 {
     int count = 0;
