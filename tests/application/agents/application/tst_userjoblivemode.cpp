@@ -88,6 +88,8 @@ constexpr int kTidOfRmsRow = 46;
 constexpr double kNominalVoltage = 230.0;
 // Long enough for a few 400 ms polls over a slow link.
 constexpr int kPollsMs = 8000;
+// The poll ticks a closed live-mode window is watched for a request.
+constexpr int kQuietTicks = 4;
 
 Vtl15Cpl& live()
 {
@@ -552,10 +554,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !Vtl15CagUserInterface::instance()->isScreenOpen(ScreenType_LiveMode),
             VtlTest::kWaitTimeoutMs);
-        // What was under way comes back; then the link stays quiet for several ticks.
-        QTest::qWait(1500);
+        // What was under way comes back; then the link stays quiet for several ticks (a check
+        // that nothing happens: a watch of those ticks).
+        QVERIFY(
+            VtlTest::awaitSettledTasks(Vtl15CwsLiveMode::kPollIntervalMs, VtlTest::kWaitTimeoutMs));
         liveAnswers = 0;
-        QTest::qWait(2000);
+        QTest::qWait(kQuietTicks * Vtl15CwsLiveMode::kPollIntervalMs);
         disconnect(counting);
         QCOMPARE(liveAnswers, 0);
     }

@@ -208,7 +208,19 @@ private slots:
         windows << ui().subWindowOf(ui().existingScreen(ScreenType_RecordingSettings));
         ui().showScreen(ScreenType_Status);
         windows << ui().subWindowOf(ui().existingScreen(ScreenType_Status));
-        QTest::qWait(50);
+        // The screens grow and are placed again in the event loop after their first show: the
+        // places are looked at once they stay the same over a pass of the loop.
+        QList<QRect> lastPlaces;
+        QVERIFY(QTest::qWaitFor(
+            [&windows, &lastPlaces] {
+                QList<QRect> places;
+                for (const QPointer<QMdiSubWindow>& sub : windows)
+                    places << (sub ? sub->geometry() : QRect());
+                const bool rest = places == lastPlaces;
+                lastPlaces = places;
+                return rest;
+            },
+            VtlTest::kWaitTimeoutMs));
         for (const QPointer<QMdiSubWindow>& sub : windows) {
             QVERIFY(sub);
             const QRect geometry = sub->geometry();

@@ -679,6 +679,7 @@ private slots:
 
         accepted = false;
         QCOMPARE(window().announceNormUpdates(), 0);
+        // A check that nothing happens (no notice opens): a short watch.
         QTest::qWait(30);
         QVERIFY(!accepted);
         poll.stop();
