@@ -21,10 +21,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QTextDocumentFragment>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
 
 #include <memory>
 
@@ -82,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void pagesAndActions();
+    void copyIsLeftToThePreview();
     void previewBuildsFromHeaderData();
     void languageChangeRebuildsOnlyOnceReady();
     void saveBySuffix_data();
@@ -159,6 +165,49 @@ void TstVtl15CwiReport50160::pagesAndActions()
     m_window->runningFlag()->store(true);
     m_window->progressStop();
     QVERIFY(!m_window->isRunning());
+}
+
+// The tool bar carries a hidden Copy that nothing is connected to; its Ctrl+C does not take
+// the key from the preview, whose own copy puts the selected report text on the clipboard.
+void TstVtl15CwiReport50160::copyIsLeftToThePreview()
+{
+    QAction* copy = action(*m_window, "actionCopy");
+    QVERIFY(copy);
+    QVERIFY(!copy->isVisible());
+    QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    const QToolBar* toolBar = m_window->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    QVERIFY(toolBar);
+    QStringList order;
+    for (QAction* entry : toolBar->actions())
+        order << (entry->isSeparator() ? QStringLiteral("|") : entry->objectName());
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("actionDescription"), QStringLiteral("actionPreview"),
+                          QStringLiteral("|"), QStringLiteral("actionSave"),
+                          QStringLiteral("actionPrint"), QStringLiteral("actionCopy"),
+                          QStringLiteral("|"), QStringLiteral("actionClose")}));
+
+    action(*m_window, "actionPreview")->trigger();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* preview = m_window->findChild<QTextBrowser*>(QStringLiteral("webView"));
+    QVERIFY(preview);
+    QVERIFY(!preview->toPlainText().isEmpty());
+    preview->selectAll();
+    QApplication::clipboard()->clear();
+    QSignalSpy triggered(copy, &QAction::triggered);
+    QTest::keyClick(preview, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), preview->textCursor().selection().toPlainText());
+    QVERIFY(!QApplication::clipboard()->text().isEmpty());
+
+    // Triggered anyway, it does nothing: no page change, no busy window, no clipboard write.
+    QApplication::clipboard()->clear();
+    QSignalSpy busy(m_window.get(), &Vtl15IwiReport::signalBusy);
+    QSignalSpy close(m_window.get(), &Vtl15IwiReport::signalClose);
+    copy->trigger();
+    QCOMPARE(m_window->currentPage(), int(Vtl15CwiReport50160::Page_Preview));
+    QCOMPARE(busy.count() + close.count(), 0);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
 }
 
 void TstVtl15CwiReport50160::previewBuildsFromHeaderData()
