@@ -100,6 +100,8 @@ private slots:
     void valueDumpPath();
     void valueDumpLines();
     void valueDumpEventTables();
+    void valueDumpUncertainties_data();
+    void valueDumpUncertainties();
     void valueDumpFlickerLimitsAndCurrents();
     void valueDumpWeekHarmonicsAndMicroinstallation();
     void valueDumpFileRewritten();
@@ -440,6 +442,55 @@ void TstVtl15CwiReport50160::valueDumpEventTables()
     QCOMPARE(linesOf(bareDump, QStringLiteral("additionalValue")).first(),
              QStringLiteral("additionalValue(Swell, Quantity_Value, Wire_None, standardReport) "));
     QCOMPARE(linesOf(bareDump, QStringLiteral("getRVCMaxDuration")).size(), 8 * 4);
+}
+
+void TstVtl15CwiReport50160::valueDumpUncertainties_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("measurementClass");
+    QTest::addColumn<QString>("analyzer");
+    QTest::addColumn<QString>("measurementClassText");
+    QTest::newRow("R35 family, class S")
+        << QStringLiteral("OQT-R35W") << 1 << QStringLiteral("&plusmn;0.1")
+        << QStringLiteral("&plusmn;0.5");
+    QTest::newRow("model without figures, class A")
+        << QStringLiteral("OQT-R35B") << 0 << QStringLiteral("---")
+        << QStringLiteral("&plusmn;0.1");
+    QTest::newRow("name in other letter case, unknown class")
+        << QStringLiteral("oqt-r35") << 2 << QStringLiteral("---") << QString();
+}
+
+// The scripted-run export writes the two uncertainty figures the GOST blocks print: the
+// recording's model ("---" without a record) and the report form's class (empty without one).
+void TstVtl15CwiReport50160::valueDumpUncertainties()
+{
+    QFETCH(QString, model);
+    QFETCH(int, measurementClass);
+    QFETCH(QString, analyzer);
+    QFETCH(QString, measurementClassText);
+    Reports::ReportsData* data = Vtl15CagPresenterReport::instance()->reportsData();
+    data->dataSet()->user() = Reports::ReportsDataUser(
+        QStringLiteral("Point 1"), model, QStringLiteral("1.0"), QStringLiteral("WA0000"));
+    Reports::ReportAdditionalData* header = data->standardReportAdditionalDataPtr();
+    const int previousClass = header->analyzerClass();
+    header->setAnalyzerClass(measurementClass);
+    const Reports::ReportsNorm builder(QString(), data, QString(), QString(), QString(),
+                                       QLocale::c(), 1);
+    const QString dump = Vtl15CwiReport50160::reportValueDump(builder);
+    header->setAnalyzerClass(previousClass);
+
+    const QStringList analyzerLines = linesOf(dump, QStringLiteral("uncertaintyAnalyzer"));
+    const QStringList classLines = linesOf(dump, QStringLiteral("uncertaintyClass"));
+    QCOMPARE(analyzerLines.size(), 11);
+    QCOMPARE(classLines.size(), 11);
+    QCOMPARE(analyzerLines.first(),
+             QStringLiteral("uncertaintyAnalyzer(Uncertainty_Voltage) ") + analyzer);
+    QCOMPARE(classLines.first(),
+             QStringLiteral("uncertaintyClass(Uncertainty_Voltage) ") + measurementClassText);
+    if (analyzer == QLatin1String("---"))
+        QCOMPARE(analyzerLines.filter(QRegularExpression(QStringLiteral(" ---$"))).size(), 11);
+    if (measurementClassText.isEmpty())
+        QCOMPARE(classLines.filter(QRegularExpression(QStringLiteral("\\) $"))).size(), 11);
 }
 
 void TstVtl15CwiReport50160::valueDumpFlickerLimitsAndCurrents()
