@@ -14,6 +14,7 @@
 #include "ModelModules.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "TestAesEncryptor.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
@@ -27,6 +28,8 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgModuleDescription.h"
 
 #include "VtlTest.h"
 
@@ -156,6 +159,24 @@ Status addHalfPeriodRecords(Vtl15CeaArchiverTRVAR20& archive, const QVector<quin
     return addRecords(archive, Averaging_200ms, ends, data);
 }
 
+// An installed model that brings no settings adapter of its own.
+class ModuleWithoutSettings final : public Vtl15IcgMainModule
+{
+public:
+    static QString name() { return QStringLiteral("XYZ-R01"); }
+    const Vtl15ImgModuleDescription* moduleDescription() const override { return &m_description; }
+
+private:
+    struct Description final : Vtl15ImgModuleDescription
+    {
+        QString moduleId() const override { return ModuleWithoutSettings::name(); }
+        QString name() const override { return ModuleWithoutSettings::name(); }
+        int analyzerType() const override { return 3; }
+        const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override { return nullptr; }
+        const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return nullptr; }
+    } m_description;
+};
+
 } // namespace
 
 class TestA1SchemaSettingsAdapter : public QObject
@@ -171,6 +192,7 @@ private slots:
     void decoratedChoiceOfStoredColumns();
     void archiveWithoutSettings();
     void modelNotInstalled();
+    void modelWithoutSettingsAdapter();
     void pointAggregationIsTheAggregationProviders();
 
 private:
@@ -391,6 +413,42 @@ void TestA1SchemaSettingsAdapter::modelNotInstalled()
     QTest::ignoreMessage(QtWarningMsg, "adapt point failed");
     const Vtl15CestSchemaProvider provider(archive, 0);
     QCOMPARE(provider.settings().nominalFrequencyCode(), quint8(Frequency_50Hz));
+}
+
+// A model installed without a settings adapter: every provider warns and keeps its defaults
+// instead of calling the missing adapter.
+void TestA1SchemaSettingsAdapter::modelWithoutSettingsAdapter()
+{
+    ModuleWithoutSettings module;
+    Vtl15CagModuleFactory::instance()->installModule(&module);
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(m_folder.filePath("nosettings.trvar20"), 4), Status_Ok);
+    QCOMPARE(archive.addEntryData(analyzerEntryName(),
+                                  legacyIdentity(ModuleWithoutSettings::name().toLatin1(), "1.00"),
+                                  false),
+             Status_Ok);
+    QCOMPARE(archive.addEntryData(configEntryName(), settingsImage(true), false), Status_Ok);
+
+    const Vtl15CestGeneralPresentationProvider general(archive);
+    QCOMPARE(general.general().nominalFrequencyCode(), quint8(Frequency_50Hz));
+    QTest::ignoreMessage(QtWarningMsg, "no settings adapter \"XYZ-R01\"");
+    const Vtl15CestAggregatePresentationProvider aggregate(archive, general.general());
+    QCOMPARE(aggregate.aggregate().general(), &general.general());
+    const Vtl15CpsAggregate defaults(&general.general());
+    for (int measure = 0; measure < 256; ++measure) {
+        for (const int kind : {128, 129, 130, 131})
+            QCOMPARE(aggregate.aggregate().isCheckedForSource(MeasureType(measure), kind),
+                     defaults.isCheckedForSource(MeasureType(measure), kind));
+    }
+    QTest::ignoreMessage(QtWarningMsg, "no settings adapter \"XYZ-R01\"");
+    const Vtl15CestEventPresentationProvider event(archive, general.general());
+    QCOMPARE(event.event().general(), &general.general());
+    QTest::ignoreMessage(QtWarningMsg, "no settings adapter \"XYZ-R01\"");
+    QTest::ignoreMessage(QtWarningMsg, "adapt point failed");
+    Vtl15CpsMeasurementPoint point;
+    const Vtl15CestPointPresentationProvider provider(archive, point);
+    QVERIFY(!provider.isAdapted());
+    Vtl15CagModuleFactory::instance()->removeModule(&module);
 }
 
 // The import and the readers take the aggregation from the point the archive's settings decode
