@@ -8,7 +8,6 @@
 #include "Vtl15CpsMeasurementPoint.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QSet>
 
 #include <algorithm>
 
@@ -16,12 +15,11 @@ namespace Vtl15 {
 
 namespace {
 
-// Whether the merged-period reader has rows to merge for the requests: the choice's rows are
-// longer than the shortest rows the schema stores, and some request is not stored at its own
-// averaging (a stored one is read as stored).
+// Whether the merged-period reader has rows to merge: the choice's rows are longer than the
+// shortest rows the schema stores, and the schema stores no rows of the choice's averaging (those
+// are read as stored, whichever of their columns a view asks for).
 bool mergesStoredRows(const Vtl15CestSchemaProvider& schema, const Vtl15SmstAveragingChoice& choice,
-                      const QVector<QPair<Vtl15CmgValueType, quint8>>& available,
-                      const QVector<Vtl15CmgValueTypeWithUnit>& requests)
+                      const QVector<QPair<Vtl15CmgValueType, quint8>>& available)
 {
     quint8 stored = Averaging_Undefined;
     for (const auto& entry : available)
@@ -32,13 +30,10 @@ bool mergesStoredRows(const Vtl15CestSchemaProvider& schema, const Vtl15SmstAver
     if (averagingSpan(frequency, Averaging(choice.averaging())).nanoseconds()
         <= averagingSpan(frequency, Averaging(stored)).nanoseconds())
         return false;
-    const QSet<QPair<Vtl15CmgValueType, quint8>> storedColumns(available.cbegin(),
-                                                               available.cend());
-    return std::any_of(
-        requests.cbegin(), requests.cend(),
-        [&storedColumns](const Vtl15CmgValueTypeWithUnit& request) {
-            return !storedColumns.contains({request.valueType(), quint8(request.averaging())});
-        });
+    return std::none_of(available.cbegin(), available.cend(),
+                        [&choice](const QPair<Vtl15CmgValueType, quint8>& entry) {
+                            return entry.second == choice.averaging();
+                        });
 }
 
 std::unique_ptr<Vtl15IestTableReader>
@@ -57,7 +52,7 @@ decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& 
     // Stored rows of the averaging asked for are the rows asked for: the plain reader gives
     // them, where the merged-period reader would refuse to attach and the columns asked for (the
     // currents under the minimum-current rule) would be lost.
-    if (!mergesStoredRows(schema, choice, source.available, requests))
+    if (!mergesStoredRows(schema, choice, source.available))
         return Vtl15CestAggregateA1TableReaderFactory::create(
             archive, Averaging(choice.averaging()), columns, requests, range, first, second, cache,
             schema.settings());

@@ -22,9 +22,9 @@ using ColumnAveraging = Vtl15SmstAveragingChoice;
 // (decorated), the merged-period reader over the point's schema of the averaging kind (0 main,
 // 2 additional), attached; null with the warning "Can't attach a table reader" when it does not
 // attach. A decorated choice has nothing to merge, and gets the plain reader at its averaging,
-// when every column asked for is stored at its own averaging or the choice's rows are not longer
-// than the shortest stored rows: the merged-period reader would refuse to attach there and the
-// columns (the currents under the minimum-current rule) would be lost. first and second are the
+// when the schema stores rows of that averaging or the choice's rows are not longer than the
+// shortest stored rows: the merged-period reader would refuse to attach there and the columns
+// (the currents under the minimum-current rule) would be lost. first and second are the
 // reference currents of the plain reader's TDD columns of the main and the additional averaging.
 // Synchronous, on the caller's thread; the caller owns the reader.
 std::unique_ptr<Vtl15IestTableReader>

@@ -4,7 +4,8 @@
 // and active power averaged over 10 minutes), imported through the importer thread: the rule of
 // the recording sends the columns of channels 7 to 10 and 14 to the decorating reader, and the
 // page still shows their stored rows; a current block that holds the 16-bit "no value" reads 0
-// there, while the same field of a voltage reads as stored.
+// there, while the same field of a voltage reads as stored. Asked for at a longer averaging,
+// the same columns merge their stored rows.
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
@@ -31,6 +32,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 using namespace Vtl15;
@@ -83,6 +85,11 @@ QByteArray configuration()
     return RecordedAggregates::frameOf(config);
 }
 
+bool isAffected(const Vtl15CmgValueType& type)
+{
+    return (type.channel() >= 7 && type.channel() <= 10) || type.channel() == 14;
+}
+
 bool isAverage(const Vtl15CmgValueType& type, quint8 measure, quint8 channel)
 {
     return type.measureType() == measure && type.channel() == channel
@@ -100,6 +107,8 @@ private slots:
     void cleanupTestCase();
     void ruleOfTheRecording();
     void pageShowsTheDecoratedColumns();
+    void decoratedColumnsAtLongerAveragings_data();
+    void decoratedColumnsAtLongerAveragings();
 
 private:
     VtlTest::TemporaryUserFolders m_folders;
@@ -250,6 +259,80 @@ void TstMeasurementsPreviewMinimumCurrent::pageShowsTheDecoratedColumns()
     const QString voltage = model->data(model->index(kEmptyBlock, voltageColumn)).toString();
     QVERIFY2(voltage.startsWith(QLatin1Char('-')), qPrintable(voltage));
     QVERIFY(model->data(model->index(kEmptyBlock + 1, currentColumn)).toString() != zero);
+}
+
+void TstMeasurementsPreviewMinimumCurrent::decoratedColumnsAtLongerAveragings_data()
+{
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("stored 10 min") << int(Averaging_10min) << 1;
+    QTest::newRow("30 min") << int(Averaging_30min) << 3;
+    QTest::newRow("1 h") << int(Averaging_60min) << 6;
+    QTest::newRow("2 h") << int(Averaging_120min) << 12;
+}
+
+// The columns of channels 7 to 10 and 14 asked for at the stored averaging show the stored rows;
+// asked for at a longer averaging, their rows merge as many stored rows each (the currents as
+// their RMS, the active powers as their mean, the current without a value counting as 0), each
+// row ending where its last stored row ends.
+void TstMeasurementsPreviewMinimumCurrent::decoratedColumnsAtLongerAveragings()
+{
+    QFETCH(int, averaging);
+    QFETCH(int, ratio);
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.open(m_archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    const Vtl15CestSchemaProvider provider(archive, 0);
+    QVERIFY(provider.a1Schema());
+    const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+    const auto cache = QSharedPointer<RamSortingCache>::create();
+    QMap<int, QSet<int>> mergedChannels;
+    const QVector<Vtl15SmstColumnDescription> columns = provider.a1Schema()->columns().columns();
+    for (const Vtl15SmstColumnDescription& column : columns) {
+        const Vtl15CmgValueType type = column.valueType();
+        const bool current = type.measureType() == MTCurrent;
+        if (!isAffected(type) || type.value() != Vtl15CmgValueType::kValueAverage
+            || (!current && type.measureType() != MTPowerP))
+            continue;
+        const QString name = QStringLiteral("%1/%2").arg(type.measureType()).arg(type.channel());
+        const QVector<Vtl15CmgValueTypeWithUnit> request{
+            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), 0)};
+        auto stored = createTableReader(archive, provider,
+                                        ColumnAveraging(Averaging(column.averaging()), false),
+                                        files.files(), request, kRange, 1.0, 1.0, cache);
+        QVERIFY2(stored, qPrintable(name));
+        QCOMPARE(stored->rowCount(), RecordedAggregates::kBlocks);
+        const ColumnAveraging choice =
+            columnAveraging(provider, request, ColumnAveraging(Averaging(averaging), false));
+        QVERIFY2(choice.decorated(), qPrintable(name));
+        QCOMPARE(int(choice.averaging()), averaging);
+        auto table = createTableReader(archive, provider, choice, files.files(), request, kRange,
+                                       1.0, 1.0, cache);
+        QVERIFY2(table, qPrintable(name));
+        QCOMPARE(table->rowCount(), RecordedAggregates::kBlocks / ratio);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            double sum = 0;
+            double squares = 0;
+            for (int block = row * ratio; block < (row + 1) * ratio; ++block) {
+                QVERIFY(stored->seekToIndex(block).isValid());
+                const double value = stored->value(0);
+                QVERIFY2(!std::isnan(value), qPrintable(name));
+                sum += value;
+                squares += value * value;
+            }
+            const double expected = current ? std::sqrt(squares / ratio) : sum / ratio;
+            const Vtl15CmtDateTime end = stored->seekToIndex((row + 1) * ratio - 1);
+            QCOMPARE(table->seekToIndex(row), end);
+            QVERIFY2(qAbs(table->value(0) - expected) <= 1e-9 * qMax(1.0, qAbs(expected)),
+                     qPrintable(QStringLiteral("%1 row %2: %3, not %4")
+                                    .arg(name)
+                                    .arg(row)
+                                    .arg(table->value(0))
+                                    .arg(expected)));
+        }
+        mergedChannels[type.measureType()].insert(type.channel());
+    }
+    QCOMPARE(mergedChannels.value(MTCurrent), (QSet<int>{7, 8, 9, 10}));
+    QCOMPARE(mergedChannels.value(MTPowerP), (QSet<int>{7, 8, 9, 14}));
 }
 
 VTL_TEST_MAIN(TstMeasurementsPreviewMinimumCurrent)
