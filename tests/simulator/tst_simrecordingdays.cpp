@@ -771,6 +771,36 @@ private slots:
                                            MeasureChannel_Total};
         QCOMPARE(normPowerChannels, micro ? phasesAndTotal : QList<int>());
 
+        // The phase currents' ten-minute averages asked for by the hour through the merged-period
+        // reader, in the user's record and in the norm's: an hour's rows each day, the signal's
+        // 5 A, also in the micro-installation norm's record, which stores 10-second rows besides.
+        QList<int> hourlyNormCurrents;
+        for (const Vtl15CestSchemaProvider* set : {&provider, &normProvider}) {
+            const Vtl15CmstA1Files setFiles(set->a1Schema()->columns());
+            for (const Vtl15CmstA1Files::FileColumn& file : setFiles.files()) {
+                const Vtl15CmgValueType type = file.column.valueType();
+                if (type.measureType() != MTCurrent || type.channel() < MeasureChannel_L1
+                    || type.channel() > MeasureChannel_L3
+                    || type.value() != Vtl15CmgValueType::kValueAverage
+                    || file.column.averaging() != Averaging_10min)
+                    continue;
+                auto table = createTableReader(
+                    stored, *set, Vtl15SmstAveragingChoice(Averaging_60min, true), setFiles.files(),
+                    {Vtl15CmgValueTypeWithUnit(type, Averaging_10min, 0)},
+                    Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()),
+                    1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+                QVERIFY2(table, qPrintable(QString::number(type.channel())));
+                QCOMPARE(table->rowCount(), kDays * 24);
+                for (int row : {0, kDays * 24 - 1}) {
+                    QVERIFY(table->seekToIndex(row).isValid());
+                    QCOMPARE(qRound(table->value(0) * 10), 50);
+                }
+                if (set == &normProvider)
+                    hourlyNormCurrents << int(type.channel());
+            }
+        }
+        QCOMPARE(hourlyNormCurrents.size(), micro ? 3 : 0);
+
         // What the micro-installation report's power table counts besides: the active power of
         // every 10 seconds (the additional averaging's record) and of every quarter hour.
         QMap<int, QList<int>> fastAndQuarterChannels;
