@@ -875,9 +875,10 @@ Vtl15CwvMeasurementsPreview::createTableReader(const Columns& columns, Averaging
     if (!provider.a1Schema())
         return nullptr;
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-    const Vtl15SmstAveragingChoice choice(averaging, false);
+    const ColumnAveraging choice =
+        columnAveraging(provider, columns, ColumnAveraging(averaging, false));
     std::unique_ptr<Vtl15IestTableReader> reader =
-        Vtl15::createTableReader(*archiver, choice, files.files(), columns, range, pointIndex,
+        Vtl15::createTableReader(*archiver, provider, choice, files.files(), columns, range,
                                  tddCurrentLeft(), tddCurrentRight(), m_sortingCache);
     return std::shared_ptr<Vtl15IestTableReader>(std::move(reader));
 }
@@ -1271,7 +1272,8 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     // The point's settings and schema, read once for the readers of every averaging.
     const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
     for (const auto& entry : groups) {
-        const Vtl15SmstAveragingChoice choice(Averaging(entry.first), false);
+        const ColumnAveraging choice =
+            columnAveraging(provider, entry.second, ColumnAveraging(Averaging(entry.first), false));
         if (!provider.a1Schema())
             break;
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
