@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmstRowOverview.h"
+#include "Vtl15CmtDateTimeRange.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <optional>
+
+namespace Vtl15 {
+
+// Where the overview of a plot's rows is kept beside an archive, without a byte of the archive
+// changed: one file in the user's cache folder per archive and plot (named by the archive's
+// canonical path and what the plot reads, the key). The file holds the archive's identity (its
+// path and time of change), its size, the key and a checksum of the overview, so that an overview
+// of another archive, of the archive before it changed, or a damaged one is found and never
+// shown; the overview of the archive's new state replaces it. Reentrant;
+// load and store touch only the file.
+class Vtl15CmstRowOverviewFile
+{
+public:
+    // archivePath: the archive the rows are read from; key: what the plot reads from it (its
+    // point, averaging, columns and range), in any stable form; folder: where overviews are kept.
+    Vtl15CmstRowOverviewFile(const QString& archivePath, const QByteArray& key,
+                             const QString& folder = defaultFolder());
+
+    // The user's cache folder of overviews.
+    static QString defaultFolder();
+    // The key of a time plot's rows: the point, the averaging, the columns as the reader gives
+    // them (value type, averaging and unit), the range and the reference currents of the TDD
+    // columns, everything the values drawn depend on.
+    static QByteArray plotKey(int point, int averaging,
+                              const QVector<Vtl15CmgValueTypeWithUnit>& columns,
+                              const Vtl15CmtDateTimeRange& range, double firstCurrent,
+                              double secondCurrent);
+
+    // The overview kept for this archive and key; none when there is no file, or it is of
+    // another archive, key or archive state, damaged, or of another layout.
+    std::optional<Vtl15CmstRowOverview> load() const;
+    // Keeps the overview, replacing the one kept before (through a save file, so that a reader
+    // never sees half of it); false, with a warning, when it could not be written or the archive
+    // cannot be identified.
+    bool store(const Vtl15CmstRowOverview& overview) const;
+
+    // The file of this archive and key; empty when the archive is not there.
+    QString filePath() const;
+
+private:
+    // The archive's identity and size as the file names and repeats them; empty when the archive
+    // is not there.
+    QByteArray identity() const;
+
+    QString m_archivePath;
+    QByteArray m_key;
+    QString m_folder;
+};
+
+} // namespace Vtl15
