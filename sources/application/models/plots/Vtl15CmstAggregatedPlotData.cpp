@@ -231,6 +231,17 @@ void Vtl15CmstAggregatedPlotData::holdRows(qint64 from, qint64 to) const
         m_plotData.setData(rows->times, rows->series, rows->lowest, rows->highest);
 }
 
+void Vtl15CmstAggregatedPlotData::rebuildOverview() const
+{
+    holdRows(qint64(m_range.begin().nanoseconds()), qint64(m_range.end().nanoseconds()));
+    if (m_heldNone)
+        return;
+    m_overview = Vtl15CmstRowOverview::fromRows(m_plotData.period(), m_plotData.times(),
+                                                m_plotData.series());
+    if (m_overviewFile)
+        m_overviewFile->store(m_overview);
+}
+
 QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedPlotData::samples(unsigned column, qint64 from,
                                                                   qint64 to,
                                                                   unsigned pixelCount) const
@@ -243,8 +254,15 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedPlotData::samples(unsigned colum
         return {m_overview.bounds(int(column))};
     if (pixelCount > 1) {
         const qint64 bucket = qint64(double(to - from) / double(pixelCount));
-        if (const std::optional<int> level = m_overview.levelFor(bucket))
-            return m_overview.samples(*level, int(column), from, to);
+        if (const std::optional<int> level = m_overview.levelFor(bucket)) {
+            // A level the file no longer gives (it was damaged or replaced) is never guessed:
+            // the overview is made again from the rows.
+            if (!m_overview.hasLevel(*level)
+                && !(m_overviewFile && m_overviewFile->loadLevel(m_overview, *level)))
+                rebuildOverview();
+            if (m_overview.hasLevel(*level))
+                return m_overview.samples(*level, int(column), from, to);
+        }
     }
     holdRows(from, to);
     if (m_heldNone)

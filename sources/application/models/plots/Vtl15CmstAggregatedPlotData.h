@@ -88,13 +88,16 @@ private:
                                  bool reportProgress) const;
     // Makes the rows held cover [from, to], reading them when they do not.
     void holdRows(qint64 from, qint64 to) const;
+    // Reads every row of the range again and keeps their overview in place of the one held.
+    void rebuildOverview() const;
 
     mutable std::atomic<double> m_progress{0};
     std::shared_ptr<Vtl15IestTableReader> m_reader;
     Vtl15CmtDateTimeRange m_range;
     unsigned m_columnCount = 0;
     std::shared_ptr<const Vtl15CmstRowOverviewFile> m_overviewFile;
-    Vtl15CmstRowOverview m_overview;
+    // Its levels are loaded by samples() as they are drawn.
+    mutable Vtl15CmstRowOverview m_overview;
     // The rows held, and the span they were read for; read again by samples() on its thread.
     mutable Vtl15CmstPlotData m_plotData;
     mutable std::optional<std::pair<qint64, qint64>> m_heldSpan;

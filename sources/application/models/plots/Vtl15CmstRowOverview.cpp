@@ -13,9 +13,6 @@ namespace {
 
 // The layout's number: a changed layout is not read as the old one.
 constexpr quint32 kLayoutVersion = 1;
-// Bytes of the figures before the levels, and of a level's own figures.
-constexpr int kHeaderBytes = 4 + 8 + 4 + 8 + 8 + 8 + 4;
-constexpr int kLevelHeaderBytes = 8 + 4;
 
 // The start of the group of the span a time stamp lies in; groups are aligned at time 0, also
 // before it.
@@ -145,6 +142,7 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
         }
         firstRows.append(rows);
         const int groups = level.starts.size();
+        level.groups = groups;
         level.lowest.resize(groups * count);
         level.highest.resize(groups * count);
         level.mean.resize(groups * count);
@@ -172,7 +170,28 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
         }
         overview.m_levels.append(level);
     }
+    overview.m_lowest.fill(INFINITY, count);
+    overview.m_highest.fill(-INFINITY, count);
+    if (!overview.m_levels.isEmpty()) {
+        // NaN compares false both ways; a series without a value keeps its bounds crossed.
+        const Level& level = overview.m_levels.last();
+        for (int s = 0; s < count; ++s) {
+            for (int g = 0; g < level.groups; ++g) {
+                const float lv = level.lowest[s * level.groups + g];
+                const float hv = level.highest[s * level.groups + g];
+                if (lv < overview.m_lowest[s])
+                    overview.m_lowest[s] = lv;
+                if (hv > overview.m_highest[s])
+                    overview.m_highest[s] = hv;
+            }
+        }
+    }
     return overview;
+}
+
+bool Vtl15CmstRowOverview::hasLevel(int level) const
+{
+    return level >= 0 && level < m_levels.size() && m_levels[level].isLoaded();
 }
 
 std::optional<int> Vtl15CmstRowOverview::levelFor(qint64 bucket) const
@@ -187,24 +206,10 @@ std::optional<int> Vtl15CmstRowOverview::levelFor(qint64 bucket) const
 
 Vtl15SmgrBoundedDot Vtl15CmstRowOverview::bounds(int series) const
 {
-    float low = INFINITY;
-    float high = -INFINITY;
-    if (!m_levels.isEmpty() && series >= 0 && series < m_seriesCount) {
-        // The coarsest level has the fewest groups; NaN compares false both ways.
-        const Level& level = m_levels.last();
-        const int groups = level.starts.size();
-        for (int g = 0; g < groups; ++g) {
-            const float lv = level.lowest[series * groups + g];
-            const float hv = level.highest[series * groups + g];
-            if (lv < low)
-                low = lv;
-            if (hv > high)
-                high = hv;
-        }
-    }
-    const bool any = low <= high;
-    return Vtl15SmgrBoundedDot{{m_lastTime, any ? double(low) : NAN},
-                               {m_lastTime, any ? double(high) : NAN},
+    const bool any =
+        series >= 0 && series < m_lowest.size() && m_lowest[series] <= m_highest[series];
+    return Vtl15SmgrBoundedDot{{m_lastTime, any ? double(m_lowest[series]) : NAN},
+                               {m_lastTime, any ? double(m_highest[series]) : NAN},
                                0,
                                m_lastTime};
 }
@@ -213,8 +218,7 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
                                                            qint64 to) const
 {
     QVector<Vtl15SmgrBoundedDot> result;
-    if (levelIndex < 0 || levelIndex >= m_levels.size() || series < 0 || series >= m_seriesCount
-        || to < from)
+    if (!hasLevel(levelIndex) || series < 0 || series >= m_seriesCount || to < from)
         return result;
     const Level& level = m_levels[levelIndex];
     const QVector<qint64>& starts = level.starts;
@@ -245,14 +249,17 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
     return result;
 }
 
-QByteArray Vtl15CmstRowOverview::encode() const
+qint64 Vtl15CmstRowOverview::levelBytes(int level) const
+{
+    if (level < 0 || level >= m_levels.size())
+        return 0;
+    const qint64 groups = m_levels[level].groups;
+    return 8 * groups + 12 * groups * m_seriesCount;
+}
+
+QByteArray Vtl15CmstRowOverview::encodeHead() const
 {
     QByteArray out;
-    qint64 size = kHeaderBytes;
-    for (const Level& level : m_levels)
-        size +=
-            kLevelHeaderBytes + 8 * qint64(level.starts.size()) + 12 * qint64(level.lowest.size());
-    out.reserve(int(std::min<qint64>(size, std::numeric_limits<int>::max())));
     Writer w(out);
     w.put(kLayoutVersion);
     w.put(m_period);
@@ -263,17 +270,30 @@ QByteArray Vtl15CmstRowOverview::encode() const
     w.put(qint32(m_levels.size()));
     for (const Level& level : m_levels) {
         w.put(level.span);
-        w.put(qint32(level.starts.size()));
-        for (qint64 start : level.starts)
-            w.put(start);
-        w.putFloats(level.lowest);
-        w.putFloats(level.highest);
-        w.putFloats(level.mean);
+        w.put(qint32(level.groups));
     }
+    w.putFloats(m_lowest);
+    w.putFloats(m_highest);
     return out;
 }
 
-Vtl15CmstRowOverview Vtl15CmstRowOverview::decode(const QByteArray& bytes)
+QByteArray Vtl15CmstRowOverview::encodeLevel(int index) const
+{
+    QByteArray out;
+    if (!hasLevel(index))
+        return out;
+    const Level& level = m_levels[index];
+    out.reserve(int(levelBytes(index)));
+    Writer w(out);
+    for (qint64 start : level.starts)
+        w.put(start);
+    w.putFloats(level.lowest);
+    w.putFloats(level.highest);
+    w.putFloats(level.mean);
+    return out;
+}
+
+Vtl15CmstRowOverview Vtl15CmstRowOverview::decodeHead(const QByteArray& bytes)
 {
     Reader r(bytes);
     quint32 version = 0;
@@ -296,30 +316,53 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::decode(const QByteArray& bytes)
     overview.m_lastTime = lastTime;
     for (int l = 0; l < levelCount; ++l) {
         Level level;
-        qint32 groups = 0;
-        if (!r.get(level.span) || !r.get(groups) || level.span != period * kLevelPeriods[l]
-            || groups <= 0 || groups > rowCount || r.left() / 8 < groups)
-            return Vtl15CmstRowOverview();
-        level.starts.resize(groups);
-        for (int g = 0; g < groups; ++g) {
-            if (!r.get(level.starts[g]) || (g > 0 && level.starts[g] <= level.starts[g - 1]))
-                return Vtl15CmstRowOverview();
-        }
-        const qint64 values = qint64(groups) * seriesCount;
-        if (!r.getFloats(level.lowest, values) || !r.getFloats(level.highest, values)
-            || !r.getFloats(level.mean, values))
+        if (!r.get(level.span) || !r.get(level.groups) || level.span != period * kLevelPeriods[l]
+            || level.groups <= 0 || level.groups > rowCount)
             return Vtl15CmstRowOverview();
         overview.m_levels.append(level);
     }
-    if (!r.atEnd())
+    if (!r.getFloats(overview.m_lowest, seriesCount)
+        || !r.getFloats(overview.m_highest, seriesCount) || !r.atEnd())
         return Vtl15CmstRowOverview();
     return overview;
+}
+
+bool Vtl15CmstRowOverview::decodeLevel(int index, const QByteArray& bytes)
+{
+    if (index < 0 || index >= m_levels.size() || bytes.size() != levelBytes(index))
+        return false;
+    Level& level = m_levels[index];
+    const int groups = level.groups;
+    Reader r(bytes);
+    QVector<qint64> starts(groups);
+    for (int g = 0; g < groups; ++g) {
+        if (!r.get(starts[g]) || (g > 0 && starts[g] <= starts[g - 1]))
+            return false;
+    }
+    const qint64 values = qint64(groups) * m_seriesCount;
+    QVector<float> lowest;
+    QVector<float> highest;
+    QVector<float> mean;
+    if (!r.getFloats(lowest, values) || !r.getFloats(highest, values) || !r.getFloats(mean, values)
+        || !r.atEnd())
+        return false;
+    level.starts = starts;
+    level.lowest = lowest;
+    level.highest = highest;
+    level.mean = mean;
+    return true;
 }
 
 bool operator==(const Vtl15CmstRowOverview& a, const Vtl15CmstRowOverview& b)
 {
     // Compared as stored, so that NaN equals NaN.
-    return a.encode() == b.encode();
+    if (a.encodeHead() != b.encodeHead())
+        return false;
+    for (int l = 0; l < a.m_levels.size(); ++l) {
+        if (a.encodeLevel(l) != b.encodeLevel(l))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Vtl15

@@ -18,10 +18,12 @@ class Vtl15CmstRowOverview
 {
 public:
     // One level: the start of every group that holds a row, ascending, and per series (series
-    // after series) the group's values.
+    // after series) the group's values; those are empty while the level is not loaded.
     struct Level
     {
         qint64 span = 0;
+        int groups = 0;
+        bool isLoaded() const { return starts.size() == groups && groups > 0; }
         QVector<qint64> starts;
         QVector<float> lowest;
         QVector<float> highest;
@@ -48,6 +50,9 @@ public:
     qint64 lastTime() const { return m_lastTime; }
     const QVector<Level>& levels() const { return m_levels; }
 
+    // Whether the level's groups are in hand (all are in an overview made from rows; of a stored
+    // one only those loaded).
+    bool hasLevel(int level) const;
     // The coarsest level whose span is not longer than the bucket; none when even the finest is,
     // where the rows themselves are drawn.
     std::optional<int> levelFor(qint64 bucket) const;
@@ -58,13 +63,22 @@ public:
     // A series' groups of a level that overlap [from, to], with the group before and the one
     // after: one sample per group from its lowest to its highest value, at the group's start.
     // Where a group does not follow the one before it, a NaN sample at the end of the earlier
-    // one breaks the line across the rows' gap. Empty for a level or series out of range.
+    // one breaks the line across the rows' gap. Empty for a level or series out of range and for
+    // a level not loaded.
     QVector<Vtl15SmgrBoundedDot> samples(int level, int series, qint64 from, qint64 to) const;
 
-    // The stored form: the figures, then every level's groups, little-endian.
-    QByteArray encode() const;
-    // The overview of an encoded one; empty for bytes that do not hold one whole and consistent.
-    static Vtl15CmstRowOverview decode(const QByteArray& bytes);
+    // The stored form, little-endian, in parts that are read apart: the head (the figures, the
+    // levels' sizes and every series' bounds), then each level's groups.
+    QByteArray encodeHead() const;
+    QByteArray encodeLevel(int level) const;
+    // The overview of an encoded head, no level loaded; empty for bytes that do not hold one
+    // whole and consistent head.
+    static Vtl15CmstRowOverview decodeHead(const QByteArray& bytes);
+    // Loads an encoded level; false, leaving it unloaded, for bytes that do not hold the level
+    // the head describes.
+    bool decodeLevel(int level, const QByteArray& bytes);
+    // The bytes of a level's encoded groups.
+    qint64 levelBytes(int level) const;
 
     friend bool operator==(const Vtl15CmstRowOverview& a, const Vtl15CmstRowOverview& b);
 
@@ -74,6 +88,9 @@ private:
     qint64 m_rowCount = 0;
     qint64 m_firstTime = 0;
     qint64 m_lastTime = 0;
+    // Per series the lowest and highest value of all rows (NaN passed over).
+    QVector<float> m_lowest;
+    QVector<float> m_highest;
     QVector<Level> m_levels;
 };
 

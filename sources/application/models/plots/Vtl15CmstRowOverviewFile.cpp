@@ -40,28 +40,33 @@ quint64 checksum(const QByteArray& bytes)
     return h;
 }
 
+// A block: its length, the checksum of its bytes, its bytes.
 void putBlock(QByteArray& out, const QByteArray& block)
 {
-    uchar length[4];
-    qToLittleEndian(quint32(block.size()), length);
-    out.append(reinterpret_cast<const char*>(length), 4);
+    uchar figures[12];
+    qToLittleEndian(quint32(block.size()), figures);
+    qToLittleEndian(checksum(block), figures + 4);
+    out.append(reinterpret_cast<const char*>(figures), 12);
     out.append(block);
 }
 
-// The block at offset, moving offset past it; false when the bytes end inside it.
-bool takeBlock(const QByteArray& in, int& offset, QByteArray& block)
+// The next block of the file, its checksum checked; false when the file ends inside it, it is
+// longer than most or its bytes are damaged.
+bool takeBlock(QFile& file, QByteArray& block, qint64 most)
 {
-    if (in.size() - offset < 4)
+    uchar figures[12];
+    if (file.read(reinterpret_cast<char*>(figures), 12) != 12)
         return false;
-    const quint32 length =
-        qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(in.constData()) + offset);
-    offset += 4;
-    if (quint32(in.size() - offset) < length)
+    const quint32 length = qFromLittleEndian<quint32>(figures);
+    if (qint64(length) > most)
         return false;
-    block = in.mid(offset, int(length));
-    offset += int(length);
-    return true;
+    block = file.read(qint64(length));
+    return block.size() == int(length)
+        && checksum(block) == qFromLittleEndian<quint64>(figures + 4);
 }
+
+// The longest identity, key and head a file may hold.
+constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -125,35 +130,52 @@ QString Vtl15CmstRowOverviewFile::filePath() const
     return m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
 }
 
-std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
+QByteArray Vtl15CmstRowOverviewFile::readHead(QFile& file) const
 {
     const QByteArray id = identity();
-    if (id.isEmpty())
-        return std::nullopt;
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < int(sizeof kMagic) + 8
-        || !bytes.startsWith(QByteArray::fromRawData(kMagic, int(sizeof kMagic))))
-        return std::nullopt;
-    int offset = int(sizeof kMagic);
+    if (id.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray magic = file.read(qint64(sizeof kMagic));
     QByteArray storedId;
     QByteArray storedKey;
-    if (!takeBlock(bytes, offset, storedId) || !takeBlock(bytes, offset, storedKey)
-        || storedId != id || storedKey != m_key || bytes.size() - offset < 8)
+    QByteArray head;
+    if (magic != QByteArray::fromRawData(kMagic, int(sizeof kMagic))
+        || !takeBlock(file, storedId, kMostHeadBytes) || storedId != id
+        || !takeBlock(file, storedKey, kMostHeadBytes) || storedKey != m_key
+        || !takeBlock(file, head, kMostHeadBytes))
+        return QByteArray();
+    return head;
+}
+
+std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
+{
+    QFile file(filePath());
+    const QByteArray head = readHead(file);
+    if (head.isEmpty())
         return std::nullopt;
-    const quint64 sum =
-        qFromLittleEndian<quint64>(reinterpret_cast<const uchar*>(bytes.constData()) + offset);
-    offset += 8;
-    const QByteArray payload =
-        QByteArray::fromRawData(bytes.constData() + offset, bytes.size() - offset);
-    if (checksum(payload) != sum)
-        return std::nullopt;
-    Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decode(payload);
+    Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decodeHead(head);
     if (overview.isEmpty())
         return std::nullopt;
     return overview;
+}
+
+bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int level) const
+{
+    if (level < 0 || level >= overview.levels().size())
+        return false;
+    if (overview.hasLevel(level))
+        return true;
+    // The file may have been made again since its head was read: only the same overview's
+    // level is taken.
+    QFile file(filePath());
+    if (readHead(file) != overview.encodeHead())
+        return false;
+    qint64 offset = file.pos();
+    for (int l = 0; l < level; ++l)
+        offset += 12 + overview.levelBytes(l);
+    QByteArray bytes;
+    return file.seek(offset) && takeBlock(file, bytes, overview.levelBytes(level))
+        && overview.decodeLevel(level, bytes);
 }
 
 bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
@@ -161,18 +183,20 @@ bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
     const QByteArray id = identity();
     if (id.isEmpty() || overview.isEmpty())
         return false;
+    for (int l = 0; l < overview.levels().size(); ++l) {
+        if (!overview.hasLevel(l))
+            return false;
+    }
     if (!QDir().mkpath(m_folder)) {
         qWarning() << "Cannot create the folder of plot overviews" << m_folder;
         return false;
     }
-    const QByteArray payload = overview.encode();
     QByteArray bytes(kMagic, int(sizeof kMagic));
     putBlock(bytes, id);
     putBlock(bytes, m_key);
-    uchar sum[8];
-    qToLittleEndian(checksum(payload), sum);
-    bytes.append(reinterpret_cast<const char*>(sum), 8);
-    bytes.append(payload);
+    putBlock(bytes, overview.encodeHead());
+    for (int l = 0; l < overview.levels().size(); ++l)
+        putBlock(bytes, overview.encodeLevel(l));
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning() << "Cannot write the plot overview" << file.fileName() << file.errorString();

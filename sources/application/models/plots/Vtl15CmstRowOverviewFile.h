@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+class QFile;
+
 #include <optional>
 
 namespace Vtl15 {
@@ -37,12 +39,16 @@ public:
                               const Vtl15CmtDateTimeRange& range, double firstCurrent,
                               double secondCurrent);
 
-    // The overview kept for this archive and key; none when there is no file, or it is of
-    // another archive, key or archive state, damaged, or of another layout.
+    // The head of the overview kept for this archive and key (no level loaded: a plot reads
+    // only the levels it draws); none when there is no file, or it is of another archive, key or
+    // archive state, damaged, or of another layout.
     std::optional<Vtl15CmstRowOverview> load() const;
+    // Loads a level of an overview load() answered; false when the file no longer holds that
+    // overview or the level's bytes are damaged.
+    bool loadLevel(Vtl15CmstRowOverview& overview, int level) const;
     // Keeps the overview, replacing the one kept before (through a save file, so that a reader
-    // never sees half of it); false, with a warning, when it could not be written or the archive
-    // cannot be identified.
+    // never sees half of it); false, with a warning, when it could not be written, and false
+    // when the archive cannot be identified or a level of the overview is not loaded.
     bool store(const Vtl15CmstRowOverview& overview) const;
 
     // The file of this archive and key; empty when the archive is not there.
@@ -52,6 +58,9 @@ private:
     // The archive's identity and size as the file names and repeats them; empty when the archive
     // is not there.
     QByteArray identity() const;
+    // The overview's head from the file opened, the file left at the first level's block; empty
+    // when the file is not one of this archive's state and key, or damaged.
+    QByteArray readHead(QFile& file) const;
 
     QString m_archivePath;
     QByteArray m_key;

@@ -563,17 +563,27 @@ void TestAggregatedPlotData::firstScreenFromTheOverview()
         }
     }
 
-    // A damaged overview is not shown: the rows are read again and the overview kept anew.
-    {
-        QFile file(overviewFile->filePath());
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(file.size() - 5));
-        file.write("xxxxx");
+    // A damaged overview is not shown: the rows are read again and the overview kept anew, when
+    // its head is damaged at once, when a level is, as the level is drawn.
+    const QVector<Vtl15SmgrBoundedDot> screen = later->samples(0, from, to, 100);
+    const std::optional<Vtl15CmstRowOverview> head = overviewFile->load();
+    QVERIFY(head);
+    qint64 levels = 0;
+    for (int l = 0; l < head->levels().size(); ++l)
+        levels += 12 + head->levelBytes(l);
+    // Into the archive's identity, and into the groups of the level the first screen draws.
+    for (const qint64 fromEnd : {qint64(-1), levels - 12 - 16}) {
+        {
+            QFile file(overviewFile->filePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(fromEnd < 0 ? 30 : file.size() - fromEnd));
+            file.write("xxxxx");
+        }
+        const auto mended = plotOf(true);
+        QCOMPARE(mended->samples(0, from, to, 100), screen);
+        QVERIFY(mended->rowsLoaded() > quint64(kRows - 144));
+        QCOMPARE(plotOf(true)->rowsLoaded(), quint64(0));
     }
-    const auto mended = plotOf(true);
-    QVERIFY(mended->rowsLoaded() > quint64(kRows - 144));
-    QCOMPARE(mended->samples(0, from, to, 100), later->samples(0, from, to, 100));
-    QCOMPARE(plotOf(true)->rowsLoaded(), quint64(0));
 }
 
 VTL_TEST_MAIN_CORE(TestAggregatedPlotData)

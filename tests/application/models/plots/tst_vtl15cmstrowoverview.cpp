@@ -16,6 +16,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 using namespace Vtl15;
 
@@ -43,6 +44,17 @@ struct Rows
         }
     }
 };
+
+// The overview kept in the file with every level loaded; none when one of them cannot be.
+std::optional<Vtl15CmstRowOverview> loadAll(const Vtl15CmstRowOverviewFile& file)
+{
+    std::optional<Vtl15CmstRowOverview> overview = file.load();
+    for (int l = 0; overview && l < overview->levels().size(); ++l) {
+        if (!file.loadLevel(*overview, l))
+            return std::nullopt;
+    }
+    return overview;
+}
 
 } // namespace
 
@@ -149,21 +161,35 @@ void TestRowOverview::storedFormAndDamage()
     const Rows rows(kSpan * 1000, 500, {3, 250});
     const Vtl15CmstRowOverview overview =
         Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
-    const QByteArray stored = overview.encode();
-    QVERIFY(Vtl15CmstRowOverview::decode(stored) == overview);
-    // Cut anywhere, or with a byte more: refused.
-    for (int size = 0; size < stored.size(); size += 7)
-        QVERIFY(Vtl15CmstRowOverview::decode(stored.left(size)).isEmpty());
-    QVERIFY(Vtl15CmstRowOverview::decode(stored + '\0').isEmpty());
-    // Another layout version, or groups out of order.
-    QByteArray version = stored;
+    const QByteArray head = overview.encodeHead();
+    Vtl15CmstRowOverview read = Vtl15CmstRowOverview::decodeHead(head);
+    // The head alone: the figures and bounds, no level.
+    QCOMPARE(read.rowCount(), overview.rowCount());
+    QCOMPARE(read.bounds(0), overview.bounds(0));
+    QVERIFY(!read.hasLevel(0));
+    QVERIFY(read.samples(0, 0, 0, rows.times.last()).isEmpty());
+    for (int l = 0; l < overview.levels().size(); ++l) {
+        const QByteArray level = overview.encodeLevel(l);
+        QCOMPARE(qint64(level.size()), read.levelBytes(l));
+        // Cut, with a byte more, or of another level: refused.
+        QVERIFY(!read.decodeLevel(l, level.left(level.size() - 1)));
+        QVERIFY(!read.decodeLevel(l, level + '\0'));
+        QVERIFY(l == 0 || !read.decodeLevel(l, overview.encodeLevel(l - 1)));
+        // Groups out of order.
+        QByteArray order = level;
+        std::copy(level.begin() + 8, level.begin() + 16, order.begin());
+        QVERIFY(!read.decodeLevel(l, order));
+        QVERIFY(!read.hasLevel(l));
+        QVERIFY(read.decodeLevel(l, level));
+    }
+    QVERIFY(read == overview);
+    // A head cut anywhere, with a byte more, or of another layout version: refused.
+    for (int size = 0; size < head.size(); ++size)
+        QVERIFY(Vtl15CmstRowOverview::decodeHead(head.left(size)).isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::decodeHead(head + '\0').isEmpty());
+    QByteArray version = head;
     version[0] = char(2);
-    QVERIFY(Vtl15CmstRowOverview::decode(version).isEmpty());
-    QByteArray order = stored;
-    const int firstStart = 4 + 8 + 4 + 8 + 8 + 8 + 4 + 8 + 4;
-    std::copy(stored.begin() + firstStart + 8, stored.begin() + firstStart + 16,
-              order.begin() + firstStart);
-    QVERIFY(Vtl15CmstRowOverview::decode(order).isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::decodeHead(version).isEmpty());
 }
 
 void TestRowOverview::fileBesideTheArchive()
@@ -183,7 +209,9 @@ void TestRowOverview::fileBesideTheArchive()
     const Vtl15CmstRowOverviewFile file(archive, "plot A", cache);
     QVERIFY(!file.load());
     QVERIFY(file.store(overview));
-    QVERIFY(file.load() && *file.load() == overview);
+    QVERIFY(loadAll(file) && *loadAll(file) == overview);
+    // Only an overview with every level can be kept.
+    QVERIFY(!file.store(*file.load()));
     // Only the overview file: the save file left nothing else, the archive is untouched.
     QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 1);
     QFile original(archive);
@@ -205,13 +233,17 @@ void TestRowOverview::fileBesideTheArchive()
         QVERIFY(stored.open(QIODevice::WriteOnly));
         stored.write(damaged);
         stored.close();
-        QVERIFY2(!file.load(), qPrintable(QString::number(at)));
+        QVERIFY2(!loadAll(file), qPrintable(QString::number(at)));
     }
 
     // The archive changed (its size, or only its time of change): the overview kept is stale.
     QVERIFY(file.store(overview));
+    std::optional<Vtl15CmstRowOverview> before = file.load();
+    QVERIFY(before);
     writeArchive("archive bytes, grown");
     QVERIFY(!file.load());
+    // Nor is a level of the head read before taken.
+    QVERIFY(!file.loadLevel(*before, 0));
     QVERIFY(file.store(overview));
     QVERIFY(file.load());
     QFile touched(archive);
