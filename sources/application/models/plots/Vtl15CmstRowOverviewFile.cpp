@@ -65,16 +65,31 @@ bool takeBlock(QFile& file, QByteArray& block, qint64 most)
         && checksum(block) == qFromLittleEndian<quint64>(figures + 4);
 }
 
+// Removes the oldest overviews of the folder but the one kept until all fit in most bytes.
+void pruneFolder(const QString& folder, const QString& kept, qint64 most)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo& info : files) {
+        total += info.size();
+        if (total > most && info.absoluteFilePath() != QFileInfo(kept).absoluteFilePath())
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
 // The longest identity, key and head a file may hold.
 constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
 
 } // namespace
 
 Vtl15CmstRowOverviewFile::Vtl15CmstRowOverviewFile(const QString& archivePath,
-                                                   const QByteArray& key, const QString& folder)
+                                                   const QByteArray& key, const QString& folder,
+                                                   qint64 mostFolderBytes)
     : m_archivePath(archivePath)
     , m_key(key)
     , m_folder(folder)
+    , m_mostFolderBytes(mostFolderBytes)
 {
 }
 
@@ -202,6 +217,7 @@ bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
         qWarning() << "Cannot write the plot overview" << file.fileName() << file.errorString();
         return false;
     }
+    pruneFolder(m_folder, file.fileName(), m_mostFolderBytes);
     return true;
 }
 

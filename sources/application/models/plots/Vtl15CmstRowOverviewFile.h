@@ -19,15 +19,21 @@ namespace Vtl15 {
 // canonical path and what the plot reads, the key). The file holds the archive's identity (its
 // path and time of change), its size, the key and a checksum of the overview, so that an overview
 // of another archive, of the archive before it changed, or a damaged one is found and never
-// shown; the overview of the archive's new state replaces it. Reentrant;
+// shown; the overview of the archive's new state replaces it. The folder is kept below a bound:
+// the overviews unchanged for longest make room for a new one. Reentrant;
 // load and store touch only the file.
 class Vtl15CmstRowOverviewFile
 {
 public:
     // archivePath: the archive the rows are read from; key: what the plot reads from it (its
-    // point, averaging, columns and range), in any stable form; folder: where overviews are kept.
+    // point, averaging, columns and range), in any stable form; folder: where overviews are kept,
+    // at most mostFolderBytes of them together.
     Vtl15CmstRowOverviewFile(const QString& archivePath, const QByteArray& key,
-                             const QString& folder = defaultFolder());
+                             const QString& folder = defaultFolder(),
+                             qint64 mostFolderBytes = kMostFolderBytes);
+
+    // The most the overviews of a folder take together by default.
+    static constexpr qint64 kMostFolderBytes = qint64(256) * 1024 * 1024;
 
     // The user's cache folder of overviews.
     static QString defaultFolder();
@@ -65,6 +71,7 @@ private:
     QString m_archivePath;
     QByteArray m_key;
     QString m_folder;
+    qint64 m_mostFolderBytes = kMostFolderBytes;
 };
 
 } // namespace Vtl15

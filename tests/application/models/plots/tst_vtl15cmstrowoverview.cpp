@@ -13,6 +13,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
@@ -256,6 +257,24 @@ void TestRowOverview::fileBesideTheArchive()
     QVERIFY(file.store(overview));
     QVERIFY(file.load());
     QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 1);
+
+    // A folder kept below its bound: the overviews unchanged for longest make room.
+    const QString small = folder.filePath(QStringLiteral("small"));
+    const qint64 size = QFileInfo(file.filePath()).size();
+    QStringList kept;
+    for (const char* key : {"one", "two", "three"}) {
+        const Vtl15CmstRowOverviewFile each(archive, key, small, 2 * size + size / 2);
+        QVERIFY(each.store(overview));
+        kept.append(QFileInfo(each.filePath()).fileName());
+        // Times of change a second apart, without waiting for them.
+        QFile stored(each.filePath());
+        QVERIFY(stored.open(QIODevice::ReadWrite));
+        QVERIFY(stored.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-10 + kept.size()),
+                                   QFileDevice::FileModificationTime));
+    }
+    kept.removeFirst();
+    kept.sort();
+    QCOMPARE(QDir(small).entryList(QDir::Files, QDir::Name), kept);
 
     // A folder that cannot be made.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot create the folder"));
