@@ -142,6 +142,9 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
         }
         firstRows.append(rows);
         const int groups = level.starts.size();
+        // A level too large for a vector is left out; coarser ones may still fit.
+        if (qint64(groups) * count > qint64(std::numeric_limits<int>::max()) / 4)
+            continue;
         level.groups = groups;
         level.lowest.resize(groups * count);
         level.highest.resize(groups * count);
@@ -314,11 +317,20 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::decodeHead(const QByteArray& bytes)
     overview.m_rowCount = rowCount;
     overview.m_firstTime = firstTime;
     overview.m_lastTime = lastTime;
+    // The levels' spans are spans of the layout, finest first.
+    if (period > std::numeric_limits<qint64>::max() / kLevelPeriods[std::size(kLevelPeriods) - 1])
+        return Vtl15CmstRowOverview();
+    size_t periods = 0;
     for (int l = 0; l < levelCount; ++l) {
         Level level;
-        if (!r.get(level.span) || !r.get(level.groups) || level.span != period * kLevelPeriods[l]
-            || level.groups <= 0 || level.groups > rowCount)
+        if (!r.get(level.span) || !r.get(level.groups) || level.groups <= 0
+            || level.groups > rowCount)
             return Vtl15CmstRowOverview();
+        while (periods < std::size(kLevelPeriods) && level.span != period * kLevelPeriods[periods])
+            ++periods;
+        if (periods == std::size(kLevelPeriods))
+            return Vtl15CmstRowOverview();
+        ++periods;
         overview.m_levels.append(level);
     }
     if (!r.getFloats(overview.m_lowest, seriesCount)
