@@ -16,6 +16,7 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CarPlot.h"
 #include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -38,6 +39,7 @@
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmstRowOverviewFile.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaPlot.h"
 #include "Vtl15CpaSelection.h"
@@ -1285,6 +1287,14 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
             break;
         }
         auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
+        // An archive file keeps the overview of the plot's rows in the user's cache folder:
+        // the first screen reads it instead of every row.
+        if (const auto* file = dynamic_cast<const Vtl15CeaArchiverTRVAR20*>(archiver)) {
+            data->setOverviewFile(std::make_shared<Vtl15CmstRowOverviewFile>(
+                file->fileName(),
+                Vtl15CmstRowOverviewFile::plotKey(pointIndex, entry.first, entry.second, plotted,
+                                                  tddCurrentLeft(), tddCurrentRight())));
+        }
         Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
         WorkerThreadRunner runner(kPlotPollMs);
         runner.setProceedFlag(&m_continue);
