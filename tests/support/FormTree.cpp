@@ -411,10 +411,15 @@ private:
         if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 QWidget* page = tabs->widget(i);
-                this->widget(page, depth,
-                             QStringLiteral("tab %1 %2 tooltip=%3: ")
-                                 .arg(i)
-                                 .arg(quoted(tabs->tabText(i)), quoted(tabs->tabToolTip(i))));
+                const QIcon icon = tabs->tabIcon(i);
+                const QString iconText = icon.isNull()
+                    ? QStringLiteral("none")
+                    : imageDigest(icon.pixmap(QSize(16, 16)).toImage());
+                this->widget(
+                    page, depth,
+                    QStringLiteral("tab %1 %2 tooltip=%3 icon=%4: ")
+                        .arg(i)
+                        .arg(quoted(tabs->tabText(i)), quoted(tabs->tabToolTip(i)), iconText));
             }
         }
         if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
@@ -755,11 +760,6 @@ private:
                 number(QStringLiteral("height"), widget->height());
                 m_xml->writeEndElement();
             });
-        } else if (!widget->parentWidget() || !widget->parentWidget()->layout()
-                   || widget->parentWidget()->layout()->indexOf(widget) < 0) {
-            if (!qobject_cast<QStackedWidget*>(widget->parentWidget())
-                && !qobject_cast<QSplitter*>(widget->parentWidget()) && !m_pages.contains(widget))
-                warn(QStringLiteral("%1 is placed outside a layout").arg(widget->objectName()));
         }
         const QMetaObject* meta = widget->metaObject();
         const QMetaObject* base = qtBase(widget);
@@ -837,13 +837,26 @@ private:
                 item(QStringLiteral("row"), table->verticalHeaderItem(r));
             for (int c = 0; c < table->columnCount(); ++c)
                 item(QStringLiteral("column"), table->horizontalHeaderItem(c));
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (table->item(r, c))
-                        warn(QStringLiteral("cell %1,%2 of %3 not written")
-                                 .arg(r)
-                                 .arg(c)
-                                 .arg(table->objectName()));
+            const QTableWidgetItem fresh;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem* cell = table->item(r, c);
+                    if (!cell)
+                        continue;
+                    m_xml->writeStartElement(QStringLiteral("item"));
+                    m_xml->writeAttribute(QStringLiteral("row"), QString::number(r));
+                    m_xml->writeAttribute(QStringLiteral("column"), QString::number(c));
+                    property(QStringLiteral("text"),
+                             [&] { string(QStringLiteral("string"), cell->text()); });
+                    if (cell->flags() != fresh.flags())
+                        property(QStringLiteral("flags"), [&] {
+                            m_xml->writeTextElement(
+                                QStringLiteral("set"),
+                                enumText(QMetaEnum::fromType<Qt::ItemFlags>(), int(cell->flags())));
+                        });
+                    m_xml->writeEndElement();
+                }
+            }
         }
         if (auto* view = qobject_cast<QTableView*>(widget)) {
             auto* fresh = static_cast<QTableView*>(defaultOf(&QTableView::staticMetaObject));
@@ -864,6 +877,8 @@ private:
             for (int i = 0; i < tabs->count(); ++i) {
                 m_pages.insert(tabs->widget(i));
                 m_tabTitles.insert(tabs->widget(i), {tabs->tabText(i), tabs->tabToolTip(i)});
+                if (!tabs->tabIcon(i).isNull())
+                    m_tabIcons.insert(tabs->widget(i));
                 this->widget(tabs->widget(i), false);
             }
         }
@@ -904,6 +919,14 @@ private:
             if (!titles.second.isEmpty())
                 attribute(QStringLiteral("toolTip"),
                           [&] { string(QStringLiteral("string"), titles.second); });
+            if (m_tabIcons.contains(widget)) {
+                attribute(QStringLiteral("icon"), [&] {
+                    m_xml->writeStartElement(QStringLiteral("iconset"));
+                    m_xml->writeTextElement(QStringLiteral("normaloff"), QStringLiteral("?"));
+                    m_xml->writeEndElement();
+                });
+                warn(QStringLiteral("tab icon of %1 to fill in").arg(widget->objectName()));
+            }
         }
         properties(widget, top);
         contents(widget);
@@ -1083,6 +1106,7 @@ private:
     QMap<QString, QString> m_customWidgets;
     QSet<QWidget*> m_seen;
     QSet<QWidget*> m_pages;
+    QSet<QWidget*> m_tabIcons;
     QHash<QWidget*, QPair<QString, QString>> m_tabTitles;
     QList<QWidget*> m_order;
     QHash<QString, int> m_spacers;
