@@ -33,6 +33,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextEdit>
@@ -258,17 +259,19 @@ QList<QPair<QString, QString>> changedProperties(QWidget* widget)
 
 // The form's widgets that are children of parent without being its own internals: named
 // children, found through the unnamed and "qt_" widgets Qt builds inside its containers.
-QList<QWidget*> formChildren(QWidget* parent)
+QList<QWidget*> formChildren(QWidget* parent, bool withTabBars = true)
 {
     QList<QWidget*> found;
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget)
             continue;
+        if (!withTabBars && qobject_cast<QTabBar*>(parent))
+            break; // its scroll buttons are Qt's
         if (isFormObject(widget))
             found << widget;
         else
-            found << formChildren(widget);
+            found << formChildren(widget, withTabBars);
     }
     return found;
 }
@@ -760,6 +763,16 @@ private:
                 number(QStringLiteral("height"), widget->height());
                 m_xml->writeEndElement();
             });
+        } else if (m_free.contains(widget)) {
+            const QRect place = widget->geometry();
+            property(QStringLiteral("geometry"), [&] {
+                m_xml->writeStartElement(QStringLiteral("rect"));
+                number(QStringLiteral("x"), place.x());
+                number(QStringLiteral("y"), place.y());
+                number(QStringLiteral("width"), place.width());
+                number(QStringLiteral("height"), place.height());
+                m_xml->writeEndElement();
+            });
         }
         const QMetaObject* meta = widget->metaObject();
         const QMetaObject* base = qtBase(widget);
@@ -774,7 +787,10 @@ private:
             if (i >= base->propertyCount())
                 continue; // set by the custom class itself
             const QVariant current = prop.read(widget);
-            if (valueText(prop, current) == valueText(prop, prop.read(fresh)))
+            // A custom class may turn its direction in its constructor (the spin boxes put their
+            // arrows left); the form's own direction is written for every custom widget.
+            const bool custom = meta != base && name == QLatin1String("layoutDirection");
+            if (!custom && valueText(prop, current) == valueText(prop, prop.read(fresh)))
                 continue;
             if (qobject_cast<QTableWidget*>(widget)
                 && (name == QLatin1String("rowCount") || name == QLatin1String("columnCount")))
@@ -930,12 +946,13 @@ private:
         }
         properties(widget, top);
         contents(widget);
-        if (QLayout* layout = widget->layout())
+        // A stacked widget's own layout is Qt's, not the form's.
+        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QStackedWidget*>(widget))
             this->layout(layout, QString());
-        for (QWidget* child : formChildren(widget)) {
+        for (QWidget* child : formChildren(widget, false)) {
             if (m_seen.contains(child))
                 continue;
-            warn(QStringLiteral("%1 is a child outside a layout").arg(child->objectName()));
+            m_free.insert(child);
             this->widget(child, false);
         }
         m_xml->writeEndElement();
@@ -1084,6 +1101,7 @@ private:
         for (QWidget* widget = host->nextInFocusChain(); widget && widget != host;
              widget = widget->nextInFocusChain()) {
             if (inForm.contains(widget) && isFormObject(widget)
+                && !qobject_cast<QTabBar*>(widget->parentWidget())
                 && (widget->focusPolicy() & Qt::TabFocus))
                 chain << widget->objectName();
         }
@@ -1107,6 +1125,7 @@ private:
     QSet<QWidget*> m_seen;
     QSet<QWidget*> m_pages;
     QSet<QWidget*> m_tabIcons;
+    QSet<QWidget*> m_free;
     QHash<QWidget*, QPair<QString, QString>> m_tabTitles;
     QList<QWidget*> m_order;
     QHash<QString, int> m_spacers;

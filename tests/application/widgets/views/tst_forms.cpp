@@ -14,7 +14,7 @@
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBaseForm.h"
 #include "Vtl15CwvStandardEvents.h"
-#include "Vtl15CwvStandardHarmonicsForm.h"
+#include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
 #include "VtlTest.h"
 #include "ui_IPlotWithZoomAndScrollBars.h"
