@@ -12,7 +12,7 @@
 #include "Vtl15CwvEventsHistoryForm.h"
 #include "Vtl15CwvHistoryForm.h"
 #include "Vtl15CwvStandardAdditional.h"
-#include "Vtl15CwvStandardBaseForm.h"
+#include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
 #include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
