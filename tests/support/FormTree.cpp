@@ -946,8 +946,10 @@ private:
         }
         properties(widget, top);
         contents(widget);
-        // A stacked widget's own layout is Qt's, not the form's.
-        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QStackedWidget*>(widget))
+        // A stacked widget's own layout is Qt's, and an unnamed one a custom widget's: neither is
+        // the form's.
+        if (QLayout* layout = widget->layout();
+            layout && !qobject_cast<QStackedWidget*>(widget) && !layout->objectName().isEmpty())
             this->layout(layout, QString());
         for (QWidget* child : formChildren(widget, false)) {
             if (m_seen.contains(child))
