@@ -8,6 +8,7 @@
 #include <QtCore/QXmlStreamWriter>
 #include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
+#include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -230,6 +231,18 @@ QString valueText(const QMetaProperty& property, const QVariant& value)
     return QStringLiteral("<%1>").arg(QString::fromLatin1(value.typeName()));
 }
 
+// The colour roles a palette sets, with their names.
+QList<QPair<QPalette::ColorRole, QString>> paletteRoles(const QPalette& palette)
+{
+    QList<QPair<QPalette::ColorRole, QString>> roles;
+    const QMetaEnum meta = QMetaEnum::fromType<QPalette::ColorRole>();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (palette.resolve() & (1u << role))
+            roles.append({QPalette::ColorRole(role), QString::fromLatin1(meta.valueToKey(role))});
+    }
+    return roles;
+}
+
 // The properties of a widget that differ from a fresh widget of its Qt class, in the order of
 // its meta-object, with the font where the form set one and "hidden" where it hid the widget.
 QList<QPair<QString, QString>> changedProperties(QWidget* widget)
@@ -252,6 +265,17 @@ QList<QPair<QString, QString>> changedProperties(QWidget* widget)
     }
     if (widget->testAttribute(Qt::WA_SetFont))
         changed.append({QStringLiteral("font"), widget->font().toString()});
+    if (widget->testAttribute(Qt::WA_SetPalette)) {
+        const QPalette palette = widget->palette();
+        for (const auto& role : paletteRoles(palette)) {
+            QStringList groups;
+            for (QPalette::ColorGroup group :
+                 {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                groups << palette.color(group, role.first).name(QColor::HexArgb);
+            changed.append(
+                {QStringLiteral("palette.") + role.second, groups.join(QLatin1Char(' '))});
+        }
+    }
     if (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden())
         changed.append({QStringLiteral("hidden"), QStringLiteral("true")});
     return changed;
@@ -752,6 +776,38 @@ private:
         });
     }
 
+    void palette(const QPalette& palette)
+    {
+        property(QStringLiteral("palette"), [&] {
+            m_xml->writeStartElement(QStringLiteral("palette"));
+            const std::pair<QPalette::ColorGroup, const char*> groups[] = {
+                {QPalette::Active, "active"},
+                {QPalette::Inactive, "inactive"},
+                {QPalette::Disabled, "disabled"}};
+            for (const auto& group : groups) {
+                m_xml->writeStartElement(QLatin1String(group.second));
+                for (const auto& role : paletteRoles(palette)) {
+                    const QColor color = palette.color(group.first, role.first);
+                    m_xml->writeStartElement(QStringLiteral("colorrole"));
+                    m_xml->writeAttribute(QStringLiteral("role"), role.second);
+                    m_xml->writeStartElement(QStringLiteral("brush"));
+                    m_xml->writeAttribute(QStringLiteral("brushstyle"),
+                                          QStringLiteral("SolidPattern"));
+                    m_xml->writeStartElement(QStringLiteral("color"));
+                    m_xml->writeAttribute(QStringLiteral("alpha"), QString::number(color.alpha()));
+                    number(QStringLiteral("red"), color.red());
+                    number(QStringLiteral("green"), color.green());
+                    number(QStringLiteral("blue"), color.blue());
+                    m_xml->writeEndElement();
+                    m_xml->writeEndElement();
+                    m_xml->writeEndElement();
+                }
+                m_xml->writeEndElement();
+            }
+            m_xml->writeEndElement();
+        });
+    }
+
     void properties(QWidget* widget, bool top)
     {
         if (top) {
@@ -802,6 +858,8 @@ private:
         }
         if (widget->testAttribute(Qt::WA_SetFont))
             font(widget);
+        if (widget->testAttribute(Qt::WA_SetPalette))
+            palette(widget->palette());
         if (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden())
             property(QStringLiteral("visible"), [&] {
                 m_xml->writeTextElement(QStringLiteral("bool"), QStringLiteral("false"));
