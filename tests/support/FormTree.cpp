@@ -1004,6 +1004,11 @@ private:
         }
         properties(widget, top);
         contents(widget);
+        // A custom widget builds its own insides.
+        if (className != QLatin1String(base->className())) {
+            m_xml->writeEndElement();
+            return;
+        }
         // A stacked widget's own layout is Qt's, and an unnamed one a custom widget's: neither is
         // the form's.
         if (QLayout* layout = widget->layout();
