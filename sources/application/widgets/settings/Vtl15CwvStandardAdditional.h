@@ -88,7 +88,7 @@ private:
         Shown_PowerFactor = 8
     };
 
-    Ui_Vtl15CwvStandardAdditional ui;
+    Ui_Vtl15CwvStandardAdditional ui{};
     Vtl15CmgrCurveSetSignals m_curveSet{nullptr};
     int m_shown = 0;
     Variant m_variant = Variant_None;

@@ -90,7 +90,7 @@ private:
     // change report without a new value (the pointer leaving after a reload) keeps it held.
     void slotBoxEdited();
 
-    Ui_Vtl15CwvStandardBase ui;
+    Ui_Vtl15CwvStandardBase ui{};
     bool m_noSyncFrequency = false;
     bool m_averagingVisible = false;
     bool m_editable = true;

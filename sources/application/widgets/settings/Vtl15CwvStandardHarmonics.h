@@ -124,7 +124,7 @@ private:
     void storeOddAndEvenTables(Norm& norm, QTableWidget* odd, QTableWidget* even,
                                bool evenShown) const;
 
-    Ui_Vtl15CwvStandardHarmonics ui;
+    Ui_Vtl15CwvStandardHarmonics ui{};
     std::array<OrderEditor, Editor_Count> m_editors;
     Vtl15CwdSpinBoxDelegate* m_limitDelegate = nullptr;
     QButtonGroup* m_voltageIntervalGroup = nullptr;

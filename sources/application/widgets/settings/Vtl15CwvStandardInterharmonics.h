@@ -40,7 +40,7 @@ protected slots:
     void slotGraphChanged(int column, float value);
 
 private:
-    Ui_Vtl15CwvStandardInterharmonics ui;
+    Ui_Vtl15CwvStandardInterharmonics ui{};
     Vtl15CwhXyBarSettingsHarmonics* m_graph = nullptr;
     Vtl15CwdSpinBoxDelegate* m_delegate = nullptr;
 };
