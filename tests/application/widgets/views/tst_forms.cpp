@@ -10,7 +10,7 @@
 #include "Vtl15CwgHistorySelectorForm.h"
 #include "Vtl15CwiStatusForm.h"
 #include "Vtl15CwvEventsHistoryForm.h"
-#include "Vtl15CwvHistoryForm.h"
+#include "Vtl15CwvHistory.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("Vtl15CwiStatus")
             << formOn<Vtl15CwiStatusForm>() << QStringLiteral("Vtl15CwiStatus");
         QTest::newRow("Vtl15CwvHistory")
-            << formOn<Vtl15CwvHistoryForm>() << QStringLiteral("Vtl15CwvHistory");
+            << formOn<Ui_Vtl15CwvHistory>() << QStringLiteral("Vtl15CwvHistory");
         QTest::newRow("Vtl15CwvEventsHistory")
             << formOn<Vtl15CwvEventsHistoryForm>() << QStringLiteral("Vtl15CwvEventsHistory");
         QTest::newRow("Vtl15CwgHistoryRange")
