@@ -9,7 +9,7 @@
 #include "Vtl15CwgHistoryRangeForm.h"
 #include "Vtl15CwgHistorySelectorForm.h"
 #include "Vtl15CwiStatusForm.h"
-#include "Vtl15CwvEventsHistoryForm.h"
+#include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("Vtl15CwvHistory")
             << formOn<Ui_Vtl15CwvHistory>() << QStringLiteral("Vtl15CwvHistory");
         QTest::newRow("Vtl15CwvEventsHistory")
-            << formOn<Vtl15CwvEventsHistoryForm>() << QStringLiteral("Vtl15CwvEventsHistory");
+            << formOn<Ui_Vtl15CwvEventsHistory>() << QStringLiteral("Vtl15CwvEventsHistory");
         QTest::newRow("Vtl15CwgHistoryRange")
             << formOn<Vtl15CwgHistoryRangeForm>() << QStringLiteral("Vtl15CwgHistoryRange");
         QTest::newRow("Vtl15CwgHistorySelector")
