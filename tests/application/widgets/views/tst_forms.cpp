@@ -6,7 +6,7 @@
 // as a diff. VTL_FORMS_REGENERATE=1 writes the golden files anew from the forms as they are;
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
-#include "Vtl15CwgHistoryRangeForm.h"
+#include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelectorForm.h"
 #include "Vtl15CwiStatusForm.h"
 #include "Vtl15CwvEventsHistory.h"
@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("Vtl15CwvEventsHistory")
             << formOn<Ui_Vtl15CwvEventsHistory>() << QStringLiteral("Vtl15CwvEventsHistory");
         QTest::newRow("Vtl15CwgHistoryRange")
-            << formOn<Vtl15CwgHistoryRangeForm>() << QStringLiteral("Vtl15CwgHistoryRange");
+            << formOn<Ui_Vtl15CwgHistoryRange>() << QStringLiteral("Vtl15CwgHistoryRange");
         QTest::newRow("Vtl15CwgHistorySelector")
             << formOn<Vtl15CwgHistorySelectorForm>() << QStringLiteral("Vtl15CwgHistorySelector");
         QTest::newRow("Vtl15CwvImportDatabaseData")
