@@ -7,7 +7,7 @@
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
 #include "Vtl15CwgHistoryRange.h"
-#include "Vtl15CwgHistorySelectorForm.h"
+#include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwiStatusForm.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("Vtl15CwgHistoryRange")
             << formOn<Ui_Vtl15CwgHistoryRange>() << QStringLiteral("Vtl15CwgHistoryRange");
         QTest::newRow("Vtl15CwgHistorySelector")
-            << formOn<Vtl15CwgHistorySelectorForm>() << QStringLiteral("Vtl15CwgHistorySelector");
+            << formOn<Ui_Vtl15CwgHistorySelector>() << QStringLiteral("Vtl15CwgHistorySelector");
         QTest::newRow("Vtl15CwvImportDatabaseData")
             << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
             << QStringLiteral("Vtl15CwvImportDatabaseData");
