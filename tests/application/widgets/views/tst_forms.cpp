@@ -8,7 +8,7 @@
 #include "FormTree.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
-#include "Vtl15CwiStatusForm.h"
+#include "Vtl15CwiStatus.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvStandardAdditional.h"
@@ -79,7 +79,7 @@ private slots:
             << formOn<Ui_Vtl15CwvStandardInterharmonics>()
             << QStringLiteral("Vtl15CwvStandardInterharmonics");
         QTest::newRow("Vtl15CwiStatus")
-            << formOn<Vtl15CwiStatusForm>() << QStringLiteral("Vtl15CwiStatus");
+            << formOn<Ui_Vtl15CwiStatus>() << QStringLiteral("Vtl15CwiStatus");
         QTest::newRow("Vtl15CwvHistory")
             << formOn<Ui_Vtl15CwvHistory>() << QStringLiteral("Vtl15CwvHistory");
         QTest::newRow("Vtl15CwvEventsHistory")
