@@ -11,6 +11,7 @@
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
+#include "Vtl15CwvMeasurementsPreviewForm.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
@@ -88,6 +89,9 @@ private slots:
             << formOn<Ui_Vtl15CwgHistoryRange>() << QStringLiteral("Vtl15CwgHistoryRange");
         QTest::newRow("Vtl15CwgHistorySelector")
             << formOn<Ui_Vtl15CwgHistorySelector>() << QStringLiteral("Vtl15CwgHistorySelector");
+        QTest::newRow("Vtl15CwvMeasurementsPreview")
+            << formOn<Vtl15CwvMeasurementsPreviewForm>()
+            << QStringLiteral("Vtl15CwvMeasurementsPreview");
         QTest::newRow("Vtl15CwvImportDatabaseData")
             << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
             << QStringLiteral("Vtl15CwvImportDatabaseData");
