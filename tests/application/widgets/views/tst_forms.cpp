@@ -11,7 +11,7 @@
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
-#include "Vtl15CwvMeasurementsPreviewForm.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("Vtl15CwgHistorySelector")
             << formOn<Ui_Vtl15CwgHistorySelector>() << QStringLiteral("Vtl15CwgHistorySelector");
         QTest::newRow("Vtl15CwvMeasurementsPreview")
-            << formOn<Vtl15CwvMeasurementsPreviewForm>()
+            << formOn<Ui_Vtl15CwvMeasurementsPreview>()
             << QStringLiteral("Vtl15CwvMeasurementsPreview");
         QTest::newRow("Vtl15CwvImportDatabaseData")
             << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
