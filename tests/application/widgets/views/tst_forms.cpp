@@ -9,6 +9,7 @@
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwiStatus.h"
+#include "Vtl15CwvAnalysisForm.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -92,6 +93,8 @@ private slots:
         QTest::newRow("Vtl15CwvMeasurementsPreview")
             << formOn<Ui_Vtl15CwvMeasurementsPreview>()
             << QStringLiteral("Vtl15CwvMeasurementsPreview");
+        QTest::newRow("Vtl15CwvAnalysis")
+            << formOn<Vtl15CwvAnalysisForm>() << QStringLiteral("Vtl15CwvAnalysis");
         QTest::newRow("Vtl15CwvImportDatabaseData")
             << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
             << QStringLiteral("Vtl15CwvImportDatabaseData");
