@@ -9,7 +9,7 @@
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwiStatus.h"
-#include "Vtl15CwvAnalysisForm.h"
+#include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -94,7 +94,7 @@ private slots:
             << formOn<Ui_Vtl15CwvMeasurementsPreview>()
             << QStringLiteral("Vtl15CwvMeasurementsPreview");
         QTest::newRow("Vtl15CwvAnalysis")
-            << formOn<Vtl15CwvAnalysisForm>() << QStringLiteral("Vtl15CwvAnalysis");
+            << formOn<Ui_Vtl15CwvAnalysis>() << QStringLiteral("Vtl15CwvAnalysis");
         QTest::newRow("Vtl15CwvImportDatabaseData")
             << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
             << QStringLiteral("Vtl15CwvImportDatabaseData");
