@@ -617,7 +617,7 @@ void Vtl15CwvMeasurementsPreview::updateTddTexts()
 {
     const PointFacts facts = m_context ? pointFacts(aggregationPointIndex()) : PointFacts();
     const QString title =
-        QCoreApplication::translate(Vtl15CwvMeasurementsPreviewForm::kContext, "IL for TDD %1");
+        QCoreApplication::translate("Vtl15CwvMeasurementsPreview", "IL for TDD %1");
     m_ui.TDD_groupBox_left->setTitle(
         title.arg(Vtl15CegValueTypeNamer::averagingText(quint8(facts.main))));
     m_ui.TDD_groupBox_right->setTitle(

@@ -364,7 +364,7 @@ private slots:
             ->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(Vtl15CagUserInterface::instance()->statusScreen(),
                                  VtlTest::kWaitTimeoutMs);
-        const Vtl15CwiStatusForm& form =
+        const Ui_Vtl15CwiStatus& form =
             Vtl15CagUserInterface::instance()->statusScreen()->statusWindow()->form();
         // The position comes only from this analyzer (the R18 before it has no GPS).
         QTRY_VERIFY_WITH_TIMEOUT(form.label_11->text().startsWith(QStringLiteral("N  52.2296")),
