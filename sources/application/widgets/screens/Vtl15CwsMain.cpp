@@ -1500,12 +1500,13 @@ bool Vtl15CwsMain::presentUnitSupportsImport()
         qWarning() << "invalid descriptor";
         return false;
     }
-    if (!Vtl15CagTaskCommanderTransfer::capabilities(unit.medium())) {
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    if (!capabilities) {
         qWarning() << "unable to find capabilities";
         return false;
     }
-    // Every medium can read recorded data.
-    return true;
+    return capabilities->supportsDataAnalysis();
 }
 
 void Vtl15CwsMain::slotDisconnect()
