@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_models_catalogue vtl_agents_application
+// ctest-links: vtl_models_catalogue vtl_agents_application vtl_testfakes
 // The main window's commands: which screen each one asks the controller for, the live-mode
 // screen opened for real, the analyzer commands enabled by the connection state, the document
 // actions of the active sub-window as a table and what New, Save, Save as, Screenshot, Help and
@@ -9,6 +9,7 @@
 #include "ConfigurationWizard.h"
 #include "DescriptiveButton.h"
 #include "EstimatedRecordingTimeWidget.h"
+#include "FakeModule.h"
 #include "MainWindowScreens.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -16,6 +17,7 @@
 #include "StandardSettingsUpdateDialog.h"
 #include "UserFolders.h"
 #include "VersionTexts.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -298,6 +300,9 @@ private slots:
         QTest::newRow("disconnected")
             << QString() << int(Vtl15Imd::Medium_Undefined) << false << true;
         QTest::newRow("GSM") << "OQT-R69" << int(Vtl15Imd::Medium_GSM) << true << true;
+        // A card's link allows no on-line work: the on-line commands go off and their screens
+        // close.
+        QTest::newRow("memory card") << "VTL-CARD" << int(Vtl15Imd::Medium_SDCard) << true << false;
     }
 
     void connectionStateEnablesTheAnalyzerCommands()
@@ -306,10 +311,22 @@ private slots:
         QFETCH(int, medium);
         QFETCH(bool, connected);
         QFETCH(bool, enabled);
-        // A live-mode screen open before the change.
+        // The card's model, reached through a card link without on-line work.
+        VtlTest::FakeModule cardModel(QStringLiteral("VTL-CARD"), QStringLiteral("WA"));
+        VtlTest::FakeTransport* card =
+            cardModel.store().addTransport(QStringLiteral("card"), Vtl15Imd::Medium_SDCard);
+        card->setAllowsOnlineWork(false);
+        card->acceptSerial(QStringLiteral("WA0000"));
+        Vtl15CagModuleFactory::instance()->installModule(&cardModel);
+        // The on-line screens open before the change.
         setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
         action("actionLiveMode")->trigger();
-        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
+        const int onlineScreens[] = {ScreenType_LiveMode, ScreenType_Status,
+                                     ScreenType_AnalyzerSettings, ScreenType_RecordingSettings};
+        for (int type : onlineScreens) {
+            ui().showScreen(type);
+            QVERIFY2(ui().isScreenOpen(type), qPrintable(QString::number(type)));
+        }
 
         setPresent(connected ? unitOf(model, Vtl15Imd::Medium(medium)) : Vtl15CmgAnalyzerUnit());
         window().slotConnectionChanged(connected);
@@ -317,11 +334,18 @@ private slots:
                                  "actionEraseData", "actionSettings", "actionToolbarSettings"})
             QVERIFY2(action(name)->isEnabled() == enabled, name);
         QCOMPARE(action("actionDisconnect")->isEnabled(), connected);
-        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
+        for (int type : onlineScreens)
+            QTRY_VERIFY2(ui().isScreenOpen(type) == enabled, qPrintable(QString::number(type)));
+
         ui().closeLiveModeScreen();
-        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_LiveMode));
+        ui().closeStatusScreen();
+        ui().closeAnalyzerSettingsScreen();
+        ui().closeRecordingSettingsScreen();
+        for (int type : onlineScreens)
+            QTRY_VERIFY2(!ui().isScreenOpen(type), qPrintable(QString::number(type)));
         setPresent(Vtl15CmgAnalyzerUnit());
         window().slotConnectionChanged(false);
+        Vtl15CagModuleFactory::instance()->removeModule(&cardModel);
     }
 
     void recordingSettingsDisablesTheAnalyzerMenu()
