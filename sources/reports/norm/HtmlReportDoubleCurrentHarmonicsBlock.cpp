@@ -3,6 +3,7 @@
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
 #include "HtmlReportDoubleHarmonicsLayout.h"
+#include "NormReportKind.h"
 #include "ReportTexts.h"
 #include "ReportsData.h"
 #include "ReportsDataCurrentHarmonics.h"

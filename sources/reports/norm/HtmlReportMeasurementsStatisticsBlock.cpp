@@ -3,6 +3,7 @@
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
 #include "HtmlTemplateRows.h"
+#include "NormReportKind.h"
 #include "ReportTexts.h"
 #include "ReportsChileNormProbabilityPlot.h"
 #include "ReportsData.h"
