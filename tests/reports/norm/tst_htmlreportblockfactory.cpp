@@ -8,6 +8,7 @@
 #include "HtmlReportAsymmetryBlock.h"
 #include "HtmlReportBeginningBlock.h"
 #include "HtmlReportBlock.h"
+#include "HtmlReportBlockCatalogue.h"
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportBlockFactory.h"
 #include "HtmlReportChilePowerParametersBlock.h"
@@ -137,156 +138,202 @@ private slots:
         }
     }
 
-    // Every type of the catalogue: the class the factory makes, whether the block keeps the
-    // control record it was made from, and the averaging the type presents its values in.
+    // Every type of the catalogue: its id and name, the class the factory makes, whether the block
+    // keeps the control record it was made from, and the averaging the type presents its values
+    // in.
     void catalogueRows_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<int>("named");
         QTest::addColumn<BlockClass>("blockClass");
         QTest::addColumn<bool>("keepsControl");
         QTest::addColumn<int>("averaging");
-        QTest::newRow("0 asymmetry") << 0 << BlockClass(&typeid(HtmlReportAsymmetryBlock)) << true
-                                     << int(Vtl15::Averaging_10min);
-        QTest::newRow("1 beginning") << 1 << BlockClass(&typeid(HtmlReportBeginningBlock)) << false
-                                     << int(Vtl15::Averaging_Undefined);
-        QTest::newRow("2 control signals")
-            << 2 << BlockClass(&typeid(HtmlReportControlSignalsBlock)) << true
+        QTest::newRow("0 asymmetry")
+            << 0 << int(Block_Asymmetry) << BlockClass(&typeid(HtmlReportAsymmetryBlock)) << true
             << int(Vtl15::Averaging_10min);
-        QTest::newRow("3 ending") << 3 << BlockClass(&typeid(HtmlReportEndingBlock)) << false
-                                  << int(Vtl15::Averaging_Undefined);
-        QTest::newRow("4 events") << 4 << BlockClass(&typeid(HtmlReportEventsBlock)) << true
-                                  << int(Vtl15::Averaging_Undefined);
-        QTest::newRow("5 events statistics")
-            << 5 << BlockClass(&typeid(HtmlReportEventsStatisticsBlock)) << true
+        QTest::newRow("1 beginning")
+            << 1 << int(Block_Beginning) << BlockClass(&typeid(HtmlReportBeginningBlock)) << false
             << int(Vtl15::Averaging_Undefined);
-        QTest::newRow("6 flicker Plt") << 6 << BlockClass(&typeid(HtmlReportFlickerPltBlock))
-                                       << true << int(Vtl15::Averaging_120min);
-        QTest::newRow("7 flicker Pst") << 7 << BlockClass(&typeid(HtmlReportFlickerPstBlock))
-                                       << true << int(Vtl15::Averaging_10min);
-        QTest::newRow("8 frequency") << 8 << BlockClass(&typeid(HtmlReportFrequencyBlock)) << true
-                                     << int(Vtl15::Averaging_10s);
-        QTest::newRow("9 frequency plot") << 9 << BlockClass(&typeid(HtmlReportFrequencyPlotBlock))
-                                          << true << int(Vtl15::Averaging_10min);
+        QTest::newRow("2 control signals")
+            << 2 << int(Block_ControlSignals) << BlockClass(&typeid(HtmlReportControlSignalsBlock))
+            << true << int(Vtl15::Averaging_10min);
+        QTest::newRow("3 ending") << 3 << int(Block_Ending)
+                                  << BlockClass(&typeid(HtmlReportEndingBlock)) << false
+                                  << int(Vtl15::Averaging_Undefined);
+        QTest::newRow("4 events") << 4 << int(Block_Events)
+                                  << BlockClass(&typeid(HtmlReportEventsBlock)) << true
+                                  << int(Vtl15::Averaging_Undefined);
+        QTest::newRow("5 events statistics") << 5 << int(Block_EventsStatistics)
+                                             << BlockClass(&typeid(HtmlReportEventsStatisticsBlock))
+                                             << true << int(Vtl15::Averaging_Undefined);
+        QTest::newRow("6 flicker Plt")
+            << 6 << int(Block_FlickerPlt) << BlockClass(&typeid(HtmlReportFlickerPltBlock)) << true
+            << int(Vtl15::Averaging_120min);
+        QTest::newRow("7 flicker Pst")
+            << 7 << int(Block_FlickerPst) << BlockClass(&typeid(HtmlReportFlickerPstBlock)) << true
+            << int(Vtl15::Averaging_10min);
+        QTest::newRow("8 frequency")
+            << 8 << int(Block_Frequency) << BlockClass(&typeid(HtmlReportFrequencyBlock)) << true
+            << int(Vtl15::Averaging_10s);
+        QTest::newRow("9 frequency plot")
+            << 9 << int(Block_FrequencyPlot) << BlockClass(&typeid(HtmlReportFrequencyPlotBlock))
+            << true << int(Vtl15::Averaging_10min);
         QTest::newRow("10 general information")
-            << 10 << BlockClass(&typeid(HtmlReportGeneralInformationBlock)) << true
+            << 10 << int(Block_GeneralInformation)
+            << BlockClass(&typeid(HtmlReportGeneralInformationBlock)) << true
             << int(Vtl15::Averaging_Undefined);
         QTest::newRow("11 general information of a load study")
-            << 11 << BlockClass(&typeid(HtmlReportGeneralInformationLoadStudyBlock)) << false
+            << 11 << int(Block_GeneralInformationLoadStudy)
+            << BlockClass(&typeid(HtmlReportGeneralInformationLoadStudyBlock)) << false
             << int(Vtl15::Averaging_Undefined);
         QTest::newRow("12 GOST flicker Plt")
-            << 12 << BlockClass(&typeid(HtmlReportGostFlickerPltBlock)) << true
-            << int(Vtl15::Averaging_120min);
+            << 12 << int(Block_GostFlickerPlt) << BlockClass(&typeid(HtmlReportGostFlickerPltBlock))
+            << true << int(Vtl15::Averaging_120min);
         QTest::newRow("13 GOST flicker Pst")
-            << 13 << BlockClass(&typeid(HtmlReportGostFlickerPstBlock)) << true
-            << int(Vtl15::Averaging_10min);
+            << 13 << int(Block_GostFlickerPst) << BlockClass(&typeid(HtmlReportGostFlickerPstBlock))
+            << true << int(Vtl15::Averaging_10min);
         QTest::newRow("14 GOST frequency deviation")
-            << 14 << BlockClass(&typeid(HtmlReportGostFrequencyDeviationBlock)) << true
+            << 14 << int(Block_GostFrequencyDeviation)
+            << BlockClass(&typeid(HtmlReportGostFrequencyDeviationBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("15 GOST harmonics list")
-            << 15 << BlockClass(&typeid(HtmlReportGostHarmonicsListBlock)) << true
+            << 15 << int(Block_GostHarmonicsList)
+            << BlockClass(&typeid(HtmlReportGostHarmonicsListBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("16 GOST interharmonics list")
-            << 16 << BlockClass(&typeid(HtmlReportGostInterharmonicsListBlock)) << true
+            << 16 << int(Block_GostInterharmonicsList)
+            << BlockClass(&typeid(HtmlReportGostInterharmonicsListBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("17 GOST total harmonics")
-            << 17 << BlockClass(&typeid(HtmlReportGostTotalHarmonicsBlock)) << true
+            << 17 << int(Block_GostTotalHarmonics)
+            << BlockClass(&typeid(HtmlReportGostTotalHarmonicsBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("18 GOST voltage deviation")
-            << 18 << BlockClass(&typeid(HtmlReportGostVoltageDeviationBlock)) << true
+            << 18 << int(Block_GostVoltageDeviation)
+            << BlockClass(&typeid(HtmlReportGostVoltageDeviationBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("19 GOST voltage failures")
-            << 19 << BlockClass(&typeid(HtmlReportGostVoltageFailuresBlock)) << true
+            << 19 << int(Block_GostVoltageFailures)
+            << BlockClass(&typeid(HtmlReportGostVoltageFailuresBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("20 GOST voltage interrupts")
-            << 20 << BlockClass(&typeid(HtmlReportGostVoltageInterruptsBlock)) << true
+            << 20 << int(Block_GostVoltageInterrupts)
+            << BlockClass(&typeid(HtmlReportGostVoltageInterruptsBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("21 GOST voltage surge")
-            << 21 << BlockClass(&typeid(HtmlReportGostVoltageSurgeBlock)) << true
+            << 21 << int(Block_GostVoltageSurge)
+            << BlockClass(&typeid(HtmlReportGostVoltageSurgeBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("22 GOST voltage unbalance")
-            << 22 << BlockClass(&typeid(HtmlReportGostVoltageUnbalanceBlock)) << true
+            << 22 << int(Block_GostVoltageUnbalance)
+            << BlockClass(&typeid(HtmlReportGostVoltageUnbalanceBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("23 micro-installation asymmetry")
-            << 23 << BlockClass(&typeid(HtmlReportMicroinstallationsAsymmetryBlock)) << true
+            << 23 << int(Block_MicroAsymmetry)
+            << BlockClass(&typeid(HtmlReportMicroinstallationsAsymmetryBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("24 micro-installation flicker Plt")
-            << 24 << BlockClass(&typeid(HtmlReportMicroinstallationsFlickerPltBlock)) << true
+            << 24 << int(Block_MicroFlickerPlt)
+            << BlockClass(&typeid(HtmlReportMicroinstallationsFlickerPltBlock)) << true
             << int(Vtl15::Averaging_120min);
         QTest::newRow("25 micro-installation flicker Pst")
-            << 25 << BlockClass(&typeid(HtmlReportMicroinstallationsFlickerPstBlock)) << true
+            << 25 << int(Block_MicroFlickerPst)
+            << BlockClass(&typeid(HtmlReportMicroinstallationsFlickerPstBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("26 micro-installation current harmonics")
-            << 26 << BlockClass(&typeid(HtmlReportMicroinstallationsCurrentHarmonicsBlock)) << true
+            << 26 << int(Block_MicroCurrentHarmonics)
+            << BlockClass(&typeid(HtmlReportMicroinstallationsCurrentHarmonicsBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("27 current harmonics")
-            << 27 << BlockClass(&typeid(HtmlReportDoubleCurrentHarmonicsBlock)) << true
+            << 27 << int(Block_CurrentHarmonics)
+            << BlockClass(&typeid(HtmlReportDoubleCurrentHarmonicsBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("28 voltage harmonics")
-            << 28 << BlockClass(&typeid(HtmlReportDoubleVoltageHarmonicsBlock)) << true
+            << 28 << int(Block_VoltageHarmonics)
+            << BlockClass(&typeid(HtmlReportDoubleVoltageHarmonicsBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("29 micro-installation power information")
-            << 29
+            << 29 << int(Block_MicroPowerInformation)
             << BlockClass(&typeid(HtmlReportMicroinstallationsAdditionalInformationPowerBlock))
             << true << int(Vtl15::Averaging_10min);
         QTest::newRow("30 micro-installation power information for the curve")
-            << 30
+            << 30 << int(Block_MicroPowerInformationForCurve)
             << BlockClass(
                    &typeid(HtmlReportMicroinstallationsAdditionalInformationPowerForCurveBlock))
             << true << int(Vtl15::Averaging_10min);
         QTest::newRow("31 micro-installation cos phi chart")
-            << 31 << BlockClass(&typeid(HtmlReportMicroinstallationsCosPhiChartBlock)) << true
+            << 31 << int(Block_MicroCosPhiChart)
+            << BlockClass(&typeid(HtmlReportMicroinstallationsCosPhiChartBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("32 micro-installation Q(U) chart")
-            << 32 << BlockClass(&typeid(HtmlReportMicroinstallationsQuuChartBlock)) << true
+            << 32 << int(Block_MicroQuuChart)
+            << BlockClass(&typeid(HtmlReportMicroinstallationsQuuChartBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("33 measurements statistics")
-            << 33 << BlockClass(&typeid(HtmlReportMeasurementsStatisticsBlock)) << true
+            << 33 << int(Block_MeasurementsStatistics)
+            << BlockClass(&typeid(HtmlReportMeasurementsStatisticsBlock)) << true
             << int(Vtl15::Averaging_10min);
-        QTest::newRow("34 page break") << 34 << BlockClass(&typeid(HtmlReportPageBreakBlock))
-                                       << false << int(Vtl15::Averaging_Undefined);
+        QTest::newRow("34 page break")
+            << 34 << int(Block_PageBreak) << BlockClass(&typeid(HtmlReportPageBreakBlock)) << false
+            << int(Vtl15::Averaging_Undefined);
         QTest::newRow("35 power information")
-            << 35 << BlockClass(&typeid(HtmlReportAdditionalInformationPowerBlock)) << true
+            << 35 << int(Block_PowerInformation)
+            << BlockClass(&typeid(HtmlReportAdditionalInformationPowerBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("36 power information of the R26")
-            << 36 << BlockClass(&typeid(HtmlReportAdditionalInformationPowerOqtR26Block)) << false
+            << 36 << int(Block_PowerInformationR26)
+            << BlockClass(&typeid(HtmlReportAdditionalInformationPowerOqtR26Block)) << false
             << int(Vtl15::Averaging_10min);
-        QTest::newRow("37 power factor") << 37 << BlockClass(&typeid(HtmlReportPowerFactorBlock))
-                                         << true << int(Vtl15::Averaging_10min);
-        QTest::newRow("38 RVC") << 38 << BlockClass(&typeid(HtmlReportRVCblock)) << true
-                                << int(Vtl15::Averaging_Undefined);
-        QTest::newRow("39 tan phi") << 39 << BlockClass(&typeid(HtmlReportTangentBlock)) << true
-                                    << int(Vtl15::Averaging_15min);
-        QTest::newRow("40 tan phi of the R26")
-            << 40 << BlockClass(&typeid(HtmlReportTangentFirstQuadrantOqtR26Block)) << true
+        QTest::newRow("37 power factor")
+            << 37 << int(Block_PowerFactor) << BlockClass(&typeid(HtmlReportPowerFactorBlock))
+            << true << int(Vtl15::Averaging_10min);
+        QTest::newRow("38 RVC") << 38 << int(Block_Rvc) << BlockClass(&typeid(HtmlReportRVCblock))
+                                << true << int(Vtl15::Averaging_Undefined);
+        QTest::newRow("39 tan phi")
+            << 39 << int(Block_Tangent) << BlockClass(&typeid(HtmlReportTangentBlock)) << true
             << int(Vtl15::Averaging_15min);
-        QTest::newRow("41 TDD") << 41 << BlockClass(&typeid(HtmlReportDoubleTDDBlock)) << true
+        QTest::newRow("40 tan phi of the R26")
+            << 40 << int(Block_TangentR26)
+            << BlockClass(&typeid(HtmlReportTangentFirstQuadrantOqtR26Block)) << true
+            << int(Vtl15::Averaging_15min);
+        QTest::newRow("41 TDD") << 41 << int(Block_Tdd)
+                                << BlockClass(&typeid(HtmlReportDoubleTDDBlock)) << true
                                 << int(Vtl15::Averaging_10min);
-        QTest::newRow("42 title and logo") << 42 << BlockClass(&typeid(HtmlReportTitleAndLogoBlock))
-                                           << true << int(Vtl15::Averaging_Undefined);
-        QTest::newRow("43 time plot") << 43 << BlockClass(&typeid(HtmlReportTimePlotBlock)) << true
-                                      << int(Vtl15::Averaging_10min);
-        QTest::newRow("44 voltage") << 44 << BlockClass(&typeid(HtmlReportVoltageBlock)) << true
-                                    << int(Vtl15::Averaging_10min);
+        QTest::newRow("42 title and logo")
+            << 42 << int(Block_TitleAndLogo) << BlockClass(&typeid(HtmlReportTitleAndLogoBlock))
+            << true << int(Vtl15::Averaging_Undefined);
+        QTest::newRow("43 time plot")
+            << 43 << int(Block_TimePlot) << BlockClass(&typeid(HtmlReportTimePlotBlock)) << true
+            << int(Vtl15::Averaging_10min);
+        QTest::newRow("44 voltage")
+            << 44 << int(Block_Voltage) << BlockClass(&typeid(HtmlReportVoltageBlock)) << true
+            << int(Vtl15::Averaging_10min);
         QTest::newRow("45 voltage harmonics information")
-            << 45 << BlockClass(&typeid(HtmlReportVoltageHarmonicsInfoBlock)) << true
+            << 45 << int(Block_VoltageHarmonicsInfo)
+            << BlockClass(&typeid(HtmlReportVoltageHarmonicsInfoBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("46 phase-to-phase voltage")
-            << 46 << BlockClass(&typeid(HtmlReportVoltagePhaseToPhaseBlock)) << true
+            << 46 << int(Block_PhaseToPhaseVoltage)
+            << BlockClass(&typeid(HtmlReportVoltagePhaseToPhaseBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("47 voltage percentile")
-            << 47 << BlockClass(&typeid(HtmlReportVoltagePercentileBlock)) << true
+            << 47 << int(Block_VoltagePercentile)
+            << BlockClass(&typeid(HtmlReportVoltagePercentileBlock)) << true
             << int(Vtl15::Averaging_10min);
         QTest::newRow("48 Chilean power parameters")
-            << 48 << BlockClass(&typeid(HtmlReportChilePowerParametersBlock)) << true
+            << 48 << int(Block_ChilePowerParameters)
+            << BlockClass(&typeid(HtmlReportChilePowerParametersBlock)) << true
             << int(Vtl15::Averaging_10min);
     }
 
     void catalogueRows()
     {
         QFETCH(int, type);
+        QFETCH(int, named);
         QFETCH(BlockClass, blockClass);
         QFETCH(bool, keepsControl);
         QFETCH(int, averaging);
+        QCOMPARE(named, type);
         QCOMPARE(int(HtmlReportBlockControlData::standardAveragingOfType(type)), averaging);
         NormBlockReport report;
         report.set()->setAdditional(
