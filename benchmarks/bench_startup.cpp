@@ -34,6 +34,8 @@ const char kProgramPaintedLine[] = "vantrel: the main window is painted";
 const char kReferencePaintedLine[] = "main window painted";
 
 QString gFolder;
+// A start that failed ends the benchmark with a failure status, so that its test run shows it.
+bool gFailed = false;
 // The minimal program's median start, once its benchmark has run.
 std::optional<double> gReferenceMedianMs;
 
@@ -110,6 +112,7 @@ std::optional<double> runStarts(benchmark::State& state, const QString& program,
         state.ResumeTiming();
         if (!painted) {
             state.SkipWithError("the program did not paint its main window");
+            gFailed = true;
             return std::nullopt;
         }
         startsMs.push_back(elapsedMs);
@@ -148,6 +151,7 @@ void BM_ProgramToMainWindowSilentUpdateServer(benchmark::State& state)
     VtlTest::TestHttpServer server;
     if (!server.start()) {
         state.SkipWithError("no loopback port for the update server");
+        gFailed = true;
         return;
     }
     server.setSilent(true);
@@ -166,5 +170,5 @@ int main(int argc, char** argv)
     gFolder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return gFailed ? 1 : 0;
 }
