@@ -70,10 +70,12 @@ inline Vtl15::Status runImport(const QString& source, const QString& archive,
 
 // The main of such a benchmark: user folders of the import's scratch files away from the real
 // user's, the card's identity key, the program's models (the OQT-R82 with withR82) and the
-// recorded point's source installed, then the benchmarks run.
+// recorded point's source installed, then the benchmarks run in an application of the type
+// given (a QGuiApplication for one that paints).
+template <typename Application = QCoreApplication>
 inline int runRecordedDayBenchmarks(int argc, char** argv, bool withR82)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());

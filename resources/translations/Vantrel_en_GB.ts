@@ -5888,6 +5888,14 @@ configuration</translation>
         <source>Report according to standard</source>
         <translation>Report according to standard</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>

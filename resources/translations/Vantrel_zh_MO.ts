@@ -5873,6 +5873,14 @@ configuration</source>
         <source>Report according to standard</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>

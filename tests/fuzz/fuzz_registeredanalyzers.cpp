@@ -1,8 +1,13 @@
-// fuzz-links: vtl_serializers_xml vtl_models_operations vtl_engines_systems
+// fuzz-links: vtl_serializers_xml vtl_models_operations vtl_engines_systems vtl_engines_files
 // Feeds arbitrary text to the reader of the registered-analyzers file "analyzers.sdb" and checks
 // what every reading must satisfy: no crash, a refused file leaves the list as it was, an accepted
-// one holds each module and serial once and writes out and reads back to the same analyzers.
+// one holds each module and serial once and writes out and reads back to the same analyzers. The
+// Wi-Fi entries an accepted analyzer carries among its additional data ("wifi.ip", "wifi.port",
+// "wifi.ext.*") are read as the connection dialogs read them: whatever their text, the address,
+// port and flags read back the same once written again, and the external address counts as
+// usable only when it is enabled and has both an address and a port.
 
+#include "Vtl15AnalyzerWifi.h"
 #include "Vtl15CsxgRegisteredDevices.h"
 #include "Vtl15IsxgRegisteredDevices.h"
 
@@ -55,6 +60,29 @@ bool sameUnit(const Vtl15::Vtl15CmgAnalyzerUnit& a, const Vtl15::Vtl15CmgAnalyze
     return true;
 }
 
+void readWifi(const Vtl15::Vtl15CmgAnalyzerAdditionalInfo& info)
+{
+    using namespace Vtl15;
+    Vtl15CmgAnalyzerAdditionalInfo again;
+    setWifiAddress(again, wifiAddress(info));
+    setWifiPort(again, wifiPort(info));
+    setWifiAccessPointMode(again, isWifiAccessPointMode(info));
+    setWifiExternalEnabled(again, isWifiExternalEnabled(info));
+    setWifiExternalAddress(again, wifiExternalAddress(info));
+    setWifiExternalPort(again, wifiExternalPort(info));
+    if (wifiAddress(again) != wifiAddress(info) || wifiPort(again) != wifiPort(info)
+        || isWifiAccessPointMode(again) != isWifiAccessPointMode(info)
+        || isWifiExternalEnabled(again) != isWifiExternalEnabled(info)
+        || wifiExternalAddress(again) != wifiExternalAddress(info)
+        || wifiExternalPort(again) != wifiExternalPort(info))
+        std::abort();
+    const bool usable = isWifiExternalEnabled(info) && !wifiExternalAddress(info).isNull()
+        && wifiExternalPort(info) != 0;
+    if (isWifiExternalUsable(info) != usable || needsWifiExternalSetup(false, info)
+        || needsWifiExternalSetup(true, info) == usable)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -79,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (identities.contains(identity))
             std::abort();
         identities.insert(identity);
+        readWifi(unit.additionalInfo());
     }
 
     Devices again;

@@ -1,6 +1,6 @@
 // fuzz-links: vtl_communication_transports vtl_serializers_xml
 // Arbitrary text as the user's list of analyzer socket addresses "sockets.xml": read by its codec
-// into a list that holds an address before, and as the file in the current folder that the TCP
+// into a list that holds an address before, and as the file in the list folder that the TCP
 // links' settings tracker loads. Whatever the text: a refused text leaves the list as it was, an
 // accepted one holds only numeric IPv4 addresses, writes out and reads back to the same list,
 // and the tracker keeps only valid addresses, each once.
@@ -39,11 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (!FuzzScratch::write(QStringLiteral("sockets.xml"), text))
         return 0;
-    // The tracker reads "sockets.xml" of the current folder: the scratch folder while it loads.
-    const QString current = QDir::currentPath();
-    FUZZ_REQUIRE(QDir::setCurrent(FuzzScratch::folder().path()));
-    Vtl15::Vtl15CctTcpSocketSettingsTracker tracker;
-    FUZZ_REQUIRE(QDir::setCurrent(current));
+    // The tracker reads "sockets.xml" of its list folder: the scratch folder.
+    Vtl15::Vtl15CctTcpSocketSettingsTracker tracker(FuzzScratch::folder().path());
     QList<Vtl15::Vtl15CmsSocketAddress> loaded;
     for (int i = 0; i < tracker.addressCount(); ++i) {
         const Vtl15::Vtl15CmsSocketAddress address = tracker.address(i);

@@ -717,7 +717,9 @@ private slots:
         QCOMPARE(update.errorCode(), Consts::TelegramErrorCode_Ok);
         Vtl15CtsR35AnalyzerInfo info;
         QVERIFY(analyzer.handle(kLink, info.request()).silent);
-        QTest::qWait(200);
+        // Back from the restart, it answers again.
+        QTRY_VERIFY_WITH_TIMEOUT(!analyzer.handle(kLink, info.request()).silent,
+                                 VtlTest::kWaitTimeoutMs);
         QCOMPARE(exchange(analyzer, info), Status_Ok);
         QCOMPARE(info.record().firmwareVersionNumber(), reported);
         QCOMPARE(analyzer.identity().firmware(), reported);

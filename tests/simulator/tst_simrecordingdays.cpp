@@ -29,16 +29,20 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CestA1SchemaSettingsAdapter.h"
+#include "Vtl15CestAggregatePresentationProvider.h"
 #include "Vtl15CestEventPresentationProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestEventsStorageWriter.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CestMetaConfigReader.h"
+#include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CestWaveformMetaDataReader.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
@@ -129,6 +133,45 @@ double expectedValue(const Vtl15CmgValueType& type)
         && phases > 0)
         return phases * 230.0 * 5.0 * std::sin(M_PI / 6.0);
     return -1.0;
+}
+
+// The recorded point as the aggregate import is built over it from the archive's general
+// presentation and the aggregation provider over that general section: the point's own
+// sections, with those two put in place of the ones its settings decode to.
+struct ProvidersPoint
+{
+    Vtl15CpsMeasurementPoint point;
+    Vtl15CestA1SchemaSettingsAdapter adapter{point};
+};
+
+PqaRecordedPoint readPointThroughProviders(const Vtl15IeaArchiver& archive)
+{
+    auto holder = std::make_shared<ProvidersPoint>();
+    const Vtl15CestPointPresentationProvider decoded(archive, holder->point);
+    PqaRecordedPoint recorded;
+    if (!decoded.isAdapted())
+        return recorded;
+    const Vtl15CestGeneralPresentationProvider general(archive);
+    holder->point.general() = general.general();
+    const Vtl15CestAggregatePresentationProvider aggregate(archive, holder->point.general());
+    holder->point.aggregate() = aggregate.aggregate();
+    recorded.en50160 = holder->point.general().isEn50160();
+    recorded.settings = std::shared_ptr<const Vtl15IestA1SchemaSettings>(holder, &holder->adapter);
+    return recorded;
+}
+
+// Every entry of the aggregated records (names beginning "A1"), by name.
+QMap<QString, QByteArray> aggregateEntries(const QString& path)
+{
+    QMap<QString, QByteArray> entries;
+    Vtl15CeaArchiverTRVAR20 archive;
+    if (archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        return entries;
+    for (const QString& name : archive.entryNames()) {
+        if (name.startsWith(QLatin1String("A1")))
+            entries.insert(name, archive.readEntry(name));
+    }
+    return entries;
 }
 
 } // namespace
@@ -728,6 +771,36 @@ private slots:
                                            MeasureChannel_Total};
         QCOMPARE(normPowerChannels, micro ? phasesAndTotal : QList<int>());
 
+        // The phase currents' ten-minute averages asked for by the hour through the merged-period
+        // reader, in the user's record and in the norm's: an hour's rows each day, the signal's
+        // 5 A, also in the micro-installation norm's record, which stores 10-second rows besides.
+        QList<int> hourlyNormCurrents;
+        for (const Vtl15CestSchemaProvider* set : {&provider, &normProvider}) {
+            const Vtl15CmstA1Files setFiles(set->a1Schema()->columns());
+            for (const Vtl15CmstA1Files::FileColumn& file : setFiles.files()) {
+                const Vtl15CmgValueType type = file.column.valueType();
+                if (type.measureType() != MTCurrent || type.channel() < MeasureChannel_L1
+                    || type.channel() > MeasureChannel_L3
+                    || type.value() != Vtl15CmgValueType::kValueAverage
+                    || file.column.averaging() != Averaging_10min)
+                    continue;
+                auto table = createTableReader(
+                    stored, *set, Vtl15SmstAveragingChoice(Averaging_60min, true), setFiles.files(),
+                    {Vtl15CmgValueTypeWithUnit(type, Averaging_10min, 0)},
+                    Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()),
+                    1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+                QVERIFY2(table, qPrintable(QString::number(type.channel())));
+                QCOMPARE(table->rowCount(), kDays * 24);
+                for (int row : {0, kDays * 24 - 1}) {
+                    QVERIFY(table->seekToIndex(row).isValid());
+                    QCOMPARE(qRound(table->value(0) * 10), 50);
+                }
+                if (set == &normProvider)
+                    hourlyNormCurrents << int(type.channel());
+            }
+        }
+        QCOMPARE(hourlyNormCurrents.size(), micro ? 3 : 0);
+
         // What the micro-installation report's power table counts besides: the active power of
         // every 10 seconds (the additional averaging's record) and of every quarter hour.
         QMap<int, QList<int>> fastAndQuarterChannels;
@@ -784,6 +857,51 @@ private slots:
             QCOMPARE(table->value(0), 0.0);
             QCOMPARE(qRound(table->value(1) * 10), 50);
         }
+    }
+
+    // The aggregate import reads the recording's aggregation from the point its stored settings
+    // decode to (under a norm, read again by the aggregation provider over the recorded general
+    // section). Built instead from the general presentation and the aggregation provider over its
+    // general section, the same card imports to the same aggregated records, entry for entry and
+    // byte for byte, under each norm, the NEC load study's among them.
+    void providersImportTheSameRecords_data() { recordsTheChosenMainsAndNorm_data(); }
+    void providersImportTheSameRecords()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(writeCardWithTheProgram(
+            QStringList{QStringLiteral("--model"), model, QStringLiteral("--firmware"),
+                        QStringLiteral("1.30"), QStringLiteral("--card"), card,
+                        QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
+                        QStringLiteral("--recording-days"), QString::number(kDays)}
+            + options));
+        const QString data = Vtl::SimCard::simulatorDataFolder(model);
+        const QString source = data.isEmpty() ? card : QDir(card).filePath(data);
+        const QString throughPoint = dir.filePath(QStringLiteral("point.trvar20"));
+        QCOMPARE(statusToString(runImport(source, throughPoint, nullptr)),
+                 statusToString(Status_Ok));
+        struct SourceBack
+        {
+            ~SourceBack() { installRecordedPointSource(); }
+        } sourceBack;
+        setPqaRecordedPointSource(readPointThroughProviders);
+        const QString throughProviders = dir.filePath(QStringLiteral("providers.trvar20"));
+        QCOMPARE(statusToString(runImport(source, throughProviders, nullptr)),
+                 statusToString(Status_Ok));
+
+        const QMap<QString, QByteArray> expected = aggregateEntries(throughPoint);
+        const QMap<QString, QByteArray> entries = aggregateEntries(throughProviders);
+        QVERIFY(expected.contains(a1PeriodsEntryName(0)));
+        QVERIFY(
+            std::any_of(expected.keyBegin(), expected.keyEnd(), [&expected](const QString& name) {
+                return name.startsWith(QLatin1String("A1/b"))
+                    && expected.value(name).size() > kBlocks;
+            }));
+        QCOMPARE(entries.keys(), expected.keys());
+        for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
+            QVERIFY2(entries.value(entry.key()) == entry.value(), qPrintable(entry.key()));
     }
 
 private:

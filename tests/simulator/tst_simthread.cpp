@@ -214,9 +214,14 @@ private slots:
         QByteArray answer(int(socket.pendingDatagramSize()), '\0');
         socket.readDatagram(answer.data(), answer.size());
         QCOMPARE(answer, QByteArray("AB1234"));
-        // Anything but "hello" gets nothing.
+        // Anything but "hello" gets nothing. The responder takes the datagrams in their order and
+        // answers over loopback at once, so once a later "hello" from another socket is answered,
+        // an answer to the "hullo" would already be waiting.
         socket.writeDatagram("hullo", QHostAddress::LocalHost, port);
-        QTest::qWait(200);
+        QUdpSocket later;
+        QVERIFY(later.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        later.writeDatagram("hello", QHostAddress::LocalHost, port);
+        QTRY_VERIFY_WITH_TIMEOUT(later.hasPendingDatagrams(), VtlTest::kWaitTimeoutMs);
         QVERIFY(!socket.hasPendingDatagrams());
     }
 

@@ -27,6 +27,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextDocument>
@@ -441,6 +442,28 @@ std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& p
         return nullptr;
     }
     return simulator;
+}
+
+bool awaitCompletedTasks(int count, int timeoutMs)
+{
+    // The context on this thread takes every completion here, whichever thread reports it.
+    QObject context;
+    int completed = 0;
+    QObject::connect(Vtl15::Vtl15CagTaskAdmiral::instance(),
+                     &Vtl15::Vtl15CagTaskAdmiral::signalTaskCompleted, &context,
+                     [&completed] { ++completed; });
+    return QTest::qWaitFor([&completed, count] { return completed >= count; }, timeoutMs);
+}
+
+bool awaitSettledTasks(int quietMs, int timeoutMs)
+{
+    QObject context;
+    QElapsedTimer still;
+    still.start();
+    QObject::connect(Vtl15::Vtl15CagTaskAdmiral::instance(),
+                     &Vtl15::Vtl15CagTaskAdmiral::signalTaskCompleted, &context,
+                     [&still] { still.restart(); });
+    return QTest::qWaitFor([&still, quietMs] { return still.elapsed() >= quietMs; }, timeoutMs);
 }
 
 bool connectToRunCommandAnalyzer(int timeoutMs)

@@ -224,6 +224,13 @@ std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& p
 // connectFromMainWindow.
 bool connectToRunCommandAnalyzer(int timeoutMs = 120000);
 
+// Waits until the program's task admiral has completed count more tasks (the polls of an open
+// screen among them); false when fewer came within timeoutMs. GUI thread.
+bool awaitCompletedTasks(int count, int timeoutMs);
+// Waits until the task admiral completed no task for quietMs (what was under way has come
+// back), at most timeoutMs; false when the completions never paused that long. GUI thread.
+bool awaitSettledTasks(int quietMs, int timeoutMs);
+
 // The Analyzer settings screen when it is shown, else null.
 Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings();
 // Closes the shown Analyzer settings with the Close on its own tool bar and waits until the

@@ -41,6 +41,17 @@ QString HtmlReportGenerator::html(const ReportAdditionalData& additionalData)
     return page;
 }
 
+QStringList HtmlReportGenerator::headerDataLines(const ReportAdditionalData& additionalData)
+{
+    QStringList lines;
+    for (const HeaderField& field : kHeaderFields) {
+        if ((additionalData.*field.state)())
+            lines << ReportAdditionalData::shownTitle((additionalData.*field.title)())
+                    + QLatin1Char(' ') + (additionalData.*field.value)();
+    }
+    return lines;
+}
+
 QString HtmlReportGenerator::pageText(const ReportAdditionalData& additionalData)
 {
     const ITableData& data = table();
@@ -48,12 +59,8 @@ QString HtmlReportGenerator::pageText(const ReportAdditionalData& additionalData
     QTextStream out(&page);
     out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
         << user().title().toHtmlEscaped() << "</title></head><body>\n";
-    for (const HeaderField& field : kHeaderFields) {
-        if ((additionalData.*field.state)())
-            out << "<p>"
-                << ReportAdditionalData::shownTitle((additionalData.*field.title)()).toHtmlEscaped()
-                << ' ' << (additionalData.*field.value)().toHtmlEscaped() << "</p>\n";
-    }
+    for (const QString& line : headerDataLines(additionalData))
+        out << "<p>" << line.toHtmlEscaped() << "</p>\n";
     for (const QString& line : headLines())
         out << "<p>" << line.toHtmlEscaped() << "</p>\n";
     // The HTML form gives an aggregated row's flags and time in its first column.

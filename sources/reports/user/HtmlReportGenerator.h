@@ -23,6 +23,8 @@ public:
 protected:
     // The page without marking the run finished; empty when cancelled.
     QString pageText(const ReportAdditionalData& additionalData);
+    // The lines of the header data items whose state is set ("title value"), plain text.
+    static QStringList headerDataLines(const ReportAdditionalData& additionalData);
 
 private:
     static bool writePage(const QString& fileName, const QString& page);

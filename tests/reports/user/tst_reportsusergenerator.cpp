@@ -1,10 +1,13 @@
 // The user-report writers over a hand-filled table: the exact text, CSV (delimiters, split
 // files) and HTML output, cancelling, and the accessors the windows read; over tables shaped as
-// the aggregated and event forms give them: the writers' own flags, date and time columns, the
-// flag letters and their legend.
+// the aggregated and event forms give them, in all four forms (the PDF's pages read back from
+// what it painted): the writers' own flags, date and time columns, the flag letters and their
+// legend.
 #include "CsvReportGenerator.h"
 #include "FakeTableData.h"
 #include "HtmlReportGenerator.h"
+#include "PdfReportGenerator.h"
+#include "RecordedPdfPages.h"
 #include "TxtReportGenerator.h"
 #include "VtlTest.h"
 
@@ -75,8 +78,9 @@ private:
 QString readAll(const QString& path);
 
 // The table lines a writer writes: the text writer's lines after the head and the legend (from
-// the header line on), the CSV file's lines, the HTML page's table rows. The text writer's and the
-// page's legend lines go to legend.
+// the header line on), the CSV file's lines, the HTML page's table rows, the PDF's header row and
+// the rows of its pages with their cells joined by "|" (see pdfRow). The text writer's, the
+// page's and the PDF's legend lines go to legend.
 QStringList writtenTable(const QString& writer, const std::shared_ptr<FormTable>& table,
                          QStringList* legend = nullptr)
 {
@@ -106,6 +110,25 @@ QStringList writtenTable(const QString& writer, const std::shared_ptr<FormTable>
                                 false, 0, QStringLiteral("\""), QStringLiteral(";")))
             return {QStringLiteral("<failed>")};
         lines = readAll(dir.filePath(QStringLiteral("r.csv"))).split(QLatin1Char('\n'));
+    } else if (writer == QLatin1String("pdf")) {
+        PdfReportGenerator generator(table, user, ReportAdditionalData(), QLocale::c());
+        VtlTest::RecordedPdfPages pages;
+        if (!generator.printPages(pages, QString(), ReportAdditionalData()))
+            return {QStringLiteral("<failed>")};
+        for (int page = 0; page < pages.pages().size(); ++page) {
+            const QVector<QStringList> cells = pages.cells(page);
+            // A header wrapped in its column reads as one line; no value here wraps.
+            for (int row = page == 0 ? 0 : 1; row < cells.size(); ++row)
+                lines << cells.at(row)
+                             .join(QLatin1Char('|'))
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        if (legend) {
+            for (const QString& line : pages.outsideTable(0)) {
+                if (line.contains(QStringLiteral(" - ")))
+                    *legend << line;
+            }
+        }
     } else {
         HtmlReportGenerator generator(table, user, ReportAdditionalData(), QLocale::c());
         for (const QString& line :
@@ -129,6 +152,12 @@ QString htmlRow(const QString& tag, const QStringList& cells)
     for (const QString& cell : cells)
         row += QStringLiteral("<%1>%2</%1>").arg(tag, cell);
     return row + QStringLiteral("</tr>");
+}
+
+// A PDF table row: its cells as painted, joined by "|".
+QString pdfRow(const QStringList& cells)
+{
+    return cells.join(QLatin1Char('|'));
 }
 
 std::shared_ptr<VtlTest::FakeTableData> handTable()
@@ -310,6 +339,14 @@ void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns_data()
                        htmlRow("td", {"f", "2026-01-01", "00:20:00.000", "231"}),
                        htmlRow("td", {"fo", "2026-01-01", "00:30:00.000", "232"}),
                        htmlRow("td", {"", "", "---", "233"})};
+    // The PDF prints the HTML form, its headers as the HTML shows them.
+    QTest::newRow("pdf") << "pdf" << 1 << 2.0
+                         << QStringList{pdfRow({"forgpe", "Date", "Time (UTC+2)", "U L1 [V]"}),
+                                        pdfRow({"", "2026-01-01", "00:00:00.000", "230.1"}),
+                                        pdfRow({"re", "2026-01-01", "00:10:00.000", "229"}),
+                                        pdfRow({"f", "2026-01-01", "00:20:00.000", "231"}),
+                                        pdfRow({"fo", "2026-01-01", "00:30:00.000", "232"}),
+                                        pdfRow({"", "", "---", "233"})};
 }
 
 void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns()
@@ -346,6 +383,12 @@ void TstReportsUserGenerator::flagsColumnsOfEventTables_data()
                                          htmlRow("td", {"orgpe", "Swell", "00:10"}),
                                          htmlRow("td", {"", "Interruption", "00:20"}),
                                          htmlRow("td", {"e", "Dip", "00:30"})};
+    QTest::newRow("pdf") << "pdf" << int(ITableData::kEventTable)
+                         << QStringList{pdfRow({"forgpe", "Type", "Start"}),
+                                        pdfRow({"e", "Dip", "00:00"}),
+                                        pdfRow({"orgpe", "Swell", "00:10"}),
+                                        pdfRow({"", "Interruption", "00:20"}),
+                                        pdfRow({"e", "Dip", "00:30"})};
     // A daily summary has no flags: its columns are written as the table gives them.
     QTest::newRow("summary") << "txt" << int(ITableData::kSummaryTable)
                              << QStringList{"Flags Type         Start", "65    Dip          00:00",

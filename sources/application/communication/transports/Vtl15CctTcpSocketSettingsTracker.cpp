@@ -3,9 +3,11 @@
 #include "Vtl15CsxmsSocketAddressList.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QStandardPaths>
 
 namespace Vtl15 {
 
@@ -32,17 +34,31 @@ const Vtl15CmgMap<Tracker::Retry, unsigned int>& Tracker::defaultRetries()
     return table;
 }
 
-Tracker::Vtl15CctTcpSocketSettingsTracker()
-    : m_timeouts(defaultTimeouts())
+Tracker::Vtl15CctTcpSocketSettingsTracker(const QString& listFolder)
+    : m_listFolder(listFolder)
+    , m_timeouts(defaultTimeouts())
     , m_retries(defaultRetries())
 {
     reload();
 }
 
-QStringList Tracker::addressFiles()
+QString Tracker::settingsFolder()
 {
-    static const QStringList files = {QStringLiteral("sockets.xml"),
-                                      QStringLiteral(":/Vtl15IctSocket_Addresses.xml")};
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QStringList Tracker::addressFiles() const
+{
+    // The list is the user's settings file: read from where the program keeps its settings, never
+    // from whatever folder the process happened to be started in, where anybody could leave a
+    // list that sends the links elsewhere.
+    // The folder is asked at every reload, so a tracker made before the application named itself
+    // still finds the settings folder; without one there is no user list.
+    QStringList files;
+    const QString folder = m_listFolder.isEmpty() ? settingsFolder() : m_listFolder;
+    if (!folder.isEmpty())
+        files << QDir(folder).filePath(QStringLiteral("sockets.xml"));
+    files << QStringLiteral(":/Vtl15IctSocket_Addresses.xml");
     return files;
 }
 

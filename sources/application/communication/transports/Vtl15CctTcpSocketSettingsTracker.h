@@ -12,10 +12,10 @@
 namespace Vtl15 {
 
 // The time-outs and repeat counts of the TCP links of the R35 family, one table each, and the
-// user's list of analyzer socket addresses ("sockets.xml"), reached through instance(). Every
-// tracker starts with the production values, and every reload puts them back; tests lower the
-// waits with setTimeout and keep the counts. Reads and writes may come from any thread (they
-// take the tracker's lock).
+// user's list of analyzer socket addresses ("sockets.xml" in the program's settings folder),
+// reached through instance(). Every tracker starts with the production values, and every reload
+// puts them back; tests lower the waits with setTimeout and keep the counts. Reads and writes may
+// come from any thread (they take the tracker's lock).
 class Vtl15CctTcpSocketSettingsTracker : public QObject,
                                          public Vtl15IagSingleton<Vtl15CctTcpSocketSettingsTracker>
 {
@@ -45,7 +45,9 @@ public:
         Retry_TimedOut = 1
     };
 
-    Vtl15CctTcpSocketSettingsTracker();
+    // listFolder: the folder whose "sockets.xml" is read; empty for the program's settings
+    // folder (settingsFolder(), asked at every reload).
+    explicit Vtl15CctTcpSocketSettingsTracker(const QString& listFolder = QString());
     ~Vtl15CctTcpSocketSettingsTracker() override = default;
 
     // Milliseconds; 0 for a key outside the table.
@@ -73,8 +75,10 @@ public:
     // order, by the rule of addAddress; then puts both tables back to the production values.
     // Never fails as a whole.
     void reload();
-    // "sockets.xml" in the current folder, then the program's resource of addresses.
-    static QStringList addressFiles();
+    // "sockets.xml" in the list folder, then the program's resource of addresses.
+    QStringList addressFiles() const;
+    // The folder of the program's settings files, where the user keeps "sockets.xml".
+    static QString settingsFolder();
 
     // The production values.
     static const Vtl15CmgMap<Timeout, unsigned int>& defaultTimeouts();
@@ -85,6 +89,7 @@ private:
     static bool addTo(QList<Vtl15CmsSocketAddress>& addresses,
                       const Vtl15CmsSocketAddress& address);
 
+    const QString m_listFolder;
     mutable QMutex m_mutex;
     Vtl15CmgMap<Timeout, unsigned int> m_timeouts;
     Vtl15CmgMap<Retry, unsigned int> m_retries;

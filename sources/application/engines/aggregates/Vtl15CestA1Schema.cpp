@@ -256,7 +256,6 @@ Vtl15CestA1Schema::build(const QVector<quint8>& measures) const
             if (remembered.isEmpty())
                 continue;
             const QPair<int, int> orders = m_settings.harmonicOrderRange(m);
-            const bool minimumCurrentChannel = m_minimumCurrent.isAffectedChannel(c);
             for (int o = orders.first; o <= orders.second; ++o) {
                 bool following = false;
                 for (const QPair<qint32, int>& entry : remembered) {
@@ -268,7 +267,13 @@ Vtl15CestA1Schema::build(const QVector<quint8>& measures) const
                         Vtl15CmgValueType::effectiveAveraging(
                             valueType, Averaging(m_settings.averagingTime(entry.second))),
                         m_kind, storedDataType(measureSet, frequency, m, following));
-                    column.setMinimumCurrentFlag(minimumCurrentChannel);
+                    // The columns the rule sends to the decorating reader carry its flag, by
+                    // which the readers zero their missing values.
+                    column.setMinimumCurrentFlag(
+                        m_minimumCurrent
+                            .columnDataType(valueType,
+                                            Vtl15SmstAveragingChoice(column.averaging(), false))
+                            .decorated());
                     built.append(column);
                     if (m_averaging == k200msAveraging
                         && !((m == kVoltageMeasure || m == kCurrentMeasure) && m_keepsExtremes))

@@ -60,6 +60,26 @@ quint8 smallestAveraging(const QVector<QPair<Vtl15CmgValueType, quint8>>& availa
     return smallest;
 }
 
+// The rows merged: those of the shortest averaging at which the set stores requested columns.
+// Shorter rows of other columns (the 10-second rows of a norm record) hold none of the requested
+// values; merged over them, every row would read no value. The set's shortest rows where no
+// requested averaging is stored.
+quint8 innerAveraging(const QVector<QPair<Vtl15CmgValueType, quint8>>& available,
+                      const QVector<Vtl15CmgValueTypeWithUnit>& requests)
+{
+    quint8 smallest = Averaging_Undefined;
+    for (const Vtl15CmgValueTypeWithUnit& request : requests) {
+        const quint8 averaging = quint8(request.averaging());
+        const bool stored = std::any_of(available.cbegin(), available.cend(),
+                                        [averaging](const QPair<Vtl15CmgValueType, quint8>& entry) {
+                                            return entry.second == averaging;
+                                        });
+        if (stored)
+            smallest = std::min(smallest, averaging);
+    }
+    return smallest != Averaging_Undefined ? smallest : smallestAveraging(available);
+}
+
 } // namespace
 
 Vtl15CestAggregatedTableReaderDecorator::Vtl15CestAggregatedTableReaderDecorator(
@@ -76,8 +96,8 @@ Vtl15CestAggregatedTableReaderDecorator::Vtl15CestAggregatedTableReaderDecorator
         requiredColumns(source.available, requests, reactive, &hidden);
     m_quantities = requests + inner.mid(requests.size());
     m_inner = Vtl15CestAggregateA1TableReaderFactory::create(
-        archive, Averaging(smallestAveraging(source.available)), source.columns, inner, range,
-        qQNaN(), qQNaN(), cache, settings);
+        archive, Averaging(innerAveraging(source.available, requests)), source.columns, inner,
+        range, qQNaN(), qQNaN(), cache, settings);
     if (!m_inner) {
         qWarning() << "No inner table reader of the merged table";
         return;

@@ -39,8 +39,9 @@ public:
         int passivePowerMethod = 1;
     };
 
-    // The inner reader is made at once over the smallest averaging of the columns; settings is
-    // used only during the construction.
+    // The inner reader is made at once over the shortest averaging at which the source stores
+    // requested columns (the source's shortest where it stores none); settings is used only
+    // during the construction.
     Vtl15CestAggregatedTableReaderDecorator(const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                                             int a1SetCode, Averaging averaging,
                                             const Source& source, const Vtl15IeaArchiver& archive,

@@ -18,7 +18,7 @@ public:
     bool isAffectedChannel(quint8 channel) const;
     // An affected channel of the current (measure type 1).
     bool isMarked(const Vtl15CmgValueType& valueType) const;
-    // The base's averaging; merged (read through the decorating reader) when the value type's
+    // The base's averaging; decorated (read through the decorating reader) when the value type's
     // channel is affected.
     Vtl15SmstAveragingChoice columnDataType(const Vtl15CmgValueType& valueType,
                                             const Vtl15SmstAveragingChoice& base) const;

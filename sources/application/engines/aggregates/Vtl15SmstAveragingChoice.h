@@ -24,6 +24,9 @@ public:
 
     quint8 averaging() const { return m_averaging; }
     bool merged() const { return m_merged != 0; }
+    // The same flag under the name the minimum-current rule and the reader choice give it: the
+    // columns are read by the decorating (merged-period) reader.
+    bool decorated() const { return merged(); }
 
     bool operator==(const Vtl15SmstAveragingChoice& other) const
     {

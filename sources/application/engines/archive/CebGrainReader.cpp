@@ -44,7 +44,7 @@ Status CebGrainReader::detach()
 QVector<quint64> CebGrainReader::keys(quint64 from, quint64 to, int finestLevel, int coarsestLevel)
 {
     QVector<quint64> result;
-    if (from == kBirchInvalidKey || to == kBirchInvalidKey)
+    if (from == kBirchInvalidKey || to == kBirchInvalidKey || from > to)
         return result;
     result.reserve(kReservedKeys);
     const int first = qMax(0, finestLevel);
@@ -58,10 +58,13 @@ QVector<quint64> CebGrainReader::keys(quint64 from, quint64 to, int finestLevel,
         quint64 bucketKey = reader->lowerBound(from);
         if (bucketKey == kBirchInvalidKey)
             continue;
-        if (bucketKey <= to)
+        if (bucketKey >= from && bucketKey <= to)
             result.append(bucketKey);
         for (quint64 key = reader->next(); key != kBirchInvalidKey && key <= to;
              key = reader->next()) {
+            // A damaged level may hold its keys out of order: none before the range is given.
+            if (key < from)
+                continue;
             if ((key >> shift) != (bucketKey >> shift)) {
                 result.append(key);
                 bucketKey = key;

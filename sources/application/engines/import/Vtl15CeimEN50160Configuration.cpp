@@ -1,6 +1,7 @@
 #include "Vtl15CeimEN50160Configuration.h"
 
 #include "ArchiveEntryNames.h"
+#include "BoundedUncompress.h"
 #include "ModelFacts.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeimR26PQCConfiguration.h"
@@ -17,6 +18,11 @@ namespace Vtl15 {
 namespace {
 
 const char kImportSignature[] = "Vtl15::Status Vtl15::Vtl15CeimEN50160Configuration::import()";
+
+// The largest norm an entry may unpack to, the bound of the norm payloads analyzers send: a norm
+// file is some tens of kilobytes, and the entry's own length field must not decide what a
+// damaged or hostile archive makes the program allocate.
+constexpr int kMaxStoredNormBytes = 16 * 1024 * 1024;
 
 // The file name is the header's text before its first ':' (up to a NUL byte) with ".xml".
 QString fileNameOfHeader(const QByteArray& header)
@@ -49,7 +55,9 @@ void Vtl15CeimEN50160Configuration::readStoredNorm(const QByteArray& entry, bool
     document->clear();
     if (entry.isEmpty())
         return;
-    const QByteArray plain = qUncompress(entry);
+    QByteArray plain;
+    if (!uncompressBounded(entry, kMaxStoredNormBytes, &plain))
+        return;
     if (headered) {
         const int start = plain.indexOf('<');
         if (start >= 0) {

@@ -26,8 +26,9 @@ public:
 
     // The file name of the norm a "normConfig" entry holds ("en50160_lv_pl.xml"), as the
     // recording of modelName stored it: behind a text header on the Linux meters, else a
-    // big-endian QDataStream of name and document. Empty for an empty or unreadable entry or
-    // one without a document. The settings a recording is imported with take their norm from
+    // big-endian QDataStream of name and document. Empty for an empty or unreadable entry, one
+    // that declares or unpacks to more than 16 MB (nothing larger is inflated), or one without a
+    // document. The settings a recording is imported with take their norm from
     // here, so that what the norm forces (events among them) is what the analysis reads back.
     static QString storedNormName(const QByteArray& entry, const QString& modelName);
     // The same entry read whole: the norm's file name and its document, both empty where the

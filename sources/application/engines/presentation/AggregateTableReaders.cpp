@@ -15,8 +15,9 @@ namespace Vtl15 {
 
 namespace {
 
-// Whether the choice's rows are longer than the shortest rows the schema stores: only then has
-// the merged-period reader rows to merge.
+// Whether the merged-period reader has rows to merge: the choice's rows are longer than the
+// shortest rows the schema stores, and the schema stores no rows of the choice's averaging (those
+// are read as stored, whichever of their columns a view asks for).
 bool mergesStoredRows(const Vtl15CestSchemaProvider& schema, const Vtl15SmstAveragingChoice& choice,
                       const QVector<QPair<Vtl15CmgValueType, quint8>>& available)
 {
@@ -26,8 +27,13 @@ bool mergesStoredRows(const Vtl15CestSchemaProvider& schema, const Vtl15SmstAver
     if (stored == Averaging_Undefined)
         return true;
     const quint8 frequency = schema.settings().nominalFrequencyCode();
-    return averagingSpan(frequency, Averaging(choice.averaging())).nanoseconds()
-        > averagingSpan(frequency, Averaging(stored)).nanoseconds();
+    if (averagingSpan(frequency, Averaging(choice.averaging())).nanoseconds()
+        <= averagingSpan(frequency, Averaging(stored)).nanoseconds())
+        return false;
+    return std::none_of(available.cbegin(), available.cend(),
+                        [&choice](const QPair<Vtl15CmgValueType, quint8>& entry) {
+                            return entry.second == choice.averaging();
+                        });
 }
 
 std::unique_ptr<Vtl15IestTableReader>
@@ -43,9 +49,9 @@ decoratedReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& 
         source.columns = Vtl15CmstA1Files(schema.a1Schema()->columns()).files();
         source.available = schema.a1Schema()->valueTypes();
     }
-    // At the stored averaging (or a shorter one) a merged row is one stored row: the plain
-    // reader gives those rows, where the merged-period reader would refuse to attach and the
-    // columns asked for (the currents under the minimum-current rule) would be lost.
+    // Stored rows of the averaging asked for are the rows asked for: the plain reader gives
+    // them, where the merged-period reader would refuse to attach and the columns asked for (the
+    // currents under the minimum-current rule) would be lost.
     if (!mergesStoredRows(schema, choice, source.available))
         return Vtl15CestAggregateA1TableReaderFactory::create(
             archive, Averaging(choice.averaging()), columns, requests, range, first, second, cache,
@@ -74,7 +80,7 @@ createTableReader(const Vtl15IeaArchiver& archive, const Vtl15SmstAveragingChoic
                   const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
                   double second, const QSharedPointer<RamSortingCache>& cache)
 {
-    if (choice.merged())
+    if (choice.decorated())
         return decoratedReader(archive, Vtl15CestSchemaProvider(archive, averagingKind), choice,
                                columns, requests, range, first, second, cache);
     Vtl15CpsMeasurementPoint point;
@@ -93,12 +99,27 @@ createTableReader(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider
                   const Vtl15CmtDateTimeRange& range, double first, double second,
                   const QSharedPointer<RamSortingCache>& cache)
 {
-    if (choice.merged())
+    if (choice.decorated())
         return decoratedReader(archive, schema, choice, columns, requests, range, first, second,
                                cache);
     return Vtl15CestAggregateA1TableReaderFactory::create(archive, Averaging(choice.averaging()),
                                                           columns, requests, range, first, second,
                                                           cache, schema.settings());
+}
+
+ColumnAveraging columnAveraging(const Vtl15CestSchemaProvider& schema,
+                                const QVector<Vtl15CmgValueTypeWithUnit>& columns,
+                                const ColumnAveraging& base)
+{
+    // The rule the point's A1 schema holds, from the same recorded setting.
+    Vtl15CestMinimumCurrentRule rule;
+    rule.setChecked(schema.settings().isMinimumCurrentEnabled());
+    for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+        const ColumnAveraging choice = rule.columnDataType(column.valueType(), base);
+        if (choice.decorated())
+            return choice;
+    }
+    return ColumnAveraging(base.averaging(), false);
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #include "CollectLinuxMeterDataInformation.h"
 
 #include "ImportPresentationModel.h"
+#include "LinuxMeterCardTexts.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgFileInfo.h"
 #include "Vtl15CmgTask.h"
@@ -42,52 +43,15 @@ const QRegularExpression kRecordingFolder(QStringLiteral("^RG[0-9]{6}$"));
 const QRegularExpression kConfigurationFile(QStringLiteral("^RG[0-9]{6}.PQC$"));
 const QRegularExpression kImageFile(QStringLiteral("^SCT[0-9]{5}.PNG$"));
 const QRegularExpression kCaptionFile(QStringLiteral("^SCT[0-9]{5}.TXT$"));
-const QRegularExpression kStartLine(QStringLiteral(
-    "^M0[0-9]{1}1 ([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}).([0-9]{1,3})"));
-const QRegularExpression kStopLine(QStringLiteral(
-    "^M1[0-9]{1}1 ([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}).([0-9]{1,3})"));
 const QString kImageExtension = QStringLiteral(".PNG");
 const QString kCaptionExtension = QStringLiteral(".TXT");
-// The recording's name and standard flag in its configuration file.
-constexpr int kNameOffset = 2;
-constexpr int kNameBytes = 256;
-constexpr int kStandardOffset = 404;
 // The name of a recorded-data file: four characters of extension with their dot.
 constexpr int kExtensionChars = 4;
-
-// The text before the first zero byte.
-QByteArray untilZero(const QByteArray& bytes)
-{
-    const int zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
-}
-
-Vtl15CmtDateTime timeOf(const QRegularExpressionMatch& match)
-{
-    Vtl15CmtDateTime time;
-    time.setDateTime(quint16(match.captured(1).toUInt()), quint8(match.captured(2).toUInt()),
-                     quint8(match.captured(3).toUInt()), quint8(match.captured(4).toUInt()),
-                     quint8(match.captured(5).toUInt()), quint8(match.captured(6).toUInt()),
-                     quint16(match.captured(7).toUInt()));
-    return time;
-}
 
 bool hasEntry(const QList<Vtl15CmgFileInfo>& entries, const QString& name)
 {
     return std::any_of(entries.cbegin(), entries.cend(),
                        [&](const Vtl15CmgFileInfo& entry) { return entry.fileName() == name; });
-}
-
-// A screenshot's caption becomes a file name: only its last path component, without the
-// characters file systems refuse, so that text from the card cannot leave the destination.
-QString safeFileName(const QString& caption, const QString& fallback)
-{
-    QString name = QFileInfo(caption).fileName();
-    name.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")));
-    name = name.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return fallback;
-    return name;
 }
 
 // Runs work on the thread of target: at once on that thread, else queued to it.
@@ -262,8 +226,9 @@ Status CollectLinuxMeterDataInformation::collectScreens()
             readBlocks(screen.image + kCaptionExtension, blocksFor(screen.captionSize), caption);
         if (status != Status_Ok)
             return status;
-        const QString text = QString::fromUtf8(untilZero(caption.left(int(screen.captionSize))));
-        m_screens.append(Vtl15CpiScreanRecord(text, screen.image, screen.imageSize));
+        m_screens.append(Vtl15CpiScreanRecord(
+            LinuxMeterCardTexts::screenshotCaption(caption, screen.captionSize), screen.image,
+            screen.imageSize));
     }
     publishScreens(true);
     return Status_Ok;
@@ -323,37 +288,17 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
                     publishRecordings(false);
                     return status;
                 }
-                record.setName(QString::fromLatin1(untilZero(bytes.mid(kNameOffset, kNameBytes))));
-                // The flag byte is read as the decimal number its two hexadecimal digits spell.
-                const quint8 flag =
-                    bytes.size() > kStandardOffset ? quint8(bytes.at(kStandardOffset)) : 0;
-                record.setStandard(QString::number(flag, 16).toUInt(nullptr, 10) != 0);
+                const LinuxMeterCardTexts::RecordingHead head =
+                    LinuxMeterCardTexts::recordingHead(bytes);
+                record.setName(head.name);
+                record.setStandard(head.standard);
             } else if (logFile.match(name).hasMatch()) {
                 status = readBlocks(name, blocksFor(kLogBytes), bytes);
                 if (status != Status_Ok) {
                     publishRecordings(false);
                     return status;
                 }
-                Vtl15CmtDateTime start;
-                Vtl15CmtDateTime stop;
-                for (const QByteArray& line : bytes.split('\n')) {
-                    const QString text = QString::fromLatin1(untilZero(line));
-                    const QRegularExpressionMatch started = kStartLine.match(text);
-                    if (started.hasMatch())
-                        start = timeOf(started);
-                    const QRegularExpressionMatch stopped = kStopLine.match(text);
-                    if (stopped.hasMatch()) {
-                        stop = timeOf(stopped);
-                        break;
-                    }
-                }
-                if (stop < start) {
-                    qWarning() << " rFrom:" << start << ">"
-                               << " rTo:" << stop;
-                    record.setRange(Vtl15CmtDateTimeRange(stop, stop));
-                } else {
-                    record.setRange(Vtl15CmtDateTimeRange(start, stop));
-                }
+                record.setRange(LinuxMeterCardTexts::recordingRange(bytes));
             }
         }
         m_recordings.append(record);
@@ -444,7 +389,8 @@ CollectLinuxMeterDataInformation::processScreenDownload(const Vtl15CmoiScreenDow
             return status;
         const QString target =
             QDir(destination)
-                .filePath(safeFileName(screen.name(), screen.fileName()) + kImageExtension);
+                .filePath(LinuxMeterCardTexts::screenshotFileName(screen.name(), screen.fileName())
+                          + kImageExtension);
         QFile file(target);
         // A screenshot that cannot be written locally is reported, not silently lost.
         if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)

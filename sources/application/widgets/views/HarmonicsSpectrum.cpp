@@ -279,9 +279,10 @@ HarmonicsSpectrumSourceFactory archiveSpectrumSources(const Vtl15IeaArchiver& ar
         const Vtl15CmstA1Files files(schema.a1Schema()->columns());
         // The reference currents matter only to TDD columns, which the harmonic bars never ask for.
         constexpr double kNoReferenceCurrent = 1.0;
-        return createTableReader(archive, ColumnAveraging{Averaging(averaging), false},
-                                 files.files(), columns, range, pointIndex, kNoReferenceCurrent,
-                                 kNoReferenceCurrent, cache);
+        return createTableReader(
+            archive, schema,
+            columnAveraging(schema, columns, ColumnAveraging(Averaging(averaging), false)),
+            files.files(), columns, range, kNoReferenceCurrent, kNoReferenceCurrent, cache);
     };
 }
 

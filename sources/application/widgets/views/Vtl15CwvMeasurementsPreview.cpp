@@ -16,6 +16,7 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CarPlot.h"
 #include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -38,6 +39,7 @@
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmstRowOverviewFile.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaPlot.h"
 #include "Vtl15CpaSelection.h"
@@ -615,7 +617,7 @@ void Vtl15CwvMeasurementsPreview::updateTddTexts()
 {
     const PointFacts facts = m_context ? pointFacts(aggregationPointIndex()) : PointFacts();
     const QString title =
-        QCoreApplication::translate(Vtl15CwvMeasurementsPreviewForm::kContext, "IL for TDD %1");
+        QCoreApplication::translate("Vtl15CwvMeasurementsPreview", "IL for TDD %1");
     m_ui.TDD_groupBox_left->setTitle(
         title.arg(Vtl15CegValueTypeNamer::averagingText(quint8(facts.main))));
     m_ui.TDD_groupBox_right->setTitle(
@@ -875,9 +877,10 @@ Vtl15CwvMeasurementsPreview::createTableReader(const Columns& columns, Averaging
     if (!provider.a1Schema())
         return nullptr;
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-    const Vtl15SmstAveragingChoice choice(averaging, false);
+    const ColumnAveraging choice =
+        columnAveraging(provider, columns, ColumnAveraging(averaging, false));
     std::unique_ptr<Vtl15IestTableReader> reader =
-        Vtl15::createTableReader(*archiver, choice, files.files(), columns, range, pointIndex,
+        Vtl15::createTableReader(*archiver, provider, choice, files.files(), columns, range,
                                  tddCurrentLeft(), tddCurrentRight(), m_sortingCache);
     return std::shared_ptr<Vtl15IestTableReader>(std::move(reader));
 }
@@ -1271,7 +1274,8 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     // The point's settings and schema, read once for the readers of every averaging.
     const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
     for (const auto& entry : groups) {
-        const Vtl15SmstAveragingChoice choice(Averaging(entry.first), false);
+        const ColumnAveraging choice =
+            columnAveraging(provider, entry.second, ColumnAveraging(Averaging(entry.first), false));
         if (!provider.a1Schema())
             break;
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
@@ -1283,6 +1287,14 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
             break;
         }
         auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
+        // An archive file keeps the overview of the plot's rows in the user's cache folder:
+        // the first screen reads it instead of every row.
+        if (const auto* file = dynamic_cast<const Vtl15CeaArchiverTRVAR20*>(archiver)) {
+            data->setOverviewFile(std::make_shared<Vtl15CmstRowOverviewFile>(
+                file->fileName(),
+                Vtl15CmstRowOverviewFile::plotKey(pointIndex, entry.first, entry.second, plotted,
+                                                  tddCurrentLeft(), tddCurrentRight())));
+        }
         Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
         WorkerThreadRunner runner(kPlotPollMs);
         runner.setProceedFlag(&m_continue);

@@ -108,6 +108,8 @@ void Vtl15CwiReport50160::buildForm()
 
     m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");
     m_actionPrint = newReportAction(this, "actionPrint", "icon_print_norm.png");
+    m_actionCopy = newReportAction(this, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
+    m_actionCopy->setVisible(false);
     m_actionClose = newReportAction(this, "actionClose", "icon_close_window.png");
     m_actionDescription =
         newReportAction(this, "actionDescription", "icon_norm_report_description.png");
@@ -123,10 +125,10 @@ void Vtl15CwiReport50160::buildForm()
     m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Description);
 
-    m_toolBar =
-        ReportPages::addToolBarAndStatus(this,
-                                         {m_actionDescription, m_actionPreview, nullptr,
-                                          m_actionSave, m_actionPrint, nullptr, m_actionClose});
+    m_toolBar = ReportPages::addToolBarAndStatus(this,
+                                                 {m_actionDescription, m_actionPreview, nullptr,
+                                                  m_actionSave, m_actionPrint, m_actionCopy,
+                                                  nullptr, m_actionClose});
     retranslateForm();
 }
 
@@ -140,6 +142,8 @@ void Vtl15CwiReport50160::retranslateForm()
     m_actionSave->setShortcut(QKeySequence(tr("Ctrl+S")));
     m_actionPrint->setText(tr("Print"));
     m_actionPrint->setShortcut(QKeySequence(tr("Ctrl+P")));
+    m_actionCopy->setText(tr("Copy to clipboard"));
+    m_actionCopy->setShortcut(QKeySequence(tr("Ctrl+C")));
     m_actionClose->setText(tr("Close"));
     m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
     m_toolBar->setWindowTitle(tr("ToolBar"));
@@ -165,6 +169,7 @@ void Vtl15CwiReport50160::updateToolBar()
     m_actionPreview->setIcon(reportIcon("icon_preview_norm_report.png"));
     m_actionPrint->setIcon(reportIcon("icon_print_norm.png"));
     m_actionSave->setIcon(reportIcon("icon_save_report.png"));
+    m_actionCopy->setIcon(reportIcon("icon_copy_norm_report_to_clipboard.png"));
 }
 
 int Vtl15CwiReport50160::currentPage() const

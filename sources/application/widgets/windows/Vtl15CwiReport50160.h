@@ -333,6 +333,9 @@ private:
     QAction* m_actionPreview = nullptr;
     QAction* m_actionSave = nullptr;
     QAction* m_actionPrint = nullptr;
+    // Kept hidden and connected to nothing: the report is copied from the preview's own text
+    // selection, and a hidden action's shortcut leaves Ctrl+C to the preview.
+    QAction* m_actionCopy = nullptr;
     QAction* m_actionClose = nullptr;
     QStackedWidget* m_stackedWidget = nullptr;
     QTextBrowser* m_webView = nullptr;

@@ -156,8 +156,18 @@ class TstScreenLooks : public QObject
                     && widget->width() >= 4 && widget->height() >= 4;
             });
         };
-        QTest::qWait(50);
-        QVERIFY(QTest::qWaitFor([&shownTexts] { return shownTexts() > 0; }, 5000));
+        // Shown once texts show and the places of the widgets stay the same over a pass of the
+        // event loop: the layout has come to rest.
+        QList<QRect> lastPlaces;
+        const auto settled = [screen, top, &shownTexts, &lastPlaces] {
+            QList<QRect> places;
+            for (QWidget* widget : screen->findChildren<QWidget*>())
+                places << QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+            const bool rest = shownTexts() > 0 && places == lastPlaces;
+            lastPlaces = places;
+            return rest;
+        };
+        QVERIFY(QTest::qWaitFor(settled, 5000));
         const QImage picture = top->grab().toImage();
         int checked = 0;
         QStringList failures;

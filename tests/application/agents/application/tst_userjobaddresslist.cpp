@@ -1,6 +1,6 @@
 // ctest-labels: gui integration journey
 // ctest-links: vtl_testjourney vtl_simulator
-// The user's address list "sockets.xml" in the program's folder, as the user keeps it for
+// The user's address list "sockets.xml" in the program's settings folder, as the user keeps it for
 // analyzers whose modems change address: the registered simulated OQT-R69P no longer answers at
 // the address its registration names, but at one of the list; Connect from the main window finds
 // it there and connects.
@@ -40,7 +40,6 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
-    QString m_previousFolder;
 
 private slots:
     void initTestCase()
@@ -48,15 +47,9 @@ private slots:
         m_simulator =
             VtlTest::startRegisteredSimulator(kSimulatorModule, kSimulatorSerial, kSimulatorCode);
         QVERIFY(m_simulator);
-        m_previousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_program.home()));
     }
 
-    void cleanupTestCase()
-    {
-        QDir::setCurrent(m_previousFolder);
-        m_simulator.reset();
-    }
+    void cleanupTestCase() { m_simulator.reset(); }
 
     void analyzerIsFoundAtAListedAddress()
     {
@@ -69,7 +62,10 @@ private slots:
         }
         QVERIFY(VtlTest::pointSimulatorAt(kSimulatorModule, stale));
 
-        QFile list(QStringLiteral("sockets.xml"));
+        const QString settings = Vtl15CctTcpSocketSettingsTracker::settingsFolder();
+        QVERIFY(settings.startsWith(m_program.home()));
+        QVERIFY(QDir().mkpath(settings));
+        QFile list(QDir(settings).filePath(QStringLiteral("sockets.xml")));
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("<SocketAddressList addressList=\"127.0.0.1:" + answering.toLatin1() + "\"/>\n");
         list.close();

@@ -43,6 +43,8 @@ constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 // How long the log is watched once the loss was told.
 constexpr int kQuietWatchMs = 3000;
+// The polls answered before the analyzer goes.
+constexpr int kPollsBeforeTheLoss = 2;
 // The transfer that was running when the analyzer went may still be ending (it tells its own
 // failure once, on its worker thread, beside the loss): the watch starts when the log has been
 // still for this long.
@@ -202,20 +204,20 @@ private:
                                  kDownloadTimeoutMs);
         waitForSettledLog();
         const int warningsAtTheLoss = g_warnings;
+        // Nothing goes to the analyzer any more: every poll and scan that used the link stopped.
+        // (A stopped simulator has nothing left to reach.)
+        const Vtl::SimTelegramCounter* counter = simulator.counter();
+        const int received = counter ? counter->total() : 0;
+        // A check that nothing happens (no line written, no telegram sent): one watch for both.
         QTest::qWait(kQuietWatchMs);
         QCOMPARE(g_warnings - warningsAtTheLoss, 0);
+        if (counter)
+            QCOMPARE(counter->total(), received);
         QStringList told;
         for (const VtlTest::MessageAnswers::Shown& message : messages.shown())
             told << QStringLiteral("%1 %2").arg(message.id).arg(message.text.simplified());
         QVERIFY2(messages.asked() == expected, qPrintable(told.join(QStringLiteral("; "))));
         QVERIFY(!window()->action(QStringLiteral("actionDisconnect"))->isEnabled());
-        // Nothing goes to the analyzer any more: every poll and scan that used the link stopped.
-        // (A stopped simulator has nothing left to reach.)
-        if (const Vtl::SimTelegramCounter* counter = simulator.counter()) {
-            const int received = counter->total();
-            QTest::qWait(1000);
-            QCOMPARE(counter->total(), received);
-        }
     }
 
 private slots:
@@ -343,7 +345,8 @@ private slots:
         Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->isStatusReceived(), VtlTest::kWaitTimeoutMs);
-        QTest::qWait(1000);
+        // The analyzer goes while the screen polls it.
+        QVERIFY(VtlTest::awaitCompletedTasks(kPollsBeforeTheLoss, VtlTest::kWaitTimeoutMs));
         loseAnalyzer(*simulator, loss);
         verifyQuietLoss(*simulator, messages, {Message_ConnectionLost});
         VtlTest::screenshot(QStringLiteral("cut-short-live-mode"));

@@ -30,6 +30,8 @@ namespace {
 
 // How long the log is watched once the loss was told.
 constexpr int kQuietWatchMs = 2000;
+// The polls answered before the analyzer goes.
+constexpr int kPollsBeforeTheLoss = 2;
 // Reading the simulator's day of recording and putting it on the timeline.
 constexpr int kReadTimeoutMs = 120000;
 constexpr int kRecordedDays = 1;
@@ -92,7 +94,8 @@ private slots:
         Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->isStatusReceived(), VtlTest::kWaitTimeoutMs);
-        QTest::qWait(1000);
+        // The analyzer goes while the screen polls it.
+        QVERIFY(VtlTest::awaitCompletedTasks(kPollsBeforeTheLoss, VtlTest::kWaitTimeoutMs));
 
         m_simulator.reset();
         QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(Message_ConnectionLost),
@@ -101,6 +104,7 @@ private slots:
                                  VtlTest::kWaitTimeoutMs);
         VtlTest::screenshot(QStringLiteral("lost-link-live-mode"));
         const int warningsAtTheLoss = g_warnings;
+        // A check that nothing happens (no line is written): a watch of a few polls.
         QTest::qWait(kQuietWatchMs);
         // Five polls would have gone out meanwhile: none of them writes a line.
         QCOMPARE(g_warnings - warningsAtTheLoss, 0);

@@ -33,6 +33,7 @@
 #include "Vtl15IwvPlotScreens.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -71,6 +72,8 @@ constexpr int kCurveSaturation = 128;
 constexpr int kCurvePixels = 200;
 // Long enough for the start-up to open the file named on the command line.
 constexpr int kStartUpMs = 5000;
+// How long the plot run is watched for an end of its own once it began its steps.
+constexpr int kKeepsRunningWatchMs = 2000;
 const QByteArray kOtherKey = QByteArray::fromHex("ffeeddccbbaa99887766554433221100");
 const QDate kFirstDay(2026, 3, 2);
 constexpr int kRecordingDays = 1;
@@ -88,6 +91,20 @@ QByteArray contentOf(const QString& path)
 }
 
 using VtlTest::ProgramRun;
+
+// Whether the program's log in the run's home says that its start-up is done: its quit signal
+// is handled and its scripted run scheduled.
+bool startUpLogged(const ProgramRun& run)
+{
+    QDirIterator logs(run.home.path(), {QStringLiteral("*.txt")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (logs.hasNext()) {
+        const QString path = logs.next();
+        if (path.contains(QLatin1String("/LOG/")) && contentOf(path).contains("Vantrel started"))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -294,7 +311,8 @@ private slots:
                && waited.elapsed() < kRunTimeoutMs)
             QVERIFY(!run->process.waitForFinished(200));
         QVERIFY(waited.elapsed() < kRunTimeoutMs);
-        QTest::qWait(2000);
+        // A check that nothing happens (the program does not end by itself): a short watch.
+        QTest::qWait(kKeepsRunningWatchMs);
         QCOMPARE(run->process.state(), QProcess::Running);
         QVERIFY(quit(*run));
         QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);
@@ -351,7 +369,9 @@ private slots:
             earlier.close();
             QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(run->resultPath()), kRunTimeoutMs);
         } else {
-            QTest::qWait(kStartUpMs);
+            // The start-up is done, and the run waits for its start delay.
+            QTRY_VERIFY_WITH_TIMEOUT(startUpLogged(*run), kRunTimeoutMs);
+            QCOMPARE(run->process.state(), QProcess::Running);
         }
         QVERIFY2(quit(*run), "the run did not end on the quit signal");
         QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);

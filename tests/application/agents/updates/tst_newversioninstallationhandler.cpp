@@ -8,6 +8,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+namespace {
+// How long a refused installer is watched for a start; a started one leaves its marker sooner.
+constexpr int kNotStartedWatchMs = 200;
+} // namespace
+
 // A downloaded installer (a shell script of the loopback server that leaves a marker file) is
 // stored and started detached only when its digest matches.
 class TstNewVersionInstallationHandler : public QObject
@@ -59,7 +64,8 @@ private slots:
             QVERIFY(QFileInfo(path).permissions().testFlag(QFileDevice::ExeOwner));
             QVERIFY(!QFileInfo(path).permissions().testFlag(QFileDevice::ExeOther));
         } else {
-            QTest::qWait(200);
+            // A check that nothing happens: there is no event to await, so a short watch.
+            QTest::qWait(kNotStartedWatchMs);
             QVERIFY(!QFileInfo::exists(m_marker));
         }
     }

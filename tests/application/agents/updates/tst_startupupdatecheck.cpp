@@ -125,9 +125,9 @@ private slots:
         {
             Vtl::StartupUpdateCheck check;
             check.start("0.0.0", false, true);
+            // Once the list was asked for, the check waits for its answer.
             QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("FIRMWARE_UPDATES/OQT-R35hwg"),
                                      VtlTest::kWaitTimeoutMs);
-            QTest::qWait(100);
             QVERIFY(check.isRunning());
             QElapsedTimer clock;
             clock.start();

@@ -39,8 +39,8 @@ const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 const QString kFirmware = QStringLiteral("1.50");
 constexpr int kPin = 472;
-// How long the polls go on after the link is lost.
-constexpr int kPollAfterLossMs = 1500;
+// How many polls go on after the link is lost, each asking for nothing and writing no line.
+constexpr int kPollsAfterLoss = 15;
 constexpr int kPollIntervalMs = 50;
 
 QStringList* s_warnings = nullptr;
@@ -220,7 +220,7 @@ private slots:
             Vtl15CagTaskCommanderTransfer::capabilities(present.medium());
         });
         poll.start(kPollIntervalMs);
-        QTest::qWait(3 * kPollIntervalMs);
+        QTRY_VERIFY_WITH_TIMEOUT(polls >= 3, VtlTest::kWaitTimeoutMs);
 
         QStringList warnings;
         s_warnings = &warnings;
@@ -230,14 +230,15 @@ private slots:
                                                   VtlTest::kWaitTimeoutMs);
         const int atLoss = warnings.size();
         const int pollsAtLoss = polls;
-        QTest::qWait(kPollAfterLossMs);
+        // A check that nothing happens (no request, no line) over a number of polls.
+        QTRY_VERIFY_WITH_TIMEOUT(polls - pollsAtLoss >= kPollsAfterLoss,
+                                 kPollsAfterLoss * kPollIntervalMs + VtlTest::kWaitTimeoutMs);
         qInstallMessageHandler(previous);
         s_warnings = nullptr;
         poll.stop();
 
         QVERIFY(disconnected);
         QCOMPARE(lost.count(), 1);
-        QVERIFY(polls - pollsAtLoss >= kPollAfterLossMs / kPollIntervalMs / 2);
         QVERIFY2(warnings.size() == atLoss, qPrintable(warnings.mid(atLoss).join(" | ")));
         QVERIFY2(atLoss <= 10, qPrintable(warnings.join(" | ")));
         QVERIFY(!document(Vtl15CagPresenterSettings::SettingsSource_Remote).isLoaded());

@@ -10,6 +10,9 @@ using namespace Vtl15;
 
 namespace {
 
+// How often the scan threads and the clear meet at least.
+constexpr int kMeetings = 2000;
+
 std::unique_ptr<Vtl15ItgR35> infoOf(const QString& serial)
 {
     auto info = std::make_unique<Vtl15CtsR35AnalyzerInfo>();
@@ -70,11 +73,16 @@ private slots:
                 }
             });
         }
-        threads.emplace_back([&storage, &stop]() {
-            while (!stop.load())
+        std::atomic<int> clears{0};
+        threads.emplace_back([&storage, &stop, &clears]() {
+            while (!stop.load()) {
                 storage.clear();
+                ++clears;
+            }
         });
-        QTest::qWait(200);
+        // They meet often enough: many lookups found their insert, many clears came between.
+        QTRY_VERIFY_WITH_TIMEOUT(copies.load() >= kMeetings && clears.load() >= kMeetings,
+                                 VtlTest::kWaitTimeoutMs);
         stop.store(true);
         for (std::thread& thread : threads)
             thread.join();

@@ -3,6 +3,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
@@ -14,6 +15,20 @@ using Tracker = Vtl15CctTcpSocketSettingsTracker;
 class TstVtl15CctTcpSocketSettingsTracker : public QObject
 {
     Q_OBJECT
+
+    static bool writeList(const QString& path, const QByteArray& text)
+    {
+        QFile list(path);
+        return list.open(QIODevice::WriteOnly) && list.write(text) == text.size();
+    }
+
+    static QStringList addressTexts(const Tracker& tracker)
+    {
+        QStringList texts;
+        for (int i = 0; i < tracker.addressCount(); ++i)
+            texts.append(tracker.address(i).toString());
+        return texts;
+    }
 
 private slots:
     void timeoutsStartWithProductionValues_data()
@@ -106,7 +121,7 @@ private slots:
             << QByteArray("<Other addressList=\"1.2.3.4:1\"/>") << QStringList();
         QTest::newRow("not XML") << QByteArray("1.2.3.4:1") << QStringList();
     }
-    // "sockets.xml" in the current folder fills the list; without it (or without a usable entry)
+    // "sockets.xml" of the list folder fills the list; without it (or without a usable entry)
     // the list is empty and the first address is the invalid default.
     void addressListFile()
     {
@@ -114,22 +129,39 @@ private slots:
         QFETCH(QStringList, addresses);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        if (!file.isNull()) {
-            QFile list(QStringLiteral("sockets.xml"));
-            QVERIFY(list.open(QIODevice::WriteOnly));
-            list.write(file);
-        }
-        Tracker tracker;
-        QDir::setCurrent(previous);
+        if (!file.isNull())
+            QVERIFY(writeList(folder.filePath(QStringLiteral("sockets.xml")), file));
+        Tracker tracker(folder.path());
 
-        QStringList read;
-        for (int i = 0; i < tracker.addressCount(); ++i)
-            read.append(tracker.address(i).toString());
-        QCOMPARE(read, addresses);
+        QCOMPARE(addressTexts(tracker), addresses);
         QVERIFY(!tracker.address(addresses.size()).isValid());
         QCOMPARE(tracker.address(-1).port(), quint16(0));
+    }
+
+    // The user's list is a settings file: the program's tracker reads the one in its settings
+    // folder, and a list left in the folder the program was started from sends no link anywhere.
+    void addressListIsReadFromTheSettingsFolder()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray previousHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        const QString settings = Tracker::settingsFolder();
+        QVERIFY(settings.startsWith(home.path()));
+        QVERIFY(QDir().mkpath(settings));
+        QVERIFY(writeList(QDir(settings).filePath(QStringLiteral("sockets.xml")),
+                          "<SocketAddressList addressList=\"192.0.2.7:4002\"/>"));
+        const QString started = home.filePath(QStringLiteral("started"));
+        QVERIFY(QDir().mkpath(started));
+        QVERIFY(writeList(QDir(started).filePath(QStringLiteral("sockets.xml")),
+                          "<SocketAddressList addressList=\"198.51.100.9:4002\"/>"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started));
+        const Tracker tracker;
+        QDir::setCurrent(previous);
+        qputenv("XDG_CONFIG_HOME", previousHome);
+
+        QCOMPARE(addressTexts(tracker), QStringList{QStringLiteral("192.0.2.7:4002")});
     }
 
     // Written as one line without declaration; read back in order, replacing the list.

@@ -326,8 +326,15 @@ private slots:
         m_simulator->faults()->add(fault);
         std::atomic<int> second{Status_Undefined};
         std::atomic<qint64> secondMs{-1};
+        const int asked = m_simulator->counter()->count(kStatus);
         std::thread other([&]() {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kTestWaitMs / 2));
+            // The second caller comes once the first one's request reached the analyzer, while
+            // the first waits for the answer that never comes.
+            QElapsedTimer waited;
+            waited.start();
+            while (m_simulator->counter()->count(kStatus) == asked
+                   && waited.elapsed() < VtlTest::kWaitTimeoutMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             QElapsedTimer clock;
             clock.start();
             Vtl15CtsR35AnalyzerStatus status;

@@ -3,6 +3,7 @@
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
+#include "SimLink.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
@@ -190,7 +191,9 @@ private slots:
         QVERIFY(transport.bytesToSkip() > 0);
 
         Tracker::instance()->setTimeout(Tracker::Timeout_Answer, kAnswerMs);
-        QTest::qWait(100);
+        // The simulator sends the rest a pause after the first part and tells nobody; past that
+        // pause the rest waits on the link when the next exchange begins.
+        QTest::qWait(2 * Vtl::SimLink::kSplitPauseMs);
         Vtl15CtsR35AnalyzerStatus next;
         QCOMPARE(int(transport.processTelegram(&next, false)), int(Status_Ok));
         QCOMPARE(transport.bytesToSkip(), 0u);
@@ -326,7 +329,6 @@ private slots:
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
 
         // The request ended with its call: the next telegram is answered.
-        QTest::qWait(100);
         Tracker::instance()->setTimeout(Tracker::Timeout_Answer, kAnswerMs);
         Vtl15CtsR35AnalyzerStatus next;
         QCOMPARE(int(transport.processTelegram(&next, false)), int(Status_Ok));
@@ -360,8 +362,13 @@ private slots:
         addFault(*m_simulator, QStringLiteral("silence@63*1"));
         const int containers = m_simulator->counter()->count(kContainer);
 
-        std::thread user([&transport]() {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::thread user([this, &transport, containers]() {
+            // The user stops the packet once it reached the analyzer and waits for its answer.
+            QElapsedTimer waited;
+            waited.start();
+            while (m_simulator->counter()->count(kContainer) == containers
+                   && waited.elapsed() < VtlTest::kWaitTimeoutMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             transport.requestTerminate();
         });
         QElapsedTimer clock;

@@ -1,8 +1,8 @@
 // Hourly rows from 10-minute records through the merged-period table reader: ratio 6, rows per
 // recording period with the first row starting at the period's begin, mean values of the inner
 // rows of each row, a period shorter than one row, a periods entry of an odd number of time
-// stamps, a quantity without a base measure type read as it is, and a missing inner reader that
-// is never used.
+// stamps, a quantity without a base measure type read as it is, a set that also stores shorter
+// rows of other columns, and a missing inner reader that is never used.
 
 #include "A1TestArchive.h"
 #include "Vtl15CestAggregatedTableReaderDecorator.h"
@@ -81,6 +81,7 @@ class TestAggregatedTableReaderDecorator : public QObject
 
 private slots:
     void hourlyRows();
+    void shorterRowsOfOtherColumns();
     void oddPeriodsEntry();
     void missingInnerReader();
 };
@@ -127,6 +128,44 @@ void TestAggregatedTableReaderDecorator::hourlyRows()
     QVERIFY(!table.seekToIndex(3).isValid());
     QCOMPARE(table.detach(), Status_Ok);
     QCOMPARE(table.detach(), Status_OperationError);
+}
+
+// The set stores 10-second rows of another column as well (the frequency of a norm record): the
+// hourly rows still merge the active power's 10-minute rows, not the 10-second rows, which hold
+// no active power.
+void TestAggregatedTableReaderDecorator::shorterRowsOfOtherColumns()
+{
+    A1TestArchive archive;
+    addRecords(archive);
+    const Vtl15CmgValueType frequency(3, 1, 130);
+    QVector<quint64> ends;
+    QVector<QByteArray> records;
+    constexpr quint64 kTenSecondTicks = kMinuteTicks / 6;
+    for (int i = 1; i <= 1080; ++i) {
+        ends.append(tickAt(11, 20) + quint64(i) * kTenSecondTicks);
+        records.append(A1TestArchive::le32(quint32(kTenSecondTicks)) + A1TestArchive::le16(500));
+    }
+    QCOMPARE(archive.add(kSet, Averaging_10s, ends, records), Status_Ok);
+    QCOMPARE(archive.addPeriods(kSet, {at(11, 20).nanoseconds(), at(14, 20).nanoseconds()}),
+             Status_Ok);
+    Vtl15CestAggregatedTableReaderDecorator::Source stored = source();
+    stored.columns.append(
+        {{Vtl15SmstColumnDescription(Vtl15CmgValueType(230, 254, 254), Averaging_10s, kSet,
+                                     DataType_Int32_Span),
+          Averaging_10s},
+         {Vtl15SmstColumnDescription(frequency, Averaging_10s, kSet, DataType_Int16),
+          Averaging_10s}});
+    stored.available.append({frequency, quint8(Averaging_10s)});
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(kActivePower, Averaging_10min, 0)}, kSet, Averaging_60min,
+        stored, archive.archive(), kAll, QSharedPointer<RamSortingCache>::create(), Settings());
+    QCOMPARE(table.attach(), Status_Ok);
+    QCOMPARE(table.ratio(), 6);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.seekToIndex(0), at(12, 20));
+    QCOMPARE(table.value(0), 3.5);
+    QCOMPARE(table.seekToIndex(2), at(14, 20));
+    QCOMPARE(table.value(0), 15.5);
 }
 
 void TestAggregatedTableReaderDecorator::oddPeriodsEntry()

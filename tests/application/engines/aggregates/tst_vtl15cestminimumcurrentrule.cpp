@@ -46,16 +46,16 @@ void TstVtl15CestMinimumCurrentRule::markedAndDecorated()
     const Vtl15CmgValueType voltage(0, 14, 130, 0);
     const Vtl15SmstAveragingChoice base(Averaging_10min, true);
     QVERIFY(!rule.isMarked(current));
-    QVERIFY(!rule.columnDataType(current, base).merged());
+    QVERIFY(!rule.columnDataType(current, base).decorated());
 
     rule.setChecked(true);
     QVERIFY(rule.isMarked(current));
     QVERIFY(!rule.isMarked(voltage));
     const Vtl15SmstAveragingChoice decorated = rule.columnDataType(voltage, base);
     QCOMPARE(int(decorated.averaging()), int(Averaging_10min));
-    QVERIFY(decorated.merged());
+    QVERIFY(decorated.decorated());
     // The base's flag is replaced, not kept.
-    QVERIFY(!rule.columnDataType(Vtl15CmgValueType(1, 3, 130, 0), base).merged());
+    QVERIFY(!rule.columnDataType(Vtl15CmgValueType(1, 3, 130, 0), base).decorated());
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CestMinimumCurrentRule)

@@ -11,6 +11,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Vtl15;
@@ -45,6 +46,7 @@ private slots:
     void writerRoutesByLevel();
     void keysAtResolution();
     void fullResolutionGivesEveryKey();
+    void damagedLevelStaysInTheRange();
     void compositeMergesChildren();
 
 private:
@@ -175,6 +177,42 @@ void TstCebGrainIndex::keysAtResolution()
     QCOMPARE(grain.keys(0, 100, 8, 63), QVector<quint64>());
     QCOMPARE(grain.keys(kBirchInvalidKey, 100, 0, 63), QVector<quint64>());
     QCOMPARE(grain.keys(0, kBirchInvalidKey, 0, 63), QVector<quint64>());
+}
+
+void TstCebGrainIndex::damagedLevelStaysInTheRange()
+{
+    // Stored entries of a damaged archive: level 3 holds 1, 1026, 3, 83886080, 9 and 1001, out
+    // of order, level 63 holds 458752 and 2^40.
+    QCOMPARE(m_archive.addEntryData("D/G3",
+                                    QByteArray::fromHex("0100000002040000030000000000000509000000"
+                                                        "e903000005000000000000000000000001000000"),
+                                    false),
+             Status_Ok);
+    QCOMPARE(m_archive.addEntryData(
+                 "D/G63",
+                 QByteArray::fromHex("000007000000000000000000000000000100000000000000000000000001"
+                                     "000002000000"),
+                 false),
+             Status_Ok);
+    CebGrainReader grain(m_archive, [](int level) { return levelName("D", level); });
+    QCOMPARE(grain.attach(), Status_Ok);
+    const quint64 ranges[][2] = {
+        {0, kBirchInvalidKey - 1},           {1, 1000}, {2, 1000}, {500, 400}, {1000, 1000},
+        {quint64(1) << 40, quint64(1) << 62}};
+    for (const auto& range : ranges) {
+        for (int finest : {0, 3, 20}) {
+            const QVector<quint64> keys = grain.keys(range[0], range[1], finest, 63);
+            QVERIFY(std::is_sorted(keys.cbegin(), keys.cend()));
+            for (quint64 key : keys)
+                QVERIFY2(key >= range[0] && key <= range[1],
+                         qPrintable(QStringLiteral("%1 outside [%2, %3]")
+                                        .arg(key)
+                                        .arg(range[0])
+                                        .arg(range[1])));
+        }
+    }
+    // An empty range gives nothing, whatever the levels hold.
+    QCOMPARE(grain.keys(500, 400, 0, 63), QVector<quint64>());
 }
 
 void TstCebGrainIndex::fullResolutionGivesEveryKey()

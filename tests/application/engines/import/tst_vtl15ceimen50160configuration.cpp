@@ -1,10 +1,12 @@
 // The name of the norm a recording's "normConfig" entry holds, in both forms the analyzers
-// store it, and nothing for an entry that holds no norm.
+// store it, and nothing for an entry that holds no norm or that asks to be unpacked past the
+// bound of a norm (its length field claiming gigabytes, or a stream longer than it declares).
 
 #include "LinuxMeterModelNames.h"
 #include "Vtl15CeimEN50160Configuration.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QtEndian>
 #include <QtTest/QtTest>
 
 using namespace Vtl15;
@@ -21,6 +23,13 @@ QByteArray streamed(const QString& name, const QByteArray& document)
     stream.setByteOrder(QDataStream::BigEndian);
     stream << name << document;
     return qCompress(plain);
+}
+
+// entry with its declared length replaced.
+QByteArray declaring(QByteArray entry, quint32 length)
+{
+    qToBigEndian(length, entry.data());
+    return entry;
 }
 
 } // namespace
@@ -47,6 +56,20 @@ private slots:
             << QString();
         QTest::newRow("header without a document")
             << qCompress(QByteArrayLiteral("en50160_mv_pl:3")) << modelNameOqtR57() << QString();
+        const QByteArray sound = streamed(QStringLiteral("en50160_lv_pl.xml"), kDocument);
+        QTest::newRow("streamed, claiming 2 GB")
+            << declaring(sound, 0x7fffffffu) << "OQT-R35" << QString();
+        QTest::newRow("behind a header, claiming 4 GB")
+            << declaring(qCompress(QByteArray("en50160_mv_pl:3\0", 16) + kDocument), 0xffffffffu)
+            << modelNameOqtR57() << QString();
+        QTest::newRow("unpacking past its declared length")
+            << declaring(sound, 10) << "OQT-R35" << QString();
+        QByteArray large;
+        {
+            QDataStream stream(&large, QIODevice::WriteOnly);
+            stream << QStringLiteral("en50160_lv_pl.xml") << QByteArray(17 * 1024 * 1024, ' ');
+        }
+        QTest::newRow("larger than a norm may be") << qCompress(large) << "OQT-R35" << QString();
     }
 
     void storedNormName()

@@ -78,6 +78,7 @@ void TestImportContex::errorWaitsForThePermit()
 
     context.progress(10); // takes the permit
     QSharedPointer<QSemaphore> permit = context.semaphore();
+    // The receiver gives the permit back only a while later; the error waits for it.
     QScopedPointer<QThread> receiver(QThread::create([permit] {
         QThread::msleep(200);
         permit->release();

@@ -14,6 +14,7 @@
 #include "ModelModules.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "TestAesEncryptor.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
@@ -27,6 +28,8 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgModuleDescription.h"
 
 #include "VtlTest.h"
 
@@ -34,6 +37,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Vtl15;
@@ -55,10 +59,13 @@ QByteArray legacyIdentity(const QByteArray& model, const QByteArray& firmware)
 }
 
 // The settings image of point 1: 230 V wye with N at 60 Hz, 10-minute averaging.
-// aggregated: the voltages' and currents' averages and maxima are registered.
-QByteArray settingsImage(bool aggregated = false)
+// aggregated: the voltages' and currents' averages and maxima are registered; norm: recorded
+// against EN 50160 besides (the norm's 10-minute rows and the fast stream of 200 ms rows).
+QByteArray settingsImage(bool aggregated = false, bool norm = false)
 {
     OqtMeterRecordingConfiguration config;
+    if (norm)
+        config.configurationFlags().setEn50160(RegistrationStandardMode::EN50160);
     config.setNominalVoltage(230.0f);
     config.setNominalFrequency(Frequency_60Hz);
     config.setMainsType(Mains_WyeN);
@@ -107,22 +114,15 @@ QByteArray le16(qint16 value)
     return bytes;
 }
 
-// 200 ms records (span, coefficient 1.0, 24 half-period values 0, 1, ... 23) ending at the keys.
-Status addHalfPeriodRecords(Vtl15CeaArchiverTRVAR20& archive, const QVector<quint64>& ends)
+// Records of the set of all columns stored at the averaging, ending at the keys, with their
+// key-ordered index.
+Status addRecords(Vtl15CeaArchiverTRVAR20& archive, Averaging storage, const QVector<quint64>& ends,
+                  const QByteArray& data)
 {
-    const float one = 1.0f;
-    quint32 bits = 0;
-    std::memcpy(&bits, &one, sizeof bits);
-    QByteArray data;
-    for (int r = 0; r < ends.size(); ++r) {
-        data += le32(2000) + le32(bits);
-        for (int i = 0; i < 24; ++i)
-            data += le16(qint16(100 * r + i));
-    }
-    Status status = archive.addEntryData(a1DataEntryName(kSetAll, Averaging_200ms), data, false);
+    Status status = archive.addEntryData(a1DataEntryName(kSetAll, storage), data, false);
     if (status != Status_Ok)
         return status;
-    const QString name = a1EndIndexEntryName(kSetAll, Averaging_200ms);
+    const QString name = a1EndIndexEntryName(kSetAll, storage);
     status =
         archive.addEntry(name, qint64(CebBirchWriter::entrySize(quint64(ends.size()), 1)), false);
     if (status != Status_Ok)
@@ -140,6 +140,43 @@ Status addHalfPeriodRecords(Vtl15CeaArchiverTRVAR20& archive, const QVector<quin
     return status == Status_Ok ? writer.end() : status;
 }
 
+QByteArray floatBytes(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return le32(bits);
+}
+
+// 200 ms records (span, coefficient 1.0, 24 half-period values 0, 1, ... 23) ending at the keys.
+Status addHalfPeriodRecords(Vtl15CeaArchiverTRVAR20& archive, const QVector<quint64>& ends)
+{
+    QByteArray data;
+    for (int r = 0; r < ends.size(); ++r) {
+        data += le32(2000) + floatBytes(1.0f);
+        for (int i = 0; i < 24; ++i)
+            data += le16(qint16(100 * r + i));
+    }
+    return addRecords(archive, Averaging_200ms, ends, data);
+}
+
+// An installed model that brings no settings adapter of its own.
+class ModuleWithoutSettings final : public Vtl15IcgMainModule
+{
+public:
+    static QString name() { return QStringLiteral("XYZ-R01"); }
+    const Vtl15ImgModuleDescription* moduleDescription() const override { return &m_description; }
+
+private:
+    struct Description final : Vtl15ImgModuleDescription
+    {
+        QString moduleId() const override { return ModuleWithoutSettings::name(); }
+        QString name() const override { return ModuleWithoutSettings::name(); }
+        int analyzerType() const override { return 3; }
+        const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override { return nullptr; }
+        const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return nullptr; }
+    } m_description;
+};
+
 } // namespace
 
 class TestA1SchemaSettingsAdapter : public QObject
@@ -152,8 +189,10 @@ private slots:
     void currentChannelsOfMainsTypes_data();
     void currentChannelsOfMainsTypes();
     void recordingSettingsFromTheArchive();
+    void decoratedChoiceOfStoredColumns();
     void archiveWithoutSettings();
     void modelNotInstalled();
+    void modelWithoutSettingsAdapter();
     void pointAggregationIsTheAggregationProviders();
 
 private:
@@ -289,6 +328,57 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
                                QSharedPointer<RamSortingCache>()));
 }
 
+// The norm recording stores rows of 10 seconds and of 10 minutes. A choice that asks for the decorating
+// reader (the minimum-current rule asks it for the currents) at 10 minutes, for a column stored at
+// 10 minutes, has nothing to merge: it reads the stored rows, where the merged-period reader over
+// the 10-second rows would not attach and the column would be lost.
+void TestA1SchemaSettingsAdapter::decoratedChoiceOfStoredColumns()
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(m_folder.filePath("decorated.trvar20"), 4), Status_Ok);
+    QCOMPARE(archive.addEntryData(analyzerEntryName(), legacyIdentity("OQT-R35", "1.45"), false),
+             Status_Ok);
+    QCOMPARE(archive.addEntryData(configEntryName(), settingsImage(true, true), false), Status_Ok);
+    const Vtl15CestSchemaProvider provider(archive, 3);
+    QVERIFY(provider.a1Schema());
+    const Vtl15IestASchema::ValueTypes available = provider.a1Schema()->valueTypes();
+    const auto stored = std::find_if(available.cbegin(), available.cend(), [](const auto& entry) {
+        return entry.second == quint8(Averaging_10min) && entry.first.measureType() < 230;
+    });
+    QVERIFY(stored != available.cend());
+    // Shorter stored rows: the 10-second frequency.
+    QVERIFY(std::any_of(available.cbegin(), available.cend(),
+                        [](const auto& entry) { return entry.second < quint8(Averaging_10min); }));
+    const Vtl15CmgValueType type = stored->first;
+    const Vtl15CestAggregateA1TableReaderFactory::ColumnList columns{
+        {Vtl15SmstColumnDescription(Vtl15CmgValueType(230, 254, 254), Averaging_10min, kSetAll,
+                                    DataType_Int32_Span),
+         Averaging_10min},
+        {Vtl15SmstColumnDescription(type, Averaging_10min, kSetAll, DataType_Float32),
+         Averaging_10min}};
+    constexpr quint64 kTenMinutes = 6000000;
+    const QVector<quint64> ends{kFirstTick + kTenMinutes, kFirstTick + 2 * kTenMinutes,
+                                kFirstTick + 3 * kTenMinutes};
+    QByteArray data;
+    for (int r = 0; r < ends.size(); ++r)
+        data += le32(quint32(kTenMinutes)) + floatBytes(float(10 + r));
+    QCOMPARE(addRecords(archive, Averaging_10min, ends, data), Status_Ok);
+
+    const Vtl15CmtDateTimeRange all(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum());
+    auto table = createTableReader(archive, provider, ColumnAveraging(Averaging_10min, true),
+                                   columns, {Vtl15CmgValueTypeWithUnit(type, Averaging_10min, 0)},
+                                   all, 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->seekToIndex(2), Vtl15CmtDateTime(ends.last() * 100000));
+    QCOMPARE(table->value(0), 12.0);
+    auto own = createTableReader(archive, ColumnAveraging(Averaging_10min, true), columns,
+                                 {Vtl15CmgValueTypeWithUnit(type, Averaging_10min, 0)}, all, 0, 1.0,
+                                 1.0, QSharedPointer<RamSortingCache>::create());
+    QVERIFY(own);
+    QCOMPARE(own->rowCount(), 3);
+}
+
 void TestA1SchemaSettingsAdapter::archiveWithoutSettings()
 {
     Vtl15CeaArchiverTRVAR20 archive;
@@ -323,6 +413,42 @@ void TestA1SchemaSettingsAdapter::modelNotInstalled()
     QTest::ignoreMessage(QtWarningMsg, "adapt point failed");
     const Vtl15CestSchemaProvider provider(archive, 0);
     QCOMPARE(provider.settings().nominalFrequencyCode(), quint8(Frequency_50Hz));
+}
+
+// A model installed without a settings adapter: every provider warns and keeps its defaults
+// instead of calling the missing adapter.
+void TestA1SchemaSettingsAdapter::modelWithoutSettingsAdapter()
+{
+    ModuleWithoutSettings module;
+    Vtl15CagModuleFactory::instance()->installModule(&module);
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(m_folder.filePath("nosettings.trvar20"), 4), Status_Ok);
+    QCOMPARE(archive.addEntryData(analyzerEntryName(),
+                                  legacyIdentity(ModuleWithoutSettings::name().toLatin1(), "1.00"),
+                                  false),
+             Status_Ok);
+    QCOMPARE(archive.addEntryData(configEntryName(), settingsImage(true), false), Status_Ok);
+
+    const Vtl15CestGeneralPresentationProvider general(archive);
+    QCOMPARE(general.general().nominalFrequencyCode(), quint8(Frequency_50Hz));
+    QTest::ignoreMessage(QtWarningMsg, "no settings adapter \"XYZ-R01\"");
+    const Vtl15CestAggregatePresentationProvider aggregate(archive, general.general());
+    QCOMPARE(aggregate.aggregate().general(), &general.general());
+    const Vtl15CpsAggregate defaults(&general.general());
+    for (int measure = 0; measure < 256; ++measure) {
+        for (const int kind : {128, 129, 130, 131})
+            QCOMPARE(aggregate.aggregate().isCheckedForSource(MeasureType(measure), kind),
+                     defaults.isCheckedForSource(MeasureType(measure), kind));
+    }
+    QTest::ignoreMessage(QtWarningMsg, "no settings adapter \"XYZ-R01\"");
+    const Vtl15CestEventPresentationProvider event(archive, general.general());
+    QCOMPARE(event.event().general(), &general.general());
+    QTest::ignoreMessage(QtWarningMsg, "no settings adapter \"XYZ-R01\"");
+    QTest::ignoreMessage(QtWarningMsg, "adapt point failed");
+    Vtl15CpsMeasurementPoint point;
+    const Vtl15CestPointPresentationProvider provider(archive, point);
+    QVERIFY(!provider.isAdapted());
+    Vtl15CagModuleFactory::instance()->removeModule(&module);
 }
 
 // The import and the readers take the aggregation from the point the archive's settings decode

@@ -116,6 +116,7 @@ private slots:
         QVERIFY(notifier.disable());
         QCoreApplication::processEvents();
         volumes.clear();
+        // A check that nothing happens: a watch of several polls.
         QTest::qWait(3 * Vtl15CesPollingDeviceNotifier::kPollIntervalMs);
         QCOMPARE(spy.count(), 2);
     }

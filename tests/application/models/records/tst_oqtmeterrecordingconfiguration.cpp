@@ -4,6 +4,8 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDateTime>
+
 using namespace Vtl15;
 using Config = OqtMeterRecordingConfiguration;
 using C = Vtl15CmsR35Consts;
@@ -135,7 +137,8 @@ private slots:
     {
         const Config config;
         const Vtl15CmsTimeInterval first = config.registrationInterval(N::RegIntervalNumber_None);
-        QTest::qWait(5);
+        // A default made anew from now on would start later.
+        QTRY_VERIFY(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime()) > first.start());
         const Vtl15CmsTimeInterval second = config.registrationInterval(N::RegIntervalNumber_None);
         QCOMPARE(first, second); // made once, not at each lookup
         QCOMPARE(config.pretrigger(Config::ValueKind_General), Vtl15CmsR35Pretrigger());

@@ -43,13 +43,13 @@ private slots:
     }
 
     // Intervals made one after another follow the clock: the start of a later one is no earlier,
-    // and once a second has passed it is later.
+    // and once the clock has moved on it is later.
     void defaultFollowsTheClock()
     {
         const Vtl15CmsTimeInterval first;
         const Vtl15CmsTimeInterval again;
         QVERIFY(first.start() <= again.start());
-        QTest::qSleep(1100);
+        QTRY_VERIFY(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime()) > first.start());
         const Vtl15CmsTimeInterval later;
         QVERIFY(first.start() < later.start());
         QVERIFY(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime().addSecs(-5))

@@ -13,6 +13,11 @@
 
 using namespace Vtl15;
 
+namespace {
+// How long a shortcut's click may take to close the dialog.
+constexpr int kAnswerWaitMs = 2000;
+} // namespace
+
 class TstStandardSettingsUpdateDialog : public QObject
 {
     Q_OBJECT
@@ -121,9 +126,7 @@ private slots:
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
             // A button's shortcut clicks it after a short animation. Nothing else closes the
             // dialog: a failed shortcut shows as a rejected one.
-            for (int waited = 0; dialog.isVisible() && waited < 2000; waited += 10)
-                QTest::qWait(10);
-            if (dialog.isVisible())
+            if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, kAnswerWaitMs))
                 dialog.reject();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));

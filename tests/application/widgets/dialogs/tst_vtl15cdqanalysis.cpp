@@ -17,6 +17,9 @@ using namespace Vtl15;
 
 namespace {
 
+// How long a shortcut's click may take to answer the question.
+constexpr int kAnswerWaitMs = 2000;
+
 // A language whose texts of the question are its English texts marked "T:".
 class MarkingTranslator final : public QTranslator
 {
@@ -113,9 +116,7 @@ void TstVtl15CdqAnalysis::keysAndTitleBarAnswer()
         QTest::keyClick(question.windowHandle(), Qt::Key(key));
         // A button's shortcut clicks it after a short animation. Nothing else answers: a key
         // without its answer shows as the wrong one.
-        for (int waited = 0; question.isVisible() && waited < 2000; waited += 10)
-            QTest::qWait(10);
-        if (question.isVisible())
+        if (!QTest::qWaitFor([&] { return !question.isVisible(); }, kAnswerWaitMs))
             question
                 .findChild<QToolButton*>(answer == 1 ? QStringLiteral("toolButton_close")
                                                      : QStringLiteral("toolButton_save"))

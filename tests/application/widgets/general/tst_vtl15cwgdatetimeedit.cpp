@@ -7,6 +7,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -149,7 +150,17 @@ private slots:
         QCOMPARE(edit.pendingSteps(), 0);
 
         // Nothing is left over: once the pause has passed quietly, a step is reported at once.
-        QTest::qWait(2 * Vtl15CwgDateTimeEdit::kStepPauseMs);
+        // The pause is the edit's one timer of that interval.
+        QTimer* pause = nullptr;
+        for (QTimer* timer : edit.findChildren<QTimer*>()) {
+            if (timer->interval() == Vtl15CwgDateTimeEdit::kStepPauseMs)
+                pause = timer;
+        }
+        QVERIFY(pause);
+        if (pause->isActive()) {
+            QSignalSpy ended(pause, &QTimer::timeout);
+            QVERIFY(ended.wait(Vtl15CwgDateTimeEdit::kStepPauseMs + VtlTest::kWaitTimeoutMs));
+        }
         QCOMPARE(utc.count(), 2);
         edit.stepBy(-1);
         QCOMPARE(utc.count(), 3);

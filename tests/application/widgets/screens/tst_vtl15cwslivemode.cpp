@@ -230,7 +230,8 @@ private slots:
         QCOMPARE(status(Vtl15CmgTask(present, Vtl15CmotAnalyzerStatus())), Status_Ok);
         QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{Message_AnalyzerNeedsUpdate},
                                   VtlTest::kWaitTimeoutMs);
-        // Further ticks stay silent and queue nothing.
+        // Further ticks stay silent and queue nothing (a check that nothing happens: a watch of
+        // several ticks).
         const int received = m_oldSimulator->counter()->total();
         QTest::qWait(4 * Vtl15CwsLiveMode::kPollIntervalMs);
         QCOMPARE(m_messages.asked.size(), 1);

@@ -438,7 +438,9 @@ private slots:
         QVERIFY(!results->isEnabled());
         QVERIFY(window.reloadTimer().isActive());
         QCOMPARE(window.reloadTimer().interval(), Vtl15CwvAnalysis::kReloadDelayMs);
-        QTest::qWait(Vtl15CwvAnalysis::kReloadDelayMs / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window.reloadTimer().remainingTime()
+                                     <= Vtl15CwvAnalysis::kReloadDelayMs / 2,
+                                 Vtl15CwvAnalysis::kReloadDelayMs);
         // A further change starts the whole delay again.
         emit window.analysisContext()->selection()->signalSelectionChanged();
         QVERIFY(window.reloadTimer().remainingTime() > Vtl15CwvAnalysis::kReloadDelayMs * 3 / 4);

@@ -30,9 +30,11 @@
 #include "Vtl15CwiStatus.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15Imo.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -46,8 +48,25 @@ constexpr int kStateStopped = 1;
 constexpr int kStateRecording = 2;
 constexpr float kFreeSpacePercent = 75.0f;
 constexpr int kIntervalNumber = 2;
-// Time for a poll under way when a wait ends.
-constexpr int kPollSlackMs = 200;
+
+// Waits until the window's poll brought count more analyzer statuses (the window refreshes on
+// each before anyone connected later hears of it); false when they did not come in time.
+bool awaitStatusRefreshes(int count)
+{
+    QSignalSpy completed(Vtl15CagTaskAdmiral::instance(),
+                         &Vtl15CagTaskAdmiral::signalTaskCompleted);
+    const auto statuses = [&completed] {
+        int found = 0;
+        for (const QList<QVariant>& arguments : completed) {
+            const auto task = arguments.at(0).value<Vtl15CmgTask>();
+            if (task.operation() && task.operation()->type() == Vtl15Imo::Operation_AnalyzerStatus)
+                ++found;
+        }
+        return found;
+    };
+    return QTest::qWaitFor([&statuses, count] { return statuses() >= count; },
+                           count * Vtl15CwiStatus::kPollIntervalMs + VtlTest::kWaitTimeoutMs);
+}
 
 // Records the numbers of the messages shown.
 class ShownMessages final : public Vtl15IdgMessages
@@ -101,7 +120,7 @@ private slots:
     void pollsAndStartsAndStopsARecording()
     {
         Vtl15CwiStatus window;
-        const Vtl15CwiStatusForm& form = window.form();
+        const Ui_Vtl15CwiStatus& form = window.form();
         window.show();
         QCOMPARE(form.label_18->text(), QStringLiteral("Disconnected"));
 
@@ -134,7 +153,7 @@ private slots:
         QCOMPARE(form.comboBox->count(), 4);
         // Every refresh resets the captions before the suffix goes on.
         QCOMPARE(form.label_24->text(), QStringLiteral("START2"));
-        QTest::qWait(2 * Vtl15CwiStatus::kPollIntervalMs);
+        QVERIFY(awaitStatusRefreshes(2));
         QCOMPARE(form.label_28->text(), QStringLiteral("TIME2"));
 
         // A settings read fills the selector with the analyzer's point names.
@@ -181,7 +200,7 @@ private slots:
                                  VtlTest::kWaitTimeoutMs);
         const QString begun = form.label_25->text();
         QCOMPARE(form.label_27->text(), QStringLiteral("---"));
-        QTest::qWait(2 * Vtl15CwiStatus::kPollIntervalMs + kPollSlackMs);
+        QVERIFY(awaitStatusRefreshes(2));
         QCOMPARE(form.label_25->text(), begun);
         QCOMPARE(form.label_27->text(), QStringLiteral("---"));
 

@@ -48,6 +48,26 @@ public:
     QList<int> ids;
 };
 
+// Counts the ticks of the timers an object gets, as they are delivered to it.
+class TimerTicks final : public QObject
+{
+public:
+    explicit TimerTicks(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+// How long a status task a tick queued takes at most to come back from the simulator.
+constexpr int kAnswerWatchMs = 500;
+// No completion for that long: what was under way has come back.
+constexpr int kSettleMs = 200;
+
 // The completions of one operation type among the admiral's completed tasks.
 int completionsOf(const QSignalSpy& spy, Vtl15Imo::Operation type)
 {
@@ -243,11 +263,16 @@ private slots:
                                      + VtlTest::kWaitTimeoutMs);
         QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_GsmStatusRead), 1);
 
-        // Hidden, it asks nothing.
+        // Hidden, it asks nothing: what was under way comes back, then a tick of its poll goes by
+        // and what it would have asked has had the time to come back (a check that nothing
+        // happens: a short watch after the tick).
         bar.hide();
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(!completed.wait(kSettleMs), VtlTest::kWaitTimeoutMs);
         completed.clear();
-        QTest::qWait(Vtl15CwgStatusBar::kStatusIntervalMs + 500);
+        TimerTicks ticks(&bar);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count > 0,
+                                 Vtl15CwgStatusBar::kStatusIntervalMs + VtlTest::kWaitTimeoutMs);
+        QTest::qWait(kAnswerWatchMs);
         QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_AnalyzerStatus), 0);
 
         // An analyzer without its card is disconnected, and the user told so.

@@ -21,10 +21,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QTextDocumentFragment>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
 
 #include <memory>
 
@@ -82,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void pagesAndActions();
+    void copyIsLeftToThePreview();
     void previewBuildsFromHeaderData();
     void languageChangeRebuildsOnlyOnceReady();
     void saveBySuffix_data();
@@ -94,6 +100,8 @@ private slots:
     void valueDumpPath();
     void valueDumpLines();
     void valueDumpEventTables();
+    void valueDumpUncertainties_data();
+    void valueDumpUncertainties();
     void valueDumpFlickerLimitsAndCurrents();
     void valueDumpWeekHarmonicsAndMicroinstallation();
     void valueDumpFileRewritten();
@@ -159,6 +167,49 @@ void TstVtl15CwiReport50160::pagesAndActions()
     m_window->runningFlag()->store(true);
     m_window->progressStop();
     QVERIFY(!m_window->isRunning());
+}
+
+// The tool bar carries a hidden Copy that nothing is connected to; its Ctrl+C does not take
+// the key from the preview, whose own copy puts the selected report text on the clipboard.
+void TstVtl15CwiReport50160::copyIsLeftToThePreview()
+{
+    QAction* copy = action(*m_window, "actionCopy");
+    QVERIFY(copy);
+    QVERIFY(!copy->isVisible());
+    QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    const QToolBar* toolBar = m_window->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    QVERIFY(toolBar);
+    QStringList order;
+    for (QAction* entry : toolBar->actions())
+        order << (entry->isSeparator() ? QStringLiteral("|") : entry->objectName());
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("actionDescription"), QStringLiteral("actionPreview"),
+                          QStringLiteral("|"), QStringLiteral("actionSave"),
+                          QStringLiteral("actionPrint"), QStringLiteral("actionCopy"),
+                          QStringLiteral("|"), QStringLiteral("actionClose")}));
+
+    action(*m_window, "actionPreview")->trigger();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* preview = m_window->findChild<QTextBrowser*>(QStringLiteral("webView"));
+    QVERIFY(preview);
+    QVERIFY(!preview->toPlainText().isEmpty());
+    preview->selectAll();
+    QApplication::clipboard()->clear();
+    QSignalSpy triggered(copy, &QAction::triggered);
+    QTest::keyClick(preview, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), preview->textCursor().selection().toPlainText());
+    QVERIFY(!QApplication::clipboard()->text().isEmpty());
+
+    // Triggered anyway, it does nothing: no page change, no busy window, no clipboard write.
+    QApplication::clipboard()->clear();
+    QSignalSpy busy(m_window.get(), &Vtl15IwiReport::signalBusy);
+    QSignalSpy close(m_window.get(), &Vtl15IwiReport::signalClose);
+    copy->trigger();
+    QCOMPARE(m_window->currentPage(), int(Vtl15CwiReport50160::Page_Preview));
+    QCOMPARE(busy.count() + close.count(), 0);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
 }
 
 void TstVtl15CwiReport50160::previewBuildsFromHeaderData()
@@ -391,6 +442,55 @@ void TstVtl15CwiReport50160::valueDumpEventTables()
     QCOMPARE(linesOf(bareDump, QStringLiteral("additionalValue")).first(),
              QStringLiteral("additionalValue(Swell, Quantity_Value, Wire_None, standardReport) "));
     QCOMPARE(linesOf(bareDump, QStringLiteral("getRVCMaxDuration")).size(), 8 * 4);
+}
+
+void TstVtl15CwiReport50160::valueDumpUncertainties_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("measurementClass");
+    QTest::addColumn<QString>("analyzer");
+    QTest::addColumn<QString>("measurementClassText");
+    QTest::newRow("R35 family, class S")
+        << QStringLiteral("OQT-R35W") << 1 << QStringLiteral("&plusmn;0.1")
+        << QStringLiteral("&plusmn;0.5");
+    QTest::newRow("model without figures, class A")
+        << QStringLiteral("OQT-R35B") << 0 << QStringLiteral("---")
+        << QStringLiteral("&plusmn;0.1");
+    QTest::newRow("name in other letter case, unknown class")
+        << QStringLiteral("oqt-r35") << 2 << QStringLiteral("---") << QString();
+}
+
+// The scripted-run export writes the two uncertainty figures the GOST blocks print: the
+// recording's model ("---" without a record) and the report form's class (empty without one).
+void TstVtl15CwiReport50160::valueDumpUncertainties()
+{
+    QFETCH(QString, model);
+    QFETCH(int, measurementClass);
+    QFETCH(QString, analyzer);
+    QFETCH(QString, measurementClassText);
+    Reports::ReportsData* data = Vtl15CagPresenterReport::instance()->reportsData();
+    data->dataSet()->user() = Reports::ReportsDataUser(
+        QStringLiteral("Point 1"), model, QStringLiteral("1.0"), QStringLiteral("WA0000"));
+    Reports::ReportAdditionalData* header = data->standardReportAdditionalDataPtr();
+    const int previousClass = header->analyzerClass();
+    header->setAnalyzerClass(measurementClass);
+    const Reports::ReportsNorm builder(QString(), data, QString(), QString(), QString(),
+                                       QLocale::c(), 1);
+    const QString dump = Vtl15CwiReport50160::reportValueDump(builder);
+    header->setAnalyzerClass(previousClass);
+
+    const QStringList analyzerLines = linesOf(dump, QStringLiteral("uncertaintyAnalyzer"));
+    const QStringList classLines = linesOf(dump, QStringLiteral("uncertaintyClass"));
+    QCOMPARE(analyzerLines.size(), 11);
+    QCOMPARE(classLines.size(), 11);
+    QCOMPARE(analyzerLines.first(),
+             QStringLiteral("uncertaintyAnalyzer(Uncertainty_Voltage) ") + analyzer);
+    QCOMPARE(classLines.first(),
+             QStringLiteral("uncertaintyClass(Uncertainty_Voltage) ") + measurementClassText);
+    if (analyzer == QLatin1String("---"))
+        QCOMPARE(analyzerLines.filter(QRegularExpression(QStringLiteral(" ---$"))).size(), 11);
+    if (measurementClassText.isEmpty())
+        QCOMPARE(classLines.filter(QRegularExpression(QStringLiteral("\\) $"))).size(), 11);
 }
 
 void TstVtl15CwiReport50160::valueDumpFlickerLimitsAndCurrents()

@@ -6,6 +6,7 @@
 #include "ZulCwmButton.h"
 #include "ZulResources.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -143,6 +144,9 @@ private slots:
         QVERIFY(!button.flag());
         QSignalSpy clicked(&button, &QAbstractButton::clicked);
         QSignalSpy held(&button, &ZulCwmButton::signalPressedLonger);
+        const QList<QTimer*> timers = button.findChildren<QTimer*>();
+        QCOMPARE(timers.size(), 1);
+        QSignalSpy ranOut(timers.first(), &QTimer::timeout);
         sendMouse(&button, QEvent::MouseButtonPress);
         // The press is not passed on: the button never looks sunken.
         QVERIFY(!button.isDown());
@@ -150,7 +154,7 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(held.count(), 0);
         // The timer still runs out later and finds nothing pressed.
-        QTest::qWait(ZulCwpLivePlotHoldButton::kHoldMs + 200);
+        QVERIFY(ranOut.wait(ZulCwpLivePlotHoldButton::kHoldMs + VtlTest::kWaitTimeoutMs));
         QCOMPARE(held.count(), 0);
         QCOMPARE(clicked.count(), 1);
     }
