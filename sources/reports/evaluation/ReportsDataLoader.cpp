@@ -148,9 +148,11 @@ ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flag
     const int valueColumn = valueColumnOf(columns);
     ValueVector result;
     walk(averaging, order, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
-        if (averaging == kSkipEmptyRowsAveraging && !isNumber(reader.value(0)))
+        // Column 0 is read once a row: a year of ten-second rows makes every call count.
+        const double flags = reader.value(0);
+        if (averaging == kSkipEmptyRowsAveraging && !isNumber(flags))
             return;
-        if (!acceptsFlags(flagMode, reader.value(0)))
+        if (!acceptsFlags(flagMode, flags))
             return;
         const double value = reader.value(valueColumn);
         bool passed = true;
