@@ -130,7 +130,7 @@ void EvaluationSeriesReader::keepAll(const Columns& columns, quint8 averaging,
     }
     if (missing.isEmpty())
         return;
-    const IReportsGeneralInfo::ColumnTable table = readAll(missing, averaging, flagAverage);
+    const IReportsGeneralInfo::ColumnTable table = readEach(missing, averaging, flagAverage);
     for (int i = 0; i < missing.size(); ++i)
         m_kept.insert(keys.at(i), table.value(missing.at(i)));
 }
@@ -138,6 +138,15 @@ void EvaluationSeriesReader::keepAll(const Columns& columns, quint8 averaging,
 bool EvaluationSeriesReader::isKeptAveraging(quint8 averaging)
 {
     return averaging != kTenSeconds && averaging != kThreeSeconds;
+}
+
+bool EvaluationSeriesReader::readsOneByOne(const Columns& columns, quint8 averaging)
+{
+    // The ten-second series leave out the rows without flags, and the loader reads two columns
+    // behind the flags whose first is the flicker flags with the flag words.
+    return averaging == kTenSeconds
+        || (columns.size() == 2
+            && quint8(columns.first().valueType().measureType()) == Vtl15::MTFlickerFlags);
 }
 
 IReportsGeneralInfo::ColumnTable
@@ -151,12 +160,7 @@ EvaluationSeriesReader::readAll(const Columns& columns, quint8 averaging, quint8
     IReportsGeneralInfo::ColumnTable table;
     if (unique.isEmpty())
         return table;
-    // The ten-second series leave out the rows without flags, and the loader reads two columns
-    // behind the flags whose first is the flicker flags with the flag words: those are read
-    // column by column, as read does.
-    const bool flagWordShape = unique.size() == 2
-        && quint8(unique.first().valueType().measureType()) == Vtl15::MTFlickerFlags;
-    if (averaging == kTenSeconds || flagWordShape) {
+    if (readsOneByOne(unique, averaging)) {
         for (const Column& c : qAsConst(unique)) {
             const Series series =
                 m_loader.values({flagColumn(flagAverage), c}, averaging, m_flaggingMode);
@@ -167,6 +171,26 @@ EvaluationSeriesReader::readAll(const Columns& columns, quint8 averaging, quint8
     }
     return m_loader.columnValues(Columns{flagColumn(flagAverage)} + unique, averaging,
                                  m_flaggingMode);
+}
+
+IReportsGeneralInfo::ColumnTable
+EvaluationSeriesReader::readEach(const Columns& columns, quint8 averaging, quint8 flagAverage) const
+{
+    IReportsGeneralInfo::ColumnTable table = readAll(columns, averaging, flagAverage);
+    if (!table.isEmpty() || columns.size() < 2 || readsOneByOne(columns, averaging))
+        return table;
+    Columns read;
+    for (const Column& c : columns) {
+        if (read.contains(c))
+            continue;
+        read << c;
+        const Series series =
+            m_loader.values(seriesTypes(flagAverage, c.valueType(), averaging, c.unit()), averaging,
+                            m_flaggingMode);
+        if (!series.isEmpty())
+            table.insert(c, series);
+    }
+    return table;
 }
 
 IReportsGeneralInfo::ColumnTable

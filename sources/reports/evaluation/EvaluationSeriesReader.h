@@ -76,6 +76,11 @@ public:
     // pass over the period; a column without values is absent.
     IReportsGeneralInfo::ColumnTable readAll(const Columns& columns, quint8 averaging,
                                              quint8 flagAverage) const;
+    // As readAll, except that a pass that finds nothing reads the columns one by one: a reader
+    // over them all is not made when the recording lacks one of them, and each of the others
+    // keeps the values it holds.
+    IReportsGeneralInfo::ColumnTable readEach(const Columns& columns, quint8 averaging,
+                                              quint8 flagAverage) const;
     // As readAll over an explicit period, with the flag column at the averaging's flag
     // averaging: each column's series is the one readInRange gives for it alone.
     IReportsGeneralInfo::ColumnTable
@@ -121,6 +126,8 @@ private:
     // Whether the series of an averaging are kept for the run: those of the second averagings
     // are too long to hold.
     static bool isKeptAveraging(quint8 averaging);
+    // Whether readAll reads its columns (each named once) one by one, as read does.
+    static bool readsOneByOne(const Columns& columns, quint8 averaging);
 
     // The series keepAll read over the report period, by flag column and value column; a
     // column without values keeps an empty series.

@@ -1458,11 +1458,12 @@ void ReportsAdapter::getMaximumCurrents()
     const quint8 a = m_norm.isNec22087() ? Reader::kFifteenMinutes : Reader::kTenMinutes;
     QList<quint8> channels = m_reader.currentChannels();
     channels << Reader::kTotalChannel;
-    // Every channel's currents in one pass.
+    // Every channel's currents in one pass; a recording without the total's currents still
+    // gives those of the phases.
     Reader::Columns columns;
     for (quint8 channel : channels)
         columns << Reader::column(kCurrent, channel, Reader::kAggregated, a);
-    const IReportsGeneralInfo::ColumnTable table = m_reader.readAll(columns, a, a);
+    const IReportsGeneralInfo::ColumnTable table = m_reader.readEach(columns, a, a);
     for (int i = 0; i < channels.size(); ++i) {
         const Series series = table.value(columns.at(i));
         if (!series.isEmpty())
