@@ -12,6 +12,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -162,6 +163,34 @@ private slots:
                 QCOMPARE(table.grid->selector(row, column)->color(),
                          colorOf(*table.measure, bits.at(column), sources.at(row)));
         }
+    }
+
+    // In the English catalogue the row keys read as the capitalised row headers, the energy
+    // table's single row in lower case.
+    void rowHeadersReadAsWordsInEnglish_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList four{"Min.", "Max.", "Avg.", "Instant."};
+        for (const char* catalogue : {"Vantrel_en_GB", "Vantrel_en_US"}) {
+            for (const char* kind : {"1Phase", "4Phase", "Neutral", "Asymmetry"})
+                QTest::addRow("%s %s", catalogue, kind) << catalogue << kind << four;
+            QTest::addRow("%s Energy", catalogue) << catalogue << "Energy" << QStringList{"avg."};
+        }
+    }
+    void rowHeadersReadAsWordsInEnglish()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, rows);
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&translator);
+        AnyTable table = makeTable(kind);
+        const QStringList shown = headers(table.grid->table(), Qt::Vertical);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, rows);
     }
 
     // A selector's new colour lands in its own line style only, reported once.
