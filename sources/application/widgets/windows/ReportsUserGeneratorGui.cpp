@@ -265,12 +265,13 @@ bool ReportsUserGeneratorGui::saveTextReport(const QString& fileName)
 
 ReportsUserGeneratorGui::SaveForm ReportsUserGeneratorGui::saveFormOf(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix();
+    // "Report.PDF" is as much a PDF file as "report.pdf", and ".htm" names HTML as ".html" does.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("csv"))
         return SaveForm::Csv;
     if (suffix == QLatin1String("pdf"))
         return SaveForm::Pdf;
-    if (suffix == QLatin1String("html"))
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         return SaveForm::Html;
     return SaveForm::Text;
 }

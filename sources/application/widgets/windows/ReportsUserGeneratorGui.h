@@ -70,7 +70,7 @@ public:
     bool saveTextReport(const QString& fileName);
     // Asks for a file of the dialog type and saves in the form of its suffix.
     void saveReport(int fileDialogType);
-    // The form a file name is saved in, by its suffix (case-sensitive).
+    // The form a file name is saved in, by its suffix in any letter case.
     enum class SaveForm {
         Csv,
         Pdf,

@@ -60,8 +60,8 @@ class TstReportsUserGeneratorGui : public QObject
 
 private slots:
     void cleanup() { Vtl15IwiReport::setSaveFileChooser(Vtl15IwiReport::SaveFileChooser()); }
-    void savesByCaseSensitiveSuffix_data();
-    void savesByCaseSensitiveSuffix();
+    void savesBySuffixInAnyCase_data();
+    void savesBySuffixInAnyCase();
     void textFileThatCannotBeOpenedIsSkipped();
     void saveReportAsksForTheFile();
     void previewAndClipboardGiveTheText();
@@ -69,21 +69,23 @@ private slots:
     void countsAndTimeZone();
 };
 
-void TstReportsUserGeneratorGui::savesByCaseSensitiveSuffix_data()
+void TstReportsUserGeneratorGui::savesBySuffixInAnyCase_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("begin");
 
     QTest::newRow("csv") << "r.csv" << QByteArray("Time;U L1 [V];Note\n");
     QTest::newRow("html") << "r.html" << QByteArray("<!DOCTYPE html>");
-    QTest::newRow("HTML is text") << "r.HTML" << QByteArray("Hall 2\n");
-    QTest::newRow("htm is text") << "r.htm" << QByteArray("Hall 2\n");
+    QTest::newRow("HTML") << "r.HTML" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("htm") << "r.htm" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("Csv") << "r.Csv" << QByteArray("Time;U L1 [V];Note\n");
     QTest::newRow("txt") << "r.txt" << QByteArray("Hall 2\n");
     QTest::newRow("no suffix") << "r" << QByteArray("Hall 2\n");
     QTest::newRow("pdf") << "r.pdf" << QByteArray("%PDF");
+    QTest::newRow("PDF") << "r.PDF" << QByteArray("%PDF");
 }
 
-void TstReportsUserGeneratorGui::savesByCaseSensitiveSuffix()
+void TstReportsUserGeneratorGui::savesBySuffixInAnyCase()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, begin);
