@@ -235,17 +235,19 @@ void Vtl15CwiReport50160::slotSave()
     if (path.isEmpty())
         return;
     emit signalBusy(true);
-    saveReport(path);
+    const bool saved = saveReport(path);
     emit signalBusy(false);
+    if (!saved)
+        showReportNotSaved(path);
 }
 
 bool Vtl15CwiReport50160::saveReport(const QString& path) const
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix == QLatin1String("pdf"))
-        return savePdf(path);
-    if (suffix == QLatin1String("html"))
-        return writeTextFile(path, m_html);
+    switch (saveFormOf(path)) {
+    case SaveForm::Pdf: return savePdf(path);
+    case SaveForm::Html: return writeTextFile(path, m_html);
+    case SaveForm::Other: break;
+    }
     return false;
 }
 
