@@ -287,14 +287,24 @@ bool ReportsUserGeneratorGui::saveAs(const QString& fileName)
     return saveTextReport(fileName);
 }
 
-void ReportsUserGeneratorGui::saveReport(int fileDialogType)
+QString ReportsUserGeneratorGui::saveReport(int fileDialogType)
 {
     const QString fileName = Vtl15IwiReport::chooseFile(fileDialogType);
     if (fileName.isEmpty())
-        return;
+        return QString();
     Vtl15CegCursorKeeper cursor(Qt::WaitCursor);
     Vtl15CegProgressManager::instance()->showCancelButton();
-    saveAs(fileName);
+    if (saveAs(fileName))
+        return QString();
+    // A save the user cancelled is no failure.
+    const Reports::IHasProgress* generator = nullptr;
+    switch (saveFormOf(fileName)) {
+    case SaveForm::Csv: generator = m_csvGenerator.get(); break;
+    case SaveForm::Pdf: generator = m_pdfGenerator.get(); break;
+    case SaveForm::Html: generator = m_htmlGenerator.get(); break;
+    case SaveForm::Text: generator = m_textGenerator.get(); break;
+    }
+    return generator && !generator->shouldContinue() ? QString() : fileName;
 }
 
 void ReportsUserGeneratorGui::print()

@@ -116,16 +116,22 @@ void TstReportsUserGeneratorGui::saveReportAsksForTheFile()
         return answer;
     });
     auto gui = driver(handTable());
-    gui->saveReport(FileDialogType_SaveUserReport);
+    QVERIFY(gui->saveReport(FileDialogType_SaveUserReport).isEmpty());
     QCOMPARE(asked, QList<int>{FileDialogType_SaveUserReport});
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
 
     answer = dir.filePath(QStringLiteral("r.csv"));
-    gui->saveReport(FileDialogType_SaveCsv);
+    QVERIFY(gui->saveReport(FileDialogType_SaveCsv).isEmpty());
     QCOMPARE(asked.last(), FileDialogType_SaveCsv);
     QVERIFY(readAll(answer).startsWith("Time;"));
     QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
+
+    // A file that cannot be written is told by its path.
+    for (const char* name : {"missing/r.csv", "missing/r.pdf", "missing/r.html", "missing/r.txt"}) {
+        answer = dir.filePath(QLatin1String(name));
+        QCOMPARE(gui->saveReport(FileDialogType_SaveUserReport), answer);
+    }
 }
 
 void TstReportsUserGeneratorGui::previewAndClipboardGiveTheText()
