@@ -2293,19 +2293,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2340,19 +2340,19 @@ colors</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2371,19 +2371,19 @@ colors</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change

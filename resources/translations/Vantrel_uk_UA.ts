@@ -2293,19 +2293,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2338,19 +2338,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2367,19 +2367,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change

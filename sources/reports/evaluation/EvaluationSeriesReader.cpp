@@ -250,7 +250,8 @@ EvaluationSeriesReader::readByPowerClass(ReportsPowerZero powerClass, quint8 ave
     const Columns columns = seriesTypes(
         flags, Vtl15::Vtl15CmgValueType(measureType, channel, valueCode, order), averaging, unit);
     // The 10-second frequency has no per-phase power: the total decides its class.
-    const quint8 group = measureType == 235 ? kTotalChannel : phaseGroup(channel);
+    const quint8 group =
+        measureType == Vtl15::MTVoltageFreq10Sec ? kTotalChannel : phaseGroup(channel);
     const Column power = column(powerMeasureType(averaging), group, kAggregated, averaging);
     const ReportsPowerZeroLimit limit({powerClass}, m_settings.insensitivityThreshold(),
                                       powerTypes(averaging, true));
