@@ -6928,6 +6928,17 @@ In simulator mode measurement points will be downloaded all together.</translati
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>The report could not be saved as %1.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
@@ -7483,6 +7494,17 @@ values relative to</translation>
     <message>
         <source>GSM</source>
         <translation>GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwiReport</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>The report could not be saved as %1.</translation>
     </message>
 </context>
 <context>
