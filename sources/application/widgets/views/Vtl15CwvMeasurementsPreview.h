@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -40,6 +41,7 @@ class Vtl15CwvMeasurementsPreviewReport50160;
 class Vtl15CwvMeasurementsPreviewReportSummarize;
 class Vtl15CwvMeasurementsPreviewReportUser;
 class Vtl15CegProgress;
+class Vtl15CestMeasurementsPoint;
 class Vtl15CmaAnalysisContex;
 class Vtl15CmaHistoryProjectionEvents;
 class Vtl15CmaHistoryProjectionMeasurements;
@@ -206,9 +208,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The point's settings as the page reads them from the archive.
-    struct PointFacts;
-    PointFacts pointFacts(int pointIndex) const;
+    // The bound archive's point at the index, decoded at its first use after the binding and
+    // kept until the next one; null without an archive.
+    const Vtl15CestMeasurementsPoint* point(int pointIndex) const;
 
     // The selected columns from 1 on for a time plot, without waveform markers;
     // Message_TooManyValuesSelected when more than kMaxPlotColumns are selected.
@@ -270,6 +272,9 @@ private:
     WaveformReader m_transients;
     WaveformReader m_signalling;
     QSharedPointer<QObject> m_kept;
+    // The points of the bound archive by point index.
+    mutable std::map<int, std::unique_ptr<Vtl15CestMeasurementsPoint>> m_points;
+    mutable const Vtl15IeaArchiver* m_pointsArchive = nullptr;
 
     std::atomic<bool> m_continue{true};
 

@@ -4,9 +4,10 @@
 // harmonics with minimum, maximum and average over 10 minutes, no norm) imported through the
 // importer thread: the aggregation choice of a recording without norm data, the column list for
 // the tree and option states, the averaging of a reader and the status columns in front, the
-// column selection kept across a rebuild, the time of the first selected row, the enabling rules,
-// a time plot of more columns than a plot shows (its printout header naming the position the
-// analyzer logged), and a norm report whose choice is cancelled.
+// point's settings read once per binding, the column selection kept across a rebuild, the time
+// of the first selected row, the enabling rules, a time plot of more columns than a plot shows
+// (its printout header naming the position the analyzer logged), and a norm report whose choice
+// is cancelled.
 #include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
@@ -26,6 +27,7 @@
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15IeaArchiver.h"
 #include "Vtl15IestASchema.h"
 #include "Vtl15IestTableReader.h"
 
@@ -152,6 +154,36 @@ Vtl15CmstAggregateColumnDescriptionRecord schemaOf(bool flickerFlags)
     return Vtl15CmstAggregateColumnDescriptionRecord(columns);
 }
 
+// Passes every request on to the archive and counts the reads of the recording's settings image.
+class SettingsReadCounter : public Vtl15IeaArchiver
+{
+public:
+    explicit SettingsReadCounter(const QSharedPointer<Vtl15IeaArchiver>& archive)
+        : m_archive(archive)
+    {
+    }
+
+    QStringList entryNames() const override { return m_archive->entryNames(); }
+    Status entry(const QString& name, IedDataStoragePtr& storage) const override
+    {
+        if (name == configEntryName())
+            ++opens;
+        return m_archive->entry(name, storage);
+    }
+    QByteArray readEntry(const QString& name) const override
+    {
+        if (name == configEntryName())
+            ++reads;
+        return m_archive->readEntry(name);
+    }
+
+    mutable int opens = 0;
+    mutable int reads = 0;
+
+private:
+    QSharedPointer<Vtl15IeaArchiver> m_archive;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Items)
@@ -176,6 +208,7 @@ private slots:
     void statusColumns_data();
     void statusColumns();
     void selectionSurvivesRebuild();
+    void settingsAreReadOncePerBinding();
     void firstSelectedRowGivesTheTime();
     void enablingRules();
     void timePlotShowsAtMost24Columns();
@@ -547,6 +580,45 @@ void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(0, 0, 130, 0))));
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(4, 0, 130, 0))));
     QVERIFY(columnOf(Vtl15CmgValueType(0, 0, 128, 0)) < 0);
+}
+
+// The point's settings are decoded when the archive is bound and kept while it stays bound: the
+// rebuilds of the table over every option, the enabling rules and the summary read them no more.
+void TstVtl15CwvMeasurementsPreview::settingsAreReadOncePerBinding()
+{
+    auto archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+    QCOMPARE(archive->open(m_archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    const auto counter = QSharedPointer<SettingsReadCounter>::create(archive);
+    const auto context = QSharedPointer<Vtl15CmaAnalysisContex>::create(
+        counter, 0, 0, Vtl15CmaAnalysisContex::Periods());
+    context->selection()->setRange(kRange);
+    context->selection()->setSelectedRange(kRange.begin(), kRange.end());
+    Vtl15CwvMeasurementsPreview preview;
+    preview.setSortingCache(QSharedPointer<RamSortingCache>::create());
+
+    preview.bindAnalysis(context, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         preview.aggregationPointIndex());
+    // Once for the user data shown and once for the norm data the page's choice asks about.
+    QCOMPARE(counter->reads, 2);
+    const int opens = counter->opens;
+    QVERIFY(preview.tableModel());
+
+    const Vtl15CwvMeasurementsPreviewForm& form = preview.form();
+    form.comboBox_harmonics->setCurrentIndex(1);
+    form.checkBox_min->setChecked(false);
+    form.checkBox_selectAll->setChecked(false);
+    form.checkBox_selectAll->setChecked(true);
+    form.wireSelector->checkBox(Wire_L2)->setChecked(false);
+    preview.slotPresentationChanged();
+    preview.slotAggregationDataChanged(true);
+    QVERIFY(preview.tableModel()->columnCount() > 1);
+    QCOMPARE(counter->reads, 2);
+    QCOMPARE(counter->opens, opens);
+
+    // A new binding reads them anew.
+    preview.bindAnalysis(context, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         preview.aggregationPointIndex());
+    QCOMPARE(counter->reads, 4);
 }
 
 void TstVtl15CwvMeasurementsPreview::firstSelectedRowGivesTheTime()
