@@ -1,41 +1,52 @@
 // bench-links: vtl_agents_application vtl_testhttp
-// Start-up time of the program to its shown main window on the offscreen platform (a first
-// instance with a temporary home, ended with SIGTERM once the window is up), against a bare
-// QApplication start of this same program as the reference. Both report starts/s. The program
-// runs once with no update server (a loopback port nobody listens on) and once with one that takes
-// the connection and never answers: the update checks run on a worker, so both take the same time.
+// Start-up time of the program to its painted main window on the offscreen platform, against a
+// minimal Qt Widgets program (bench_startup_reference, built beside this benchmark with the same
+// flags) that shows an empty QMainWindow and returns at its first paint. Both are fresh processes
+// started the same way, with the same environment and temporary home, and both are timed up to
+// the line each writes on its error output at the main window's first paint (the program writes
+// it when VTL_STARTUP_PROBE is set); the program is then ended with SIGTERM outside the timing.
+// Each reports the median of its starts; the program's runs also give it as a multiple of the
+// minimal program's median ("x minimal"), so the reference runs first. The program runs once with
+// no update server (a loopback port nobody listens on) and once with one that takes the
+// connection and never answers: the update checks run on a worker, so both take the same time.
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
-#include <QtWidgets/QApplication>
 
 #include "TestHttpServer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr int kStartTimeoutMs = 30000;
-const char kBareSwitch[] = "--bare-application";
-const char kReadyLine[] = "ready";
+constexpr int kStarts = 7;
+const char kProgramPaintedLine[] = "vantrel: the main window is painted";
+const char kReferencePaintedLine[] = "main window painted";
 
-QString gSelf;
+QString gFolder;
+// A start that failed ends the benchmark with a failure status, so that its test run shows it.
+bool gFailed = false;
+// The minimal program's median start, once its benchmark has run.
+std::optional<double> gReferenceMedianMs;
 
 // Starts the process and waits for the line on its error output. The waits watch that channel:
 // on the standard output they would sleep their whole slice however early the line came.
-bool startUntil(QProcess& process, const QString& program, const QStringList& arguments,
-                const QByteArray& line, const QProcessEnvironment& environment)
+bool startUntil(QProcess& process, const QString& program, const QByteArray& line,
+                const QProcessEnvironment& environment)
 {
     process.setProcessEnvironment(environment);
     process.setReadChannel(QProcess::StandardError);
-    process.start(program, arguments);
+    process.start(program, QStringList());
     if (!process.waitForStarted(kStartTimeoutMs))
         return false;
     QByteArray output;
@@ -60,92 +71,104 @@ QString noServerUrl()
     return QStringLiteral("http://127.0.0.1:%1/").arg(port);
 }
 
-QProcessEnvironment environmentFor(const QTemporaryDir& home,
-                                   const QString& updateServer = noServerUrl())
+// The same for both programs: the minimal one reads none of it, but starts in the same world.
+QProcessEnvironment environmentFor(const QTemporaryDir& home, const QString& updateServer)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/config");
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/data");
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                       QStringLiteral("vtl.agents.application.debug=true"));
+    environment.insert(QStringLiteral("VTL_STARTUP_PROBE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("VTL_UPDATE_SERVER"), updateServer);
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
     return environment;
 }
 
-void runToMainWindow(benchmark::State& state, const QString& updateServer)
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Times each start up to the painted line; what follows it (the program's end) is not timed.
+// Returns the median start in milliseconds, or nothing when a start failed.
+std::optional<double> runStarts(benchmark::State& state, const QString& program,
+                                const QByteArray& line, const QString& updateServer, bool terminate)
 {
     QTemporaryDir home;
-    const QString program = QFileInfo(gSelf).absolutePath() + "/../sources/vantrel/vantrel";
+    std::vector<double> startsMs;
     for (auto _ : state) {
         QProcess process;
-        if (!startUntil(process, program, {}, "main window shown",
-                        environmentFor(home, updateServer))) {
-            state.SkipWithError("the program did not show its main window");
-            break;
-        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool painted = startUntil(process, program, line, environmentFor(home, updateServer));
+        const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        ::kill(pid_t(process.processId()), SIGTERM);
+        if (terminate && process.state() != QProcess::NotRunning)
+            ::kill(pid_t(process.processId()), SIGTERM);
         process.waitForFinished(kStartTimeoutMs);
         state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the program did not paint its main window");
+            gFailed = true;
+            return std::nullopt;
+        }
+        startsMs.push_back(elapsedMs);
     }
-    state.counters["starts/s"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    const double result = median(startsMs);
+    state.counters["median ms"] = result;
+    return result;
+}
+
+void BM_MinimalMainWindow(benchmark::State& state)
+{
+    gReferenceMedianMs = runStarts(state, gFolder + "/bench_startup_reference",
+                                   kReferencePaintedLine, noServerUrl(), false);
+}
+BENCHMARK(BM_MinimalMainWindow)->Unit(benchmark::kMillisecond)->Iterations(kStarts)->UseRealTime();
+
+void runProgram(benchmark::State& state, const QString& updateServer)
+{
+    const std::optional<double> result = runStarts(state, gFolder + "/../sources/vantrel/vantrel",
+                                                   kProgramPaintedLine, updateServer, true);
+    if (result && gReferenceMedianMs && *gReferenceMedianMs > 0)
+        state.counters["x minimal"] = *result / *gReferenceMedianMs;
 }
 
 void BM_ProgramToMainWindow(benchmark::State& state)
 {
-    runToMainWindow(state, noServerUrl());
+    runProgram(state, noServerUrl());
 }
-BENCHMARK(BM_ProgramToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProgramToMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kStarts)
+    ->UseRealTime();
 
 void BM_ProgramToMainWindowSilentUpdateServer(benchmark::State& state)
 {
     VtlTest::TestHttpServer server;
     if (!server.start()) {
         state.SkipWithError("no loopback port for the update server");
+        gFailed = true;
         return;
     }
     server.setSilent(true);
-    runToMainWindow(state, server.rootUrl().toString());
+    runProgram(state, server.rootUrl().toString());
 }
 BENCHMARK(BM_ProgramToMainWindowSilentUpdateServer)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(kStarts)
     ->UseRealTime();
-
-void BM_BareApplication(benchmark::State& state)
-{
-    QTemporaryDir home;
-    for (auto _ : state) {
-        QProcess process;
-        if (!startUntil(process, gSelf, {QString::fromLatin1(kBareSwitch)}, kReadyLine,
-                        environmentFor(home))) {
-            state.SkipWithError("the bare application did not start");
-            break;
-        }
-        state.PauseTiming();
-        process.waitForFinished(kStartTimeoutMs);
-        state.ResumeTiming();
-    }
-    state.counters["starts/s"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BareApplication)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], kBareSwitch) == 0) {
-        QApplication application(argc, argv);
-        std::fprintf(stderr, "%s\n", kReadyLine);
-        return 0;
-    }
     QCoreApplication application(argc, argv);
-    gSelf = QCoreApplication::applicationFilePath();
+    gFolder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return gFailed ? 1 : 0;
 }

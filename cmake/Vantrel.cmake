@@ -43,10 +43,32 @@ function(vtl_add_library target)
     # builds share their compiler cache.
     add_library(${target} SHARED ${sources})
     set_target_properties(${target} PROPERTIES WINDOWS_EXPORT_ALL_SYMBOLS ON DEFINE_SYMBOL "")
+    # A library's calls of its own functions, and its vtables' entries for them, are bound when
+    # it is linked, as in the static build, instead of looked up by name through the hundred
+    # libraries at every start of a program (Qt links its own libraries the same way).
+    # Each library also names only the libraries it uses itself (CMake lists their whole closure
+    # on its link line): the loader then walks a hundred short lists of needed libraries at every
+    # start instead of a hundred that each name nearly all others. The program still names all.
+    if(NOT APPLE AND NOT WIN32)
+      target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions LINKER:--as-needed)
+    endif()
   else()
     add_library(${target} STATIC ${sources})
   endif()
+  # The Ui_ classes that uic makes of the folder's Designer forms are part of its headers: a page
+  # holds its form by value and the tests reach the form's widgets through it.
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  set(forms ${sources})
+  list(FILTER forms INCLUDE REGEX "\\.ui$")
+  if(forms)
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+      target_include_directories(${target} PUBLIC
+        ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include_$<CONFIG>)
+    else()
+      target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+    endif()
+  endif()
   target_link_libraries(${target} PUBLIC ${A_DEPENDS})
   if(VTL_PCH)
     target_precompile_headers(${target} REUSE_FROM vtl_library_pch_host)

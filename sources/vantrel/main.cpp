@@ -38,6 +38,25 @@ private:
     bool m_shown = false;
 };
 
+// Tells on the error output when the main window is first painted, the end of the start as the
+// user sees it, for the start-up benchmark: VTL_STARTUP_PROBE asks for it.
+class TellFirstMainWindowPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()
+            && qobject_cast<Vtl15::Vtl15CwsMain*>(static_cast<QWidget*>(watched)->window())) {
+            m_painted = true;
+            std::fputs("vantrel: the main window is painted\n", stderr);
+        }
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
+
 } // namespace
 
 // The program: meta types, the application object (one instance per user), its start-up, the
@@ -50,6 +69,9 @@ int main(int argc, char** argv)
     QuitWhenMainWindowShown quitWhenShown;
     if (qEnvironmentVariableIsSet("VTL_QUIT_AFTER_START"))
         application.installEventFilter(&quitWhenShown);
+    TellFirstMainWindowPaint tellFirstPaint;
+    if (qEnvironmentVariableIsSet("VTL_STARTUP_PROBE"))
+        application.installEventFilter(&tellFirstPaint);
     const int status = application.initialise();
     if (status != 0)
         return status;

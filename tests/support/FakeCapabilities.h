@@ -4,7 +4,8 @@
 
 namespace VtlTest {
 
-// Capabilities of a fake link: its medium; online work, no live wires, no upgrade, blocks of 4096.
+// Capabilities of a fake link: its medium; online work unless the test takes it away (as a memory
+// card has none), no live wires, no upgrade, blocks of 4096.
 class FakeCapabilities final : public Vtl15::Vtl15ImtcCapabilities
 {
 public:
@@ -12,7 +13,8 @@ public:
         : m_medium(medium)
     {
     }
-    bool allowsOnlineWork() const override { return true; }
+    bool allowsOnlineWork() const override { return m_online; }
+    void setAllowsOnlineWork(bool allows) { m_online = allows; }
     int liveWaveformPeriods() const override { return 1; }
     Vtl15::Wires liveWires(LiveModeVariant) const override { return Vtl15::Wires(); }
     int accessCodeLength() const override { return 4; }
@@ -23,6 +25,7 @@ public:
 
 private:
     Vtl15::Vtl15Imd::Medium m_medium;
+    bool m_online = true;
 };
 
 } // namespace VtlTest

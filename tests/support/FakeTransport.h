@@ -30,6 +30,8 @@ public:
     bool accepts(const Vtl15::Vtl15Imd& descriptor) const override;
     Vtl15::Vtl15IctTaskSpooler* taskSpooler() const override;
 
+    // Set before the transport is in use.
+    void setAllowsOnlineWork(bool allows) { m_capabilities.setAllowsOnlineWork(allows); }
     FakeSpooler& spooler() { return m_spooler; }
     void setHasSpooler(bool has) { m_hasSpooler = has; }
     void setProgressSteps(const QList<float>& steps);

@@ -8,14 +8,12 @@ class HtmlReportBlock;
 class HtmlReportBlockControlData;
 class ReportsNorm;
 
-// Creates the block of a control record's block type (0 to 48) for one report builder, which it
-// keeps without owning. Types whose block class this build does not have give no block (with a
-// debug line of "vtl.reports.norm"), as do types outside the catalogue.
+// Creates the block of a control record's block type (0 to 48, the rows of
+// HtmlReportBlockCatalogue) for one report builder, which it keeps without owning. A type outside
+// the catalogue gives no block (with a debug line of "vtl.reports.norm").
 class HtmlReportBlockFactory
 {
 public:
-    static constexpr int kLastBlockType = 48;
-
     explicit HtmlReportBlockFactory(const ReportsNorm* reportsNorm);
     virtual ~HtmlReportBlockFactory() = default;
 

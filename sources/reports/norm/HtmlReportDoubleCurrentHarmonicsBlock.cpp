@@ -3,6 +3,7 @@
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
 #include "HtmlReportDoubleHarmonicsLayout.h"
+#include "NormReportKind.h"
 #include "ReportTexts.h"
 #include "ReportsData.h"
 #include "ReportsDataCurrentHarmonics.h"
@@ -15,10 +16,6 @@ namespace {
 
 using Layout = HtmlReportDoubleHarmonicsLayout;
 
-constexpr int kKindFrequencyIntervals = 6;
-constexpr int kKindOddHarmonics = 7;
-constexpr int kKindMicroinstallations = Layout::kKindMicroinstallations;
-constexpr int kKindIeee519 = Layout::kKindIeee519;
 constexpr int kRowsMicroinstallations = 25;
 constexpr int kRowsFrequencyIntervals = 40;
 constexpr int kRowsIeee519 = 50;
@@ -33,10 +30,10 @@ const QList<int> kPhases = {1, 2, 4};
 const Vtl15::Vtl15CmgMap<int, int>& rowBoundTable()
 {
     static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
-        << qMakePair(kKindFrequencyIntervals, kRowsFrequencyIntervals)
-        << qMakePair(kKindOddHarmonics, kRowsFrequencyIntervals)
-        << qMakePair(kKindMicroinstallations, kRowsMicroinstallations)
-        << qMakePair(kKindIeee519, kRowsIeee519);
+        << qMakePair(NormKind_FrequencyInterval, kRowsFrequencyIntervals)
+        << qMakePair(NormKind_OddHarmonicsLimits, kRowsFrequencyIntervals)
+        << qMakePair(NormKind_Microinstallations, kRowsMicroinstallations)
+        << qMakePair(NormKind_Ieee519, kRowsIeee519);
     return table;
 }
 
@@ -70,15 +67,14 @@ void HtmlReportDoubleCurrentHarmonicsBlock::fillValues()
     values.insert(QStringLiteral("##TITLE_HEIGHT_ADDLIM##"), Layout::titleHeight(standardTitle));
     const int kind = reportKind();
     Layout::addDataPartTitles(values, kind, title + AveragingFormater::toText(dataAveraging()),
-                              kind == Layout::kKindIeee519 ? reportsNorm()->evaluatedDayCount()
-                                                           : 0);
+                              kind == NormKind_Ieee519 ? reportsNorm()->evaluatedDayCount() : 0);
     mutableValues() = values;
 }
 
 int HtmlReportDoubleCurrentHarmonicsBlock::firstRowIndex() const
 {
     const int kind = reportKind();
-    return kind == kKindOddHarmonics || kind == kKindIeee519 ? 1 : 0;
+    return kind == NormKind_OddHarmonicsLimits || kind == NormKind_Ieee519 ? 1 : 0;
 }
 
 int HtmlReportDoubleCurrentHarmonicsBlock::rowIndexBound() const
@@ -126,7 +122,7 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::toleranceValuesLabel() const
 
 bool HtmlReportDoubleCurrentHarmonicsBlock::hides100PercentTables() const
 {
-    return reportKind() != kKindMicroinstallations;
+    return reportKind() != NormKind_Microinstallations;
 }
 
 bool HtmlReportDoubleCurrentHarmonicsBlock::hidesCoefficientTable() const
@@ -191,7 +187,7 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::htmlTemplate() const
     const quint8 standard = standardAveraging();
     const quint8 data = dataAveraging();
     const int kind = reportKind();
-    const int days = kind == kKindIeee519 ? reportsNorm()->evaluatedDayCount() : 0;
+    const int days = kind == NormKind_Ieee519 ? reportsNorm()->evaluatedDayCount() : 0;
     const auto rows = [this](bool statistics, int band, int day) {
         return tableRows(statistics, band, day);
     };
@@ -199,12 +195,12 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::htmlTemplate() const
     const QString mainTemplate = Layout::currentMainTemplate();
     QString result = replacePlaceholders(mainTemplate);
     const auto apply = [this](const QString& part) { return replacePlaceholders(part); };
-    if (kind == kKindIeee519)
+    if (kind == NormKind_Ieee519)
         result += apply(Layout::partCopy(mainTemplate, QStringLiteral("_ADDLIM")));
     result += Layout::dataParts(mainTemplate, kind, days, apply);
     result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC95_STD##"),
                    describedHeader(firstLoad, 0, standard, 0));
-    if (kind == kKindIeee519) {
+    if (kind == NormKind_Ieee519) {
         result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC95_ADDLIM##"),
                        describedHeader(firstLoad, 4, standard, 0));
         for (int day = 0; day < days; ++day) {
@@ -213,7 +209,7 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::htmlTemplate() const
                            describedHeader(secondLoad, 2, data, day));
             Layout::replaceRowSets(result, suffix, 2, 3, day, rows);
         }
-    } else if (kind == kKindMicroinstallations) {
+    } else if (kind == NormKind_Microinstallations) {
         result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC95_ADD##"),
                        describedHeader(firstLoad, 2, data, 0));
         Layout::replaceRowSets(result, QStringLiteral("_ADD"), 2, 3, 0, rows);
@@ -224,7 +220,7 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::htmlTemplate() const
                                            footnoteRow(markerText(1, 0), Layout::kColumns)));
     result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_MEASURMENTS##"), measurementsHeader());
     Layout::replaceRowSets(result, QStringLiteral("_STD"), 0, 1, 0, rows);
-    if (kind == kKindIeee519)
+    if (kind == NormKind_Ieee519)
         Layout::replaceRowSets(result, QStringLiteral("_ADDLIM"), 4, 5, 0, rows);
     return result;
 }

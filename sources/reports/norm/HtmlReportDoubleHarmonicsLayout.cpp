@@ -1,6 +1,7 @@
 #include "HtmlReportDoubleHarmonicsLayout.h"
 
 #include "HtmlBlockEditing.h"
+#include "NormReportKind.h"
 #include "OrdinalText.h"
 #include "ReportTexts.h"
 
@@ -115,7 +116,7 @@ void HtmlReportDoubleHarmonicsLayout::addDataPartTitles(QMap<QString, QString>& 
                                                         int reportKind, const QString& dataTitle,
                                                         int days)
 {
-    if (reportKind == kKindIeee519) {
+    if (reportKind == NormKind_Ieee519) {
         for (int day = 0; day < days; ++day) {
             values.insert(QStringLiteral("##TITLE_AVERANGE_ADD_DAY%1##").arg(day),
                           dayTitle(dataTitle, day));
@@ -123,7 +124,7 @@ void HtmlReportDoubleHarmonicsLayout::addDataPartTitles(QMap<QString, QString>& 
             values.insert(QStringLiteral("##TITLE_HEIGHT_ADD_DAY%1##").arg(day),
                           titleHeight(dataTitle));
         }
-    } else if (reportKind == kKindMicroinstallations) {
+    } else if (reportKind == NormKind_Microinstallations) {
         values.insert(QStringLiteral("##TITLE_AVERANGE_ADD##"), dataTitle);
         values.insert(QStringLiteral("##TITLE_HEIGHT_ADD##"), titleHeight(dataTitle));
     }
@@ -134,10 +135,10 @@ HtmlReportDoubleHarmonicsLayout::dataParts(const QString& mainTemplate, int repo
                                            const std::function<QString(const QString&)>& apply)
 {
     QString parts;
-    if (reportKind == kKindIeee519) {
+    if (reportKind == NormKind_Ieee519) {
         for (int day = 0; day < days; ++day)
             parts += apply(partCopy(mainTemplate, daySuffix(day)));
-    } else if (reportKind == kKindMicroinstallations) {
+    } else if (reportKind == NormKind_Microinstallations) {
         parts += apply(partCopy(mainTemplate, QStringLiteral("_ADD")));
     }
     return parts;

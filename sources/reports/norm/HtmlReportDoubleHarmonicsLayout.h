@@ -18,8 +18,6 @@ public:
     // The rows of one table: statistics flag, band and day.
     using RowsFunction = std::function<QString(bool, int, int)>;
 
-    static constexpr int kKindMicroinstallations = 11;
-    static constexpr int kKindIeee519 = 12;
     static constexpr int kColumns = 5;
     static constexpr int kTitlePointSize = 16;
     static constexpr int kTextPointSize = 12;

@@ -3,6 +3,7 @@
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
 #include "HtmlReportDoubleHarmonicsLayout.h"
+#include "NormReportKind.h"
 #include "ReportTexts.h"
 #include "ReportsData.h"
 #include "ReportsDataHarmonics.h"
@@ -14,8 +15,6 @@ namespace {
 
 using Layout = HtmlReportDoubleHarmonicsLayout;
 
-constexpr int kKindMicroinstallations = Layout::kKindMicroinstallations;
-constexpr int kKindIeee519 = Layout::kKindIeee519;
 constexpr int kRowsWithoutSync = 25;
 constexpr int kLastRequirementBand = 3;
 constexpr int kAllSamples = 3;
@@ -71,7 +70,7 @@ void HtmlReportDoubleVoltageHarmonicsBlock::fillValues()
                                {norm.phaseLabel1(), norm.phaseLabel2(), norm.phaseLabel3()});
     const int kind = reportKind();
     Layout::addDataPartTitles(values, kind, title + AveragingFormater::toText(dataAveraging()),
-                              kind == kKindIeee519 ? norm.evaluatedDayCount() : 0);
+                              kind == NormKind_Ieee519 ? norm.evaluatedDayCount() : 0);
     mutableValues() = values;
 }
 
@@ -122,7 +121,7 @@ QString HtmlReportDoubleVoltageHarmonicsBlock::markerText(int band, int day) con
 QString HtmlReportDoubleVoltageHarmonicsBlock::descriptionText(int band, quint8 averaging) const
 {
     const ReportsNorm& norm = *reportsNorm();
-    if (reportKind() == kKindMicroinstallations) {
+    if (reportKind() == NormKind_Microinstallations) {
         if (band >= 0 && band <= kLastRequirementBand)
             return norm.harmonicsRequirementText(band, powerClass());
         return QString();
@@ -134,7 +133,7 @@ QString HtmlReportDoubleVoltageHarmonicsBlock::descriptionText(int band, quint8 
 
 bool HtmlReportDoubleVoltageHarmonicsBlock::hides100PercentTables() const
 {
-    return reportKind() != kKindMicroinstallations;
+    return reportKind() != NormKind_Microinstallations;
 }
 
 QString HtmlReportDoubleVoltageHarmonicsBlock::describedHeader(int band, quint8 averaging,
@@ -162,7 +161,7 @@ QString HtmlReportDoubleVoltageHarmonicsBlock::htmlTemplate() const
     const quint8 standard = standardAveraging();
     const quint8 data = dataAveraging();
     const int kind = reportKind();
-    const int days = kind == kKindIeee519 ? reportsNorm()->evaluatedDayCount() : 0;
+    const int days = kind == NormKind_Ieee519 ? reportsNorm()->evaluatedDayCount() : 0;
     const auto rows = [this](bool statistics, int band, int day) {
         return tableRows(statistics, band, day);
     };
@@ -181,7 +180,7 @@ QString HtmlReportDoubleVoltageHarmonicsBlock::htmlTemplate() const
                        describedHeader(2, data, day));
         Layout::replaceRowSets(result, suffix, 2, 3, day, rows);
     }
-    if (kind == kKindMicroinstallations) {
+    if (kind == NormKind_Microinstallations) {
         result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC95_ADD##"),
                        describedHeader(2, data, 0));
         result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC100_ADD##"),

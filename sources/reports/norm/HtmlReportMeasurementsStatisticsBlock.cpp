@@ -3,6 +3,7 @@
 #include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
 #include "HtmlTemplateRows.h"
+#include "NormReportKind.h"
 #include "ReportTexts.h"
 #include "ReportsChileNormProbabilityPlot.h"
 #include "ReportsData.h"
@@ -29,9 +30,6 @@ namespace Reports {
 namespace {
 
 constexpr int kColumns = 1;
-constexpr int kKindNec22087 = 8;
-constexpr int kKindMicroinstallations = 11;
-constexpr int kKindIeee519 = 12;
 // The IEEE 519 pictures: the record of the whole period, one per evaluated day of the daily
 // record, and the current-only record.
 constexpr int kIeeeWholeKey = 0;
@@ -45,20 +43,26 @@ std::unique_ptr<ReportsNormProbabilityPlot> makePlot(ReportsData* data, const QL
     return std::make_unique<Plot>(data, locale);
 }
 
+QPair<int, PlotMaker> family(NormReportKind kind, PlotMaker maker)
+{
+    return qMakePair(int(kind), maker);
+}
+
 // The norm kinds whose report has the one picture of its norm family.
 const Vtl15::Vtl15CmgMap<int, PlotMaker>& familyTable()
 {
     static const Vtl15::Vtl15CmgMap<int, PlotMaker> table = Vtl15::Vtl15CmgMap<int, PlotMaker>()
-        << qMakePair(0, PlotMaker(&makePlot<ReportsTypicalNormProbabilityPlot>))
-        << qMakePair(1, PlotMaker(&makePlot<ReportsTypicalNormProbabilityPlot>))
-        << qMakePair(2, PlotMaker(&makePlot<ReportsGostNormProbabilityPlot>))
-        << qMakePair(3, PlotMaker(&makePlot<ReportsTypicalNormProbabilityPlot>))
-        << qMakePair(4, PlotMaker(&makePlot<ReportsTypicalNormProbabilityPlot>))
-        << qMakePair(5, PlotMaker(&makePlot<ReportsTypicalNormProbabilityPlot>))
-        << qMakePair(6, PlotMaker(&makePlot<ReportsChileNormProbabilityPlot>))
-        << qMakePair(7, PlotMaker(&makePlot<ReportsChileNormProbabilityPlot>))
-        << qMakePair(9, PlotMaker(&makePlot<ReportsGostNormProbabilityPlot>))
-        << qMakePair(10, PlotMaker(&makePlot<ReportsEcuadorianNormProbabilityPlot>));
+        << family(NormKind_FrequencyNoSync, &makePlot<ReportsTypicalNormProbabilityPlot>)
+        << family(NormKind_LimitsNotSpecified, &makePlot<ReportsTypicalNormProbabilityPlot>)
+        << family(NormKind_Gost, &makePlot<ReportsGostNormProbabilityPlot>)
+        << family(NormKind_ExtendedVoltageHarmonics, &makePlot<ReportsTypicalNormProbabilityPlot>)
+        << family(NormKind_ExtendedVoltageHarmonicsThresholds,
+                  &makePlot<ReportsTypicalNormProbabilityPlot>)
+        << family(NormKind_VoltagePercentile, &makePlot<ReportsTypicalNormProbabilityPlot>)
+        << family(NormKind_FrequencyInterval, &makePlot<ReportsChileNormProbabilityPlot>)
+        << family(NormKind_OddHarmonicsLimits, &makePlot<ReportsChileNormProbabilityPlot>)
+        << family(NormKind_MoldovanGost, &makePlot<ReportsGostNormProbabilityPlot>)
+        << family(NormKind_Ecuadorian, &makePlot<ReportsEcuadorianNormProbabilityPlot>);
     return table;
 }
 
@@ -119,16 +123,16 @@ HtmlReportMeasurementsStatisticsBlock::plotsForKind(ReportsData* reportsData, co
     const auto family = familyTable().constFind(kind);
     if (family != familyTable().constEnd()) {
         plots.push_back((*family)(reportsData, locale));
-    } else if (kind == kKindNec22087) {
+    } else if (kind == NormKind_Nec22087) {
         qWarning("no generatePlotImage for NEC22087");
-    } else if (kind == kKindMicroinstallations) {
+    } else if (kind == NormKind_Microinstallations) {
         plots.push_back(
             std::make_unique<ReportsMicroinstallationsNormProbabilityStandardAverangePlot>(
                 reportsData, locale, powerClass));
         plots.push_back(
             std::make_unique<ReportsMicroinstallationsNormProbabilityAdditionalAverangePlot>(
                 reportsData, locale, powerClass));
-    } else if (kind == kKindIeee519) {
+    } else if (kind == NormKind_Ieee519) {
         plots.push_back(std::make_unique<ReportsIEEE519NormProbabilityPlot>(reportsData, locale,
                                                                             kIeeeWholeKey, 0));
         const int days = ieeeDailyCount(*reportsData->dataSet());

@@ -1,5 +1,7 @@
 #include "NormBlockLists.h"
 
+#include "NormReportKind.h"
+#include "ReportsValueKeys.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QtGlobal>
@@ -7,31 +9,80 @@
 namespace Reports {
 namespace {
 
-using Types = QVector<int>;
+using Types = QVector<BlockType>;
 
-// The lists of the norm kinds, as block types in report order.
-const Types kListA = {1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 45, 2, 5, 4, 38, 3};
-const Types kListB = {1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 5, 4, 40, 39, 35, 36, 3};
-const Types kListD = {1, 42, 10, 33, 18, 14, 22, 17, 15, 16, 13, 12, 21, 19, 20, 3};
-const Types kListE = {1, 42, 10, 33, 8, 47, 6, 0, 28, 2, 5, 4, 38, 3};
-const Types kListF = {1, 42, 10, 33, 9, 44, 0, 7, 6, 28, 27, 5, 4, 37, 48, 3};
-const Types kListG = {1, 42, 10, 33, 9, 44, 0, 7, 6, 28, 27, 41, 5, 4, 37, 48, 3};
-const Types kListH = {1, 42, 43, 11, 3};
-const Types kListI = {1, 42, 10, 33, 44, 7, 0, 28, 3};
-const Types kListJ = {1, 42, 10, 33, 28, 27, 41, 3};
-const Types kListM0 = {1, 42, 10, 33, 8, 44, 25, 23, 28, 26, 5, 4, 38, 39, 29, 3, 34};
-const Types kListM1 = {1, 42, 10, 33, 8, 44, 25, 23, 28, 5, 4, 38, 3, 34};
-const Types kListM2 = {1, 42, 10, 33, 8, 44, 25, 23, 28, 26, 5, 4, 38, 39, 30, 32, 31, 3};
+// The blocks that open every norm report but the load study's.
+const Types kHead = Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                            << Block_MeasurementsStatistics;
+// The micro-installation lists of the power classes begin alike as well.
+const Types kMicroHead = Types(kHead) << Block_Frequency << Block_Voltage << Block_MicroFlickerPst
+                                      << Block_MicroAsymmetry << Block_VoltageHarmonics;
+
+// The lists of the norm kinds, in report order; M0 to M2 are the micro-installation lists of
+// the power classes.
+const Types kListA = Types(kHead) << Block_Frequency << Block_Voltage << Block_PhaseToPhaseVoltage
+                                  << Block_FlickerPlt << Block_Asymmetry << Block_VoltageHarmonics
+                                  << Block_VoltageHarmonicsInfo << Block_ControlSignals
+                                  << Block_EventsStatistics << Block_Events << Block_Rvc
+                                  << Block_Ending;
+const Types kListB = Types(kHead) << Block_Frequency << Block_Voltage << Block_PhaseToPhaseVoltage
+                                  << Block_FlickerPlt << Block_Asymmetry << Block_VoltageHarmonics
+                                  << Block_EventsStatistics << Block_Events << Block_TangentR26
+                                  << Block_Tangent << Block_PowerInformation
+                                  << Block_PowerInformationR26 << Block_Ending;
+const Types kListD = Types(kHead) << Block_GostVoltageDeviation << Block_GostFrequencyDeviation
+                                  << Block_GostVoltageUnbalance << Block_GostTotalHarmonics
+                                  << Block_GostHarmonicsList << Block_GostInterharmonicsList
+                                  << Block_GostFlickerPst << Block_GostFlickerPlt
+                                  << Block_GostVoltageSurge << Block_GostVoltageFailures
+                                  << Block_GostVoltageInterrupts << Block_Ending;
+const Types kListE = Types(kHead) << Block_Frequency << Block_VoltagePercentile << Block_FlickerPlt
+                                  << Block_Asymmetry << Block_VoltageHarmonics
+                                  << Block_ControlSignals << Block_EventsStatistics << Block_Events
+                                  << Block_Rvc << Block_Ending;
+const Types kListF = Types(kHead) << Block_FrequencyPlot << Block_Voltage << Block_Asymmetry
+                                  << Block_FlickerPst << Block_FlickerPlt << Block_VoltageHarmonics
+                                  << Block_CurrentHarmonics << Block_EventsStatistics
+                                  << Block_Events << Block_PowerFactor << Block_ChilePowerParameters
+                                  << Block_Ending;
+const Types kListG = Types(kHead) << Block_FrequencyPlot << Block_Voltage << Block_Asymmetry
+                                  << Block_FlickerPst << Block_FlickerPlt << Block_VoltageHarmonics
+                                  << Block_CurrentHarmonics << Block_Tdd << Block_EventsStatistics
+                                  << Block_Events << Block_PowerFactor << Block_ChilePowerParameters
+                                  << Block_Ending;
+const Types kListH = Types() << Block_Beginning << Block_TitleAndLogo << Block_TimePlot
+                             << Block_GeneralInformationLoadStudy << Block_Ending;
+const Types kListI = Types(kHead) << Block_Voltage << Block_FlickerPst << Block_Asymmetry
+                                  << Block_VoltageHarmonics << Block_Ending;
+const Types kListJ = Types(kHead) << Block_VoltageHarmonics << Block_CurrentHarmonics << Block_Tdd
+                                  << Block_Ending;
+const Types kListM0 = Types(kMicroHead)
+    << Block_MicroCurrentHarmonics << Block_EventsStatistics << Block_Events << Block_Rvc
+    << Block_Tangent << Block_MicroPowerInformation << Block_Ending << Block_PageBreak;
+const Types kListM1 = Types(kMicroHead)
+    << Block_EventsStatistics << Block_Events << Block_Rvc << Block_Ending << Block_PageBreak;
+const Types kListM2 = Types(kMicroHead)
+    << Block_MicroCurrentHarmonics << Block_EventsStatistics << Block_Events << Block_Rvc
+    << Block_Tangent << Block_MicroPowerInformationForCurve << Block_MicroQuuChart
+    << Block_MicroCosPhiChart << Block_Ending;
+
+QPair<int, const Types*> kind(NormReportKind normKind, const Types* list)
+{
+    return qMakePair(int(normKind), list);
+}
 
 // Norm kind -> its list.
 const Vtl15::Vtl15CmgMap<int, const Types*>& kindTable()
 {
     static const Vtl15::Vtl15CmgMap<int, const Types*> table =
         Vtl15::Vtl15CmgMap<int, const Types*>()
-        << qMakePair(0, &kListA) << qMakePair(1, &kListA) << qMakePair(2, &kListD)
-        << qMakePair(3, &kListB) << qMakePair(4, &kListB) << qMakePair(5, &kListE)
-        << qMakePair(6, &kListF) << qMakePair(7, &kListG) << qMakePair(8, &kListH)
-        << qMakePair(9, &kListD) << qMakePair(10, &kListI) << qMakePair(12, &kListJ);
+        << kind(NormKind_FrequencyNoSync, &kListA) << kind(NormKind_LimitsNotSpecified, &kListA)
+        << kind(NormKind_Gost, &kListD) << kind(NormKind_ExtendedVoltageHarmonics, &kListB)
+        << kind(NormKind_ExtendedVoltageHarmonicsThresholds, &kListB)
+        << kind(NormKind_VoltagePercentile, &kListE) << kind(NormKind_FrequencyInterval, &kListF)
+        << kind(NormKind_OddHarmonicsLimits, &kListG) << kind(NormKind_Nec22087, &kListH)
+        << kind(NormKind_MoldovanGost, &kListD) << kind(NormKind_Ecuadorian, &kListI)
+        << kind(NormKind_Ieee519, &kListJ);
     return table;
 }
 
@@ -39,7 +90,8 @@ const Vtl15::Vtl15CmgMap<int, const Types*>& microinstallationTable()
 {
     static const Vtl15::Vtl15CmgMap<int, const Types*> table =
         Vtl15::Vtl15CmgMap<int, const Types*>()
-        << qMakePair(0, &kListM0) << qMakePair(1, &kListM1) << qMakePair(2, &kListM2);
+        << qMakePair(int(powerOverZero), &kListM0) << qMakePair(int(powerEqualsZero), &kListM1)
+        << qMakePair(int(powerUnderZero), &kListM2);
     return table;
 }
 
@@ -48,8 +100,9 @@ const Vtl15::Vtl15CmgMap<int, QList<quint8>>& optionTable()
 {
     static const Vtl15::Vtl15CmgMap<int, QList<quint8>> table =
         Vtl15::Vtl15CmgMap<int, QList<quint8>>()
-        << qMakePair(26, QList<quint8>{0, 0, 1, 0}) << qMakePair(27, QList<quint8>{0, 0, 1, 0})
-        << qMakePair(28, QList<quint8>{0, 0, 1, 0, 1, 0, 1, 0});
+        << qMakePair(int(Block_MicroCurrentHarmonics), QList<quint8>{0, 0, 1, 0})
+        << qMakePair(int(Block_CurrentHarmonics), QList<quint8>{0, 0, 1, 0})
+        << qMakePair(int(Block_VoltageHarmonics), QList<quint8>{0, 0, 1, 0, 1, 0, 1, 0});
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportBlockFactory.h"
 #include "NormBlockLists.h"
+#include "NormReportKind.h"
 #include "PageBreaking.h"
 #include "ReportTexts.h"
 #include "ReportsAnalyzerCharacteristics.h"
@@ -197,35 +198,8 @@ bool ReportsNorm::isChannelAvailable(int channel, int powerClass) const
 
 namespace {
 
-constexpr int kKindMicroinstallations = 11;
-constexpr int kLastKind = 12;
 constexpr int kHarmonicsLimitWithoutInfo = 25;
 constexpr quint8 kFirstAveragingWithFrequencyBlock = Vtl15::Averaging_10s;
-
-// Block types the list rules remove.
-enum BlockType : int {
-    Block_Asymmetry = 0,
-    Block_Events = 4,
-    Block_EventsStatistics = 5,
-    Block_Frequency = 8,
-    Block_MicroAsymmetry = 23,
-    Block_MicroFlickerPlt = 24,
-    Block_MicroFlickerPst = 25,
-    Block_MicroCurrentHarmonics = 26,
-    Block_CurrentHarmonics = 27,
-    Block_VoltageHarmonics = 28,
-    Block_MicroCosPhiChart = 31,
-    Block_MicroQuuChart = 32,
-    Block_PageBreak = 34,
-    Block_PowerInformation = 35,
-    Block_PowerInformationR26 = 36,
-    Block_Rvc = 38,
-    Block_Tangent = 39,
-    Block_TangentR26 = 40,
-    Block_Voltage = 44,
-    Block_VoltageHarmonicsInfo = 45,
-    Block_PhaseToPhaseVoltage = 46
-};
 
 // The analyzers whose tan phi and power information have blocks of their own.
 const QStringList& r26FamilyNames()
@@ -261,18 +235,19 @@ void ReportsNorm::blockListForKind(QVector<HtmlReportBlockControlData>& result) 
     const ReportsDataSet* set = dataSet();
     const int kind = set->reportKind();
     const quint8 dataAveraging = set->averaging();
-    if (kind < 0 || kind > kLastKind)
+    if (kind < 0 || kind > kLastNormReportKind)
         return;
-    if (kind != kKindMicroinstallations) {
+    if (kind != NormKind_Microinstallations) {
         BlockList list = normBlockList(kind);
-        if (kind == 0 || kind == 1) {
+        if (kind == NormKind_FrequencyNoSync || kind == NormKind_LimitsNotSpecified) {
             if (!set->hasRapidVoltageChanges())
                 removeBlock(list, Block_Rvc);
             if (!set->hasPhaseToPhaseVoltage())
                 removeBlock(list, Block_PhaseToPhaseVoltage);
             if (set->harmonicsOrderCount() == kHarmonicsLimitWithoutInfo)
                 removeBlock(list, Block_VoltageHarmonicsInfo);
-        } else if (kind == 3 || kind == 4) {
+        } else if (kind == NormKind_ExtendedVoltageHarmonics
+                   || kind == NormKind_ExtendedVoltageHarmonicsThresholds) {
             if (!set->hasPhaseToPhaseVoltage())
                 removeBlock(list, Block_PhaseToPhaseVoltage);
             if (!set->hasEvents()) {
@@ -288,7 +263,7 @@ void ReportsNorm::blockListForKind(QVector<HtmlReportBlockControlData>& result) 
                 if (!set->hasTangentPhi())
                     removeBlock(list, Block_Tangent);
             }
-        } else if (kind == 5) {
+        } else if (kind == NormKind_VoltagePercentile) {
             if (!set->hasRapidVoltageChanges())
                 removeBlock(list, Block_Rvc);
         }

@@ -5,8 +5,10 @@
 
 #include "VtlTest.h"
 
+#include "HtmlReportBlockCatalogue.h"
 #include "HtmlReportBlockControlData.h"
 #include "NormBlockLists.h"
+#include "NormReportKind.h"
 #include "ReportsData.h"
 #include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsDataSet.h"
@@ -14,6 +16,7 @@
 #include "ReportsMicroinstallationData.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
+#include "ReportsValueKeys.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPageSize>
@@ -80,44 +83,112 @@ private slots:
         QTest::addColumn<int>("harmonics");
         QTest::addColumn<Types>("blocks");
         QTest::newRow("EN 50160, no RVC, 40 harmonics")
-            << 0 << "OQT-R35" << false << true << true << true << 40
-            << Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 45, 2, 5, 4, 3};
+            << int(NormKind_FrequencyNoSync) << "OQT-R35" << false << true << true << true << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_PhaseToPhaseVoltage << Block_FlickerPlt << Block_Asymmetry
+                        << Block_VoltageHarmonics << Block_VoltageHarmonicsInfo
+                        << Block_ControlSignals << Block_EventsStatistics << Block_Events
+                        << Block_Ending);
         QTest::newRow("EN 50160, 25 harmonics, no U L-L")
-            << 0 << "OQT-R35" << true << false << true << true << 25
-            << Types{1, 42, 10, 33, 8, 44, 6, 0, 28, 2, 5, 4, 38, 3};
+            << int(NormKind_FrequencyNoSync) << "OQT-R35" << true << false << true << true << 25
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_FlickerPlt << Block_Asymmetry << Block_VoltageHarmonics
+                        << Block_ControlSignals << Block_EventsStatistics << Block_Events
+                        << Block_Rvc << Block_Ending);
         QTest::newRow("extended harmonics, R26K, events hidden")
-            << 3 << "OQT-R26K" << true << true << false << true << 40
-            << Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 40, 36, 3};
+            << int(NormKind_ExtendedVoltageHarmonics) << "OQT-R26K" << true << true << false << true
+            << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_PhaseToPhaseVoltage << Block_FlickerPlt << Block_Asymmetry
+                        << Block_VoltageHarmonics << Block_TangentR26 << Block_PowerInformationR26
+                        << Block_Ending);
         QTest::newRow("extended harmonics, other analyzer, tan phi hidden")
-            << 3 << "OQT-R35" << true << true << true << false << 40
-            << Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 5, 4, 35, 3};
+            << int(NormKind_ExtendedVoltageHarmonics) << "OQT-R35" << true << true << true << false
+            << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_PhaseToPhaseVoltage << Block_FlickerPlt << Block_Asymmetry
+                        << Block_VoltageHarmonics << Block_EventsStatistics << Block_Events
+                        << Block_PowerInformation << Block_Ending);
         QTest::newRow("thresholds, lower-case R26 is another analyzer")
-            << 4 << "oqt-r26" << true << true << true << true << 40
-            << Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 5, 4, 39, 35, 3};
+            << int(NormKind_ExtendedVoltageHarmonicsThresholds) << "oqt-r26" << true << true << true
+            << true << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_PhaseToPhaseVoltage << Block_FlickerPlt << Block_Asymmetry
+                        << Block_VoltageHarmonics << Block_EventsStatistics << Block_Events
+                        << Block_Tangent << Block_PowerInformation << Block_Ending);
         QTest::newRow("percentile without RVC")
-            << 5 << "OQT-R35" << false << true << true << true << 40
-            << Types{1, 42, 10, 33, 8, 47, 6, 0, 28, 2, 5, 4, 3};
+            << int(NormKind_VoltagePercentile) << "OQT-R35" << false << true << true << true << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency
+                        << Block_VoltagePercentile << Block_FlickerPlt << Block_Asymmetry
+                        << Block_VoltageHarmonics << Block_ControlSignals << Block_EventsStatistics
+                        << Block_Events << Block_Ending);
         QTest::newRow("GOST ignores the options")
-            << 2 << "OQT-R35" << false << false << false << false << 25
-            << Types{1, 42, 10, 33, 18, 14, 22, 17, 15, 16, 13, 12, 21, 19, 20, 3};
+            << int(NormKind_Gost) << "OQT-R35" << false << false << false << false << 25
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_GostVoltageDeviation
+                        << Block_GostFrequencyDeviation << Block_GostVoltageUnbalance
+                        << Block_GostTotalHarmonics << Block_GostHarmonicsList
+                        << Block_GostInterharmonicsList << Block_GostFlickerPst
+                        << Block_GostFlickerPlt << Block_GostVoltageSurge
+                        << Block_GostVoltageFailures << Block_GostVoltageInterrupts
+                        << Block_Ending);
         QTest::newRow("NEC 220.87")
-            << 8 << "OQT-R35" << false << false << false << false << 25 << Types{1, 42, 43, 11, 3};
-        QTest::newRow("IEEE 519") << 12 << "OQT-R35" << true << true << true << true << 40
-                                  << Types{1, 42, 10, 33, 28, 27, 41, 3};
+            << int(NormKind_Nec22087) << "OQT-R35" << false << false << false << false << 25
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_TimePlot
+                        << Block_GeneralInformationLoadStudy << Block_Ending);
+        QTest::newRow("IEEE 519") << int(NormKind_Ieee519) << "OQT-R35" << true << true << true
+                                  << true << 40
+                                  << (Types()
+                                      << Block_Beginning << Block_TitleAndLogo
+                                      << Block_GeneralInformation << Block_MeasurementsStatistics
+                                      << Block_VoltageHarmonics << Block_CurrentHarmonics
+                                      << Block_Tdd << Block_Ending);
         QTest::newRow("limits not specified, all options")
-            << 1 << "OQT-R35" << true << true << true << true << 40
-            << Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 45, 2, 5, 4, 38, 3};
+            << int(NormKind_LimitsNotSpecified) << "OQT-R35" << true << true << true << true << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_PhaseToPhaseVoltage << Block_FlickerPlt << Block_Asymmetry
+                        << Block_VoltageHarmonics << Block_VoltageHarmonicsInfo
+                        << Block_ControlSignals << Block_EventsStatistics << Block_Events
+                        << Block_Rvc << Block_Ending);
         QTest::newRow("Moldovan GOST")
-            << 9 << "OQT-R35" << true << true << true << true << 40
-            << Types{1, 42, 10, 33, 18, 14, 22, 17, 15, 16, 13, 12, 21, 19, 20, 3};
+            << int(NormKind_MoldovanGost) << "OQT-R35" << true << true << true << true << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_GostVoltageDeviation
+                        << Block_GostFrequencyDeviation << Block_GostVoltageUnbalance
+                        << Block_GostTotalHarmonics << Block_GostHarmonicsList
+                        << Block_GostInterharmonicsList << Block_GostFlickerPst
+                        << Block_GostFlickerPlt << Block_GostVoltageSurge
+                        << Block_GostVoltageFailures << Block_GostVoltageInterrupts
+                        << Block_Ending);
         QTest::newRow("Chile, options ignored")
-            << 6 << "OQT-R35" << false << false << false << false << 25
-            << Types{1, 42, 10, 33, 9, 44, 0, 7, 6, 28, 27, 5, 4, 37, 48, 3};
+            << int(NormKind_FrequencyInterval) << "OQT-R35" << false << false << false << false
+            << 25
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_FrequencyPlot << Block_Voltage
+                        << Block_Asymmetry << Block_FlickerPst << Block_FlickerPlt
+                        << Block_VoltageHarmonics << Block_CurrentHarmonics
+                        << Block_EventsStatistics << Block_Events << Block_PowerFactor
+                        << Block_ChilePowerParameters << Block_Ending);
         QTest::newRow("Chile with odd harmonics limits: TDD")
-            << 7 << "OQT-R35" << true << true << true << true << 40
-            << Types{1, 42, 10, 33, 9, 44, 0, 7, 6, 28, 27, 41, 5, 4, 37, 48, 3};
-        QTest::newRow("Ecuadorian") << 10 << "OQT-R35" << false << false << false << false << 25
-                                    << Types{1, 42, 10, 33, 44, 7, 0, 28, 3};
+            << int(NormKind_OddHarmonicsLimits) << "OQT-R35" << true << true << true << true << 40
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_FrequencyPlot << Block_Voltage
+                        << Block_Asymmetry << Block_FlickerPst << Block_FlickerPlt
+                        << Block_VoltageHarmonics << Block_CurrentHarmonics << Block_Tdd
+                        << Block_EventsStatistics << Block_Events << Block_PowerFactor
+                        << Block_ChilePowerParameters << Block_Ending);
+        QTest::newRow("Ecuadorian")
+            << int(NormKind_Ecuadorian) << "OQT-R35" << false << false << false << false << 25
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Voltage << Block_FlickerPst
+                        << Block_Asymmetry << Block_VoltageHarmonics << Block_Ending);
     }
 
     void ordinaryKinds()
@@ -133,27 +204,27 @@ private slots:
         ReportsData data;
         ReportsDataSet* set = data.dataSet();
         switch (kind) {
-        case 0: set->setFrequencyNoSync(true); break;
-        case 1:
+        case NormKind_FrequencyNoSync: set->setFrequencyNoSync(true); break;
+        case NormKind_LimitsNotSpecified:
             set->setFrequencyNoSync(true);
             set->setLimitsNotSpecified(true);
             break;
-        case 2: set->setGost(true); break;
-        case 3: set->setExtendedVoltageHarmonics(true); break;
-        case 4:
+        case NormKind_Gost: set->setGost(true); break;
+        case NormKind_ExtendedVoltageHarmonics: set->setExtendedVoltageHarmonics(true); break;
+        case NormKind_ExtendedVoltageHarmonicsThresholds:
             set->setExtendedVoltageHarmonics(true);
             set->setExtendedVoltageHarmonicsThresholds(true);
             break;
-        case 5: set->setVoltagePercentileNorm(true); break;
-        case 6: set->setFrequencyInterval(true); break;
-        case 7:
+        case NormKind_VoltagePercentile: set->setVoltagePercentileNorm(true); break;
+        case NormKind_FrequencyInterval: set->setFrequencyInterval(true); break;
+        case NormKind_OddHarmonicsLimits:
             set->setFrequencyInterval(true);
             set->setOddHarmonicsLimits(true);
             break;
-        case 8: set->setNec22087(true); break;
-        case 9: set->setMoldovanGost(true); break;
-        case 10: set->setEcuadorian(true); break;
-        case 12: set->setIeee519(true); break;
+        case NormKind_Nec22087: set->setNec22087(true); break;
+        case NormKind_MoldovanGost: set->setMoldovanGost(true); break;
+        case NormKind_Ecuadorian: set->setEcuadorian(true); break;
+        case NormKind_Ieee519: set->setIeee519(true); break;
         default: QFAIL("kind without flags in this test");
         }
         QCOMPARE(set->reportKind(), kind);
@@ -179,7 +250,10 @@ private slots:
         ReportsData data;
         QTest::ignoreMessage(QtWarningMsg,
                              "Not recognised norm. returning default norm (en50160).");
-        QCOMPARE(types(builder(data).blockList()), (Types{1, 42, 10, 33, 44, 7, 0, 28, 3}));
+        QCOMPARE(types(builder(data).blockList()),
+                 (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                          << Block_MeasurementsStatistics << Block_Voltage << Block_FlickerPst
+                          << Block_Asymmetry << Block_VoltageHarmonics << Block_Ending));
     }
 
     void optionsOfTheHarmonicsBlocks()
@@ -187,7 +261,9 @@ private slots:
         ReportsData data;
         data.dataSet()->setIeee519(true);
         const QVector<HtmlReportBlockControlData> records = builder(data).blockList();
+        QCOMPARE(records.at(4).blockType(), int(Block_VoltageHarmonics));
         QCOMPARE(records.at(4).options(), (QList<quint8>{0, 0, 1, 0, 1, 0, 1, 0}));
+        QCOMPARE(records.at(5).blockType(), int(Block_CurrentHarmonics));
         QCOMPARE(records.at(5).options(), (QList<quint8>{0, 0, 1, 0}));
         QCOMPARE(records.at(0).options(), QList<quint8>{0});
     }
@@ -200,15 +276,38 @@ private slots:
         QTest::addColumn<bool>("singlePhase");
         QTest::addColumn<Types>("classes");
         QTest::addColumn<Types>("blocks");
-        const Types m0 = {1, 42, 10, 33, 8, 44, 25, 23, 28, 26, 5, 4, 38, 39, 29, 3, 34};
-        const Types m1 = {1, 42, 10, 33, 8, 44, 25, 23, 28, 5, 4, 38, 3};
-        const Types m2 = {1, 42, 10, 33, 8, 44, 25, 23, 28, 26, 5, 4, 38, 39, 30, 32, 31, 3};
-        QTest::newRow("generation only") << false << false << true << false << Types{2} << m2;
+        const Types m0 = Types() << Block_Beginning << Block_TitleAndLogo
+                                 << Block_GeneralInformation << Block_MeasurementsStatistics
+                                 << Block_Frequency << Block_Voltage << Block_MicroFlickerPst
+                                 << Block_MicroAsymmetry << Block_VoltageHarmonics
+                                 << Block_MicroCurrentHarmonics << Block_EventsStatistics
+                                 << Block_Events << Block_Rvc << Block_Tangent
+                                 << Block_MicroPowerInformation << Block_Ending << Block_PageBreak;
+        const Types m1 =
+            Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                    << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                    << Block_MicroFlickerPst << Block_MicroAsymmetry << Block_VoltageHarmonics
+                    << Block_EventsStatistics << Block_Events << Block_Rvc << Block_Ending;
+        const Types m2 =
+            Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                    << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                    << Block_MicroFlickerPst << Block_MicroAsymmetry << Block_VoltageHarmonics
+                    << Block_MicroCurrentHarmonics << Block_EventsStatistics << Block_Events
+                    << Block_Rvc << Block_Tangent << Block_MicroPowerInformationForCurve
+                    << Block_MicroQuuChart << Block_MicroCosPhiChart << Block_Ending;
+        QTest::newRow("generation only")
+            << false << false << true << false << (Types() << powerUnderZero) << m2;
         QTest::newRow("consumption and suspension, last page break dropped")
-            << true << true << false << false << Types{0, 1} << m0 + m1;
+            << true << true << false << false << (Types() << powerOverZero << powerEqualsZero)
+            << m0 + m1;
         QTest::newRow("single-phase: no cos phi chart, no asymmetry")
-            << false << false << true << true << Types{2}
-            << Types{1, 42, 10, 33, 8, 44, 25, 28, 26, 5, 4, 38, 39, 30, 32, 3};
+            << false << false << true << true << (Types() << powerUnderZero)
+            << (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                        << Block_MeasurementsStatistics << Block_Frequency << Block_Voltage
+                        << Block_MicroFlickerPst << Block_VoltageHarmonics
+                        << Block_MicroCurrentHarmonics << Block_EventsStatistics << Block_Events
+                        << Block_Rvc << Block_Tangent << Block_MicroPowerInformationForCurve
+                        << Block_MicroQuuChart << Block_Ending);
     }
 
     void microinstallationClasses()
@@ -246,7 +345,11 @@ private slots:
         // No phase: the phase blocks go; the total keeps the charts and the asymmetry; an
         // averaging below 10 s has no frequency block.
         QCOMPARE(types(builder(data).blockList()),
-                 (Types{1, 42, 10, 33, 23, 5, 4, 38, 39, 30, 32, 31, 3}));
+                 (Types() << Block_Beginning << Block_TitleAndLogo << Block_GeneralInformation
+                          << Block_MeasurementsStatistics << Block_MicroAsymmetry
+                          << Block_EventsStatistics << Block_Events << Block_Rvc << Block_Tangent
+                          << Block_MicroPowerInformationForCurve << Block_MicroQuuChart
+                          << Block_MicroCosPhiChart << Block_Ending));
     }
 
     void htmlJoinsTheBlocksOfThisBuild()
@@ -291,9 +394,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("harmonics");
-        QTest::newRow("GOST") << 2 << 40;
-        QTest::newRow("extended harmonics") << 3 << 40;
-        QTest::newRow("IEEE 519") << 12 << 40;
+        QTest::newRow("GOST") << int(NormKind_Gost) << 40;
+        QTest::newRow("extended harmonics") << int(NormKind_ExtendedVoltageHarmonics) << 40;
+        QTest::newRow("IEEE 519") << int(NormKind_Ieee519) << 40;
     }
     void laidOutPagesFollowThePageBreaks()
     {
@@ -301,9 +404,9 @@ private slots:
         QFETCH(int, harmonics);
         ReportsData data;
         ReportsDataSet* set = data.dataSet();
-        if (kind == 2)
+        if (kind == NormKind_Gost)
             set->setGost(true);
-        else if (kind == 12)
+        else if (kind == NormKind_Ieee519)
             set->setIeee519(true);
         else
             set->setExtendedVoltageHarmonics(true);
@@ -333,15 +436,15 @@ private slots:
 
     void listHelpers()
     {
-        BlockList list = normBlockList(8);
-        QCOMPARE(indexOfBlock(list, 43), 2);
-        QCOMPARE(indexOfBlock(list, 44), -1);
-        QVERIFY(removeBlock(list, 43));
-        QVERIFY(!removeBlock(list, 43));
+        BlockList list = normBlockList(NormKind_Nec22087);
+        QCOMPARE(indexOfBlock(list, Block_TimePlot), 2);
+        QCOMPARE(indexOfBlock(list, Block_Voltage), -1);
+        QVERIFY(removeBlock(list, Block_TimePlot));
+        QVERIFY(!removeBlock(list, Block_TimePlot));
         QCOMPARE(list.size(), 4);
         // Every use works on its own copy.
-        QCOMPARE(normBlockList(8).size(), 5);
-        QVERIFY(normBlockList(11).isEmpty());
+        QCOMPARE(normBlockList(NormKind_Nec22087).size(), 5);
+        QVERIFY(normBlockList(NormKind_Microinstallations).isEmpty());
         QVERIFY(microinstallationBlockList(3).isEmpty());
     }
 };

@@ -1,7 +1,8 @@
 #include "RemoteSettingsSynchronizer.h"
 
 #include "RemoteSettingsServices.h"
-#include "Vtl15Averaging.h"
+
+#include "AnalyzerUnitChecks.h"
 #include "Vtl15MeasureType.h"
 
 #include "GetDateTimeTelegram.h"
@@ -39,11 +40,9 @@ namespace {
 using Features = Vtl15ImgAnalyzerFeatures;
 
 constexpr int kRecording = 2;
-constexpr quint8 kAutomaticProbes = 16;
 constexpr int kAverageSource = 130;
 constexpr int kThresholdType = 2;
 constexpr int kThresholdUnit = 254;
-constexpr double kLowestTransientThresholdV = 150.0;
 constexpr quint8 kStartAtTime = 3;
 
 // Analyzer types whose firmware must reach the signed active power before a send.
@@ -70,12 +69,6 @@ bool isWholeCardSplit(const Vtl15CpsMemory& memory)
     return tenths == kWholeCardTenths;
 }
 
-// Types whose recording format needs no firmware check: the Linux meters'.
-bool hasNativeRecordingFormat(int type)
-{
-    return unitAnalyzerSpecsQuery(static_cast<AnalyzerType>(type));
-}
-
 const Vtl15ImgModuleDescription* acceptingDescription(const Vtl15CmgAnalyzerUnit& unit)
 {
     const Vtl15IcgMainModule* module =
@@ -94,14 +87,6 @@ bool needsUpdate(const Features& features, const QString& firmware)
 {
     const QString minimum = features.minFirmwareFullSupport();
     return minimum != Features::neverFirmware() && !Features::isFirmwareReached(firmware, minimum);
-}
-
-bool fiftyHarmonicsSupported(const Vtl15CmgAnalyzerUnit& unit)
-{
-    const Features* features = unit.isValid() ? featuresOf(unit) : nullptr;
-    return features
-        && Features::isFirmwareReached(unit.medium().firmwareVersion(),
-                                       features->minFirmwareFiftyHarmonics());
 }
 
 QString moduleNameOf(const Vtl15CpsGeneral& general)
@@ -185,7 +170,8 @@ bool RemoteSettingsSynchronizer::receive()
     if (features && features->isLinuxMeter())
         return false;
     const QString firmware = unit.medium().firmwareVersion();
-    if ((features && needsUpdate(*features, firmware)) || !fiftyHarmonicsSupported(unit)) {
+    if ((features && needsUpdate(*features, firmware))
+        || !AnalyzerUnitChecks::isPresentAnalyzerSupported(unit)) {
         m_services->showMessage(Message_AnalyzerNeedsUpdate);
         return false;
     }
@@ -292,8 +278,8 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
             && !Features::isFirmwareReached(firmware, features->minFirmwareSignedActivePower()))
             return needsUpdateMessage();
     }
-    // 4. Fifty harmonics.
-    if (!fiftyHarmonicsSupported(unit))
+    // 4. The model's minimum firmware, with the access code.
+    if (!AnalyzerUnitChecks::isPresentAnalyzerSupported(unit))
         return needsUpdateMessage();
     // 5. A scheduled start lies not before the analyzer's clock.
     const qint64 now =
@@ -311,11 +297,8 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
         }
     }
     // 6. and 7. Hardware: automatic probes, low transient thresholds.
-    const bool lowThresholdOk = !features
-        || !features->lowTransientThresholdUnsupportedHardware().contains(descriptor.board())
-        || threshold >= kLowestTransientThresholdV;
-    if (clamps == kAutomaticProbes
-        && !(features && features->autoProbeHardwareVersions().contains(descriptor.board()))) {
+    const bool lowThresholdOk = AnalyzerUnitChecks::isTransientThresholdSupported(unit, threshold);
+    if (!AnalyzerUnitChecks::isClampsTypeSupportedByHardware(unit, clamps)) {
         m_services->showMessage(!transients || lowThresholdOk
                                     ? Message_NoAutomaticProbes
                                     : Message_NoAutomaticProbesNoLowTransients);
@@ -327,34 +310,20 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
     }
     // 8. Firmware features of the settings.
     if (features) {
-        const auto reaches = [&](const QString& minimum) {
-            return Features::isFirmwareReached(firmware, minimum);
-        };
-        const int type = description->analyzerType();
-        // A family that never records in that format (the R26's threshold is "never") has its
-        // own: no firmware of it would pass, so the test does not apply to it.
-        const QString recordingFormat = features->minFirmwareRecordingFormat();
-        if (!hasNativeRecordingFormat(type) && recordingFormat != Features::neverFirmware()
-            && !reaches(recordingFormat))
-            return needsUpdateMessage();
-        if (general.isNormFrequencyInterval() && !reaches(features->minFirmwareNormOptionA()))
-            return needsUpdateMessage();
-        if (general.isNormIeee519() && !reaches(features->minFirmwareNormOptionB()))
-            return needsUpdateMessage();
-        if (current.aggregate().isCheckedForSource(MeasureType(Vtl15::MTTDD), kAverageSource)
-            && !reaches(features->minFirmwareTdd()))
-            return needsUpdateMessage();
-        if (!reaches(features->minFirmwareForClamps(clamps)))
-            return needsUpdateMessage();
-        if (!reaches(features->minFirmwareLiveMode()))
-            return needsUpdateMessage();
-        if (features->hasAdditionalAveraging()
-            && !reaches(features->minFirmwareAdditionalAveraging()))
-            return needsUpdateMessage();
-        const bool shapeOrJump = current.event().isEventChecked(Vtl15::MTWaveShape)
-            || current.event().isEventChecked(Vtl15::MTPhaseJump);
-        if (averaging == Vtl15::Averaging_HalfPeriod && shapeOrJump
-            && !reaches(features->minFirmwareWaveShapePhaseJump()))
+        const bool waveShape = current.event().isEventChecked(Vtl15::MTWaveShape);
+        const bool phaseJump = current.event().isEventChecked(Vtl15::MTPhaseJump);
+        const bool tdd =
+            current.aggregate().isCheckedForSource(MeasureType(Vtl15::MTTDD), kAverageSource);
+        if (!AnalyzerUnitChecks::isFirmwareUpToDate(unit)
+            || (general.isNormFrequencyInterval()
+                && !AnalyzerUnitChecks::isExtendedNormSupported(unit))
+            || (general.isNormIeee519() && !AnalyzerUnitChecks::isIeee519Supported(unit))
+            || (tdd && !AnalyzerUnitChecks::isExtendedAggregationSupported(unit))
+            || !AnalyzerUnitChecks::isClampsTypeSupportedByFirmware(unit, clamps)
+            || !AnalyzerUnitChecks::isTimeplotSupported(unit)
+            || !AnalyzerUnitChecks::isSettingsRevisionSupported(unit)
+            || !AnalyzerUnitChecks::isAveragingEventsSupported(unit, averaging, waveShape,
+                                                               phaseJump))
             return needsUpdateMessage();
     }
     // 9. Not while the analyzer records.

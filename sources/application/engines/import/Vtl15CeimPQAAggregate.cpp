@@ -200,13 +200,16 @@ Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& import
 bool Vtl15CeimPQAAggregate::schemaRecord(int blockClass,
                                          Vtl15CmstAggregateColumnDescriptionRecord& record) const
 {
-    auto make = [this, blockClass](Vtl15CmstAggregateColumnDescriptionRecord& made) {
-        const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
-        if (!schema)
-            return false;
-        made = schema->columnDescriptions();
-        return true;
-    };
+    // Makes the record afresh; the point's kept records ask it only for a kind and class they
+    // do not hold yet.
+    const PqaSchemaRecords::Make make =
+        [this, blockClass](Vtl15CmstAggregateColumnDescriptionRecord& made) {
+            const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
+            if (!schema)
+                return false;
+            made = schema->columnDescriptions();
+            return true;
+        };
     std::type_index kind(typeid(void));
     if (!m_point.schemaRecords || !sharedSchemaKind(kind))
         return make(record);

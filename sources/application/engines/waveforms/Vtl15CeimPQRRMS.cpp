@@ -71,8 +71,12 @@ Status Vtl15CeimPQRRMS::run()
 {
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimRMS::import(quint64)";
     using Record = RecordStreamReader::Record;
+    RecordStreamImportRules rules;
+    rules.acceptsAnalyzerType = &acceptsAnalyzerType;
+    rules.warnsAnalyzerType = true;
+    rules.passFailure = "RMS import failed";
     return importRecordStream<Vtl15CestRMSStorageWriter>(
-        m_reader, m_context, m_analyzerType, {&acceptsAnalyzerType, true, "RMS import failed"},
+        m_reader, m_context, m_analyzerType, rules,
         {[](Vtl15CestRMSStorageWriter& store, const Record& r) {
              return store.appendData(r.day, r.bytes(), r.size(), r.type);
          },

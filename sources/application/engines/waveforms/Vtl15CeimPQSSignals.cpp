@@ -66,10 +66,12 @@ Status Vtl15CeimPQSSignals::run()
 {
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimSignals::import(quint64)";
     using Record = RecordStreamReader::Record;
+    RecordStreamImportRules rules;
+    rules.acceptsAnalyzerType = &acceptsAnalyzerType;
     // The records are counted, then the samples of every record, then their descriptors: each
     // pass reads the files again.
     return importRecordStream<Vtl15CestSignalsStorageWriter>(
-        m_reader, m_context, m_analyzerType, {&acceptsAnalyzerType, false, nullptr},
+        m_reader, m_context, m_analyzerType, rules,
         {[](Vtl15CestSignalsStorageWriter& store, const Record& r) {
              return store.countRecord(r.day, r.bytes(), r.size());
          },

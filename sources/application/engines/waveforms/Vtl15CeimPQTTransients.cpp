@@ -67,8 +67,10 @@ Status Vtl15CeimPQTTransients::run()
 {
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimTransients::import(quint64)";
     using Record = RecordStreamReader::Record;
+    RecordStreamImportRules rules;
+    rules.acceptsAnalyzerType = &acceptsAnalyzerType;
     return importRecordStream<Vtl15CestTransientsStorageWriter>(
-        m_reader, m_context, m_analyzerType, {&acceptsAnalyzerType, false, nullptr},
+        m_reader, m_context, m_analyzerType, rules,
         {[](Vtl15CestTransientsStorageWriter& store, const Record& r) {
              return store.appendData(r.day, r.bytes(), r.size());
          },

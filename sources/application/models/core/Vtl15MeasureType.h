@@ -4,8 +4,8 @@
 
 namespace Vtl15 {
 
-// One-byte code of a measured quantity: the first byte of every value type. Byte values without a
-// name occur in data as well (112, 113, 242 and 243 among them).
+// One-byte code of a measured quantity: the first byte of every value type. The enumerator names
+// are also the codes' text forms in the settings files; the codes without one follow the enum.
 enum MeasureType : unsigned char {
     MTVoltage = 0,
     MTCurrent = 1,
@@ -100,6 +100,18 @@ enum MeasureType : unsigned char {
     MTFlickerFlags = 254,
     MTUnknown = 255
 };
+
+// Codes that occur in recorded data but have no enumerator, and so no text form of their own.
+// The active power of the import (P+) and of the export (P-), 10-minute and 15-minute values.
+constexpr MeasureType MTPositivePowerP10Min = MeasureType(112);
+constexpr MeasureType MTNegativePowerP10Min = MeasureType(113);
+constexpr MeasureType MTPositivePowerP15Min = MeasureType(242);
+constexpr MeasureType MTNegativePowerP15Min = MeasureType(243);
+// THD of the current, calculated when read from the stored pair of currents that the TDD uses.
+constexpr MeasureType MTCurrentTHDCalculated = MeasureType(197);
+// The 3-second values of the two mains signalling voltages.
+constexpr MeasureType MTVoltageUR1_3Sec = MeasureType(228);
+constexpr MeasureType MTVoltageUR2_3Sec = MeasureType(229);
 
 } // namespace Vtl15
 

@@ -45,8 +45,7 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedBoundedDataPlotModel::data(qint6
     cached.valid = true;
     cached.samples = !m_plotData || m_column < 0
         ? QVector<Vtl15SmgrBoundedDot>()
-        : m_plotData->plotData().sampleRange(unsigned(m_column), from, to, pixelCount,
-                                             m_plotData->columnCount());
+        : m_plotData->samples(unsigned(m_column), from, to, pixelCount);
     return cached.samples;
 }
 

@@ -1,11 +1,13 @@
 #include "Vtl15CmstAggregatedPlotData.h"
 
 #include "FloatExtremes.h"
+#include "Vtl15CmstRowOverviewFile.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Vtl15 {
@@ -73,33 +75,73 @@ qint64 Vtl15CmstAggregatedPlotData::columnPeriod(unsigned column) const
     return qint64(m_reader->columnNominalSpan(int(column)).nanoseconds());
 }
 
+void Vtl15CmstAggregatedPlotData::setOverviewFile(
+    std::shared_ptr<const Vtl15CmstRowOverviewFile> file)
+{
+    m_overviewFile = std::move(file);
+}
+
+qint64 Vtl15CmstAggregatedPlotData::rowCount() const
+{
+    return m_overview.isEmpty() ? qint64(m_plotData.times().size()) : m_overview.rowCount();
+}
+
 void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
 {
     if (!m_reader || m_columnCount == 0)
         return;
+    const qint64 period = qint64(m_reader->columnNominalSpan(0).nanoseconds());
+    if (m_overviewFile && period > 0) {
+        // A kept overview of these rows is all the first screen needs; one that does not fit
+        // the plot is built again.
+        std::optional<Vtl15CmstRowOverview> kept = m_overviewFile->load();
+        if (kept && kept->period() == period && kept->seriesCount() == int(m_columnCount)) {
+            m_overview = std::move(*kept);
+            m_progress.store(100.0, std::memory_order_relaxed);
+            return;
+        }
+    }
+    const std::optional<Rows> rows =
+        readRows(m_range.begin().nanoseconds(), m_range.end().nanoseconds(), running, true);
+    if (!rows)
+        return;
+    m_plotData.setData(rows->times, rows->series, rows->lowest, rows->highest);
+    if (m_overviewFile && period > 0 && !rows->times.isEmpty()) {
+        m_overview = Vtl15CmstRowOverview::fromRows(period, rows->times, rows->series);
+        m_heldSpan =
+            std::make_pair(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+        m_overviewFile->store(m_overview);
+    }
+}
+
+std::optional<Vtl15CmstAggregatedPlotData::Rows>
+Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::atomic<bool>* running,
+                                      bool reportProgress) const
+{
     // The row period is the (nominal, so fixed) averaging period of the first column's rows;
     // without one there is no gap to mark.
     const quint64 period = m_reader->columnNominalSpan(0).nanoseconds();
     const quint64 gap = quint64(kGapPeriods * double(period));
-    const quint64 begin = m_range.begin().nanoseconds();
-    const quint64 end = m_range.end().nanoseconds();
     const quint64 start = begin < gap ? 0 : begin - gap;
     const double toRead = end > start ? double(end - start) : 0.0;
 
     // Room for the rows the index counts in the range, the one after it and some gap markers, so
     // that a year of rows is not copied again and again while the series grow.
     const qint64 counted = end >= start
-        ? qint64(std::max(
-            0, m_reader->rowCountIn(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(start), m_range.end()))))
+        ? qint64(std::max(0,
+                          m_reader->rowCountIn(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(start),
+                                                                     Vtl15CmtDateTime(end)))))
         : 0;
     const int room = int(std::min<qint64>(counted + counted / kGapMarkerShare + 2, kMostReserved));
     const int columns = int(m_columnCount);
-    QVector<QVector<float>> series(columns);
+    Rows rows;
+    QVector<QVector<float>>& series = rows.series;
+    series.resize(columns);
     // Each series grows by a run at a time just before the run is written, while the bytes it
     // clears are still in the cache.
     for (QVector<float>& values : series)
         values.reserve(room);
-    QVector<qint64> times;
+    QVector<qint64>& times = rows.times;
     times.reserve(room);
 
     // The rows are read a run at a time, column by column: every series is then written as one
@@ -109,23 +151,25 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     // The lowest and highest value of every series (NaN passed over), taken while the values
     // are in hand: the graph's first question is for the bounds of every series over the whole
     // range.
-    QVector<float> lowest(columns, INFINITY);
-    QVector<float> highest(columns, -INFINITY);
+    QVector<float>& lowest = rows.lowest;
+    QVector<float>& highest = rows.highest;
+    lowest.fill(INFINITY, columns);
+    highest.fill(-INFINITY, columns);
     // Rows [first, last) of the run into the series.
     const auto append = [&](int first, int last) {
-        const int rows = last - first;
-        if (rows <= 0)
+        const int count = last - first;
+        if (count <= 0)
             return;
         for (int i = first; i < last; ++i)
             times.append(qint64(runTimes[size_t(i)]));
         for (int c = 0; c < columns; ++c) {
             QVector<float>& values = series[c];
             const int size = values.size();
-            values.resize(size + rows);
+            values.resize(size + count);
             float* out = values.data() + size;
-            roundToStepAsFloats(runValues.data() + size_t(c) * kRunRows + size_t(first), rows,
+            roundToStepAsFloats(runValues.data() + size_t(c) * kRunRows + size_t(first), count,
                                 kValueScale, out);
-            widenBounds(out, rows, lowest[c], highest[c]);
+            widenBounds(out, count, lowest[c], highest[c]);
         }
     };
     const auto gapMarker = [&](qint64 at) {
@@ -139,7 +183,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     bool past = false;
     while (current.isValid() && !past) {
         if (running && !running->load(std::memory_order_relaxed))
-            return;
+            return std::nullopt;
         const int read = m_reader->readRows(current, kRunRows, runTimes.data(), runValues.data(),
                                             kRunRows, columns);
         if (read <= 0)
@@ -162,7 +206,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
             previous = t;
         }
         append(first, kept);
-        if (kept > 0) {
+        if (kept > 0 && reportProgress) {
             const quint64 t = runTimes[size_t(kept - 1)];
             const double done = t > start ? double(t - start) : 0.0;
             // The last rows read may end after the range.
@@ -170,7 +214,60 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
                              std::memory_order_relaxed);
         }
     }
-    m_plotData.setData(times, series, lowest, highest);
+    m_rowsLoaded += quint64(times.size());
+    return rows;
+}
+
+void Vtl15CmstAggregatedPlotData::holdRows(qint64 from, qint64 to) const
+{
+    if (m_heldSpan && m_heldSpan->first <= from && to <= m_heldSpan->second)
+        return;
+    const quint64 begin = quint64(std::max<qint64>(0, from));
+    const quint64 end = quint64(std::max<qint64>(0, to));
+    const std::optional<Rows> rows = readRows(begin, end, nullptr, false);
+    m_heldSpan = std::make_pair(from, to);
+    m_heldNone = !rows || rows->times.isEmpty();
+    if (!m_heldNone)
+        m_plotData.setData(rows->times, rows->series, rows->lowest, rows->highest);
+}
+
+void Vtl15CmstAggregatedPlotData::rebuildOverview() const
+{
+    holdRows(qint64(m_range.begin().nanoseconds()), qint64(m_range.end().nanoseconds()));
+    if (m_heldNone)
+        return;
+    m_overview = Vtl15CmstRowOverview::fromRows(m_plotData.period(), m_plotData.times(),
+                                                m_plotData.series());
+    if (m_overviewFile)
+        m_overviewFile->store(m_overview);
+}
+
+QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedPlotData::samples(unsigned column, qint64 from,
+                                                                  qint64 to,
+                                                                  unsigned pixelCount) const
+{
+    if (m_overview.isEmpty() || column >= m_columnCount || to < from)
+        return m_plotData.sampleRange(column, from, to, pixelCount, m_columnCount);
+    const qint64 rangeBegin = qint64(m_range.begin().nanoseconds());
+    const qint64 rangeEnd = qint64(m_range.end().nanoseconds());
+    if (pixelCount == 1 && from <= rangeBegin && to >= rangeEnd)
+        return {m_overview.bounds(int(column))};
+    if (pixelCount > 1) {
+        const qint64 bucket = qint64(double(to - from) / double(pixelCount));
+        if (const std::optional<int> level = m_overview.levelFor(bucket)) {
+            // A level the file no longer gives (it was damaged or replaced) is never guessed:
+            // the overview is made again from the rows.
+            if (!m_overview.hasLevel(*level)
+                && !(m_overviewFile && m_overviewFile->loadLevel(m_overview, *level)))
+                rebuildOverview();
+            if (m_overview.hasLevel(*level))
+                return m_overview.samples(*level, int(column), from, to);
+        }
+    }
+    holdRows(from, to);
+    if (m_heldNone)
+        return {};
+    return m_plotData.sampleRange(column, from, to, pixelCount, m_columnCount);
 }
 
 } // namespace Vtl15

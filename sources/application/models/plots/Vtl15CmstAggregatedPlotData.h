@@ -2,21 +2,29 @@
 
 #include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmstPlotData.h"
+#include "Vtl15CmstRowOverview.h"
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace Vtl15 {
 
 class Vtl15IestTableReader;
+class Vtl15CmstRowOverviewFile;
 
 // The series of a time plot of recorded aggregates: every row of a table reader within a range
 // (from one and a half row periods before it) read into time stamps and one float series per
 // column, values rounded to four decimals, a NaN row marking each gap of more than one and a
 // half periods. Created on the GUI thread, filled once by calculate() on a worker thread while
-// the GUI thread reads progress(), then only read. The reader is shared with the creator and is
-// used by calculate() only.
+// the GUI thread reads progress(), then only read. The reader is shared with the creator.
+//
+// With an overview file, calculate() reads the overview kept for the rows instead of the rows
+// (or, without a sound one, reads the rows and keeps their overview); samples() then answers
+// the whole range's bounds and every request coarser than the rows from the overview, and reads
+// the rows of a finer request from the reader when it asks for them: samples() is then called
+// on one thread only (the GUI thread), after calculate().
 class Vtl15CmstAggregatedPlotData
 {
 public:
@@ -36,9 +44,26 @@ public:
     // The averaging period of the column in nanoseconds; 0 for a column not below columnCount().
     virtual qint64 columnPeriod(unsigned column) const;
 
+    // Where the overview of the rows is kept; set before calculate(). Null: none is kept, and
+    // the rows are always read.
+    void setOverviewFile(std::shared_ptr<const Vtl15CmstRowOverviewFile> file);
+    // The samples of a column between from and to reduced to pixelCount columns, as the plot
+    // data's sampleRange answers them from the rows, or from the overview where it has one: the
+    // bounds of the whole range, and per group of the coarsest level not longer than a pixel
+    // column one sample from the group's lowest to its highest value.
+    QVector<Vtl15SmgrBoundedDot> samples(unsigned column, qint64 from, qint64 to,
+                                         unsigned pixelCount) const;
+    // The overview calculate() read or built; empty without an overview file.
+    const Vtl15CmstRowOverview& overview() const { return m_overview; }
+    // The rows of the plot: the overview's count, or the rows read.
+    qint64 rowCount() const;
+    // The rows read from the reader for requests finer than the overview, over all columns.
+    quint64 rowsLoaded() const { return m_rowsLoaded; }
+
     unsigned columnCount() const { return m_columnCount; }
     // Percent of the range read so far; read from any thread.
     double progress() const { return m_progress.load(std::memory_order_relaxed); }
+    // The rows read: all of the range without an overview; with one, those samples() read last.
     const Vtl15CmstPlotData& plotData() const { return m_plotData; }
     Vtl15CmtDateTimeRange dateTimeRange() const { return m_range; }
 
@@ -49,11 +74,36 @@ protected:
     Vtl15CmstPlotData& mutablePlotData() { return m_plotData; }
 
 private:
-    std::atomic<double> m_progress{0};
+    // The rows read over [from, to] (from one and a half periods before from, to the first row
+    // whose interval starts after to), with every column's bounds; none when running turned
+    // false. Progress is written when asked.
+    struct Rows
+    {
+        QVector<qint64> times;
+        QVector<QVector<float>> series;
+        QVector<float> lowest;
+        QVector<float> highest;
+    };
+    std::optional<Rows> readRows(quint64 from, quint64 to, const std::atomic<bool>* running,
+                                 bool reportProgress) const;
+    // Makes the rows held cover [from, to], reading them when they do not.
+    void holdRows(qint64 from, qint64 to) const;
+    // Reads every row of the range again and keeps their overview in place of the one held.
+    void rebuildOverview() const;
+
+    mutable std::atomic<double> m_progress{0};
     std::shared_ptr<Vtl15IestTableReader> m_reader;
     Vtl15CmtDateTimeRange m_range;
     unsigned m_columnCount = 0;
-    Vtl15CmstPlotData m_plotData;
+    std::shared_ptr<const Vtl15CmstRowOverviewFile> m_overviewFile;
+    // Its levels are loaded by samples() as they are drawn.
+    mutable Vtl15CmstRowOverview m_overview;
+    // The rows held, and the span they were read for; read again by samples() on its thread.
+    mutable Vtl15CmstPlotData m_plotData;
+    mutable std::optional<std::pair<qint64, qint64>> m_heldSpan;
+    // No row lies in the span held.
+    mutable bool m_heldNone = false;
+    mutable quint64 m_rowsLoaded = 0;
 };
 
 } // namespace Vtl15

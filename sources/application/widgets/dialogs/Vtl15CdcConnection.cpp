@@ -1,11 +1,9 @@
 #include "Vtl15CdcConnection.h"
 
+#include "AnalyzerUnitChecks.h"
 #include "ConnectionTasks.h"
 #include "DialogPictures.h"
-#include "FirmwareCapabilities.h"
-#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagFirmwareUpdater.h"
-#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -21,9 +19,7 @@
 #include "Vtl15CdcUpgradeFailure.h"
 #include "Vtl15CdcUpgradeProgress.h"
 #include "Vtl15CdcUpgradeSuccess.h"
-#include "Vtl15IcgMainModule.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgModuleDescription.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -35,6 +31,12 @@ namespace Vtl15 {
 namespace {
 
 constexpr uint kScanDonePercent = 100;
+
+// A copy of the connected analyzer, taken under the registry's lock.
+Vtl15CmgAnalyzerUnit presentUnit()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit();
+}
 
 // Clears the scans' connection filter when the run for one analyzer ends, on every path.
 class ConnectionFilterScope
@@ -244,16 +246,59 @@ int Vtl15CdcConnection::execForAnalyzer(const QString& serialNumber)
 
 bool Vtl15CdcConnection::isFirmwareUpToDate()
 {
-    const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    const Vtl15IcgMainModule* module =
-        Vtl15CagModuleFactory::instance()->moduleForAnalyzer(present.medium());
-    const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
-    if (!description)
-        return true;
-    // The Linux meters' firmware is never reported out of date.
-    if (unitAnalyzerSpecsQuery(static_cast<AnalyzerType>(description->analyzerType())))
-        return true;
-    return !unitNeedsUpdate(present);
+    return AnalyzerUnitChecks::isFirmwareUpToDate(presentUnit());
+}
+
+bool Vtl15CdcConnection::isPresentAnalyzerSupported()
+{
+    return AnalyzerUnitChecks::isPresentAnalyzerSupported(presentUnit());
+}
+
+bool Vtl15CdcConnection::isExtendedNormSupported()
+{
+    return AnalyzerUnitChecks::isExtendedNormSupported(presentUnit());
+}
+
+bool Vtl15CdcConnection::isExtendedAggregationSupported()
+{
+    return AnalyzerUnitChecks::isExtendedAggregationSupported(presentUnit());
+}
+
+bool Vtl15CdcConnection::isClampsTypeSupportedByFirmware(quint8 clampsType)
+{
+    return AnalyzerUnitChecks::isClampsTypeSupportedByFirmware(presentUnit(), clampsType);
+}
+
+bool Vtl15CdcConnection::isClampsTypeSupportedByHardware(quint8 clampsType)
+{
+    return AnalyzerUnitChecks::isClampsTypeSupportedByHardware(presentUnit(), clampsType);
+}
+
+bool Vtl15CdcConnection::isTransientThresholdSupported(double thresholdV)
+{
+    return AnalyzerUnitChecks::isTransientThresholdSupported(presentUnit(), thresholdV);
+}
+
+bool Vtl15CdcConnection::isTimeplotSupported()
+{
+    return AnalyzerUnitChecks::isTimeplotSupported(presentUnit());
+}
+
+bool Vtl15CdcConnection::isAveragingEventsSupported(quint8 averaging, bool firstEvent,
+                                                    bool secondEvent)
+{
+    return AnalyzerUnitChecks::isAveragingEventsSupported(presentUnit(), averaging, firstEvent,
+                                                          secondEvent);
+}
+
+bool Vtl15CdcConnection::isIeee519Supported()
+{
+    return AnalyzerUnitChecks::isIeee519Supported(presentUnit());
+}
+
+bool Vtl15CdcConnection::isSettingsRevisionSupported()
+{
+    return AnalyzerUnitChecks::isSettingsRevisionSupported(presentUnit());
 }
 
 void Vtl15CdcConnection::slotScanProgress(uint uiProgress)

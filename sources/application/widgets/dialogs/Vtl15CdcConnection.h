@@ -78,10 +78,21 @@ public:
     // serial number (the scans' connection filter); the filter is cleared when it returns.
     int execForAnalyzer(const QString& serialNumber);
 
-    // The connected analyzer's firmware gives the program's full functionality (numbers, not
-    // texts, are compared); the models without PIN always do, and so does every analyzer while
-    // none of an installed model is present.
+    // What the connected analyzer (the present unit of the transfer units, read anew on every
+    // call) can do, by its firmware and board against its model's features; versions compare as
+    // numbers. AnalyzerUnitChecks says what each answers, and what it answers while no analyzer
+    // of an installed model is present (isFirmwareUpToDate true, the others false).
     static bool isFirmwareUpToDate();
+    static bool isPresentAnalyzerSupported();
+    static bool isExtendedNormSupported();
+    static bool isExtendedAggregationSupported();
+    static bool isClampsTypeSupportedByFirmware(quint8 clampsType);
+    static bool isClampsTypeSupportedByHardware(quint8 clampsType);
+    static bool isTransientThresholdSupported(double thresholdV);
+    static bool isTimeplotSupported();
+    static bool isAveragingEventsSupported(quint8 averaging, bool firstEvent, bool secondEvent);
+    static bool isIeee519Supported();
+    static bool isSettingsRevisionSupported();
 
 public slots:
     // 1 after acceptance; 0 when rejected, closed, or while another exec runs.

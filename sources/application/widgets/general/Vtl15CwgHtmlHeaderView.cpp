@@ -6,10 +6,10 @@
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionHeader>
+#include <QtWidgets/qdrawutil.h>
 
 namespace Vtl15 {
 
@@ -18,6 +18,9 @@ namespace {
 constexpr int kTextMarginPx = 4;
 constexpr int kSectionWidthPx = 60;
 constexpr int kRowHeightPx = 26;
+constexpr const char* kSectionPicture =
+    ":/pixmaps/qssimages/general/table_vertical_header_normal.png";
+constexpr int kSectionFramePx = 1;
 // Fonts heavier than this are drawn bold as they stand.
 constexpr int kBoldFromWeight = 57;
 
@@ -75,16 +78,15 @@ int Vtl15CwgHtmlHeaderView::sectionSizeHint(int /*section*/) const
 void Vtl15CwgHtmlHeaderView::paintSection(QPainter* painter, const QRect& rect,
                                           int logicalIndex) const
 {
-    if (!rect.isValid() || !model())
+    if (!rect.isValid())
         return;
-    QStyleOptionHeader option;
-    initStyleOption(&option);
-    option.rect = rect;
-    option.section = logicalIndex;
-    option.text.clear();
-    painter->save();
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    painter->restore();
+    // The section's face is the program's picture, its one-pixel frame kept and the rest
+    // stretched over the section, whatever the platform's style draws for headers.
+    const QPixmap face(QString::fromLatin1(kSectionPicture));
+    const QMargins frame(kSectionFramePx, kSectionFramePx, kSectionFramePx, kSectionFramePx);
+    qDrawBorderPixmap(painter, rect, frame, face, face.rect(), frame);
+    if (!model())
+        return;
 
     const QString text = model()->headerData(logicalIndex, orientation()).toString();
     if (text.isEmpty())

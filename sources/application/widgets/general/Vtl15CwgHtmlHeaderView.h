@@ -6,8 +6,9 @@
 namespace Vtl15 {
 
 // A table header whose section texts may carry rich text (sub- and superscripts of the quantity
-// names): the section is drawn by the style without its text, then the text as an HTML document
-// in the section's font, on one line, with 9-point subscripts, placed by the text option and the
+// names): the section is drawn as the program's header picture (the platform's style does not
+// take part; the picture is among the screens' resources), then the text as an HTML document in
+// the section's font, on one line, with 9-point subscripts, placed by the text option and the
 // text margin. The rows that hold a selection of the table show their label in bold. GUI thread.
 class Vtl15CwgHtmlHeaderView : public QHeaderView
 {

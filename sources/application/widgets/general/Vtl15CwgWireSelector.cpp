@@ -3,6 +3,7 @@
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMargins>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -19,6 +20,7 @@ constexpr int kBoxMinimumHeight = 21;
 constexpr int kGridVerticalSpacing = 3;
 constexpr int kGridLeftMargin = 6;
 constexpr int kGridVerticalMargin = 3;
+constexpr QMargins kGridMargins{kGridLeftMargin, kGridVerticalMargin, 0, kGridVerticalMargin};
 
 // One box of the form: object name, text, grid cell, shortcut and the channel codes it covers.
 struct WireBox
@@ -85,7 +87,7 @@ Vtl15CwgWireSelector::Vtl15CwgWireSelector(QWidget* parent)
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(kGridVerticalSpacing);
-    grid->setContentsMargins(kGridLeftMargin, kGridVerticalMargin, 0, kGridVerticalMargin);
+    grid->setContentsMargins(kGridMargins);
     layout->addWidget(m_group);
     for (auto it = wireBoxes().cbegin(); it != wireBoxes().cend(); ++it) {
         auto* box = new QCheckBox(m_group);
@@ -122,6 +124,16 @@ void Vtl15CwgWireSelector::retranslate()
         m_boxes.value(it.key())->setShortcut(
             QKeySequence(QCoreApplication::translate("Vtl15CwgWireSelector", it.value().shortcut)));
     }
+}
+
+bool Vtl15CwgWireSelector::isTight() const
+{
+    return m_group->layout()->contentsMargins().isNull();
+}
+
+void Vtl15CwgWireSelector::setTight(bool tight)
+{
+    m_group->layout()->setContentsMargins(tight ? QMargins() : kGridMargins);
 }
 
 void Vtl15CwgWireSelector::slotSetWireSelected(bool isChecked, Wire wire)

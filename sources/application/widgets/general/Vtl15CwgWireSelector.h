@@ -16,6 +16,8 @@ namespace Vtl15 {
 class Vtl15CwgWireSelector : public Vtl15CwgWidget
 {
     Q_OBJECT
+    // Promoted in a Designer form, the selector takes it as a dynamic property.
+    Q_PROPERTY(bool tight READ isTight WRITE setTight DESIGNABLE false)
 
 public:
     explicit Vtl15CwgWireSelector(QWidget* parent = nullptr);
@@ -32,6 +34,11 @@ public:
     QSet<quint8> selectedChannels() const;
     // The channel codes a wire covers; empty for a value without a box.
     static QSet<quint8> channelsOfWire(Wire wire);
+
+    // A tight selector keeps no margin inside its group: the boxes sit on the group's frame, as
+    // in a row of option groups that sets its own spacing. Off by default.
+    bool isTight() const;
+    void setTight(bool tight);
 
     QCheckBox* checkBox(Wire wire) const { return m_boxes.value(wire); }
 

@@ -3,8 +3,8 @@
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeSpan.h"
-#include "Vtl15CwgHistoryRangeForm.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgHistoryRange.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QSharedPointer>
@@ -50,7 +50,7 @@ public:
     // Puts the choice back to Off without applying it (the history view's reset).
     void resetAutoTimeSpan();
 
-    const Vtl15CwgHistoryRangeForm& form() const { return m_form; }
+    const Ui_Vtl15CwgHistoryRange& form() const { return m_form; }
 
     void retranslate() override;
 
@@ -79,7 +79,7 @@ private:
     void setSelectedBound(const QDateTime& shown, bool begin);
     Vtl15CmtDateTime alignedStart();
 
-    Vtl15CwgHistoryRangeForm m_form;
+    Ui_Vtl15CwgHistoryRange m_form{};
     Vtl15CmgMap<AutoTimeSpan, int> m_comboIndexOf;
     Vtl15CmgMap<int, AutoTimeSpan> m_spanOfIndex;
     AutoTimeSpan m_longestChoice = AutoTimeSpan_Off;

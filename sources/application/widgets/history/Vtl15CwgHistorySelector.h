@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vtl15CwgHistorySelectorForm.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgHistorySelector.h"
 
 #include <array>
 
@@ -45,7 +45,7 @@ public slots:
 private:
     std::array<QToolButton*, 4> buttons() const;
 
-    Vtl15CwgHistorySelectorForm m_form;
+    Ui_Vtl15CwgHistorySelector m_form{};
     Selection m_selection = Selection_General;
 };
 

@@ -3,7 +3,7 @@
 #include "Vtl15CesNonLinearScale.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmtDateTimeRange.h"
-#include "Vtl15CwvEventsHistoryForm.h"
+#include "ui_Vtl15CwvEventsHistory.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -59,7 +59,7 @@ public:
     Vtl15CwhHistory* band() const { return m_band.get(); }
     Vtl15CwhTimeLine* timeLine() const { return m_timeLine.get(); }
     Vtl15CwhTimeBar* timeBar() const { return m_timeBar.get(); }
-    const Vtl15CwvEventsHistoryForm& form() const { return m_form; }
+    const Ui_Vtl15CwvEventsHistory& form() const { return m_form; }
     const Vtl15CesNonLinearScale& zoomScale() const { return m_zoomScale; }
     const Vtl15CpaSelection* selection() const { return m_selection.data(); }
 
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<Vtl15CwhTimeLine> m_timeLine;
     std::unique_ptr<Vtl15CwhTimeBar> m_timeBar;
     QPointer<QObject> m_eventSource;
-    Vtl15CwvEventsHistoryForm m_form;
+    Ui_Vtl15CwvEventsHistory m_form{};
     Vtl15CesNonLinearScale m_zoomScale;
     QSharedPointer<Vtl15CpaSelection> m_selection;
     QSlider* m_lineSlider = nullptr;

@@ -2,7 +2,7 @@
 
 #include "RecordingPeriod.h"
 #include "Vtl15CesNonLinearScale.h"
-#include "Vtl15CwvHistoryForm.h"
+#include "ui_Vtl15CwvHistory.h"
 
 #include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
@@ -51,7 +51,7 @@ public:
     Vtl15CwhHistory* band() const { return m_band.get(); }
     Vtl15CwhTimeLine* timeLine() const { return m_timeLine.get(); }
     Vtl15CwhTimeBar* timeBar() const { return m_timeBar.get(); }
-    const Vtl15CwvHistoryForm& form() const { return m_form; }
+    const Ui_Vtl15CwvHistory& form() const { return m_form; }
     const Vtl15CesNonLinearScale& zoomScale() const { return m_zoomScale; }
     const QSharedPointer<Vtl15CmaHistoryDateInfo>& dateInfo() const { return m_dateInfo; }
 
@@ -80,7 +80,7 @@ protected slots:
 private:
     qint64 currentZoom() const;
 
-    Vtl15CwvHistoryForm m_form;
+    Ui_Vtl15CwvHistory m_form{};
     std::unique_ptr<Vtl15CwhHistory> m_band;
     std::unique_ptr<Vtl15CwhTimeLine> m_timeLine;
     std::unique_ptr<Vtl15CwhTimeBar> m_timeBar;

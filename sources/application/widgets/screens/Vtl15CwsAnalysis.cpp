@@ -14,6 +14,7 @@
 #include "Vtl15Cdg.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CenNormStreamer.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpl.h"
@@ -83,6 +84,8 @@ Vtl15CwsAnalysis::Vtl15CwsAnalysis(QWidget* parent)
     inner->addLayout(m_layout);
     outer->addWidget(frame);
     setWindowTitle(tr("Analysis"));
+    // Styled again now that the children exist and the screen has its own name and class.
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
 }
 
 Vtl15CwsAnalysis::~Vtl15CwsAnalysis()

@@ -8,6 +8,7 @@
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdcConnection.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotInterharmonics.h"
@@ -26,7 +27,6 @@
 #include "Vtl15IclUsage.h"
 #include "Vtl15IctTaskSpooler.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15IwsScreens.h"
@@ -92,14 +92,6 @@ const TabRow kTabs[kTabCount] = {
      "qthelp://oqt/doc/html/live_mode_Chapter6.html",
      ":/pixmaps/modules/livemode/generals/tabs/tab_icon_interharmonics.png"},
 };
-
-// A minimum of "0.00" asks nothing of the firmware; others compare as numbers, the R26
-// family's "FW" prefix dropped, and an unreadable firmware text never meets them.
-bool meetsLiveMinimum(const QString& firmware, const QString& required)
-{
-    return required == QLatin1String("0.00")
-        || Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, required);
-}
 
 Vtl15Cps& analyzerSettings()
 {
@@ -197,16 +189,10 @@ Vtl15IclUsage* Vtl15CwsLiveMode::liveController()
 
 bool Vtl15CwsLiveMode::isLiveModeUsable() const
 {
-    // The firmware the model needs for its full functionality, and a connected unit with its
-    // access code.
-    if (presentAnalyzerNeedsUpdate())
-        return false;
-    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    const LiveModeFirmware floor = liveModeFirmware(unit.medium().module());
-    if (!meetsLiveMinimum(unit.medium().firmware(), floor.liveData)
-        || !meetsLiveMinimum(unit.medium().firmware(), floor.connected))
-        return false;
-    return hasAccess(unit);
+    // The firmware the model needs for its full functionality, a connected unit with its access
+    // code and the model's minimum firmware, and the firmware of the time plot.
+    return !presentAnalyzerNeedsUpdate() && Vtl15CdcConnection::isPresentAnalyzerSupported()
+        && Vtl15CdcConnection::isTimeplotSupported();
 }
 
 void Vtl15CwsLiveMode::timerEvent(QTimerEvent*)

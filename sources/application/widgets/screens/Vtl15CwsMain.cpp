@@ -9,6 +9,7 @@
 #include "NewVersionInformationGetter.h"
 #include "NewVersionInstallationFailureDialog.h"
 #include "NewVersionInstallationHandler.h"
+#include "NormPointsMessage.h"
 #include "NormTracker.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "ReadRemoteSettingsTelegram.h"
@@ -297,6 +298,9 @@ const char* const kToolBar[] = {"actionQuickStart",
 
 // The analyzer commands that the connection state enables: with an analyzer whose medium allows
 // no on-line work they are off.
+// The norm settings error's mode of a settings read (1 is an import's).
+constexpr quint8 kNormMessageSettings = 0;
+
 const char* const kOnlineActions[] = {"actionLiveMode",         "actionStartStop",
                                       "actionAnalyzerSettings", "actionEraseData",
                                       "actionToolbarSettings",  "actionSettings"};
@@ -1496,12 +1500,13 @@ bool Vtl15CwsMain::presentUnitSupportsImport()
         qWarning() << "invalid descriptor";
         return false;
     }
-    if (!Vtl15CagTaskCommanderTransfer::capabilities(unit.medium())) {
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    if (!capabilities) {
         qWarning() << "unable to find capabilities";
         return false;
     }
-    // Every medium can read recorded data.
-    return true;
+    return capabilities->supportsDataAnalysis();
 }
 
 void Vtl15CwsMain::slotDisconnect()
@@ -1606,6 +1611,8 @@ bool Vtl15CwsMain::prepareAnalyzer()
         tasks.push_back(Vtl15CmgTask(unit, Vtl15CmotAnalyzerStatus()));
     }
     watchTasks();
+    // The edited settings are being replaced by the analyzer's until the read has completed.
+    settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local).setReadFromAnalyzer(true);
     // The read's completion is watched on the transfer commander's thread too: this thread
     // waits (the admiral relays completions through it), and a read that failed at once would
     // otherwise keep it waiting the whole 30 s.
@@ -1625,6 +1632,8 @@ bool Vtl15CwsMain::prepareAnalyzer()
     if (!queueTasks(tasks)) {
         disconnect(failure);
         qWarning() << "unable to queue task";
+        settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local)
+            .setReadFromAnalyzer(false);
         unwatchTasks();
         return false;
     }
@@ -1686,6 +1695,8 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     const Status status = operation->status();
     if (status != Status_Ok && status != Status_Analyzer_NormFileError) {
         qWarning().noquote() << "unable to process task. status:" << statusToString(status);
+        settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local)
+            .setReadFromAnalyzer(false);
         unwatchTasks();
         return;
     }
@@ -1698,7 +1709,21 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
             return;
         }
         break;
-    case Vtl15Imo::Operation_SettingsReadRemote: break;
+    case Vtl15Imo::Operation_SettingsReadRemote:
+        settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local)
+            .setReadFromAnalyzer(false);
+        // Read, but some points' norm files are missing on the analyzer: they are named.
+        if (status == Status_Analyzer_NormFileError)
+            showMeasurementPointsMessage(task.unit(), kNormMessageSettings,
+                                         *Vtl15CagPresenterSettings::instance(),
+                                         Vtl15CagPresenterConfiguration::instance()
+                                             ->configuration()
+                                             ->defaultNorm()
+                                             .normName(),
+                                         [](int id, const QStringList& arguments) {
+                                             Vtl15IdgMessages::exec(id, arguments);
+                                         });
+        break;
     default:
         qWarning().noquote() << "Unsupported operation: "
                              << Vtl15Imo::operationName(operation->type());

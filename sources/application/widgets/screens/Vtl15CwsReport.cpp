@@ -34,8 +34,15 @@ void Vtl15CwsReport::setReport(Vtl15IwiReport* window)
 {
     if (!window || window == m_window)
         return;
-    if (m_window)
+    if (m_window) {
+        // The replaced report goes at once from sight and from the screen's signals: until its
+        // deletion comes it could still close the screen that now shows the new one.
+        disconnect(m_window, nullptr, this, nullptr);
+        if (QLayout* box = layout())
+            box->removeWidget(m_window);
+        m_window->hide();
         m_window->deleteLater();
+    }
     m_window = window;
     auto* box = qobject_cast<QVBoxLayout*>(layout());
     if (!box) {

@@ -23,7 +23,8 @@ public:
     ~Vtl15CwsReport() override;
 
     void updateTitle(const QString& title);
-    // Puts the report window into the screen's layout (the screen becomes its parent).
+    // Puts the report window into the screen's layout (the screen becomes its parent and owner);
+    // a report window held before is taken out, no longer heard and deleted.
     void setReport(Vtl15IwiReport* window);
     Vtl15IwiReport* reportWindow() const { return m_window; }
     void retranslate() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vtl15CwvStandardBaseForm.h"
 #include "Vtl15Iwv50160.h"
+#include "ui_Vtl15CwvStandardBase.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QVector>
@@ -90,7 +90,7 @@ private:
     // change report without a new value (the pointer leaving after a reload) keeps it held.
     void slotBoxEdited();
 
-    Ui_Vtl15CwvStandardBase ui;
+    Ui_Vtl15CwvStandardBase ui{};
     bool m_noSyncFrequency = false;
     bool m_averagingVisible = false;
     bool m_editable = true;

@@ -157,19 +157,18 @@ Vtl15CwvStandardHarmonics::Vtl15CwvStandardHarmonics(QWidget* parent)
     ui.setupUi(this);
 
     m_editors[Editor_VoltagePartial] = {ui.table_harmonicsPartial, ui.canvas_harmonicsPartial,
-                                        nullptr, nullptr,
-                                        Ui_Vtl15CwvStandardHarmonics::kVoltageColumns};
+                                        nullptr, nullptr, kVoltageColumns};
     m_editors[Editor_VoltageWeek] = {ui.table_harmonicsWeek, ui.canvas_harmonicsWeek, nullptr,
-                                     nullptr, Ui_Vtl15CwvStandardHarmonics::kVoltageColumns};
+                                     nullptr, kVoltageColumns};
     m_editors[Editor_GostPartial] = {ui.table_GostPartial, ui.canvas_GostPartial, nullptr, nullptr,
-                                     Ui_Vtl15CwvStandardHarmonics::kShortColumns};
+                                     kShortColumns};
     m_editors[Editor_GostWeek] = {ui.table_GostWeek, ui.canvas_GostWeek, nullptr, nullptr,
-                                  Ui_Vtl15CwvStandardHarmonics::kShortColumns};
+                                  kShortColumns};
     m_editors[Editor_CurrentPartial] = {ui.table_currentHarmonicsPartial,
                                         ui.canvas_currentHarmonicsPartial, nullptr, nullptr,
-                                        Ui_Vtl15CwvStandardHarmonics::kShortColumns};
+                                        kShortColumns};
     m_editors[Editor_CurrentWeek] = {ui.table_currentHarmonicsWeek, ui.canvas_currentHarmonicsWeek,
-                                     nullptr, nullptr, Ui_Vtl15CwvStandardHarmonics::kShortColumns};
+                                     nullptr, nullptr, kShortColumns};
     for (OrderEditor& editor : m_editors) {
         editor.graph = new Vtl15CwhXyBarSettingsHarmonics(this);
         prepareBarGraph(editor.graph, editor.canvas);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vtl15CmgMap.h"
-#include "Vtl15CwvStandardHarmonicsForm.h"
 #include "Vtl15Iwv50160HarmonicsInterharmonics.h"
+#include "ui_Vtl15CwvStandardHarmonics.h"
 
 #include <QtCore/QPair>
 
@@ -25,6 +25,9 @@ class Vtl15CwvStandardHarmonics : public Vtl15Iwv50160HarmonicsInterharmonics
     Q_OBJECT
 
 public:
+    static constexpr int kVoltageColumns = 49; // orders 2 to 50
+    static constexpr int kShortColumns = 39;   // orders 2 to 40
+
     // The six per-order editors; column c of each is harmonic order c + 2.
     enum Editor : int {
         Editor_VoltagePartial = 0,
@@ -121,7 +124,7 @@ private:
     void storeOddAndEvenTables(Norm& norm, QTableWidget* odd, QTableWidget* even,
                                bool evenShown) const;
 
-    Ui_Vtl15CwvStandardHarmonics ui;
+    Ui_Vtl15CwvStandardHarmonics ui{};
     std::array<OrderEditor, Editor_Count> m_editors;
     Vtl15CwdSpinBoxDelegate* m_limitDelegate = nullptr;
     QButtonGroup* m_voltageIntervalGroup = nullptr;

@@ -314,7 +314,7 @@ void Vtl15CwvAnalysis::slotEventSelectionChange()
         m_pSettingsPreview->show();
         ui.bottomPanel_stack->hide();
         m_pConfigurationMenu->show();
-        ui.topRightPanel_stack->setCurrentIndex(Vtl15CwvAnalysisForm::kTopSettings);
+        ui.topRightPanel_stack->setCurrentWidget(ui.page_Settings);
         return;
     }
     if (selection < Vtl15CwgHistorySelector::Selection_General
@@ -354,7 +354,7 @@ void Vtl15CwvAnalysis::slotEventSelectionChange()
         m_pSettingsPreview->hide();
         ui.bottomPanel_stack->show();
         m_pConfigurationMenu->hide();
-        ui.topRightPanel_stack->setCurrentIndex(Vtl15CwvAnalysisForm::kTopHistory);
+        ui.topRightPanel_stack->setCurrentWidget(ui.page_History);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15CwgAnalysisStatus.h"
 #include "Vtl15CwgHistorySelector.h"
-#include "Vtl15CwvAnalysisForm.h"
 #include "Vtl15Iwv.h"
+#include "ui_Vtl15CwvAnalysis.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSharedPointer>
@@ -74,7 +74,7 @@ public:
     {
         return m_spAnalysisContex;
     }
-    const Vtl15CwvAnalysisForm& form() const { return ui; }
+    const Ui_Vtl15CwvAnalysis& form() const { return ui; }
     Vtl15CwvSettingsPreview* settingsPreview() const { return m_pSettingsPreview; }
     Vtl15CwgConfigurationMenuAnalysis* configurationMenu() const { return m_pConfigurationMenu; }
     const QTimer& reloadTimer() const { return m_sqlTimer; }
@@ -110,7 +110,7 @@ private:
     // Stores the marks in the archive's "E/R1" and opens it again; false when nothing is stored.
     bool writeEventMarks(const QVector<Vtl15CmstSingleEvent>& marks);
 
-    Vtl15CwvAnalysisForm ui;
+    Ui_Vtl15CwvAnalysis ui{};
     Vtl15CwvSettingsPreview* m_pSettingsPreview = nullptr;
     Vtl15CwgConfigurationMenuAnalysis* m_pConfigurationMenu = nullptr;
     Vtl15CwgAnalysisStatus m_status;

@@ -15,6 +15,7 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CarPlot.h"
 #include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -38,6 +39,7 @@
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmstRowOverviewFile.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaPlot.h"
 #include "Vtl15CpaSelection.h"
@@ -570,7 +572,7 @@ void Vtl15CwvMeasurementsPreview::updateTddTexts()
 {
     const Vtl15CestMeasurementsPoint* facts = m_context ? point(aggregationPointIndex()) : nullptr;
     const QString title =
-        QCoreApplication::translate(Vtl15CwvMeasurementsPreviewForm::kContext, "IL for TDD %1");
+        QCoreApplication::translate("Vtl15CwvMeasurementsPreview", "IL for TDD %1");
     m_ui.TDD_groupBox_left->setTitle(title.arg(Vtl15CegValueTypeNamer::averagingText(
         quint8(facts ? facts->main() : Averaging_Undefined))));
     m_ui.TDD_groupBox_right->setTitle(title.arg(Vtl15CegValueTypeNamer::averagingText(
@@ -1245,6 +1247,14 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
             break;
         }
         auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
+        // An archive file keeps the overview of the plot's rows in the user's cache folder:
+        // the first screen reads it instead of every row.
+        if (const auto* file = dynamic_cast<const Vtl15CeaArchiverTRVAR20*>(archiver)) {
+            data->setOverviewFile(std::make_shared<Vtl15CmstRowOverviewFile>(
+                file->fileName(),
+                Vtl15CmstRowOverviewFile::plotKey(pointIndex, entry.first, entry.second, plotted,
+                                                  tddCurrentLeft(), tddCurrentRight())));
+        }
         Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
         WorkerThreadRunner runner(kPlotPollMs);
         runner.setProceedFlag(&m_continue);

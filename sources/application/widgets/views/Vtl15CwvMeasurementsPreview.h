@@ -11,8 +11,8 @@
 #include "Vtl15CmstAggregateColumnDescriptionRecord.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
-#include "Vtl15CwvMeasurementsPreviewForm.h"
 #include "Vtl15IwvPreview.h"
+#include "ui_Vtl15CwvMeasurementsPreview.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QSet>
@@ -154,7 +154,7 @@ public:
     void retranslate() override;
 
     // For the owner and tests.
-    const Vtl15CwvMeasurementsPreviewForm& form() const { return m_ui; }
+    const Ui_Vtl15CwvMeasurementsPreview& form() const { return m_ui; }
     MeasureTree* activeTree() const { return m_activeTree; }
     Vtl15CmstAggregateQTableModel* tableModel() const { return m_model; }
     Vtl15CmaMeasurementsItemSelectionModel* tableSelection() const { return m_selection; }
@@ -251,7 +251,7 @@ private:
     bool allTreeItemsChecked() const;
     const Vtl15IeaArchiver* archive() const;
 
-    Vtl15CwvMeasurementsPreviewForm m_ui;
+    Ui_Vtl15CwvMeasurementsPreview m_ui{};
     QAction* m_actionTimePlot = nullptr;
     QAction* m_actionHarmonics = nullptr;
     QAction* m_actionInterharmonics = nullptr;

@@ -3,8 +3,8 @@
 #include "Vtl15CalAnalyzerStatus.h"
 #include "Vtl15CmgTask.h"
 #include "Vtl15CwgWidget.h"
-#include "Vtl15CwiStatusForm.h"
 #include "Vtl15Status.h"
+#include "ui_Vtl15CwiStatus.h"
 
 class QShowEvent;
 class QTimerEvent;
@@ -34,7 +34,7 @@ public:
     void retranslate() override;
 
     // The widgets, for the screen and the tests.
-    const Vtl15CwiStatusForm& form() const { return m_form; }
+    const Ui_Vtl15CwiStatus& form() const { return m_form; }
 
 public slots:
     void slotStart(bool bChecked);
@@ -62,7 +62,7 @@ private:
     void closeWindow();
 
     Vtl15CalAnalyzerStatus m_analyzerStatus;
-    Vtl15CwiStatusForm m_form;
+    Ui_Vtl15CwiStatus m_form{};
     // The selector was refilled after a settings read; status results do not refill it.
     bool m_pointListFilled = false;
     // No status result since the window was shown or last reset: the selector stays disabled.

@@ -213,7 +213,7 @@ private slots:
         Vtl::SimR35Identity r43;
         r43.model = QStringLiteral("OQT-R43");
         r43.serialNumber = QString::fromLatin1(Vtl::simModel(r43.model).defaultSerialNumber);
-        r43.firmwareVersion = QStringLiteral("1.29");
+        r43.firmwareVersion = QStringLiteral("1.16");
         r43.pin = kPin;
         options.analyzers << r35 << r43;
         m_simulator = std::make_unique<Vtl::SimThread>(options);
@@ -367,23 +367,26 @@ private slots:
         }
     }
 
-    // The firmware of the analyzer present against its model's full support, compared as
-    // numbers; the R57 generation and an analyzer of no installed model are never out of date.
+    // The firmware of the analyzer present against its model's full functionality (R35: 1.17),
+    // compared as numbers; the R57 generation, a model that no firmware brings further and an
+    // analyzer of no installed model are never out of date.
     void firmwareUpToDate_data()
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<bool>("upToDate");
-        QTest::newRow("R35 below its full support") << "OQT-R35"
-                                                    << "1.29" << false;
-        QTest::newRow("R35 at its full support") << "OQT-R35"
-                                                 << "1.30" << true;
+        QTest::newRow("R35 below its full functionality") << "OQT-R35"
+                                                          << "1.16" << false;
+        QTest::newRow("R35 at its full functionality") << "OQT-R35"
+                                                       << "1.17" << true;
         QTest::newRow("R35 two-digit major") << "OQT-R35"
                                              << "10.00" << true;
         QTest::newRow("R35 unreadable firmware") << "OQT-R35"
                                                  << "" << false;
         QTest::newRow("R57 with any firmware") << "OQT-R57"
                                                << "0.01" << true;
+        QTest::newRow("R26, never brought further") << "OQT-R26"
+                                                    << "FW1.10" << true;
         QTest::newRow("no installed model") << "OQT-X00"
                                             << "0.01" << true;
     }

@@ -21,7 +21,6 @@
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvAnalysis.h"
-#include "Vtl15CwvAnalysisForm.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "VtlTest.h"
 
@@ -97,7 +96,7 @@ private slots:
 
         SemiFunctionalTestingSpace::DefaultChartLoader(qApp).goToVoltageAndFrequencyPlot();
 
-        const Vtl15CwvAnalysisForm& form = screen->analysis()->form();
+        const Ui_Vtl15CwvAnalysis& form = screen->analysis()->form();
         QCOMPARE(form.HistorySelector->selection(),
                  Vtl15CwgHistorySelector::Selection_Measurements);
         QCOMPARE(form.bottomPanel_stack->currentIndex(), kMeasurementsPage);

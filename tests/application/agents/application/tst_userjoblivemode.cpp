@@ -12,6 +12,7 @@
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -24,6 +25,7 @@
 #include "Vtl15CmlProxyMeasurementTable.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15Cps.h"
 #include "Vtl15CwgHorizontalZoom.h"
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
 #include "Vtl15CwiStatus.h"
@@ -364,7 +366,7 @@ private slots:
             ->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(Vtl15CagUserInterface::instance()->statusScreen(),
                                  VtlTest::kWaitTimeoutMs);
-        const Vtl15CwiStatusForm& form =
+        const Ui_Vtl15CwiStatus& form =
             Vtl15CagUserInterface::instance()->statusScreen()->statusWindow()->form();
         // The position comes only from this analyzer (the R18 before it has no GPS).
         QTRY_VERIFY_WITH_TIMEOUT(form.label_11->text().startsWith(QStringLiteral("N  52.2296")),
@@ -387,6 +389,32 @@ private slots:
                 QStringLiteral("gsmModemState")),
             QStringLiteral("GsmModemState_Connected"), kPollsMs);
         VtlTest::screenshot(QStringLiteral("status-window"));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // A command that first reads the analyzer's settings marks the edited settings as being read
+    // from the analyzer until the read has completed.
+    void aCommandMarksTheEditedSettingsWhileItReads()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial, QString()));
+        Vtl15CagPresenterSettings* presenter = Vtl15CagPresenterSettings::instance();
+        presenter->settings(Vtl15CagPresenterSettings::SettingsSource_Remote).setLoaded(false);
+        Vtl15Cps& edited = presenter->settings(Vtl15CagPresenterSettings::SettingsSource_Local);
+        QList<bool> marks;
+        const QMetaObject::Connection watch =
+            connect(&edited, &Vtl15Cps::signalDataChanged, this,
+                    [&marks, &edited] { marks.append(edited.isReadFromAnalyzer()); });
+        Vtl15CagUserInterface::instance()
+            ->mainWindow()
+            ->action(QStringLiteral("actionStartStop"))
+            ->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Vtl15CagUserInterface::instance()->statusScreen(),
+                                 VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!edited.isReadFromAnalyzer(), VtlTest::kWaitTimeoutMs);
+        disconnect(watch);
+        QVERIFY(presenter->settings(Vtl15CagPresenterSettings::SettingsSource_Remote).isLoaded());
+        QCOMPARE(marks, QList<bool>({true, false}));
         QCOMPARE(messages.asked(), QList<int>());
     }
 

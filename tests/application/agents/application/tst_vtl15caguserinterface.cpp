@@ -11,6 +11,7 @@
 
 #include <QtCore/QPointer>
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
@@ -21,12 +22,13 @@ using namespace Vtl15;
 
 namespace {
 
-// A report window with a fixed title that counts its language changes.
+// A report window with a given title that counts its language changes.
 class FakeReportWindow final : public Vtl15::Vtl15IwiReport
 {
 public:
-    QString title() const override { return QStringLiteral("Cost report"); }
+    QString title() const override { return text; }
     void retranslate() override { ++retranslations; }
+    QString text = QStringLiteral("Cost report");
     int retranslations = 0;
 };
 
@@ -305,6 +307,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(report.isNull() && subWindow.isNull(), VtlTest::kWaitTimeoutMs);
         QVERIFY(!ui().frontReportWindow());
         QVERIFY(!ui().mdiArea()->subWindowList().contains(sub));
+    }
+
+    // A second report placed into a report screen replaces the first, which goes with nothing
+    // else holding it; the screen and its sub-window take the new report's title, and the
+    // first report's close no longer reaches the screen.
+    void secondReportReplacesTheFirst()
+    {
+        auto* first = new FakeReportWindow;
+        const QPointer<Vtl15CwsReport> report = ui().showReportWindow(first, false, QSize(-1, -1));
+        QVERIFY(report);
+        const QPointer<FakeReportWindow> replaced(first);
+        auto* second = new FakeReportWindow;
+        second->text = QStringLiteral("Norm report");
+        QSignalSpy titled(report.data(), &Vtl15CwsReport::signalTitleChanged);
+        report->setReport(second);
+        QCOMPARE(report->reportWindow(), second);
+        QCOMPARE(second->parentWidget(), report.data());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Norm report"));
+        QCOMPARE(titled.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ui().subWindowOf(report)->windowTitle(),
+                                  QStringLiteral("Norm report"), VtlTest::kWaitTimeoutMs);
+        if (replaced)
+            emit replaced->signalClose();
+        QTRY_VERIFY_WITH_TIMEOUT(replaced.isNull(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(report);
+        QCOMPARE(ui().frontReportWindow(), report.data());
+        report->retranslate();
+        QCOMPARE(second->retranslations, 1);
     }
 
     // The shortcut of a screen pressed while the screen just closed is still waiting for its

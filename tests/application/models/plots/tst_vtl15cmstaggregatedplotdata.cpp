@@ -5,7 +5,10 @@
 // empty range, and a cancelled computation that leaves the plot data as it was. The plot thread
 // runs the same computation and stops when the running flag is cleared during it. A column's
 // plot model answers from the computed series, with its range and period, and keeps the samples
-// of its last request.
+// of its last request. With an overview file, the first computation reads the rows and keeps
+// their overview, a later one reads only the overview: the first screen (the bounds and a plot
+// coarser than the rows) draws from it what the rows draw, finer zooms read their rows, and a
+// damaged overview is read again from the rows.
 
 #include "StoredRows.h"
 #include "Vtl15CestDateTimePlotThread.h"
@@ -15,12 +18,15 @@
 #include "Vtl15CmstAggregatedPlotData.h"
 #include "Vtl15CmstInt16ConstScaledColumnModel.h"
 #include "Vtl15CmstInt16ValidatedConstScaledColumnModel.h"
+#include "Vtl15CmstRowOverviewFile.h"
 
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <map>
 
 using namespace Vtl15;
 
@@ -133,6 +139,52 @@ QVector<qint64> times(const QVector<quint64>& minutes)
     return result;
 }
 
+// Ten-minute rows of the given count from minute 10 on, those of [gapFrom, gapTo) left out,
+// column 0 holding (37 i) mod 101 and column 1 a third of i mod 17.
+std::shared_ptr<Vtl15IestTableReader> variedRows(const QTemporaryDir& folder, int count,
+                                                 int gapFrom, int gapTo)
+{
+    const VtlTest::StoredRows stored(folder.path());
+    QVector<quint64> keys;
+    QByteArray data;
+    for (int i = 0; i < count; ++i) {
+        if (i >= gapFrom && i < gapTo)
+            continue;
+        keys.append(kFirstTick + quint64(10 + 10 * i) * kTicksPerMinute);
+        data += VtlTest::StoredRows::record(
+            quint32(10 * kTicksPerMinute),
+            VtlTest::StoredRows::int16s({qint16((37 * i) % 101), qint16(i % 17)}));
+    }
+    auto* row = new Vtl15CestExplicitDateTimeRow(stored.index("B", keys), stored.entry("D", data),
+                                                 Vtl15CmtDateTimeSpan(10 * kMinuteNs), 0);
+    const QVector<Vtl15ImstAggregateColumnModel*> columns{
+        new Vtl15CmstInt16ConstScaledColumnModel(row->rowDataReference(),
+                                                 Vtl15CmgValueTypeWithUnit(), 4, 1.0),
+        new Vtl15CmstInt16ConstScaledColumnModel(row->rowDataReference(),
+                                                 Vtl15CmgValueTypeWithUnit(), 6, 1.0 / 3)};
+    auto reader = std::make_shared<Vtl15CestTableReader>(QVector<Vtl15IestRowReader*>{row}, columns,
+                                                         wholeTable());
+    reader->attach();
+    return reader;
+}
+
+// Per group of the span holding a value, the lowest and highest value of the samples whose
+// positions lie in it (NaN passed over): what a plot of them draws at that resolution.
+std::map<qint64, std::pair<double, double>> envelope(const QVector<Vtl15SmgrBoundedDot>& samples,
+                                                     qint64 span)
+{
+    std::map<qint64, std::pair<double, double>> result;
+    for (const Vtl15SmgrBoundedDot& dot : samples) {
+        if (std::isnan(dot.lower.y) || std::isnan(dot.upper.y))
+            continue;
+        const auto it =
+            result.emplace(dot.position / span * span, std::make_pair(INFINITY, -INFINITY)).first;
+        it->second.first = std::min(it->second.first, dot.lower.y);
+        it->second.second = std::max(it->second.second, dot.upper.y);
+    }
+    return result;
+}
+
 } // namespace
 
 class TestAggregatedPlotData : public QObject
@@ -150,6 +202,7 @@ private slots:
     void cancelledComputation();
     void plotThread();
     void plotModelOfAColumn();
+    void firstScreenFromTheOverview();
 };
 
 void TestAggregatedPlotData::rowsOfTheRange_data()
@@ -444,6 +497,93 @@ void TestAggregatedPlotData::plotModelOfAColumn()
     QCOMPARE(outside.valueType(), Vtl15CmgValueTypeWithUnit());
     QCOMPARE(outside.resolution(), qint64(0));
     QCOMPARE(outside.data(from, to, 10), QVector<Vtl15SmgrBoundedDot>{Vtl15SmgrBoundedDot()});
+}
+
+void TestAggregatedPlotData::firstScreenFromTheOverview()
+{
+    QTemporaryDir folder;
+    // A month of rows with a day missing; the archive stands for the file they are read from.
+    constexpr int kRows = 31 * 144;
+    const QString archive = folder.filePath(QStringLiteral("archive.trvar20"));
+    {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("rows");
+    }
+    const auto overviewFile = std::make_shared<Vtl15CmstRowOverviewFile>(
+        archive, "month", folder.filePath(QStringLiteral("overviews")));
+    const Vtl15CmtDateTimeRange range(minute(0), minute(10 * kRows));
+    const auto plotOf = [&](bool withOverview) {
+        auto plot = std::make_shared<Vtl15CmstAggregatedPlotData>(
+            variedRows(folder, kRows, 2000, 2144), range);
+        if (withOverview)
+            plot->setOverviewFile(overviewFile);
+        plot->calculate(nullptr);
+        return plot;
+    };
+    const auto rows = plotOf(false);
+    QVERIFY(rows->overview().isEmpty());
+    const auto first = plotOf(true);
+    QVERIFY(first->rowsLoaded() > quint64(kRows - 144));
+    QVERIFY(overviewFile->load());
+    const auto later = plotOf(true);
+    QCOMPARE(later->rowsLoaded(), quint64(0));
+    QCOMPARE(later->progress(), 100.0);
+    QCOMPARE(later->rowCount(), first->rowCount());
+
+    const qint64 from = qint64(range.begin().nanoseconds());
+    const qint64 to = qint64(range.end().nanoseconds());
+    const qint64 period = qint64(10 * kMinuteNs);
+    for (unsigned column = 0; column < 2; ++column) {
+        Vtl15CmstAggregatedBoundedDataPlotModel model(later, range, int(column));
+        Vtl15CmstAggregatedBoundedDataPlotModel reference(rows, range, int(column));
+        // The bounds.
+        QCOMPARE(model.data(from, to, 1), reference.data(from, to, 1));
+        // The first screen, 100 pixels of 44.6 periods: the 2-hour groups, each drawn from its
+        // lowest to its highest value, the values the rows draw in those groups.
+        const QVector<Vtl15SmgrBoundedDot> screen = model.data(from, to, 100);
+        QVERIFY2(screen.size() > 350 && screen.size() < 380,
+                 qPrintable(QString::number(screen.size())));
+        const qint64 span = 12 * period;
+        const qint64 aligned = from / span * span;
+        const QVector<Vtl15SmgrBoundedDot> drawn = rows->plotData().sampleRange(
+            column, aligned, aligned + (to - aligned + span - 1) / span * span,
+            unsigned((to - aligned + span - 1) / span), 2);
+        QVERIFY(envelope(screen, span).size() > 350);
+        QCOMPARE(envelope(screen, span), envelope(drawn, span));
+        // The first plot with an overview draws what later ones do.
+        QCOMPARE(first->samples(column, from, to, 100), screen);
+        // Zooms finer than the overview read and draw the rows of their range.
+        for (const auto& zoom : {qMakePair(3000, 3144), qMakePair(1900, 2300), qMakePair(0, 600)}) {
+            const qint64 zoomFrom = qint64(minute(10 * quint64(zoom.first)).nanoseconds());
+            const qint64 zoomTo = qint64(minute(10 * quint64(zoom.second)).nanoseconds());
+            const quint64 before = later->rowsLoaded();
+            QCOMPARE(model.data(zoomFrom, zoomTo, 1000), reference.data(zoomFrom, zoomTo, 1000));
+            QVERIFY(later->rowsLoaded() - before <= quint64(zoom.second - zoom.first + 4));
+        }
+    }
+
+    // A damaged overview is not shown: the rows are read again and the overview kept anew, when
+    // its head is damaged at once, when a level is, as the level is drawn.
+    const QVector<Vtl15SmgrBoundedDot> screen = later->samples(0, from, to, 100);
+    const std::optional<Vtl15CmstRowOverview> head = overviewFile->load();
+    QVERIFY(head);
+    qint64 levels = 0;
+    for (int l = 0; l < head->levels().size(); ++l)
+        levels += 12 + head->levelBytes(l);
+    // Into the archive's identity, and into the groups of the level the first screen draws.
+    for (const qint64 fromEnd : {qint64(-1), levels - 12 - 16}) {
+        {
+            QFile file(overviewFile->filePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(fromEnd < 0 ? 30 : file.size() - fromEnd));
+            file.write("xxxxx");
+        }
+        const auto mended = plotOf(true);
+        QCOMPARE(mended->samples(0, from, to, 100), screen);
+        QVERIFY(mended->rowsLoaded() > quint64(kRows - 144));
+        QCOMPARE(plotOf(true)->rowsLoaded(), quint64(0));
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestAggregatedPlotData)

@@ -2,10 +2,14 @@
 // The switches drawn as pictures: the on/off switch reports itself on every change, the
 // three-state switch cycles its state by clicks without ever becoming checked, and the pictures
 // each state draws.
+#include "Vtl15CagScreenGeometry.h"
 #include "Vtl15Cwg3State.h"
 #include "Vtl15CwgBoolean.h"
 #include "VtlTest.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -29,6 +33,40 @@ private slots:
         QCOMPARE(changed.first().first().value<Vtl15CwgBoolean*>(), &selector);
         selector.setChecked(true);
         QCOMPARE(changed.count(), 1);
+    }
+
+    // The on/off switch draws only its picture, at its natural size in the middle: a larger
+    // switch leaves a margin around it, a smaller one shows the picture's middle part.
+    void booleanDrawsItsPictureCentred_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("larger, on") << QSize(90, 70) << true;
+        QTest::newRow("larger, off") << QSize(91, 71) << false;
+        QTest::newRow("smaller, on") << QSize(7, 5) << true;
+    }
+
+    void booleanDrawsItsPictureCentred()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, checked);
+        Vtl15CwgBoolean selector;
+        selector.resize(size);
+        selector.setChecked(checked);
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        selector.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+
+        const QPixmap picture(
+            Vtl15CwgBoolean::picture(checked, Vtl15CagScreenGeometry().isHighResolution()));
+        QVERIFY(!picture.isNull());
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        painter.drawPixmap(size.width() / 2 - picture.width() / 2,
+                           size.height() / 2 - picture.height() / 2, picture);
+        painter.end();
+        QCOMPARE(drawn, expected);
     }
 
     void clicksCycle_data()

@@ -1,10 +1,12 @@
 // ctest-labels: gui
+// ctest-links: vtl_widgets_screens
 // The rich-text row header of the live and colour tables: its labels are drawn as rich text on one
 // line with 9-point subscripts, the rows that hold a selection show them in bold, and the text
 // option and margin place them.
 #include "Vtl15CwgHtmlHeaderView.h"
 #include "VtlTest.h"
 
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QTableView>
@@ -207,6 +209,47 @@ private slots:
             QVERIFY2(ink.right() <= section.right() - margin + 1
                          && ink.right() >= section.right() - margin - 4,
                      qPrintable(QString::number(ink.right())));
+    }
+
+    // Every section, with or without a model, is the header picture stretched over it: its
+    // one-pixel frame around, its face inside, not what the platform's style or a style sheet
+    // would draw for a header.
+    void sectionIsTheHeaderPicture_data()
+    {
+        QTest::addColumn<bool>("withModel");
+        QTest::newRow("labelled rows") << true;
+        QTest::newRow("without a model") << false;
+    }
+
+    void sectionIsTheHeaderPicture()
+    {
+        QFETCH(bool, withModel);
+        const QColor frame(0xB4, 0xBA, 0xC2);
+        const QColor face(0xEE, 0xF0, 0xF3);
+        Table table({QString(), QString(), QString()});
+        table.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table.view));
+        QRect section = table.section(1);
+        QImage image = table.picture();
+        if (!withModel) {
+            // The same header, its sections painted by hand without a model.
+            image = QImage(section.size(), QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            Vtl15CwgHtmlHeaderView bare(Qt::Vertical);
+            struct Painter : Vtl15CwgHtmlHeaderView
+            {
+                using Vtl15CwgHtmlHeaderView::paintSection;
+            };
+            QPainter painter(&image);
+            section.moveTopLeft(QPoint(0, 0));
+            (bare.*(&Painter::paintSection))(&painter, section, 0);
+        }
+        QCOMPARE(QColor(image.pixel(section.left(), section.center().y())), frame);
+        QCOMPARE(QColor(image.pixel(section.right(), section.center().y())), frame);
+        QCOMPARE(QColor(image.pixel(section.center().x(), section.top())), frame);
+        QCOMPARE(QColor(image.pixel(section.center().x(), section.bottom())), frame);
+        QCOMPARE(QColor(image.pixel(section.center())), face);
+        QCOMPARE(QColor(image.pixel(section.left() + 2, section.top() + 2)), face);
     }
 };
 

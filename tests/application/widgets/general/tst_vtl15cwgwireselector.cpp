@@ -1,10 +1,12 @@
 // ctest-labels: gui
 // The wire selector: the channel codes the checked wires cover, the signal a click sends first,
-// and enabling or hiding wires.
+// enabling or hiding wires, and the tight look a form sets by name.
 #include "Vtl15CwgWireSelector.h"
 #include "VtlTest.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLayout>
 
 using namespace Vtl15;
 
@@ -18,6 +20,7 @@ private slots:
     void selectionSignalComesFirst();
     void disabledWiresAreUnchecked();
     void exclusiveWiresActLikeRadioButtons();
+    void tightSelectorDropsTheGroupMargins();
 };
 
 void TstVtl15CwgWireSelector::checkedWiresGiveTheirChannels_data()
@@ -86,6 +89,21 @@ void TstVtl15CwgWireSelector::exclusiveWiresActLikeRadioButtons()
     selector.setExclusive(false);
     selector.checkBox(Wire_L1)->click();
     QCOMPARE(int(selector.selectedWires()), int(Wire_L1 | Wire_N));
+}
+
+// A Designer form sets "tight" as a dynamic property; off again, the margins come back.
+void TstVtl15CwgWireSelector::tightSelectorDropsTheGroupMargins()
+{
+    Vtl15CwgWireSelector selector;
+    QLayout* grid = selector.findChild<QGroupBox*>(QStringLiteral("groupBox"))->layout();
+    const QMargins normal = grid->contentsMargins();
+    QVERIFY(!normal.isNull());
+    QVERIFY(!selector.isTight());
+    QVERIFY(selector.setProperty("tight", true));
+    QVERIFY(selector.isTight());
+    QCOMPARE(grid->contentsMargins(), QMargins());
+    selector.setTight(false);
+    QCOMPARE(grid->contentsMargins(), normal);
 }
 
 VTL_TEST_MAIN(TstVtl15CwgWireSelector)

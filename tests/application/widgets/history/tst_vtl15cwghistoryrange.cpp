@@ -64,7 +64,7 @@ private slots:
     void editorsShowTheSelectionShifted()
     {
         Fixture f;
-        const Vtl15CwgHistoryRangeForm& form = f.range.form();
+        const Ui_Vtl15CwgHistoryRange& form = f.range.form();
         QCOMPARE(form.dateTimeEdit_From->timeShift(), 2 * kHourNs);
         QCOMPARE(form.dateTimeEdit_From->dateTime(),
                  QDateTime(QDate(2021, 3, 4), QTime(15, 25), Qt::UTC));

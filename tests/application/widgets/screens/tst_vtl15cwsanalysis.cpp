@@ -31,6 +31,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgR26CrcCalculator.h"
@@ -182,6 +183,24 @@ private slots:
     {
         Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
         Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    }
+
+    // The screen's own style sheet reaches it once its children are built.
+    void ownStyleSheetApplies()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray sheet("QFrame { border: 3px solid #123456; }");
+        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsAnalysis.qss")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sheet);
+        file.close();
+        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+        const QString before = styler->styleSheetFolder();
+        styler->setStyleSheetFolder(folder.path());
+        Vtl15CwsAnalysis screen;
+        styler->setStyleSheetFolder(before);
+        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
     }
 
     void init()

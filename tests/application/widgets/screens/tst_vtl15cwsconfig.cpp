@@ -6,6 +6,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwsConfig.h"
@@ -63,6 +64,24 @@ private slots:
         ui().closeConfigScreen();
         QTRY_VERIFY_WITH_TIMEOUT(!configOpen(), VtlTest::kWaitTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(subWindows(), 0, VtlTest::kWaitTimeoutMs);
+    }
+
+    // The screen's own style sheet reaches it once its form is built.
+    void ownStyleSheetApplies()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray sheet("QFrame { border: 3px solid #123456; }");
+        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsConfig.qss")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sheet);
+        file.close();
+        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+        const QString before = styler->styleSheetFolder();
+        styler->setStyleSheetFolder(folder.path());
+        Vtl15CwsConfig screen;
+        styler->setStyleSheetFolder(before);
+        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
     }
 
     void shownOnceAndActivatedAgain()

@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_models_catalogue vtl_agents_application
+// ctest-links: vtl_models_catalogue vtl_agents_application vtl_testfakes
 // The main window's commands: which screen each one asks the controller for, the live-mode
 // screen opened for real, the analyzer commands enabled by the connection state, the document
 // actions of the active sub-window as a table and what New, Save, Save as, Screenshot, Help and
@@ -9,6 +9,7 @@
 #include "ConfigurationWizard.h"
 #include "DescriptiveButton.h"
 #include "EstimatedRecordingTimeWidget.h"
+#include "FakeModule.h"
 #include "MainWindowScreens.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -16,6 +17,7 @@
 #include "StandardSettingsUpdateDialog.h"
 #include "UserFolders.h"
 #include "VersionTexts.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -91,11 +93,32 @@ public:
     int answer = 0;
 };
 
-Vtl15CmgAnalyzerUnit unitOf(const QString& model, Vtl15Imd::Medium medium)
+Vtl15CmgAnalyzerUnit unitOf(const QString& model, Vtl15Imd::Medium medium,
+                            const QString& serial = QStringLiteral("WA0000"))
 {
-    return Vtl15CmgAnalyzerUnit(Vtl15Imd(model, QStringLiteral("WA0000"), QStringLiteral("1"),
-                                         QStringLiteral("1.40"), model, QString(), medium),
+    return Vtl15CmgAnalyzerUnit(Vtl15Imd(model, serial, QStringLiteral("1"), QStringLiteral("1.40"),
+                                         model, QString(), medium),
                                 QVariant(QStringLiteral("472")));
+}
+
+// The present analyzer of a command: none; one that no scan found, so no link knows its medium
+// (nothing says it cannot work on-line); or one on the card link of the test's card model, which
+// allows no on-line work.
+enum PresentAnalyzer : int {
+    Present_None = 0,
+    Present_UnknownMedium = 1,
+    Present_Card = 2
+};
+
+Vtl15CmgAnalyzerUnit presentAnalyzer(int present)
+{
+    switch (present) {
+    case Present_UnknownMedium: return unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM);
+    case Present_Card:
+        return unitOf(QStringLiteral("VTL-CARD"), Vtl15Imd::Medium_SDCard,
+                      QStringLiteral("VC0001"));
+    default: return Vtl15CmgAnalyzerUnit();
+    }
 }
 
 Vtl15Cps& remoteSettings()
@@ -114,6 +137,8 @@ class TstVtl15CwsMain : public QObject
     QTemporaryDir m_files;
     NotingScreens m_screens;
     ScriptedMessages m_messages;
+    // The card model: its analyzers are reached through a card link without on-line work.
+    VtlTest::FakeModule m_cardModel{QStringLiteral("VTL-CARD"), QStringLiteral("VC")};
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
     Vtl15CwsMain& window() { return *ui().mainWindow(); }
@@ -145,6 +170,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(installProgramModels(false));
+        VtlTest::FakeTransport* card =
+            m_cardModel.store().addTransport(QStringLiteral("card"), Vtl15Imd::Medium_SDCard);
+        card->setAllowsOnlineWork(false);
+        card->acceptSerial(QStringLiteral("VC0001"));
+        Vtl15CagModuleFactory::instance()->installModule(&m_cardModel);
         Vtl15IdgMessages::setInstalled(&m_messages);
         window().setUp();
         RecordingSettingsActions::installForApplication();
@@ -162,6 +192,7 @@ private slots:
         Vtl15IdgMessages::setInstalled(nullptr);
         Vtl15CwsMain::setUrlOpener({});
         Vtl15CwsRecordingSettings::setFileChooser({});
+        Vtl15CagModuleFactory::instance()->removeModule(&m_cardModel);
     }
 
     void init()
@@ -178,51 +209,68 @@ private slots:
     void commandsAskForTheirScreen_data()
     {
         QTest::addColumn<QString>("actionName");
-        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("present");
         QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<QList<int>>("messages");
         // A screen that must be open afterwards, when the command opens it through the program's
         // recording-settings actions rather than through the window's own request; 0 for none.
         QTest::addColumn<int>("opened");
         const QList<int> none;
-        QTest::newRow("database") << "actionDatabase" << false
+        QTest::newRow("database") << "actionDatabase" << int(Present_None)
                                   << QList<int>{ScreenType_AnalyzerBase} << none << 0;
-        QTest::newRow("program settings")
-            << "actionConfiguration" << false << QList<int>{ScreenType_Config} << none << 0;
-        QTest::newRow("recording settings")
-            << "actionSettings" << false << none << none << int(ScreenType_RecordingSettings);
-        QTest::newRow("tool-bar recording settings") << "actionToolbarSettings" << false << none
-                                                     << none << int(ScreenType_RecordingSettings);
+        QTest::newRow("program settings") << "actionConfiguration" << int(Present_None)
+                                          << QList<int>{ScreenType_Config} << none << 0;
+        QTest::newRow("recording settings") << "actionSettings" << int(Present_None) << none << none
+                                            << int(ScreenType_RecordingSettings);
+        QTest::newRow("tool-bar recording settings")
+            << "actionToolbarSettings" << int(Present_None) << none << none
+            << int(ScreenType_RecordingSettings);
         // The analyzer here was never found by a scan: no link knows its medium, so nothing
         // says it cannot work on-line.
-        QTest::newRow("analyzer settings") << "actionAnalyzerSettings" << true
+        QTest::newRow("analyzer settings") << "actionAnalyzerSettings" << int(Present_UnknownMedium)
                                            << QList<int>{ScreenType_AnalyzerSettings} << none << 0;
         // Control needs to know the medium allows on-line work.
-        QTest::newRow("control, unknown medium") << "actionStartStop" << true << none << none << 0;
+        QTest::newRow("control, unknown medium")
+            << "actionStartStop" << int(Present_UnknownMedium) << none << none << 0;
         // Shown first; a medium that cannot be asked whether it imports gets the incorrect
         // connection message.
         QTest::newRow("analysis, unknown medium")
-            << "actionAnalyze" << true << QList<int>{ScreenType_Analysis}
+            << "actionAnalyze" << int(Present_UnknownMedium) << QList<int>{ScreenType_Analysis}
             << QList<int>{Message_IncorrectConnectionType} << 0;
         // Without an analyzer the wizard is offered (none here) and nothing opens.
         QTest::newRow("analyzer settings, no analyzer")
-            << "actionAnalyzerSettings" << false << none << none << 0;
-        QTest::newRow("control, no analyzer") << "actionStartStop" << false << none << none << 0;
+            << "actionAnalyzerSettings" << int(Present_None) << none << none << 0;
+        QTest::newRow("control, no analyzer")
+            << "actionStartStop" << int(Present_None) << none << none << 0;
         // Data removal runs its dialog only for a medium known to work on-line.
         QTest::newRow("data removal, unknown medium")
-            << "actionEraseData" << true << none << none << 0;
+            << "actionEraseData" << int(Present_UnknownMedium) << none << none << 0;
         QTest::newRow("data removal, no analyzer")
-            << "actionEraseData" << false << none << none << 0;
-        QTest::newRow("live mode, no analyzer") << "actionLiveMode" << false << none << none << 0;
+            << "actionEraseData" << int(Present_None) << none << none << 0;
+        QTest::newRow("live mode, no analyzer")
+            << "actionLiveMode" << int(Present_None) << none << none << 0;
         // The analysis screen opened for the command is closed again.
         QTest::newRow("analysis, no analyzer")
-            << "actionAnalyze" << false << QList<int>{ScreenType_Analysis} << none << 0;
+            << "actionAnalyze" << int(Present_None) << QList<int>{ScreenType_Analysis} << none << 0;
+        // A card allows no on-line work, so the on-line commands do nothing; its recorded data
+        // can be analysed: the analysis screen starts its data retrieval.
+        QTest::newRow("live mode, memory card")
+            << "actionLiveMode" << int(Present_Card) << none << none << 0;
+        QTest::newRow("control, memory card")
+            << "actionStartStop" << int(Present_Card) << none << none << 0;
+        QTest::newRow("analyzer settings, memory card")
+            << "actionAnalyzerSettings" << int(Present_Card) << none << none << 0;
+        QTest::newRow("data removal, memory card")
+            << "actionEraseData" << int(Present_Card) << none << none << 0;
+        QTest::newRow("analysis, memory card")
+            << "actionAnalyze" << int(Present_Card)
+            << QList<int>{ScreenType_Analysis, ScreenType_Analysis} << none << 0;
     }
 
     void commandsAskForTheirScreen()
     {
         QFETCH(QString, actionName);
-        QFETCH(bool, connected);
+        QFETCH(int, present);
         QFETCH(QList<int>, shown);
         QFETCH(QList<int>, messages);
         QFETCH(int, opened);
@@ -230,8 +278,7 @@ private slots:
             ->configuration()
             ->display()
             .setShowAnalyzerSettingsModesWindow(false);
-        setPresent(connected ? unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM)
-                             : Vtl15CmgAnalyzerUnit());
+        setPresent(presentAnalyzer(present));
         QAction* command = window().action(actionName);
         QVERIFY(command);
         command->setEnabled(true);
@@ -290,36 +337,46 @@ private slots:
 
     void connectionStateEnablesTheAnalyzerCommands_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<int>("medium");
-        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("present");
         QTest::addColumn<bool>("enabled");
         // Without an analyzer the commands stay available and offer the wizard.
-        QTest::newRow("disconnected")
-            << QString() << int(Vtl15Imd::Medium_Undefined) << false << true;
-        QTest::newRow("GSM") << "OQT-R69" << int(Vtl15Imd::Medium_GSM) << true << true;
+        QTest::newRow("disconnected") << int(Present_None) << true;
+        QTest::newRow("GSM") << int(Present_UnknownMedium) << true;
+        // A card's link allows no on-line work: the on-line commands go off and their screens
+        // close.
+        QTest::newRow("memory card") << int(Present_Card) << false;
     }
 
     void connectionStateEnablesTheAnalyzerCommands()
     {
-        QFETCH(QString, model);
-        QFETCH(int, medium);
-        QFETCH(bool, connected);
+        QFETCH(int, present);
         QFETCH(bool, enabled);
-        // A live-mode screen open before the change.
+        const bool connected = present != Present_None;
+        // The on-line screens open before the change.
         setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
         action("actionLiveMode")->trigger();
-        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
+        const int onlineScreens[] = {ScreenType_LiveMode, ScreenType_Status,
+                                     ScreenType_AnalyzerSettings, ScreenType_RecordingSettings};
+        for (int type : onlineScreens) {
+            ui().showScreen(type);
+            QVERIFY2(ui().isScreenOpen(type), qPrintable(QString::number(type)));
+        }
 
-        setPresent(connected ? unitOf(model, Vtl15Imd::Medium(medium)) : Vtl15CmgAnalyzerUnit());
+        setPresent(presentAnalyzer(present));
         window().slotConnectionChanged(connected);
         for (const char* name : {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
                                  "actionEraseData", "actionSettings", "actionToolbarSettings"})
             QVERIFY2(action(name)->isEnabled() == enabled, name);
         QCOMPARE(action("actionDisconnect")->isEnabled(), connected);
-        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
+        for (int type : onlineScreens)
+            QTRY_VERIFY2(ui().isScreenOpen(type) == enabled, qPrintable(QString::number(type)));
+
         ui().closeLiveModeScreen();
-        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_LiveMode));
+        ui().closeStatusScreen();
+        ui().closeAnalyzerSettingsScreen();
+        ui().closeRecordingSettingsScreen();
+        for (int type : onlineScreens)
+            QTRY_VERIFY2(!ui().isScreenOpen(type), qPrintable(QString::number(type)));
         setPresent(Vtl15CmgAnalyzerUnit());
         window().slotConnectionChanged(false);
     }

@@ -273,6 +273,44 @@ private slots:
         QVERIFY(combo.box.isEnabled());
     }
 
+    // The advanced page locks the averaging only where EN 50160 recording fixes it for the model;
+    // the wizard's variant leaves it to the norm whenever EN 50160 recording is on.
+    void averagingLockedByTheNorm_data()
+    {
+        QTest::addColumn<int>("analyzerType");
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<bool>("advancedDisabled");
+        QTest::addColumn<bool>("wizardDisabled");
+        QTest::newRow("no norm") << 5 << false << false << false;
+        QTest::newRow("norm, averaging free for the model") << 5 << true << false << true;
+        QTest::newRow("norm, averaging fixed for the model") << 2 << true << true << true;
+        QTest::newRow("no norm, model that fixes it under one") << 2 << false << false << false;
+    }
+
+    void averagingLockedByTheNorm()
+    {
+        QFETCH(int, analyzerType);
+        QFETCH(bool, en50160);
+        QFETCH(bool, advancedDisabled);
+        QFETCH(bool, wizardDisabled);
+        Vtl15::Vtl15Cps document;
+        Vtl15::Vtl15CpsGeneral& general = prepare(document);
+        m_analyzer.type = analyzerType;
+        general.setEn50160(en50160);
+        InCombo<AveragingTimeSettingsController> advanced;
+        InCombo<WizardAveragingTimeSettingsController> wizard;
+        for (SettingsWidgetController* controller :
+             {static_cast<SettingsWidgetController*>(&advanced.controller),
+              static_cast<SettingsWidgetController*>(&wizard.controller)}) {
+            controller->populate(document);
+            controller->load(0, document);
+        }
+        QCOMPARE(!advanced.box.isEnabled(), advancedDisabled);
+        QCOMPARE(!wizard.box.isEnabled(), wizardDisabled);
+        // Locked or not, the wizard shows the averaging the advanced page shows.
+        QCOMPARE(wizard.box.currentIndex(), advanced.box.currentIndex());
+    }
+
     // Half-period averaging turns on the instantaneous values of voltage, and of current only
     // with clamps; staying at half period changes no aggregation.
     void halfPeriodTurnsOnInstantaneous_data()

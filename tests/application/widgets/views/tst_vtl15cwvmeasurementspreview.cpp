@@ -383,7 +383,7 @@ void TstVtl15CwvMeasurementsPreview::copyAndSelectKeysBelongToTheTable()
 
 void TstVtl15CwvMeasurementsPreview::recordingWithoutNormShowsUserData()
 {
-    const Vtl15CwvMeasurementsPreviewForm& form = m_preview->form();
+    const Ui_Vtl15CwvMeasurementsPreview& form = m_preview->form();
     QVERIFY(!form.radioButton_aggregationData_standard->isEnabled());
     QVERIFY(!form.radioButton_aggregationData_standard->isChecked());
     QVERIFY(form.radioButton_aggregationData_user->isChecked());
@@ -431,7 +431,7 @@ void TstVtl15CwvMeasurementsPreview::columns()
     QFETCH(bool, harmonicExtremes);
     QFETCH(int, harmonicUnit);
 
-    const Vtl15CwvMeasurementsPreviewForm& form = m_preview->form();
+    const Ui_Vtl15CwvMeasurementsPreview& form = m_preview->form();
     form.comboBox_harmonics->setCurrentIndex(harmonics);
     form.checkBox_selectAll->setChecked(treeChecked);
     if (averageOnly) {
@@ -603,7 +603,7 @@ void TstVtl15CwvMeasurementsPreview::settingsAreReadOncePerBinding()
     const int opens = counter->opens;
     QVERIFY(preview.tableModel());
 
-    const Vtl15CwvMeasurementsPreviewForm& form = preview.form();
+    const Ui_Vtl15CwvMeasurementsPreview& form = preview.form();
     form.comboBox_harmonics->setCurrentIndex(1);
     form.checkBox_min->setChecked(false);
     form.checkBox_selectAll->setChecked(false);

@@ -4,8 +4,8 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
-#include "Vtl15CwvMeasurementsPreviewForm.h"
 #include "VtlTest.h"
+#include "ui_Vtl15CwvMeasurementsPreview.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
@@ -25,7 +25,7 @@ private slots:
     void startingState()
     {
         QWidget preview;
-        Vtl15CwvMeasurementsPreviewForm form;
+        Ui_Vtl15CwvMeasurementsPreview form{};
         form.setupUi(&preview);
         QCOMPARE(preview.objectName(), QString("Vtl15CwvMeasurementsPreview"));
         for (QCheckBox* box :
@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, margin);
         QWidget preview;
         preview.setStyleSheet("QWidget { color: red; }");
-        Vtl15CwvMeasurementsPreviewForm form;
+        Ui_Vtl15CwvMeasurementsPreview form{};
         form.setupUi(&preview);
         QCOMPARE(preview.size(), QSize(1144, 493));
         QVERIFY(preview.styleSheet().isEmpty());
@@ -79,7 +79,7 @@ private slots:
     void retranslationKeepsChoices()
     {
         QWidget preview;
-        Vtl15CwvMeasurementsPreviewForm form;
+        Ui_Vtl15CwvMeasurementsPreview form{};
         form.setupUi(&preview);
         form.comboBox_harmonics->setCurrentIndex(2);
         form.comboBox_prefix_power->setCurrentIndex(3);

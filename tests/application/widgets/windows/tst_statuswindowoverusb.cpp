@@ -120,7 +120,7 @@ private slots:
     void pollsAndStartsAndStopsARecording()
     {
         Vtl15CwiStatus window;
-        const Vtl15CwiStatusForm& form = window.form();
+        const Ui_Vtl15CwiStatus& form = window.form();
         window.show();
         QCOMPARE(form.label_18->text(), QStringLiteral("Disconnected"));
 

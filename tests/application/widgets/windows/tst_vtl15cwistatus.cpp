@@ -51,7 +51,7 @@ Vtl15Cps& document(int source)
     return Vtl15CagPresenterSettings::instance()->settings(source);
 }
 
-QList<QLabel*> valueLabels(const Vtl15CwiStatusForm& form)
+QList<QLabel*> valueLabels(const Ui_Vtl15CwiStatus& form)
 {
     return {form.label_9,  form.label_10, form.label_11,
             form.label_12, form.label_14, form.label_chargingState,
@@ -86,7 +86,7 @@ private slots:
     void formBeforeTheFirstRefresh()
     {
         Vtl15CwiStatus window;
-        const Vtl15CwiStatusForm& form = window.form();
+        const Ui_Vtl15CwiStatus& form = window.form();
         QCOMPARE(window.objectName(), QStringLiteral("Vtl15CwiStatus"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Control"));
         for (QLabel* label : valueLabels(form))
@@ -132,7 +132,7 @@ private slots:
         statusData().setRecordingState(Vtl15CplStatusData::AnalyzerState_InProgress);
 
         Vtl15CwiStatus window;
-        const Vtl15CwiStatusForm& form = window.form();
+        const Ui_Vtl15CwiStatus& form = window.form();
         window.show();
         QCOMPARE(form.label_18->text(), state);
         QVERIFY(!form.toolButton_start->isEnabled());
@@ -201,7 +201,7 @@ private slots:
     void pointChangeWritesThePointAndHoldsTheControls()
     {
         Vtl15CwiStatus window;
-        const Vtl15CwiStatusForm& form = window.form();
+        const Ui_Vtl15CwiStatus& form = window.form();
         window.show();
         window.slotPointChanged(1);
         QCOMPARE(document(Vtl15CagPresenterSettings::SettingsSource_Local)

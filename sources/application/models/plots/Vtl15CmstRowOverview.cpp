@@ -1,0 +1,380 @@
+#include "Vtl15CmstRowOverview.h"
+
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Vtl15 {
+
+namespace {
+
+// The layout's number: a changed layout is not read as the old one.
+constexpr quint32 kLayoutVersion = 1;
+
+// The start of the group of the span a time stamp lies in; groups are aligned at time 0, also
+// before it.
+qint64 groupStart(qint64 t, qint64 span)
+{
+    const qint64 q = t / span;
+    return (t % span < 0 ? q - 1 : q) * span;
+}
+
+// Appends fixed-size little-endian numbers to a byte array.
+class Writer
+{
+public:
+    explicit Writer(QByteArray& out)
+        : m_out(out)
+    {
+    }
+    template <typename T>
+    void put(T value)
+    {
+        uchar bytes[sizeof(T)];
+        qToLittleEndian(value, bytes);
+        m_out.append(reinterpret_cast<const char*>(bytes), int(sizeof(T)));
+    }
+    void putFloats(const QVector<float>& values)
+    {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        m_out.append(reinterpret_cast<const char*>(values.constData()), 4 * values.size());
+#else
+        for (float v : values) {
+            quint32 bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            put(bits);
+        }
+#endif
+    }
+
+private:
+    QByteArray& m_out;
+};
+
+// Reads fixed-size little-endian numbers; once a read runs past the end, every later one fails.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray& in)
+        : m_data(reinterpret_cast<const uchar*>(in.constData()))
+        , m_left(qint64(in.size()))
+    {
+    }
+    template <typename T>
+    bool get(T& value)
+    {
+        if (m_left < qint64(sizeof(T)))
+            return m_ok = false;
+        value = qFromLittleEndian<T>(m_data);
+        m_data += sizeof(T);
+        m_left -= qint64(sizeof(T));
+        return m_ok;
+    }
+    bool getFloats(QVector<float>& values, qint64 count)
+    {
+        if (count < 0 || m_left / 4 < count)
+            return m_ok = false;
+        values.resize(int(count));
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        std::memcpy(values.data(), m_data, size_t(4 * count));
+#else
+        for (qint64 i = 0; i < count; ++i) {
+            const quint32 bits = qFromLittleEndian<quint32>(m_data + 4 * i);
+            std::memcpy(&values[int(i)], &bits, sizeof bits);
+        }
+#endif
+        m_data += 4 * count;
+        m_left -= 4 * count;
+        return m_ok;
+    }
+    bool atEnd() const
+    {
+        return m_ok && m_left == 0;
+    }
+    qint64 left() const
+    {
+        return m_left;
+    }
+
+private:
+    const uchar* m_data = nullptr;
+    qint64 m_left = 0;
+    bool m_ok = true;
+};
+
+} // namespace
+
+constexpr int Vtl15CmstRowOverview::kLevelPeriods[];
+
+Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector<qint64>& times,
+                                                    const QVector<QVector<float>>& series)
+{
+    Vtl15CmstRowOverview overview;
+    if (period <= 0 || times.isEmpty())
+        return overview;
+    for (const QVector<float>& values : series) {
+        if (values.size() != times.size())
+            return overview;
+    }
+    const int count = series.size();
+    const int rows = times.size();
+    overview.m_period = period;
+    overview.m_seriesCount = count;
+    overview.m_rowCount = rows;
+    overview.m_firstTime = times.first();
+    overview.m_lastTime = times.last();
+    for (const int periods : kLevelPeriods) {
+        if (period > std::numeric_limits<qint64>::max() / periods)
+            break;
+        Level level;
+        level.span = period * periods;
+        // The rows of every group, as index ranges into the rows.
+        QVector<int> firstRows;
+        for (int i = 0; i < rows; ++i) {
+            const qint64 start = groupStart(times[i], level.span);
+            if (level.starts.isEmpty() || start != level.starts.last()) {
+                level.starts.append(start);
+                firstRows.append(i);
+            }
+        }
+        firstRows.append(rows);
+        const int groups = level.starts.size();
+        // A level too large for a vector is left out; coarser ones may still fit.
+        if (qint64(groups) * count > qint64(std::numeric_limits<int>::max()) / 4)
+            continue;
+        level.groups = groups;
+        level.lowest.resize(groups * count);
+        level.highest.resize(groups * count);
+        level.mean.resize(groups * count);
+        for (int s = 0; s < count; ++s) {
+            const float* values = series[s].constData();
+            for (int g = 0; g < groups; ++g) {
+                float low = INFINITY;
+                float high = -INFINITY;
+                double sum = 0;
+                int taken = 0;
+                for (int i = firstRows[g]; i < firstRows[g + 1]; ++i) {
+                    const float v = values[i];
+                    if (std::isnan(v))
+                        continue;
+                    low = std::min(low, v);
+                    high = std::max(high, v);
+                    sum += double(v);
+                    ++taken;
+                }
+                const int at = s * groups + g;
+                level.lowest[at] = taken > 0 ? low : float(NAN);
+                level.highest[at] = taken > 0 ? high : float(NAN);
+                level.mean[at] = taken > 0 ? float(sum / taken) : float(NAN);
+            }
+        }
+        overview.m_levels.append(level);
+    }
+    overview.m_lowest.fill(INFINITY, count);
+    overview.m_highest.fill(-INFINITY, count);
+    if (!overview.m_levels.isEmpty()) {
+        // NaN compares false both ways; a series without a value keeps its bounds crossed.
+        const Level& level = overview.m_levels.last();
+        for (int s = 0; s < count; ++s) {
+            for (int g = 0; g < level.groups; ++g) {
+                const float lv = level.lowest[s * level.groups + g];
+                const float hv = level.highest[s * level.groups + g];
+                if (lv < overview.m_lowest[s])
+                    overview.m_lowest[s] = lv;
+                if (hv > overview.m_highest[s])
+                    overview.m_highest[s] = hv;
+            }
+        }
+    }
+    return overview;
+}
+
+bool Vtl15CmstRowOverview::hasLevel(int level) const
+{
+    return level >= 0 && level < m_levels.size() && m_levels[level].isLoaded();
+}
+
+std::optional<int> Vtl15CmstRowOverview::levelFor(qint64 bucket) const
+{
+    std::optional<int> found;
+    for (int l = 0; l < m_levels.size(); ++l) {
+        if (m_levels[l].span <= bucket)
+            found = l;
+    }
+    return found;
+}
+
+Vtl15SmgrBoundedDot Vtl15CmstRowOverview::bounds(int series) const
+{
+    const bool any =
+        series >= 0 && series < m_lowest.size() && m_lowest[series] <= m_highest[series];
+    return Vtl15SmgrBoundedDot{{m_lastTime, any ? double(m_lowest[series]) : NAN},
+                               {m_lastTime, any ? double(m_highest[series]) : NAN},
+                               0,
+                               m_lastTime};
+}
+
+QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int series, qint64 from,
+                                                           qint64 to) const
+{
+    QVector<Vtl15SmgrBoundedDot> result;
+    if (!hasLevel(levelIndex) || series < 0 || series >= m_seriesCount || to < from)
+        return result;
+    const Level& level = m_levels[levelIndex];
+    const QVector<qint64>& starts = level.starts;
+    const int groups = starts.size();
+    // The first group that ends after from, and the first that starts after to; one more on
+    // each side, so that a line can be drawn across the ends.
+    const qint64 span = level.span;
+    int first = int(std::lower_bound(starts.begin(), starts.end(), from,
+                                     [span](qint64 start, qint64 at) { return start + span <= at; })
+                    - starts.begin());
+    int end = int(std::upper_bound(starts.begin(), starts.end(), to) - starts.begin());
+    if (first > 0)
+        --first;
+    if (end < groups)
+        ++end;
+    const float* lowest = level.lowest.constData() + qint64(series) * groups;
+    const float* highest = level.highest.constData() + qint64(series) * groups;
+    result.reserve(end - first);
+    for (int g = first; g < end; ++g) {
+        if (g > first && starts[g] != starts[g - 1] + span) {
+            const qint64 at = starts[g - 1] + span;
+            result.append(Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at});
+        }
+        const qint64 at = starts[g];
+        result.append(
+            Vtl15SmgrBoundedDot{{at, double(lowest[g])}, {at, double(highest[g])}, span, at});
+    }
+    return result;
+}
+
+qint64 Vtl15CmstRowOverview::levelBytes(int level) const
+{
+    if (level < 0 || level >= m_levels.size())
+        return 0;
+    const qint64 groups = m_levels[level].groups;
+    return 8 * groups + 12 * groups * m_seriesCount;
+}
+
+QByteArray Vtl15CmstRowOverview::encodeHead() const
+{
+    QByteArray out;
+    Writer w(out);
+    w.put(kLayoutVersion);
+    w.put(m_period);
+    w.put(qint32(m_seriesCount));
+    w.put(m_rowCount);
+    w.put(m_firstTime);
+    w.put(m_lastTime);
+    w.put(qint32(m_levels.size()));
+    for (const Level& level : m_levels) {
+        w.put(level.span);
+        w.put(qint32(level.groups));
+    }
+    w.putFloats(m_lowest);
+    w.putFloats(m_highest);
+    return out;
+}
+
+QByteArray Vtl15CmstRowOverview::encodeLevel(int index) const
+{
+    QByteArray out;
+    if (!hasLevel(index))
+        return out;
+    const Level& level = m_levels[index];
+    out.reserve(int(levelBytes(index)));
+    Writer w(out);
+    for (qint64 start : level.starts)
+        w.put(start);
+    w.putFloats(level.lowest);
+    w.putFloats(level.highest);
+    w.putFloats(level.mean);
+    return out;
+}
+
+Vtl15CmstRowOverview Vtl15CmstRowOverview::decodeHead(const QByteArray& bytes)
+{
+    Reader r(bytes);
+    quint32 version = 0;
+    qint64 period = 0;
+    qint32 seriesCount = 0;
+    qint64 rowCount = 0;
+    qint64 firstTime = 0;
+    qint64 lastTime = 0;
+    qint32 levelCount = 0;
+    if (!r.get(version) || version != kLayoutVersion || !r.get(period) || !r.get(seriesCount)
+        || !r.get(rowCount) || !r.get(firstTime) || !r.get(lastTime) || !r.get(levelCount)
+        || period <= 0 || seriesCount < 0 || rowCount <= 0 || lastTime < firstTime || levelCount < 0
+        || levelCount > int(std::size(kLevelPeriods)))
+        return Vtl15CmstRowOverview();
+    Vtl15CmstRowOverview overview;
+    overview.m_period = period;
+    overview.m_seriesCount = seriesCount;
+    overview.m_rowCount = rowCount;
+    overview.m_firstTime = firstTime;
+    overview.m_lastTime = lastTime;
+    // The levels' spans are spans of the layout, finest first.
+    if (period > std::numeric_limits<qint64>::max() / kLevelPeriods[std::size(kLevelPeriods) - 1])
+        return Vtl15CmstRowOverview();
+    size_t periods = 0;
+    for (int l = 0; l < levelCount; ++l) {
+        Level level;
+        if (!r.get(level.span) || !r.get(level.groups) || level.groups <= 0
+            || level.groups > rowCount)
+            return Vtl15CmstRowOverview();
+        while (periods < std::size(kLevelPeriods) && level.span != period * kLevelPeriods[periods])
+            ++periods;
+        if (periods == std::size(kLevelPeriods))
+            return Vtl15CmstRowOverview();
+        ++periods;
+        overview.m_levels.append(level);
+    }
+    if (!r.getFloats(overview.m_lowest, seriesCount)
+        || !r.getFloats(overview.m_highest, seriesCount) || !r.atEnd())
+        return Vtl15CmstRowOverview();
+    return overview;
+}
+
+bool Vtl15CmstRowOverview::decodeLevel(int index, const QByteArray& bytes)
+{
+    if (index < 0 || index >= m_levels.size() || bytes.size() != levelBytes(index))
+        return false;
+    Level& level = m_levels[index];
+    const int groups = level.groups;
+    Reader r(bytes);
+    QVector<qint64> starts(groups);
+    for (int g = 0; g < groups; ++g) {
+        if (!r.get(starts[g]) || (g > 0 && starts[g] <= starts[g - 1]))
+            return false;
+    }
+    const qint64 values = qint64(groups) * m_seriesCount;
+    QVector<float> lowest;
+    QVector<float> highest;
+    QVector<float> mean;
+    if (!r.getFloats(lowest, values) || !r.getFloats(highest, values) || !r.getFloats(mean, values)
+        || !r.atEnd())
+        return false;
+    level.starts = starts;
+    level.lowest = lowest;
+    level.highest = highest;
+    level.mean = mean;
+    return true;
+}
+
+bool operator==(const Vtl15CmstRowOverview& a, const Vtl15CmstRowOverview& b)
+{
+    // Compared as stored, so that NaN equals NaN.
+    if (a.encodeHead() != b.encodeHead())
+        return false;
+    for (int l = 0; l < a.m_levels.size(); ++l) {
+        if (a.encodeLevel(l) != b.encodeLevel(l))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Vtl15SmgrBoundedDot.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QVector>
+
+#include <optional>
+
+namespace Vtl15 {
+
+// A coarse picture of a time plot's rows, what the first screen and every zoom coarser than the
+// rows draw instead of reading every row: per level, the rows grouped by time into spans of a
+// fixed number of row periods (aligned at time 0), and per group and series the lowest, highest
+// and mean value (NaN passed over; NaN for a series without a value in the group). A pure
+// function of the rows; a value class, read from any thread once made.
+class Vtl15CmstRowOverview
+{
+public:
+    // One level: the start of every group that holds a row, ascending, and per series (series
+    // after series) the group's values; those are empty while the level is not loaded.
+    struct Level
+    {
+        qint64 span = 0;
+        int groups = 0;
+        bool isLoaded() const { return starts.size() == groups && groups > 0; }
+        QVector<qint64> starts;
+        QVector<float> lowest;
+        QVector<float> highest;
+        QVector<float> mean;
+    };
+
+    // The spans of the levels in row periods, finest first (of 10-minute rows: 2, 8, 32 and 128
+    // hours; a year on a screen a thousand pixels wide draws the 8-hour groups). Finer zooms draw
+    // the rows.
+    static constexpr int kLevelPeriods[] = {12, 48, 192, 768};
+
+    Vtl15CmstRowOverview() = default;
+
+    // The overview of rows of the given period: times ascending, one value per time in every
+    // series. Empty for a period not above 0, no rows or a series of another length.
+    static Vtl15CmstRowOverview fromRows(qint64 period, const QVector<qint64>& times,
+                                         const QVector<QVector<float>>& series);
+
+    bool isEmpty() const { return m_rowCount == 0; }
+    qint64 period() const { return m_period; }
+    int seriesCount() const { return m_seriesCount; }
+    qint64 rowCount() const { return m_rowCount; }
+    qint64 firstTime() const { return m_firstTime; }
+    qint64 lastTime() const { return m_lastTime; }
+    const QVector<Level>& levels() const { return m_levels; }
+
+    // Whether the level's groups are in hand (all are in an overview made from rows; of a stored
+    // one only those loaded).
+    bool hasLevel(int level) const;
+    // The coarsest level whose span is not longer than the bucket; none when even the finest is,
+    // where the rows themselves are drawn.
+    std::optional<int> levelFor(qint64 bucket) const;
+    // The lowest and highest value of a series over every row, at the last row's time stamp,
+    // as the rows' own reduction answers a request of one pixel over all of them; NaN bounds
+    // without a value.
+    Vtl15SmgrBoundedDot bounds(int series) const;
+    // A series' groups of a level that overlap [from, to], with the group before and the one
+    // after: one sample per group from its lowest to its highest value, at the group's start.
+    // Where a group does not follow the one before it, a NaN sample at the end of the earlier
+    // one breaks the line across the rows' gap. Empty for a level or series out of range and for
+    // a level not loaded.
+    QVector<Vtl15SmgrBoundedDot> samples(int level, int series, qint64 from, qint64 to) const;
+
+    // The stored form, little-endian, in parts that are read apart: the head (the figures, the
+    // levels' sizes and every series' bounds), then each level's groups.
+    QByteArray encodeHead() const;
+    QByteArray encodeLevel(int level) const;
+    // The overview of an encoded head, no level loaded; empty for bytes that do not hold one
+    // whole and consistent head.
+    static Vtl15CmstRowOverview decodeHead(const QByteArray& bytes);
+    // Loads an encoded level; false, leaving it unloaded, for bytes that do not hold the level
+    // the head describes.
+    bool decodeLevel(int level, const QByteArray& bytes);
+    // The bytes of a level's encoded groups.
+    qint64 levelBytes(int level) const;
+
+    friend bool operator==(const Vtl15CmstRowOverview& a, const Vtl15CmstRowOverview& b);
+
+private:
+    qint64 m_period = 0;
+    int m_seriesCount = 0;
+    qint64 m_rowCount = 0;
+    qint64 m_firstTime = 0;
+    qint64 m_lastTime = 0;
+    // Per series the lowest and highest value of all rows (NaN passed over).
+    QVector<float> m_lowest;
+    QVector<float> m_highest;
+    QVector<Level> m_levels;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,224 @@
+#include "Vtl15CmstRowOverviewFile.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QtEndian>
+
+namespace Vtl15 {
+
+namespace {
+
+// The first bytes of every overview file.
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x01', '\n'};
+constexpr char kFolderName[] = "overviews";
+constexpr char kSuffix[] = ".ovw";
+
+// A 64-bit checksum of the bytes, a word at a time (a first screen reads the whole overview, so
+// the check must cost less than reading it).
+quint64 checksum(const QByteArray& bytes)
+{
+    constexpr quint64 kPrime = 0x100000001b3ull;
+    quint64 h = 0xcbf29ce484222325ull ^ quint64(bytes.size());
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 size = bytes.size();
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        h ^= qFromLittleEndian<quint64>(data + i);
+        h *= kPrime;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i) {
+        h ^= data[i];
+        h *= kPrime;
+    }
+    return h;
+}
+
+// A block: its length, the checksum of its bytes, its bytes.
+void putBlock(QByteArray& out, const QByteArray& block)
+{
+    uchar figures[12];
+    qToLittleEndian(quint32(block.size()), figures);
+    qToLittleEndian(checksum(block), figures + 4);
+    out.append(reinterpret_cast<const char*>(figures), 12);
+    out.append(block);
+}
+
+// The next block of the file, its checksum checked; false when the file ends inside it, it is
+// longer than most or its bytes are damaged.
+bool takeBlock(QFile& file, QByteArray& block, qint64 most)
+{
+    uchar figures[12];
+    if (file.read(reinterpret_cast<char*>(figures), 12) != 12)
+        return false;
+    const quint32 length = qFromLittleEndian<quint32>(figures);
+    if (qint64(length) > most)
+        return false;
+    block = file.read(qint64(length));
+    return block.size() == int(length)
+        && checksum(block) == qFromLittleEndian<quint64>(figures + 4);
+}
+
+// Removes the oldest overviews of the folder but the one kept until all fit in most bytes.
+void pruneFolder(const QString& folder, const QString& kept, qint64 most)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo& info : files) {
+        total += info.size();
+        if (total > most && info.absoluteFilePath() != QFileInfo(kept).absoluteFilePath())
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
+// The longest identity, key and head a file may hold.
+constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+Vtl15CmstRowOverviewFile::Vtl15CmstRowOverviewFile(const QString& archivePath,
+                                                   const QByteArray& key, const QString& folder,
+                                                   qint64 mostFolderBytes)
+    : m_archivePath(archivePath)
+    , m_key(key)
+    , m_folder(folder)
+    , m_mostFolderBytes(mostFolderBytes)
+{
+}
+
+QString Vtl15CmstRowOverviewFile::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/')
+        + QLatin1String(kFolderName);
+}
+
+QByteArray Vtl15CmstRowOverviewFile::plotKey(int point, int averaging,
+                                             const QVector<Vtl15CmgValueTypeWithUnit>& columns,
+                                             const Vtl15CmtDateTimeRange& range,
+                                             double firstCurrent, double secondCurrent)
+{
+    QByteArray key = "point " + QByteArray::number(point) + " averaging "
+        + QByteArray::number(averaging) + " range "
+        + QByteArray::number(range.begin().nanoseconds()) + "-"
+        + QByteArray::number(range.end().nanoseconds()) + " currents "
+        + QByteArray::number(firstCurrent, 'g', 17) + " "
+        + QByteArray::number(secondCurrent, 'g', 17) + " columns";
+    for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+        const Vtl15CmgValueType& type = column.valueType();
+        key += " " + QByteArray::number(int(type.measureType())) + "/"
+            + QByteArray::number(int(type.channel())) + "/" + QByteArray::number(type.value()) + "/"
+            + QByteArray::number(int(type.harmonicOrder())) + "/"
+            + QByteArray::number(int(type.calculated())) + "/"
+            + QByteArray::number(int(type.alternate())) + "/"
+            + QByteArray::number(int(column.averaging())) + "/" + QByteArray::number(column.unit());
+    }
+    return key;
+}
+
+QByteArray Vtl15CmstRowOverviewFile::identity() const
+{
+    const QFileInfo info(m_archivePath);
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || !info.isFile())
+        return QByteArray();
+    return canonical.toUtf8() + '\n' + QByteArray::number(info.lastModified().toMSecsSinceEpoch())
+        + '\n' + QByteArray::number(info.size());
+}
+
+QString Vtl15CmstRowOverviewFile::filePath() const
+{
+    // Named by the archive and the key only: the overview of the archive's new state replaces
+    // the one of its state before.
+    const QString canonical = QFileInfo(m_archivePath).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    const QByteArray name =
+        QCryptographicHash::hash(canonical.toUtf8() + '\0' + m_key, QCryptographicHash::Sha1)
+            .toHex();
+    return m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
+}
+
+QByteArray Vtl15CmstRowOverviewFile::readHead(QFile& file) const
+{
+    const QByteArray id = identity();
+    if (id.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray magic = file.read(qint64(sizeof kMagic));
+    QByteArray storedId;
+    QByteArray storedKey;
+    QByteArray head;
+    if (magic != QByteArray::fromRawData(kMagic, int(sizeof kMagic))
+        || !takeBlock(file, storedId, kMostHeadBytes) || storedId != id
+        || !takeBlock(file, storedKey, kMostHeadBytes) || storedKey != m_key
+        || !takeBlock(file, head, kMostHeadBytes))
+        return QByteArray();
+    return head;
+}
+
+std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
+{
+    QFile file(filePath());
+    const QByteArray head = readHead(file);
+    if (head.isEmpty())
+        return std::nullopt;
+    Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decodeHead(head);
+    if (overview.isEmpty())
+        return std::nullopt;
+    return overview;
+}
+
+bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int level) const
+{
+    if (level < 0 || level >= overview.levels().size())
+        return false;
+    if (overview.hasLevel(level))
+        return true;
+    // The file may have been made again since its head was read: only the same overview's
+    // level is taken.
+    QFile file(filePath());
+    if (readHead(file) != overview.encodeHead())
+        return false;
+    qint64 offset = file.pos();
+    for (int l = 0; l < level; ++l)
+        offset += 12 + overview.levelBytes(l);
+    QByteArray bytes;
+    return file.seek(offset) && takeBlock(file, bytes, overview.levelBytes(level))
+        && overview.decodeLevel(level, bytes);
+}
+
+bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
+{
+    const QByteArray id = identity();
+    if (id.isEmpty() || overview.isEmpty())
+        return false;
+    for (int l = 0; l < overview.levels().size(); ++l) {
+        if (!overview.hasLevel(l))
+            return false;
+    }
+    if (!QDir().mkpath(m_folder)) {
+        qWarning() << "Cannot create the folder of plot overviews" << m_folder;
+        return false;
+    }
+    QByteArray bytes(kMagic, int(sizeof kMagic));
+    putBlock(bytes, id);
+    putBlock(bytes, m_key);
+    putBlock(bytes, overview.encodeHead());
+    for (int l = 0; l < overview.levels().size(); ++l)
+        putBlock(bytes, overview.encodeLevel(l));
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "Cannot write the plot overview" << file.fileName() << file.errorString();
+        return false;
+    }
+    pruneFolder(m_folder, file.fileName(), m_mostFolderBytes);
+    return true;
+}
+
+} // namespace Vtl15

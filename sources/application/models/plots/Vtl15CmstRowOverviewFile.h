@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmstRowOverview.h"
+#include "Vtl15CmtDateTimeRange.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+class QFile;
+
+#include <optional>
+
+namespace Vtl15 {
+
+// Where the overview of a plot's rows is kept beside an archive, without a byte of the archive
+// changed: one file in the user's cache folder per archive and plot (named by the archive's
+// canonical path and what the plot reads, the key). The file holds the archive's identity (its
+// path and time of change), its size, the key and a checksum of the overview, so that an overview
+// of another archive, of the archive before it changed, or a damaged one is found and never
+// shown; the overview of the archive's new state replaces it. The folder is kept below a bound:
+// the overviews unchanged for longest make room for a new one. Reentrant;
+// load and store touch only the file.
+class Vtl15CmstRowOverviewFile
+{
+public:
+    // archivePath: the archive the rows are read from; key: what the plot reads from it (its
+    // point, averaging, columns and range), in any stable form; folder: where overviews are kept,
+    // at most mostFolderBytes of them together.
+    Vtl15CmstRowOverviewFile(const QString& archivePath, const QByteArray& key,
+                             const QString& folder = defaultFolder(),
+                             qint64 mostFolderBytes = kMostFolderBytes);
+
+    // The most the overviews of a folder take together by default.
+    static constexpr qint64 kMostFolderBytes = qint64(256) * 1024 * 1024;
+
+    // The user's cache folder of overviews.
+    static QString defaultFolder();
+    // The key of a time plot's rows: the point, the averaging, the columns as the reader gives
+    // them (value type, averaging and unit), the range and the reference currents of the TDD
+    // columns, everything the values drawn depend on.
+    static QByteArray plotKey(int point, int averaging,
+                              const QVector<Vtl15CmgValueTypeWithUnit>& columns,
+                              const Vtl15CmtDateTimeRange& range, double firstCurrent,
+                              double secondCurrent);
+
+    // The head of the overview kept for this archive and key (no level loaded: a plot reads
+    // only the levels it draws); none when there is no file, or it is of another archive, key or
+    // archive state, damaged, or of another layout.
+    std::optional<Vtl15CmstRowOverview> load() const;
+    // Loads a level of an overview load() answered; false when the file no longer holds that
+    // overview or the level's bytes are damaged.
+    bool loadLevel(Vtl15CmstRowOverview& overview, int level) const;
+    // Keeps the overview, replacing the one kept before (through a save file, so that a reader
+    // never sees half of it); false, with a warning, when it could not be written, and false
+    // when the archive cannot be identified or a level of the overview is not loaded.
+    bool store(const Vtl15CmstRowOverview& overview) const;
+
+    // The file of this archive and key; empty when the archive is not there.
+    QString filePath() const;
+
+private:
+    // The archive's identity and size as the file names and repeats them; empty when the archive
+    // is not there.
+    QByteArray identity() const;
+    // The overview's head from the file opened, the file left at the first level's block; empty
+    // when the file is not one of this archive's state and key, or damaged.
+    QByteArray readHead(QFile& file) const;
+
+    QString m_archivePath;
+    QByteArray m_key;
+    QString m_folder;
+    qint64 m_mostFolderBytes = kMostFolderBytes;
+};
+
+} // namespace Vtl15

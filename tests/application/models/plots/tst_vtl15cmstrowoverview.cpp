@@ -1,0 +1,286 @@
+// The overview of a plot's rows: per level the groups of rows aligned at time 0 with every
+// series' lowest, highest and mean value (NaN passed over), the bounds over all rows, a level's
+// samples with a break across a gap, the stored form read back and every damaged form refused.
+// The overview file beside an archive: read back for the same archive and key, and refused (never
+// shown) when the archive changed, for another key, when damaged or of another archive; written
+// through a save file.
+
+#include "Vtl15CmstRowOverview.h"
+#include "Vtl15CmstRowOverviewFile.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <optional>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr qint64 kPeriod = 600;
+// The finest level's span.
+constexpr qint64 kSpan = 12 * kPeriod;
+
+// Rows every period from the time given, series 0 holding (7 i) mod 23 (NaN where listed),
+// series 1 holding no value at all; the rows listed in gaps are left out.
+struct Rows
+{
+    QVector<qint64> times;
+    QVector<QVector<float>> series{{}, {}};
+
+    Rows(qint64 first, int count, const QVector<int>& missing = {}, const QVector<int>& gaps = {})
+    {
+        for (int i = 0; i < count; ++i) {
+            if (gaps.contains(i))
+                continue;
+            times.append(first + i * kPeriod);
+            series[0].append(missing.contains(i) ? float(NAN) : float((7 * i) % 23));
+            series[1].append(float(NAN));
+        }
+    }
+};
+
+// The overview kept in the file with every level loaded; none when one of them cannot be.
+std::optional<Vtl15CmstRowOverview> loadAll(const Vtl15CmstRowOverviewFile& file)
+{
+    std::optional<Vtl15CmstRowOverview> overview = file.load();
+    for (int l = 0; overview && l < overview->levels().size(); ++l) {
+        if (!file.loadLevel(*overview, l))
+            return std::nullopt;
+    }
+    return overview;
+}
+
+} // namespace
+
+class TestRowOverview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupsOfEveryLevel();
+    void boundsAndSamples();
+    void storedFormAndDamage();
+    void fileBesideTheArchive();
+};
+
+void TestRowOverview::groupsOfEveryLevel()
+{
+    // From half a group before time 0: the groups are aligned at 0 also before it.
+    const Rows rows(-6 * kPeriod, 200, {7, 8});
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    QCOMPARE(overview.rowCount(), qint64(200));
+    QCOMPARE(overview.seriesCount(), 2);
+    QCOMPARE(overview.levels().size(), int(std::size(Vtl15CmstRowOverview::kLevelPeriods)));
+    for (int l = 0; l < overview.levels().size(); ++l) {
+        const Vtl15CmstRowOverview::Level& level = overview.levels()[l];
+        const qint64 span = kPeriod * Vtl15CmstRowOverview::kLevelPeriods[l];
+        QCOMPARE(level.span, span);
+        const int groups = level.starts.size();
+        // Every group against the rows whose time stamps lie in it.
+        int row = 0;
+        for (int g = 0; g < groups; ++g) {
+            const qint64 start = level.starts[g];
+            QCOMPARE(((start % span) + span) % span, qint64(0));
+            float low = INFINITY;
+            float high = -INFINITY;
+            double sum = 0;
+            int taken = 0;
+            QVERIFY(row < rows.times.size() && rows.times[row] >= start);
+            for (; row < rows.times.size() && rows.times[row] < start + span; ++row) {
+                const float v = rows.series[0][row];
+                if (std::isnan(v))
+                    continue;
+                low = std::min(low, v);
+                high = std::max(high, v);
+                sum += v;
+                ++taken;
+            }
+            QCOMPARE(level.lowest[g], low);
+            QCOMPARE(level.highest[g], high);
+            QCOMPARE(level.mean[g], float(sum / taken));
+            // A series without a value has none in any group.
+            QVERIFY(std::isnan(level.lowest[groups + g]) && std::isnan(level.mean[groups + g]));
+        }
+        QCOMPARE(row, rows.times.size());
+    }
+    // The same rows give the same overview; a change of one value another.
+    QVERIFY(Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series) == overview);
+    Rows changed = rows;
+    changed.series[0][100] += 1;
+    QVERIFY(!(Vtl15CmstRowOverview::fromRows(kPeriod, changed.times, changed.series) == overview));
+    // Nothing to overview.
+    QVERIFY(Vtl15CmstRowOverview::fromRows(0, rows.times, rows.series).isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::fromRows(kPeriod, {}, {}).isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, {{1.0f}}).isEmpty());
+}
+
+void TestRowOverview::boundsAndSamples()
+{
+    // Three groups of the finest level, a gap of two groups, then two more.
+    const Rows rows(0, 5 * 12 + 24, {}, [] {
+        QVector<int> gap;
+        for (int i = 36; i < 60; ++i)
+            gap.append(i);
+        return gap;
+    }());
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    const Vtl15SmgrBoundedDot bounds = overview.bounds(0);
+    QCOMPARE(bounds.lower.y, 0.0);
+    QCOMPARE(bounds.upper.y, 22.0);
+    QCOMPARE(bounds.position, rows.times.last());
+    QVERIFY(std::isnan(overview.bounds(1).lower.y) && std::isnan(overview.bounds(1).upper.y));
+
+    QVERIFY(!overview.levelFor(kSpan - 1));
+    QCOMPARE(overview.levelFor(kSpan), std::optional<int>(0));
+    QCOMPARE(overview.levelFor(4 * kSpan + 1), std::optional<int>(1));
+    // The groups touching the range, one more on each side, a NaN break where groups are missing.
+    const QVector<Vtl15SmgrBoundedDot> all = overview.samples(0, 0, 0, rows.times.last());
+    QCOMPARE(all.size(), 5 + 1);
+    QVERIFY(std::isnan(all[3].lower.y));
+    QCOMPARE(all[3].position, 3 * kSpan);
+    QCOMPARE(all[4].position, 5 * kSpan);
+    const QVector<Vtl15SmgrBoundedDot> middle = overview.samples(0, 0, kSpan + 1, kSpan + 2);
+    QCOMPARE(middle.size(), 3);
+    QCOMPARE(middle.first().position, qint64(0));
+    QCOMPARE(middle.last().position, 2 * kSpan);
+    QCOMPARE(middle[1].width, kSpan);
+    QVERIFY(overview.samples(9, 0, 0, kSpan).isEmpty());
+    QVERIFY(overview.samples(0, 2, 0, kSpan).isEmpty());
+}
+
+void TestRowOverview::storedFormAndDamage()
+{
+    const Rows rows(kSpan * 1000, 500, {3, 250});
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    const QByteArray head = overview.encodeHead();
+    Vtl15CmstRowOverview read = Vtl15CmstRowOverview::decodeHead(head);
+    // The head alone: the figures and bounds, no level.
+    QCOMPARE(read.rowCount(), overview.rowCount());
+    QCOMPARE(read.bounds(0), overview.bounds(0));
+    QVERIFY(!read.hasLevel(0));
+    QVERIFY(read.samples(0, 0, 0, rows.times.last()).isEmpty());
+    for (int l = 0; l < overview.levels().size(); ++l) {
+        const QByteArray level = overview.encodeLevel(l);
+        QCOMPARE(qint64(level.size()), read.levelBytes(l));
+        // Cut, with a byte more, or of another level: refused.
+        QVERIFY(!read.decodeLevel(l, level.left(level.size() - 1)));
+        QVERIFY(!read.decodeLevel(l, level + '\0'));
+        QVERIFY(l == 0 || !read.decodeLevel(l, overview.encodeLevel(l - 1)));
+        // Groups out of order.
+        QByteArray order = level;
+        std::copy(level.begin() + 8, level.begin() + 16, order.begin());
+        QVERIFY(!read.decodeLevel(l, order));
+        QVERIFY(!read.hasLevel(l));
+        QVERIFY(read.decodeLevel(l, level));
+    }
+    QVERIFY(read == overview);
+    // A head cut anywhere, with a byte more, or of another layout version: refused.
+    for (int size = 0; size < head.size(); ++size)
+        QVERIFY(Vtl15CmstRowOverview::decodeHead(head.left(size)).isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::decodeHead(head + '\0').isEmpty());
+    QByteArray version = head;
+    version[0] = char(2);
+    QVERIFY(Vtl15CmstRowOverview::decodeHead(version).isEmpty());
+}
+
+void TestRowOverview::fileBesideTheArchive()
+{
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("year.trvar20"));
+    const QString cache = folder.filePath(QStringLiteral("cache/overviews"));
+    const auto writeArchive = [&archive](const QByteArray& bytes) {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeArchive("archive bytes");
+    const Rows rows(0, 300);
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    const Vtl15CmstRowOverviewFile file(archive, "plot A", cache);
+    QVERIFY(!file.load());
+    QVERIFY(file.store(overview));
+    QVERIFY(loadAll(file) && *loadAll(file) == overview);
+    // Only an overview with every level can be kept.
+    QVERIFY(!file.store(*file.load()));
+    // Only the overview file: the save file left nothing else, the archive is untouched.
+    QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 1);
+    QFile original(archive);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), QByteArray("archive bytes"));
+    original.close();
+    QVERIFY(!Vtl15CmstRowOverviewFile(archive, "plot B", cache).load());
+    QVERIFY(!Vtl15CmstRowOverviewFile(folder.filePath(QStringLiteral("other")), "plot A", cache)
+                 .load());
+
+    // Every damaged byte of the file is found.
+    QFile stored(file.filePath());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
+    for (int at = 0; at < bytes.size(); at += std::max(1, bytes.size() / 97)) {
+        QByteArray damaged = bytes;
+        damaged[at] = char(damaged[at] ^ 0x10);
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(damaged);
+        stored.close();
+        QVERIFY2(!loadAll(file), qPrintable(QString::number(at)));
+    }
+
+    // The archive changed (its size, or only its time of change): the overview kept is stale.
+    QVERIFY(file.store(overview));
+    std::optional<Vtl15CmstRowOverview> before = file.load();
+    QVERIFY(before);
+    writeArchive("archive bytes, grown");
+    QVERIFY(!file.load());
+    // Nor is a level of the head read before taken.
+    QVERIFY(!file.loadLevel(*before, 0));
+    QVERIFY(file.store(overview));
+    QVERIFY(file.load());
+    QFile touched(archive);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+    touched.close();
+    QVERIFY(!file.load());
+    // Rebuilt for the new state, in place of the stale one.
+    QVERIFY(file.store(overview));
+    QVERIFY(file.load());
+    QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 1);
+
+    // A folder kept below its bound: the overviews unchanged for longest make room.
+    const QString small = folder.filePath(QStringLiteral("small"));
+    const qint64 size = QFileInfo(file.filePath()).size();
+    QStringList kept;
+    for (const char* key : {"one", "two", "three"}) {
+        const Vtl15CmstRowOverviewFile each(archive, key, small, 2 * size + size / 2);
+        QVERIFY(each.store(overview));
+        kept.append(QFileInfo(each.filePath()).fileName());
+        // Times of change a second apart, without waiting for them.
+        QFile stored(each.filePath());
+        QVERIFY(stored.open(QIODevice::ReadWrite));
+        QVERIFY(stored.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-10 + kept.size()),
+                                   QFileDevice::FileModificationTime));
+    }
+    kept.removeFirst();
+    kept.sort();
+    QCOMPARE(QDir(small).entryList(QDir::Files, QDir::Name), kept);
+
+    // A folder that cannot be made.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot create the folder"));
+    QVERIFY(!Vtl15CmstRowOverviewFile(archive, "plot A", archive + QStringLiteral("/below"))
+                 .store(overview));
+}
+
+VTL_TEST_MAIN_CORE(TestRowOverview)
+#include "tst_vtl15cmstrowoverview.moc"

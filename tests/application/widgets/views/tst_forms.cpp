@@ -1,0 +1,197 @@
+// ctest-labels: gui
+// ctest-links: vtl_testformtree
+// Every form of the program built on its own and its object tree compared with the golden file
+// of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
+// ranges and states, tab order. A change of a form that moves, renames or drops anything shows
+// as a diff. VTL_FORMS_REGENERATE=1 writes the golden files anew from the forms as they are;
+// VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
+#include "FormTree.h"
+#include "Vtl15CwgHistoryRange.h"
+#include "Vtl15CwgHistorySelector.h"
+#include "Vtl15CwiStatus.h"
+#include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvEventsHistory.h"
+#include "Vtl15CwvHistory.h"
+#include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvStandardAdditional.h"
+#include "Vtl15CwvStandardBase.h"
+#include "Vtl15CwvStandardEvents.h"
+#include "Vtl15CwvStandardHarmonics.h"
+#include "Vtl15CwvStandardInterharmonics.h"
+#include "VtlTest.h"
+#include "ui_IPlotWithZoomAndScrollBars.h"
+#include "ui_Vtl15CwvImportDatabaseData.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+
+#include <functional>
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+using FormBuilder = std::function<std::shared_ptr<QWidget>()>;
+
+// Builds the form on a fresh host as its page does: the form object lives as long as the host.
+template <typename Form, typename Host = QWidget>
+FormBuilder formOn()
+{
+    return [] {
+        auto form = std::make_shared<Form>();
+        std::shared_ptr<QWidget> host(new Host, [form](QWidget* widget) { delete widget; });
+        form->setupUi(static_cast<Host*>(host.get()));
+        return host;
+    };
+}
+
+QString goldenFolder()
+{
+    return QFINDTESTDATA("golden");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FormBuilder)
+
+class TstForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formTreeMatchesGolden_data()
+    {
+        QTest::addColumn<FormBuilder>("build");
+        // The class of the Designer form each becomes (its translation context).
+        QTest::addColumn<QString>("formClass");
+        QTest::newRow("Vtl15CwvStandardHarmonics") << formOn<Ui_Vtl15CwvStandardHarmonics>()
+                                                   << QStringLiteral("Vtl15CwvStandardHarmonics");
+        QTest::newRow("Vtl15CwvStandardBase")
+            << formOn<Ui_Vtl15CwvStandardBase>() << QStringLiteral("Vtl15CwvStandardBase");
+        QTest::newRow("Vtl15CwvStandardAdditional") << formOn<Ui_Vtl15CwvStandardAdditional>()
+                                                    << QStringLiteral("Vtl15CwvStandardAdditional");
+        QTest::newRow("Vtl15CwvStandardEvents")
+            << formOn<Ui_Vtl15CwvStandardEvents>() << QStringLiteral("Vtl15CwvStandardEvents");
+        QTest::newRow("Vtl15CwvStandardInterharmonics")
+            << formOn<Ui_Vtl15CwvStandardInterharmonics>()
+            << QStringLiteral("Vtl15CwvStandardInterharmonics");
+        QTest::newRow("Vtl15CwiStatus")
+            << formOn<Ui_Vtl15CwiStatus>() << QStringLiteral("Vtl15CwiStatus");
+        QTest::newRow("Vtl15CwvHistory")
+            << formOn<Ui_Vtl15CwvHistory>() << QStringLiteral("Vtl15CwvHistory");
+        QTest::newRow("Vtl15CwvEventsHistory")
+            << formOn<Ui_Vtl15CwvEventsHistory>() << QStringLiteral("Vtl15CwvEventsHistory");
+        QTest::newRow("Vtl15CwgHistoryRange")
+            << formOn<Ui_Vtl15CwgHistoryRange>() << QStringLiteral("Vtl15CwgHistoryRange");
+        QTest::newRow("Vtl15CwgHistorySelector")
+            << formOn<Ui_Vtl15CwgHistorySelector>() << QStringLiteral("Vtl15CwgHistorySelector");
+        QTest::newRow("Vtl15CwvMeasurementsPreview")
+            << formOn<Ui_Vtl15CwvMeasurementsPreview>()
+            << QStringLiteral("Vtl15CwvMeasurementsPreview");
+        QTest::newRow("Vtl15CwvAnalysis")
+            << formOn<Ui_Vtl15CwvAnalysis>() << QStringLiteral("Vtl15CwvAnalysis");
+        QTest::newRow("Vtl15CwvImportDatabaseData")
+            << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
+            << QStringLiteral("Vtl15CwvImportDatabaseData");
+        QTest::newRow("IPlotWithZoomAndScrollBars")
+            << formOn<Zul::Ui::IPlotWithZoomAndScrollBars>()
+            << QStringLiteral("Zul::IPlotWithZoomAndScrollBars");
+    }
+    void formTreeMatchesGolden()
+    {
+        QFETCH(FormBuilder, build);
+        QFETCH(QString, formClass);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const std::shared_ptr<QWidget> host = build();
+        const QString tree = FormTree::dump(host.get());
+
+        const QString designerFolder = qEnvironmentVariable("VTL_FORMS_DESIGNER");
+        if (!designerFolder.isEmpty()) {
+            QStringList warnings;
+            QString designer;
+            {
+                const FormTree::MarkingTranslator marking;
+                const std::shared_ptr<QWidget> marked = build();
+                designer = FormTree::designerForm(marked.get(), formClass, &warnings);
+            }
+            QDir().mkpath(designerFolder);
+            QFile file(QDir(designerFolder).filePath(name + QLatin1String(".ui")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(designer.toUtf8());
+            for (const QString& warning : warnings)
+                qWarning("%s: %s", qPrintable(name), qPrintable(warning));
+        }
+
+        const QString folder = goldenFolder();
+        QVERIFY2(!folder.isEmpty(), "the golden folder beside the test is missing");
+        QFile golden(QDir(folder).filePath(name + QLatin1String(".txt")));
+        if (qEnvironmentVariableIntValue("VTL_FORMS_REGENERATE") == 1) {
+            QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            golden.write(tree.toUtf8());
+            return;
+        }
+        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
+        const QStringList expected = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
+        const QStringList actual = tree.split(QLatin1Char('\n'));
+        // The first differing line, with its neighbours, says where the form moved.
+        for (int i = 0; i < qMax(expected.size(), actual.size()); ++i) {
+            if (expected.value(i) != actual.value(i)) {
+                const QString where = QStringLiteral("line %1\n expected: %2\n actual:   %3")
+                                          .arg(i + 1)
+                                          .arg(expected.value(i), actual.value(i));
+                QFAIL(qPrintable(where));
+            }
+        }
+    }
+
+    // The dump itself: a form that renames, moves or retitles a widget, or changes the tab order,
+    // no longer gives the same tree.
+    void dumpShowsEveryKindOfChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("renamed widget") << 0;
+        QTest::newRow("moved widget") << 1;
+        QTest::newRow("changed text") << 2;
+        QTest::newRow("changed range") << 3;
+        QTest::newRow("changed tab order") << 4;
+        QTest::newRow("changed tooltip") << 5;
+    }
+    void dumpShowsEveryKindOfChange()
+    {
+        QFETCH(int, change);
+        auto build = [](int variant) {
+            auto host = std::make_unique<QWidget>();
+            host->setObjectName(QStringLiteral("host"));
+            auto* layout = new QGridLayout(host.get());
+            layout->setObjectName(QStringLiteral("grid"));
+            auto* label =
+                new QLabel(variant == 2 ? QStringLiteral("Limit:") : QStringLiteral("Limit"));
+            label->setObjectName(variant == 0 ? QStringLiteral("labelLimit_2")
+                                              : QStringLiteral("labelLimit"));
+            auto* first = new QDoubleSpinBox;
+            first->setObjectName(QStringLiteral("first"));
+            first->setMaximum(variant == 3 ? 99.0 : 100.0);
+            first->setToolTip(variant == 5 ? QStringLiteral("in %") : QString());
+            auto* second = new QDoubleSpinBox;
+            second->setObjectName(QStringLiteral("second"));
+            layout->addWidget(label, 0, 0);
+            layout->addWidget(first, 0, variant == 1 ? 2 : 1);
+            layout->addWidget(second, 1, 1);
+            if (variant == 4)
+                QWidget::setTabOrder(second, first);
+            return host;
+        };
+        const auto plain = build(-1);
+        const auto changed = build(change);
+        QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
+        QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+    }
+};
+
+VTL_TEST_MAIN(TstForms)
+#include "tst_forms.moc"
