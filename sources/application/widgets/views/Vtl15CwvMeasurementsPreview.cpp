@@ -8,7 +8,6 @@
 #include "ReportsDataPlot.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
-#include "Vtl15AveragingSpan.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
@@ -25,6 +24,7 @@
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestDateTimePlotThread.h"
 #include "Vtl15CestEventsMarkedReader.h"
+#include "Vtl15CestMeasurementsColumns.h"
 #include "Vtl15CestMeasurementsPoint.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
@@ -63,7 +63,6 @@
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "Vtl15IwvReportScreens.h"
-#include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15NumericUtilities.h"
 #include "WorkerThreadRunner.h"
@@ -92,21 +91,14 @@ namespace Vtl15 {
 
 namespace {
 
-// Channel and value of the status columns.
-constexpr quint8 kStatusChannel = MeasureChannel_Any;
-constexpr qint32 kStatusValue = Vtl15CmgValueType::kValueAny;
 // The Plt item that carries the Russian flicker norm chooser.
 constexpr Averaging kPltChooserAveraging = Averaging_120min;
-// Display units.
+// The display unit of a value as stored.
 constexpr MeasureShownUnit kUnitStored = 0;
-constexpr MeasureShownUnit kUnitNone = 7;
-constexpr MeasureShownUnit kUnitInterharmonicsRelativeH01 = 3;
-constexpr MeasureShownUnit kUnitInterharmonicsRelativeRms = 4;
-constexpr MeasureShownUnit kUnitPltGost = 5;
 // comboBox_harmonics indexes.
-constexpr int kHarmonicsAbsolute = 0;
-constexpr int kHarmonicsRelativeH01 = 1;
-constexpr int kHarmonicsRelativeRms = 2;
+constexpr int kHarmonicsAbsolute = Vtl15CestMeasurementsColumns::kHarmonicsAbsolute;
+constexpr int kHarmonicsRelativeH01 = Vtl15CestMeasurementsColumns::kHarmonicsRelativeH01;
+constexpr int kHarmonicsRelativeRms = Vtl15CestMeasurementsColumns::kHarmonicsRelativeRms;
 // The flicker norm choices.
 constexpr int kFlickerGost13109 = 0;
 constexpr int kFlickerGost51317 = 1;
@@ -154,22 +146,6 @@ bool isHarmonicType(quint8 type)
 bool isInterharmonicType(quint8 type)
 {
     return type == MTVoltageInterharmonics || type == MTCurrentInterharmonics;
-}
-
-// A status column (time or flicker flags) as the schema describes it, so that it matches the
-// stored field; the alternate flag marks the norm data.
-Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex,
-                                       const Vtl15CmstAggregateColumnDescriptionRecord& schema)
-{
-    Vtl15CmgValueType valueType(type, kStatusChannel, kStatusValue, 0);
-    for (const Vtl15SmstColumnDescription& column : schema.columns()) {
-        if (quint8(column.valueType().measureType()) == type) {
-            valueType = column.valueType();
-            break;
-        }
-    }
-    valueType.setAlternate(pointIndex != Vtl15CwvMeasurementsPreview::kPointUser);
-    return Vtl15CmgValueTypeWithUnit(valueType, averaging, kUnitStored);
 }
 
 // The same stored quantity: measure type, channel, value kind and the alternate flag.
@@ -476,21 +452,26 @@ bool Vtl15CwvMeasurementsPreview::isReady() const
 MeasureShownUnit
 Vtl15CwvMeasurementsPreview::measureShownUnit(const Vtl15CmgValueType& valueType) const
 {
-    const quint8 type = quint8(valueType.measureType());
-    const int harmonics = m_ui.comboBox_harmonics->currentIndex();
-    if (type == MTVoltageHarmonics || type == MTCurrentHarmonics)
-        return harmonics > kHarmonicsRelativeRms ? kUnitNone : MeasureShownUnit(harmonics);
-    if (isInterharmonicType(type)) {
-        switch (harmonics) {
-        case kHarmonicsAbsolute: return kUnitStored;
-        case kHarmonicsRelativeH01: return kUnitInterharmonicsRelativeH01;
-        case kHarmonicsRelativeRms: return kUnitInterharmonicsRelativeRms;
-        default: return kUnitNone;
-        }
-    }
-    if (type == MTVoltagePlt)
-        return m_flickerNorm->currentIndex() == kFlickerGost51317 ? kUnitPltGost : kUnitStored;
-    return kUnitStored;
+    return Vtl15CestMeasurementsColumns::shownUnit(
+        valueType, m_ui.comboBox_harmonics->currentIndex(),
+        m_flickerNorm->currentIndex() == kFlickerGost51317);
+}
+
+Vtl15CestMeasurementsColumns::Options Vtl15CwvMeasurementsPreview::columnOptions() const
+{
+    Vtl15CestMeasurementsColumns::Options options;
+    options.channels = m_ui.wireSelector->selectedChannels();
+    if (m_ui.checkBox_avg->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueAverage;
+    if (m_ui.checkBox_inst->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueInstantaneous;
+    if (m_ui.checkBox_min->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueMinimum;
+    if (m_ui.checkBox_max->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueMaximum;
+    options.harmonics = m_ui.comboBox_harmonics->currentIndex();
+    options.pltGost = m_flickerNorm->currentIndex() == kFlickerGost51317;
+    return options;
 }
 
 // ---- aggregation controls and TDD ----
@@ -703,77 +684,13 @@ void Vtl15CwvMeasurementsPreview::slotAutoResizeChanged(bool toggled)
 
 QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::tableColumns()
 {
-    Columns columns;
-    const int pointIndex = aggregationPointIndex();
-    const Vtl15CestMeasurementsPoint* bound = point(pointIndex);
-    if (!m_activeTree || !bound)
-        return qMakePair(columns, false);
-    const Vtl15CestMeasurementsPoint& facts = *bound;
-    const bool marker = m_activeTree->isChecked(MTOscillogram, quint8(facts.main()));
-
-    const QSet<quint8> channels = m_ui.wireSelector->selectedChannels();
-    QVector<qint32> kinds;
-    if (m_ui.checkBox_avg->isChecked())
-        kinds << Vtl15CmgValueType::kValueAverage;
-    if (m_ui.checkBox_inst->isChecked())
-        kinds << Vtl15CmgValueType::kValueInstantaneous;
-    if (m_ui.checkBox_min->isChecked())
-        kinds << Vtl15CmgValueType::kValueMinimum;
-    if (m_ui.checkBox_max->isChecked())
-        kinds << Vtl15CmgValueType::kValueMaximum;
-    const bool absolute = m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute;
-    const QVector<QPair<quint8, quint8>> checked = m_activeTree->checkedItems();
-
-    for (const Vtl15SmstColumnDescription& column : facts.columns().columns()) {
-        const Vtl15CmgValueType& type = column.valueType();
-        const quint8 measure = quint8(type.measureType());
-        if (!checked.contains(qMakePair(measure, column.averaging())))
-            continue;
-        if (!channels.contains(quint8(type.channel())) || !kinds.contains(type.value()))
-            continue;
-        const bool extreme = type.value() == Vtl15CmgValueType::kValueMinimum
-            || type.value() == Vtl15CmgValueType::kValueMaximum;
-        if (!absolute && extreme
-            && (measure == MTVoltageHarmonics || measure == MTCurrentHarmonics
-                || isInterharmonicType(measure)))
-            continue;
-        columns.append(
-            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
-    }
-
-    columns = withStatusColumns(columns, checked, facts.columns(), facts.main(), facts.additional(),
-                                pointIndex);
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    if (!m_activeTree || !facts)
+        return qMakePair(Columns(), false);
+    const bool marker = m_activeTree->isChecked(MTOscillogram, quint8(facts->main()));
+    const Columns columns = Vtl15CestMeasurementsColumns(*facts).tableColumns(
+        m_activeTree->checkedItems(), columnOptions());
     return qMakePair(columns, marker);
-}
-
-Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::withStatusColumns(
-    Columns columns, const CheckedItems& checked,
-    const Vtl15CmstAggregateColumnDescriptionRecord& schema, Averaging main, Averaging additional,
-    int pointIndex)
-{
-    const bool flickerFlags =
-        std::any_of(schema.columns().cbegin(), schema.columns().cend(),
-                    [](const Vtl15SmstColumnDescription& c) {
-                        return quint8(c.valueType().measureType()) == MTFlickerFlags;
-                    });
-    if (flickerFlags)
-        columns.prepend(statusColumn(MTFlickerFlags, main, pointIndex, schema));
-    const bool additionalNonFrequency =
-        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
-            return i.second == quint8(additional) && i.first != MTVoltageFreq10Sec;
-        });
-    const bool otherThanAdditional =
-        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
-            return i.second != quint8(additional);
-        });
-    const bool frequencyItem =
-        checked.contains(qMakePair(MTVoltageFreq10Sec, quint8(Averaging_10s)));
-    if (pointIndex == kPointStandardExtended && additionalNonFrequency)
-        columns.prepend(statusColumn(MTTimeFlags, additional, pointIndex, schema));
-    if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
-          && !frequencyItem))
-        columns.prepend(statusColumn(MTTimeFlags, main, pointIndex, schema));
-    return columns;
 }
 
 Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveraging) const
@@ -782,45 +699,9 @@ Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveragi
         return Averaging_All;
     const int pointIndex = aggregationPointIndex();
     const Vtl15CestMeasurementsPoint* facts = point(pointIndex);
-    return plotAveragingOf(m_activeTree->checkedItems(), additionalAveraging, pointIndex,
-                           facts ? facts->frequencyCode() : 0);
-}
-
-Averaging Vtl15CwvMeasurementsPreview::plotAveragingOf(const CheckedItems& checked,
-                                                       Averaging additionalAveraging,
-                                                       int pointIndex, quint8 frequencyCode)
-{
-    QVector<quint8> codes;
-    for (const QPair<quint8, quint8>& item : checked) {
-        if (!codes.contains(item.second))
-            codes.append(item.second);
-    }
-    if (codes.isEmpty())
-        return Averaging_All;
-    std::sort(codes.begin(), codes.end());
-    const qint64 smallest = averagingSpan(frequencyCode, Averaging(codes.first())).nanoseconds();
-    for (quint8 code : codes) {
-        const qint64 span = averagingSpan(frequencyCode, Averaging(code)).nanoseconds();
-        // A code without a fixed length cannot be merged with another one.
-        if (smallest <= 0 || span <= 0 || span % smallest != 0)
-            return Averaging_All;
-    }
-    if (pointIndex == kPointStandardExtended) {
-        const bool nonFrequencyAdditional = std::any_of(
-            checked.cbegin(), checked.cend(),
-            [additionalAveraging](const QPair<quint8, quint8>& i) {
-                return i.second == quint8(additionalAveraging) && i.first != MTVoltageFreq10Sec;
-            });
-        const bool otherAveraging =
-            std::any_of(codes.cbegin(), codes.cend(), [additionalAveraging](quint8 code) {
-                return code != quint8(additionalAveraging);
-            });
-        const bool frequencyItem =
-            checked.contains(qMakePair(MTVoltageFreq10Sec, quint8(Averaging_10s)));
-        if (nonFrequencyAdditional && (otherAveraging || frequencyItem))
-            return Averaging_All;
-    }
-    return Averaging(codes.first());
+    return Vtl15CestMeasurementsColumns::readerAveraging(m_activeTree->checkedItems(),
+                                                         additionalAveraging, pointIndex,
+                                                         facts ? facts->frequencyCode() : 0);
 }
 
 std::shared_ptr<Vtl15IestTableReader>
@@ -1503,35 +1384,21 @@ bool Vtl15CwvMeasurementsPreview::runStandardReport()
 
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()
 {
-    Columns columns;
-    const int pointIndex = aggregationPointIndex();
-    const Vtl15CestMeasurementsPoint* bound = point(pointIndex);
-    if (!bound)
-        return columns;
-    const Vtl15CestMeasurementsPoint& facts = *bound;
-    bool additional = false;
-    bool main = false;
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    if (!facts)
+        return Columns();
+    Columns selected;
     if (m_model && m_selection) {
         for (int column : m_selection->selectedColumns()) {
             if (column < 1)
                 continue;
             const Vtl15CmstAggregateQTableModel::ColumnValueType type =
                 m_model->valueTypeOfColumn(column);
-            const quint8 measure = quint8(type.first.measureType());
-            if (measure == MTOscillogram)
-                continue;
-            additional = additional || type.second == quint8(facts.additional());
-            main = main || type.second == quint8(facts.main())
-                || (measure == MTVoltageFreq10Sec && type.second == quint8(Averaging_10s));
-            columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
-                                                     measureShownUnit(type.first)));
+            selected.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                      measureShownUnit(type.first)));
         }
     }
-    if (additional && pointIndex == kPointStandardExtended)
-        columns.prepend(statusColumn(MTTimeFlags, facts.additional(), pointIndex, facts.columns()));
-    if (main || columns.isEmpty() || pointIndex != kPointStandardExtended)
-        columns.prepend(statusColumn(MTTimeFlags, facts.main(), pointIndex, facts.columns()));
-    return columns;
+    return Vtl15CestMeasurementsColumns(*facts).reportColumns(selected);
 }
 
 std::shared_ptr<ReportsUserGeneratorGui> Vtl15CwvMeasurementsPreview::userReportGenerator()
@@ -1623,33 +1490,14 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors,
                                                                                  bool forPlot)
 {
-    Columns columns;
-    const int pointIndex = aggregationPointIndex();
-    const Vtl15CestMeasurementsPoint* facts = point(pointIndex);
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
     if (!facts)
-        return columns;
-    const QVector<QPair<quint8, QVector<quint8>>> wanted = {
-        {MTVoltage, {0, 1, 2, 4, 5, 6}}, {MTCurrent, {7, 8, 9}}, {MTPowerPF, {7, 8, 9, 14}}};
-    for (const Vtl15SmstColumnDescription& column : facts->columns().columns()) {
-        const Vtl15CmgValueType& type = column.valueType();
-        const quint8 measure = quint8(type.measureType());
-        if (type.value() != Vtl15CmgValueType::kValueAverage
-            || (measure == MTPowerPF && !powerFactors)
-            || (pointIndex == kPointStandardExtended && column.averaging() != Averaging_10min))
-            continue;
-        const bool taken = std::any_of(
-            wanted.cbegin(), wanted.cend(), [&](const QPair<quint8, QVector<quint8>>& w) {
-                return w.first == measure && w.second.contains(quint8(type.channel()));
-            });
-        if (!taken)
-            continue;
-        if (forPlot && columns.size() == kMaxPlotColumns) {
-            Vtl15IdgMessages::exec(Message_TooManyValuesSelected,
-                                   {QString::number(kMaxPlotColumns)});
-            break;
-        }
-        columns.append(
-            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
+        return Columns();
+    Columns columns =
+        Vtl15CestMeasurementsColumns(*facts).summaryColumns(powerFactors, columnOptions());
+    if (forPlot && columns.size() > kMaxPlotColumns) {
+        Vtl15IdgMessages::exec(Message_TooManyValuesSelected, {QString::number(kMaxPlotColumns)});
+        columns.resize(kMaxPlotColumns);
     }
     return columns;
 }

@@ -3,11 +3,10 @@
 // The measurements page over a small recording of an OQT-R35 card (voltages, frequency and voltage
 // harmonics with minimum, maximum and average over 10 minutes, no norm) imported through the
 // importer thread: the aggregation choice of a recording without norm data, the column list for
-// the tree and option states, the averaging of a reader and the status columns in front, the
-// point's settings read once per binding, the column selection kept across a rebuild, the time
-// of the first selected row, the enabling rules, a time plot of more columns than a plot shows
-// (its printout header naming the position the analyzer logged), and a norm report whose choice
-// is cancelled.
+// the tree and option states with the averaging of their reader, the point's settings read once
+// per binding, the column selection kept across a rebuild, the time of the first selected row,
+// the enabling rules, a time plot of more columns than a plot shows (its printout header naming
+// the position the analyzer logged), and a norm report whose choice is cancelled.
 #include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
@@ -108,7 +107,6 @@ QByteArray configuration()
     return RecordedAggregates::frameOf(config);
 }
 
-using Items = Vtl15CwvMeasurementsPreview::CheckedItems;
 using Columns = Vtl15CwvMeasurementsPreview::Columns;
 
 // The column of the recording whose cells show no value.
@@ -120,7 +118,6 @@ const QByteArray kPosition("52.2297 N 21.0122 E");
 constexpr quint8 kTimeFlags = 231;
 constexpr quint8 kFlickerFlags = 254;
 constexpr quint8 kHarmonicsU = 15;
-constexpr quint8 kFrequency = 235;
 
 // Ends the next modal dialog by rejecting it.
 void rejectNextDialog()
@@ -137,21 +134,6 @@ QList<quint8> measureTypes(const Columns& columns)
     for (const Vtl15CmgValueTypeWithUnit& column : columns)
         types << quint8(column.valueType().measureType());
     return types;
-}
-
-Vtl15CmgValueTypeWithUnit column(quint8 type, Averaging averaging)
-{
-    return Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(type, 0, 130), averaging, 0);
-}
-
-// A schema with flicker flags (or without).
-Vtl15CmstAggregateColumnDescriptionRecord schemaOf(bool flickerFlags)
-{
-    QVector<Vtl15SmstColumnDescription> columns(flickerFlags ? 2 : 1);
-    columns[0].setValueType(Vtl15CmgValueType(kTimeFlags, 254, 254, 0));
-    if (flickerFlags)
-        columns[1].setValueType(Vtl15CmgValueType(kFlickerFlags, 254, 254, 0));
-    return Vtl15CmstAggregateColumnDescriptionRecord(columns);
 }
 
 // Passes every request on to the archive and counts the reads of the recording's settings image.
@@ -186,9 +168,6 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Items)
-Q_DECLARE_METATYPE(Columns)
-
 class TstVtl15CwvMeasurementsPreview : public QObject
 {
     Q_OBJECT
@@ -203,10 +182,6 @@ private slots:
     void recordingWithoutNormShowsUserData();
     void columns_data();
     void columns();
-    void readerAveraging_data();
-    void readerAveraging();
-    void statusColumns_data();
-    void statusColumns();
     void selectionSurvivesRebuild();
     void settingsAreReadOncePerBinding();
     void firstSelectedRowGivesTheTime();
@@ -473,94 +448,6 @@ void TstVtl15CwvMeasurementsPreview::columns()
     const bool marker = m_preview->tableColumns().second;
     QVERIFY(marker);
     QCOMPARE(m_preview->tableModel()->columnCount(), columns.size() - 1 + 1);
-}
-
-void TstVtl15CwvMeasurementsPreview::readerAveraging_data()
-{
-    QTest::addColumn<Items>("checked");
-    QTest::addColumn<int>("pointIndex");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("none") << Items{} << 0 << int(Averaging_All);
-    QTest::newRow("10 s and 3 s") << Items{{0, Averaging_10s}, {1, Averaging_3s}} << 0
-                                  << int(Averaging_All);
-    QTest::newRow("1 s and 10 s") << Items{{0, Averaging_1s}, {1, Averaging_10s}} << 1
-                                  << int(Averaging_1s);
-    QTest::newRow("10 min and 1 h")
-        << Items{{0, Averaging_60min}, {4, Averaging_10min}} << 0 << int(Averaging_10min);
-    QTest::newRow("point 3, additional alone")
-        << Items{{0, Averaging_3s}, {1, Averaging_3s}} << 3 << int(Averaging_3s);
-    QTest::newRow("point 3, additional and main")
-        << Items{{0, Averaging_3s}, {0, Averaging_10min}} << 3 << int(Averaging_All);
-    QTest::newRow("point 3, additional and the 10 s frequency")
-        << Items{{0, Averaging_3s}, {kFrequency, Averaging_10s}} << 3 << int(Averaging_All);
-    QTest::newRow("point 1, additional and main")
-        << Items{{0, Averaging_3s}, {0, Averaging_30s}} << 1 << int(Averaging_3s);
-    QTest::newRow("point 3, the same")
-        << Items{{0, Averaging_3s}, {0, Averaging_30s}} << 3 << int(Averaging_All);
-}
-
-void TstVtl15CwvMeasurementsPreview::readerAveraging()
-{
-    QFETCH(Items, checked);
-    QFETCH(int, pointIndex);
-    QFETCH(int, expected);
-    QCOMPARE(
-        int(Vtl15CwvMeasurementsPreview::plotAveragingOf(checked, Averaging_3s, pointIndex, 0)),
-        expected);
-}
-
-void TstVtl15CwvMeasurementsPreview::statusColumns_data()
-{
-    QTest::addColumn<Items>("checked");
-    QTest::addColumn<Columns>("columns");
-    QTest::addColumn<int>("pointIndex");
-    QTest::addColumn<bool>("flickerFlags");
-    // (measure type, averaging) of the columns put in front.
-    QTest::addColumn<Items>("front");
-
-    const Columns additional{column(0, Averaging_3s)};
-    const Columns main{column(0, Averaging_10min)};
-    QTest::newRow("user data, nothing checked")
-        << Items{} << Columns{} << 0 << true
-        << Items{{kTimeFlags, Averaging_10min}, {kFlickerFlags, Averaging_10min}};
-    QTest::newRow("without flicker flags")
-        << Items{} << Columns{} << 1 << false << Items{{kTimeFlags, Averaging_10min}};
-    QTest::newRow("point 3, nothing checked")
-        << Items{} << Columns{} << 3 << true << Items{{kFlickerFlags, Averaging_10min}};
-    QTest::newRow("point 3, additional only")
-        << Items{{0, Averaging_3s}} << additional << 3 << true
-        << Items{{kTimeFlags, Averaging_3s}, {kFlickerFlags, Averaging_10min}};
-    QTest::newRow("point 3, main and additional")
-        << Items{{0, Averaging_3s}, {0, Averaging_10min}} << (additional + main) << 3 << false
-        << Items{{kTimeFlags, Averaging_10min}, {kTimeFlags, Averaging_3s}};
-    QTest::newRow("point 3, additional and the 10 s frequency")
-        << Items{{0, Averaging_3s}, {kFrequency, Averaging_10s}} << additional << 3 << false
-        << Items{{kTimeFlags, Averaging_10min}, {kTimeFlags, Averaging_3s}};
-    QTest::newRow("point 1, additional only") << Items{{0, Averaging_3s}} << additional << 1
-                                              << false << Items{{kTimeFlags, Averaging_10min}};
-}
-
-void TstVtl15CwvMeasurementsPreview::statusColumns()
-{
-    QFETCH(Items, checked);
-    QFETCH(Columns, columns);
-    QFETCH(int, pointIndex);
-    QFETCH(bool, flickerFlags);
-    QFETCH(Items, front);
-
-    const Columns result = Vtl15CwvMeasurementsPreview::withStatusColumns(
-        columns, checked, schemaOf(flickerFlags), Averaging_10min, Averaging_3s, pointIndex);
-    QCOMPARE(result.size(), front.size() + columns.size());
-    for (int i = 0; i < front.size(); ++i) {
-        const Vtl15CmgValueTypeWithUnit& c = result.at(i);
-        QCOMPARE(quint8(c.valueType().measureType()), front.at(i).first);
-        QCOMPARE(quint8(c.averaging()), front.at(i).second);
-        QCOMPARE(int(c.valueType().channel()), 254);
-        QCOMPARE(c.valueType().alternate(), pointIndex != 0);
-        QCOMPARE(c.unit(), 0);
-    }
-    QCOMPARE(result.mid(front.size()), columns);
 }
 
 void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
