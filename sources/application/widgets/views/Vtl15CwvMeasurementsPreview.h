@@ -141,23 +141,9 @@ public:
 
     void retranslate() override;
 
-    // For the owner and tests.
+    // The form's controls, and the tree whose checked items choose the table's quantities.
     const Ui_Vtl15CwvMeasurementsPreview& form() const { return m_ui; }
     MeasureTree* activeTree() const { return m_activeTree; }
-    Vtl15CmstAggregateQTableModel* tableModel() const { return m_model; }
-    Vtl15CmaMeasurementsItemSelectionModel* tableSelection() const { return m_selection; }
-    Vtl15CwmMeasurmentsPreviewContextMenu* contextMenu() const { return m_contextMenu; }
-    Vtl15CwgComboBox* flickerNormBox() const { return m_flickerNorm.get(); }
-    QAction* timePlotAction() const { return m_actionTimePlot; }
-    QAction* harmonicsAction() const { return m_actionHarmonics; }
-    QAction* interharmonicsAction() const { return m_actionInterharmonics; }
-    QAction* standardReportAction() const { return m_actionReportNorm; }
-    QAction* csvReportAction() const { return m_actionReportCsv; }
-    QAction* userReportAction() const { return m_actionReportUser; }
-    QAction* energyCostAction() const { return m_actionEnergyCost; }
-    QAction* summaryAction() const { return m_actionSummarize; }
-    const QSharedPointer<Vtl15CmaAnalysisContex>& analysisContext() const { return m_context; }
-    bool continueFlag() const { return m_continue.load(); }
 
 signals:
     void signalOpenPlotEvent(const Vtl15::Vtl15CmstSingleEvent& event);

@@ -10,6 +10,7 @@
 #include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
+#include "MeasurementsPage.h"
 #include "ModelModules.h"
 #include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
@@ -281,7 +282,7 @@ void TstVtl15CwvMeasurementsPreview::init()
     m_preview->setSortingCache(QSharedPointer<RamSortingCache>::create());
     m_preview->bindAnalysis(m_context, nullptr, nullptr, nullptr, nullptr, nullptr,
                             m_preview->aggregationPointIndex());
-    QVERIFY(m_preview->tableModel());
+    QVERIFY(VtlTest::tableModel(*m_preview));
 }
 
 void TstVtl15CwvMeasurementsPreview::cleanup()
@@ -292,15 +293,15 @@ void TstVtl15CwvMeasurementsPreview::cleanup()
 
 void TstVtl15CwvMeasurementsPreview::selectColumns(int first, int last)
 {
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
-    m_preview->tableSelection()->select(
-        QItemSelection(model->index(0, first), model->index(0, last)),
-        QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
+    VtlTest::tableSelection(*m_preview)
+        ->select(QItemSelection(model->index(0, first), model->index(0, last)),
+                 QItemSelectionModel::Select | QItemSelectionModel::Columns);
 }
 
 int TstVtl15CwvMeasurementsPreview::columnOf(const Vtl15CmgValueType& type) const
 {
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
     for (int c = 1; c < model->columnCount(); ++c) {
         if (model->valueTypeOfColumn(c).first == type)
             return c;
@@ -312,26 +313,31 @@ void TstVtl15CwvMeasurementsPreview::unboundOffersNothing()
 {
     Vtl15CwvMeasurementsPreview preview;
     QVERIFY(preview.historyProjection() == nullptr);
-    QVERIFY(preview.tableModel() == nullptr);
+    QVERIFY(VtlTest::tableModel(preview) == nullptr);
     QCOMPARE(preview.aggregationPointIndex(), int(Vtl15CwvMeasurementsPreview::kPointUser));
     QVERIFY(preview.isReady());
-    QVERIFY(!preview.harmonicsAction()->isEnabled());
-    QVERIFY(!preview.interharmonicsAction()->isEnabled());
+    QVERIFY(!VtlTest::harmonicsAction(preview)->isEnabled());
+    QVERIFY(!VtlTest::interharmonicsAction(preview)->isEnabled());
     QVERIFY(preview.form().radioButton_aggregationData_all->isHidden());
-    QCOMPARE(preview.form().toolButton_Plot->actions(),
-             (QList<QAction*>{preview.timePlotAction(), preview.harmonicsAction(),
-                              preview.interharmonicsAction()}));
-    QCOMPARE(preview.form().toolButton_Report->actions(),
-             (QList<QAction*>{preview.standardReportAction(), preview.csvReportAction(),
-                              preview.userReportAction(), preview.energyCostAction(),
-                              preview.summaryAction()}));
-    QCOMPARE(preview.timePlotAction()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+    // The tool buttons' menus in their order, each entry with its shortcut.
+    const auto entries = [](const QToolButton* button) {
+        QStringList texts;
+        for (const QAction* action : button->actions())
+            texts << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+        return texts;
+    };
+    QCOMPARE(entries(preview.form().toolButton_Plot),
+             (QStringList{"Time plot Alt+T", "Harmonics Alt+H", "Interharmonics Alt+I"}));
+    QCOMPARE(entries(preview.form().toolButton_Report),
+             (QStringList{"Report according to standard Alt+N", "CSV report Alt+C",
+                          "User report Alt+U", "Energy cost report Alt+Y", "Quick summary Alt+A"}));
+    QCOMPARE(VtlTest::timePlotAction(preview)->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
 }
 
 void TstVtl15CwvMeasurementsPreview::copyAndSelectKeysBelongToTheTable()
 {
     Vtl15CwvMeasurementsPreview preview;
-    Vtl15CwmMeasurmentsPreviewContextMenu* menu = preview.contextMenu();
+    Vtl15CwmMeasurmentsPreviewContextMenu* menu = VtlTest::tableContextMenu(preview);
     QSignalSpy copies(menu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalCopyToClipboard);
     QSignalSpy selects(menu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalSelectAll);
     preview.show();
@@ -371,8 +377,8 @@ void TstVtl15CwvMeasurementsPreview::recordingWithoutNormShowsUserData()
     QVERIFY(!form.radioButton_aggregationData_standard->isChecked());
     QVERIFY(form.radioButton_aggregationData_user->isChecked());
     QCOMPARE(m_preview->aggregationPointIndex(), int(Vtl15CwvMeasurementsPreview::kPointUser));
-    QVERIFY(!m_preview->standardReportAction()->isEnabled());
-    QVERIFY(!m_preview->energyCostAction()->isEnabled());
+    QVERIFY(!VtlTest::standardReportAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::energyCostAction(*m_preview)->isEnabled());
     QVERIFY(m_preview->historyProjection() != nullptr);
     // The recorded quantities are the tree's items; the status columns are none of them.
     for (const MeasureTree::MeasureTreeData& item : m_preview->activeTree()->items())
@@ -447,7 +453,7 @@ void TstVtl15CwvMeasurementsPreview::columns()
     // checked waveform marker adds the oscillogram column.
     const bool marker = m_preview->tableColumns().second;
     QVERIFY(marker);
-    QCOMPARE(m_preview->tableModel()->columnCount(), columns.size() - 1 + 1);
+    QCOMPARE(VtlTest::tableModel(*m_preview)->columnCount(), columns.size() - 1 + 1);
 }
 
 void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
@@ -463,7 +469,7 @@ void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
     // Columns between and around them go away; the two stay selected.
     m_preview->form().checkBox_min->setChecked(false);
     QCOMPARE(m_preview->currentSelection(), remembered);
-    const QList<int> selected = m_preview->tableSelection()->selectedColumns();
+    const QList<int> selected = VtlTest::tableSelection(*m_preview)->selectedColumns();
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(0, 0, 130, 0))));
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(4, 0, 130, 0))));
     QVERIFY(columnOf(Vtl15CmgValueType(0, 0, 128, 0)) < 0);
@@ -488,7 +494,7 @@ void TstVtl15CwvMeasurementsPreview::settingsAreReadOncePerBinding()
     // Once for the user data shown and once for the norm data the page's choice asks about.
     QCOMPARE(counter->reads, 2);
     const int opens = counter->opens;
-    QVERIFY(preview.tableModel());
+    QVERIFY(VtlTest::tableModel(preview));
 
     const Ui_Vtl15CwvMeasurementsPreview& form = preview.form();
     form.comboBox_harmonics->setCurrentIndex(1);
@@ -498,7 +504,7 @@ void TstVtl15CwvMeasurementsPreview::settingsAreReadOncePerBinding()
     form.wireSelector->checkBox(Wire_L2)->setChecked(false);
     preview.slotPresentationChanged();
     preview.slotAggregationDataChanged(true);
-    QVERIFY(preview.tableModel()->columnCount() > 1);
+    QVERIFY(VtlTest::tableModel(preview)->columnCount() > 1);
     QCOMPARE(counter->reads, 2);
     QCOMPARE(counter->opens, opens);
 
@@ -510,12 +516,12 @@ void TstVtl15CwvMeasurementsPreview::settingsAreReadOncePerBinding()
 
 void TstVtl15CwvMeasurementsPreview::firstSelectedRowGivesTheTime()
 {
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
     QVERIFY(model->rowCount() >= 10);
     QVERIFY(model->rowDateTime(4) < model->rowDateTime(5));
     // Two blocks of the time column, the later one selected first (the page itself selects whole
     // rows or columns only).
-    Vtl15CmaMeasurementsItemSelectionModel* selection = m_preview->tableSelection();
+    Vtl15CmaMeasurementsItemSelectionModel* selection = VtlTest::tableSelection(*m_preview);
     selection->QItemSelectionModel::select(model->index(9, 0), QItemSelectionModel::Select);
     selection->QItemSelectionModel::select(QItemSelection(model->index(4, 0), model->index(6, 0)),
                                            QItemSelectionModel::Select);
@@ -527,29 +533,29 @@ void TstVtl15CwvMeasurementsPreview::firstSelectedRowGivesTheTime()
 
 void TstVtl15CwvMeasurementsPreview::enablingRules()
 {
-    QVERIFY(!m_preview->timePlotAction()->isEnabled());
+    QVERIFY(!VtlTest::timePlotAction(*m_preview)->isEnabled());
     QVERIFY(!m_preview->form().toolButton_Plot->isEnabled());
     // A selection of "---" cells only enables nothing.
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
     const int empty = columnOf(kEmptyColumn);
     QVERIFY(empty > 0);
     for (int r = 0; r < model->rowCount(); ++r)
         QCOMPARE(model->data(model->index(r, empty)).toString(), QStringLiteral("---"));
     selectColumns(empty, empty);
-    QVERIFY(m_preview->tableSelection()->selectedColumns().contains(empty));
-    QVERIFY(!m_preview->timePlotAction()->isEnabled());
-    QVERIFY(!m_preview->userReportAction()->isEnabled());
-    QVERIFY(!m_preview->csvReportAction()->isEnabled());
+    QVERIFY(VtlTest::tableSelection(*m_preview)->selectedColumns().contains(empty));
+    QVERIFY(!VtlTest::timePlotAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::userReportAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::csvReportAction(*m_preview)->isEnabled());
     QVERIFY(!m_preview->form().toolButton_Plot->isEnabled());
 
     // A valued harmonic column beside it enables the plots, the spectrum and the user reports.
     const int harmonic = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 130, 1));
     selectColumns(harmonic, harmonic);
-    QVERIFY(m_preview->timePlotAction()->isEnabled());
-    QVERIFY(m_preview->harmonicsAction()->isEnabled());
-    QVERIFY(!m_preview->interharmonicsAction()->isEnabled());
-    QVERIFY(m_preview->userReportAction()->isEnabled());
-    QVERIFY(m_preview->csvReportAction()->isEnabled());
+    QVERIFY(VtlTest::timePlotAction(*m_preview)->isEnabled());
+    QVERIFY(VtlTest::harmonicsAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::interharmonicsAction(*m_preview)->isEnabled());
+    QVERIFY(VtlTest::userReportAction(*m_preview)->isEnabled());
+    QVERIFY(VtlTest::csvReportAction(*m_preview)->isEnabled());
     QVERIFY(m_preview->form().toolButton_Plot->isEnabled());
     QVERIFY(m_preview->form().toolButton_Report->isEnabled());
 }
@@ -559,11 +565,11 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
     const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 128, 1));
-    QVERIFY(first > 0 && first + 29 < m_preview->tableModel()->columnCount());
+    QVERIFY(first > 0 && first + 29 < VtlTest::tableModel(*m_preview)->columnCount());
     selectColumns(first, first + 29);
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
-    m_preview->timePlotAction()->trigger();
+    VtlTest::timePlotAction(*m_preview)->trigger();
 
     QCOMPARE(messages.ids(), QList<int>{Message_TooManyValuesSelected});
     QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
@@ -588,10 +594,10 @@ void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
     const int second = columnOf(Vtl15CmgValueType(kHarmonicsU, 1, 130, 1));
     selectColumns(first, first);
     selectColumns(second, second);
-    QVERIFY(m_preview->harmonicsAction()->isEnabled());
+    QVERIFY(VtlTest::harmonicsAction(*m_preview)->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
-    m_preview->harmonicsAction()->trigger();
+    VtlTest::harmonicsAction(*m_preview)->trigger();
 
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.shown.value(screens.window(0)), 1);
@@ -622,7 +628,7 @@ void TstVtl15CwvMeasurementsPreview::energyCostWithoutEnergyDataFails()
     VtlTest::RecordedMessages messages;
     m_preview->slotUpdateActions();
     QVERIFY(!m_preview->energyCostAvailable());
-    QVERIFY(!m_preview->energyCostAction()->isEnabled());
+    QVERIFY(!VtlTest::energyCostAction(*m_preview)->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
     m_preview->slotOpenReportEnergyCalculator();
@@ -637,10 +643,10 @@ void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()
 {
     VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
-    QVERIFY(m_preview->summaryAction()->isEnabled());
+    QVERIFY(VtlTest::summaryAction(*m_preview)->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
-    m_preview->summaryAction()->trigger();
+    VtlTest::summaryAction(*m_preview)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_preview->reportsIdle(), 20000);
 
     QVERIFY(messages.asked.isEmpty());
