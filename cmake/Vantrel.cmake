@@ -89,6 +89,23 @@ function(vtl_add_library target)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/sources ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY "VTL_LIBRARY_OF_${rel}" ${target})
   set_property(GLOBAL APPEND PROPERTY VTL_LIBRARIES ${target})
+  if(VTL_SHARED_LIBS)
+    # The same objects once more as a static library, <target>_static, which the program links:
+    # started, it then loads no hundred libraries and looks up none of their symbols, as the
+    # program built alone. The tests link the shared libraries; nothing is compiled twice.
+    add_library(${target}_static STATIC $<TARGET_OBJECTS:${target}>)
+    target_include_directories(${target}_static PUBLIC
+      $<TARGET_PROPERTY:${target},INTERFACE_INCLUDE_DIRECTORIES>)
+    set(static_depends "")
+    foreach(dependency IN LISTS A_DEPENDS)
+      if(dependency MATCHES "^vtl_" AND TARGET ${dependency}_static)
+        list(APPEND static_depends ${dependency}_static)
+      else()
+        list(APPEND static_depends ${dependency})
+      endif()
+    endforeach()
+    target_link_libraries(${target}_static PUBLIC ${static_depends})
+  endif()
 endfunction()
 
 # The library whose source folder is the same relative path as <dir>, or of its nearest parent.
