@@ -138,11 +138,13 @@ void Vtl15CdrForm::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdrForm"));
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     m_reportNumberGroup = groupBox(this, "report_number");
     m_reportNumberGroup->setAlignment(Qt::AlignLeft);
     auto* numberLayout = new QVBoxLayout(m_reportNumberGroup);
+    numberLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_reportNumber =
         lineEdit(m_reportNumberGroup, QStringLiteral("report_number_line"), kReportNumberMaxLength);
     m_reportNumber->setMinimumWidth(kReportNumberMinimumWidth);
@@ -152,6 +154,7 @@ void Vtl15CdrForm::buildForm()
     QGroupBox* headline = groupBox(this, "headline_of_report");
     headline->setMinimumHeight(kHeadlineMinimumHeight);
     auto* grid = new QGridLayout(headline);
+    grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 10);
@@ -190,12 +193,14 @@ void Vtl15CdrForm::buildForm()
     gostRow->setObjectName(QStringLiteral("gost_komponents"));
     m_applicationNumberGroup = groupBox(this, "application_number");
     auto* applicationLayout = new QVBoxLayout(m_applicationNumberGroup);
+    applicationLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     m_applicationNumber = lineEdit(m_applicationNumberGroup,
                                    QStringLiteral("application_number_lineEdit"), kNumberMaxLength);
     applicationLayout->addWidget(m_applicationNumber);
     gostRow->addWidget(m_applicationNumberGroup);
     m_protocolNumberGroup = groupBox(this, "measurement_protocol_no");
     auto* protocolLayout = new QVBoxLayout(m_protocolNumberGroup);
+    protocolLayout->setObjectName(QStringLiteral("verticalLayout_4"));
     m_protocolNumber =
         lineEdit(m_protocolNumberGroup, QStringLiteral("measurement_protocol_no_lineEdit"),
                  kNumberMaxLength);
@@ -205,6 +210,7 @@ void Vtl15CdrForm::buildForm()
 
     m_permissibleErrorsGroup = groupBox(this, "permissible_errors");
     auto* classLayout = new QHBoxLayout(m_permissibleErrorsGroup);
+    classLayout->setObjectName(QStringLiteral("horizontalLayout"));
     classLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* classLabel = new QLabel(m_permissibleErrorsGroup);
     classLabel->setObjectName(QStringLiteral("analyzer_class_label"));
@@ -220,12 +226,14 @@ void Vtl15CdrForm::buildForm()
 
     QGroupBox* logo = groupBox(this, "company_logo");
     auto* logoLayout = new QVBoxLayout(logo);
+    logoLayout->setObjectName(QStringLiteral("verticalLayout_5"));
     logoLayout->addWidget(sunkenLine(logo, QStringLiteral("line")));
     m_logoImage = new QLabel(logo);
     m_logoImage->setObjectName(QStringLiteral("logo_image_label"));
     m_logoImage->setMinimumHeight(kLogoMinimumHeight);
     logoLayout->addWidget(m_logoImage);
     auto* pathRow = new QHBoxLayout();
+    pathRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_logoPath = new QLineEdit(logo);
     m_logoPath->setObjectName(QStringLiteral("logo_image_line"));
     pathRow->addWidget(m_logoPath);

@@ -137,13 +137,16 @@ void Vtl15CwvPoint::setupForm()
 
     // Left column: the point, its name and hysteresis, the mains system and the nominal values.
     auto* left = new QVBoxLayout();
+    left->setObjectName(QStringLiteral("verticalLayout"));
     auto* nameRow = new QHBoxLayout();
+    nameRow->setObjectName(QStringLiteral("horizontalLayout"));
     m_pointPicture = new QLabel(this);
     m_pointPicture->setObjectName(QStringLiteral("PointPicture"));
     m_pointPicture->setPixmap(QPixmap(QString::fromLatin1(kPointPictures[0])));
     nameRow->addWidget(m_pointPicture);
     m_nameGroup = newGroup(this, "groupBox");
     auto* nameLayout = new QHBoxLayout(m_nameGroup);
+    nameLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_pointName = newChild<Vtl15CwgLineEdit>(m_nameGroup, "PointName");
     m_pointName->setMaxLength(kPointNameMaxLength);
     nameLayout->addWidget(m_pointName);
@@ -152,6 +155,7 @@ void Vtl15CwvPoint::setupForm()
 
     m_hysteresisGroup = newGroup(this, "groupBox_8");
     auto* hysteresisLayout = new QHBoxLayout(m_hysteresisGroup);
+    hysteresisLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     m_hysteresis = newChild<Vtl15CwgDoubleSpinBox>(m_hysteresisGroup, "MeasurmentHisteresis");
     m_hysteresis->setDecimals(1);
     m_hysteresis->setReadOnly(false);
@@ -163,6 +167,7 @@ void Vtl15CwvPoint::setupForm()
 
     m_mainsGroup = newGroup(this, "groupBox_2");
     auto* mainsLayout = new QVBoxLayout(m_mainsGroup);
+    mainsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_mainsSystem = newChild<Vtl15CwgComboBox>(m_mainsGroup, "MainsSystem");
     m_mainsSystem->setIconSize(QSize(kMainsIconSizePx, kMainsIconSizePx));
     m_mainsSystem->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
@@ -174,6 +179,7 @@ void Vtl15CwvPoint::setupForm()
 
     m_nominalGroup = newGroup(this, "groupBox_4");
     auto* nominalLayout = new QGridLayout(m_nominalGroup);
+    nominalLayout->setObjectName(QStringLiteral("gridLayout_2"));
     m_nominalUnLabel = newChild<QLabel>(m_nominalGroup, "label_4_5");
     m_nominalUn = newChild<Vtl15CwgComboBox>(m_nominalGroup, "MainsNominalUn");
     m_nominalUnUnit = newChild<QLabel>(m_nominalGroup, "label_4_6");
@@ -191,8 +197,10 @@ void Vtl15CwvPoint::setupForm()
 
     // Middle column: averaging and triggering with the schedule, the additional measurements.
     auto* middle = new QVBoxLayout();
+    middle->setObjectName(QStringLiteral("verticalLayout_3"));
     m_triggeringGroup = newGroup(this, "groupBox_7");
     auto* triggeringLayout = new QGridLayout(m_triggeringGroup);
+    triggeringLayout->setObjectName(QStringLiteral("gridLayout_3"));
     m_averagingLabel = newChild<QLabel>(m_triggeringGroup, "label_2");
     m_averaging = newChild<Vtl15CwgComboBox>(m_triggeringGroup, "AveragingTime");
     m_averaging->setMaxVisibleItems(kMaxVisibleItems);
@@ -206,6 +214,7 @@ void Vtl15CwvPoint::setupForm()
     m_scheduleGroup = newGroup(m_triggeringGroup, "ScheduleLoggingBox");
     m_scheduleGroup->setEnabled(false);
     auto* scheduleLayout = new QVBoxLayout(m_scheduleGroup);
+    scheduleLayout->setObjectName(QStringLiteral("verticalLayout_4"));
     m_dateTime = newChild<Vtl15CwgDateTimeInterval>(m_scheduleGroup, "dateTime");
     scheduleLayout->addWidget(m_dateTime);
     triggeringLayout->addWidget(m_scheduleGroup, 2, 0, 1, 2);
@@ -213,6 +222,7 @@ void Vtl15CwvPoint::setupForm()
 
     m_additionalGroup = newGroup(this, "groupBox_3");
     auto* additionalLayout = new QGridLayout(m_additionalGroup);
+    additionalLayout->setObjectName(QStringLiteral("gridLayout_4"));
     m_currentN = newChild<Vtl15CwgCheckBox>(m_additionalGroup, "checkBox_currentN");
     m_currentMeasured = newChild<QRadioButton>(m_additionalGroup, "radioButton_current_measured");
     m_currentMeasured->setChecked(true);
@@ -229,8 +239,10 @@ void Vtl15CwvPoint::setupForm()
 
     // Right column: probes, current limit and transducers.
     auto* right = new QVBoxLayout();
+    right->setObjectName(QStringLiteral("verticalLayout_5"));
     m_clampsGroup = newGroup(this, "clampsGroupBox");
     auto* clampsLayout = new QGridLayout(m_clampsGroup);
+    clampsLayout->setObjectName(QStringLiteral("gridLayout_5"));
     m_clampsType = newChild<Vtl15CwgComboBox>(m_clampsGroup, "ClampsType");
     m_clampsMaxLabel = newChild<QLabel>(m_clampsGroup, "label");
     m_clampsMax = newChild<QLabel>(m_clampsGroup, "labelClampsMax");

@@ -6,13 +6,16 @@
 // as a diff. VTL_FORMS_REGENERATE=1 writes the golden files anew from the forms as they are;
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
+#include "Vtl15CdrForm.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
+#include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvPoint.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
@@ -48,6 +51,14 @@ FormBuilder formOn()
         form->setupUi(static_cast<Host*>(host.get()));
         return host;
     };
+}
+
+// Builds a widget that builds its form itself: the tree is the whole widget's, as a page shows it
+// before it loads anything.
+template <typename Widget>
+FormBuilder widgetOf()
+{
+    return [] { return std::shared_ptr<QWidget>(new Widget); };
 }
 
 QString goldenFolder()
@@ -101,6 +112,11 @@ private slots:
         QTest::newRow("IPlotWithZoomAndScrollBars")
             << formOn<Zul::Ui::IPlotWithZoomAndScrollBars>()
             << QStringLiteral("Zul::IPlotWithZoomAndScrollBars");
+        QTest::newRow("Vtl15CwvPoint")
+            << widgetOf<Vtl15CwvPoint>() << QStringLiteral("Vtl15CwvPoint");
+        QTest::newRow("Vtl15CdrForm") << widgetOf<Vtl15CdrForm>() << QStringLiteral("Vtl15CdrForm");
+        QTest::newRow("Vtl15CwgMemoryAllocation")
+            << widgetOf<Vtl15CwgMemoryAllocation>() << QStringLiteral("Vtl15CwgMemoryAllocation");
     }
     void formTreeMatchesGolden()
     {
