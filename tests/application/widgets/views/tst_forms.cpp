@@ -114,9 +114,11 @@ private slots:
             << QStringLiteral("Zul::IPlotWithZoomAndScrollBars");
         QTest::newRow("Vtl15CwvPoint")
             << widgetOf<Vtl15CwvPoint>() << QStringLiteral("Vtl15CwvPoint");
-        QTest::newRow("Vtl15CdrForm") << widgetOf<Vtl15CdrForm>() << QStringLiteral("Vtl15CdrForm");
+        QTest::newRow("Vtl15CdrForm")
+            << widgetOf<Vtl15CdrForm>() << QStringLiteral("Vtl15::Vtl15CdrForm");
         QTest::newRow("Vtl15CwgMemoryAllocation")
-            << widgetOf<Vtl15CwgMemoryAllocation>() << QStringLiteral("Vtl15CwgMemoryAllocation");
+            << widgetOf<Vtl15CwgMemoryAllocation>()
+            << QStringLiteral("Vtl15::Vtl15CwgMemoryAllocation");
     }
     void formTreeMatchesGolden()
     {
