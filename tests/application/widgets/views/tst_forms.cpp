@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("Vtl15CwvAnalysis")
             << formOn<Ui_Vtl15CwvAnalysis>() << QStringLiteral("Vtl15CwvAnalysis");
         QTest::newRow("Vtl15CwvImportDatabaseData")
-            << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
+            << formOn<::Ui::Vtl15CwvImportDatabaseData, QDialog>()
             << QStringLiteral("Vtl15CwvImportDatabaseData");
         QTest::newRow("IPlotWithZoomAndScrollBars")
             << formOn<Zul::Ui::IPlotWithZoomAndScrollBars>()
