@@ -100,7 +100,7 @@ Vtl15CwgAggregationCheck* aggregationCheck(QWidget* parent, const char* name)
     return check;
 }
 
-QFrame* line(QWidget* parent, QFrame::Shape shape, const char* name = "")
+QFrame* line(QWidget* parent, QFrame::Shape shape, const char* name)
 {
     auto* frame = makeNamed<QFrame>(parent, name);
     frame->setFrameShape(shape);
@@ -156,6 +156,7 @@ void Vtl15CwvVoltageBase::setupUi()
     m_baseGroup = makeNamed<QGroupBox>(this, "baseGroupBox");
     m_baseGroup->setFont(formFont(true));
     auto* base = new QGridLayout(m_baseGroup);
+    base->setObjectName(QStringLiteral("gridLayout_2"));
     base->addWidget(buildLeftColumn(m_baseGroup), 0, 0);
     base->addWidget(line(m_baseGroup, QFrame::VLine, "line_vertical"), 0, 1);
     base->addWidget(buildRightColumn(m_baseGroup), 0, 2);
@@ -164,6 +165,7 @@ void Vtl15CwvVoltageBase::setupUi()
     m_additionalGroup = makeNamed<QGroupBox>(this, "additionalGroupBox");
     m_additionalGroup->setFont(formFont(true));
     auto* additional = new QVBoxLayout(m_additionalGroup);
+    additional->setObjectName(QStringLiteral("verticalLayout"));
     m_phaseToPhaseAverage = checkBox(m_additionalGroup, "PhaseToPhaseAvg");
     additional->addWidget(m_phaseToPhaseAverage);
     grid->addWidget(m_additionalGroup, 1, 0);
@@ -171,13 +173,16 @@ void Vtl15CwvVoltageBase::setupUi()
     m_dcGroup = makeNamed<QGroupBox>(this, "voltageDC_groupBox");
     m_dcGroup->setFont(formFont(true));
     auto* dc = new QHBoxLayout(m_dcGroup);
+    dc->setObjectName(QStringLiteral("horizontalLayout"));
     m_dcChecks = aggregationCheck(m_dcGroup, "voltageDCCheckBoxes");
     dc->addWidget(m_dcChecks);
-    dc->addWidget(line(m_dcGroup, QFrame::VLine));
+    dc->addWidget(line(m_dcGroup, QFrame::VLine, "line_2"));
     auto* dcEvents = new QVBoxLayout;
+    dcEvents->setObjectName(QStringLiteral("verticalLayout_2"));
     m_dcLogEvents = checkBox(m_dcGroup, "voltageDCLogEvents");
     dcEvents->addWidget(m_dcLogEvents);
     auto* dcRow = new QHBoxLayout;
+    dcRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_dcLabel = label(m_dcGroup, "DC_label");
     m_dcSign = label(m_dcGroup, "DC_unit_2", Qt::AlignRight);
     m_dcSign->setText(QStringLiteral("±"));
@@ -206,6 +211,7 @@ QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
     auto* column = makeNamed<QWidget>(parent, "leftColumn");
     column->setFont(formFont());
     auto* layout = new QVBoxLayout(column);
+    layout->setObjectName(QStringLiteral("verticalLayout_3"));
     layout->setContentsMargins(0, 0, 0, 0);
     m_phaseChecks = aggregationCheck(column, "phaseCheckBoxes");
     layout->addWidget(m_phaseChecks);
@@ -215,11 +221,12 @@ QWidget* Vtl15CwvVoltageBase::buildLeftColumn(QWidget* parent)
     layout->addWidget(m_averagingLabel);
     m_averaging = makeNamed<Vtl15CwgComboBox>(column, "AveragingTime");
     layout->addWidget(m_averaging);
-    layout->addWidget(line(column, QFrame::HLine));
+    layout->addWidget(line(column, QFrame::HLine, "line_3"));
 
     m_rvcOn = checkBox(column, "rvc_onoff");
     layout->addWidget(m_rvcOn);
     auto* rvc = new QGridLayout;
+    rvc->setObjectName(QStringLiteral("gridLayout_3"));
     m_rvcThresholdLabel = label(column, "label");
     m_rvcThresholdSign = label(column, "rvc_threshold_sign", Qt::AlignRight);
     m_rvcThresholdSign->setText(QStringLiteral("+/-"));
@@ -247,11 +254,13 @@ QWidget* Vtl15CwvVoltageBase::buildRightColumn(QWidget* parent)
     auto* column = makeNamed<QWidget>(parent, "rightColumn");
     column->setFont(formFont());
     auto* layout = new QVBoxLayout(column);
+    layout->setObjectName(QStringLiteral("verticalLayout_4"));
     layout->setContentsMargins(0, 0, 0, 0);
     m_phaseLogEvents = checkBox(column, "PhaseLogEvents");
     layout->addWidget(m_phaseLogEvents);
 
     auto* events = new QGridLayout;
+    events->setObjectName(QStringLiteral("gridLayout_4"));
     m_phaseHeader = label(column, "label_phase", Qt::AlignHCenter);
     m_phaseUnit = makeNamed<Vtl15CwgComboBox>(column, "PhasicVoltageUnit");
     events->addWidget(m_phaseHeader, 0, 2);
@@ -297,6 +306,7 @@ QWidget* Vtl15CwvVoltageBase::buildWaveShapeAndPhaseJump(QWidget* parent)
 {
     m_waveShapeAndPhaseJump = makeNamed<QWidget>(parent, "WaveShapeAndPhaseJumpWidget");
     auto* grid = new QGridLayout(m_waveShapeAndPhaseJump);
+    grid->setObjectName(QStringLiteral("gridLayout_5"));
     grid->setContentsMargins(0, 0, 0, 0);
     m_waveShape = checkBox(m_waveShapeAndPhaseJump, "WaveShapeCheckBox");
     m_waveShapeThreshold = integerSpinBox(m_waveShapeAndPhaseJump, "WaveShapeSpinBox");

@@ -21,6 +21,7 @@
 #include "Vtl15CwvStandardEvents.h"
 #include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
+#include "Vtl15CwvVoltageBase.h"
 #include "VtlTest.h"
 #include "ui_IPlotWithZoomAndScrollBars.h"
 #include "ui_Vtl15CwvImportDatabaseData.h"
@@ -119,6 +120,8 @@ private slots:
         QTest::newRow("Vtl15CwgMemoryAllocation")
             << widgetOf<Vtl15CwgMemoryAllocation>()
             << QStringLiteral("Vtl15::Vtl15CwgMemoryAllocation");
+        QTest::newRow("Vtl15CwvVoltageBase")
+            << widgetOf<Vtl15CwvVoltageBase>() << QStringLiteral("Vtl15CwvVoltageBase");
     }
     void formTreeMatchesGolden()
     {
