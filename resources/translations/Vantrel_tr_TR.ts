@@ -10246,6 +10246,66 @@ recording time</source>
         <source>Current</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>26</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>27</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>28</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>29</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>31</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>32</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>33</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>34</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>35</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>36</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>37</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>38</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>39</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>40</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15CwvStandardInterharmonics</name>

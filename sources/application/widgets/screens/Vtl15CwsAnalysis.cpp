@@ -3,9 +3,9 @@
 #include "DataMode.h"
 #include "LogToFile.h"
 #include "ModelFacts.h"
+#include "NormFilesMessage.h"
 #include "ScreensLogging.h"
 #include "UnitAnalyzerQueries.h"
-#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -276,10 +276,7 @@ void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::T
     qCDebug(lcWidgetsScreens) << "Imported points:" << numbers.join(QLatin1Char(' '));
     Vtl15CagPresenterSettings* settings = Vtl15CagPresenterSettings::instance();
     if (Vtl15CenNormStreamer::anyNormFileFlag(imported, *settings)) {
-        Vtl15CenNormStreamer::showNormFileErrorPoints(
-            imported, kNormMessageDownload, *settings,
-            Vtl15CagPresenterConfiguration::instance()->configuration()->defaultNorm().normName(),
-            [](int id, const QStringList& arguments) { Vtl15IdgMessages::exec(id, arguments); });
+        showMissingNormFilesMessage(imported, kNormMessageDownload, *settings);
         // Data without norm settings are not analysed here: they are only offered for saving,
         // and the screen closes.
         {

@@ -9,7 +9,7 @@
 #include "NewVersionInformationGetter.h"
 #include "NewVersionInstallationFailureDialog.h"
 #include "NewVersionInstallationHandler.h"
-#include "NormPointsMessage.h"
+#include "NormFilesMessage.h"
 #include "NormTracker.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "ReadRemoteSettingsTelegram.h"
@@ -1714,15 +1714,7 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
             .setReadFromAnalyzer(false);
         // Read, but some points' norm files are missing on the analyzer: they are named.
         if (status == Status_Analyzer_NormFileError)
-            showMeasurementPointsMessage(task.unit(), kNormMessageSettings,
-                                         *Vtl15CagPresenterSettings::instance(),
-                                         Vtl15CagPresenterConfiguration::instance()
-                                             ->configuration()
-                                             ->defaultNorm()
-                                             .normName(),
-                                         [](int id, const QStringList& arguments) {
-                                             Vtl15IdgMessages::exec(id, arguments);
-                                         });
+            showMissingNormFilesMessage(task.unit(), kNormMessageSettings);
         break;
     default:
         qWarning().noquote() << "Unsupported operation: "

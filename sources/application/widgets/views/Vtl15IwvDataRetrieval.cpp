@@ -1,9 +1,8 @@
 #include "Vtl15IwvDataRetrieval.h"
 
 #include "BackgroundPictures.h"
-#include "NormPointsMessage.h"
+#include "NormFilesMessage.h"
 #include "ViewsLogging.h"
-#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -420,15 +419,7 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
             qCDebug(lcWidgetsViews)
                 << "download ended by the lost analyzer. status:" << statusToString(status);
         } else if (status == Status_Analyzer_NormFileError) {
-            showMeasurementPointsMessage(task.unit(), kNormMessageDownload,
-                                         *Vtl15CagPresenterSettings::instance(),
-                                         Vtl15CagPresenterConfiguration::instance()
-                                             ->configuration()
-                                             ->defaultNorm()
-                                             .normName(),
-                                         [](int id, const QStringList& arguments) {
-                                             Vtl15IdgMessages::exec(id, arguments);
-                                         });
+            showMissingNormFilesMessage(task.unit(), kNormMessageDownload);
         } else {
             Vtl15IdgMessages::exec(Message_ImportDataFailed);
         }

@@ -27,6 +27,7 @@
 #include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QTimer>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtGui/QShowEvent>
@@ -136,6 +137,13 @@ Vtl15CwgStatusBar::Vtl15CwgStatusBar(QWidget* parent)
     layout->addWidget(m_progress);
     addSpacer(layout, 40, 20, QSizePolicy::Preferred);
     m_estimatedTime = new Vtl::EstimatedRecordingTimeWidget(this);
+    // A settings document read from the analyzer changes part after part: one estimate follows
+    // the last change of an event-loop turn, not one per part.
+    m_estimateTimer = new QTimer(this);
+    m_estimateTimer->setSingleShot(true);
+    m_estimateTimer->setInterval(0);
+    connect(m_estimateTimer, &QTimer::timeout, m_estimatedTime,
+            &Vtl::EstimatedRecordingTimeWidget::refresh);
     m_estimatedTime->setObjectName(QStringLiteral("estimatedTime"));
     layout->addWidget(m_estimatedTime);
     addSpacer(layout, 20, 20, QSizePolicy::Fixed);
@@ -196,7 +204,8 @@ void Vtl15CwgStatusBar::setEstimatedTimeSource(int source)
 
 void Vtl15CwgStatusBar::updateEstimatedTime()
 {
-    m_estimatedTime->refresh();
+    if (!m_estimateTimer->isActive())
+        m_estimateTimer->start();
 }
 
 void Vtl15CwgStatusBar::updateView()

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QShowEvent;
+class QTimer;
 class QTimerEvent;
 
 namespace Vtl {
@@ -42,6 +43,8 @@ public:
 
     void setEstimatedTimeVisible(bool visible);
     void setEstimatedTimeSource(int source);
+    // Recomputes the estimated time at the next turn of the event loop: the changes asked for in
+    // one turn give one estimate.
     void updateEstimatedTime();
 
     Vtl15CwgProgress* progress() const { return m_progress; }
@@ -68,6 +71,7 @@ private:
     QLabel* m_timeData = nullptr;
     Vtl15CwgProgress* m_progress = nullptr;
     Vtl::EstimatedRecordingTimeWidget* m_estimatedTime = nullptr;
+    QTimer* m_estimateTimer = nullptr;
     QLabel* m_analyzerCaption = nullptr;
     QLabel* m_picture = nullptr;
     QLabel* m_name = nullptr;

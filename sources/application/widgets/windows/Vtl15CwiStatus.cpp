@@ -2,7 +2,7 @@
 
 #include "GetDateTimeTelegram.h"
 #include "ModelFacts.h"
-#include "Vtl15CagPresenterConfiguration.h"
+#include "NormFilesMessage.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -306,15 +306,7 @@ void Vtl15CwiStatus::slotStart(bool bChecked)
                 point, Vtl15CagPresenterSettings::SettingsSource_Remote, documents)
             && Vtl15CenNormStreamer::normFileFlag(point, true, documents)) {
             // Start stays disabled until the next refresh; nothing is sent.
-            Vtl15CenNormStreamer::showNormFileErrorPoints({point}, kNormCheckRecordingStart,
-                                                          documents,
-                                                          Vtl15CagPresenterConfiguration::instance()
-                                                              ->configuration()
-                                                              ->defaultNorm()
-                                                              .normName(),
-                                                          [](int id, const QStringList& arguments) {
-                                                              Vtl15IdgMessages::exec(id, arguments);
-                                                          });
+            showMissingNormFilesMessage({point}, kNormCheckRecordingStart, documents);
             return;
         }
     }

@@ -194,8 +194,8 @@ private slots:
         bar.setEstimatedTimeVisible(true);
         QVERIFY(bar.estimatedTime()->isVisible());
         bar.updateEstimatedTime();
-        QCOMPARE(bar.estimatedTime()->captionLabel()->text(),
-                 QStringLiteral("Estimated recording time:"));
+        QTRY_COMPARE(bar.estimatedTime()->captionLabel()->text(),
+                     QStringLiteral("Estimated recording time:"));
     }
 
     // In a main window at its default size, with the recording-settings screen's estimate shown,
