@@ -38,9 +38,9 @@ constexpr int kWaveformsAfterEvent = 1;
 constexpr quint8 kHalfPeriod = 1;
 constexpr quint8 kDcClamps = 3;
 
-QFrame* line(QWidget* parent, QFrame::Shape shape = QFrame::HLine)
+QFrame* line(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::HLine)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = makeNamed<QFrame>(parent, name);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
@@ -146,27 +146,30 @@ void Vtl15CwvCurrent::setupUi()
     // Phase current.
     m_phaseGroup = group("groupBox");
     auto* phase = new QHBoxLayout(m_phaseGroup);
+    phase->setObjectName(QStringLiteral("horizontalLayout"));
     auto* frameCurrent = makeNamed<QFrame>(m_phaseGroup, "frameCurrent");
     auto* left = new QVBoxLayout(frameCurrent);
+    left->setObjectName(QStringLiteral("verticalLayout"));
     m_phaseAggregation = aggregation(frameCurrent, "PhaseCurrentCheckBoxes");
     m_waveformsAfterPeriod = checkBox(frameCurrent, "LogWaveformsAfterEachPeriod");
     m_averagingLabel = label(frameCurrent, "labelAveragingTime");
     m_averaging = makeNamed<Vtl15CwgComboBox>(frameCurrent, "AveragingTime");
     m_averaging->setInteractive(false);
     left->addWidget(m_phaseAggregation);
-    left->addWidget(line(frameCurrent));
+    left->addWidget(line(frameCurrent, "line"));
     left->addWidget(m_waveformsAfterPeriod);
     left->addWidget(m_averagingLabel);
     left->addWidget(m_averaging);
     left->addStretch();
-    auto* line2 = line(m_phaseGroup, QFrame::VLine);
-    line2->setObjectName(QStringLiteral("line_2"));
+    auto* line2 = line(m_phaseGroup, "line_2", QFrame::VLine);
     auto* frame2 = makeNamed<QFrame>(m_phaseGroup, "frame_2");
     auto* right = new QVBoxLayout(frame2);
+    right->setObjectName(QStringLiteral("verticalLayout_2"));
     m_phaseLogEvents = checkBox(frame2, "PhaseLogEvents");
     right->addWidget(m_phaseLogEvents);
-    right->addWidget(line(frame2));
+    right->addWidget(line(frame2, "line_3"));
     auto* limits = new QGridLayout;
+    limits->setObjectName(QStringLiteral("gridLayout_2"));
     m_phaseLabels[0] = label(frame2, "label_9", Qt::AlignHCenter);
     m_phaseLabels[1] = label(frame2, "label_12", Qt::AlignHCenter);
     m_phaseLabels[2] = label(frame2, "label_7", Qt::AlignRight);
@@ -184,7 +187,7 @@ void Vtl15CwvCurrent::setupUi()
     limits->addWidget(m_phaseN, 1, 3, 2, 1);
     limits->addWidget(m_phaseLabels[4], 1, 4, 2, 1);
     right->addLayout(limits);
-    right->addWidget(line(frame2));
+    right->addWidget(line(frame2, "line_4"));
     m_waveformsAfterEvent = checkBox(frame2, "LogWaveformsAfterEvent");
     right->addWidget(m_waveformsAfterEvent);
     right->addStretch();
@@ -195,17 +198,19 @@ void Vtl15CwvCurrent::setupUi()
     // Crest factor.
     m_crestGroup = group("groupBox_1");
     auto* crest = new QVBoxLayout(m_crestGroup);
+    crest->setObjectName(QStringLiteral("verticalLayout_3"));
     m_crestAggregation = aggregation(m_crestGroup, "CrestFactorCheckBoxes");
     m_crestLogEvents = checkBox(m_crestGroup, "CrestFactorLogEvents");
     m_crestLabels[0] = label(m_crestGroup, "label_121");
     m_crestLabels[1] = label(m_crestGroup, "label_122");
     m_crestLimits = minMax(m_crestGroup, "CrestFactorEventsMinMax");
     auto* crestLimits = new QGridLayout;
+    crestLimits->setObjectName(QStringLiteral("gridLayout_3"));
     crestLimits->addWidget(m_crestLabels[1], 0, 0);
     crestLimits->addWidget(m_crestLabels[0], 1, 0);
     crestLimits->addWidget(m_crestLimits, 0, 1, 2, 1);
     crest->addWidget(m_crestAggregation);
-    crest->addWidget(line(m_crestGroup));
+    crest->addWidget(line(m_crestGroup, "line_5"));
     crest->addWidget(m_crestLogEvents);
     crest->addLayout(crestLimits);
     crest->addStretch();
@@ -214,17 +219,19 @@ void Vtl15CwvCurrent::setupUi()
     m_unbalanceGroup = group("groupBox_2");
     m_unbalanceGroup->setAlignment(Qt::AlignLeft);
     auto* unbalance = new QVBoxLayout(m_unbalanceGroup);
+    unbalance->setObjectName(QStringLiteral("verticalLayout_4"));
     m_unbalanceAggregation = aggregation(m_unbalanceGroup, "AsymmetryFactorCheckBoxes");
     m_unbalanceLogEvents = checkBox(m_unbalanceGroup, "AsymmetryLogEvents");
     m_unbalanceLabels[0] = label(m_unbalanceGroup, "label_221");
     m_unbalanceLabels[1] = label(m_unbalanceGroup, "label_222");
     m_unbalanceMax = makeNamed<Vtl15CwgDoubleSpinBox>(m_unbalanceGroup, "AsymmetryEventsMin");
     auto* unbalanceRow = new QHBoxLayout;
+    unbalanceRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     unbalanceRow->addWidget(m_unbalanceLabels[0]);
     unbalanceRow->addWidget(m_unbalanceMax);
     unbalanceRow->addWidget(m_unbalanceLabels[1]);
     unbalance->addWidget(m_unbalanceAggregation);
-    unbalance->addWidget(line(m_unbalanceGroup));
+    unbalance->addWidget(line(m_unbalanceGroup, "line_6"));
     unbalance->addWidget(m_unbalanceLogEvents);
     unbalance->addLayout(unbalanceRow);
     unbalance->addStretch();
@@ -232,12 +239,15 @@ void Vtl15CwvCurrent::setupUi()
     // DC current.
     m_dcGroup = group("CurrentDC_groupBox");
     auto* dc = new QHBoxLayout(m_dcGroup);
-    auto* dcLeft = new QFrame(m_dcGroup);
+    dc->setObjectName(QStringLiteral("horizontalLayout_3"));
+    auto* dcLeft = makeNamed<QFrame>(m_dcGroup, "frame");
     auto* dcLeftLayout = new QVBoxLayout(dcLeft);
+    dcLeftLayout->setObjectName(QStringLiteral("verticalLayout_5"));
     m_dcAggregation = aggregation(dcLeft, "CurrentDCCheckBoxes");
     dcLeftLayout->addWidget(m_dcAggregation);
-    auto* dcRight = new QFrame(m_dcGroup);
+    auto* dcRight = makeNamed<QFrame>(m_dcGroup, "frame_3");
     auto* dcRightLayout = new QVBoxLayout(dcRight);
+    dcRightLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     m_dcLogEvents = checkBox(dcRight, "CurrentDCLogEvents");
     m_dcLabels[0] = label(dcRight, "label_223");
     m_dcLabels[1] = label(dcRight, "label_224");
@@ -245,15 +255,16 @@ void Vtl15CwvCurrent::setupUi()
     m_dcMax = makeNamed<Vtl15CwgDoubleSpinBox>(dcRight, "CurrentDCEventsMax");
     m_dcMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* dcRow = new QHBoxLayout;
+    dcRow->setObjectName(QStringLiteral("horizontalLayout_4"));
     dcRow->addWidget(m_dcLabels[0]);
     dcRow->addWidget(m_dcLabels[2]);
     dcRow->addWidget(m_dcMax);
     dcRow->addWidget(m_dcLabels[1]);
     dcRightLayout->addWidget(m_dcLogEvents);
-    dcRightLayout->addWidget(line(dcRight));
+    dcRightLayout->addWidget(line(dcRight, "line_7"));
     dcRightLayout->addLayout(dcRow);
     dc->addWidget(dcLeft);
-    dc->addWidget(line(m_dcGroup, QFrame::VLine));
+    dc->addWidget(line(m_dcGroup, "line_8", QFrame::VLine));
     dc->addWidget(dcRight);
 
     grid->addWidget(m_phaseGroup, 0, 0, 1, 2);

@@ -41,11 +41,12 @@ constexpr int kMinMaxHeight = 40;
 constexpr quint8 kRowMeasures[] = {MTVoltageFreq, MTVoltageCF, MTVoltageUnbalanceZero, MTVoltagePst,
                                    MTVoltagePlt};
 
-QGroupBox* groupBox(QWidget* parent, const char* name, QVBoxLayout*& layout)
+QGroupBox* groupBox(QWidget* parent, const char* name, const char* layoutName, QVBoxLayout*& layout)
 {
     auto* group = makeNamed<QGroupBox>(parent, name);
     group->setFont(formFont(true));
     layout = new QVBoxLayout(group);
+    layout->setObjectName(QLatin1String(layoutName));
     layout->setSpacing(5);
     layout->setContentsMargins(2, 2, 2, 2);
     return group;
@@ -151,7 +152,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     QVBoxLayout* column = nullptr;
 
     // Frequency.
-    m_frequencyGroup = groupBox(this, "groupBox_4", column);
+    m_frequencyGroup = groupBox(this, "groupBox_4", "verticalLayout", column);
     m_frequencyChecks = aggregationCheck(m_frequencyGroup, "FrequencyCheckBoxes");
     column->addWidget(m_frequencyChecks);
     column->addWidget(line(m_frequencyGroup, "line"));
@@ -181,7 +182,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     grid->addWidget(m_frequencyGroup, 0, 0);
 
     // Crest factor.
-    m_crestFactorGroup = groupBox(this, "groupBox_1", column);
+    m_crestFactorGroup = groupBox(this, "groupBox_1", "verticalLayout_2", column);
     m_crestFactorChecks = aggregationCheck(m_crestFactorGroup, "CrestFactorCheckBoxes");
     column->addWidget(m_crestFactorChecks);
     column->addWidget(line(m_crestFactorGroup, "line_2"));
@@ -202,7 +203,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     grid->addWidget(m_crestFactorGroup, 0, 1);
 
     // Unbalance.
-    m_unbalanceGroup = groupBox(this, "groupBox_2", column);
+    m_unbalanceGroup = groupBox(this, "groupBox_2", "verticalLayout_3", column);
     m_unbalanceGroup->setMinimumHeight(kLowerGroupHeight);
     m_unbalanceChecks = aggregationCheck(m_unbalanceGroup, "AsymmetryCheckBoxes");
     column->addWidget(m_unbalanceChecks);
@@ -226,7 +227,7 @@ void Vtl15CwvVoltageAdditional::setupUi()
     grid->addWidget(m_unbalanceGroup, 1, 0);
 
     // Flicker: the recording of each severity, then its events.
-    m_flickerGroup = groupBox(this, "groupBox_3", column);
+    m_flickerGroup = groupBox(this, "groupBox_3", "verticalLayout_4", column);
     m_flickerGroup->setMinimumHeight(kLowerGroupHeight);
     const auto severity = [this, &column](const char* frameName, const char* layoutName,
                                           const char* boxName) {

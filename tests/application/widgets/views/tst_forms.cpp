@@ -12,6 +12,7 @@
 #include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -21,6 +22,7 @@
 #include "Vtl15CwvStandardEvents.h"
 #include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
+#include "Vtl15CwvVoltageAdditional.h"
 #include "Vtl15CwvVoltageBase.h"
 #include "VtlTest.h"
 #include "ui_IPlotWithZoomAndScrollBars.h"
@@ -122,6 +124,10 @@ private slots:
             << QStringLiteral("Vtl15::Vtl15CwgMemoryAllocation");
         QTest::newRow("Vtl15CwvVoltageBase")
             << widgetOf<Vtl15CwvVoltageBase>() << QStringLiteral("Vtl15CwvVoltageBase");
+        QTest::newRow("Vtl15CwvVoltageAdditional")
+            << widgetOf<Vtl15CwvVoltageAdditional>() << QStringLiteral("Vtl15CwvVoltageAdditional");
+        QTest::newRow("Vtl15CwvCurrent")
+            << widgetOf<Vtl15CwvCurrent>() << QStringLiteral("Vtl15CwvCurrent");
     }
     void formTreeMatchesGolden()
     {
