@@ -14,6 +14,7 @@
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
+#include "Vtl15CwvHarmonicsVoltage.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvPoint.h"
@@ -128,6 +129,10 @@ private slots:
             << widgetOf<Vtl15CwvVoltageAdditional>() << QStringLiteral("Vtl15CwvVoltageAdditional");
         QTest::newRow("Vtl15CwvCurrent")
             << widgetOf<Vtl15CwvCurrent>() << QStringLiteral("Vtl15CwvCurrent");
+        // The form of the harmonics and interharmonics pages, as the voltage harmonics page shows it.
+        QTest::newRow("Vtl15IwvHarmonicsInterharmonics")
+            << widgetOf<Vtl15CwvHarmonicsVoltage>()
+            << QStringLiteral("Vtl15::Vtl15IwvHarmonicsInterharmonics");
     }
     void formTreeMatchesGolden()
     {
