@@ -115,6 +115,7 @@ void Vtl15CwvHarmonicsAdditional::setupUi()
 
     m_groupAngles = groupBox(this, "groupAngles");
     auto* anglesLayout = new QVBoxLayout(m_groupAngles);
+    anglesLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     m_anglesChecks = aggregationCheck(m_groupAngles, "AnglesCheckBoxes");
     anglesLayout->addWidget(m_anglesChecks);
     anglesLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -122,12 +123,14 @@ void Vtl15CwvHarmonicsAdditional::setupUi()
 
     m_groupActivePower = groupBox(this, "groupActivePower");
     auto* activeLayout = new QVBoxLayout(m_groupActivePower);
+    activeLayout->setObjectName(QStringLiteral("verticalLayout_4"));
     m_activeChecks = aggregationCheck(m_groupActivePower, "ActiveCheckBoxes");
     activeLayout->addWidget(m_activeChecks);
     grid->addWidget(m_groupActivePower, 2, 0);
 
     m_groupReactivePower = groupBox(this, "groupReactivePower");
     auto* reactiveLayout = new QVBoxLayout(m_groupReactivePower);
+    reactiveLayout->setObjectName(QStringLiteral("verticalLayout_5"));
     m_reactiveChecks = aggregationCheck(m_groupReactivePower, "ReactiveCheckBoxes");
     reactiveLayout->addWidget(m_reactiveChecks);
     grid->addWidget(m_groupReactivePower, 2, 1);

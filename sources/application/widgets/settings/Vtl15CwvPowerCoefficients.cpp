@@ -31,9 +31,10 @@ constexpr MeasureType kTanPhi = MTPowerTanPhi;
 constexpr MeasureType kQuadrants[4] = {MTPowerTanPhiLPositive, MTPowerTanPhiCNegative,
                                        MTPowerTanPhiLNegative, MTPowerTanPhiCPositive};
 
-QFrame* line(QWidget* parent, QFrame::Shape shape)
+QFrame* line(QWidget* parent, QFrame::Shape shape, const QString& name)
 {
     auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
@@ -52,18 +53,20 @@ struct LimitNames
     const char* label;
     const char* sign; // "_space" or "_minus"
     const char* box;
+    const char* holder;
+    const char* layout;
 };
 
 // Per quadrant L+, C-, L-, C+: the upper, then the lower limit.
 const LimitNames kLimits[4][2] = {
-    {{"label_24", "label_24_space", "spinBox_maxTanLP"},
-     {"label_25", "label_25_space", "spinBox_minTanLP"}},
-    {{"label_26", "label_26_minus", "spinBox_maxTanCN"},
-     {"label_27", "label_27_minus", "spinBox_minTanCN"}},
-    {{"label_28", "label_28_space", "spinBox_maxTanLN"},
-     {"label_23", "label_23_space", "spinBox_minTanLN"}},
-    {{"label_21", "label_21_minus", "spinBox_maxTanCP"},
-     {"label_22", "label_22_minus", "spinBox_minTanCP"}},
+    {{"label_24", "label_24_space", "spinBox_maxTanLP", "widget", "horizontalLayout_3"},
+     {"label_25", "label_25_space", "spinBox_minTanLP", "widget_2", "horizontalLayout_4"}},
+    {{"label_26", "label_26_minus", "spinBox_maxTanCN", "widget_3", "horizontalLayout_5"},
+     {"label_27", "label_27_minus", "spinBox_minTanCN", "widget_4", "horizontalLayout_6"}},
+    {{"label_28", "label_28_space", "spinBox_maxTanLN", "widget_5", "horizontalLayout_7"},
+     {"label_23", "label_23_space", "spinBox_minTanLN", "widget_6", "horizontalLayout_8"}},
+    {{"label_21", "label_21_minus", "spinBox_maxTanCP", "widget_7", "horizontalLayout_9"},
+     {"label_22", "label_22_minus", "spinBox_minTanCP", "widget_8", "horizontalLayout_10"}},
 };
 
 } // namespace
@@ -120,41 +123,44 @@ void Vtl15CwvPowerCoefficients::setupUi()
         label->setFont(formFont(false));
         return label;
     };
-    const auto coefficientGroup = [&](const QString& groupName, const QString& prefix,
-                                      const QString& maxName, const QString& minName,
-                                      QGroupBox*& box, Vtl15CwgAggregationCheck*& aggregation,
-                                      Vtl15CwgCheckBox*& logEvents, QLabel*& maxLabel,
-                                      QLabel*& minLabel, Vtl15CwgMinMax*& limits) {
-        box = named(new QGroupBox(this), groupName);
-        box->setFont(formFont(true));
-        auto* layout = new QVBoxLayout(box);
-        aggregation = named(new Vtl15CwgAggregationCheck(box), prefix + "CheckBoxes");
-        aggregation->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(aggregation);
-        layout->addWidget(line(box, QFrame::HLine));
-        auto* events = new QGridLayout;
-        logEvents = named(new Vtl15CwgCheckBox(box), prefix + "LogEvents");
-        logEvents->setFont(formFont(false));
-        maxLabel = labelOf(box, maxName);
-        minLabel = labelOf(box, minName);
-        limits = named(new Vtl15CwgMinMax(box), prefix + "EventsMinMax");
-        limits->setFocusPolicy(Qt::TabFocus);
-        events->addWidget(logEvents, 0, 0, 1, 2);
-        events->addWidget(maxLabel, 1, 0);
-        events->addWidget(minLabel, 2, 0);
-        events->addWidget(limits, 1, 1, 2, 1);
-        layout->addLayout(events);
-        layout->addStretch();
-    };
-    coefficientGroup("groupBox", "PF", "label_8", "label_7", m_pfGroup, m_pfAggregation,
-                     m_pfLogEvents, m_pfMax, m_pfMin, m_pfLimits);
-    coefficientGroup("groupDPF", "DPF", "label_17", "label_16", m_dpfGroup, m_dpfAggregation,
-                     m_dpfLogEvents, m_dpfMax, m_dpfMin, m_dpfLimits);
+    const auto coefficientGroup =
+        [&](const QString& groupName, const QString& prefix, const QString& layoutName,
+            const QString& eventsName, const QString& lineName, const QString& maxName,
+            const QString& minName, QGroupBox*& box, Vtl15CwgAggregationCheck*& aggregation,
+            Vtl15CwgCheckBox*& logEvents, QLabel*& maxLabel, QLabel*& minLabel,
+            Vtl15CwgMinMax*& limits) {
+            box = named(new QGroupBox(this), groupName);
+            box->setFont(formFont(true));
+            auto* layout = named(new QVBoxLayout(box), layoutName);
+            aggregation = named(new Vtl15CwgAggregationCheck(box), prefix + "CheckBoxes");
+            aggregation->setFocusPolicy(Qt::TabFocus);
+            layout->addWidget(aggregation);
+            layout->addWidget(line(box, QFrame::HLine, lineName));
+            auto* events = named(new QGridLayout, eventsName);
+            logEvents = named(new Vtl15CwgCheckBox(box), prefix + "LogEvents");
+            logEvents->setFont(formFont(false));
+            maxLabel = labelOf(box, maxName);
+            minLabel = labelOf(box, minName);
+            limits = named(new Vtl15CwgMinMax(box), prefix + "EventsMinMax");
+            limits->setFocusPolicy(Qt::TabFocus);
+            events->addWidget(logEvents, 0, 0, 1, 2);
+            events->addWidget(maxLabel, 1, 0);
+            events->addWidget(minLabel, 2, 0);
+            events->addWidget(limits, 1, 1, 2, 1);
+            layout->addLayout(events);
+            layout->addStretch();
+        };
+    coefficientGroup("groupBox", "PF", "verticalLayout", "gridLayout_2", "line", "label_8",
+                     "label_7", m_pfGroup, m_pfAggregation, m_pfLogEvents, m_pfMax, m_pfMin,
+                     m_pfLimits);
+    coefficientGroup("groupDPF", "DPF", "verticalLayout_3", "gridLayout_3", "line_2", "label_17",
+                     "label_16", m_dpfGroup, m_dpfAggregation, m_dpfLogEvents, m_dpfMax, m_dpfMin,
+                     m_dpfLimits);
 
     const auto limitWidget = [&](QWidget* parent, const LimitNames& names, QLabel*& label,
                                  QLabel*& sign, Vtl15CwgDoubleSpinBox*& box) {
-        auto* holder = new QWidget(parent);
-        auto* layout = new QHBoxLayout(holder);
+        auto* holder = named(new QWidget(parent), QLatin1String(names.holder));
+        auto* layout = named(new QHBoxLayout(holder), QLatin1String(names.layout));
         layout->setContentsMargins(0, 0, 0, 0);
         label = labelOf(holder, QLatin1String(names.label));
         sign = labelOf(holder, QLatin1String(names.sign));
@@ -169,16 +175,16 @@ void Vtl15CwvPowerCoefficients::setupUi()
 
     m_tgGroup = named(new QGroupBox(this), QStringLiteral("groupTg"));
     m_tgGroup->setFont(formFont(true));
-    auto* tg = new QHBoxLayout(m_tgGroup);
+    auto* tg = named(new QHBoxLayout(m_tgGroup), QStringLiteral("horizontalLayout"));
     m_tgAggregation = named(new Vtl15CwgAggregationCheck(m_tgGroup), "tgCheckBoxes");
     m_tgAggregation->setFocusPolicy(Qt::TabFocus);
     tg->addWidget(m_tgAggregation);
-    tg->addWidget(line(m_tgGroup, QFrame::VLine));
-    auto* tgEvents = new QVBoxLayout;
+    tg->addWidget(line(m_tgGroup, QFrame::VLine, QStringLiteral("line_3")));
+    auto* tgEvents = named(new QVBoxLayout, QStringLiteral("verticalLayout_4"));
     m_tgLogEvents = named(new Vtl15CwgCheckBox(m_tgGroup), "tgLogEvents");
     m_tgLogEvents->setFont(formFont(false));
     tgEvents->addWidget(m_tgLogEvents);
-    auto* firstQuadrant = new QHBoxLayout;
+    auto* firstQuadrant = named(new QHBoxLayout, QStringLiteral("horizontalLayout_2"));
     firstQuadrant->addWidget(
         limitWidget(m_tgGroup, kLimits[0][0], m_tgMaxLabels[0], m_tgSigns[0], m_tgMax[0]));
     firstQuadrant->addWidget(
@@ -193,10 +199,10 @@ void Vtl15CwvPowerCoefficients::setupUi()
 
     // The holder below the tan(φ) group keeps the further quadrants while two are shown.
     auto* holder = named(new QWidget(this), QStringLiteral("widget_quadrants"));
-    auto* holderLayout = new QVBoxLayout(holder);
+    auto* holderLayout = named(new QVBoxLayout(holder), QStringLiteral("verticalLayout_5"));
     holderLayout->setContentsMargins(0, 0, 0, 0);
     m_quadrantWidget = named(new QWidget(holder), QStringLiteral("widget_10"));
-    auto* quadrants = new QGridLayout(m_quadrantWidget);
+    auto* quadrants = named(new QGridLayout(m_quadrantWidget), QStringLiteral("gridLayout_4"));
     quadrants->setContentsMargins(0, 0, 0, 0);
     for (int row = 1; row < 4; ++row) {
         quadrants->addWidget(limitWidget(m_quadrantWidget, kLimits[row][0], m_tgMaxLabels[row],

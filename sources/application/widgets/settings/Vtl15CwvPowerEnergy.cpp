@@ -36,9 +36,9 @@ constexpr MeasureType kApparent = MTEnergyS;
 constexpr MeasureType kQuadrants[4] = {MTEnergyQLPositive, MTEnergyQCNegative, MTEnergyQLNegative,
                                        MTEnergyQCPositive};
 
-QFrame* line(QWidget* parent)
+QFrame* line(QWidget* parent, const char* name)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = named(new QFrame(parent), name);
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
@@ -119,15 +119,15 @@ void Vtl15CwvPowerEnergy::setupUi()
     const auto singleGroup = [&](QGroupBox* box, Vtl15CwgCheckBox*& aggregate,
                                  Vtl15CwgCheckBox*& logEvents, QLabel*& maxLabel,
                                  Vtl15CwgDoubleSpinBox*& maximum, Vtl15CwgComboBox*& unit,
-                                 const char* names[5]) {
-        auto* layout = new QGridLayout(box);
+                                 const char* names[7]) {
+        auto* layout = named(new QGridLayout(box), names[5]);
         aggregate = checkBox(box, names[0]);
         logEvents = checkBox(box, names[1]);
         maxLabel = label(box, names[2]);
         maximum = limitBox(box, names[3]);
         unit = named(new Vtl15CwgComboBox(box), names[4]);
         layout->addWidget(aggregate, 0, 0, 1, 3);
-        layout->addWidget(line(box), 1, 0, 1, 3);
+        layout->addWidget(line(box, names[6]), 1, 0, 1, 3);
         layout->addWidget(logEvents, 2, 0, 1, 3);
         layout->addWidget(maxLabel, 3, 0);
         layout->addWidget(maximum, 3, 1);
@@ -135,19 +135,21 @@ void Vtl15CwvPowerEnergy::setupUi()
     };
 
     m_activeGroup = group("groupBox_1");
-    const char* activeNames[5] = {"activeAggregate", "activeLogEvents", "label_11",
-                                  "activeEventsMax", "activeEnergyUnit"};
+    const char* activeNames[7] = {
+        "activeAggregate",  "activeLogEvents", "label_11", "activeEventsMax",
+        "activeEnergyUnit", "gridLayout_2",    "line"};
     singleGroup(m_activeGroup, m_activeAggregate, m_activeLogEvents, m_activeLabel, m_activeMax,
                 m_activeUnit, activeNames);
 
     m_apparentGroup = group("groupBox_3");
-    const char* apparentNames[5] = {"apparentAggregate", "apparentLogEvents", "label_31",
-                                    "apparentEventsMax", "apparentEnergyUnit"};
+    const char* apparentNames[7] = {
+        "apparentAggregate",  "apparentLogEvents", "label_31", "apparentEventsMax",
+        "apparentEnergyUnit", "gridLayout_3",      "line_2"};
     singleGroup(m_apparentGroup, m_apparentAggregate, m_apparentLogEvents, m_apparentLabel,
                 m_apparentMax, m_apparentUnit, apparentNames);
 
     m_reactiveGroup = group("groupBox_2");
-    auto* reactive = new QGridLayout(m_reactiveGroup);
+    auto* reactive = named(new QGridLayout(m_reactiveGroup), "gridLayout_4");
     m_reactiveAggregate = checkBox(m_reactiveGroup, "reactiveAggregate");
     m_reactiveLogEvents = checkBox(m_reactiveGroup, "reactiveLogEvents");
     m_reactiveLabels[0] = label(m_reactiveGroup, "label_21");
@@ -156,7 +158,7 @@ void Vtl15CwvPowerEnergy::setupUi()
     m_quadrantLayout = named(new QVBoxLayout, "verticalLayout_4");
     m_quadrantLayout->setContentsMargins(0, 0, 0, 0);
     reactive->addWidget(m_reactiveAggregate, 0, 0, 1, 3);
-    reactive->addWidget(line(m_reactiveGroup), 1, 0, 1, 3);
+    reactive->addWidget(line(m_reactiveGroup, "line_3"), 1, 0, 1, 3);
     reactive->addWidget(m_reactiveLogEvents, 2, 0, 1, 3);
     reactive->addWidget(m_reactiveLabels[0], 3, 0);
     reactive->addWidget(m_reactiveMax[0], 3, 1);
@@ -167,10 +169,10 @@ void Vtl15CwvPowerEnergy::setupUi()
     // The holder below the apparent group keeps the three further quadrants while the
     // two-quadrant layout is shown.
     auto* holder = named(new QWidget(this), "widget_quadrants");
-    auto* holderLayout = new QVBoxLayout(holder);
+    auto* holderLayout = named(new QVBoxLayout(holder), "verticalLayout");
     holderLayout->setContentsMargins(0, 0, 0, 0);
     m_quadrantWidget = named(new QWidget(holder), "widget_4");
-    auto* quadrants = new QGridLayout(m_quadrantWidget);
+    auto* quadrants = named(new QGridLayout(m_quadrantWidget), "gridLayout_5");
     quadrants->setContentsMargins(0, 0, 0, 0);
     const char* labelNames[3] = {"label_23", "label_24", "label_25"};
     const char* boxNames[3] = {"reactiveEventsMaxCM", "reactiveEventsMaxLM", "reactiveEventsMaxCP"};

@@ -31,9 +31,10 @@ constexpr int kIeee1459 = 1;
 constexpr int kLowerLimit = 1;
 constexpr int kUpperLimit = 2;
 
-QFrame* line(QWidget* parent)
+QFrame* line(QWidget* parent, const QString& name)
 {
     auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
@@ -122,14 +123,19 @@ void Vtl15CwvPowerPower::setupUi()
         widgets.box->setObjectName(QLatin1String(names.group));
         widgets.box->setFont(formFont(true));
         auto* layout = new QVBoxLayout(widgets.box);
+        layout->setObjectName(group == 0 ? QStringLiteral("verticalLayout")
+                                         : QStringLiteral("verticalLayout_%1").arg(group + 1));
 
         widgets.aggregation = new Vtl15CwgAggregationCheck(widgets.box);
         widgets.aggregation->setObjectName(prefix + QStringLiteral("CheckBoxes"));
         widgets.aggregation->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(widgets.aggregation);
-        layout->addWidget(line(widgets.box));
+        layout->addWidget(
+            line(widgets.box,
+                 group == 0 ? QStringLiteral("line") : QStringLiteral("line_%1").arg(group + 1)));
 
         auto* events = new QGridLayout;
+        events->setObjectName(QStringLiteral("gridLayout_%1").arg(group + 2));
         widgets.logEvents = new Vtl15CwgCheckBox(widgets.box);
         widgets.logEvents->setObjectName(prefix + QStringLiteral("LogEvents"));
         widgets.logEvents->setFont(formFont(false));
@@ -156,12 +162,13 @@ void Vtl15CwvPowerPower::setupUi()
     grid->addWidget(m_groups[Q].box, 0, 1);
     grid->addWidget(m_groups[S].box, 1, 0);
     grid->addWidget(m_groups[D].box, 1, 1);
-    grid->addWidget(line(this), 2, 0, 1, 2);
+    grid->addWidget(line(this, QStringLiteral("line_5")), 2, 0, 1, 2);
 
     m_methodGroup = new QGroupBox(this);
     m_methodGroup->setObjectName(QStringLiteral("groupBox"));
     m_methodGroup->setFont(formFont(true));
     auto* methods = new QHBoxLayout(m_methodGroup);
+    methods->setObjectName(QStringLiteral("horizontalLayout"));
     m_ieee1459 = new QRadioButton(m_methodGroup);
     m_ieee1459->setObjectName(QStringLiteral("registrationTypeIEEE1549"));
     m_budeanu = new QRadioButton(m_methodGroup);

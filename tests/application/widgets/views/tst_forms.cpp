@@ -14,10 +14,14 @@
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
+#include "Vtl15CwvHarmonicsAdditional.h"
 #include "Vtl15CwvHarmonicsVoltage.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvPoint.h"
+#include "Vtl15CwvPowerCoefficients.h"
+#include "Vtl15CwvPowerEnergy.h"
+#include "Vtl15CwvPowerPower.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
@@ -133,6 +137,15 @@ private slots:
         QTest::newRow("Vtl15IwvHarmonicsInterharmonics")
             << widgetOf<Vtl15CwvHarmonicsVoltage>()
             << QStringLiteral("Vtl15::Vtl15IwvHarmonicsInterharmonics");
+        QTest::newRow("Vtl15CwvPowerCoefficients")
+            << widgetOf<Vtl15CwvPowerCoefficients>() << QStringLiteral("Vtl15CwvPowerCoefficients");
+        QTest::newRow("Vtl15CwvPowerEnergy")
+            << widgetOf<Vtl15CwvPowerEnergy>() << QStringLiteral("Vtl15CwvPowerEnergy");
+        QTest::newRow("Vtl15CwvPowerPower")
+            << widgetOf<Vtl15CwvPowerPower>() << QStringLiteral("Vtl15CwvPowerPower");
+        QTest::newRow("Vtl15CwvHarmonicsAdditional")
+            << widgetOf<Vtl15CwvHarmonicsAdditional>()
+            << QStringLiteral("Vtl15CwvHarmonicsAdditional");
     }
     void formTreeMatchesGolden()
     {
