@@ -7,6 +7,7 @@
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
 #include "Vtl15CdrForm.h"
+#include "Vtl15CwgDateTimeInterval.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMemoryAllocation.h"
@@ -146,6 +147,8 @@ private slots:
         QTest::newRow("Vtl15CwvHarmonicsAdditional")
             << widgetOf<Vtl15CwvHarmonicsAdditional>()
             << QStringLiteral("Vtl15CwvHarmonicsAdditional");
+        QTest::newRow("Vtl15CwgDateTimeInterval")
+            << widgetOf<Vtl15CwgDateTimeInterval>() << QStringLiteral("Vtl15CwgDateTimeInterval");
     }
     void formTreeMatchesGolden()
     {
