@@ -8812,6 +8812,33 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgDateTimeInterval</name>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Span</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estimated memory usage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total time span</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>

@@ -8842,6 +8842,33 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgDateTimeInterval</name>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Estimated memory usage</source>
+        <translation>Estimated memory usage</translation>
+    </message>
+    <message>
+        <source>Total time span</source>
+        <translation>Total time span</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
