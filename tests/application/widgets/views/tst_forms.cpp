@@ -7,12 +7,14 @@
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
 #include "Vtl15CdrForm.h"
+#include "Vtl15CwgAnalysisGeneralTab.h"
 #include "Vtl15CwgDateTimeInterval.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvHarmonicsAdditional.h"
@@ -149,6 +151,11 @@ private slots:
             << QStringLiteral("Vtl15CwvHarmonicsAdditional");
         QTest::newRow("Vtl15CwgDateTimeInterval")
             << widgetOf<Vtl15CwgDateTimeInterval>() << QStringLiteral("Vtl15CwgDateTimeInterval");
+        QTest::newRow("Vtl15CwvControlSignalsBoxes")
+            << widgetOf<Vtl15CwvControlSignalsBoxes>()
+            << QStringLiteral("Vtl15CwvControlSignalsBoxes");
+        QTest::newRow("Vtl15CwgAnalysisGeneralTab") << widgetOf<Vtl15CwgAnalysisGeneralTab>()
+                                                    << QStringLiteral("Vtl15CwgAnalysisGeneralTab");
     }
     void formTreeMatchesGolden()
     {
