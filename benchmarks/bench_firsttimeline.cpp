@@ -18,13 +18,11 @@
 
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
-#include "BenchRecordedDays.h"
+#include "BenchImportedCard.h"
 #include "CebBirchReader.h"
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
-#include "SimCard.h"
-#include "SimRecordingCard.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
@@ -79,15 +77,8 @@ struct Recording
     explicit Recording(int days)
         : range(recordingRange(days))
     {
-        const QString card = folder.filePath(QStringLiteral("card"));
-        const QString path = folder.filePath(QStringLiteral("year.trvar20"));
-        if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
-            || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
-                                                 kFirstDay, days)
-            || runImport(card, path, range) != Status_Ok)
-            return;
-        archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
-        if (archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        archive = importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range);
+        if (!archive)
             return;
         const Vtl15CestSchemaProvider provider(*archive, kPointStandard);
         if (!provider.a1Schema())
@@ -95,12 +86,9 @@ struct Recording
         // Every recorded quantity of the 10-minute rows a user can plot.
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
         for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
-            const Vtl15SmstColumnDescription& column = file.column;
-            const quint8 measure = quint8(column.valueType().measureType());
-            if (column.averaging() != Averaging_10min || file.rowAveraging == Averaging_Undefined
-                || (measure >= MTSpan && measure <= MTCoefficientCurrent)
-                || measure == MTOscillogram || measure == MTFlickerFlags || measure == MTUnknown)
+            if (!isTenMinuteQuantity(file))
                 continue;
+            const Vtl15SmstColumnDescription& column = file.column;
             columns.append(
                 Vtl15CmgValueTypeWithUnit(column.valueType(), Averaging(column.averaging()), 0));
             const QString index = a1EndIndexEntryName(column.a1Kind(), file.rowAveraging);

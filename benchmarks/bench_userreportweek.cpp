@@ -10,19 +10,16 @@
 // days instead of 7.
 
 #include "AggregateTableReaders.h"
-#include "BenchRecordedDays.h"
+#include "BenchImportedCard.h"
 #include "HtmlReportGenerator.h"
 #include "PdfReportGenerator.h"
 #include "ReportAdditionalData.h"
 #include "ReportsDataUser.h"
-#include "SimCard.h"
-#include "SimRecordingCard.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmaAggregatedDataHtml.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15IestTableReader.h"
-#include "Vtl15MeasureType.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -66,15 +63,8 @@ struct Recording
     explicit Recording(int days)
         : range(recordingRange(days))
     {
-        const QString card = folder.filePath(QStringLiteral("card"));
-        const QString path = folder.filePath(QStringLiteral("week.trvar20"));
-        if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
-            || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
-                                                 kFirstDay, days)
-            || runImport(card, path, range) != Status_Ok)
-            return;
-        archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
-        if (archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        archive = importedCardArchive(folder, QStringLiteral("week.trvar20"), days, range);
+        if (!archive)
             return;
         const Vtl15CestSchemaProvider provider(*archive, kPointStandard);
         if (!provider.a1Schema())
@@ -82,14 +72,9 @@ struct Recording
         // Every recorded quantity of the 10-minute rows the measurements preview shows.
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
         for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
-            const Vtl15SmstColumnDescription& column = file.column;
-            const quint8 measure = quint8(column.valueType().measureType());
-            if (column.averaging() != Averaging_10min || file.rowAveraging == Averaging_Undefined
-                || (measure >= MTSpan && measure <= MTCoefficientCurrent)
-                || measure == MTOscillogram || measure == MTFlickerFlags || measure == MTUnknown)
-                continue;
-            columns.append(
-                Vtl15CmgValueTypeWithUnit(column.valueType(), Averaging(column.averaging()), 0));
+            if (isTenMinuteQuantity(file))
+                columns.append(Vtl15CmgValueTypeWithUnit(file.column.valueType(),
+                                                         Averaging(file.column.averaging()), 0));
         }
         ok = !columns.isEmpty();
     }
@@ -135,20 +120,27 @@ int pdfPages(const QString& path)
         .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")));
 }
 
-double g_htmlSeconds = 0;
-
-void BM_WeekUserReportHtml(benchmark::State& state)
+// The table of the imported week, or null with the benchmark told why.
+std::shared_ptr<Vtl15CmaAggregatedDataHtml> weekTable(benchmark::State& state)
 {
     const Recording& data = recording();
     if (!data.ok) {
         state.SkipWithError("the week could not be imported");
-        return;
+        return nullptr;
     }
-    const auto table = htmlTable(data);
-    if (!table) {
+    auto table = htmlTable(data);
+    if (!table)
         state.SkipWithError("no table reader");
+    return table;
+}
+
+double g_htmlSeconds = 0;
+
+void BM_WeekUserReportHtml(benchmark::State& state)
+{
+    const auto table = weekTable(state);
+    if (!table)
         return;
-    }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("week.html"));
     // Warm: the rows read once before the writers are timed.
@@ -176,16 +168,9 @@ void BM_WeekUserReportHtml(benchmark::State& state)
 
 void BM_WeekUserReportPdf(benchmark::State& state)
 {
-    const Recording& data = recording();
-    if (!data.ok) {
-        state.SkipWithError("the week could not be imported");
+    const auto table = weekTable(state);
+    if (!table)
         return;
-    }
-    const auto table = htmlTable(data);
-    if (!table) {
-        state.SkipWithError("no table reader");
-        return;
-    }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("week.pdf"));
     double seconds = 0;
