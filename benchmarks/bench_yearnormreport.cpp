@@ -3,8 +3,11 @@
 // The norm report (EN 50160, low voltage) over a year of 10-minute data of the simulator's card,
 // imported as a user's import runs: the whole evaluation through the report data loader over the
 // opened archive, against one sequential read of the same columns in the same run (per averaging
-// one table reader over every column the evaluation asked for, walked once, every value read).
-// Reports both times, their ratio, the table readers the evaluation made and the columns it read.
+// one table reader over every column the evaluation read, walked once, every value read). A column
+// the evaluation asked for in a reader the archive could not make (one the recording does not
+// hold) was not read and is no part of the reference: one such column would leave the reader of
+// its whole averaging unmade. Reports both times, their ratio, the table readers the evaluation
+// made and the columns it read.
 // With VTL_BENCH_DAYS the recording has that many days instead of 365 (the test command's brief
 // run takes a month: importing the year takes about a minute).
 
@@ -88,8 +91,8 @@ struct ReportRun
     QMap<quint8, Columns> columns;
 };
 
-// The archive's table readers, noting every column asked for per averaging, the readers made
-// and the time it took to make them.
+// The archive's table readers, noting per averaging every column of the readers made, the
+// readers asked for and the time it took to make them.
 class NotingSource final : public Reports::ReportsTableReaderSource
 {
 public:
@@ -104,16 +107,18 @@ public:
                                                  double second) const override
     {
         ++m_run.readers;
-        Columns& noted = m_run.columns[averaging];
-        for (const Vtl15CmgValueTypeWithUnit& column : columns) {
-            if (!noted.contains(column))
-                noted << column;
-        }
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<Vtl15IestTableReader> reader =
             m_inner.create(averaging, columns, period, first, second);
         m_run.openSeconds += double(timer.nsecsElapsed()) / 1e9;
+        if (!reader)
+            return reader;
+        Columns& noted = m_run.columns[averaging];
+        for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+            if (!noted.contains(column))
+                noted << column;
+        }
         return reader;
     }
     bool offersMeasureType(quint8 measureType) const override
@@ -169,8 +174,8 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm)
     return run;
 }
 
-// Per averaging one reader over every column the report asked for, walked once over the
-// period with every value read: the reference of the report.
+// Per averaging one reader over every column the report read, walked once over the period with
+// every value read: the reference of the report. A negative time when a reader cannot be made.
 double oneSequentialRead(const Recording& data, const QMap<quint8, Columns>& columns)
 {
     QElapsedTimer timer;
@@ -182,7 +187,7 @@ double oneSequentialRead(const Recording& data, const QMap<quint8, Columns>& col
         const std::unique_ptr<Vtl15IestTableReader> reader =
             source.create(it.key(), it.value(), data.range, qQNaN(), qQNaN());
         if (!reader)
-            continue;
+            return -1;
         const int count = it.value().size();
         for (Vtl15CmtDateTime t = reader->seekFirstNotBefore(data.range.begin());
              t.isValid() && t < data.range.end(); t = reader->seekNext()) {
@@ -216,7 +221,10 @@ void BM_YearNormReport(benchmark::State& state)
             state.SkipWithError("norm report failed");
         reportSeconds += last.seconds;
         state.PauseTiming();
-        readSeconds += oneSequentialRead(data, last.columns);
+        const double read = oneSequentialRead(data, last.columns);
+        if (read < 0)
+            state.SkipWithError("reference reader not made");
+        readSeconds += read;
         state.ResumeTiming();
     }
     qInstallMessageHandler(previous);

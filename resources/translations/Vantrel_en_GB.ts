@@ -2293,19 +2293,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2340,19 +2340,19 @@ colors</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2371,19 +2371,19 @@ colors</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -6928,6 +6928,17 @@ In simulator mode measurement points will be downloaded all together.</translati
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>The report could not be saved as %1.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
@@ -7483,6 +7494,17 @@ values relative to</translation>
     <message>
         <source>GSM</source>
         <translation>GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwiReport</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>The report could not be saved as %1.</translation>
     </message>
 </context>
 <context>

@@ -2293,19 +2293,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2338,19 +2338,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -2367,19 +2367,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>Instant.</translation>
     </message>
     <message>
         <source>Change
@@ -6903,6 +6903,17 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
@@ -7455,6 +7466,17 @@ values relative to</source>
     </message>
     <message>
         <source>GSM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwiReport</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "AnalysisJourney.h"
 
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimR26Card.h"
@@ -202,7 +203,7 @@ Vtl15CwiReport50160* makeNormReport(const MessageAnswers& messages, QString& cho
     if (!standard->isChecked())
         QTest::mouseClick(standard, Qt::LeftButton);
     auto* reportButton = preview->findChild<QToolButton*>(QStringLiteral("toolButton_Report"));
-    QAction* normReport = preview->standardReportAction();
+    QAction* normReport = VtlTest::standardReportAction(*preview);
     if (!reportButton || !reportButton->actions().contains(normReport)
         || !QTest::qWaitFor([normReport] { return normReport->isEnabled(); }, kWaitTimeoutMs)) {
         qWarning("no report according to standard");

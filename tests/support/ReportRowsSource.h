@@ -29,6 +29,12 @@ public:
         m_values.insert(column, values);
     }
     void setRefusing(bool refusing) { m_refusing = refusing; }
+    // Columns the recording does not hold: a reader asked for one of them is refused, as the
+    // archive refuses it.
+    void setUnstored(const QSet<Vtl15::Vtl15CmgValueTypeWithUnit>& columns)
+    {
+        m_unstored = columns;
+    }
     // Measure types the recording's schema does not hold.
     void setMissingMeasureTypes(const QSet<quint8>& types) { m_missing = types; }
     void setFirmwareCurrent(bool current) { m_firmwareCurrent = current; }
@@ -40,6 +46,10 @@ public:
     {
         if (m_refusing || columns.isEmpty())
             return nullptr;
+        for (const Vtl15::Vtl15CmgValueTypeWithUnit& column : columns) {
+            if (m_unstored.contains(column))
+                return nullptr;
+        }
         ++*m_readersMade;
         auto rows = std::make_shared<AggregatedRows>(columns);
         for (int row = 0; row < m_minutes.size(); ++row) {
@@ -117,6 +127,7 @@ private:
     QVector<quint64> m_minutes;
     QHash<Vtl15::Vtl15CmgValueTypeWithUnit, QVector<float>> m_values;
     bool m_refusing = false;
+    QSet<Vtl15::Vtl15CmgValueTypeWithUnit> m_unstored;
     QSet<quint8> m_missing;
     bool m_firmwareCurrent = true;
     std::shared_ptr<int> m_readersMade = std::make_shared<int>(0);

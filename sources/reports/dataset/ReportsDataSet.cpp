@@ -1,5 +1,6 @@
 #include "ReportsDataSet.h"
 
+#include "NormReportKind.h"
 #include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
 #include "ReportsDataChannelValues.h"
@@ -28,7 +29,7 @@ namespace Reports {
 namespace {
 
 // The kind a norm falls back to when its flags match none of the rows.
-constexpr int kDefaultReportKind = 10;
+constexpr NormReportKind kDefaultReportKind = NormKind_Ecuadorian;
 constexpr int kMonthSeconds = 2592000;
 constexpr int kDaySeconds = 86400;
 constexpr int kWeekSeconds = 604800;
@@ -40,31 +41,37 @@ using Flag = bool (ReportsDataSet::*)() const;
 struct ReportKindRow
 {
     Flag flag;
-    int kind;
+    NormReportKind kind;
     Flag variantFlag;
-    int variantKind;
+    NormReportKind variantKind;
 };
 
 // Tested in this order; the first row whose flag is set gives the kind.
 constexpr ReportKindRow kReportKindRows[] = {
-    {&ReportsDataSet::isGost, 2, nullptr, 0},
-    {&ReportsDataSet::isMoldovanGost, 9, nullptr, 0},
-    {&ReportsDataSet::hasVoltagePercentile, 5, nullptr, 0},
-    {&ReportsDataSet::hasExtendedVoltageHarmonics, 3,
-     &ReportsDataSet::hasExtendedVoltageHarmonicsThresholds, 4},
-    {&ReportsDataSet::isMicroinstallationsNorm, 11, nullptr, 0},
-    {&ReportsDataSet::hasFrequencyInterval, 6, &ReportsDataSet::hasOddHarmonicsLimits, 7},
-    {&ReportsDataSet::hasFrequencyNoSync, 0, &ReportsDataSet::hasLimitsNotSpecified, 1},
-    {&ReportsDataSet::isNec22087, 8, nullptr, 0},
-    {&ReportsDataSet::isEcuadorian, 10, nullptr, 0},
-    {&ReportsDataSet::isIeee519, 12, nullptr, 0},
+    {&ReportsDataSet::isGost, NormKind_Gost, nullptr, NormKind_Gost},
+    {&ReportsDataSet::isMoldovanGost, NormKind_MoldovanGost, nullptr, NormKind_MoldovanGost},
+    {&ReportsDataSet::hasVoltagePercentile, NormKind_VoltagePercentile, nullptr,
+     NormKind_VoltagePercentile},
+    {&ReportsDataSet::hasExtendedVoltageHarmonics, NormKind_ExtendedVoltageHarmonics,
+     &ReportsDataSet::hasExtendedVoltageHarmonicsThresholds,
+     NormKind_ExtendedVoltageHarmonicsThresholds},
+    {&ReportsDataSet::isMicroinstallationsNorm, NormKind_Microinstallations, nullptr,
+     NormKind_Microinstallations},
+    {&ReportsDataSet::hasFrequencyInterval, NormKind_FrequencyInterval,
+     &ReportsDataSet::hasOddHarmonicsLimits, NormKind_OddHarmonicsLimits},
+    {&ReportsDataSet::hasFrequencyNoSync, NormKind_FrequencyNoSync,
+     &ReportsDataSet::hasLimitsNotSpecified, NormKind_LimitsNotSpecified},
+    {&ReportsDataSet::isNec22087, NormKind_Nec22087, nullptr, NormKind_Nec22087},
+    {&ReportsDataSet::isEcuadorian, NormKind_Ecuadorian, nullptr, NormKind_Ecuadorian},
+    {&ReportsDataSet::isIeee519, NormKind_Ieee519, nullptr, NormKind_Ieee519},
 };
 
 // Norm kinds whose evaluation period is not a week.
 const Vtl15::Vtl15CmgMap<int, int>& evaluationPeriodTable()
 {
     static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
-        << qMakePair(8, kMonthSeconds) << qMakePair(9, kDaySeconds);
+        << qMakePair(int(NormKind_Nec22087), kMonthSeconds)
+        << qMakePair(int(NormKind_MoldovanGost), kDaySeconds);
     return table;
 }
 

@@ -187,10 +187,10 @@ public:
     bool ieee519RaisedThdLimits() const { return m_ieee519RaisedThdLimits; }
     void setIeee519RaisedThdLimits(bool value) { m_ieee519RaisedThdLimits = value; }
 
-    // 2592000 s for kind 8, 86400 s for kind 9, a week otherwise.
+    // 2592000 s for the NEC 220.87 kind, 86400 s for the Moldovan GOST kind, a week otherwise.
     int evaluationPeriodSeconds() const;
-    // The norm kind 0-12 by which the report generators choose their blocks; a norm whose flags
-    // match no kind warns and counts as kind 10.
+    // The norm kind 0-12 (a NormReportKind) by which the report generators choose their blocks;
+    // a norm whose flags match no kind warns and counts as NormKind_Ecuadorian (10).
     int reportKind() const;
     // Phase codes are wires: 1 L1, 2 L2, 4 L3, 8 N, 0 the total.
     bool isPhaseInMains(int phase) const;

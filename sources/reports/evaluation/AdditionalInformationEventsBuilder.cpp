@@ -103,6 +103,11 @@ void AdditionalInformationEventsBuilder::addEntry(const Vtl15::Vtl15CmstSingleEv
         : double(event.extremeValue()) * 100.0 / m_nominalVoltage;
     entry.durationSeconds = double(event.duration().nanoseconds()) / kNsPerSecond;
     m_entries << entry;
+    // The GOST count tables hold the listed events of the report's power states in their
+    // voltage and duration classes.
+    if (powerState != kExcludedPowerState)
+        addVoltageEvent(m_voltageEventTables, entry.eventKind, entry.valuePercent,
+                        entry.durationSeconds);
 }
 
 int AdditionalInformationEventsBuilder::count(int eventKind, quint8 channel, int powerState)

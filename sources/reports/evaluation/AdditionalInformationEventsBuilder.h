@@ -57,6 +57,8 @@ public:
     double thirdValue(int eventKind, quint8 channel, int powerState);
 
     QVector<Entry> entries() const { return m_entries; }
+    // The GOST counts of the listed events outside the excluded power state, by voltage and
+    // duration class.
     VoltageEventTables voltageEventTables() const { return m_voltageEventTables; }
 
 private:

@@ -104,8 +104,49 @@ EvaluationSeriesReader::Series
 EvaluationSeriesReader::readType(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
                                  quint8 flagAverage, qint32 unit) const
 {
-    return m_loader.values(seriesTypes(flagAverage, valueType, averaging, unit), averaging,
-                           m_flaggingMode);
+    const Columns types = seriesTypes(flagAverage, valueType, averaging, unit);
+    const auto kept = m_kept.constFind(SeriesKey(types.at(0), types.at(1)));
+    if (kept != m_kept.constEnd())
+        return *kept;
+    return m_loader.values(types, averaging, m_flaggingMode);
+}
+
+void EvaluationSeriesReader::keepAll(const Columns& columns, quint8 averaging,
+                                     quint8 flagAverage) const
+{
+    if (!isKeptAveraging(averaging))
+        return;
+    // Each column under the key its own read would have; a column of another averaging is
+    // left to that read.
+    Columns missing;
+    QVector<SeriesKey> keys;
+    for (const Column& c : columns) {
+        const Columns types = seriesTypes(flagAverage, c.valueType(), averaging, c.unit());
+        const SeriesKey key(types.at(0), types.at(1));
+        if (!(key.second == c) || m_kept.contains(key) || keys.contains(key))
+            continue;
+        missing << c;
+        keys << key;
+    }
+    if (missing.isEmpty())
+        return;
+    const IReportsGeneralInfo::ColumnTable table = readEach(missing, averaging, flagAverage);
+    for (int i = 0; i < missing.size(); ++i)
+        m_kept.insert(keys.at(i), table.value(missing.at(i)));
+}
+
+bool EvaluationSeriesReader::isKeptAveraging(quint8 averaging)
+{
+    return averaging != kTenSeconds && averaging != kThreeSeconds;
+}
+
+bool EvaluationSeriesReader::readsOneByOne(const Columns& columns, quint8 averaging)
+{
+    // The ten-second series leave out the rows without flags, and the loader reads two columns
+    // behind the flags whose first is the flicker flags with the flag words.
+    return averaging == kTenSeconds
+        || (columns.size() == 2
+            && quint8(columns.first().valueType().measureType()) == Vtl15::MTFlickerFlags);
 }
 
 IReportsGeneralInfo::ColumnTable
@@ -119,12 +160,7 @@ EvaluationSeriesReader::readAll(const Columns& columns, quint8 averaging, quint8
     IReportsGeneralInfo::ColumnTable table;
     if (unique.isEmpty())
         return table;
-    // The ten-second series leave out the rows without flags, and the loader reads two columns
-    // behind the flags whose first is the flicker flags with the flag words: those are read
-    // column by column, as read does.
-    const bool flagWordShape = unique.size() == 2
-        && quint8(unique.first().valueType().measureType()) == Vtl15::MTFlickerFlags;
-    if (averaging == kTenSeconds || flagWordShape) {
+    if (readsOneByOne(unique, averaging)) {
         for (const Column& c : qAsConst(unique)) {
             const Series series =
                 m_loader.values({flagColumn(flagAverage), c}, averaging, m_flaggingMode);
@@ -135,6 +171,26 @@ EvaluationSeriesReader::readAll(const Columns& columns, quint8 averaging, quint8
     }
     return m_loader.columnValues(Columns{flagColumn(flagAverage)} + unique, averaging,
                                  m_flaggingMode);
+}
+
+IReportsGeneralInfo::ColumnTable
+EvaluationSeriesReader::readEach(const Columns& columns, quint8 averaging, quint8 flagAverage) const
+{
+    IReportsGeneralInfo::ColumnTable table = readAll(columns, averaging, flagAverage);
+    if (!table.isEmpty() || columns.size() < 2 || readsOneByOne(columns, averaging))
+        return table;
+    Columns read;
+    for (const Column& c : columns) {
+        if (read.contains(c))
+            continue;
+        read << c;
+        const Series series =
+            m_loader.values(seriesTypes(flagAverage, c.valueType(), averaging, c.unit()), averaging,
+                            m_flaggingMode);
+        if (!series.isEmpty())
+            table.insert(c, series);
+    }
+    return table;
 }
 
 IReportsGeneralInfo::ColumnTable
@@ -194,7 +250,8 @@ EvaluationSeriesReader::readByPowerClass(ReportsPowerZero powerClass, quint8 ave
     const Columns columns = seriesTypes(
         flags, Vtl15::Vtl15CmgValueType(measureType, channel, valueCode, order), averaging, unit);
     // The 10-second frequency has no per-phase power: the total decides its class.
-    const quint8 group = measureType == 235 ? kTotalChannel : phaseGroup(channel);
+    const quint8 group =
+        measureType == Vtl15::MTVoltageFreq10Sec ? kTotalChannel : phaseGroup(channel);
     const Column power = column(powerMeasureType(averaging), group, kAggregated, averaging);
     const ReportsPowerZeroLimit limit({powerClass}, m_settings.insensitivityThreshold(),
                                       powerTypes(averaging, true));

@@ -4,7 +4,9 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15Averaging.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 
 namespace Reports {
 
@@ -62,6 +64,11 @@ public:
                 quint8 flagAverage, qint32 unit = 0, int order = kNoOrder) const;
     Series readType(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging, quint8 flagAverage,
                     qint32 unit = 0) const;
+    // Reads the standard-report series of several columns of one averaging in one pass and keeps
+    // them, so that the reads of any of them that follow take no further pass over the period.
+    void keepAll(const Columns& columns, quint8 averaging, quint8 flagAverage) const;
+    // Drops the kept series, so that the next reads take them from the recording again.
+    void forgetKept() const { m_kept.clear(); }
     Series readTypeInRange(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
                            const Vtl15::Vtl15CmtDateTimeRange& period, qint32 unit = 0) const;
     // The standard-report series of several columns of one averaging, keyed by column, each the
@@ -69,6 +76,11 @@ public:
     // pass over the period; a column without values is absent.
     IReportsGeneralInfo::ColumnTable readAll(const Columns& columns, quint8 averaging,
                                              quint8 flagAverage) const;
+    // As readAll, except that a pass that finds nothing reads the columns one by one: a reader
+    // over them all is not made when the recording lacks one of them, and each of the others
+    // keeps the values it holds.
+    IReportsGeneralInfo::ColumnTable readEach(const Columns& columns, quint8 averaging,
+                                              quint8 flagAverage) const;
     // As readAll over an explicit period, with the flag column at the averaging's flag
     // averaging: each column's series is the one readInRange gives for it alone.
     IReportsGeneralInfo::ColumnTable
@@ -108,7 +120,18 @@ public:
     bool isMicroinstallationChannelEnabled(ReportsPowerZero powerClass, quint8 channel) const;
 
 private:
+    using SeriesKey = QPair<Column, Column>;
+
     static quint8 powerMeasureType(quint8 averaging);
+    // Whether the series of an averaging are kept for the run: those of the second averagings
+    // are too long to hold.
+    static bool isKeptAveraging(quint8 averaging);
+    // Whether readAll reads its columns (each named once) one by one, as read does.
+    static bool readsOneByOne(const Columns& columns, quint8 averaging);
+
+    // The series keepAll read over the report period, by flag column and value column; a
+    // column without values keeps an empty series.
+    mutable QHash<SeriesKey, Series> m_kept;
 
     const IReportsGeneralInfo& m_loader;
     quint8 m_mainsType = 0;

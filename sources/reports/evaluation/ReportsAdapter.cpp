@@ -64,12 +64,14 @@ constexpr double kDailyPercentile = 99.0;
 constexpr quint8 kSinglePhaseMains = 1;
 constexpr int kMinimumNecSamples = 12;
 
-// Measure types of the evaluation by their role here (197 and the control signals 228 and 229
-// have no name among the measure types).
+// Measure types of the evaluation by their role here.
 constexpr quint8 kPhaseVoltage = Vtl15::MTVoltage;
 constexpr quint8 kCurrent = Vtl15::MTCurrent;
 constexpr quint8 kFrequencyAggregated = Vtl15::MTVoltageFreq;
 constexpr quint8 kActivePower = Vtl15::MTPowerP;
+constexpr quint8 kImportActivePower = Vtl15::MTPositivePowerP10Min;
+constexpr quint8 kExportActivePower = Vtl15::MTNegativePowerP10Min;
+constexpr quint8 kApparentPower = Vtl15::MTPowerS;
 constexpr quint8 kCosPhi = Vtl15::MTPowerDPF;
 constexpr quint8 kActiveEnergy = Vtl15::MTEnergyPPositive;
 constexpr quint8 kApparentEnergy = Vtl15::MTEnergyS;
@@ -83,13 +85,17 @@ constexpr quint8 kPlt = Vtl15::MTVoltagePlt;
 constexpr quint8 kInterharmonic = Vtl15::MTVoltageInterharmonics;
 constexpr quint8 kRapidVoltageChange = Vtl15::MTRVC;
 constexpr quint8 kTdd = Vtl15::MTTDD;
-constexpr quint8 kThdI = 197;
-constexpr quint8 kControlSignal1 = 228;
-constexpr quint8 kControlSignal2 = 229;
+constexpr quint8 kThdI = Vtl15::MTCurrentTHDCalculated;
+constexpr quint8 kControlSignal1 = Vtl15::MTVoltageUR1_3Sec;
+constexpr quint8 kControlSignal2 = Vtl15::MTVoltageUR2_3Sec;
 constexpr quint8 kPhaseToPhaseVoltage = Vtl15::MTVoltagePhaseToPhase;
 constexpr quint8 kFrequency10s = Vtl15::MTVoltageFreq10Sec;
 constexpr quint8 kActivePower15 = Vtl15::MTPowerP15Min;
 constexpr quint8 kReactivePower15 = Vtl15::MTPowerQ15Min;
+constexpr quint8 kImportActivePower15 = Vtl15::MTPositivePowerP15Min;
+constexpr quint8 kExportActivePower15 = Vtl15::MTNegativePowerP15Min;
+constexpr quint8 kApparentPower15 = Vtl15::MTPowerS15Min;
+constexpr quint8 kTangent15 = Vtl15::MTPowerTanPhi15Min;
 constexpr quint8 kPolyphaseVoltage = Vtl15::MTVoltageSequenceComponentPositive;
 constexpr quint8 kNegativeSequenceUnbalance = Vtl15::MTVoltageUnbalanceNegative;
 constexpr quint8 kFlickerStatus = Vtl15::MTFlickerFlags;
@@ -257,6 +263,15 @@ void ReportsAdapter::copyNormFlags()
 
 bool ReportsAdapter::hasEvaluableData() const
 {
+    // A run begins here: it reads the recording afresh.
+    m_reader.forgetKept();
+    m_flickerSeries.clear();
+    // The voltages of every channel in one pass: the voltage records read them again.
+    Reader::Columns voltages;
+    for (quint8 channel : m_reader.voltageChannels())
+        voltages << Reader::column(kPhaseVoltage, channel, Reader::kAggregated,
+                                   Reader::kTenMinutes);
+    m_reader.keepAll(voltages, Reader::kTenMinutes, Reader::kTenMinutes);
     QVector<double> values;
     for (quint8 channel : m_reader.voltageChannels()) {
         values << m_reader.read(kPhaseVoltage, channel, Reader::kAggregated, Reader::kTenMinutes,
@@ -571,6 +586,13 @@ ReportsAdapter::FlickerSeries ReportsAdapter::readFlickerSeries(quint8 channel, 
                                                                 quint8 averaging, int flaggingMode,
                                                                 ReportsPowerZero powerClass) const
 {
+    const quint32 key = (quint32(channel) << 24) | (quint32(measureType) << 16)
+        | (quint32(averaging) << 8) | quint32(quint8(flaggingMode));
+    if (powerClass == standardReport) {
+        const auto kept = m_flickerSeries.constFind(key);
+        if (kept != m_flickerSeries.constEnd())
+            return *kept;
+    }
     const Reader::Column values = Reader::column(measureType, channel, Reader::kCounted, averaging);
     const Reader::Column status =
         Reader::column(kFlickerStatus, kNoChannel, kNoChannel, Reader::kTenMinutes);
@@ -597,6 +619,8 @@ ReportsAdapter::FlickerSeries ReportsAdapter::readFlickerSeries(quint8 channel, 
     series.statusWords.resize(series.size);
     // A missing interval flag counts as no flag.
     series.intervalFlags.resize(series.size);
+    if (powerClass == standardReport)
+        m_flickerSeries.insert(key, series);
     return series;
 }
 
@@ -1291,12 +1315,13 @@ void ReportsAdapter::getPowerExtremes()
         // The additional averaging replaces the entry of 10 or 15 minutes when it is one of them.
         specification[m_options.additionalAveraging] = {{kActivePower, ReportsDataPower::Power_P}};
     } else if (m_options.powerExtremes) {
-        specification[Reader::kFifteenMinutes] = {{kActivePower15, ReportsDataPower::Power_P},
-                                                  {242, ReportsDataPower::Power_Positive_P15min},
-                                                  {243, ReportsDataPower::Power_Negative_P15min},
-                                                  {kReactivePower15, ReportsDataPower::Power_Q},
-                                                  {238, ReportsDataPower::Power_S},
-                                                  {239, ReportsDataPower::Power_TgPhi}};
+        specification[Reader::kFifteenMinutes] = {
+            {kActivePower15, ReportsDataPower::Power_P},
+            {kImportActivePower15, ReportsDataPower::Power_Positive_P15min},
+            {kExportActivePower15, ReportsDataPower::Power_Negative_P15min},
+            {kReactivePower15, ReportsDataPower::Power_Q},
+            {kApparentPower15, ReportsDataPower::Power_S},
+            {kTangent15, ReportsDataPower::Power_TgPhi}};
     } else {
         return;
     }
@@ -1308,9 +1333,10 @@ void ReportsAdapter::getAdditionalPowerExtremes()
     if (!m_norm.hasFrequencyInterval() && !m_norm.hasOddHarmonics())
         return;
     ExtremesSpecification specification;
-    specification[Reader::kTenMinutes] = {{112, ReportsDataPower::Power_Positive_P10min},
-                                          {113, ReportsDataPower::Power_Negative_P10min},
-                                          {7, ReportsDataPower::Power_S}};
+    specification[Reader::kTenMinutes] = {
+        {kImportActivePower, ReportsDataPower::Power_Positive_P10min},
+        {kExportActivePower, ReportsDataPower::Power_Negative_P10min},
+        {kApparentPower, ReportsDataPower::Power_S}};
     collectExtremes(specification);
 }
 
@@ -1440,10 +1466,16 @@ void ReportsAdapter::getMaximumCurrents()
     const quint8 a = m_norm.isNec22087() ? Reader::kFifteenMinutes : Reader::kTenMinutes;
     QList<quint8> channels = m_reader.currentChannels();
     channels << Reader::kTotalChannel;
-    for (quint8 channel : channels) {
-        const Series series = m_reader.read(kCurrent, channel, Reader::kAggregated, a, a);
+    // Every channel's currents in one pass; a recording without the total's currents still
+    // gives those of the phases.
+    Reader::Columns columns;
+    for (quint8 channel : channels)
+        columns << Reader::column(kCurrent, channel, Reader::kAggregated, a);
+    const IReportsGeneralInfo::ColumnTable table = m_reader.readEach(columns, a, a);
+    for (int i = 0; i < channels.size(); ++i) {
+        const Series series = table.value(columns.at(i));
         if (!series.isEmpty())
-            record->setValue(maximumOf(series), channel);
+            record->setValue(maximumOf(series), channels.at(i));
     }
     m_dataSet.setChannelValues(std::move(record));
 }

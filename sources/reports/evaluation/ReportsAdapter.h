@@ -6,6 +6,7 @@
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -220,6 +221,9 @@ private:
     const Norms::NormData& m_norm;
     Options m_options;
     EvaluationSeriesReader m_reader;
+    // The standard-report flicker series read so far, by channel, measure type, averaging and
+    // flagging mode: the flagged counts and the records read the same ones.
+    mutable QHash<quint32, FlickerSeries> m_flickerSeries;
 };
 
 } // namespace Reports

@@ -148,9 +148,11 @@ ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flag
     const int valueColumn = valueColumnOf(columns);
     ValueVector result;
     walk(averaging, order, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
-        if (averaging == kSkipEmptyRowsAveraging && !isNumber(reader.value(0)))
+        // Column 0 is read once a row: a year of ten-second rows makes every call count.
+        const double flags = reader.value(0);
+        if (averaging == kSkipEmptyRowsAveraging && !isNumber(flags))
             return;
-        if (!acceptsFlags(flagMode, reader.value(0)))
+        if (!acceptsFlags(flagMode, flags))
             return;
         const double value = reader.value(valueColumn);
         bool passed = true;
@@ -253,16 +255,26 @@ ReportsDataLoader::ColumnTable
 ReportsDataLoader::readColumns(const Columns& columns, quint8 averaging, int flagMode,
                                const Vtl15CmtDateTimeRange& period) const
 {
-    ColumnTable result;
+    // The values gather per column position (a column named twice shares the series of its
+    // first position) and enter the table once the pass is over.
+    QVector<int> slotOf(columns.size(), 0);
+    for (int i = 1; i < columns.size(); ++i)
+        slotOf[i] = int(columns.indexOf(columns.at(i), 1));
+    QVector<ValueVector> series(columns.size());
     walk(averaging, columns, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
         if (!acceptsFlags(flagMode, reader.value(0)))
             return;
         for (int i = 1; i < columns.size(); ++i) {
             const double value = reader.value(i);
             if (isNumber(value))
-                result[columns.at(i)] << value;
+                series[slotOf.at(i)].append(value);
         }
     });
+    ColumnTable result;
+    for (int i = 1; i < columns.size(); ++i) {
+        if (slotOf.at(i) == i && !series.at(i).isEmpty())
+            result.insert(columns.at(i), series.at(i));
+    }
     return result;
 }
 

@@ -60,22 +60,29 @@ struct CountedRow
 // The measure types counted at an averaging; the first row of the averaging that applies holds.
 const std::vector<CountedRow>& countedRows()
 {
+    using namespace Vtl15;
     static const std::vector<CountedRow> rows = {
-        {4, RowCase::Always, {{Vtl15::MTPowerP}, kAveraged}},
-        {6, RowCase::Always, {{Vtl15::MTPowerP}, kAveraged}},
-        {9, RowCase::Always, {{Vtl15::MTPowerP}, kAveraged}},
-        {5, RowCase::Ieee519, {{Vtl15::MTVoltageHarmonics}, kAveraged}},
-        {5, RowCase::Always, {{228, 229}, kAveraged}},
-        {7, RowCase::PerPhase, {{Vtl15::MTPowerP}, kAveraged}},
-        {7, RowCase::Always, {{235}, kInstant}},
-        {13, RowCase::PerPhase, {{Vtl15::MTPowerP}, kAveraged}},
-        {13, RowCase::Ieee519, {{Vtl15::MTVoltageHarmonics}, kAveraged}},
-        {13, RowCase::Always, {{0, 112, 113}, kAveraged}},
-        {14, RowCase::PerPhase, {{Vtl15::MTPowerP15Min}, kAveraged}},
-        {14,
+        {Averaging_1s, RowCase::Always, {{MTPowerP}, kAveraged}},
+        {Averaging_5s, RowCase::Always, {{MTPowerP}, kAveraged}},
+        {Averaging_30s, RowCase::Always, {{MTPowerP}, kAveraged}},
+        {Averaging_3s, RowCase::Ieee519, {{MTVoltageHarmonics}, kAveraged}},
+        {Averaging_3s, RowCase::Always, {{MTVoltageUR1_3Sec, MTVoltageUR2_3Sec}, kAveraged}},
+        {Averaging_10s, RowCase::PerPhase, {{MTPowerP}, kAveraged}},
+        {Averaging_10s, RowCase::Always, {{MTVoltageFreq10Sec}, kInstant}},
+        {Averaging_10min, RowCase::PerPhase, {{MTPowerP}, kAveraged}},
+        {Averaging_10min, RowCase::Ieee519, {{MTVoltageHarmonics}, kAveraged}},
+        {Averaging_10min,
          RowCase::Always,
-         {{1, 236, 238, 237, 239, 242, 243, 221, 222, 217, 218, 219, 220}, kAveraged}},
-        {17, RowCase::Always, {{28}, kInstant}},
+         {{MTVoltage, MTPositivePowerP10Min, MTNegativePowerP10Min}, kAveraged}},
+        {Averaging_15min, RowCase::PerPhase, {{MTPowerP15Min}, kAveraged}},
+        {Averaging_15min,
+         RowCase::Always,
+         {{MTCurrent, MTPowerP15Min, MTPowerS15Min, MTPowerQ15Min, MTPowerTanPhi15Min,
+           MTPositivePowerP15Min, MTNegativePowerP15Min, MTEnergyPPositive15min,
+           MTEnergyPNegative15min, MTEnergyOLPositive15min, MTEnergyOCNegative15min,
+           MTEnergyOLNegative15min, MTEnergyOCPositive15min},
+          kAveraged}},
+        {Averaging_120min, RowCase::Always, {{MTVoltagePlt}, kInstant}},
     };
     return rows;
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSourceAny = -1;
 constexpr int kSourceFirst = 128;
+constexpr int kSourceMaximum = 129;
 constexpr int kSourceAveraged = 130;
 constexpr int kSourceInstant = 131;
 constexpr quint8 kChannelL1N = 0;
@@ -25,9 +26,20 @@ constexpr quint8 kChannelL1 = 7;
 constexpr quint8 kChannelL2 = 8;
 constexpr quint8 kChannelTotal = 14;
 
-// Inclusive ranges of measure type codes.
+// An inclusive range of measure type codes, or one code.
 struct TypeRange
 {
+    TypeRange(int only)
+        : first(only)
+        , last(only)
+    {
+    }
+    TypeRange(int firstType, int lastType)
+        : first(firstType)
+        , last(lastType)
+    {
+    }
+
     int first;
     int last;
 };
@@ -60,7 +72,7 @@ const std::set<quint8>& phaseToPhaseMains()
 
 const std::set<int>& phaseToPhaseSources()
 {
-    static const std::set<int> sources{128, 129, 130};
+    static const std::set<int> sources{kSourceFirst, kSourceMaximum, kSourceAveraged};
     return sources;
 }
 
@@ -113,23 +125,45 @@ struct ChannelRow
 
 const std::vector<ChannelRow>& channelRows()
 {
+    using namespace Vtl15;
     using Fields = ReportsMeasureAvailability::Fields;
     static const std::vector<ChannelRow> rows = {
-        {{{0, 0}},
+        {{{MTVoltage}},
          [](const Fields& f) {
              QSet<quint8> set = voltagesWithNpe(f);
              if (f.mainsType != 1)
                  set << kChannelL2;
              return set;
          }},
-        {{{1, 1}, {3, 3}, {16, 16}, {21, 21}, {23, 24}, {30, 30}, {32, 32}, {51, 51}},
+        {{{MTCurrent},
+          {MTCurrentCF},
+          {MTCurrentHarmonics},
+          {MTCurrentDC},
+          {MTCurrentTHD, MTCurrentKFactor},
+          {MTCurrentInterharmonics},
+          {MTCurrentTID},
+          {MTTDD}},
          &currentsWithN},
-        {{{2, 2}, {15, 15}, {20, 20}, {22, 22}, {29, 29}, {31, 31}, {35, 35}}, &voltagesWithNpe},
-        {{{4, 4}, {235, 235}},
+        {{{MTVoltageCF},
+          {MTVoltageHarmonics},
+          {MTVoltageDC},
+          {MTVoltageTHD},
+          {MTVoltageInterharmonics},
+          {MTVoltageTID},
+          {MTVoltageTransient}},
+         &voltagesWithNpe},
+        {{{MTVoltageFreq}, {MTVoltageFreq10Sec}},
          [](const Fields& f) {
              return withNeutralWire(f.mainsType) + withoutNeutralWire(f.mainsType);
          }},
-        {{{5, 8}, {10, 14}, {45, 46}, {112, 115}, {128, 129}, {195, 196}, {203, 222}, {236, 243}},
+        {{{MTPowerP, MTPowerDBudeanu},
+          {MTPowerPF, MTEnergyS},
+          {MTPowerTanPhiLPositive, MTEnergyQLPositive},
+          {MTPositivePowerP10Min, MTNegativePowerP},
+          {MTPowerQIEEE1459, MTPowerDIEEE1459},
+          {MTEnergyS15min, MTPowerDIEEE1459_15min},
+          {MTPowerTanPhiCNegative, MTEnergyPNegative15min},
+          {MTPowerP15Min, MTNegativePowerP15Min}},
          [](const Fields& f) {
              if (isOneOf(f.mainsType, {1, 14}))
                  return QSet<quint8>{kChannelL1};
@@ -139,7 +173,7 @@ const std::vector<ChannelRow>& channelRows()
                  return QSet<quint8>{kChannelTotal};
              return QSet<quint8>{};
          }},
-        {{{9, 9}},
+        {{{MTPowerDPF}},
          [](const Fields& f) {
              if (f.mainsType == 1)
                  return QSet<quint8>{kChannelL1};
@@ -147,22 +181,26 @@ const std::vector<ChannelRow>& channelRows()
                  return currents(f) << kChannelTotal;
              return QSet<quint8>{};
          }},
-        {{{17, 19}},
+        {{{MTAngleBetweenHarmonics, MTQHarmonics}},
          [](const Fields& f) {
              return f.mainsType == 1 || hasPhasesWithTotal(f.mainsType) ? currents(f)
                                                                         : QSet<quint8>{};
          }},
-        {{{25, 26}, {245, 252}},
+        {{{MTVoltageUnbalanceZero, MTCurrentUnbalanceZero},
+          {MTVoltageSequenceComponentZero, MTCurrentUnbalanceNegative}},
          [](const Fields& f) {
              return (f.mainsType >= 3 && f.mainsType <= 12) || f.mainsType == 15
                      || f.mainsType == 16
                  ? QSet<quint8>{kChannelTotal}
                  : QSet<quint8>{};
          }},
-        {{{27, 28}, {33, 34}, {228, 229}}, &voltages},
-        {{{36, 36}}, [](const Fields&) { return QSet<quint8>{kChannelTotal}; }},
-        {{{37, 37}}, [](const Fields& f) { return voltages(f) << kChannelTotal; }},
-        {{{234, 234}},
+        {{{MTVoltagePst, MTVoltagePlt},
+          {MTVoltageUR1, MTVoltageUR2},
+          {MTVoltageUR1_3Sec, MTVoltageUR2_3Sec}},
+         &voltages},
+        {{{MTTemperature}}, [](const Fields&) { return QSet<quint8>{kChannelTotal}; }},
+        {{{MTRVC}}, [](const Fields& f) { return voltages(f) << kChannelTotal; }},
+        {{{MTVoltagePhaseToPhase}},
          [](const Fields& f) {
              if (f.mainsType == 2)
                  return QSet<quint8>{kChannelL1L2};
@@ -184,36 +222,62 @@ struct MeasureSetRow
 
 const std::vector<MeasureSetRow>& measureSetRows()
 {
-    static const TypeRanges kAnySourceBase = {{0, 11},    {15, 26},   {45, 45},   {51, 51},
-                                              {128, 129}, {196, 196}, {203, 205}, {245, 252}};
+    using namespace Vtl15;
+    static const TypeRanges kAnySourceBase = {
+        {MTVoltage, MTPowerTanPhi},
+        {MTVoltageHarmonics, MTCurrentUnbalanceZero},
+        {MTPowerTanPhiLPositive},
+        {MTTDD},
+        {MTPowerQIEEE1459, MTPowerDIEEE1459},
+        {MTPowerDIEEE1459_15min},
+        {MTPowerTanPhiCNegative, MTPowerTanPhiCPositive},
+        {MTVoltageSequenceComponentZero, MTCurrentUnbalanceNegative}};
     static const std::vector<MeasureSetRow> rows = [] {
         TypeRanges anyOfOneAndFour = kAnySourceBase;
-        anyOfOneAndFour.push_back({29, 34});
+        anyOfOneAndFour.push_back({MTVoltageInterharmonics, MTVoltageUR2});
         TypeRanges anyOfThree = kAnySourceBase;
-        anyOfThree.push_back({29, 32});
+        anyOfThree.push_back({MTVoltageInterharmonics, MTCurrentTID});
         return std::vector<MeasureSetRow>{
-            {{0}, kSourceInstant, {{0, 1}}},
+            {{0}, kSourceInstant, {{MTVoltage, MTCurrent}}},
             {{1, 4}, kSourceAny, anyOfOneAndFour},
             {{1, 4},
              kSourceInstant,
-             {{12, 14}, {27, 28}, {46, 46}, {195, 195}, {206, 208}, {217, 220}, {240, 241}}},
-            {{1, 4}, kSourceAveraged, {{36, 36}}},
-            {{2}, kSourceInstant, {{27, 28}, {235, 235}}},
+             {{MTEnergyPPositive, MTEnergyS},
+              {MTVoltagePst, MTVoltagePlt},
+              {MTEnergyQLPositive},
+              {MTEnergyS15min},
+              {MTEnergyQCNegative, MTEnergyQCPositive},
+              {MTEnergyOLPositive15min, MTEnergyOCPositive15min},
+              {MTEnergyPNegative, MTEnergyQNegative}}},
+            {{1, 4}, kSourceAveraged, {{MTTemperature}}},
+            {{2}, kSourceInstant, {{MTVoltagePst, MTVoltagePlt}, {MTVoltageFreq10Sec}}},
             {{2},
              kSourceAveraged,
-             {{0, 0}, {15, 15}, {22, 22}, {25, 25}, {234, 234}, {236, 239}, {245, 248}}},
+             {{MTVoltage},
+              {MTVoltageHarmonics},
+              {MTVoltageTHD},
+              {MTVoltageUnbalanceZero},
+              {MTVoltagePhaseToPhase},
+              {MTPowerP15Min, MTPowerTanPhi15Min},
+              {MTVoltageSequenceComponentZero, MTVoltageUnbalanceNegative}}},
             {{3}, kSourceAny, anyOfThree},
             {{3},
              kSourceInstant,
-             {{12, 14},
-              {27, 28},
-              {46, 46},
-              {195, 195},
-              {206, 208},
-              {217, 222},
-              {235, 235},
-              {240, 241}}},
-            {{3}, kSourceAveraged, {{36, 36}, {209, 216}, {228, 229}, {234, 234}, {237, 239}}},
+             {{MTEnergyPPositive, MTEnergyS},
+              {MTVoltagePst, MTVoltagePlt},
+              {MTEnergyQLPositive},
+              {MTEnergyS15min},
+              {MTEnergyQCNegative, MTEnergyQCPositive},
+              {MTEnergyOLPositive15min, MTEnergyPNegative15min},
+              {MTVoltageFreq10Sec},
+              {MTEnergyPNegative, MTEnergyQNegative}}},
+            {{3},
+             kSourceAveraged,
+             {{MTTemperature},
+              {MTPowerTanPhiLPositive10Min, MTPowerTanPhiCPositive15Min},
+              {MTVoltageUR1_3Sec, MTVoltageUR2_3Sec},
+              {MTVoltagePhaseToPhase},
+              {MTPowerQ15Min, MTPowerTanPhi15Min}}},
         };
     }();
     return rows;
@@ -230,63 +294,72 @@ struct NormRow
 
 const std::vector<NormRow>& normRows()
 {
+    using namespace Vtl15;
     using Fields = ReportsMeasureAvailability::Fields;
     static const std::vector<NormRow> rows = {
-        {{{0, 0}, {25, 25}, {245, 248}},
+        {{{MTVoltage},
+          {MTVoltageUnbalanceZero},
+          {MTVoltageSequenceComponentZero, MTVoltageUnbalanceNegative}},
          [](const Fields& f, int s, bool) { return s == kSourceAveraged && !f.ieee519; }},
-        {{{1, 1}},
+        {{{MTCurrent}},
          [](const Fields& f, int s, bool) { return s == kSourceAveraged && f.microinstallations; }},
-        {{{4, 4}, {10, 10}},
+        {{{MTVoltageFreq}, {MTPowerPF}},
          [](const Fields& f, int s, bool) {
              return s == kSourceAveraged && (f.frequencyInterval || f.oddHarmonicsEvenFactor);
          }},
-        {{{7, 7}, {112, 113}},
+        {{{MTPowerS}, {MTPositivePowerP10Min, MTNegativePowerP10Min}},
          [](const Fields& f, int, bool) {
              return f.frequencyInterval || f.oddHarmonicsEvenFactor || f.microinstallations;
          }},
-        {{{12, 12}, {14, 14}, {240, 240}},
+        {{{MTEnergyPPositive}, {MTEnergyS}, {MTEnergyPNegative}},
          [](const Fields& f, int s, bool) {
              return s == kSourceInstant && (f.frequencyInterval || f.oddHarmonicsEvenFactor);
          }},
-        {{{27, 28}}, [](const Fields&, int s, bool) { return s == kSourceInstant; }},
-        {{{15, 15}, {22, 22}}, [](const Fields&, int s, bool) { return s == kSourceAveraged; }},
-        {{{16, 16}},
+        {{{MTVoltagePst, MTVoltagePlt}},
+         [](const Fields&, int s, bool) { return s == kSourceInstant; }},
+        {{{MTVoltageHarmonics}, {MTVoltageTHD}},
+         [](const Fields&, int s, bool) { return s == kSourceAveraged; }},
+        {{{MTCurrentHarmonics}},
          [](const Fields& f, int s, bool) {
              return s == kSourceAveraged
                  && (f.frequencyInterval || f.oddHarmonicsEvenFactor || f.ieee519
                      || f.microinstallations);
          }},
-        {{{29, 29}},
+        {{{MTVoltageInterharmonics}},
          [](const Fields& f, int s, bool) { return s == kSourceAveraged && f.unbalanceExtended; }},
-        {{{51, 51}},
+        {{{MTTDD}},
          [](const Fields& f, int s, bool) {
              return s == kSourceAveraged
                  && (f.oddHarmonicsEvenFactor || f.ieee519 || f.frequencyInterval);
          }},
-        {{{5, 5}, {9, 9}, {23, 23}, {128, 129}, {196, 196}},
+        {{{MTPowerP},
+          {MTPowerDPF},
+          {MTCurrentTHD},
+          {MTPowerQIEEE1459, MTPowerDIEEE1459},
+          {MTPowerDIEEE1459_15min}},
          [](const Fields& f, int s, bool) { return s == kSourceAveraged && f.microinstallations; }},
-        {{{195, 195}},
+        {{{MTEnergyS15min}},
          [](const Fields& f, int s, bool) { return s == kSourceInstant && f.microinstallations; }},
-        {{{209, 212}},
+        {{{MTPowerTanPhiLPositive10Min, MTPowerTanPhiCPositive10Min}},
          [](const Fields& f, int s, bool p) {
              return f.firmwareSupported == 1 && f.firmwareFlag && !f.microinstallations
                  && s == kSourceAveraged && p;
          }},
-        {{{213, 216}},
+        {{{MTPowerTanPhiLPositive15Min, MTPowerTanPhiCPositive15Min}},
          [](const Fields& f, int s, bool p) {
              return f.firmwareSupported == 1 && f.firmwareFlag && s == kSourceAveraged && p;
          }},
-        {{{217, 222}},
+        {{{MTEnergyOLPositive15min, MTEnergyPNegative15min}},
          [](const Fields& f, int s, bool p) {
              return f.firmwareSupported == 1 && s == kSourceInstant && p;
          }},
-        {{{236, 238}, {242, 243}},
+        {{{MTPowerP15Min, MTPowerS15Min}, {MTPositivePowerP15Min, MTNegativePowerP15Min}},
          [](const Fields&, int s, bool p) { return s == kSourceAveraged && p; }},
-        {{{239, 239}},
+        {{{MTPowerTanPhi15Min}},
          [](const Fields& f, int s, bool p) {
              return !f.microinstallations && s == kSourceAveraged && p;
          }},
-        {{{235, 235}},
+        {{{MTVoltageFreq10Sec}},
          [](const Fields& f, int s, bool) {
              return s == kSourceInstant && !f.frequencyInterval && !f.oddHarmonicsEvenFactor;
          }},
@@ -297,8 +370,17 @@ const std::vector<NormRow>& normRows()
 // The types the micro-installation norm requires from the averaged source.
 const TypeRanges& microinstallationTypes()
 {
-    static const TypeRanges types = {{0, 1},   {5, 5},   {7, 7},     {9, 9},     {15, 16},
-                                     {22, 23}, {25, 25}, {114, 115}, {128, 129}, {245, 248}};
+    using namespace Vtl15;
+    static const TypeRanges types = {{MTVoltage, MTCurrent},
+                                     {MTPowerP},
+                                     {MTPowerS},
+                                     {MTPowerDPF},
+                                     {MTVoltageHarmonics, MTCurrentHarmonics},
+                                     {MTVoltageTHD, MTCurrentTHD},
+                                     {MTVoltageUnbalanceZero},
+                                     {MTPositivePowerP, MTNegativePowerP},
+                                     {MTPowerQIEEE1459, MTPowerDIEEE1459},
+                                     {MTVoltageSequenceComponentZero, MTVoltageUnbalanceNegative}};
     return types;
 }
 
@@ -355,21 +437,22 @@ bool ReportsMeasureAvailability::isAvailableInMeasureSet(int setCode, quint8 mea
 {
     if (m_fields.en50160 && m_fields.mainAveraging == Vtl15::Averaging_HalfPeriod && kind == 1
         && m_fields.halfPeriodFirmware) {
-        if (measureType == 0 || measureType == 1)
+        if (measureType == Vtl15::MTVoltage || measureType == Vtl15::MTCurrent)
             return source == kSourceInstant;
-        if (measureType == 33 || measureType == 34)
+        if (measureType == Vtl15::MTVoltageUR1 || measureType == Vtl15::MTVoltageUR2)
             return source == kSourceAveraged;
         return false;
     }
     if (measureType == Vtl15::MTVoltagePhaseToPhase && isOneOf(setCode, {0, 1, 4}))
         return source == kSourceAveraged || isPhaseToPhaseSource(source);
     if (setCode == 3) {
-        if (measureType == 33 || measureType == 34)
-            return source == 129 || source == kSourceAveraged;
-        if (measureType == 236)
+        if (measureType == Vtl15::MTVoltageUR1 || measureType == Vtl15::MTVoltageUR2)
+            return source == kSourceMaximum || source == kSourceAveraged;
+        if (measureType == Vtl15::MTPowerP15Min)
             return source == kSourceAveraged
                 && (!m_fields.firmwareNotOlder || m_fields.microinstallations);
-        if (measureType == 242 || measureType == 243)
+        if (measureType == Vtl15::MTPositivePowerP15Min
+            || measureType == Vtl15::MTNegativePowerP15Min)
             return source == kSourceAveraged && m_fields.firmwareNotOlder;
     }
     for (const MeasureSetRow& row : measureSetRows()) {
@@ -429,7 +512,7 @@ bool ReportsMeasureAvailability::isNormRequiredForRecording(quint8 measureType, 
     if (!m_fields.en50160)
         return false;
     if (m_fields.mainAveraging == Vtl15::Averaging_HalfPeriod
-        && (measureType == 33 || measureType == 34))
+        && (measureType == Vtl15::MTVoltageUR1 || measureType == Vtl15::MTVoltageUR2))
         return source == kSourceAveraged;
     if (m_fields.firmwareSupported != 0)
         return false;
@@ -454,7 +537,7 @@ bool ReportsMeasureAvailability::phaseToPhaseRequired(int source) const
 bool ReportsMeasureAvailability::isNormRequired(quint8 measureType, int source) const
 {
     if (m_fields.nec22087)
-        return measureType == 1 && source == kSourceAveraged;
+        return measureType == Vtl15::MTCurrent && source == kSourceAveraged;
     if (measureType == Vtl15::MTVoltagePhaseToPhase) {
         if (m_fields.ieee519)
             return false;

@@ -125,9 +125,12 @@ void HtmlReportFrequencyPlotBlock::fillValues()
         values.insert(QStringLiteral("##LABEL_FREQUENCY_%1##").arg(name),
                       reportText(kRangeLabels[key]));
         values.insert(QStringLiteral("##VALUE_TOLERANCE_%1##").arg(name), rangeText(key));
-        // Shares are written with a point whatever the report locale.
+        // Shares are written with a point whatever the report locale; without counted values
+        // there is no share to show.
+        const double share = shares.value(key, 0.0);
         values.insert(QStringLiteral("##VALUE_%1##").arg(name),
-                      reportText("%1").arg(shares.value(key, 0.0), 0, 'f', kShareDecimals));
+                      qIsNaN(share) ? reportNoValueText()
+                                    : reportText("%1").arg(share, 0, 'f', kShareDecimals));
     }
     values.insert(QStringLiteral("##IMAGE_PLOT##"), image.first);
     values.insert(QStringLiteral("##HEIGHT_IMAGE##"), image.second);

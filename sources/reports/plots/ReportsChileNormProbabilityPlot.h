@@ -4,8 +4,8 @@
 
 namespace Reports {
 
-// The probability picture of the Chilean norms (kinds 6 and 7): voltage, asymmetry, flicker and
-// current harmonics or TDD.
+// The probability picture of the Chilean norms (the kinds NormKind_FrequencyInterval and
+// NormKind_OddHarmonicsLimits): voltage, asymmetry, flicker and current harmonics or TDD.
 class ReportsChileNormProbabilityPlot final : public ReportsNormProbabilityPlot
 {
 public:

@@ -4,8 +4,8 @@
 
 namespace Reports {
 
-// The probability picture of the Ecuadorian norm (kind 10): voltage, THD, harmonics to 50, Pst
-// and unbalance.
+// The probability picture of the Ecuadorian norm (NormKind_Ecuadorian): voltage, THD, harmonics to
+// 50, Pst and unbalance.
 class ReportsEcuadorianNormProbabilityPlot final : public ReportsNormProbabilityPlot
 {
 public:

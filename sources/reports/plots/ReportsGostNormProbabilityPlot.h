@@ -4,8 +4,8 @@
 
 namespace Reports {
 
-// The probability picture of the GOST norms (kinds 2 and 9), whose scale reads the share outside
-// tolerance: 20 at the left to 0 at the right.
+// The probability picture of the GOST norms (the kinds NormKind_Gost and NormKind_MoldovanGost),
+// whose scale reads the share outside tolerance: 20 at the left to 0 at the right.
 class ReportsGostNormProbabilityPlot final : public ReportsNormProbabilityPlot
 {
 public:

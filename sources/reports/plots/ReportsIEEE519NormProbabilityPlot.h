@@ -4,9 +4,9 @@
 
 namespace Reports {
 
-// The probability picture of the IEEE 519 norms (kind 12) for one record key and one day of the
-// daily evaluation: voltage and current harmonics to 50, THD U and TDD I; with the key of the
-// additional limits (4) only the current items.
+// The probability picture of the IEEE 519 norms (NormKind_Ieee519) for one record key and one day
+// of the daily evaluation: voltage and current harmonics to 50, THD U and TDD I; with the key of
+// the additional limits (kCurrentOnlyKey) only the current items.
 class ReportsIEEE519NormProbabilityPlot final : public ReportsNormProbabilityPlot
 {
 public:

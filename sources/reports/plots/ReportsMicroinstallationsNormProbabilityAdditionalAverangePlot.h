@@ -4,8 +4,9 @@
 
 namespace Reports {
 
-// The second probability picture of the micro-installations norm (kind 11), in the additional
-// averaging: voltage, THD, harmonics and unbalance pairs for the power class of its block.
+// The second probability picture of the micro-installations norm (NormKind_Microinstallations), in
+// the additional averaging: voltage, THD, harmonics and unbalance pairs for the power class of its
+// block.
 class ReportsMicroinstallationsNormProbabilityAdditionalAverangePlot final
     : public ReportsNormProbabilityPlot
 {

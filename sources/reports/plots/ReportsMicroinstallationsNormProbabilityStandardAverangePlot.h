@@ -4,9 +4,9 @@
 
 namespace Reports {
 
-// The first probability picture of the micro-installations norm (kind 11), in the standard
-// averaging: frequency (averagings above 5 s), voltage, THD, harmonics, Pst and unbalance, each
-// as a pair of items, for the power class of its block.
+// The first probability picture of the micro-installations norm (NormKind_Microinstallations), in
+// the standard averaging: frequency (averagings above 5 s), voltage, THD, harmonics, Pst and
+// unbalance, each as a pair of items, for the power class of its block.
 class ReportsMicroinstallationsNormProbabilityStandardAverangePlot final
     : public ReportsNormProbabilityPlot
 {

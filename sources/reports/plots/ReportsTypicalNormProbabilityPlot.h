@@ -4,7 +4,9 @@
 
 namespace Reports {
 
-// The probability picture of the general norms (kinds 0, 1, 3, 4 and 5): frequency, voltages,
+// The probability picture of the general norms (the kinds NormKind_FrequencyNoSync,
+// NormKind_LimitsNotSpecified, NormKind_ExtendedVoltageHarmonics,
+// NormKind_ExtendedVoltageHarmonicsThresholds and NormKind_VoltagePercentile): frequency, voltages,
 // percentiles, harmonics, Plt, unbalance and the control signals.
 class ReportsTypicalNormProbabilityPlot final : public ReportsNormProbabilityPlot
 {

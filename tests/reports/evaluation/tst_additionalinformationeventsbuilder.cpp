@@ -1,7 +1,8 @@
 // The event statistics of a norm report over a fixed event list: per-phase sources counted
 // under the total on a three-phase mains and on their channel on a single-phase one, the
 // boundary between short and long interruptions (cut to whole seconds), the flat list of the
-// events with their values in percent of Unom, and an unknown kind.
+// events with their values in percent of Unom, the GOST count tables of the listed events, and
+// an unknown kind.
 
 #include "AdditionalInformationEventsBuilder.h"
 #include "FixedEventsReader.h"
@@ -153,6 +154,44 @@ private slots:
         QCOMPARE(builder.entries().size(), 2);
         QVERIFY_EXCEPTION_THROWN(builder.count(6, 0, standardReport), std::out_of_range);
         QVERIFY(builder.voltageEventTables().at(0).isEmpty());
+    }
+
+    // The GOST count tables hold the listed events in their voltage and duration classes
+    // (230 V nominal); an event outside every class is not counted.
+    void gostTablesCountTheListedEvents_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<float>("extreme");
+        QTest::addColumn<quint32>("durationTicks");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("voltageId");
+        QTest::addColumn<int>("durationId");
+        QTest::newRow("dip to 8 % for 0.3 s") << 1 << 18.4f << 3000u << 1 << 2 << 2;
+        QTest::newRow("dip to 88 % for 30 s") << 1 << 202.4f << 300000u << 1 << 6 << 7;
+        QTest::newRow("interruption at 2 % for 0.4 s") << 3 << 4.6f << 4000u << 2 << 1 << 3;
+        QTest::newRow("interruption for 1000 s") << 3 << 4.6f << 10000000u << 2 << 1 << 9;
+        QTest::newRow("swell to 180 % for 2 s") << 2 << 414.0f << 20000u << 0 << 10 << 5;
+        QTest::newRow("swell to 110 %, no class") << 2 << 253.0f << 20000u << 0 << 0 << 0;
+    }
+    void gostTablesCountTheListedEvents()
+    {
+        QFETCH(int, source);
+        QFETCH(float, extreme);
+        QFETCH(quint32, durationTicks);
+        QFETCH(int, table);
+        QFETCH(int, voltageId);
+        QFETCH(int, durationId);
+        const Statistics statistics({voltageEvent(0, quint8(source), durationTicks, extreme)});
+        const AdditionalInformationEventsBuilder builder = statistics.build(1, 180.0);
+        const VoltageEventTables tables = builder.voltageEventTables();
+        int counted = 0;
+        for (const VoltageEventTable& counts : tables) {
+            for (const int n : counts)
+                counted += n;
+        }
+        QCOMPARE(counted, voltageId == 0 ? 0 : 1);
+        if (voltageId != 0)
+            QCOMPARE(tables.at(size_t(table)).value(qMakePair(voltageId, durationId)), 1);
     }
 };
 

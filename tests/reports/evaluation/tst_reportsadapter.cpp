@@ -443,6 +443,71 @@ private slots:
                  200.0 * 0.81 + 230.0 * 0.19);
     }
 
+    // The voltage records and the check for evaluable data share one pass over the voltages of
+    // every channel, each channel keeping its own series; a new check reads them afresh. The
+    // maximum currents of every channel take one pass too.
+    void voltagesAndCurrentsReadOncePerRun()
+    {
+        auto source = rows(20);
+        for (quint8 channel = 0; channel < 3; ++channel) {
+            QVector<float> values = repeated(20, 230);
+            values[channel] = 200 + channel;
+            source->setValues(column(0, channel, 130), values);
+            source->setValues(column(1, quint8(7 + channel), 130), repeated(20, 5 + channel));
+        }
+        source->setValues(column(1, 14, 130), repeated(20, 18));
+        const ReportRowsSource& read = *source;
+        Run run(std::move(source), en50160());
+        QVERIFY(run.adapter.hasEvaluableData());
+        run.adapter.getVoltage();
+        run.adapter.getVoltagePercentile();
+        QCOMPARE(read.readersMade(), 1);
+        const ReportsDataVoltage* record = run.set.voltage();
+        const ReportsDataVoltagePercentile* percentiles = run.set.voltagePercentile();
+        const int wires[] = {Vtl15::Wire_L1, Vtl15::Wire_L2, Vtl15::Wire_L3};
+        for (int channel = 0; channel < 3; ++channel) {
+            QCOMPARE(record->value(1, Minimum, wires[channel], standardReport), 200.0 + channel);
+            QCOMPARE(record->value(1, Maximum, wires[channel], standardReport), 230.0);
+            QCOMPARE(percentiles->value(ReportsDataVoltagePercentile::Percent0, wires[channel]),
+                     200.0 + channel);
+        }
+        QVERIFY(run.adapter.hasEvaluableData());
+        QCOMPARE(read.readersMade(), 2);
+
+        run.adapter.getMaximumCurrents();
+        QCOMPARE(read.readersMade(), 3);
+        for (quint8 channel = 7; channel <= 9; ++channel)
+            QCOMPARE(run.set.channelValues()->value(channel), double(channel - 2));
+        QCOMPARE(run.set.channelValues()->value(14), 18.0);
+    }
+
+    // A recording without one channel's voltages or without the total's currents still gives
+    // the voltage records and maximum currents of the other channels.
+    void channelsReadWhereAnotherIsNotStored()
+    {
+        auto source = rows(20);
+        for (quint8 channel = 0; channel < 2; ++channel) {
+            QVector<float> values = repeated(20, 230);
+            values[channel] = 200 + channel;
+            source->setValues(column(0, channel, 130), values);
+        }
+        for (quint8 channel = 7; channel <= 9; ++channel)
+            source->setValues(column(1, channel, 130), repeated(20, channel - 2));
+        source->setUnstored({column(0, 2, 130), column(1, 14, 130)});
+        Run run(std::move(source), en50160());
+        QVERIFY(run.adapter.hasEvaluableData());
+        run.adapter.getVoltage();
+        run.adapter.getMaximumCurrents();
+        const ReportsDataVoltage* record = run.set.voltage();
+        const int wires[] = {Vtl15::Wire_L1, Vtl15::Wire_L2};
+        for (int channel = 0; channel < 2; ++channel) {
+            QCOMPARE(record->value(1, Minimum, wires[channel], standardReport), 200.0 + channel);
+            QCOMPARE(record->value(1, Maximum, wires[channel], standardReport), 230.0);
+        }
+        for (quint8 channel = 7; channel <= 9; ++channel)
+            QCOMPARE(run.set.channelValues()->value(channel), double(channel - 2));
+    }
+
     void voltageWithTenMinuteAdditionalAveraging()
     {
         auto source = rows(4);

@@ -279,7 +279,8 @@ private slots:
         report.set()->frequency()->setIntervalBounds(49.0, 49.5, 50.5, 51.0);
         report.set()->frequency()->countIntervals({});
         const QString html = report.html(9);
-        QVERIFY(html.contains(QLatin1String(">nan<")));
+        QVERIFY(!html.contains(QLatin1String("nan"), Qt::CaseInsensitive));
+        QCOMPARE(html.count(QLatin1String(">---<")), 5);
         QVERIFY(!imageText(html).isEmpty());
     }
 

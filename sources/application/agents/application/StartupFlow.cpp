@@ -10,6 +10,7 @@
 #include "Vtl15CwsMain.h"
 #include "Vtl15TariffConflicts.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 
 namespace Vtl15 {
@@ -51,6 +52,9 @@ bool runStartupFlow(const StartupChoices& choices)
     }
     Vtl15CagUserInterface::instance()->finishStartup();
     qCDebug(lcAgentsApplication) << "main window shown";
+    // The window lays itself out and paints before the start-up builds its dialogs: the user
+    // sees it at once, not after the connection wizard's pages are made.
+    QCoreApplication::processEvents();
     // The connection wizard's pages, built now that the window is up and before the user can
     // ask for them.
     Vtl15CagOtherDialogFactory::instance()->connectionDialog();

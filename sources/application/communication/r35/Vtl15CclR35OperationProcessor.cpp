@@ -200,16 +200,25 @@ Status Vtl15CclR35OperationProcessor::collectPhasor(Vtl15Imo&,
     status = takeAnswer(answers, index, phasors);
     if (status != Status_Ok)
         return status;
-    const Vtl::AnalyzerInstallationCorrectnessTelegram* installation = nullptr;
-    if (checksInstallation()) {
-        status = takeAnswer(answers, index, installation);
-        if (status != Status_Ok)
-            return status;
+    Vtl::AnalyzerInstallationCorrectness installation;
+    const bool asked = checksInstallation();
+    if (asked) {
+        // An analyzer that leaves the check out of its answer still gives a phasor: the check's
+        // results then show as not available.
+        if (dynamic_cast<const Vtl::AnalyzerInstallationCorrectnessTelegram*>(answers.at(index))) {
+            const Vtl::AnalyzerInstallationCorrectnessTelegram* answer = nullptr;
+            status = takeAnswer(answers, index, answer);
+            if (status != Status_Ok)
+                return status;
+            installation = answer->record();
+        } else {
+            qWarning() << "No AnalyzerInstallationCorrectness telegram";
+        }
     }
     data.setParameters(parameters->record());
     data.setPhasor(phasors->record());
-    if (installation)
-        data.setInstallationCorrectness(installation->record());
+    if (asked)
+        data.setInstallationCorrectness(installation);
     return Status_Ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
+#include "Vtl15CegBoolLocker.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmsXr9State.h"
 #include "Vtl15CtcXr9Connect.h"
@@ -20,6 +21,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace Vtl15 {
 
@@ -707,18 +709,11 @@ Status Vtl15CdmXr9::deviceConnect(const Vtl15CmsXr9Connection& connection)
 
 Status Vtl15CdmXr9::requestDisconnect(bool& disconnected)
 {
-    // A termination that was asked for does not stop the disconnection; it stays asked for.
-    const bool wasTerminated = m_terminated.exchange(false);
-    struct Restore
-    {
-        std::atomic<bool>& flag;
-        bool set;
-        ~Restore()
-        {
-            if (set)
-                flag = true;
-        }
-    } restore{m_terminated, wasTerminated};
+    // A termination that was asked for does not stop the disconnection; it stays asked for. One
+    // asked for while the disconnection runs is left as it comes.
+    std::optional<Vtl15CegBoolLocker> keepTermination;
+    if (m_terminated.load())
+        keepTermination.emplace(&m_terminated, Vtl15CegBoolLocker::Mode_FalseThenTrue);
 
     bool already = false;
     const Status checked = isDisconnected(already);

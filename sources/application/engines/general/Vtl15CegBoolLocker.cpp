@@ -29,7 +29,7 @@ bool isValidMode(int mode)
 
 } // namespace
 
-Vtl15CegBoolLocker::Vtl15CegBoolLocker(bool* pFlag, int iMode)
+Vtl15CegBoolLocker::Vtl15CegBoolLocker(std::atomic<bool>* pFlag, int iMode)
     : m_flag(pFlag)
     , m_mode(iMode)
 {
@@ -38,7 +38,7 @@ Vtl15CegBoolLocker::Vtl15CegBoolLocker(bool* pFlag, int iMode)
         return;
     }
     if (m_flag)
-        *m_flag = kModeValues[m_mode].onConstruction;
+        m_flag->store(kModeValues[m_mode].onConstruction);
 }
 
 Vtl15CegBoolLocker::~Vtl15CegBoolLocker()
@@ -48,7 +48,7 @@ Vtl15CegBoolLocker::~Vtl15CegBoolLocker()
         return;
     }
     if (m_flag)
-        *m_flag = kModeValues[m_mode].onDestruction;
+        m_flag->store(kModeValues[m_mode].onDestruction);
 }
 
 } // namespace Vtl15

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+
 namespace Vtl15 {
 
 // Sets a boolean flag for the length of a scope and sets it again when the scope ends, as its
 // mode says (mode 2: true inside, false after; mode 3: false inside, true after; modes 0 and 1
-// hold true or false on both ends). The flag is not owned and must outlive the locker.
+// hold true or false on both ends). The flag is not owned and must outlive the locker; it is
+// atomic, as the flags it guards are set from other threads.
 class Vtl15CegBoolLocker
 {
 public:
@@ -17,14 +20,14 @@ public:
 
     // Any other mode, or a null flag, leaves the flag untouched; a bad mode is logged
     // ("Invalid mode identifier: ") on construction and destruction.
-    Vtl15CegBoolLocker(bool* pFlag, int iMode);
+    Vtl15CegBoolLocker(std::atomic<bool>* pFlag, int iMode);
     virtual ~Vtl15CegBoolLocker();
 
 private:
     Vtl15CegBoolLocker(const Vtl15CegBoolLocker&) = delete;
     Vtl15CegBoolLocker& operator=(const Vtl15CegBoolLocker&) = delete;
 
-    bool* m_flag = nullptr;
+    std::atomic<bool>* m_flag = nullptr;
     int m_mode = Mode_True;
 };
 

@@ -51,7 +51,18 @@ Vtl15CestAggregatedAD1DotLinesReaderFactory::Vtl15CestAggregatedAD1DotLinesReade
     const Vtl15IeaArchiver& archive, int variant)
     : m_archive(archive)
     , m_variant(variant)
-    , m_schemas(archive, variant)
+    , m_ownSchemas(std::make_unique<Vtl15CestSchemaProvider>(archive, variant))
+    , m_schemas(*m_ownSchemas)
+    , m_files(m_schemas.a1Schema() ? m_schemas.a1Schema()->columns()
+                                   : Vtl15CmstAggregateColumnDescriptionRecord())
+{
+}
+
+Vtl15CestAggregatedAD1DotLinesReaderFactory::Vtl15CestAggregatedAD1DotLinesReaderFactory(
+    const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schemas, int variant)
+    : m_archive(archive)
+    , m_variant(variant)
+    , m_schemas(schemas)
     , m_files(m_schemas.a1Schema() ? m_schemas.a1Schema()->columns()
                                    : Vtl15CmstAggregateColumnDescriptionRecord())
 {

@@ -24,6 +24,11 @@ public:
     using Lines = QVector<Vtl15IestDotLinesReader::Line>;
 
     Vtl15CestAggregatedAD1DotLinesReaderFactory(const Vtl15IeaArchiver& archive, int variant);
+    // The same over the schemas of the variant decoded from the archive already; they outlive
+    // the factory.
+    Vtl15CestAggregatedAD1DotLinesReaderFactory(const Vtl15IeaArchiver& archive,
+                                                const Vtl15CestSchemaProvider& schemas,
+                                                int variant);
     virtual ~Vtl15CestAggregatedAD1DotLinesReaderFactory() = default;
 
     // The first column of each measure type of the schema, in order, then the family's
@@ -58,7 +63,9 @@ private:
 
     const Vtl15IeaArchiver& m_archive;
     int m_variant = 0;
-    Vtl15CestSchemaProvider m_schemas;
+    // The schemas the factory decoded itself; null over schemas it was given.
+    std::unique_ptr<Vtl15CestSchemaProvider> m_ownSchemas;
+    const Vtl15CestSchemaProvider& m_schemas;
     Vtl15CmstA1Files m_files;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ImportPresentationModel.h"
 #include "LinuxMeterCardTexts.h"
+#include "SaveFileCommit.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgFileInfo.h"
 #include "Vtl15CmgTask.h"
@@ -20,11 +21,11 @@
 #include <QtCore/QDate>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtCore/QMetaObject>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 
@@ -391,15 +392,15 @@ CollectLinuxMeterDataInformation::processScreenDownload(const Vtl15CmoiScreenDow
             QDir(destination)
                 .filePath(LinuxMeterCardTexts::screenshotFileName(screen.name(), screen.fileName())
                           + kImageExtension);
-        QFile file(target);
-        // A screenshot that cannot be written locally is reported, not silently lost.
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)
-            || file.write(image) != image.size()) {
+        // A screenshot that cannot be written locally is reported, not silently lost, and an
+        // earlier copy of it stays whole.
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size()
+            || !Vtl15::commitWhole(file)) {
             qWarning() << "Unable to write screenshot:" << target << file.errorString()
                        << "Status:" << statusToString(Status_WriteError);
             return Status_WriteError;
         }
-        file.close();
         slotIncrementFileReadProgress(quint64(qMax<qint64>(0, screen.size())));
     }
     return Status_Ok;

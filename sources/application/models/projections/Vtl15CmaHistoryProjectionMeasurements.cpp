@@ -460,11 +460,17 @@ int Vtl15CmaHistoryProjectionMeasurements::lineKeyOfCode(quint8 code)
 
 void Vtl15CmaHistoryProjectionMeasurements::update(const Vtl15IeaArchiver& archive, int variant)
 {
+    update(archive, Vtl15CestSchemaProvider(archive, variant), variant);
+}
+
+void Vtl15CmaHistoryProjectionMeasurements::update(const Vtl15IeaArchiver& archive,
+                                                   const Vtl15CestSchemaProvider& schemas,
+                                                   int variant)
+{
     m_lines.clear();
     m_readerLines.clear();
     m_dotsReader.reset();
 
-    const Vtl15CestSchemaProvider schemas(archive, variant);
     const Vtl15CpsGeneral& general = schemas.general();
     const int analyzerType = general.analyzerType();
     m_extendedNaming = (analyzerType >= 2 && analyzerType <= 4) && (variant >= 1 && variant <= 3)
@@ -502,7 +508,7 @@ void Vtl15CmaHistoryProjectionMeasurements::update(const Vtl15IeaArchiver& archi
         codeLists.append(list);
     }
 
-    const Vtl15CestAggregatedAD1DotLinesReaderFactory factory(archive, variant);
+    const Vtl15CestAggregatedAD1DotLinesReaderFactory factory(archive, schemas, variant);
     m_dotsReader = factory.createLinesForMeasureTypes(codeLists);
 
     // The group of the oscillograms gets two reader lines, the marks first and then the rows of

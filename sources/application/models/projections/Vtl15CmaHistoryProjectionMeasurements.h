@@ -10,6 +10,7 @@
 
 namespace Vtl15 {
 
+class Vtl15CestSchemaProvider;
 class Vtl15IestDotLinesReader;
 
 // The measurements history projection: one line per group of measured quantities that the
@@ -50,6 +51,9 @@ public:
     CodeNames averagingNames(const QList<quint8>& averagings) const override;
     QString codeName(quint8 code) const override;
     void update(const Vtl15IeaArchiver& archive, int variant) override;
+    // The same over the point of the variant that schemas has decoded from the archive already.
+    void update(const Vtl15IeaArchiver& archive, const Vtl15CestSchemaProvider& schemas,
+                int variant);
 
     int reactivePowerMethod() const { return m_reactivePowerMethod; }
     bool isExtendedNaming() const { return m_extendedNaming; }

@@ -5,6 +5,7 @@
 #include "Vtl15CmgMap.h"
 #include "Vtl15NumericUtilities.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 
 #include <vector>
@@ -30,6 +31,10 @@ struct OptionRow
 };
 
 using OptionRows = std::vector<OptionRow>;
+
+// The context the unit texts are collected under for the catalogues (the table's own, not the
+// class's namespaced one that tr() would look in).
+constexpr char kTextContext[] = "Vtl15CpsEventUnitChoice";
 
 constexpr double kKilo = 1.0e3;
 constexpr double kMega = 1.0e6;
@@ -157,7 +162,8 @@ QList<Vtl15CpsScaleOption> Vtl15CpsEventUnitChoice::unitOptions(quint8 measure) 
                 m_general != nullptr ? m_general->effectiveNominalFrequency() : invalidDouble();
             break;
         }
-        options.append(Vtl15CpsScaleOption(tr(row.name), row.kind, factor));
+        options.append(Vtl15CpsScaleOption(QCoreApplication::translate(kTextContext, row.name),
+                                           row.kind, factor));
     }
     return options;
 }

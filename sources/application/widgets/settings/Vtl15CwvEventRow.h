@@ -3,6 +3,7 @@
 #include "Vtl15CpsEventOverridable.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwgCheckBox.h"
+#include "Vtl15SettingsValueScaling.h"
 
 #include "Vtl15CmgMap.h"
 
@@ -82,10 +83,10 @@ public:
                 const int channel = it.key().second;
                 box->setEnabled(!locked && checked);
                 const DiscreteRange& range = event.eventThresholdLimits(measure, type, channel);
-                const double minimum = toShown(options, unit, range.minimum());
-                const double maximum = toShown(options, unit, range.maximum());
+                const double minimum = scaledToOption(options, unit, range.minimum());
+                const double maximum = scaledToOption(options, unit, range.maximum());
                 const double value =
-                    toShown(options, unit, event.eventThreshold(measure, type, channel));
+                    scaledToOption(options, unit, event.eventThreshold(measure, type, channel));
                 // A unit without its reference value (no nominal value yet) converts to NaN:
                 // the box keeps what it shows rather than a meaningless number.
                 if (!std::isfinite(minimum) || !std::isfinite(maximum) || !std::isfinite(value)) {
@@ -104,8 +105,8 @@ public:
         } else if (orderTable != nullptr) {
             const DiscreteRange& range =
                 event.eventThresholdLimits(measure, tableThresholdType, tableChannel);
-            const double minimum = toShown(options, unit, range.minimum());
-            const double maximum = toShown(options, unit, range.maximum());
+            const double minimum = scaledToOption(options, unit, range.minimum());
+            const double maximum = scaledToOption(options, unit, range.maximum());
             if (std::isfinite(minimum) && std::isfinite(maximum))
                 giveRangeToDelegate(minimum, maximum, range.step());
             QStringList headers;
@@ -114,7 +115,7 @@ public:
                 QTableWidgetItem* cell = tableCell(order - firstOrder);
                 const double stored =
                     event.eventThresholdValue(measure, tableThresholdType, tableChannel, order);
-                const double shown = toShown(options, unit, stored);
+                const double shown = scaledToOption(options, unit, stored);
                 if (std::isfinite(shown)) {
                     cell->setData(Qt::DisplayRole, shown);
                     m_notLoadedOrders.remove(order);
@@ -162,7 +163,8 @@ public:
                 if (unit == m_loadedUnit && loaded != m_loadedShown.cend()
                     && loaded.value() == it.value()->value())
                     continue;
-                values.insert(it.key(), fromShown(options, unit, double(it.value()->value())));
+                values.insert(it.key(),
+                              scaledFromOption(options, unit, double(it.value()->value())));
             }
             for (auto it = values.cbegin(); it != values.cend(); ++it) {
                 // A value that does not convert back (NaN) leaves the stored threshold alone.
@@ -181,7 +183,7 @@ public:
                 double shown = cell != nullptr ? cell->text().toDouble(&ok) : 0.0;
                 if (!ok || !std::isfinite(shown))
                     shown = 0.0;
-                values.insert(order, fromShown(options, unit, shown));
+                values.insert(order, scaledFromOption(options, unit, shown));
             }
             for (auto it = values.cbegin(); it != values.cend(); ++it) {
                 if (std::isfinite(it.value()))
@@ -224,20 +226,6 @@ private:
     static bool isLocked(const Vtl15CpsEventOverridable& event, quint8 measure)
     {
         return measure == 0 && event.general() != nullptr && event.general()->isEn50160();
-    }
-
-    static double toShown(const QList<Vtl15CpsScaleOption>& options, int unit, double stored)
-    {
-        if (unit < 0 || unit >= options.size())
-            return stored;
-        return options.at(unit).toDisplay(stored);
-    }
-
-    static double fromShown(const QList<Vtl15CpsScaleOption>& options, int unit, double shown)
-    {
-        if (unit < 0 || unit >= options.size())
-            return shown;
-        return options.at(unit).fromDisplay(shown);
     }
 
     static BoxValue boxValue(double value)

@@ -7,6 +7,7 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15IdgMessages.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
@@ -25,6 +26,10 @@ struct LanguageRow
     const char* text;
     const char* flag;
 };
+
+// The context the language names are collected under for the catalogues (the table's own, not
+// the class's namespaced one that tr() would look in).
+constexpr char kLanguageTextContext[] = "Vtl15CwvasAdditional";
 
 // The combo's items in combo order with the analyzer's identifier of each.
 const LanguageRow kLanguages[] = {
@@ -113,7 +118,8 @@ void Vtl15CwvasAdditional::retranslate()
     m_groupLanguage->setTitle(tr("Language"));
     int index = 0;
     for (const LanguageRow& row : kLanguages)
-        m_language->setItemText(index++, tr(row.text));
+        m_language->setItemText(index++,
+                                QCoreApplication::translate(kLanguageTextContext, row.text));
     m_groupHeater->setTitle(tr("Heater"));
     m_heater->setText(tr("Heater enabled"));
 }

@@ -9,6 +9,7 @@
 #include "Vtl15CwgCheckBox.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
+#include "Vtl15SettingsValueScaling.h"
 
 #include <QtCore/QDebug>
 #include <QtWidgets/QHeaderView>
@@ -26,13 +27,6 @@ constexpr quint8 kAnyChannel = 254;
 constexpr int kColumnWidth = 55;
 constexpr int kValueAxis = 1;
 constexpr int kOrderAxis = 0;
-
-double toShown(const QList<Vtl15CpsScaleOption>& options, int unit, double stored)
-{
-    if (unit < 0 || unit >= options.size())
-        return stored;
-    return options.at(unit).toDisplay(stored);
-}
 
 } // namespace
 
@@ -178,16 +172,16 @@ void Vtl15IwvHarmonicsInterharmonics::updateGraph(MeasureType perOrder, MeasureT
     const int unit = event.unitChoice().unitIndex(perOrder);
     const DiscreteRange orderRange =
         event.eventThresholdLimits(perOrder, kMaximumThreshold, kAnyChannel);
-    const double minimum = toShown(options, unit, orderRange.minimum());
-    const double maximum = toShown(options, unit, orderRange.maximum());
+    const double minimum = scaledToOption(options, unit, orderRange.minimum());
+    const double maximum = scaledToOption(options, unit, orderRange.maximum());
     const DiscreteRange totalRange =
         event.eventThresholdLimits(total, kMaximumThreshold, kAnyChannel);
 
     QVector<float> orderValues;
     for (int order = m_firstOrder; order <= m_lastOrder; ++order)
-        orderValues.append(float(
-            toShown(options, unit,
-                    event.eventThresholdValue(perOrder, kMaximumThreshold, kAnyChannel, order))));
+        orderValues.append(float(scaledToOption(
+            options, unit,
+            event.eventThresholdValue(perOrder, kMaximumThreshold, kAnyChannel, order))));
     const QVector<float> totalValues{
         float(event.eventThreshold(total, kMaximumThreshold, kAnyChannel))};
 

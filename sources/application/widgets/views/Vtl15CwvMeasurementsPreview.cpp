@@ -3,13 +3,11 @@
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "AutoTddCurrent.h"
-#include "EnergyDataStatus.h"
 #include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
 #include "ReportsDataPlot.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
-#include "Vtl15AveragingSpan.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
@@ -26,6 +24,8 @@
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestDateTimePlotThread.h"
 #include "Vtl15CestEventsMarkedReader.h"
+#include "Vtl15CestMeasurementsColumns.h"
+#include "Vtl15CestMeasurementsPoint.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
 #include "Vtl15CmaAnalysisContex.h"
@@ -63,7 +63,6 @@
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "Vtl15IwvReportScreens.h"
-#include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15NumericUtilities.h"
 #include "WorkerThreadRunner.h"
@@ -92,21 +91,14 @@ namespace Vtl15 {
 
 namespace {
 
-// Channel and value of the status columns.
-constexpr quint8 kStatusChannel = MeasureChannel_Any;
-constexpr qint32 kStatusValue = Vtl15CmgValueType::kValueAny;
 // The Plt item that carries the Russian flicker norm chooser.
 constexpr Averaging kPltChooserAveraging = Averaging_120min;
-// Display units.
+// The display unit of a value as stored.
 constexpr MeasureShownUnit kUnitStored = 0;
-constexpr MeasureShownUnit kUnitNone = 7;
-constexpr MeasureShownUnit kUnitInterharmonicsRelativeH01 = 3;
-constexpr MeasureShownUnit kUnitInterharmonicsRelativeRms = 4;
-constexpr MeasureShownUnit kUnitPltGost = 5;
 // comboBox_harmonics indexes.
-constexpr int kHarmonicsAbsolute = 0;
-constexpr int kHarmonicsRelativeH01 = 1;
-constexpr int kHarmonicsRelativeRms = 2;
+constexpr int kHarmonicsAbsolute = Vtl15CestMeasurementsColumns::kHarmonicsAbsolute;
+constexpr int kHarmonicsRelativeH01 = Vtl15CestMeasurementsColumns::kHarmonicsRelativeH01;
+constexpr int kHarmonicsRelativeRms = Vtl15CestMeasurementsColumns::kHarmonicsRelativeRms;
 // The flicker norm choices.
 constexpr int kFlickerGost13109 = 0;
 constexpr int kFlickerGost51317 = 1;
@@ -156,22 +148,6 @@ bool isInterharmonicType(quint8 type)
     return type == MTVoltageInterharmonics || type == MTCurrentInterharmonics;
 }
 
-// A status column (time or flicker flags) as the schema describes it, so that it matches the
-// stored field; the alternate flag marks the norm data.
-Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex,
-                                       const Vtl15CmstAggregateColumnDescriptionRecord& schema)
-{
-    Vtl15CmgValueType valueType(type, kStatusChannel, kStatusValue, 0);
-    for (const Vtl15SmstColumnDescription& column : schema.columns()) {
-        if (quint8(column.valueType().measureType()) == type) {
-            valueType = column.valueType();
-            break;
-        }
-    }
-    valueType.setAlternate(pointIndex != Vtl15CwvMeasurementsPreview::kPointUser);
-    return Vtl15CmgValueTypeWithUnit(valueType, averaging, kUnitStored);
-}
-
 // The same stored quantity: measure type, channel, value kind and the alternate flag.
 bool sameStoredType(const Vtl15CmgValueType& a, const Vtl15CmgValueType& b)
 {
@@ -209,36 +185,6 @@ MeasureTree* newTree()
 }
 
 } // namespace
-
-// What the page reads of the recording's settings and schemas at one point index.
-struct Vtl15CwvMeasurementsPreview::PointFacts
-{
-    bool valid = false;
-    bool en50160 = false;
-    bool normMicroinstallations = false;
-    bool normIeee519 = false;
-    bool normFrequencyInterval = false;
-    bool analyzerSupported = false;
-    int analyzerType = -1;
-    int passivePowerMethod = 0;
-    quint8 frequencyCode = 0;
-    double clampsNominalCurrent = 0;
-    Averaging main = Averaging_Undefined;
-    Averaging additional = Averaging_Undefined;
-    Vtl15CmstAggregateColumnDescriptionRecord columns;
-    Vtl15IestASchema::ValueTypes valueTypes;
-    QSet<quint8> offeredTypes;
-    bool hasWaveforms = false;
-    bool recordsTddAverage = false;
-
-    bool hasMeasureType(quint8 type) const
-    {
-        return std::any_of(columns.columns().cbegin(), columns.columns().cend(),
-                           [type](const Vtl15SmstColumnDescription& column) {
-                               return quint8(column.valueType().measureType()) == type;
-                           });
-    }
-};
 
 Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     : Vtl15IwvPreview(parent)
@@ -379,41 +325,20 @@ const Vtl15IeaArchiver* Vtl15CwvMeasurementsPreview::archive() const
     return m_context ? m_context->archiver().data() : nullptr;
 }
 
-Vtl15CwvMeasurementsPreview::PointFacts
-Vtl15CwvMeasurementsPreview::pointFacts(int pointIndex) const
+const Vtl15CestMeasurementsPoint* Vtl15CwvMeasurementsPreview::point(int pointIndex) const
 {
-    PointFacts facts;
     const Vtl15IeaArchiver* archiver = archive();
     if (!archiver)
-        return facts;
-    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
-    const Vtl15CpsGeneral& general = provider.general();
-    facts.valid = true;
-    facts.en50160 = general.isEn50160();
-    facts.normMicroinstallations = general.isNormMicroinstallations();
-    facts.normIeee519 = general.isNormIeee519();
-    facts.normFrequencyInterval = general.isNormFrequencyInterval();
-    facts.analyzerSupported = general.isFirmwareSupported();
-    facts.analyzerType = general.analyzerType();
-    facts.passivePowerMethod = general.passivePowerMethod();
-    facts.frequencyCode = general.nominalFrequencyCode();
-    facts.clampsNominalCurrent = general.clampsNominalCurrent(general.clampsType());
-    facts.main = Averaging(provider.settings().averagingTime(pointIndex));
-    facts.additional = Averaging(provider.settings().additionalAveragingTime());
-    if (const Vtl15IestASchema* schema = provider.a1Schema()) {
-        facts.columns = schema->columns();
-        facts.valueTypes = schema->valueTypes();
-        for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
-            const quint8 type = quint8(column.valueType().measureType());
-            if (schema->isAvailable(type))
-                facts.offeredTypes.insert(type);
-            if (type == MTTDD && column.valueType().value() == Vtl15CmgValueType::kValueAverage)
-                facts.recordsTddAverage = true;
-        }
+        return nullptr;
+    // An archive put into the context without a new binding is read anew.
+    if (archiver != m_pointsArchive) {
+        m_points.clear();
+        m_pointsArchive = archiver;
     }
-    facts.hasWaveforms = !provider.o1Schema().waveformValueTypes().isEmpty()
-        || !provider.o1Schema().rmsValueTypes().isEmpty();
-    return facts;
+    std::unique_ptr<Vtl15CestMeasurementsPoint>& bound = m_points[pointIndex];
+    if (!bound)
+        bound = std::make_unique<Vtl15CestMeasurementsPoint>(*archiver, pointIndex);
+    return bound.get();
 }
 
 void Vtl15CwvMeasurementsPreview::bindAnalysis(
@@ -429,6 +354,8 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
     m_transients = transients;
     m_signalling = signalling;
     m_kept = kept;
+    m_points.clear();
+    m_pointsArchive = archive();
     m_measurementsProjection.reset();
     m_eventsProjection.reset();
     if (!m_context || !m_context->archiver()) {
@@ -437,8 +364,9 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
         return;
     }
 
+    const Vtl15CestMeasurementsPoint& facts = *point(pointIndex);
     m_measurementsProjection = QSharedPointer<Vtl15CmaHistoryProjectionMeasurements>::create();
-    m_measurementsProjection->update(*m_context->archiver(), pointIndex);
+    m_measurementsProjection->update(*m_context->archiver(), facts.schema(), pointIndex);
     m_eventsProjection = QSharedPointer<Vtl15CmaHistoryProjectionEvents>::create(1);
     if (m_events) {
         m_eventsProjection->bind(m_context->archiver(), m_events, m_context->eventsMarkers(),
@@ -448,20 +376,19 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
             &Vtl15ImaHistoryProjectionEvents::signalDoubleClickMacrotypeSelect, this,
             &Vtl15CwvMeasurementsPreview::slotShowRelatedEvents);
 
-    const PointFacts facts = pointFacts(pointIndex);
     std::vector<MeasureTree::MeasureTreeData> items;
-    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
+    for (const Vtl15SmstColumnDescription& column : facts.columns().columns()) {
         const quint8 type = quint8(column.valueType().measureType());
         if (type == MTFlickerFlags || (type >= MTSpan && type <= MTCoefficientCurrent)
-            || !facts.offeredTypes.contains(type))
+            || !facts.offeredTypes().contains(type))
             continue;
         const MeasureTree::MeasureTreeData item(type, column.averaging(),
                                                 m_measurementsProjection->codeName(type));
         if (std::find(items.begin(), items.end(), item) == items.end())
             items.push_back(item);
     }
-    if (facts.hasWaveforms) {
-        items.emplace_back(MTOscillogram, quint8(facts.main),
+    if (facts.hasWaveforms()) {
+        items.emplace_back(MTOscillogram, quint8(facts.main()),
                            m_measurementsProjection->codeName(MTOscillogram));
     }
 
@@ -479,7 +406,8 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
     setActiveTree(fresh);
     delete old;
 
-    const double nominal = facts.clampsNominalCurrent > 0.01 ? facts.clampsNominalCurrent : 0.01;
+    const double nominal =
+        facts.clampsNominalCurrent() > 0.01 ? facts.clampsNominalCurrent() : 0.01;
     for (Vtl15CwgDoubleSpinBox* box : {m_ui.TDD_userValue_left, m_ui.TDD_userValue_right}) {
         box->setMinimum(0.01);
         box->setMaximum(nominal);
@@ -500,9 +428,10 @@ int Vtl15CwvMeasurementsPreview::aggregationPointIndex() const
 {
     if (!m_ui.radioButton_aggregationData_standard->isChecked())
         return kPointUser;
-    const PointFacts facts = pointFacts(kPointStandard);
-    return facts.normMicroinstallations || facts.normIeee519 ? kPointStandardExtended
-                                                             : kPointStandard;
+    const Vtl15CestMeasurementsPoint* facts = point(kPointStandard);
+    return facts && (facts->normMicroinstallations() || facts->normIeee519())
+        ? kPointStandardExtended
+        : kPointStandard;
 }
 
 Vtl15ImaHistoryProjection* Vtl15CwvMeasurementsPreview::historyProjection() const
@@ -523,21 +452,26 @@ bool Vtl15CwvMeasurementsPreview::isReady() const
 MeasureShownUnit
 Vtl15CwvMeasurementsPreview::measureShownUnit(const Vtl15CmgValueType& valueType) const
 {
-    const quint8 type = quint8(valueType.measureType());
-    const int harmonics = m_ui.comboBox_harmonics->currentIndex();
-    if (type == MTVoltageHarmonics || type == MTCurrentHarmonics)
-        return harmonics > kHarmonicsRelativeRms ? kUnitNone : MeasureShownUnit(harmonics);
-    if (isInterharmonicType(type)) {
-        switch (harmonics) {
-        case kHarmonicsAbsolute: return kUnitStored;
-        case kHarmonicsRelativeH01: return kUnitInterharmonicsRelativeH01;
-        case kHarmonicsRelativeRms: return kUnitInterharmonicsRelativeRms;
-        default: return kUnitNone;
-        }
-    }
-    if (type == MTVoltagePlt)
-        return m_flickerNorm->currentIndex() == kFlickerGost51317 ? kUnitPltGost : kUnitStored;
-    return kUnitStored;
+    return Vtl15CestMeasurementsColumns::shownUnit(
+        valueType, m_ui.comboBox_harmonics->currentIndex(),
+        m_flickerNorm->currentIndex() == kFlickerGost51317);
+}
+
+Vtl15CestMeasurementsColumns::Options Vtl15CwvMeasurementsPreview::columnOptions() const
+{
+    Vtl15CestMeasurementsColumns::Options options;
+    options.channels = m_ui.wireSelector->selectedChannels();
+    if (m_ui.checkBox_avg->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueAverage;
+    if (m_ui.checkBox_inst->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueInstantaneous;
+    if (m_ui.checkBox_min->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueMinimum;
+    if (m_ui.checkBox_max->isChecked())
+        options.kinds << Vtl15CmgValueType::kValueMaximum;
+    options.harmonics = m_ui.comboBox_harmonics->currentIndex();
+    options.pltGost = m_flickerNorm->currentIndex() == kFlickerGost51317;
+    return options;
 }
 
 // ---- aggregation controls and TDD ----
@@ -546,22 +480,23 @@ void Vtl15CwvMeasurementsPreview::updateAggregationControls()
 {
     if (!m_context)
         return;
-    const PointFacts facts = pointFacts(kPointStandard);
-    const bool userAllowed = facts.analyzerSupported
+    const Vtl15CestMeasurementsPoint* facts = point(kPointStandard);
+    const bool en50160 = facts && facts->en50160();
+    const bool userAllowed = facts && facts->analyzerSupported()
         && std::none_of(std::begin(kNoUserDataTypes), std::end(kNoUserDataTypes),
-                        [&facts](int type) { return type == facts.analyzerType; });
+                        [facts](int type) { return type == facts->analyzerType(); });
     QRadioButton* standard = m_ui.radioButton_aggregationData_standard;
     QRadioButton* user = m_ui.radioButton_aggregationData_user;
     QRadioButton* all = m_ui.radioButton_aggregationData_all;
     const QSignalBlocker blockStandard(standard);
     const QSignalBlocker blockUser(user);
     const QSignalBlocker blockAll(all);
-    if (facts.en50160 && !userAllowed) {
+    if (en50160 && !userAllowed) {
         standard->setEnabled(true);
         standard->setChecked(true);
         user->setEnabled(false);
         user->setChecked(false);
-    } else if (facts.en50160) {
+    } else if (en50160) {
         standard->setEnabled(true);
         user->setEnabled(true);
         if (!standard->isChecked() && !user->isChecked())
@@ -583,12 +518,13 @@ void Vtl15CwvMeasurementsPreview::updateAggregationControls()
 
 void Vtl15CwvMeasurementsPreview::updateTddVisibility(bool standardChecked, bool userChecked)
 {
-    const PointFacts user = pointFacts(kPointUser);
-    const PointFacts standard = pointFacts(kPointStandard);
-    const bool left = (userChecked && user.recordsTddAverage)
-        || (standardChecked && (standard.normFrequencyInterval || standard.normIeee519));
+    const Vtl15CestMeasurementsPoint* user = point(kPointUser);
+    const Vtl15CestMeasurementsPoint* standard = point(kPointStandard);
+    const bool ieee519 = standard && standard->normIeee519();
+    const bool left = (userChecked && user && user->recordsTddAverage())
+        || (standardChecked && (ieee519 || (standard && standard->normFrequencyInterval())));
     m_ui.TDD_groupBox_left->setVisible(left);
-    m_ui.TDD_groupBox_right->setVisible(standardChecked && standard.normIeee519);
+    m_ui.TDD_groupBox_right->setVisible(standardChecked && ieee519);
 }
 
 double Vtl15CwvMeasurementsPreview::autoTddCurrent(bool additional)
@@ -597,13 +533,13 @@ double Vtl15CwvMeasurementsPreview::autoTddCurrent(bool additional)
     if (!archiver)
         return qQNaN();
     const bool standardChecked = m_ui.radioButton_aggregationData_standard->isChecked();
-    const int pointIndex = aggregationPointIndex();
-    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
-    const bool ieee519 = provider.general().isNormIeee519() && standardChecked;
+    const Vtl15CestMeasurementsPoint& facts = *point(aggregationPointIndex());
+    const Vtl15CestSchemaProvider& provider = facts.schema();
+    const bool ieee519 = facts.normIeee519() && standardChecked;
     if (additional && !ieee519)
         return qQNaN();
-    const Averaging main = Averaging(provider.settings().averagingTime(pointIndex));
-    const Averaging extra = Averaging(provider.settings().additionalAveragingTime());
+    const Averaging main = facts.main();
+    const Averaging extra = facts.additional();
     if (!provider.a1Schema())
         return qQNaN();
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
@@ -615,13 +551,13 @@ double Vtl15CwvMeasurementsPreview::autoTddCurrent(bool additional)
 
 void Vtl15CwvMeasurementsPreview::updateTddTexts()
 {
-    const PointFacts facts = m_context ? pointFacts(aggregationPointIndex()) : PointFacts();
+    const Vtl15CestMeasurementsPoint* facts = m_context ? point(aggregationPointIndex()) : nullptr;
     const QString title =
         QCoreApplication::translate("Vtl15CwvMeasurementsPreview", "IL for TDD %1");
-    m_ui.TDD_groupBox_left->setTitle(
-        title.arg(Vtl15CegValueTypeNamer::averagingText(quint8(facts.main))));
-    m_ui.TDD_groupBox_right->setTitle(
-        title.arg(Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional))));
+    m_ui.TDD_groupBox_left->setTitle(title.arg(Vtl15CegValueTypeNamer::averagingText(
+        quint8(facts ? facts->main() : Averaging_Undefined))));
+    m_ui.TDD_groupBox_right->setTitle(title.arg(Vtl15CegValueTypeNamer::averagingText(
+        quint8(facts ? facts->additional() : Averaging_Undefined))));
     const struct
     {
         Vtl15CwgDoubleSpinBox* box;
@@ -748,76 +684,13 @@ void Vtl15CwvMeasurementsPreview::slotAutoResizeChanged(bool toggled)
 
 QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::tableColumns()
 {
-    Columns columns;
-    if (!m_activeTree)
-        return qMakePair(columns, false);
-    const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
-    const bool marker = m_activeTree->isChecked(MTOscillogram, quint8(facts.main));
-
-    const QSet<quint8> channels = m_ui.wireSelector->selectedChannels();
-    QVector<qint32> kinds;
-    if (m_ui.checkBox_avg->isChecked())
-        kinds << Vtl15CmgValueType::kValueAverage;
-    if (m_ui.checkBox_inst->isChecked())
-        kinds << Vtl15CmgValueType::kValueInstantaneous;
-    if (m_ui.checkBox_min->isChecked())
-        kinds << Vtl15CmgValueType::kValueMinimum;
-    if (m_ui.checkBox_max->isChecked())
-        kinds << Vtl15CmgValueType::kValueMaximum;
-    const bool absolute = m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute;
-    const QVector<QPair<quint8, quint8>> checked = m_activeTree->checkedItems();
-
-    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
-        const Vtl15CmgValueType& type = column.valueType();
-        const quint8 measure = quint8(type.measureType());
-        if (!checked.contains(qMakePair(measure, column.averaging())))
-            continue;
-        if (!channels.contains(quint8(type.channel())) || !kinds.contains(type.value()))
-            continue;
-        const bool extreme = type.value() == Vtl15CmgValueType::kValueMinimum
-            || type.value() == Vtl15CmgValueType::kValueMaximum;
-        if (!absolute && extreme
-            && (measure == MTVoltageHarmonics || measure == MTCurrentHarmonics
-                || isInterharmonicType(measure)))
-            continue;
-        columns.append(
-            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
-    }
-
-    columns = withStatusColumns(columns, checked, facts.columns, facts.main, facts.additional,
-                                pointIndex);
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    if (!m_activeTree || !facts)
+        return qMakePair(Columns(), false);
+    const bool marker = m_activeTree->isChecked(MTOscillogram, quint8(facts->main()));
+    const Columns columns = Vtl15CestMeasurementsColumns(*facts).tableColumns(
+        m_activeTree->checkedItems(), columnOptions());
     return qMakePair(columns, marker);
-}
-
-Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::withStatusColumns(
-    Columns columns, const CheckedItems& checked,
-    const Vtl15CmstAggregateColumnDescriptionRecord& schema, Averaging main, Averaging additional,
-    int pointIndex)
-{
-    const bool flickerFlags =
-        std::any_of(schema.columns().cbegin(), schema.columns().cend(),
-                    [](const Vtl15SmstColumnDescription& c) {
-                        return quint8(c.valueType().measureType()) == MTFlickerFlags;
-                    });
-    if (flickerFlags)
-        columns.prepend(statusColumn(MTFlickerFlags, main, pointIndex, schema));
-    const bool additionalNonFrequency =
-        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
-            return i.second == quint8(additional) && i.first != MTVoltageFreq10Sec;
-        });
-    const bool otherThanAdditional =
-        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
-            return i.second != quint8(additional);
-        });
-    const bool frequencyItem =
-        checked.contains(qMakePair(MTVoltageFreq10Sec, quint8(Averaging_10s)));
-    if (pointIndex == kPointStandardExtended && additionalNonFrequency)
-        columns.prepend(statusColumn(MTTimeFlags, additional, pointIndex, schema));
-    if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
-          && !frequencyItem))
-        columns.prepend(statusColumn(MTTimeFlags, main, pointIndex, schema));
-    return columns;
 }
 
 Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveraging) const
@@ -825,45 +698,10 @@ Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveragi
     if (!m_activeTree)
         return Averaging_All;
     const int pointIndex = aggregationPointIndex();
-    return plotAveragingOf(m_activeTree->checkedItems(), additionalAveraging, pointIndex,
-                           pointFacts(pointIndex).frequencyCode);
-}
-
-Averaging Vtl15CwvMeasurementsPreview::plotAveragingOf(const CheckedItems& checked,
-                                                       Averaging additionalAveraging,
-                                                       int pointIndex, quint8 frequencyCode)
-{
-    QVector<quint8> codes;
-    for (const QPair<quint8, quint8>& item : checked) {
-        if (!codes.contains(item.second))
-            codes.append(item.second);
-    }
-    if (codes.isEmpty())
-        return Averaging_All;
-    std::sort(codes.begin(), codes.end());
-    const qint64 smallest = averagingSpan(frequencyCode, Averaging(codes.first())).nanoseconds();
-    for (quint8 code : codes) {
-        const qint64 span = averagingSpan(frequencyCode, Averaging(code)).nanoseconds();
-        // A code without a fixed length cannot be merged with another one.
-        if (smallest <= 0 || span <= 0 || span % smallest != 0)
-            return Averaging_All;
-    }
-    if (pointIndex == kPointStandardExtended) {
-        const bool nonFrequencyAdditional = std::any_of(
-            checked.cbegin(), checked.cend(),
-            [additionalAveraging](const QPair<quint8, quint8>& i) {
-                return i.second == quint8(additionalAveraging) && i.first != MTVoltageFreq10Sec;
-            });
-        const bool otherAveraging =
-            std::any_of(codes.cbegin(), codes.cend(), [additionalAveraging](quint8 code) {
-                return code != quint8(additionalAveraging);
-            });
-        const bool frequencyItem =
-            checked.contains(qMakePair(MTVoltageFreq10Sec, quint8(Averaging_10s)));
-        if (nonFrequencyAdditional && (otherAveraging || frequencyItem))
-            return Averaging_All;
-    }
-    return Averaging(codes.first());
+    const Vtl15CestMeasurementsPoint* facts = point(pointIndex);
+    return Vtl15CestMeasurementsColumns::readerAveraging(m_activeTree->checkedItems(),
+                                                         additionalAveraging, pointIndex,
+                                                         facts ? facts->frequencyCode() : 0);
 }
 
 std::shared_ptr<Vtl15IestTableReader>
@@ -873,7 +711,7 @@ Vtl15CwvMeasurementsPreview::createTableReader(const Columns& columns, Averaging
     const Vtl15IeaArchiver* archiver = archive();
     if (columns.isEmpty() || !archiver)
         return nullptr;
-    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+    const Vtl15CestSchemaProvider& provider = point(pointIndex)->schema();
     if (!provider.a1Schema())
         return nullptr;
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
@@ -909,9 +747,12 @@ void Vtl15CwvMeasurementsPreview::slotRowsChanged()
         return;
     const QPair<Columns, bool> columns = tableColumns();
     const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
+    const Vtl15CestMeasurementsPoint* bound = point(pointIndex);
+    if (!bound)
+        return;
+    const Vtl15CestMeasurementsPoint& facts = *bound;
     replaceTableModel(nullptr);
-    const Averaging averaging = plotAveraging(facts.additional);
+    const Averaging averaging = plotAveraging(facts.additional());
     const Vtl15CmtDateTimeRange range = m_context->selection()->range();
     const std::shared_ptr<Vtl15IestTableReader> reader =
         createTableReader(columns.first, averaging, pointIndex, range);
@@ -925,7 +766,7 @@ void Vtl15CwvMeasurementsPreview::slotRowsChanged()
     auto* model = new Vtl15CmstAggregateQTableModel(
         nullptr, reader, markerMode ? waveforms : nullptr, markerMode,
         m_context->selection()->timeShift(), m_context->selection()->timeShiftMode(),
-        facts.passivePowerMethod, m_ui.comboBox_prefix_power->currentIndex(),
+        facts.passivePowerMethod(), m_ui.comboBox_prefix_power->currentIndex(),
         m_ui.comboBox_prefix_energy->currentIndex(), harmonics == kHarmonicsAbsolute,
         harmonics == kHarmonicsRelativeRms && pointIndex == kPointUser, pointIndex);
     Vtl15CmstAggregateQTableModel* old = m_model;
@@ -1076,7 +917,8 @@ void Vtl15CwvMeasurementsPreview::slotUpdateActions()
     m_actionHarmonics->setEnabled(found[Harmonics]);
     m_actionInterharmonics->setEnabled(found[Interharmonics]);
     const int pointIndex = aggregationPointIndex();
-    m_actionReportNorm->setEnabled(pointFacts(pointIndex).en50160 && pointIndex != kPointUser);
+    const Vtl15CestMeasurementsPoint* facts = point(pointIndex);
+    m_actionReportNorm->setEnabled(facts && facts->en50160() && pointIndex != kPointUser);
     m_actionEnergyCost->setEnabled(energyCostAvailable());
     m_ui.toolButton_Plot->setEnabled(m_actionTimePlot->isEnabled() || m_actionHarmonics->isEnabled()
                                      || m_actionInterharmonics->isEnabled());
@@ -1091,9 +933,10 @@ void Vtl15CwvMeasurementsPreview::slotPresentationChanged()
     slotRowsChanged();
     slotUpdateActions();
     emit signalAggregationDataChanged();
-    const PointFacts facts = pointFacts(aggregationPointIndex());
-    m_ui.comboBox_harmonics->setEnabled(facts.hasMeasureType(MTVoltageHarmonics)
-                                        || facts.hasMeasureType(MTCurrentHarmonics));
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    m_ui.comboBox_harmonics->setEnabled(facts
+                                        && (facts->hasMeasureType(MTVoltageHarmonics)
+                                            || facts->hasMeasureType(MTCurrentHarmonics)));
 }
 
 bool Vtl15CwvMeasurementsPreview::energyCostAvailable() const
@@ -1107,10 +950,9 @@ bool Vtl15CwvMeasurementsPreview::energyCostAvailable() const
 
 bool Vtl15CwvMeasurementsPreview::energyCostDataAvailable() const
 {
-    if (!m_context || !m_context->archiver())
-        return false;
-    return energyDataStatus(m_context->archiver(), aggregationPointIndex(), shownUnitFunction())
-        == Status_Ok;
+    // A cost report needs the active energy in the point's schema, whatever columns are shown.
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    return facts && facts->hasMeasureType(MTEnergyPPositive);
 }
 
 ReportsEnergyCostThread::UnitFunction Vtl15CwvMeasurementsPreview::shownUnitFunction() const
@@ -1238,10 +1080,10 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     if (!archiver)
         return;
     const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
+    const Vtl15CestMeasurementsPoint& facts = *point(pointIndex);
     std::map<quint8, Columns> groups;
     for (const Vtl15CmgValueTypeWithUnit& column : columns) {
-        for (const Vtl15SmstColumnDescription& stored : facts.columns.columns()) {
+        for (const Vtl15SmstColumnDescription& stored : facts.columns().columns()) {
             if (stored.averaging() == quint8(column.averaging())
                 && sameStoredType(stored.valueType(), column.valueType()))
                 groups[stored.averaging()].append(Vtl15CmgValueTypeWithUnit(
@@ -1271,8 +1113,7 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
 
     Vtl15CegrGraphAnalysisTimeplot::PlotData plotData;
     int group = 0;
-    // The point's settings and schema, read once for the readers of every averaging.
-    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+    const Vtl15CestSchemaProvider& provider = facts.schema();
     for (const auto& entry : groups) {
         const ColumnAveraging choice =
             columnAveraging(provider, entry.second, ColumnAveraging(Averaging(entry.first), false));
@@ -1411,7 +1252,7 @@ Vtl15CwvMeasurementsPreview::plotReportData(const Vtl15CmtDateTimeRange& range) 
     if (!m_context || !m_context->archiver())
         return data;
     const int pointIndex = aggregationPointIndex();
-    const Vtl15CestSchemaProvider provider(*m_context->archiver(), pointIndex);
+    const Vtl15CestSchemaProvider& provider = point(pointIndex)->schema();
     Vtl15CarPlot adapter(&data, &provider.point(), range, m_context->archiver());
     const Status status = adapter.adapt(pointIndex);
     if (status != Status_Ok) {
@@ -1432,13 +1273,15 @@ void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex
         || !m_model->data(modelIndex).toBool())
         return;
     const Vtl15CmtDateTime t = m_model->rowDateTime(modelIndex.row());
-    const PointFacts facts = pointFacts(aggregationPointIndex());
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    if (!facts)
+        return;
     Vtl15CegrSeriesGraph::Models models;
     for (const Vtl15CmgValueType& type : m_oscillograms->valueTypes()) {
         if (!m_oscillograms->isAvailable(type, t))
             continue;
         models.append(QSharedPointer<Vtl15CmstOscillogramPlotModel>::create(
-            Vtl15CmgValueTypeWithUnit(type, facts.main, kUnitStored),
+            Vtl15CmgValueTypeWithUnit(type, facts->main(), kUnitStored),
             m_oscillograms->read(type, t, false)));
     }
     const auto graph =
@@ -1499,7 +1342,7 @@ Vtl15CwvMeasurementsPreview::createReportHeaderAdapter(int pointIndex) const
 {
     if (!m_context || !m_context->archiver())
         return nullptr;
-    const Vtl15CestSchemaProvider provider(*m_context->archiver(), pointIndex);
+    const Vtl15CestSchemaProvider& provider = point(pointIndex)->schema();
     return std::make_unique<Reports::ReportsModelAdditionalDataAdapter>(
         quint8(provider.point().additional().pointNumber()), provider.general().analyzerType(),
         m_context->archiver(), gpsEntryName());
@@ -1510,14 +1353,16 @@ void Vtl15CwvMeasurementsPreview::slotOpenReport()
     if (!m_context)
         return;
     const Reports::ReportAdditionalData header = reportHeader();
-    const PointFacts facts = pointFacts(aggregationPointIndex());
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    const QString mainText =
+        Vtl15CegValueTypeNamer::averagingText(quint8(facts ? facts->main() : Averaging_Undefined));
+    const QString additionalText = Vtl15CegValueTypeNamer::averagingText(
+        quint8(facts ? facts->additional() : Averaging_Undefined));
     const GenerationGuard guard(this);
     m_autoTddLeft = autoTddCurrent(false);
     m_autoTddRight = autoTddCurrent(true);
     m_reportNorm->open(this, m_context, header, m_ui.checkBox_newWindow->isChecked(), m_autoTddLeft,
-                       m_autoTddRight, Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
-                       Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
-                       m_sortingCache);
+                       m_autoTddRight, mainText, additionalText, m_sortingCache);
 }
 
 bool Vtl15CwvMeasurementsPreview::runStandardReport()
@@ -1525,44 +1370,35 @@ bool Vtl15CwvMeasurementsPreview::runStandardReport()
     if (!m_context)
         return false;
     const Reports::ReportAdditionalData header = reportHeader();
-    const PointFacts facts = pointFacts(aggregationPointIndex());
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    const QString mainText =
+        Vtl15CegValueTypeNamer::averagingText(quint8(facts ? facts->main() : Averaging_Undefined));
+    const QString additionalText = Vtl15CegValueTypeNamer::averagingText(
+        quint8(facts ? facts->additional() : Averaging_Undefined));
     const GenerationGuard guard(this);
     m_autoTddLeft = autoTddCurrent(false);
     m_autoTddRight = autoTddCurrent(true);
-    return m_reportNorm->generate(this, m_context, header, m_autoTddLeft, m_autoTddRight,
-                                  Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
-                                  Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
-                                  m_sortingCache);
+    return m_reportNorm->generate(this, m_context, header, m_autoTddLeft, m_autoTddRight, mainText,
+                                  additionalText, m_sortingCache);
 }
 
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()
 {
-    Columns columns;
-    const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
-    bool additional = false;
-    bool main = false;
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    if (!facts)
+        return Columns();
+    Columns selected;
     if (m_model && m_selection) {
         for (int column : m_selection->selectedColumns()) {
             if (column < 1)
                 continue;
             const Vtl15CmstAggregateQTableModel::ColumnValueType type =
                 m_model->valueTypeOfColumn(column);
-            const quint8 measure = quint8(type.first.measureType());
-            if (measure == MTOscillogram)
-                continue;
-            additional = additional || type.second == quint8(facts.additional);
-            main = main || type.second == quint8(facts.main)
-                || (measure == MTVoltageFreq10Sec && type.second == quint8(Averaging_10s));
-            columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
-                                                     measureShownUnit(type.first)));
+            selected.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                      measureShownUnit(type.first)));
         }
     }
-    if (additional && pointIndex == kPointStandardExtended)
-        columns.prepend(statusColumn(MTTimeFlags, facts.additional, pointIndex, facts.columns));
-    if (main || columns.isEmpty() || pointIndex != kPointStandardExtended)
-        columns.prepend(statusColumn(MTTimeFlags, facts.main, pointIndex, facts.columns));
-    return columns;
+    return Vtl15CestMeasurementsColumns(*facts).reportColumns(selected);
 }
 
 std::shared_ptr<ReportsUserGeneratorGui> Vtl15CwvMeasurementsPreview::userReportGenerator()
@@ -1582,9 +1418,11 @@ std::shared_ptr<ReportsUserGeneratorGui> Vtl15CwvMeasurementsPreview::userReport
     } keeper{m_sortingCache, m_sortingCache ? *m_sortingCache : RamSortingCache()};
 
     const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
+    const Vtl15CestMeasurementsPoint* facts = point(pointIndex);
+    if (!facts)
+        return nullptr;
     const std::shared_ptr<Vtl15IestTableReader> reader = createTableReader(
-        reportColumns(), plotAveraging(facts.additional), pointIndex, selectedRowsRange());
+        reportColumns(), plotAveraging(facts->additional()), pointIndex, selectedRowsRange());
     if (!reader)
         return nullptr;
     const Reports::ReportAdditionalData header = reportHeader();
@@ -1652,31 +1490,14 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors,
                                                                                  bool forPlot)
 {
-    Columns columns;
-    const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
-    const QVector<QPair<quint8, QVector<quint8>>> wanted = {
-        {MTVoltage, {0, 1, 2, 4, 5, 6}}, {MTCurrent, {7, 8, 9}}, {MTPowerPF, {7, 8, 9, 14}}};
-    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
-        const Vtl15CmgValueType& type = column.valueType();
-        const quint8 measure = quint8(type.measureType());
-        if (type.value() != Vtl15CmgValueType::kValueAverage
-            || (measure == MTPowerPF && !powerFactors)
-            || (pointIndex == kPointStandardExtended && column.averaging() != Averaging_10min))
-            continue;
-        const bool taken = std::any_of(
-            wanted.cbegin(), wanted.cend(), [&](const QPair<quint8, QVector<quint8>>& w) {
-                return w.first == measure && w.second.contains(quint8(type.channel()));
-            });
-        if (!taken)
-            continue;
-        if (forPlot && columns.size() == kMaxPlotColumns) {
-            Vtl15IdgMessages::exec(Message_TooManyValuesSelected,
-                                   {QString::number(kMaxPlotColumns)});
-            break;
-        }
-        columns.append(
-            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    if (!facts)
+        return Columns();
+    Columns columns =
+        Vtl15CestMeasurementsColumns(*facts).summaryColumns(powerFactors, columnOptions());
+    if (forPlot && columns.size() > kMaxPlotColumns) {
+        Vtl15IdgMessages::exec(Message_TooManyValuesSelected, {QString::number(kMaxPlotColumns)});
+        columns.resize(kMaxPlotColumns);
     }
     return columns;
 }
@@ -1686,8 +1507,10 @@ std::shared_ptr<Vtl15IestTableReader> Vtl15CwvMeasurementsPreview::summaryReader
     if (!m_context)
         return nullptr;
     const int pointIndex = aggregationPointIndex();
-    const PointFacts facts = pointFacts(pointIndex);
-    return createTableReader(summaryColumns(powerFactors, false), facts.main, pointIndex,
+    const Vtl15CestMeasurementsPoint* facts = point(pointIndex);
+    if (!facts)
+        return nullptr;
+    return createTableReader(summaryColumns(powerFactors, false), facts->main(), pointIndex,
                              m_context->selection()->range());
 }
 

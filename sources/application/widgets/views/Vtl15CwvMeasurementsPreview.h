@@ -6,6 +6,7 @@
 #include "ReportsDataPlot.h"
 #include "ReportsEnergyCostThread.h"
 #include "Vtl15Averaging.h"
+#include "Vtl15CestMeasurementsColumns.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmstAggregateColumnDescriptionRecord.h"
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -40,6 +42,7 @@ class Vtl15CwvMeasurementsPreviewReport50160;
 class Vtl15CwvMeasurementsPreviewReportSummarize;
 class Vtl15CwvMeasurementsPreviewReportUser;
 class Vtl15CegProgress;
+class Vtl15CestMeasurementsPoint;
 class Vtl15CmaAnalysisContex;
 class Vtl15CmaHistoryProjectionEvents;
 class Vtl15CmaHistoryProjectionMeasurements;
@@ -51,10 +54,6 @@ class Vtl15IeaArchiver;
 class Vtl15IestEventsReader;
 class Vtl15IestTableReader;
 class Vtl15IestWaveformReader;
-
-// The display unit of a measurements column (0 as stored, 1 relative to h01, 2 relative to RMS,
-// 3 and 4 the same for interharmonics, 5 the GOST 51317.4.15-99 Plt scale, 7 none).
-using MeasureShownUnit = qint32;
 
 // The measurements page of an opened analysis: the recorded aggregated quantities as a table
 // chosen through a check-box tree and the value, wire, harmonics and prefix options; plots and
@@ -70,9 +69,10 @@ public:
 
     // Point indexes: the user data, the norm data and the norm data of norms with
     // micro-installation or IEEE 519 parameters.
-    static constexpr int kPointUser = 0;
-    static constexpr int kPointStandard = 1;
-    static constexpr int kPointStandardExtended = 3;
+    static constexpr int kPointUser = Vtl15CestMeasurementsColumns::kPointUser;
+    static constexpr int kPointStandard = Vtl15CestMeasurementsColumns::kPointStandard;
+    static constexpr int kPointStandardExtended =
+        Vtl15CestMeasurementsColumns::kPointStandardExtended;
     // Most columns a time plot or a graphical summary shows.
     static constexpr int kMaxPlotColumns = 24;
 
@@ -107,16 +107,6 @@ public:
     QPair<Columns, bool> tableColumns();
     // The averaging of a reader over the checked items (20 for mixed or none).
     Averaging plotAveraging(Averaging additionalAveraging) const;
-    // (measure type, averaging) of checked tree items.
-    using CheckedItems = QVector<QPair<quint8, quint8>>;
-    // The reader averaging of the checked items: the smallest code when every other is a whole
-    // multiple of it (and, at point 3, the additional averaging is not mixed with others), else 20.
-    static Averaging plotAveragingOf(const CheckedItems& checked, Averaging additionalAveraging,
-                                     int pointIndex, quint8 frequencyCode);
-    // The columns with the flicker-flags and time-flags columns the checked items need in front.
-    static Columns withStatusColumns(Columns columns, const CheckedItems& checked,
-                                     const Vtl15CmstAggregateColumnDescriptionRecord& schema,
-                                     Averaging main, Averaging additional, int pointIndex);
     // Null for an empty column list.
     std::shared_ptr<Vtl15IestTableReader> createTableReader(const Columns& columns,
                                                             Averaging averaging, int pointIndex,
@@ -151,23 +141,9 @@ public:
 
     void retranslate() override;
 
-    // For the owner and tests.
+    // The form's controls, and the tree whose checked items choose the table's quantities.
     const Ui_Vtl15CwvMeasurementsPreview& form() const { return m_ui; }
     MeasureTree* activeTree() const { return m_activeTree; }
-    Vtl15CmstAggregateQTableModel* tableModel() const { return m_model; }
-    Vtl15CmaMeasurementsItemSelectionModel* tableSelection() const { return m_selection; }
-    Vtl15CwmMeasurmentsPreviewContextMenu* contextMenu() const { return m_contextMenu; }
-    Vtl15CwgComboBox* flickerNormBox() const { return m_flickerNorm.get(); }
-    QAction* timePlotAction() const { return m_actionTimePlot; }
-    QAction* harmonicsAction() const { return m_actionHarmonics; }
-    QAction* interharmonicsAction() const { return m_actionInterharmonics; }
-    QAction* standardReportAction() const { return m_actionReportNorm; }
-    QAction* csvReportAction() const { return m_actionReportCsv; }
-    QAction* userReportAction() const { return m_actionReportUser; }
-    QAction* energyCostAction() const { return m_actionEnergyCost; }
-    QAction* summaryAction() const { return m_actionSummarize; }
-    const QSharedPointer<Vtl15CmaAnalysisContex>& analysisContext() const { return m_context; }
-    bool continueFlag() const { return m_continue.load(); }
 
 signals:
     void signalOpenPlotEvent(const Vtl15::Vtl15CmstSingleEvent& event);
@@ -206,9 +182,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The point's settings as the page reads them from the archive.
-    struct PointFacts;
-    PointFacts pointFacts(int pointIndex) const;
+    // The bound archive's point at the index, decoded at its first use after the binding and
+    // kept until the next one; null without an archive.
+    const Vtl15CestMeasurementsPoint* point(int pointIndex) const;
+    // The channels, value kinds, harmonics display and Plt scale the option controls choose.
+    Vtl15CestMeasurementsColumns::Options columnOptions() const;
 
     // The selected columns from 1 on for a time plot, without waveform markers;
     // Message_TooManyValuesSelected when more than kMaxPlotColumns are selected.
@@ -270,6 +248,9 @@ private:
     WaveformReader m_transients;
     WaveformReader m_signalling;
     QSharedPointer<QObject> m_kept;
+    // The points of the bound archive by point index.
+    mutable std::map<int, std::unique_ptr<Vtl15CestMeasurementsPoint>> m_points;
+    mutable const Vtl15IeaArchiver* m_pointsArchive = nullptr;
 
     std::atomic<bool> m_continue{true};
 

@@ -1,6 +1,7 @@
 #include "Vtl15CwvMeasurementsPreviewReportUser.h"
 
 #include "ReportsUserGeneratorGui.h"
+#include "SaveFailureMessage.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CegControlSignalsFormater.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
@@ -16,6 +17,8 @@
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IwvReportScreens.h"
+
+#include <QtCore/QDir>
 
 namespace Vtl15 {
 
@@ -133,7 +136,12 @@ void Vtl15CwvMeasurementsPreviewReportUser::saveCsv(
     auto* window = new Vtl15CwiReportUser(parent);
     m_statuses.watchReport(window);
     window->setGenerator(generator, Vtl15CwiReportUser::ReportKind_Measurements);
-    generator->saveReport(FileDialogType_SaveCsv);
+    const QString failed = generator->saveReport(FileDialogType_SaveCsv);
+    if (!failed.isEmpty())
+        showSaveFailureMessage(
+            parent, QStringLiteral("reportNotSavedMessage"), tr("Save"),
+            tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(failed)),
+            QString());
     // The save has finished; the hidden window is not needed any more.
     window->deleteLater();
 }

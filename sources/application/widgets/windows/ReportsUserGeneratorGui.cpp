@@ -265,12 +265,13 @@ bool ReportsUserGeneratorGui::saveTextReport(const QString& fileName)
 
 ReportsUserGeneratorGui::SaveForm ReportsUserGeneratorGui::saveFormOf(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix();
+    // "Report.PDF" is as much a PDF file as "report.pdf", and ".htm" names HTML as ".html" does.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("csv"))
         return SaveForm::Csv;
     if (suffix == QLatin1String("pdf"))
         return SaveForm::Pdf;
-    if (suffix == QLatin1String("html"))
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         return SaveForm::Html;
     return SaveForm::Text;
 }
@@ -286,14 +287,24 @@ bool ReportsUserGeneratorGui::saveAs(const QString& fileName)
     return saveTextReport(fileName);
 }
 
-void ReportsUserGeneratorGui::saveReport(int fileDialogType)
+QString ReportsUserGeneratorGui::saveReport(int fileDialogType)
 {
     const QString fileName = Vtl15IwiReport::chooseFile(fileDialogType);
     if (fileName.isEmpty())
-        return;
+        return QString();
     Vtl15CegCursorKeeper cursor(Qt::WaitCursor);
     Vtl15CegProgressManager::instance()->showCancelButton();
-    saveAs(fileName);
+    if (saveAs(fileName))
+        return QString();
+    // A save the user cancelled is no failure.
+    const Reports::IHasProgress* generator = nullptr;
+    switch (saveFormOf(fileName)) {
+    case SaveForm::Csv: generator = m_csvGenerator.get(); break;
+    case SaveForm::Pdf: generator = m_pdfGenerator.get(); break;
+    case SaveForm::Html: generator = m_htmlGenerator.get(); break;
+    case SaveForm::Text: generator = m_textGenerator.get(); break;
+    }
+    return generator && !generator->shouldContinue() ? QString() : fileName;
 }
 
 void ReportsUserGeneratorGui::print()

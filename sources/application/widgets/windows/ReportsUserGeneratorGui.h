@@ -68,9 +68,11 @@ public:
     bool savePdfReport(const QString& fileName);
     bool saveHtmlReport(const QString& fileName);
     bool saveTextReport(const QString& fileName);
-    // Asks for a file of the dialog type and saves in the form of its suffix.
-    void saveReport(int fileDialogType);
-    // The form a file name is saved in, by its suffix (case-sensitive).
+    // Asks for a file of the dialog type and saves in the form of its suffix. The chosen path
+    // when it could not be written; empty when saved, when no file was chosen or when the user
+    // cancelled the save.
+    QString saveReport(int fileDialogType);
+    // The form a file name is saved in, by its suffix in any letter case.
     enum class SaveForm {
         Csv,
         Pdf,

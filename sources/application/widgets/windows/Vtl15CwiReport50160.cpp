@@ -24,6 +24,7 @@
 #include "SharedUtilities.h"
 #include "TimePlot.h"
 #include "VersionTexts.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
@@ -234,17 +235,19 @@ void Vtl15CwiReport50160::slotSave()
     if (path.isEmpty())
         return;
     emit signalBusy(true);
-    saveReport(path);
+    const bool saved = saveReport(path);
     emit signalBusy(false);
+    if (!saved)
+        showReportNotSaved(path);
 }
 
 bool Vtl15CwiReport50160::saveReport(const QString& path) const
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix == QLatin1String("pdf"))
-        return savePdf(path);
-    if (suffix == QLatin1String("html"))
-        return writeTextFile(path, m_html);
+    switch (saveFormOf(path)) {
+    case SaveForm::Pdf: return savePdf(path);
+    case SaveForm::Html: return writeTextFile(path, m_html);
+    case SaveForm::Other: break;
+    }
     return false;
 }
 
@@ -420,13 +423,13 @@ namespace {
 constexpr int kChartPowerState = 2;
 constexpr int kPhaseCount = 3;
 // The first averaging of the charts' series: 10-minute values.
-constexpr quint8 kChartAveraging = 13;
+constexpr quint8 kChartAveraging = Averaging_10min;
 constexpr quint8 kNoMainsType = 255;
-constexpr quint8 kVoltage = 0;
-constexpr quint8 kActivePower = 5;
-constexpr quint8 kPowerFactor = 9;
-constexpr quint8 kReactivePowerFundamental = 128;
-constexpr quint8 kVoltageRelative = 246;
+constexpr quint8 kVoltage = MTVoltage;
+constexpr quint8 kActivePower = MTPowerP;
+constexpr quint8 kPowerFactor = MTPowerDPF;
+constexpr quint8 kReactivePowerFundamental = MTPowerQIEEE1459;
+constexpr quint8 kVoltageRelative = MTVoltageSequenceComponentPositive;
 
 Vtl15CmgValueTypeWithUnit chartColumn(quint8 measureType, quint8 channel)
 {

@@ -283,20 +283,26 @@ void Vtl15CwiReportEnergyCost::slotSave()
     const QString path = chooseSaveFile();
     if (path.isEmpty())
         return;
-    const BusyGuard busy(this);
-    saveReport(path);
+    bool saved = false;
+    {
+        const BusyGuard busy(this);
+        saved = saveReport(path);
+    }
+    if (!saved)
+        showReportNotSaved(path);
 }
 
 bool Vtl15CwiReportEnergyCost::saveReport(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix == QLatin1String("pdf"))
+    switch (saveFormOf(path)) {
+    case SaveForm::Pdf:
         return writePrintedPdf(path, QPrinter::HighResolution, [this](QPrinter& printer) {
             printReport(printer);
             return true;
         });
-    if (suffix == QLatin1String("html"))
-        return saveHtml(path);
+    case SaveForm::Html: return saveHtml(path);
+    case SaveForm::Other: break;
+    }
     return writeTextFile(path, m_text);
 }
 

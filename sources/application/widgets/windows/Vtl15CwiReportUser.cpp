@@ -301,8 +301,10 @@ void Vtl15CwiReportUser::slotSave()
         if (QWidget* host = parentWidget() ? parentWidget()->parentWidget() : nullptr)
             host->showNormal();
         emit signalBusy(true);
-        m_generator->saveReport(FileDialogType_SaveUserReport);
+        const QString failed = m_generator->saveReport(FileDialogType_SaveUserReport);
         emit signalBusy(false);
+        if (!failed.isEmpty())
+            showReportNotSaved(failed);
     });
 }
 

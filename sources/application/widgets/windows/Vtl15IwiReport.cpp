@@ -1,9 +1,12 @@
 #include "Vtl15IwiReport.h"
 
+#include "SaveFailureMessage.h"
 #include "SaveFileCommit.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15Cpc.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 #include <QtPrintSupport/QPrintDialog>
@@ -108,6 +111,23 @@ bool Vtl15IwiReport::writeBinaryFile(const QString& path, const QByteArray& byte
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size() && commitWhole(file);
+}
+
+Vtl15IwiReport::SaveForm Vtl15IwiReport::saveFormOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return SaveForm::Pdf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return SaveForm::Html;
+    return SaveForm::Other;
+}
+
+void Vtl15IwiReport::showReportNotSaved(const QString& path)
+{
+    showSaveFailureMessage(
+        this, QStringLiteral("reportNotSavedMessage"), tr("Save"),
+        tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(path)), QString());
 }
 
 } // namespace Vtl15

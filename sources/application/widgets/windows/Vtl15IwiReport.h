@@ -74,6 +74,16 @@ protected:
     static QAction* newReportAction(QObject* parent, const char* objectName, const char* iconFile);
     // Text under the icons when the display settings ask for it, icons only otherwise.
     static void applyToolButtonStyle(QToolBar* toolBar);
+    // The form a report file's suffix names, in any letter case: "Report.PDF" is as much a PDF
+    // file as "report.pdf", and ".htm" names HTML as ".html" does.
+    enum class SaveForm {
+        Pdf,
+        Html,
+        Other
+    };
+    static SaveForm saveFormOf(const QString& path);
+    // Tells the user, without waiting, that the report was not saved at the path.
+    void showReportNotSaved(const QString& path);
     // Replaces the file with the text in UTF-8 once the whole text is written; false when the
     // file cannot be written (the previous file then stays as it was).
     static bool writeTextFile(const QString& path, const QString& text);

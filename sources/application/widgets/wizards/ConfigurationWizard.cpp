@@ -170,8 +170,9 @@ void ConfigurationWizard::createPages()
 
     auto finalPage = std::make_shared<ConfigurationWizardFinalPage>(this, m_document);
 
-    // Measurement interval with the estimated recording time.
-    Controller averaging = std::make_shared<AveragingTimeSettingsController>(
+    // Measurement interval with the estimated recording time; the interval is the norm's while
+    // EN 50160 recording is on.
+    Controller averaging = std::make_shared<WizardAveragingTimeSettingsController>(
         std::make_unique<ButtonGroupWidgetAdapter>(kIntervalButtonsPerColumn));
     Controller estimate = std::make_shared<EstimatedRecordingTimeWidgetController>(
         new EstimatedRecordingTimeWidget(this));

@@ -9,6 +9,7 @@
 // the markers' read-out shows the recorded 230 V and 50 Hz where the markers stand. The plot's
 // printout header names the recording's position ("---" for a recording without one).
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "PackedRecording.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
@@ -166,7 +167,7 @@ private slots:
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);
         // The first frequency column and the voltage column before it.
-        const Vtl15CmstAggregateQTableModel* rows = preview->tableModel();
+        const Vtl15CmstAggregateQTableModel* rows = VtlTest::tableModel(*preview);
         int frequency = 1;
         while (frequency < rows->columnCount()
                && rows->valueTypeOfColumn(frequency).first.measureType() != MTVoltageFreq)

@@ -9,6 +9,7 @@
 // and through the start window's "Open data file".
 #include "AnalysisJourney.h"
 #include "DescriptiveButton.h"
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
 #include "SimRecordingCard.h"
@@ -386,7 +387,7 @@ private slots:
         QCOMPARE(messages.asked(), questions);
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);
-        verifyRecordedRows(preview->tableModel(), flicker);
+        verifyRecordedRows(VtlTest::tableModel(*preview), flicker);
     }
 
     // On the opened analysis: the measurements of the user's recording, the signal the
@@ -399,7 +400,7 @@ private slots:
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        verifyRecordedRows(preview->tableModel());
+        verifyRecordedRows(VtlTest::tableModel(*preview));
         if (QTest::currentTestFailed())
             return;
         table->selectAll();
@@ -407,8 +408,8 @@ private slots:
 
         const QString csv = m_program.home() + QStringLiteral("/site.csv");
         files.choose(csv);
-        QVERIFY(preview->csvReportAction()->isEnabled());
-        preview->csvReportAction()->trigger();
+        QVERIFY(VtlTest::csvReportAction(*preview)->isEnabled());
+        VtlTest::csvReportAction(*preview)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(csv).size() > 0, VtlTest::kWaitTimeoutMs);
         QFile csvFile(csv);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
@@ -428,8 +429,8 @@ private slots:
         for (const QString& line : csvLines.mid(1))
             QVERIFY2(row.match(line).hasMatch(), qPrintable(line));
 
-        QVERIFY(preview->userReportAction()->isEnabled());
-        preview->userReportAction()->trigger();
+        QVERIFY(VtlTest::userReportAction(*preview)->isEnabled());
+        VtlTest::userReportAction(*preview)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(VtlTest::shownWindow<Vtl15CwiReportUser>()
                                      || Vtl15CagUserInterface::instance()
                                             ->mainWindow()

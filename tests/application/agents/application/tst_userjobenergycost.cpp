@@ -9,6 +9,7 @@
 // the report is then saved as PDF and as HTML with its pictures (each tariff's cost plot as the
 // program's tariff plot draws it), printed and copied.
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ReportsTariffsHtml.h"
 #include "ReportsTariffsPlotRenderer.h"
 #include "ScriptedRunWidgets.h"
@@ -245,16 +246,16 @@ private slots:
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
         QVERIFY(preview);
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        const int first = rowAt(preview->tableModel(), kFirstRow);
-        const int last = rowAt(preview->tableModel(), kLastRow);
+        const int first = rowAt(VtlTest::tableModel(*preview), kFirstRow);
+        const int last = rowAt(VtlTest::tableModel(*preview), kLastRow);
         QVERIFY(first >= 0 && last - first == kIntervals);
         chooseRows(table, first, last);
         const Vtl15CmtDateTimeRange chosen = preview->selectedRowsRange();
-        QCOMPARE(chosen.begin(), preview->tableModel()->rowDateTime(first));
-        QCOMPARE(chosen.end(), preview->tableModel()->rowDateTime(last));
+        QCOMPARE(chosen.begin(), VtlTest::tableModel(*preview)->rowDateTime(first));
+        QCOMPARE(chosen.end(), VtlTest::tableModel(*preview)->rowDateTime(last));
 
         auto* reportButton = preview->findChild<QToolButton*>(QStringLiteral("toolButton_Report"));
-        QAction* energyCost = preview->energyCostAction();
+        QAction* energyCost = VtlTest::energyCostAction(*preview);
         QVERIFY(reportButton && reportButton->actions().contains(energyCost));
         QCOMPARE(energyCost->text(), QStringLiteral("Energy cost report"));
         QTRY_VERIFY_WITH_TIMEOUT(energyCost->isEnabled() && reportButton->isEnabled(),

@@ -14,6 +14,7 @@
 // simulator recorded, and on the R26 family's rows the day's events (its 26-byte event records)
 // on the events page. One program start serves all rows.
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ModelJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
@@ -481,7 +482,7 @@ private slots:
         Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
         QVERIFY(preview);
         const QString differs =
-            VtlTest::recordedRowsDiffer(preview->tableModel(), kRecordedDay, kRowsOfTheDay);
+            VtlTest::recordedRowsDiffer(VtlTest::tableModel(*preview), kRecordedDay, kRowsOfTheDay);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         if (isR26(model)) {
             recordedEventsShown();

@@ -13,6 +13,7 @@
 // Each connection waits for the whole search of every model's links, some ten seconds.
 #include "AnalysisJourney.h"
 #include "FakeNetworkUnits.h"
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimModels.h"
@@ -359,7 +360,7 @@ private:
         QVERIFY(userData);
         QTest::mouseClick(userData, Qt::LeftButton);
         const Vtl15CmstAggregateQTableModel* table =
-            ScriptedRunWidgets::measurementsPreview()->tableModel();
+            VtlTest::tableModel(*ScriptedRunWidgets::measurementsPreview());
         QTRY_VERIFY_WITH_TIMEOUT(table && table->rowCount() == kRowsOfTheDay,
                                  VtlTest::kWaitTimeoutMs);
         int column = -1;

@@ -16,6 +16,7 @@
 // the recorded disturbances with their oscillograms. Over a card no on-line job is offered.
 #include "AnalysisJourney.h"
 #include "FakeNetworkUnits.h"
+#include "MeasurementsPage.h"
 #include "ModelFacts.h"
 #include "R35LiveFeatures.h"
 #include "ScriptedRunWidgets.h"
@@ -433,7 +434,7 @@ private:
             ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
         if (userData && userData->isEnabled())
             QTest::mouseClick(userData, Qt::LeftButton);
-        const Vtl15CmstAggregateQTableModel* table = preview->tableModel();
+        const Vtl15CmstAggregateQTableModel* table = VtlTest::tableModel(*preview);
         QTRY_VERIFY_WITH_TIMEOUT(table && table->rowCount() > 0, VtlTest::kWaitTimeoutMs);
         const Vtl::SimRecordingSignal signal =
             Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);

@@ -9,6 +9,7 @@
 // an analysis, and the measurements it then shows are the simulator's recorded values, row by row,
 // and its events page the recorded disturbances with their oscillograms.
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimLinuxMeterCard.h"
 #include "SimModels.h"
@@ -186,7 +187,7 @@ private:
                 [table] { return table->model() && table->model()->rowCount() > 0; },
                 VtlTest::kWaitTimeoutMs))
             return nullptr;
-        return ScriptedRunWidgets::measurementsPreview()->tableModel();
+        return VtlTest::tableModel(*ScriptedRunWidgets::measurementsPreview());
     }
 
     // The 10-minute rows of the recorded day as the simulator recorded them: the least, largest

@@ -7,6 +7,7 @@
 // The HTML shows the recorded week and the norm's statistics of the simulator's signal.
 #include "AnalysisJourney.h"
 #include "INormDefinition.h"
+#include "MeasurementsPage.h"
 #include "Norm.h"
 #include "NormItemDefinition.h"
 #include "NormParameters.h"
@@ -195,7 +196,7 @@ private:
         if (!standard->isChecked())
             QTest::mouseClick(standard, Qt::LeftButton);
         auto* reportButton = preview->findChild<QToolButton*>(QStringLiteral("toolButton_Report"));
-        QAction* normReport = preview->standardReportAction();
+        QAction* normReport = VtlTest::standardReportAction(*preview);
         if (!reportButton || !reportButton->actions().contains(normReport)
             || !QTest::qWaitFor([normReport] { return normReport->isEnabled(); },
                                 VtlTest::kWaitTimeoutMs)) {

@@ -8,6 +8,7 @@
 // chosen from its Plots menu. Each opens its plot window, shown and listed in the Window menu;
 // the time plot's value scale writes each of its ticks differently.
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -188,7 +189,7 @@ private:
     static QList<int> columnsOf(quint8 measure, int count)
     {
         const Vtl15CmstAggregateQTableModel* rows =
-            ScriptedRunWidgets::measurementsPreview()->tableModel();
+            VtlTest::tableModel(*ScriptedRunWidgets::measurementsPreview());
         QList<int> columns;
         for (int column = 1; column < rows->columnCount() && columns.size() < count; ++column)
             if (quint8(rows->valueTypeOfColumn(column).first.measureType()) == measure)

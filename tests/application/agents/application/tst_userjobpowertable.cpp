@@ -9,6 +9,7 @@
 // 230 V x 5 A x cos 30 degrees on every phase in every period, so every period is one of
 // consumption (P > 0).
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -130,7 +131,7 @@ private:
         }
         if (!standard->isChecked())
             QTest::mouseClick(standard, Qt::LeftButton);
-        QAction* normReport = preview->standardReportAction();
+        QAction* normReport = VtlTest::standardReportAction(*preview);
         if (!QTest::qWaitFor([normReport] { return normReport->isEnabled(); },
                              VtlTest::kWaitTimeoutMs)) {
             qWarning("no report according to standard");

@@ -12,6 +12,7 @@
 // point 1, whose recorded day is imported with its 144 rows as the simulator recorded them. One
 // program start serves all jobs.
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ModelJourney.h"
 #include "SimFaults.h"
 #include "SimModels.h"
@@ -346,7 +347,7 @@ private slots:
         Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
         QVERIFY(preview);
         const QString differs =
-            VtlTest::recordedRowsDiffer(preview->tableModel(), kRecordedDay, kRowsOfTheDay);
+            VtlTest::recordedRowsDiffer(VtlTest::tableModel(*preview), kRecordedDay, kRowsOfTheDay);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }

@@ -10,6 +10,7 @@
 // (coded with another key, a damaged or a missing file) ends on its own with the reason in its
 // result file and the failure status; and a report run obeys the quit signal, without leaving a
 // result that passes for a report.
+#include "MeasurementsPage.h"
 #include "PackedRecording.h"
 #include "ProgramRun.h"
 #include "ScriptedRunSteps.h"
@@ -275,8 +276,9 @@ private slots:
         Vtl15::Vtl15CwvMeasurementsPreview* preview =
             Vtl15::SemiFunctionalTestingSpace::ScriptedRunWidgets::measurementsPreview();
         QVERIFY(preview);
-        QTRY_VERIFY_WITH_TIMEOUT(preview->userReportAction()->isEnabled(), VtlTest::kWaitTimeoutMs);
-        preview->userReportAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(VtlTest::userReportAction(*preview)->isEnabled(),
+                                 VtlTest::kWaitTimeoutMs);
+        VtlTest::userReportAction(*preview)->trigger();
         Vtl15::Vtl15CwsMain* main = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
         QTRY_VERIFY_WITH_TIMEOUT(main->findChild<Vtl15::Vtl15CwiReportUser*>(),
                                  VtlTest::kWaitTimeoutMs);

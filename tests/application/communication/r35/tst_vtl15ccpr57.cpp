@@ -28,6 +28,17 @@ public:
         return m_answersAt > 0 && checks >= m_answersAt;
     }
 
+    // Runs the wait as an upload does, a user's cancel arriving during pause number stopAt
+    // (0: none).
+    Status waitTerminatedAt(int stopAt)
+    {
+        m_stopAt = stopAt;
+        begin();
+        const Status status = waitForFirmwareUpdateToFinish();
+        end();
+        return status;
+    }
+
     int pauses = 0;
     int checks = 0;
     int pausesBeforeFirstCheck = -1;
@@ -37,10 +48,13 @@ protected:
     {
         QCOMPARE(milliseconds, int(kWaitStepMs));
         ++pauses;
+        if (pauses == m_stopAt)
+            terminate();
     }
 
 private:
     const int m_answersAt;
+    int m_stopAt = 0;
 };
 
 } // namespace
@@ -72,6 +86,26 @@ private slots:
         QCOMPARE(upload.checks, checks);
         // No pause after the check that found the analyzer back.
         QCOMPARE(upload.pauses, 1200 + checks - (status == Status_Ok ? 1 : 0));
+    }
+
+    // A cancel ends the wait after the step it came in, in the silent phase without asking the
+    // analyzer.
+    void cancelEndsTheWait_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("silent phase") << 7 << 0;
+        QTest::newRow("asking phase") << 1203 << 3;
+    }
+    void cancelEndsTheWait()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(int, checks);
+        VtlTest::FakeTransport transport(QStringLiteral("OQT-R57"), Vtl15Imd::Medium_Usb);
+        CountingUpload upload(&transport, 0);
+        QCOMPARE(upload.waitTerminatedAt(stopAt), Status_Terminated);
+        QCOMPARE(upload.pauses, stopAt);
+        QCOMPARE(upload.checks, checks);
     }
 };
 

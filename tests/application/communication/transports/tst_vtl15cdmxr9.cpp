@@ -258,6 +258,22 @@ private slots:
         QVERIFY(bench.driver.connection() == Vtl15CmsXr9Connection());
     }
 
+    // A termination asked for while the link is being dropped ends the disconnection and is not
+    // lost: the owner still sees it after the call.
+    void terminationDuringTheDisconnectionStays()
+    {
+        Bench bench;
+        QCOMPARE(bench.driver.open(QStringLiteral("sim-xr9")), Status_Ok);
+        QCOMPARE(bench.driver.deviceConnect(connectionTo("AB1234", 12)), Status_Ok);
+        bench.onPause = [&bench] {
+            if (!bench.record.writes.isEmpty() && bench.record.writes.last().startsWith('u'))
+                bench.driver.setTerminated(true);
+        };
+        QCOMPARE(bench.driver.deviceDisconnect(), Status_Terminated);
+        QVERIFY(bench.receiver.linkState() == '_');
+        QVERIFY(bench.driver.isTerminated());
+    }
+
     void lineStatusTable_data()
     {
         QTest::addColumn<int>("lines");

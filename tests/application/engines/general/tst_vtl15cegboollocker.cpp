@@ -31,12 +31,12 @@ private slots:
         QFETCH(bool, inside);
         QFETCH(bool, after);
 
-        bool flag = before;
+        std::atomic<bool> flag{before};
         {
             Vtl15CegBoolLocker locker(&flag, mode);
-            QCOMPARE(flag, inside);
+            QCOMPARE(flag.load(), inside);
         }
-        QCOMPARE(flag, after);
+        QCOMPARE(flag.load(), after);
     }
 
     void invalidModeIsLoggedAndLeavesTheFlag_data()
@@ -52,23 +52,23 @@ private slots:
         QFETCH(int, mode);
 
         for (bool before : {false, true}) {
-            bool flag = before;
+            std::atomic<bool> flag{before};
             QTest::ignoreMessage(
                 QtWarningMsg, qPrintable(QStringLiteral("Invalid mode identifier: %1").arg(mode)));
             {
                 Vtl15CegBoolLocker locker(&flag, mode);
-                QCOMPARE(flag, before);
+                QCOMPARE(flag.load(), before);
                 QTest::ignoreMessage(
                     QtWarningMsg,
                     qPrintable(QStringLiteral("Invalid mode identifier:%1").arg(mode)));
             }
-            QCOMPARE(flag, before);
+            QCOMPARE(flag.load(), before);
         }
     }
 
     void nestedLockersRestoreInOrder()
     {
-        bool busy = false;
+        std::atomic<bool> busy{false};
         {
             Vtl15CegBoolLocker call(&busy, Vtl15CegBoolLocker::Mode_TrueThenFalse);
             QVERIFY(busy);
@@ -84,7 +84,7 @@ private slots:
     void nullFlagIsSafe()
     {
         Vtl15CegBoolLocker locker(nullptr, Vtl15CegBoolLocker::Mode_TrueThenFalse);
-        bool flag = false;
+        std::atomic<bool> flag{false};
         Vtl15CegBoolLocker other(&flag, Vtl15CegBoolLocker::Mode_True);
         QVERIFY(flag);
     }

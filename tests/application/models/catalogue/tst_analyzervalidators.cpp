@@ -5,11 +5,19 @@
 #include "DvxR91AnalyzerSpecificSettings.h"
 #include "DvxR91psAnalyzerSpecificSettings.h"
 #include "JmvR91AnalyzerSpecificSettings.h"
+#include "Vtl15CcgHQZR57AnalyzerValidator.h"
 #include "Vtl15CcgR18AnalyzerValidator.h"
 #include "Vtl15CcgR26kAnalyzerValidator.h"
 #include "Vtl15CcgR26kxAnalyzerValidator.h"
 #include "Vtl15CcgR35AnalyzerValidator.h"
+#include "Vtl15CcgR43AnalyzerValidator.h"
 #include "Vtl15CcgR57AnalyzerValidator.h"
+#include "Vtl15CcgR64AnalyzerValidator.h"
+#include "Vtl15CcgR69AnalyzerValidator.h"
+#include "Vtl15CcgR69pAnalyzerValidator.h"
+#include "Vtl15CcgR82AnalyzerValidator.h"
+
+#include <memory>
 
 using namespace Vtl15;
 
@@ -22,6 +30,8 @@ private slots:
     void firmwareTexts();
     void pins();
     void serialNumbers();
+    void modelForms_data();
+    void modelForms();
     void modelNames();
 };
 
@@ -99,6 +109,70 @@ void TstAnalyzerValidators::serialNumbers()
     QCOMPARE(dvxPs.rules().matchedPrefixes.size(), 2);
     QVERIFY(Vtl::DvxR91AnalyzerSpecificSettings().rules().matchedPrefixes.contains(
         jmv.rules().matchedPrefixes.first()));
+}
+
+namespace {
+
+std::unique_ptr<Vtl15IcgAnalyzerValidator> validatorOf(const QString& model)
+{
+    if (model == QLatin1String("R43"))
+        return std::make_unique<Vtl15CcgR43AnalyzerValidator>();
+    if (model == QLatin1String("R64"))
+        return std::make_unique<Vtl15CcgR64AnalyzerValidator>();
+    if (model == QLatin1String("R69"))
+        return std::make_unique<Vtl15CcgR69AnalyzerValidator>();
+    if (model == QLatin1String("R69p"))
+        return std::make_unique<Vtl15CcgR69pAnalyzerValidator>();
+    if (model == QLatin1String("R82"))
+        return std::make_unique<Vtl15CcgR82AnalyzerValidator>();
+    return std::make_unique<Vtl15CcgHQZR57AnalyzerValidator>();
+}
+
+} // namespace
+
+// The forms a user may give for an analyzer of each model: the R69p takes only the R69's first
+// serial-number form, the single-form models list theirs without a line break, and the HQZ-R57
+// has no PIN.
+void TstAnalyzerValidators::modelForms_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("forms");
+    QTest::addColumn<bool>("pinFree");
+    QTest::newRow("R43") << QStringLiteral("R43") << 2 << false;
+    QTest::newRow("R64") << QStringLiteral("R64") << 2 << false;
+    QTest::newRow("R69") << QStringLiteral("R69") << 2 << false;
+    QTest::newRow("R69p") << QStringLiteral("R69p") << 1 << false;
+    QTest::newRow("R82") << QStringLiteral("R82") << 1 << false;
+    QTest::newRow("HQZ-R57") << QStringLiteral("HQZ-R57") << 1 << true;
+}
+
+void TstAnalyzerValidators::modelForms()
+{
+    QFETCH(QString, model);
+    QFETCH(int, forms);
+    QFETCH(bool, pinFree);
+    const std::unique_ptr<Vtl15IcgAnalyzerValidator> validator = validatorOf(model);
+    const QStringList masks = validator->serialNumberPatternsText().split(QStringLiteral(", <br>"));
+    QCOMPARE(masks.size(), forms);
+    QCOMPARE(masks.first(), validator->serialNumberPattern());
+    for (const QString& mask : masks) {
+        const QString prefix = mask.left(2);
+        QVERIFY(validator->isSerialNumberValid(prefix + QStringLiteral("0042")));
+        QVERIFY(!validator->isSerialNumberValid(prefix + QStringLiteral("00421")));
+    }
+    if (model == QLatin1String("R69p")) {
+        const Vtl15CcgR69AnalyzerValidator r69;
+        const QStringList r69Masks = r69.serialNumberPatternsText().split(QStringLiteral(", <br>"));
+        QCOMPARE(masks.first(), r69Masks.first());
+        QVERIFY(!validator->isSerialNumberValid(r69Masks.last().left(2) + QStringLiteral("0042")));
+        QVERIFY(r69.isSerialNumberValid(r69Masks.last().left(2) + QStringLiteral("0042")));
+    }
+    QCOMPARE(validator->isPinValid(QString()), pinFree);
+    QCOMPARE(validator->isPinValid(QStringLiteral("abc")), pinFree);
+    QVERIFY(validator->isPinValid(QStringLiteral("012")));
+    QCOMPARE(validator->pinValue(7),
+             QVariant(pinFree ? QStringLiteral("7") : QStringLiteral("007")));
+    QCOMPARE(validator->pinPattern().isEmpty(), pinFree);
 }
 
 void TstAnalyzerValidators::modelNames()

@@ -21,6 +21,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -296,6 +298,30 @@ private slots:
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QCOMPARE(file.readAll(), image);
         QCOMPARE(QDir(folder.filePath(QStringLiteral("shots"))).entryList(QDir::Files).size(), 1);
+    }
+
+    // A screenshot that cannot be written into the folder fails the download there, and the
+    // screenshots after it are not fetched.
+    void screenDownloadReportsAWriteFailure()
+    {
+        Card card;
+        card.files.insert(QStringLiteral("/SCREENS/SCT00001.PNG"), QByteArray(10, 'a'));
+        card.files.insert(QStringLiteral("/SCREENS/SCT00002.PNG"), QByteArray(10, 'b'));
+        Collector collector(&card);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("shots/A.PNG")));
+        Vtl15CmdDownloadScreenConfig config;
+        config.appendScreens(
+            {Vtl15CpiScreanRecord(QStringLiteral("A"), QStringLiteral("SCT00001"), 10),
+             Vtl15CpiScreanRecord(QStringLiteral("B"), QStringLiteral("SCT00002"), 10)});
+        config.setDestinationPath(folder.filePath(QStringLiteral("shots")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Unable to write screenshot:")));
+        QCOMPARE(collector.processScreenDownload(Vtl15CmoiScreenDownload(config)),
+                 Status_WriteError);
+        QCOMPARE(card.reads, 1);
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("shots/B.PNG"))));
     }
 
     // Without a destination nothing is read from the card.

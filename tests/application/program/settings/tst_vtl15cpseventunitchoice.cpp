@@ -3,11 +3,38 @@
 #include "Vtl15CpsGeneral.h"
 #include "VtlTest.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 
 #include <cmath>
 
 using namespace Vtl15;
+
+namespace {
+
+// Answers the texts of one context of the catalogues with a marked copy.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char* context)
+        : m_context(context)
+    {
+    }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, m_context) != 0)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* m_context;
+};
+
+} // namespace
 
 class TstVtl15CpsEventUnitChoice : public QObject
 {
@@ -18,6 +45,7 @@ private slots:
     void conversions();
     void options_data();
     void options();
+    void optionNamesAreTranslated();
     void referencesFollowGeneral();
     void unitSlots_data();
     void unitSlots();
@@ -104,6 +132,19 @@ void TstVtl15CpsEventUnitChoice::options()
         QCOMPARE(options.at(2).factor(), 1.0e6);
     if (names.size() == 5)
         QCOMPARE(options.at(4).factor(), 1.0e12);
+}
+
+void TstVtl15CpsEventUnitChoice::optionNamesAreTranslated()
+{
+    // The catalogues hold the unit texts under the context the table names them in.
+    MarkingTranslator translator("Vtl15CpsEventUnitChoice");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const Vtl15CpsEventUnitChoice choice;
+    QStringList names;
+    for (const Vtl15CpsScaleOption& option : choice.unitOptions(0))
+        names << option.name();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(names, (QStringList{"<V>", "<% Un>"}));
 }
 
 void TstVtl15CpsEventUnitChoice::referencesFollowGeneral()

@@ -14,6 +14,8 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QToolButton>
 
@@ -30,6 +32,20 @@ public:
         return 1;
     }
     QList<int> asked;
+};
+
+// Answers the texts of the language table's context of the catalogues with a marked copy.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "Vtl15CwvasAdditional") != 0)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
 };
 
 Vtl15CmgAnalyzerUnit connectedUnit()
@@ -154,6 +170,17 @@ private slots:
                  identifier);
         m_commander->complete(writes.first(), Status_Ok);
         QCOMPARE(m_messages.asked, QList<int>{Message_SettingsWriteCompleted});
+    }
+
+    void languageNamesAreTranslated()
+    {
+        // The catalogues hold the language names under the context the table names them in.
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        Vtl15CwvasAdditional page;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(language(page)->itemText(0), QStringLiteral("<Polish>"));
+        QCOMPARE(language(page)->itemText(7), QStringLiteral("<Chinese Simplified>"));
     }
 
     void heaterWritesAndOneConfirmation()

@@ -8,6 +8,7 @@
 // the same columns merge their stored rows.
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
+#include "MeasurementsPage.h"
 #include "ModelModules.h"
 #include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
@@ -223,7 +224,7 @@ void TstMeasurementsPreviewMinimumCurrent::pageShowsTheDecoratedColumns()
     preview.setSortingCache(QSharedPointer<RamSortingCache>::create());
     preview.bindAnalysis(context, nullptr, nullptr, nullptr, nullptr, nullptr,
                          preview.aggregationPointIndex());
-    Vtl15CmstAggregateQTableModel* model = preview.tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(preview);
     QVERIFY(model);
     QCOMPARE(model->rowCount(), RecordedAggregates::kBlocks);
 

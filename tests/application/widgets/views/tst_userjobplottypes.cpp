@@ -10,6 +10,7 @@
 // their read-out, and print through the print dialog to a PDF of one page whose picture holds
 // the plot.
 #include "AnalysisJourney.h"
+#include "MeasurementsPage.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -321,7 +322,7 @@ private:
     static int firstColumn(const std::function<bool(quint8)>& accepted)
     {
         const Vtl15CmstAggregateQTableModel* rows =
-            ScriptedRunWidgets::measurementsPreview()->tableModel();
+            VtlTest::tableModel(*ScriptedRunWidgets::measurementsPreview());
         for (int column = 1; column < rows->columnCount(); ++column)
             if (accepted(quint8(rows->valueTypeOfColumn(column).first.measureType())))
                 return column;

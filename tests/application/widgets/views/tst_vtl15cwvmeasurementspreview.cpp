@@ -3,13 +3,14 @@
 // The measurements page over a small recording of an OQT-R35 card (voltages, frequency and voltage
 // harmonics with minimum, maximum and average over 10 minutes, no norm) imported through the
 // importer thread: the aggregation choice of a recording without norm data, the column list for
-// the tree and option states, the averaging of a reader and the status columns in front, the
-// column selection kept across a rebuild, the time of the first selected row, the enabling rules,
-// a time plot of more columns than a plot shows (its printout header naming the position the
-// analyzer logged), and a norm report whose choice is cancelled.
+// the tree and option states with the averaging of their reader, the point's settings read once
+// per binding, the column selection kept across a rebuild, the time of the first selected row,
+// the enabling rules, a time plot of more columns than a plot shows (its printout header naming
+// the position the analyzer logged), and a norm report whose choice is cancelled.
 #include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
+#include "MeasurementsPage.h"
 #include "ModelModules.h"
 #include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
@@ -26,6 +27,7 @@
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15IeaArchiver.h"
 #include "Vtl15IestASchema.h"
 #include "Vtl15IestTableReader.h"
 
@@ -106,7 +108,6 @@ QByteArray configuration()
     return RecordedAggregates::frameOf(config);
 }
 
-using Items = Vtl15CwvMeasurementsPreview::CheckedItems;
 using Columns = Vtl15CwvMeasurementsPreview::Columns;
 
 // The column of the recording whose cells show no value.
@@ -118,7 +119,6 @@ const QByteArray kPosition("52.2297 N 21.0122 E");
 constexpr quint8 kTimeFlags = 231;
 constexpr quint8 kFlickerFlags = 254;
 constexpr quint8 kHarmonicsU = 15;
-constexpr quint8 kFrequency = 235;
 
 // Ends the next modal dialog by rejecting it.
 void rejectNextDialog()
@@ -137,25 +137,37 @@ QList<quint8> measureTypes(const Columns& columns)
     return types;
 }
 
-Vtl15CmgValueTypeWithUnit column(quint8 type, Averaging averaging)
+// Passes every request on to the archive and counts the reads of the recording's settings image.
+class SettingsReadCounter : public Vtl15IeaArchiver
 {
-    return Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(type, 0, 130), averaging, 0);
-}
+public:
+    explicit SettingsReadCounter(const QSharedPointer<Vtl15IeaArchiver>& archive)
+        : m_archive(archive)
+    {
+    }
 
-// A schema with flicker flags (or without).
-Vtl15CmstAggregateColumnDescriptionRecord schemaOf(bool flickerFlags)
-{
-    QVector<Vtl15SmstColumnDescription> columns(flickerFlags ? 2 : 1);
-    columns[0].setValueType(Vtl15CmgValueType(kTimeFlags, 254, 254, 0));
-    if (flickerFlags)
-        columns[1].setValueType(Vtl15CmgValueType(kFlickerFlags, 254, 254, 0));
-    return Vtl15CmstAggregateColumnDescriptionRecord(columns);
-}
+    QStringList entryNames() const override { return m_archive->entryNames(); }
+    Status entry(const QString& name, IedDataStoragePtr& storage) const override
+    {
+        if (name == configEntryName())
+            ++opens;
+        return m_archive->entry(name, storage);
+    }
+    QByteArray readEntry(const QString& name) const override
+    {
+        if (name == configEntryName())
+            ++reads;
+        return m_archive->readEntry(name);
+    }
+
+    mutable int opens = 0;
+    mutable int reads = 0;
+
+private:
+    QSharedPointer<Vtl15IeaArchiver> m_archive;
+};
 
 } // namespace
-
-Q_DECLARE_METATYPE(Items)
-Q_DECLARE_METATYPE(Columns)
 
 class TstVtl15CwvMeasurementsPreview : public QObject
 {
@@ -171,11 +183,8 @@ private slots:
     void recordingWithoutNormShowsUserData();
     void columns_data();
     void columns();
-    void readerAveraging_data();
-    void readerAveraging();
-    void statusColumns_data();
-    void statusColumns();
     void selectionSurvivesRebuild();
+    void settingsAreReadOncePerBinding();
     void firstSelectedRowGivesTheTime();
     void enablingRules();
     void timePlotShowsAtMost24Columns();
@@ -273,7 +282,7 @@ void TstVtl15CwvMeasurementsPreview::init()
     m_preview->setSortingCache(QSharedPointer<RamSortingCache>::create());
     m_preview->bindAnalysis(m_context, nullptr, nullptr, nullptr, nullptr, nullptr,
                             m_preview->aggregationPointIndex());
-    QVERIFY(m_preview->tableModel());
+    QVERIFY(VtlTest::tableModel(*m_preview));
 }
 
 void TstVtl15CwvMeasurementsPreview::cleanup()
@@ -284,15 +293,15 @@ void TstVtl15CwvMeasurementsPreview::cleanup()
 
 void TstVtl15CwvMeasurementsPreview::selectColumns(int first, int last)
 {
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
-    m_preview->tableSelection()->select(
-        QItemSelection(model->index(0, first), model->index(0, last)),
-        QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
+    VtlTest::tableSelection(*m_preview)
+        ->select(QItemSelection(model->index(0, first), model->index(0, last)),
+                 QItemSelectionModel::Select | QItemSelectionModel::Columns);
 }
 
 int TstVtl15CwvMeasurementsPreview::columnOf(const Vtl15CmgValueType& type) const
 {
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
     for (int c = 1; c < model->columnCount(); ++c) {
         if (model->valueTypeOfColumn(c).first == type)
             return c;
@@ -304,26 +313,31 @@ void TstVtl15CwvMeasurementsPreview::unboundOffersNothing()
 {
     Vtl15CwvMeasurementsPreview preview;
     QVERIFY(preview.historyProjection() == nullptr);
-    QVERIFY(preview.tableModel() == nullptr);
+    QVERIFY(VtlTest::tableModel(preview) == nullptr);
     QCOMPARE(preview.aggregationPointIndex(), int(Vtl15CwvMeasurementsPreview::kPointUser));
     QVERIFY(preview.isReady());
-    QVERIFY(!preview.harmonicsAction()->isEnabled());
-    QVERIFY(!preview.interharmonicsAction()->isEnabled());
+    QVERIFY(!VtlTest::harmonicsAction(preview)->isEnabled());
+    QVERIFY(!VtlTest::interharmonicsAction(preview)->isEnabled());
     QVERIFY(preview.form().radioButton_aggregationData_all->isHidden());
-    QCOMPARE(preview.form().toolButton_Plot->actions(),
-             (QList<QAction*>{preview.timePlotAction(), preview.harmonicsAction(),
-                              preview.interharmonicsAction()}));
-    QCOMPARE(preview.form().toolButton_Report->actions(),
-             (QList<QAction*>{preview.standardReportAction(), preview.csvReportAction(),
-                              preview.userReportAction(), preview.energyCostAction(),
-                              preview.summaryAction()}));
-    QCOMPARE(preview.timePlotAction()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+    // The tool buttons' menus in their order, each entry with its shortcut.
+    const auto entries = [](const QToolButton* button) {
+        QStringList texts;
+        for (const QAction* action : button->actions())
+            texts << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+        return texts;
+    };
+    QCOMPARE(entries(preview.form().toolButton_Plot),
+             (QStringList{"Time plot Alt+T", "Harmonics Alt+H", "Interharmonics Alt+I"}));
+    QCOMPARE(entries(preview.form().toolButton_Report),
+             (QStringList{"Report according to standard Alt+N", "CSV report Alt+C",
+                          "User report Alt+U", "Energy cost report Alt+Y", "Quick summary Alt+A"}));
+    QCOMPARE(VtlTest::timePlotAction(preview)->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
 }
 
 void TstVtl15CwvMeasurementsPreview::copyAndSelectKeysBelongToTheTable()
 {
     Vtl15CwvMeasurementsPreview preview;
-    Vtl15CwmMeasurmentsPreviewContextMenu* menu = preview.contextMenu();
+    Vtl15CwmMeasurmentsPreviewContextMenu* menu = VtlTest::tableContextMenu(preview);
     QSignalSpy copies(menu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalCopyToClipboard);
     QSignalSpy selects(menu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalSelectAll);
     preview.show();
@@ -363,8 +377,8 @@ void TstVtl15CwvMeasurementsPreview::recordingWithoutNormShowsUserData()
     QVERIFY(!form.radioButton_aggregationData_standard->isChecked());
     QVERIFY(form.radioButton_aggregationData_user->isChecked());
     QCOMPARE(m_preview->aggregationPointIndex(), int(Vtl15CwvMeasurementsPreview::kPointUser));
-    QVERIFY(!m_preview->standardReportAction()->isEnabled());
-    QVERIFY(!m_preview->energyCostAction()->isEnabled());
+    QVERIFY(!VtlTest::standardReportAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::energyCostAction(*m_preview)->isEnabled());
     QVERIFY(m_preview->historyProjection() != nullptr);
     // The recorded quantities are the tree's items; the status columns are none of them.
     for (const MeasureTree::MeasureTreeData& item : m_preview->activeTree()->items())
@@ -439,95 +453,7 @@ void TstVtl15CwvMeasurementsPreview::columns()
     // checked waveform marker adds the oscillogram column.
     const bool marker = m_preview->tableColumns().second;
     QVERIFY(marker);
-    QCOMPARE(m_preview->tableModel()->columnCount(), columns.size() - 1 + 1);
-}
-
-void TstVtl15CwvMeasurementsPreview::readerAveraging_data()
-{
-    QTest::addColumn<Items>("checked");
-    QTest::addColumn<int>("pointIndex");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("none") << Items{} << 0 << int(Averaging_All);
-    QTest::newRow("10 s and 3 s") << Items{{0, Averaging_10s}, {1, Averaging_3s}} << 0
-                                  << int(Averaging_All);
-    QTest::newRow("1 s and 10 s") << Items{{0, Averaging_1s}, {1, Averaging_10s}} << 1
-                                  << int(Averaging_1s);
-    QTest::newRow("10 min and 1 h")
-        << Items{{0, Averaging_60min}, {4, Averaging_10min}} << 0 << int(Averaging_10min);
-    QTest::newRow("point 3, additional alone")
-        << Items{{0, Averaging_3s}, {1, Averaging_3s}} << 3 << int(Averaging_3s);
-    QTest::newRow("point 3, additional and main")
-        << Items{{0, Averaging_3s}, {0, Averaging_10min}} << 3 << int(Averaging_All);
-    QTest::newRow("point 3, additional and the 10 s frequency")
-        << Items{{0, Averaging_3s}, {kFrequency, Averaging_10s}} << 3 << int(Averaging_All);
-    QTest::newRow("point 1, additional and main")
-        << Items{{0, Averaging_3s}, {0, Averaging_30s}} << 1 << int(Averaging_3s);
-    QTest::newRow("point 3, the same")
-        << Items{{0, Averaging_3s}, {0, Averaging_30s}} << 3 << int(Averaging_All);
-}
-
-void TstVtl15CwvMeasurementsPreview::readerAveraging()
-{
-    QFETCH(Items, checked);
-    QFETCH(int, pointIndex);
-    QFETCH(int, expected);
-    QCOMPARE(
-        int(Vtl15CwvMeasurementsPreview::plotAveragingOf(checked, Averaging_3s, pointIndex, 0)),
-        expected);
-}
-
-void TstVtl15CwvMeasurementsPreview::statusColumns_data()
-{
-    QTest::addColumn<Items>("checked");
-    QTest::addColumn<Columns>("columns");
-    QTest::addColumn<int>("pointIndex");
-    QTest::addColumn<bool>("flickerFlags");
-    // (measure type, averaging) of the columns put in front.
-    QTest::addColumn<Items>("front");
-
-    const Columns additional{column(0, Averaging_3s)};
-    const Columns main{column(0, Averaging_10min)};
-    QTest::newRow("user data, nothing checked")
-        << Items{} << Columns{} << 0 << true
-        << Items{{kTimeFlags, Averaging_10min}, {kFlickerFlags, Averaging_10min}};
-    QTest::newRow("without flicker flags")
-        << Items{} << Columns{} << 1 << false << Items{{kTimeFlags, Averaging_10min}};
-    QTest::newRow("point 3, nothing checked")
-        << Items{} << Columns{} << 3 << true << Items{{kFlickerFlags, Averaging_10min}};
-    QTest::newRow("point 3, additional only")
-        << Items{{0, Averaging_3s}} << additional << 3 << true
-        << Items{{kTimeFlags, Averaging_3s}, {kFlickerFlags, Averaging_10min}};
-    QTest::newRow("point 3, main and additional")
-        << Items{{0, Averaging_3s}, {0, Averaging_10min}} << (additional + main) << 3 << false
-        << Items{{kTimeFlags, Averaging_10min}, {kTimeFlags, Averaging_3s}};
-    QTest::newRow("point 3, additional and the 10 s frequency")
-        << Items{{0, Averaging_3s}, {kFrequency, Averaging_10s}} << additional << 3 << false
-        << Items{{kTimeFlags, Averaging_10min}, {kTimeFlags, Averaging_3s}};
-    QTest::newRow("point 1, additional only") << Items{{0, Averaging_3s}} << additional << 1
-                                              << false << Items{{kTimeFlags, Averaging_10min}};
-}
-
-void TstVtl15CwvMeasurementsPreview::statusColumns()
-{
-    QFETCH(Items, checked);
-    QFETCH(Columns, columns);
-    QFETCH(int, pointIndex);
-    QFETCH(bool, flickerFlags);
-    QFETCH(Items, front);
-
-    const Columns result = Vtl15CwvMeasurementsPreview::withStatusColumns(
-        columns, checked, schemaOf(flickerFlags), Averaging_10min, Averaging_3s, pointIndex);
-    QCOMPARE(result.size(), front.size() + columns.size());
-    for (int i = 0; i < front.size(); ++i) {
-        const Vtl15CmgValueTypeWithUnit& c = result.at(i);
-        QCOMPARE(quint8(c.valueType().measureType()), front.at(i).first);
-        QCOMPARE(quint8(c.averaging()), front.at(i).second);
-        QCOMPARE(int(c.valueType().channel()), 254);
-        QCOMPARE(c.valueType().alternate(), pointIndex != 0);
-        QCOMPARE(c.unit(), 0);
-    }
-    QCOMPARE(result.mid(front.size()), columns);
+    QCOMPARE(VtlTest::tableModel(*m_preview)->columnCount(), columns.size() - 1 + 1);
 }
 
 void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
@@ -543,20 +469,59 @@ void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
     // Columns between and around them go away; the two stay selected.
     m_preview->form().checkBox_min->setChecked(false);
     QCOMPARE(m_preview->currentSelection(), remembered);
-    const QList<int> selected = m_preview->tableSelection()->selectedColumns();
+    const QList<int> selected = VtlTest::tableSelection(*m_preview)->selectedColumns();
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(0, 0, 130, 0))));
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(4, 0, 130, 0))));
     QVERIFY(columnOf(Vtl15CmgValueType(0, 0, 128, 0)) < 0);
 }
 
+// The point's settings are decoded when the archive is bound and kept while it stays bound: the
+// rebuilds of the table over every option, the enabling rules and the summary read them no more.
+void TstVtl15CwvMeasurementsPreview::settingsAreReadOncePerBinding()
+{
+    auto archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+    QCOMPARE(archive->open(m_archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    const auto counter = QSharedPointer<SettingsReadCounter>::create(archive);
+    const auto context = QSharedPointer<Vtl15CmaAnalysisContex>::create(
+        counter, 0, 0, Vtl15CmaAnalysisContex::Periods());
+    context->selection()->setRange(kRange);
+    context->selection()->setSelectedRange(kRange.begin(), kRange.end());
+    Vtl15CwvMeasurementsPreview preview;
+    preview.setSortingCache(QSharedPointer<RamSortingCache>::create());
+
+    preview.bindAnalysis(context, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         preview.aggregationPointIndex());
+    // Once for the user data shown and once for the norm data the page's choice asks about.
+    QCOMPARE(counter->reads, 2);
+    const int opens = counter->opens;
+    QVERIFY(VtlTest::tableModel(preview));
+
+    const Ui_Vtl15CwvMeasurementsPreview& form = preview.form();
+    form.comboBox_harmonics->setCurrentIndex(1);
+    form.checkBox_min->setChecked(false);
+    form.checkBox_selectAll->setChecked(false);
+    form.checkBox_selectAll->setChecked(true);
+    form.wireSelector->checkBox(Wire_L2)->setChecked(false);
+    preview.slotPresentationChanged();
+    preview.slotAggregationDataChanged(true);
+    QVERIFY(VtlTest::tableModel(preview)->columnCount() > 1);
+    QCOMPARE(counter->reads, 2);
+    QCOMPARE(counter->opens, opens);
+
+    // A new binding reads them anew.
+    preview.bindAnalysis(context, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         preview.aggregationPointIndex());
+    QCOMPARE(counter->reads, 4);
+}
+
 void TstVtl15CwvMeasurementsPreview::firstSelectedRowGivesTheTime()
 {
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
     QVERIFY(model->rowCount() >= 10);
     QVERIFY(model->rowDateTime(4) < model->rowDateTime(5));
     // Two blocks of the time column, the later one selected first (the page itself selects whole
     // rows or columns only).
-    Vtl15CmaMeasurementsItemSelectionModel* selection = m_preview->tableSelection();
+    Vtl15CmaMeasurementsItemSelectionModel* selection = VtlTest::tableSelection(*m_preview);
     selection->QItemSelectionModel::select(model->index(9, 0), QItemSelectionModel::Select);
     selection->QItemSelectionModel::select(QItemSelection(model->index(4, 0), model->index(6, 0)),
                                            QItemSelectionModel::Select);
@@ -568,29 +533,29 @@ void TstVtl15CwvMeasurementsPreview::firstSelectedRowGivesTheTime()
 
 void TstVtl15CwvMeasurementsPreview::enablingRules()
 {
-    QVERIFY(!m_preview->timePlotAction()->isEnabled());
+    QVERIFY(!VtlTest::timePlotAction(*m_preview)->isEnabled());
     QVERIFY(!m_preview->form().toolButton_Plot->isEnabled());
     // A selection of "---" cells only enables nothing.
-    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*m_preview);
     const int empty = columnOf(kEmptyColumn);
     QVERIFY(empty > 0);
     for (int r = 0; r < model->rowCount(); ++r)
         QCOMPARE(model->data(model->index(r, empty)).toString(), QStringLiteral("---"));
     selectColumns(empty, empty);
-    QVERIFY(m_preview->tableSelection()->selectedColumns().contains(empty));
-    QVERIFY(!m_preview->timePlotAction()->isEnabled());
-    QVERIFY(!m_preview->userReportAction()->isEnabled());
-    QVERIFY(!m_preview->csvReportAction()->isEnabled());
+    QVERIFY(VtlTest::tableSelection(*m_preview)->selectedColumns().contains(empty));
+    QVERIFY(!VtlTest::timePlotAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::userReportAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::csvReportAction(*m_preview)->isEnabled());
     QVERIFY(!m_preview->form().toolButton_Plot->isEnabled());
 
     // A valued harmonic column beside it enables the plots, the spectrum and the user reports.
     const int harmonic = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 130, 1));
     selectColumns(harmonic, harmonic);
-    QVERIFY(m_preview->timePlotAction()->isEnabled());
-    QVERIFY(m_preview->harmonicsAction()->isEnabled());
-    QVERIFY(!m_preview->interharmonicsAction()->isEnabled());
-    QVERIFY(m_preview->userReportAction()->isEnabled());
-    QVERIFY(m_preview->csvReportAction()->isEnabled());
+    QVERIFY(VtlTest::timePlotAction(*m_preview)->isEnabled());
+    QVERIFY(VtlTest::harmonicsAction(*m_preview)->isEnabled());
+    QVERIFY(!VtlTest::interharmonicsAction(*m_preview)->isEnabled());
+    QVERIFY(VtlTest::userReportAction(*m_preview)->isEnabled());
+    QVERIFY(VtlTest::csvReportAction(*m_preview)->isEnabled());
     QVERIFY(m_preview->form().toolButton_Plot->isEnabled());
     QVERIFY(m_preview->form().toolButton_Report->isEnabled());
 }
@@ -600,11 +565,11 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
     const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 128, 1));
-    QVERIFY(first > 0 && first + 29 < m_preview->tableModel()->columnCount());
+    QVERIFY(first > 0 && first + 29 < VtlTest::tableModel(*m_preview)->columnCount());
     selectColumns(first, first + 29);
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
-    m_preview->timePlotAction()->trigger();
+    VtlTest::timePlotAction(*m_preview)->trigger();
 
     QCOMPARE(messages.ids(), QList<int>{Message_TooManyValuesSelected});
     QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
@@ -629,10 +594,10 @@ void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
     const int second = columnOf(Vtl15CmgValueType(kHarmonicsU, 1, 130, 1));
     selectColumns(first, first);
     selectColumns(second, second);
-    QVERIFY(m_preview->harmonicsAction()->isEnabled());
+    QVERIFY(VtlTest::harmonicsAction(*m_preview)->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
-    m_preview->harmonicsAction()->trigger();
+    VtlTest::harmonicsAction(*m_preview)->trigger();
 
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.shown.value(screens.window(0)), 1);
@@ -663,7 +628,7 @@ void TstVtl15CwvMeasurementsPreview::energyCostWithoutEnergyDataFails()
     VtlTest::RecordedMessages messages;
     m_preview->slotUpdateActions();
     QVERIFY(!m_preview->energyCostAvailable());
-    QVERIFY(!m_preview->energyCostAction()->isEnabled());
+    QVERIFY(!VtlTest::energyCostAction(*m_preview)->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
     m_preview->slotOpenReportEnergyCalculator();
@@ -678,10 +643,10 @@ void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()
 {
     VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
-    QVERIFY(m_preview->summaryAction()->isEnabled());
+    QVERIFY(VtlTest::summaryAction(*m_preview)->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
-    m_preview->summaryAction()->trigger();
+    VtlTest::summaryAction(*m_preview)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_preview->reportsIdle(), 20000);
 
     QVERIFY(messages.asked.isEmpty());

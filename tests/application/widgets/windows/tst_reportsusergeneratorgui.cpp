@@ -60,8 +60,8 @@ class TstReportsUserGeneratorGui : public QObject
 
 private slots:
     void cleanup() { Vtl15IwiReport::setSaveFileChooser(Vtl15IwiReport::SaveFileChooser()); }
-    void savesByCaseSensitiveSuffix_data();
-    void savesByCaseSensitiveSuffix();
+    void savesBySuffixInAnyCase_data();
+    void savesBySuffixInAnyCase();
     void textFileThatCannotBeOpenedIsSkipped();
     void saveReportAsksForTheFile();
     void previewAndClipboardGiveTheText();
@@ -69,21 +69,23 @@ private slots:
     void countsAndTimeZone();
 };
 
-void TstReportsUserGeneratorGui::savesByCaseSensitiveSuffix_data()
+void TstReportsUserGeneratorGui::savesBySuffixInAnyCase_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("begin");
 
     QTest::newRow("csv") << "r.csv" << QByteArray("Time;U L1 [V];Note\n");
     QTest::newRow("html") << "r.html" << QByteArray("<!DOCTYPE html>");
-    QTest::newRow("HTML is text") << "r.HTML" << QByteArray("Hall 2\n");
-    QTest::newRow("htm is text") << "r.htm" << QByteArray("Hall 2\n");
+    QTest::newRow("HTML") << "r.HTML" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("htm") << "r.htm" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("Csv") << "r.Csv" << QByteArray("Time;U L1 [V];Note\n");
     QTest::newRow("txt") << "r.txt" << QByteArray("Hall 2\n");
     QTest::newRow("no suffix") << "r" << QByteArray("Hall 2\n");
     QTest::newRow("pdf") << "r.pdf" << QByteArray("%PDF");
+    QTest::newRow("PDF") << "r.PDF" << QByteArray("%PDF");
 }
 
-void TstReportsUserGeneratorGui::savesByCaseSensitiveSuffix()
+void TstReportsUserGeneratorGui::savesBySuffixInAnyCase()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, begin);
@@ -114,16 +116,22 @@ void TstReportsUserGeneratorGui::saveReportAsksForTheFile()
         return answer;
     });
     auto gui = driver(handTable());
-    gui->saveReport(FileDialogType_SaveUserReport);
+    QVERIFY(gui->saveReport(FileDialogType_SaveUserReport).isEmpty());
     QCOMPARE(asked, QList<int>{FileDialogType_SaveUserReport});
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
 
     answer = dir.filePath(QStringLiteral("r.csv"));
-    gui->saveReport(FileDialogType_SaveCsv);
+    QVERIFY(gui->saveReport(FileDialogType_SaveCsv).isEmpty());
     QCOMPARE(asked.last(), FileDialogType_SaveCsv);
     QVERIFY(readAll(answer).startsWith("Time;"));
     QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
+
+    // A file that cannot be written is told by its path.
+    for (const char* name : {"missing/r.csv", "missing/r.pdf", "missing/r.html", "missing/r.txt"}) {
+        answer = dir.filePath(QLatin1String(name));
+        QCOMPARE(gui->saveReport(FileDialogType_SaveUserReport), answer);
+    }
 }
 
 void TstReportsUserGeneratorGui::previewAndClipboardGiveTheText()

@@ -28,6 +28,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
 
@@ -93,6 +94,7 @@ private slots:
     void saveBySuffix_data();
     void saveBySuffix();
     void saveUsesChooserAndCurrentHeader();
+    void failedSaveIsTold();
     void printLaysOutOnPrinter();
     void printLayoutWidth_data();
     void printLayoutWidth();
@@ -242,9 +244,11 @@ void TstVtl15CwiReport50160::saveBySuffix_data()
     QTest::newRow("html") << "report.html"
                           << "<";
     QTest::newRow("PDF in capitals") << "report.PDF"
-                                     << "";
+                                     << "%PDF";
     QTest::newRow("HTML in capitals") << "report.HTML"
-                                      << "";
+                                      << "<";
+    QTest::newRow("htm") << "report.htm"
+                         << "<";
     QTest::newRow("txt") << "report.txt"
                          << "";
 }
@@ -260,8 +264,21 @@ void TstVtl15CwiReport50160::saveBySuffix()
     QCOMPARE(QFile::exists(path), !start.isEmpty());
     if (!start.isEmpty())
         QVERIFY(readAll(path).trimmed().startsWith(start));
-    if (name.endsWith(QLatin1String(".html")))
+    if (start == QLatin1String("<"))
         QCOMPARE(readAll(path), m_window->html());
+}
+
+void TstVtl15CwiReport50160::failedSaveIsTold()
+{
+    const QString path = m_dir.filePath(QStringLiteral("missing/report.html"));
+    Vtl15IwiReport::setSaveFileChooser([&](int) { return path; });
+    m_window->slotSave();
+    Vtl15IwiReport::setSaveFileChooser(Vtl15IwiReport::SaveFileChooser());
+    QVERIFY(!QFile::exists(path));
+    auto* message = m_window->findChild<QDialog*>(QStringLiteral("reportNotSavedMessage"));
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    delete message;
 }
 
 void TstVtl15CwiReport50160::saveUsesChooserAndCurrentHeader()

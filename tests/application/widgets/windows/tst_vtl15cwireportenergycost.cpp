@@ -39,6 +39,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QTextBrowser>
 
 using namespace Vtl15;
@@ -275,6 +276,7 @@ private slots:
         QTest::newRow("two points") << "cost.march.html" << false << "cost";
         QTest::newRow("pdf") << "report.pdf" << false << "";
         QTest::newRow("PDF in capitals") << "report.PDF" << false << "";
+        QTest::newRow("HTM in capitals") << "report.HTM" << false << "report";
         QTest::newRow("txt") << "report.txt" << false << "";
     }
     void saveByChosenFile()
@@ -301,7 +303,7 @@ private slots:
         action(*window, "actionSave")->trigger();
         QCOMPARE(asked, QList<int>{FileDialogType_SaveReport});
         const QByteArray written = fileBytes(path);
-        if (name.endsWith(QLatin1String(".pdf"))) {
+        if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
             QVERIFY(written.startsWith("%PDF"));
         } else if (base.isEmpty()) {
             QCOMPARE(QString::fromUtf8(written), window->text());
@@ -330,6 +332,21 @@ private slots:
         Vtl15IwiReport::setSaveFileChooser([](int) { return QString(); });
         window->slotSave();
         QCOMPARE(busy.count(), 0);
+    }
+
+    void failedSaveIsTold()
+    {
+        const std::unique_ptr<Vtl15CwiReportEnergyCost> window = calculated();
+        QVERIFY(window);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("missing/report.txt"));
+        Vtl15IwiReport::setSaveFileChooser([&](int) { return path; });
+        window->slotSave();
+        QVERIFY(!QFile::exists(path));
+        auto* message = window->findChild<QDialog*>(QStringLiteral("reportNotSavedMessage"));
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        message->close();
     }
 
     void printThroughTheDialog_data()

@@ -438,6 +438,32 @@ private slots:
         QVERIFY(voltages->findChildren<QRadioButton*>().size() > 1);
     }
 
+    // The measurement interval is offered while no EN 50160 recording is on; with it, the page
+    // shows the norm's interval and leaves it alone.
+    void intervalIsTheNormsWhileEn50160IsOn_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::newRow("without EN 50160") << false;
+        QTest::newRow("with EN 50160") << true;
+    }
+
+    void intervalIsTheNormsWhileEn50160IsOn()
+    {
+        QFETCH(bool, en50160);
+        ConfigurationWizard wizard(local());
+        wizard.show();
+        QVERIFY(chooseModel(wizard, QStringLiteral("OQT-R35")));
+        // The scenario of the preset page decides the norm; it is set after it.
+        QVERIFY(goTo(wizard, ConfigurationWizard::Page_Probes));
+        local().currentMeasurementPoint().general().setEn50160(en50160);
+        QVERIFY(goTo(wizard, ConfigurationWizard::Page_MeasurementInterval));
+        const QList<QRadioButton*> intervals =
+            radioButtons(wizard, ConfigurationWizard::Page_MeasurementInterval);
+        QVERIFY(intervals.size() > 1);
+        for (QRadioButton* interval : intervals)
+            QCOMPARE(interval->isEnabled(), !en50160);
+    }
+
     // Leaving the analyzer page gives every point the chosen model; a micro-installation norm
     // that the model cannot record by is switched off.
     void analyzerPageSetsTheModel_data()

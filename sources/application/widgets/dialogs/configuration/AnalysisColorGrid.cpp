@@ -147,11 +147,11 @@ void AnalysisColorGrid::takeSelectorColor(const QObject* sender, Vtl15CpaPlotMea
 
 void AnalysisColorGrid::changeAllColors(QWidget* parent, Vtl15CpaPlotMeasure& measure)
 {
-    QColor color = selector(0, 0)->color();
-    Vtl15CwgColorDialog dialog(color, parent);
-    if (dialog.exec() == 1)
-        color = dialog.color();
-    measure.setAllColors(color);
+    Vtl15CwgColorDialog dialog(selector(0, 0)->color(), parent);
+    // A cancelled dialog keeps the colours the user has chosen cell by cell.
+    if (dialog.exec() != 1)
+        return;
+    measure.setAllColors(dialog.color());
     refresh(measure);
 }
 

@@ -60,7 +60,7 @@ public:
     // The colour of the selector that sent it into the line style of its cell.
     void takeSelectorColor(const QObject* sender, Vtl15CpaPlotMeasure& measure);
     // The colour-change button: the colour dialog on the first cell's colour, then the colour
-    // set's rule for all conductors with the chosen (or, cancelled, that) colour.
+    // set's rule for all conductors with the chosen colour; a cancelled dialog changes nothing.
     void changeAllColors(QWidget* parent, Vtl15CpaPlotMeasure& measure);
 
 private:

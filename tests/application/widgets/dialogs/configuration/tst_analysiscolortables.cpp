@@ -1,7 +1,7 @@
 // ctest-labels: gui
 // The analysis colour tables: what each shows, a selector's colour going into its one line
-// style, the colour-change button's rule with the colour dialog accepted or cancelled, and
-// refreshing without reporting a change.
+// style, the colour-change button's rule with the colour dialog accepted, nothing changed when
+// it is cancelled, and refreshing without reporting a change.
 #include "Vtl15CdfAnalysisColorTable.h"
 #include "Vtl15CdfAnalysisColorTable1Phase.h"
 #include "Vtl15CdfAnalysisColorTable4Phase.h"
@@ -12,6 +12,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -164,6 +165,34 @@ private slots:
         }
     }
 
+    // In the English catalogue the row keys read as the capitalised row headers, the energy
+    // table's single row in lower case.
+    void rowHeadersReadAsWordsInEnglish_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList four{"Min.", "Max.", "Avg.", "Instant."};
+        for (const char* catalogue : {"Vantrel_en_GB", "Vantrel_en_US"}) {
+            for (const char* kind : {"1Phase", "4Phase", "Neutral", "Asymmetry"})
+                QTest::addRow("%s %s", catalogue, kind) << catalogue << kind << four;
+            QTest::addRow("%s Energy", catalogue) << catalogue << "Energy" << QStringList{"avg."};
+        }
+    }
+    void rowHeadersReadAsWordsInEnglish()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, rows);
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&translator);
+        AnyTable table = makeTable(kind);
+        const QStringList shown = headers(table.grid->table(), Qt::Vertical);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, rows);
+    }
+
     // A selector's new colour lands in its own line style only, reported once.
     void selectorColourGoesIntoItsLineStyle_data()
     {
@@ -205,7 +234,7 @@ private slots:
     }
 
     // The colour-change button applies the rule to all sixteen styles, also those the table
-    // does not show: with the dialog's colour, or with the first cell's when cancelled.
+    // does not show, with the dialog's colour; a cancelled dialog changes nothing.
     void changeAllColoursRecoloursEveryConductor_data()
     {
         QTest::addColumn<QString>("kind");
@@ -223,25 +252,32 @@ private slots:
         fillDistinct(*table.measure);
         table.widget->show();
         const QColor first = table.grid->selector(0, 0)->color();
+        QMap<QPair<int, int>, QColor> before;
+        for (int bit : kPhaseBits) {
+            for (int code : kSources)
+                before.insert(qMakePair(bit, code), colorOf(*table.measure, bit, code));
+        }
         const QColor picked(0, 128, 255);
         QColor offered;
         answerColourDialog(&offered, accepted, picked);
         QSignalSpy changes(table.measure, SIGNAL(signalDataChanged()));
         QTest::mouseClick(table.grid->changeAllButton(), Qt::LeftButton);
         QCOMPARE(offered, first);
-        QCOMPARE(changes.count(), 1);
-        const QColor base = accepted ? picked : first;
-        const QMap<int, QColor> expected{{1, base},
-                                         {2, base.lighter(Vtl15CpaPlotMeasure::kLighterL2)},
-                                         {4, base.lighter(Vtl15CpaPlotMeasure::kLighterL3)},
-                                         {8, base.lighter(Vtl15CpaPlotMeasure::kLighterN)}};
+        QCOMPARE(changes.count(), accepted ? 1 : 0);
+        const QMap<int, QColor> spread{{1, picked},
+                                       {2, picked.lighter(Vtl15CpaPlotMeasure::kLighterL2)},
+                                       {4, picked.lighter(Vtl15CpaPlotMeasure::kLighterL3)},
+                                       {8, picked.lighter(Vtl15CpaPlotMeasure::kLighterN)}};
         for (int bit : kPhaseBits) {
-            for (int code : kSources)
-                QCOMPARE(colorOf(*table.measure, bit, code), expected.value(bit));
+            for (int code : kSources) {
+                const QColor expected =
+                    accepted ? spread.value(bit) : before.value(qMakePair(bit, code));
+                QCOMPARE(colorOf(*table.measure, bit, code), expected);
+            }
         }
-        // The selectors show the new colours: the unbalance table's one column is N's.
+        // The selectors show the colour set: the unbalance table's one column is N's.
         const int shownBit = kind == QLatin1String("Asymmetry") ? 8 : 1;
-        QCOMPARE(table.grid->selector(0, 0)->color(), expected.value(shownBit));
+        QCOMPARE(table.grid->selector(0, 0)->color(), accepted ? spread.value(shownBit) : first);
     }
 };
 
