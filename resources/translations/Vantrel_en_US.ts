@@ -8864,6 +8864,33 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgDateTimeInterval</name>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Estimated memory usage</source>
+        <translation>Estimated memory usage</translation>
+    </message>
+    <message>
+        <source>Total time span</source>
+        <translation>Total time span</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
@@ -9632,6 +9659,82 @@ recording time</translation>
     <message>
         <source>V</source>
         <translation>V</translation>
+    </message>
+    <message>
+        <source>Configuration name</source>
+        <translation>Configuration name</translation>
+    </message>
+    <message>
+        <source>Events detection hysteresis</source>
+        <translation>Events detection hysteresis</translation>
+    </message>
+    <message>
+        <source>Mains system</source>
+        <translation>Mains system</translation>
+    </message>
+    <message>
+        <source>Mains nominal values</source>
+        <translation>Mains nominal values</translation>
+    </message>
+    <message>
+        <source>Voltage Un</source>
+        <translation>Voltage Un</translation>
+    </message>
+    <message>
+        <source>Frequency fn</source>
+        <translation>Frequency fn</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Triggering and averaging</source>
+        <translation>Triggering and averaging</translation>
+    </message>
+    <message>
+        <source>Averaging period:</source>
+        <translation>Averaging period:</translation>
+    </message>
+    <message>
+        <source>Triggering:</source>
+        <translation>Triggering:</translation>
+    </message>
+    <message>
+        <source>Scheduled logging</source>
+        <translation>Scheduled logging</translation>
+    </message>
+    <message>
+        <source>Additional measurements</source>
+        <translation>Additional measurements</translation>
+    </message>
+    <message>
+        <source>N-conductor current</source>
+        <translation>N-conductor current</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>N-PE voltage</source>
+        <translation>N-PE voltage</translation>
+    </message>
+    <message>
+        <source>Probes type</source>
+        <translation>Probes type</translation>
+    </message>
+    <message>
+        <source>max = </source>
+        <translation>max = </translation>
+    </message>
+    <message>
+        <source>Current limit</source>
+        <translation>Current limit</translation>
     </message>
 </context>
 <context>

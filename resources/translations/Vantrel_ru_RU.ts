@@ -8834,6 +8834,33 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgDateTimeInterval</name>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Span</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estimated memory usage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total time span</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
@@ -9597,6 +9624,82 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events detection hysteresis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains system</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains nominal values</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency fn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Triggering and averaging</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Averaging period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Triggering:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scheduled logging</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N-conductor current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N-PE voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Probes type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>max = </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current limit</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -844,8 +844,8 @@ private:
                 continue; // set by the custom class itself
             const QVariant current = prop.read(widget);
             // A custom class may turn its direction in its constructor (the spin boxes put their
-            // arrows left); the form's own direction is written for every custom widget.
-            const bool custom = meta != base && name == QLatin1String("layoutDirection");
+            // arrows left); the form's own direction is written for every custom widget inside it.
+            const bool custom = !top && meta != base && name == QLatin1String("layoutDirection");
             if (!custom && valueText(prop, current) == valueText(prop, prop.read(fresh)))
                 continue;
             if (qobject_cast<QTableWidget*>(widget)
@@ -978,6 +978,10 @@ private:
         m_order << widget;
         const QMetaObject* base = qtBase(widget);
         QString className = QString::fromLatin1(widget->metaObject()->className());
+        // A widget that builds its form itself is the form's top: Designer writes it as the Qt
+        // class it derives from, and its insides are the form.
+        if (top)
+            className = QString::fromLatin1(base->className());
         if (className != QLatin1String(base->className())) {
             if (QString::fromLatin1(widget->metaObject()->className()).startsWith(QLatin1Char('Q')))
                 warn(QStringLiteral("Qt class %1 has no fresh widget").arg(className));

@@ -2,15 +2,9 @@
 
 #include "ReportAdditionalData.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdrForm.h"
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace Vtl15 {
 
@@ -18,7 +12,8 @@ namespace Vtl15 {
 // check box that decides whether the report prints it, the two GOST numbers and the analyzer
 // class, and the company logo. It edits the record it holds: every change of an editor is
 // written into the record at once; the record is shown in the editors on every show (or by
-// updateWidgets). It neither loads nor saves anything and keeps the logo as a path. GUI thread.
+// updateWidgets). It neither loads nor saves anything and keeps the logo as a path. Its form is
+// the Designer form Vtl15CdrForm.ui. GUI thread.
 class Vtl15CdrForm : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -63,7 +58,6 @@ private:
         QLineEdit* description = nullptr;
     };
 
-    void buildForm();
     void updateLogoPreview();
     QList<QWidget*> editors() const;
 
@@ -71,18 +65,8 @@ private:
     QStringList m_defaultTitles; // as last put into the title editors
     bool m_gostComponentsVisible = false;
     bool m_reportNumberVisible = true;
-    QGroupBox* m_reportNumberGroup = nullptr;
-    QLineEdit* m_reportNumber = nullptr;
+    Ui_Vtl15CdrForm m_ui{};
     QList<Item> m_items; // in the order of the item rows
-    QGroupBox* m_applicationNumberGroup = nullptr;
-    QLineEdit* m_applicationNumber = nullptr;
-    QGroupBox* m_protocolNumberGroup = nullptr;
-    QLineEdit* m_protocolNumber = nullptr;
-    QGroupBox* m_permissibleErrorsGroup = nullptr;
-    QComboBox* m_analyzerClass = nullptr;
-    QLabel* m_logoImage = nullptr;
-    QLineEdit* m_logoPath = nullptr;
-    QPushButton* m_logoSelect = nullptr;
 };
 
 } // namespace Vtl15

@@ -8,14 +8,8 @@
 #include "Vtl15CwgLineEdit.h"
 #include "Vtl15CwgToolButton.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
 
 #include <mutex>
 
@@ -29,84 +23,9 @@ namespace Vtl15 {
 
 namespace {
 
-const char kFormContext[] = "Vtl15CwgDateTimeInterval";
-constexpr int kFormWidth = 802;
-constexpr int kFormHeight = 235;
-constexpr int kHorizontalSpacing = 2;
-constexpr int kVerticalSpacing = 1;
-constexpr int kColumnCount = 6;
-constexpr int kButtonIconSize = 32;
-constexpr int kFirstButtonIconHeight = 26;
-constexpr int kPeriodLabelWidth = 50;
-constexpr int kHeaderHeight = 24;
-constexpr int kFooterLabelHeight = 30;
-constexpr int kSpacerWidth = 40;
-constexpr int kSpacerHeight = 20;
-constexpr int kEditorStretch = 2;
-constexpr int kSpanStretch = 1;
 constexpr double kBytesPerMegabyte = 1048576.0;
 constexpr double kPercent = 100.0;
 constexpr quint64 kNanosecondsPerSecond = 1000000000ULL;
-const QString kPicturePath =
-    QStringLiteral(":/pixmaps/qssimages/datetimeinterval/harmonogram_point_%1.png");
-const QString kInitialMemoryText = QStringLiteral("0% (0/1024MB)");
-const QString kInitialTotalText = QStringLiteral("0s");
-
-QLabel* headerLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setWeight(QFont::Bold);
-    font.setItalic(false);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-Vtl15CwgToolButton* chainButton(QWidget* parent, const QString& name, int iconHeight)
-{
-    auto* button = new Vtl15CwgToolButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(true);
-    button->setAutoRaise(true);
-    button->setIconSize(QSize(kButtonIconSize, iconHeight));
-    return button;
-}
-
-Vtl15CwgDateTimeToggle* dateTimeEditor(QWidget* parent, const QString& name)
-{
-    auto* editor = new Vtl15CwgDateTimeToggle(parent);
-    editor->setObjectName(name);
-    editor->setStyleSheet(QString());
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHorizontalStretch(kEditorStretch);
-    editor->setSizePolicy(policy);
-    return editor;
-}
-
-Vtl15CwgLineEdit* newSpanField(QWidget* parent, const QString& name)
-{
-    auto* field = new Vtl15CwgLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setWeight(QFont::Normal);
-    field->setFont(font);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    policy.setHorizontalStretch(kSpanStretch);
-    field->setSizePolicy(policy);
-    return field;
-}
-
-QFrame* separator(QWidget* parent, const QString& name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 // The system's notation without grouping, as the memory editor shows its megabytes.
 QString fixed(double value, int decimals)
@@ -130,10 +49,19 @@ Vtl15CwgDateTimeInterval::Vtl15CwgDateTimeInterval(QWidget* parent)
     // This static library does not register its pictures by itself.
     static std::once_flag picturesRegistered;
     std::call_once(picturesRegistered, initPeriodPictures);
-    setupForm();
+    m_ui.setupUi(this);
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     m_periodRows << qMakePair(1, 0) << qMakePair(2, 1) << qMakePair(3, 2) << qMakePair(4, 3);
     m_periods << 1 << 2 << 3 << 4;
+    m_pictures = {m_ui.Icon_id_1, m_ui.Icon_id_2, m_ui.Icon_id_3, m_ui.Icon_id_4};
+    m_startButtons = {m_ui.button_beginning_1, m_ui.button_beginning_2, m_ui.button_beginning_3,
+                      m_ui.button_beginning_4};
+    m_stopButtons = {m_ui.button_end_1, m_ui.button_end_2, m_ui.button_end_3, m_ui.button_end_4};
+    m_startEditors = {m_ui.dateTime_beginning_1, m_ui.dateTime_beginning_2,
+                      m_ui.dateTime_beginning_3, m_ui.dateTime_beginning_4};
+    m_stopEditors = {m_ui.dateTime_end_1, m_ui.dateTime_end_2, m_ui.dateTime_end_3,
+                     m_ui.dateTime_end_4};
+    m_spanFields = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4};
     for (int row = 0; row < kPeriodCount; ++row) {
         m_buttonChain << m_startButtons.at(row) << m_stopButtons.at(row);
         m_editorChain << m_startEditors.at(row) << m_stopEditors.at(row);
@@ -158,89 +86,6 @@ Vtl15CwgDateTimeInterval::Vtl15CwgDateTimeInterval(QWidget* parent)
 
 Vtl15CwgDateTimeInterval::~Vtl15CwgDateTimeInterval() = default;
 
-void Vtl15CwgDateTimeInterval::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwgDateTimeInterval"));
-    resize(kFormWidth, kFormHeight);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(kHorizontalSpacing);
-    grid->setVerticalSpacing(kVerticalSpacing);
-
-    m_labelPeriod = headerLabel(this, "label_period");
-    m_labelPeriod->setMinimumSize(kPeriodLabelWidth, kHeaderHeight);
-    m_labelStart = headerLabel(this, "label_beginning");
-    m_labelStop = headerLabel(this, "label_end");
-    m_labelSpan = headerLabel(this, "label");
-    grid->addWidget(m_labelPeriod, 0, 0);
-    grid->addWidget(m_labelStart, 0, 1, 1, 2);
-    grid->addWidget(m_labelStop, 0, 3, 1, 2);
-    grid->addWidget(m_labelSpan, 0, 5);
-
-    for (int row = 0; row < kPeriodCount; ++row) {
-        const QString number = QString::number(row + 1);
-        const int gridRow = 1 + 2 * row;
-        auto* picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("Icon_id_") + number);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setScaledContents(false);
-        picture->setPixmap(QPixmap(kPicturePath.arg(number)));
-        m_pictures << picture;
-        auto* start = chainButton(this, QStringLiteral("button_beginning_") + number,
-                                  row == 0 ? kFirstButtonIconHeight : kButtonIconSize);
-        auto* stop = chainButton(this, QStringLiteral("button_end_") + number, kButtonIconSize);
-        stop->setEnabled(false);
-        m_startButtons << start;
-        m_stopButtons << stop;
-        m_startEditors << dateTimeEditor(this, QStringLiteral("dateTime_beginning_") + number);
-        m_stopEditors << dateTimeEditor(this, QStringLiteral("dateTime_end_") + number);
-        m_spanFields << newSpanField(this, QStringLiteral("lineEdit_") + number);
-        grid->addWidget(picture, gridRow, 0);
-        grid->addWidget(start, gridRow, 1);
-        grid->addWidget(m_startEditors.last(), gridRow, 2);
-        grid->addWidget(stop, gridRow, 3);
-        grid->addWidget(m_stopEditors.last(), gridRow, 4);
-        grid->addWidget(m_spanFields.last(), gridRow, 5);
-        grid->addWidget(
-            separator(this, row == 0 ? QStringLiteral("line") : QStringLiteral("line_") + number),
-            gridRow + 1, 0, 1, kColumnCount);
-    }
-
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setMinimumSize(0, 0);
-    auto* footer = new QHBoxLayout(frame);
-    footer->setObjectName(QStringLiteral("horizontalLayout"));
-    footer->setSpacing(0);
-    footer->setContentsMargins(0, 0, 0, 0);
-    m_labelMemoryCaption = new QLabel(frame);
-    m_labelMemoryCaption->setObjectName(QStringLiteral("label_2"));
-    m_labelMemoryCaption->setMinimumHeight(kFooterLabelHeight);
-    // The two values are filled by the code; their first texts are not translated again, so that
-    // a language change keeps the estimate shown.
-    m_labelMemory = new QLabel(kInitialMemoryText, frame);
-    m_labelMemory->setObjectName(QStringLiteral("label_memory"));
-    m_labelMemory->setAlignment(Qt::AlignCenter);
-    m_labelTotalCaption = new QLabel(frame);
-    m_labelTotalCaption->setObjectName(QStringLiteral("label_3"));
-    m_labelTotalCaption->setMinimumHeight(kFooterLabelHeight);
-    m_labelTotal = new QLabel(kInitialTotalText, frame);
-    m_labelTotal->setObjectName(QStringLiteral("label_total"));
-    m_labelTotal->setAlignment(Qt::AlignCenter);
-    footer->addWidget(m_labelMemoryCaption);
-    footer->addWidget(m_labelMemory);
-    footer->addItem(
-        new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Maximum, QSizePolicy::Minimum));
-    footer->addWidget(m_labelTotalCaption);
-    footer->addWidget(m_labelTotal);
-    grid->addWidget(frame, 1 + 2 * kPeriodCount, 0, 1, kColumnCount);
-
-    retranslateUi();
-}
-
 void Vtl15CwgDateTimeInterval::retranslate()
 {
     retranslateUi();
@@ -248,15 +93,10 @@ void Vtl15CwgDateTimeInterval::retranslate()
 
 void Vtl15CwgDateTimeInterval::retranslateUi()
 {
-    if (m_labelPeriod == nullptr)
+    // The base may ask before the form is built.
+    if (m_ui.label_period == nullptr)
         return;
-    m_labelPeriod->setText(QCoreApplication::translate(kFormContext, "Period"));
-    m_labelStart->setText(QCoreApplication::translate(kFormContext, "Start"));
-    m_labelStop->setText(QCoreApplication::translate(kFormContext, "Stop"));
-    m_labelSpan->setText(QCoreApplication::translate(kFormContext, "Span"));
-    m_labelMemoryCaption->setText(
-        QCoreApplication::translate(kFormContext, "Estimated memory usage"));
-    m_labelTotalCaption->setText(QCoreApplication::translate(kFormContext, "Total time span"));
+    m_ui.retranslateUi(this);
 }
 
 int Vtl15CwgDateTimeInterval::periodOfRow(int row) const
@@ -397,16 +237,17 @@ void Vtl15CwgDateTimeInterval::showLengthsOfTheSchedule()
 
 void Vtl15CwgDateTimeInterval::showTotals(quint64 totalNs)
 {
-    m_labelTotal->setText(
+    m_ui.label_total->setText(
         Vtl15CmtDateTimeSpan(totalNs).toString(Vtl15CmtDateTimeSpan::SpanFormat_Default));
     if (!m_hasEstimate)
         return;
     const quint64 seconds = totalNs / kNanosecondsPerSecond;
     const double estimatedBytes = double(seconds) * m_bytesPerSecond;
     const double share = m_capacityBytes > 0.0 ? estimatedBytes / m_capacityBytes * kPercent : 0.0;
-    m_labelMemory->setText(QStringLiteral("%1% (%2/%3MB)")
-                               .arg(fixed(share, 1), fixed(estimatedBytes / kBytesPerMegabyte, 1),
-                                    fixed(m_capacityBytes / kBytesPerMegabyte, 0)));
+    m_ui.label_memory->setText(QStringLiteral("%1% (%2/%3MB)")
+                                   .arg(fixed(share, 1),
+                                        fixed(estimatedBytes / kBytesPerMegabyte, 1),
+                                        fixed(m_capacityBytes / kBytesPerMegabyte, 0)));
 }
 
 void Vtl15CwgDateTimeInterval::store(Vtl15CpsPeriods& periods) const

@@ -2,6 +2,7 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgDateTimeInterval.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVector>
@@ -21,7 +22,7 @@ class Vtl15CwgToolButton;
 // the one before it. Beside each complete period its length, below the rows the total length and
 // the memory a recording through them would use of the point's memory. The buttons and editors
 // are the schedule: populate fills them from the settings section and store writes them back.
-// GUI thread.
+// Its form is the Designer form Vtl15CwgDateTimeInterval.ui. GUI thread.
 class Vtl15CwgDateTimeInterval : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -52,8 +53,8 @@ public:
     Vtl15CwgDateTimeToggle* startEditor(int row) const { return m_startEditors.value(row); }
     Vtl15CwgDateTimeToggle* stopEditor(int row) const { return m_stopEditors.value(row); }
     Vtl15CwgLineEdit* spanField(int row) const { return m_spanFields.value(row); }
-    QLabel* memoryLabel() const { return m_labelMemory; }
-    QLabel* totalLabel() const { return m_labelTotal; }
+    QLabel* memoryLabel() const { return m_ui.label_memory; }
+    QLabel* totalLabel() const { return m_ui.label_total; }
 
 signals:
     void signalChanged();
@@ -62,7 +63,6 @@ public slots:
     void slotChanged();
 
 private:
-    void setupForm();
     void blockEditorSignals(bool block);
     void updateState();
     void showTotals(quint64 totalNs);
@@ -87,14 +87,7 @@ private:
     double m_capacityBytes = 0.0;
 
     QList<QLabel*> m_pictures;
-    QLabel* m_labelPeriod = nullptr;
-    QLabel* m_labelStart = nullptr;
-    QLabel* m_labelStop = nullptr;
-    QLabel* m_labelSpan = nullptr;
-    QLabel* m_labelMemoryCaption = nullptr;
-    QLabel* m_labelMemory = nullptr;
-    QLabel* m_labelTotalCaption = nullptr;
-    QLabel* m_labelTotal = nullptr;
+    Ui_Vtl15CwgDateTimeInterval m_ui{};
 };
 
 } // namespace Vtl15

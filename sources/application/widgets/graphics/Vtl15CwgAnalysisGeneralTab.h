@@ -1,23 +1,18 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgAnalysisGeneralTab.h"
 
 #include <QtCore/QSharedPointer>
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QStackedWidget;
-class QTextEdit;
-
 namespace Vtl15 {
 
-class Vtl15CwgeViewport;
 class Vtl15IegeScene;
 
 // The event-information tab of the general preview: an HTML description of the chosen event
 // beside a plot viewport (or the "No data to view" notice), with a check box that makes the
-// event a marker. Keeps the shown scene alive. GUI thread.
+// event a marker. Keeps the shown scene alive. Its form is the Designer form
+// Vtl15CwgAnalysisGeneralTab.ui. GUI thread.
 class Vtl15CwgAnalysisGeneralTab : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -42,19 +37,14 @@ public:
     void setScene(const QSharedPointer<Vtl15IegeScene>& scene);
 
     const QSharedPointer<Vtl15IegeScene>& scene() const { return m_scene; }
-    Vtl15CwgeViewport* viewport() const { return m_viewport; }
+    Vtl15CwgeViewport* viewport() const { return m_ui.viewport; }
 
 signals:
     void signalMarkerToggled(bool checked);
 
 private:
     QSharedPointer<Vtl15IegeScene> m_scene;
-    QGroupBox* m_groupInfo = nullptr;
-    QTextEdit* m_text = nullptr;
-    QFrame* m_lineMarker = nullptr;
-    QCheckBox* m_checkBoxMarker = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CwgeViewport* m_viewport = nullptr;
+    Ui_Vtl15CwgAnalysisGeneralTab m_ui{};
 };
 
 } // namespace Vtl15

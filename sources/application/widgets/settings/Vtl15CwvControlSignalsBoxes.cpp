@@ -5,10 +5,6 @@
 #include "Vtl15CwgControlSignalsBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QSpacerItem>
-
 namespace Vtl15 {
 
 namespace {
@@ -25,7 +21,9 @@ Vtl15CwvControlSignalsBoxes::Vtl15CwvControlSignalsBoxes(QWidget* parent)
     , m_ur1Row(new Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>)
     , m_ur2Row(new Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>)
 {
-    setupForm();
+    m_ui.setupUi(this);
+    m_ur1 = m_ui.groupBox_UR1;
+    m_ur2 = m_ui.groupBox_UR2;
     bindRow(*m_ur1Row, m_ur1);
     bindRow(*m_ur2Row, m_ur2);
 
@@ -39,27 +37,6 @@ Vtl15CwvControlSignalsBoxes::~Vtl15CwvControlSignalsBoxes()
 {
     delete m_ur1Row;
     delete m_ur2Row;
-}
-
-void Vtl15CwvControlSignalsBoxes::setupForm()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvControlSignalsBoxes"));
-    resize(398, 424);
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(2);
-    m_gridLayout->setContentsMargins(2, 2, 2, 2);
-
-    m_ur1 = new Vtl15CwgControlSignalsBox(this);
-    m_ur1->setObjectName(QStringLiteral("groupBox_UR1"));
-    m_gridLayout->addWidget(m_ur1, 0, 0);
-    m_ur2 = new Vtl15CwgControlSignalsBox(this);
-    m_ur2->setObjectName(QStringLiteral("groupBox_UR2"));
-    m_gridLayout->addWidget(m_ur2, 0, 1);
-    m_gridLayout->addItem(new QSpacerItem(20, 378, QSizePolicy::Minimum, QSizePolicy::Expanding), 1,
-                          0);
-    retranslateForm();
 }
 
 void Vtl15CwvControlSignalsBoxes::bindRow(Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>& row,
@@ -84,17 +61,6 @@ void Vtl15CwvControlSignalsBoxes::connectBox(Vtl15CwgControlSignalsBox* box)
             &Vtl15CwvControlSignalsBoxes::slotViewChanged);
 }
 
-void Vtl15CwvControlSignalsBoxes::retranslateForm()
-{
-    setWindowTitle(QString());
-    if (m_ur1)
-        m_ur1->setTitle(
-            QCoreApplication::translate("Vtl15CwvControlSignalsBoxes", "Control Signal UR1"));
-    if (m_ur2)
-        m_ur2->setTitle(
-            QCoreApplication::translate("Vtl15CwvControlSignalsBoxes", "Control Signal UR2"));
-}
-
 void Vtl15CwvControlSignalsBoxes::retranslate()
 {
     if (!m_ur1 || !m_ur2)
@@ -103,7 +69,7 @@ void Vtl15CwvControlSignalsBoxes::retranslate()
     const bool withThreeSeconds = isEn50160Recording();
     m_ur1->retranslateUi(withThreeSeconds);
     m_ur2->retranslateUi(withThreeSeconds);
-    retranslateForm();
+    m_ui.retranslateUi(this);
     refresh();
 }
 

@@ -4,10 +4,10 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwvEventRow.h"
 #include "Vtl15IwvSettings.h"
+#include "ui_Vtl15CwvControlSignalsBoxes.h"
 
 #include <QtCore/QPointer>
 
-class QGridLayout;
 class QShowEvent;
 
 namespace Vtl15 {
@@ -15,7 +15,8 @@ namespace Vtl15 {
 // The recording-configuration page of mains signalling: the two control signals UR1 and UR2
 // of the current point, each with its on/off flag, frequency, recorded aggregates and event
 // threshold. Unchecking a signal's box switches the signal off but still stores its frequency
-// and event settings. GUI thread.
+// and event settings. Its form is the Designer form Vtl15CwvControlSignalsBoxes.ui. GUI
+// thread.
 class Vtl15CwvControlSignalsBoxes : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -45,13 +46,11 @@ protected slots:
     void slotViewChanged();
 
 private:
-    void setupForm();
     static void bindRow(Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>& row,
                         Vtl15CwgControlSignalsBox* box);
     void connectBox(Vtl15CwgControlSignalsBox* box);
-    void retranslateForm();
 
-    QGridLayout* m_gridLayout = nullptr;
+    Ui_Vtl15CwvControlSignalsBoxes m_ui{};
     QPointer<Vtl15CwgControlSignalsBox> m_ur1;
     QPointer<Vtl15CwgControlSignalsBox> m_ur2;
     Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>* m_ur1Row = nullptr;

@@ -3,19 +3,15 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwvEventRow.h"
 #include "Vtl15IwvSettings.h"
-
-class QGroupBox;
-class QLabel;
+#include "ui_Vtl15CwvHarmonicsAdditional.h"
 
 namespace Vtl15 {
-
-class Vtl15CwgAggregationCheck;
-class Vtl15CwgCheckBox;
 
 // The recording-configuration page of the quantities derived from harmonics at the current
 // measurement point: the K-factor (aggregation and an event with one maximum threshold), the
 // phase angles between voltage and current harmonics and the active and reactive power of the
-// harmonics (aggregation only). Every user change is stored at once. GUI thread.
+// harmonics (aggregation only). Every user change is stored at once. Its form is the Designer form
+// Vtl15CwvHarmonicsAdditional.ui. GUI thread.
 class Vtl15CwvHarmonicsAdditional : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -34,20 +30,7 @@ protected:
     void updateEditable() override;
 
 private:
-    void setupUi();
-    void retranslateUi();
-
-    QGroupBox* m_groupKFactor = nullptr;
-    QGroupBox* m_groupAngles = nullptr;
-    QGroupBox* m_groupActivePower = nullptr;
-    QGroupBox* m_groupReactivePower = nullptr;
-    Vtl15CwgAggregationCheck* m_kFactorChecks = nullptr;
-    Vtl15CwgAggregationCheck* m_anglesChecks = nullptr;
-    Vtl15CwgAggregationCheck* m_activeChecks = nullptr;
-    Vtl15CwgAggregationCheck* m_reactiveChecks = nullptr;
-    Vtl15CwgCheckBox* m_kFactorLogEvents = nullptr;
-    QLabel* m_labelMax = nullptr;
-    Vtl15CwgDoubleSpinBox* m_kFactorMax = nullptr;
+    Ui_Vtl15CwvHarmonicsAdditional m_ui{};
     Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox> m_kFactorRow;
 };
 

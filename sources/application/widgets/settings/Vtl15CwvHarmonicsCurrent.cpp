@@ -48,20 +48,21 @@ void Vtl15CwvHarmonicsCurrent::load()
 void Vtl15CwvHarmonicsCurrent::loadTdd()
 {
     constexpr int kAverage = 130;
-    m_groupTdd->show();
+    m_ui.groupBox_TDDCalculation->show();
     const Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
     const Vtl15IpsAnalyzerCapabilities* analyzer = point.general().analyzer();
     const bool recorded = analyzer != nullptr && analyzer->supportedMeasures().contains(MTTDD);
-    m_tddAverage->setEnabled(point.aggregate().isSourceAvailable(MTTDD, kAverage) && recorded);
-    m_tddAverage->setChecked(point.aggregate().isCheckedForSource(MTTDD, kAverage));
+    m_ui.TDDAverageCheckBox->setEnabled(point.aggregate().isSourceAvailable(MTTDD, kAverage)
+                                        && recorded);
+    m_ui.TDDAverageCheckBox->setChecked(point.aggregate().isCheckedForSource(MTTDD, kAverage));
 }
 
 void Vtl15CwvHarmonicsCurrent::store()
 {
     storeThdCalculation();
     storeMeasures(MTCurrentHarmonics, MTCurrentTHD);
-    document().currentMeasurementPoint().aggregate().setChecked(MTTDD, 130,
-                                                                m_tddAverage->isChecked());
+    document().currentMeasurementPoint().aggregate().setChecked(
+        MTTDD, 130, m_ui.TDDAverageCheckBox->isChecked());
 }
 
 void Vtl15CwvHarmonicsCurrent::storeUnitChoice()

@@ -35,7 +35,7 @@ void Vtl15CwvHarmonicsVoltage::load()
     loadAggregations(MTVoltageHarmonics, MTVoltageTHD);
     loadThdCalculation();
     loadEvents(MTVoltageHarmonics, MTVoltageTHD);
-    m_groupTdd->hide();
+    m_ui.groupBox_TDDCalculation->hide();
     const Vtl15CegTextFormater* formater =
         showTexts(MTVoltageHarmonics, texts(), m_absoluteFormater, m_relativeFormater);
     m_graph->setLimitLabel(tr("THD U"));

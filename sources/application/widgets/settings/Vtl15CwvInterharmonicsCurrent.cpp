@@ -11,8 +11,8 @@ Vtl15CwvInterharmonicsCurrent::Vtl15CwvInterharmonicsCurrent(QWidget* parent)
     , m_absoluteFormater(tr("I"), tr("A"), 3, 0, false)
     , m_relativeFormater(tr("I"), tr("%"), 0, 1, false)
 {
-    m_groupThdCalculation->hide();
-    m_groupTdd->hide();
+    m_ui.groupBox_THDCalculation->hide();
+    m_ui.groupBox_TDDCalculation->hide();
 }
 
 Vtl15IwvHarmonicsInterharmonics::PageTexts Vtl15CwvInterharmonicsCurrent::texts() const

@@ -11,8 +11,8 @@ Vtl15CwvInterharmonicsVoltage::Vtl15CwvInterharmonicsVoltage(QWidget* parent)
     , m_absoluteFormater(tr("U"), tr("V"), 3, 0, false)
     , m_relativeFormater(tr("U"), tr("%"), 0, 1, false)
 {
-    m_groupThdCalculation->hide();
-    m_groupTdd->hide();
+    m_ui.groupBox_THDCalculation->hide();
+    m_ui.groupBox_TDDCalculation->hide();
 }
 
 Vtl15IwvHarmonicsInterharmonics::PageTexts Vtl15CwvInterharmonicsVoltage::texts() const

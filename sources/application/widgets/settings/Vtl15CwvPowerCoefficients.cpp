@@ -1,6 +1,5 @@
 #include "Vtl15CwvPowerCoefficients.h"
 
-#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -11,11 +10,7 @@
 #include "Vtl15MeasureType.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QFont>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -31,61 +26,39 @@ constexpr MeasureType kTanPhi = MTPowerTanPhi;
 constexpr MeasureType kQuadrants[4] = {MTPowerTanPhiLPositive, MTPowerTanPhiCNegative,
                                        MTPowerTanPhiLNegative, MTPowerTanPhiCPositive};
 
-QFrame* line(QWidget* parent, QFrame::Shape shape)
-{
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-// One tan(φ) limit: label, sign and box in a small widget of its own.
-struct LimitNames
-{
-    const char* label;
-    const char* sign; // "_space" or "_minus"
-    const char* box;
-};
-
-// Per quadrant L+, C-, L-, C+: the upper, then the lower limit.
-const LimitNames kLimits[4][2] = {
-    {{"label_24", "label_24_space", "spinBox_maxTanLP"},
-     {"label_25", "label_25_space", "spinBox_minTanLP"}},
-    {{"label_26", "label_26_minus", "spinBox_maxTanCN"},
-     {"label_27", "label_27_minus", "spinBox_minTanCN"}},
-    {{"label_28", "label_28_space", "spinBox_maxTanLN"},
-     {"label_23", "label_23_space", "spinBox_minTanLN"}},
-    {{"label_21", "label_21_minus", "spinBox_maxTanCP"},
-     {"label_22", "label_22_minus", "spinBox_minTanCP"}},
-};
-
 } // namespace
 
 Vtl15CwvPowerCoefficients::Vtl15CwvPowerCoefficients(QWidget* parent)
     : Vtl15IwvSettings4Q(parent)
     , m_tgRows(4)
 {
-    setupUi();
+    m_ui.setupUi(this);
+    m_tgMaxLabels = {m_ui.label_24, m_ui.label_26, m_ui.label_28, m_ui.label_21};
+    m_tgMinLabels = {m_ui.label_25, m_ui.label_27, m_ui.label_23, m_ui.label_22};
+    m_tgSigns = {m_ui.label_24_space, m_ui.label_25_space, m_ui.label_26_minus,
+                 m_ui.label_27_minus, m_ui.label_28_space, m_ui.label_23_space,
+                 m_ui.label_21_minus, m_ui.label_22_minus};
+    m_tgMax = {m_ui.spinBox_maxTanLP, m_ui.spinBox_maxTanCN, m_ui.spinBox_maxTanLN,
+               m_ui.spinBox_maxTanCP};
+    m_tgMin = {m_ui.spinBox_minTanLP, m_ui.spinBox_minTanCN, m_ui.spinBox_minTanLN,
+               m_ui.spinBox_minTanCP};
     initializeQuadrants();
 
-    m_pfRow.logCheckBox = m_pfLogEvents;
-    m_pfRow.addThresholdWidget(kLowerLimit, MeasureChannel_Any, m_pfLimits->minimumSpinBox());
-    m_pfRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_pfLimits->maximumSpinBox());
-    m_pfRow.dependentWidgets << m_pfMin << m_pfMax;
-    m_dpfRow.logCheckBox = m_dpfLogEvents;
-    m_dpfRow.addThresholdWidget(kLowerLimit, MeasureChannel_Any, m_dpfLimits->minimumSpinBox());
-    m_dpfRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_dpfLimits->maximumSpinBox());
-    m_dpfRow.dependentWidgets << m_dpfMin << m_dpfMax;
+    m_pfRow.logCheckBox = m_ui.PFLogEvents;
+    m_pfRow.addThresholdWidget(kLowerLimit, MeasureChannel_Any,
+                               m_ui.PFEventsMinMax->minimumSpinBox());
+    m_pfRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any,
+                               m_ui.PFEventsMinMax->maximumSpinBox());
+    m_pfRow.dependentWidgets << m_ui.label_7 << m_ui.label_8;
+    m_dpfRow.logCheckBox = m_ui.DPFLogEvents;
+    m_dpfRow.addThresholdWidget(kLowerLimit, MeasureChannel_Any,
+                                m_ui.DPFEventsMinMax->minimumSpinBox());
+    m_dpfRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any,
+                                m_ui.DPFEventsMinMax->maximumSpinBox());
+    m_dpfRow.dependentWidgets << m_ui.label_16 << m_ui.label_17;
     for (int row = 0; row < 4; ++row) {
         EventRow& tg = m_tgRows[row];
-        tg.logCheckBox = m_tgLogEvents;
+        tg.logCheckBox = m_ui.tgLogEvents;
         tg.addThresholdWidget(kLowerLimit, MeasureChannel_Any, m_tgMin[row]);
         tg.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_tgMax[row]);
         tg.dependentWidgets << m_tgMinLabels[row] << m_tgMaxLabels[row];
@@ -94,177 +67,32 @@ Vtl15CwvPowerCoefficients::Vtl15CwvPowerCoefficients(QWidget* parent)
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
             &Vtl15CwvPowerCoefficients::slotStoreAndUpdate);
     for (Vtl15CwgAggregationCheck* aggregation :
-         {m_pfAggregation, m_dpfAggregation, m_tgAggregation})
+         {m_ui.PFCheckBoxes, m_ui.DPFCheckBoxes, m_ui.tgCheckBoxes})
         connect(aggregation, &Vtl15CwgAggregationCheck::signalStateChanged, this,
                 &Vtl15IwvSettings::signalDataChanged);
-    for (Vtl15CwgMinMax* limits : {m_pfLimits, m_dpfLimits})
+    for (Vtl15CwgMinMax* limits : {m_ui.PFEventsMinMax, m_ui.DPFEventsMinMax})
         connect(limits, &Vtl15CwgMinMax::signalChanged, this, &Vtl15IwvSettings::signalDataChanged);
     for (int row = 0; row < 4; ++row) {
         for (Vtl15CwgDoubleSpinBox* box : {m_tgMax[row], m_tgMin[row]})
             connect(box, &Vtl15CwgDoubleSpinBox::signalChanged, this,
                     &Vtl15IwvSettings::signalDataChanged);
     }
-    for (Vtl15CwgCheckBox* box : {m_pfLogEvents, m_dpfLogEvents, m_tgLogEvents})
+    for (Vtl15CwgCheckBox* box : {m_ui.PFLogEvents, m_ui.DPFLogEvents, m_ui.tgLogEvents})
         connect(box, &QCheckBox::stateChanged, this,
                 QOverload<int>::of(&Vtl15CwvPowerCoefficients::slotChanged));
-}
-
-void Vtl15CwvPowerCoefficients::setupUi()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvPowerCoefficients"));
-    auto* grid = named(new QGridLayout(this), QStringLiteral("gridLayout"));
-
-    const auto labelOf = [](QWidget* parent, const QString& name) {
-        auto* label = named(new QLabel(parent), name);
-        label->setFont(formFont(false));
-        return label;
-    };
-    const auto coefficientGroup = [&](const QString& groupName, const QString& prefix,
-                                      const QString& maxName, const QString& minName,
-                                      QGroupBox*& box, Vtl15CwgAggregationCheck*& aggregation,
-                                      Vtl15CwgCheckBox*& logEvents, QLabel*& maxLabel,
-                                      QLabel*& minLabel, Vtl15CwgMinMax*& limits) {
-        box = named(new QGroupBox(this), groupName);
-        box->setFont(formFont(true));
-        auto* layout = new QVBoxLayout(box);
-        aggregation = named(new Vtl15CwgAggregationCheck(box), prefix + "CheckBoxes");
-        aggregation->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(aggregation);
-        layout->addWidget(line(box, QFrame::HLine));
-        auto* events = new QGridLayout;
-        logEvents = named(new Vtl15CwgCheckBox(box), prefix + "LogEvents");
-        logEvents->setFont(formFont(false));
-        maxLabel = labelOf(box, maxName);
-        minLabel = labelOf(box, minName);
-        limits = named(new Vtl15CwgMinMax(box), prefix + "EventsMinMax");
-        limits->setFocusPolicy(Qt::TabFocus);
-        events->addWidget(logEvents, 0, 0, 1, 2);
-        events->addWidget(maxLabel, 1, 0);
-        events->addWidget(minLabel, 2, 0);
-        events->addWidget(limits, 1, 1, 2, 1);
-        layout->addLayout(events);
-        layout->addStretch();
-    };
-    coefficientGroup("groupBox", "PF", "label_8", "label_7", m_pfGroup, m_pfAggregation,
-                     m_pfLogEvents, m_pfMax, m_pfMin, m_pfLimits);
-    coefficientGroup("groupDPF", "DPF", "label_17", "label_16", m_dpfGroup, m_dpfAggregation,
-                     m_dpfLogEvents, m_dpfMax, m_dpfMin, m_dpfLimits);
-
-    const auto limitWidget = [&](QWidget* parent, const LimitNames& names, QLabel*& label,
-                                 QLabel*& sign, Vtl15CwgDoubleSpinBox*& box) {
-        auto* holder = new QWidget(parent);
-        auto* layout = new QHBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        label = labelOf(holder, QLatin1String(names.label));
-        sign = labelOf(holder, QLatin1String(names.sign));
-        sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box = named(new Vtl15CwgDoubleSpinBox(holder), QLatin1String(names.box));
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        layout->addWidget(label);
-        layout->addWidget(sign);
-        layout->addWidget(box);
-        return holder;
-    };
-
-    m_tgGroup = named(new QGroupBox(this), QStringLiteral("groupTg"));
-    m_tgGroup->setFont(formFont(true));
-    auto* tg = new QHBoxLayout(m_tgGroup);
-    m_tgAggregation = named(new Vtl15CwgAggregationCheck(m_tgGroup), "tgCheckBoxes");
-    m_tgAggregation->setFocusPolicy(Qt::TabFocus);
-    tg->addWidget(m_tgAggregation);
-    tg->addWidget(line(m_tgGroup, QFrame::VLine));
-    auto* tgEvents = new QVBoxLayout;
-    m_tgLogEvents = named(new Vtl15CwgCheckBox(m_tgGroup), "tgLogEvents");
-    m_tgLogEvents->setFont(formFont(false));
-    tgEvents->addWidget(m_tgLogEvents);
-    auto* firstQuadrant = new QHBoxLayout;
-    firstQuadrant->addWidget(
-        limitWidget(m_tgGroup, kLimits[0][0], m_tgMaxLabels[0], m_tgSigns[0], m_tgMax[0]));
-    firstQuadrant->addWidget(
-        limitWidget(m_tgGroup, kLimits[0][1], m_tgMinLabels[0], m_tgSigns[1], m_tgMin[0]));
-    tgEvents->addLayout(firstQuadrant);
-    m_quadrantLayout = new QVBoxLayout;
-    m_quadrantLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_quadrantLayout->setContentsMargins(0, 0, 0, 0);
-    tgEvents->addLayout(m_quadrantLayout);
-    tgEvents->addStretch();
-    tg->addLayout(tgEvents);
-
-    // The holder below the tan(φ) group keeps the further quadrants while two are shown.
-    auto* holder = named(new QWidget(this), QStringLiteral("widget_quadrants"));
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_quadrantWidget = named(new QWidget(holder), QStringLiteral("widget_10"));
-    auto* quadrants = new QGridLayout(m_quadrantWidget);
-    quadrants->setContentsMargins(0, 0, 0, 0);
-    for (int row = 1; row < 4; ++row) {
-        quadrants->addWidget(limitWidget(m_quadrantWidget, kLimits[row][0], m_tgMaxLabels[row],
-                                         m_tgSigns[2 * row], m_tgMax[row]),
-                             row - 1, 0);
-        quadrants->addWidget(limitWidget(m_quadrantWidget, kLimits[row][1], m_tgMinLabels[row],
-                                         m_tgSigns[2 * row + 1], m_tgMin[row]),
-                             row - 1, 1);
-    }
-    holderLayout->addWidget(m_quadrantWidget);
-
-    grid->addWidget(m_pfGroup, 0, 0);
-    grid->addWidget(m_dpfGroup, 0, 1);
-    grid->addWidget(m_tgGroup, 1, 0, 1, 2);
-    grid->addWidget(holder, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-
-    setTabOrder(m_pfLogEvents, m_pfLimits);
-    setTabOrder(m_pfLimits, m_dpfLogEvents);
-    setTabOrder(m_dpfLogEvents, m_dpfLimits);
-    setTabOrder(m_dpfLimits, m_tgLogEvents);
-    m_dpfGroup->setTitle(QStringLiteral("cos(φ)"));
-    retranslateUi();
-}
-
-void Vtl15CwvPowerCoefficients::retranslateUi()
-{
-    m_pfGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Power factor"));
-    m_tgGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ)"));
-    for (Vtl15CwgCheckBox* box : {m_pfLogEvents, m_dpfLogEvents, m_tgLogEvents})
-        box->setText(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Log events"));
-    for (QLabel* label : {m_pfMax, m_dpfMax})
-        label->setText(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max"));
-    for (QLabel* label : {m_pfMin, m_dpfMin})
-        label->setText(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min"));
-    m_tgMaxLabels[0]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) L+"));
-    m_tgMinLabels[0]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) L+"));
-    m_tgMaxLabels[1]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) C- "));
-    m_tgMinLabels[1]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) C- "));
-    m_tgMaxLabels[2]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) L-  "));
-    m_tgMinLabels[2]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) L-  "));
-    m_tgMaxLabels[3]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) C+"));
-    m_tgMinLabels[3]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) C+"));
-    for (int index = 0; index < 8; ++index) {
-        const bool capacitive = index / 2 == 1 || index / 2 == 3;
-        m_tgSigns[index]->setText(capacitive ? QStringLiteral("-") : QString());
-    }
 }
 
 void Vtl15CwvPowerCoefficients::retranslateLayout()
 {
     if (m_fourQuadrantShown) {
-        m_tgGroup->setTitle(
+        m_ui.groupTg->setTitle(
             QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ) (4-quadrant)"));
         m_tgMaxLabels[0]->setText(
             QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) L+"));
         m_tgMinLabels[0]->setText(
             QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) L+"));
     } else {
-        m_tgGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ)"));
+        m_ui.groupTg->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ)"));
         m_tgMaxLabels[0]->setText(
             QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ)"));
         m_tgMinLabels[0]->setText(
@@ -274,7 +102,7 @@ void Vtl15CwvPowerCoefficients::retranslateLayout()
 
 void Vtl15CwvPowerCoefficients::retranslate()
 {
-    retranslateUi();
+    m_ui.retranslateUi(this);
     // The form's texts mix the layouts; keep those of the layout shown.
     retranslateLayout();
     refresh();
@@ -297,15 +125,15 @@ void Vtl15CwvPowerCoefficients::load()
     Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
     const Vtl15CpsAggregate& aggregate = point.aggregate();
     const Vtl15CpsEvent& event = point.event();
-    m_pfAggregation->load(aggregate, MTPowerPF);
-    m_dpfAggregation->load(aggregate, MTPowerDPF);
+    m_ui.PFCheckBoxes->load(aggregate, MTPowerPF);
+    m_ui.DPFCheckBoxes->load(aggregate, MTPowerDPF);
     if (isFourQuadrant()) {
         for (int row = 0; row < 4; ++row) {
-            m_tgAggregation->load(aggregate, kQuadrants[row]);
+            m_ui.tgCheckBoxes->load(aggregate, kQuadrants[row]);
             m_tgRows[row].load(event, kQuadrants[row]);
         }
     } else {
-        m_tgAggregation->load(aggregate, kTanPhi);
+        m_ui.tgCheckBoxes->load(aggregate, kTanPhi);
         m_tgRows[0].load(event, kTanPhi);
     }
     m_pfRow.load(event, MTPowerPF);
@@ -317,11 +145,11 @@ void Vtl15CwvPowerCoefficients::store()
     Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
     Vtl15CpsAggregate& aggregate = point.aggregate();
     Vtl15CpsEvent& event = point.event();
-    m_pfAggregation->store(aggregate, MTPowerPF);
-    m_dpfAggregation->store(aggregate, MTPowerDPF);
+    m_ui.PFCheckBoxes->store(aggregate, MTPowerPF);
+    m_ui.DPFCheckBoxes->store(aggregate, MTPowerDPF);
     if (isFourQuadrant()) {
         for (int row = 0; row < 4; ++row) {
-            m_tgAggregation->store(aggregate, kQuadrants[row]);
+            m_ui.tgCheckBoxes->store(aggregate, kQuadrants[row]);
             // The event section notifies once, with the last quadrant, so that a change of a
             // limit or of the event flag still reaches the document.
             if (row < 3) {
@@ -333,7 +161,7 @@ void Vtl15CwvPowerCoefficients::store()
             }
         }
     } else {
-        m_tgAggregation->store(aggregate, kTanPhi);
+        m_ui.tgCheckBoxes->store(aggregate, kTanPhi);
         m_tgRows[0].store(event, kTanPhi);
     }
     m_pfRow.store(event, MTPowerPF);
@@ -348,14 +176,14 @@ void Vtl15CwvPowerCoefficients::updateEditable()
     for (EventRow& row : m_tgRows)
         row.updateEditable(editable);
     for (Vtl15CwgAggregationCheck* aggregation :
-         {m_pfAggregation, m_dpfAggregation, m_tgAggregation})
+         {m_ui.PFCheckBoxes, m_ui.DPFCheckBoxes, m_ui.tgCheckBoxes})
         aggregation->setInteractive(editable);
 }
 
 void Vtl15CwvPowerCoefficients::showFourQuadrant(Vtl15CpsEvent& event, Vtl15CpsAggregate& aggregate)
 {
-    m_quadrantLayout->addWidget(m_quadrantWidget);
-    m_quadrantWidget->setVisible(true);
+    m_ui.verticalLayout_2->addWidget(m_ui.widget_10);
+    m_ui.widget_10->setVisible(true);
     m_fourQuadrantShown = true;
     retranslateLayout();
 
@@ -371,8 +199,8 @@ void Vtl15CwvPowerCoefficients::showFourQuadrant(Vtl15CpsEvent& event, Vtl15CpsA
 
 void Vtl15CwvPowerCoefficients::showTwoQuadrant(Vtl15CpsEvent& event, Vtl15CpsAggregate& aggregate)
 {
-    m_quadrantLayout->removeWidget(m_quadrantWidget);
-    m_quadrantWidget->setVisible(false);
+    m_ui.verticalLayout_2->removeWidget(m_ui.widget_10);
+    m_ui.widget_10->setVisible(false);
     m_fourQuadrantShown = false;
     retranslateLayout();
 

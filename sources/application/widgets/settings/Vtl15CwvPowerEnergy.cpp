@@ -1,8 +1,5 @@
 #include "Vtl15CwvPowerEnergy.h"
 
-#include "FormWidgets.h"
-
-#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -15,12 +12,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
-#include <QtGui/QFont>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
@@ -36,194 +29,60 @@ constexpr MeasureType kApparent = MTEnergyS;
 constexpr MeasureType kQuadrants[4] = {MTEnergyQLPositive, MTEnergyQCNegative, MTEnergyQLNegative,
                                        MTEnergyQCPositive};
 
-QFrame* line(QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-Vtl15CwgDoubleSpinBox* limitBox(QWidget* parent, const char* name)
-{
-    auto* box = named(new Vtl15CwgDoubleSpinBox(parent), name);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return box;
-}
-
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* text = named(new QLabel(parent), name);
-    text->setFont(formFont(false));
-    return text;
-}
-
 } // namespace
 
 Vtl15CwvPowerEnergy::Vtl15CwvPowerEnergy(QWidget* parent)
     : Vtl15IwvSettings4Q(parent)
     , m_reactiveRows(4)
 {
-    setupUi();
+    m_ui.setupUi(this);
+    m_reactiveLabels = {m_ui.label_21, m_ui.label_23, m_ui.label_24, m_ui.label_25};
+    m_reactiveMax = {m_ui.reactiveEventsMaxLP, m_ui.reactiveEventsMaxCM, m_ui.reactiveEventsMaxLM,
+                     m_ui.reactiveEventsMaxCP};
     initializeQuadrants();
 
-    m_activeRow.logCheckBox = m_activeLogEvents;
-    m_activeRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_activeMax);
-    m_activeRow.unitCombo = m_activeUnit;
-    m_activeRow.dependentWidgets << m_activeLabel;
+    m_activeRow.logCheckBox = m_ui.activeLogEvents;
+    m_activeRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_ui.activeEventsMax);
+    m_activeRow.unitCombo = m_ui.activeEnergyUnit;
+    m_activeRow.dependentWidgets << m_ui.label_11;
     for (int row = 0; row < 4; ++row) {
         EventRow& reactive = m_reactiveRows[row];
-        reactive.logCheckBox = m_reactiveLogEvents;
+        reactive.logCheckBox = m_ui.reactiveLogEvents;
         reactive.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_reactiveMax[row]);
-        reactive.unitCombo = m_reactiveUnit;
+        reactive.unitCombo = m_ui.reactiveEnergyUnit;
         reactive.dependentWidgets << m_reactiveLabels[row];
     }
-    m_apparentRow.logCheckBox = m_apparentLogEvents;
-    m_apparentRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_apparentMax);
-    m_apparentRow.unitCombo = m_apparentUnit;
-    m_apparentRow.dependentWidgets << m_apparentLabel;
+    m_apparentRow.logCheckBox = m_ui.apparentLogEvents;
+    m_apparentRow.addThresholdWidget(kUpperLimit, MeasureChannel_Any, m_ui.apparentEventsMax);
+    m_apparentRow.unitCombo = m_ui.apparentEnergyUnit;
+    m_apparentRow.dependentWidgets << m_ui.label_31;
 
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
             QOverload<>::of(&Vtl15CwvPowerEnergy::slotChanged));
-    for (Vtl15CwgDoubleSpinBox* box : {m_activeMax, m_reactiveMax[0], m_reactiveMax[1],
-                                       m_reactiveMax[2], m_reactiveMax[3], m_apparentMax})
+    for (Vtl15CwgDoubleSpinBox* box : {m_ui.activeEventsMax, m_reactiveMax[0], m_reactiveMax[1],
+                                       m_reactiveMax[2], m_reactiveMax[3], m_ui.apparentEventsMax})
         connect(box, &Vtl15CwgDoubleSpinBox::signalChanged, this,
                 &Vtl15IwvSettings::signalDataChanged);
-    for (Vtl15CwgCheckBox* box : {m_activeAggregate, m_reactiveAggregate, m_apparentAggregate,
-                                  m_activeLogEvents, m_reactiveLogEvents, m_apparentLogEvents})
+    for (Vtl15CwgCheckBox* box :
+         {m_ui.activeAggregate, m_ui.reactiveAggregate, m_ui.apparentAggregate,
+          m_ui.activeLogEvents, m_ui.reactiveLogEvents, m_ui.apparentLogEvents})
         connect(box, &QCheckBox::stateChanged, this,
                 QOverload<int>::of(&Vtl15CwvPowerEnergy::slotChanged));
-    for (Vtl15CwgComboBox* unit : {m_activeUnit, m_reactiveUnit, m_apparentUnit})
+    for (Vtl15CwgComboBox* unit :
+         {m_ui.activeEnergyUnit, m_ui.reactiveEnergyUnit, m_ui.apparentEnergyUnit})
         connect(unit, &Vtl15CwgComboBox::signalChanged, this,
                 &Vtl15CwvPowerEnergy::slotViewChanged);
-}
-
-void Vtl15CwvPowerEnergy::setupUi()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvPowerEnergy"));
-    auto* grid = named(new QGridLayout(this), "gridLayout");
-
-    const auto group = [this](const char* name) {
-        auto* box = named(new QGroupBox(this), name);
-        box->setFont(formFont(true));
-        return box;
-    };
-    const auto checkBox = [](QWidget* parent, const char* name) {
-        auto* box = named(new Vtl15CwgCheckBox(parent), name);
-        box->setFont(formFont(false));
-        return box;
-    };
-
-    // One energy with a single limit: "Log", a line, "Log events", then the limit row.
-    const auto singleGroup = [&](QGroupBox* box, Vtl15CwgCheckBox*& aggregate,
-                                 Vtl15CwgCheckBox*& logEvents, QLabel*& maxLabel,
-                                 Vtl15CwgDoubleSpinBox*& maximum, Vtl15CwgComboBox*& unit,
-                                 const char* names[5]) {
-        auto* layout = new QGridLayout(box);
-        aggregate = checkBox(box, names[0]);
-        logEvents = checkBox(box, names[1]);
-        maxLabel = label(box, names[2]);
-        maximum = limitBox(box, names[3]);
-        unit = named(new Vtl15CwgComboBox(box), names[4]);
-        layout->addWidget(aggregate, 0, 0, 1, 3);
-        layout->addWidget(line(box), 1, 0, 1, 3);
-        layout->addWidget(logEvents, 2, 0, 1, 3);
-        layout->addWidget(maxLabel, 3, 0);
-        layout->addWidget(maximum, 3, 1);
-        layout->addWidget(unit, 3, 2);
-    };
-
-    m_activeGroup = group("groupBox_1");
-    const char* activeNames[5] = {"activeAggregate", "activeLogEvents", "label_11",
-                                  "activeEventsMax", "activeEnergyUnit"};
-    singleGroup(m_activeGroup, m_activeAggregate, m_activeLogEvents, m_activeLabel, m_activeMax,
-                m_activeUnit, activeNames);
-
-    m_apparentGroup = group("groupBox_3");
-    const char* apparentNames[5] = {"apparentAggregate", "apparentLogEvents", "label_31",
-                                    "apparentEventsMax", "apparentEnergyUnit"};
-    singleGroup(m_apparentGroup, m_apparentAggregate, m_apparentLogEvents, m_apparentLabel,
-                m_apparentMax, m_apparentUnit, apparentNames);
-
-    m_reactiveGroup = group("groupBox_2");
-    auto* reactive = new QGridLayout(m_reactiveGroup);
-    m_reactiveAggregate = checkBox(m_reactiveGroup, "reactiveAggregate");
-    m_reactiveLogEvents = checkBox(m_reactiveGroup, "reactiveLogEvents");
-    m_reactiveLabels[0] = label(m_reactiveGroup, "label_21");
-    m_reactiveMax[0] = limitBox(m_reactiveGroup, "reactiveEventsMaxLP");
-    m_reactiveUnit = named(new Vtl15CwgComboBox(m_reactiveGroup), "reactiveEnergyUnit");
-    m_quadrantLayout = named(new QVBoxLayout, "verticalLayout_4");
-    m_quadrantLayout->setContentsMargins(0, 0, 0, 0);
-    reactive->addWidget(m_reactiveAggregate, 0, 0, 1, 3);
-    reactive->addWidget(line(m_reactiveGroup), 1, 0, 1, 3);
-    reactive->addWidget(m_reactiveLogEvents, 2, 0, 1, 3);
-    reactive->addWidget(m_reactiveLabels[0], 3, 0);
-    reactive->addWidget(m_reactiveMax[0], 3, 1);
-    reactive->addWidget(m_reactiveUnit, 3, 2);
-    reactive->addLayout(m_quadrantLayout, 4, 0, 1, 2);
-    reactive->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
-
-    // The holder below the apparent group keeps the three further quadrants while the
-    // two-quadrant layout is shown.
-    auto* holder = named(new QWidget(this), "widget_quadrants");
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_quadrantWidget = named(new QWidget(holder), "widget_4");
-    auto* quadrants = new QGridLayout(m_quadrantWidget);
-    quadrants->setContentsMargins(0, 0, 0, 0);
-    const char* labelNames[3] = {"label_23", "label_24", "label_25"};
-    const char* boxNames[3] = {"reactiveEventsMaxCM", "reactiveEventsMaxLM", "reactiveEventsMaxCP"};
-    for (int row = 1; row < 4; ++row) {
-        m_reactiveLabels[row] = label(m_quadrantWidget, labelNames[row - 1]);
-        m_reactiveMax[row] = limitBox(m_quadrantWidget, boxNames[row - 1]);
-        quadrants->addWidget(m_reactiveLabels[row], row - 1, 0);
-        quadrants->addWidget(m_reactiveMax[row], row - 1, 1);
-    }
-    holderLayout->addWidget(m_quadrantWidget);
-
-    grid->addWidget(m_activeGroup, 0, 0);
-    grid->addWidget(m_reactiveGroup, 0, 1, 3, 1);
-    grid->addWidget(m_apparentGroup, 1, 0);
-    grid->addWidget(holder, 2, 0);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
-
-    setTabOrder(m_activeLogEvents, m_apparentLogEvents);
-    retranslateUi();
-}
-
-void Vtl15CwvPowerEnergy::retranslateUi()
-{
-    m_activeGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Active energy Ep"));
-    m_reactiveGroup->setTitle(
-        QCoreApplication::translate("Vtl15CwvPowerEnergy", "Reactive energy Eq (4-quadrant)"));
-    m_apparentGroup->setTitle(
-        QCoreApplication::translate("Vtl15CwvPowerEnergy", "Apparent energy Es"));
-    for (Vtl15CwgCheckBox* box : {m_activeAggregate, m_reactiveAggregate, m_apparentAggregate})
-        box->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Log"));
-    for (Vtl15CwgCheckBox* box : {m_activeLogEvents, m_reactiveLogEvents, m_apparentLogEvents})
-        box->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Log events"));
-    m_activeLabel->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Max"));
-    m_apparentLabel->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Max"));
-    m_reactiveLabels[0]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qI)   Max EQL+"));
-    m_reactiveLabels[1]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qII)  Max EQC-"));
-    m_reactiveLabels[2]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qIII) Max EQL-"));
-    m_reactiveLabels[3]->setText(
-        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qIV) Max EQC+"));
 }
 
 void Vtl15CwvPowerEnergy::retranslateLayout()
 {
     if (m_fourQuadrantShown) {
-        m_reactiveGroup->setTitle(
+        m_ui.groupBox_2->setTitle(
             QCoreApplication::translate("Vtl15CwvPowerEnergy", "Reactive energy Eq (4-quadrant)"));
         m_reactiveLabels[0]->setText(
             QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qI)   Max EQL+"));
     } else {
-        m_reactiveGroup->setTitle(
+        m_ui.groupBox_2->setTitle(
             QCoreApplication::translate("Vtl15CwvPowerEnergy", "Reactive energy Eq"));
         m_reactiveLabels[0]->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Max"));
     }
@@ -231,7 +90,7 @@ void Vtl15CwvPowerEnergy::retranslateLayout()
 
 void Vtl15CwvPowerEnergy::retranslate()
 {
-    retranslateUi();
+    m_ui.retranslateUi(this);
     // The form's texts are those of the four-quadrant layout; keep the shown layout's.
     retranslateLayout();
     refresh();
@@ -247,17 +106,18 @@ void Vtl15CwvPowerEnergy::showEvent(QShowEvent* event)
 void Vtl15CwvPowerEnergy::slotViewChanged()
 {
     Vtl15CpsEvent& event = document().currentMeasurementPoint().event();
-    event.unitChoice().setUnitIndex(kActive, m_activeUnit->currentIndex());
+    event.unitChoice().setUnitIndex(kActive, m_ui.activeEnergyUnit->currentIndex());
     if (isFourQuadrant()) {
         const bool blocked = event.blockSignals(true);
         for (int row = 0; row < 3; ++row)
-            event.unitChoice().setUnitIndex(kQuadrants[row], m_reactiveUnit->currentIndex());
+            event.unitChoice().setUnitIndex(kQuadrants[row],
+                                            m_ui.reactiveEnergyUnit->currentIndex());
         event.blockSignals(blocked);
-        event.unitChoice().setUnitIndex(kQuadrants[3], m_reactiveUnit->currentIndex());
+        event.unitChoice().setUnitIndex(kQuadrants[3], m_ui.reactiveEnergyUnit->currentIndex());
     } else {
-        event.unitChoice().setUnitIndex(kReactive, m_reactiveUnit->currentIndex());
+        event.unitChoice().setUnitIndex(kReactive, m_ui.reactiveEnergyUnit->currentIndex());
     }
-    event.unitChoice().setUnitIndex(kApparent, m_apparentUnit->currentIndex());
+    event.unitChoice().setUnitIndex(kApparent, m_ui.apparentEnergyUnit->currentIndex());
     // The limits are shown in the chosen unit: left in the old one, the next store would read
     // them in the new one.
     refresh();
@@ -273,9 +133,9 @@ void Vtl15CwvPowerEnergy::load()
         box->setChecked(aggregate.isCheckedForSource(measure, kInstant));
     };
 
-    loadAggregate(m_activeAggregate, kActive);
+    loadAggregate(m_ui.activeAggregate, kActive);
     if (isFourQuadrant()) {
-        loadAggregate(m_reactiveAggregate, kQuadrants[0]);
+        loadAggregate(m_ui.reactiveAggregate, kQuadrants[0]);
         // The quadrants share one unit box, which each row reads its limit back in: all four are
         // shown in the unit of the last quadrant (the one the box ends on), whatever units the
         // document stores for the others, so a limit is never read back in a unit it was not
@@ -293,10 +153,10 @@ void Vtl15CwvPowerEnergy::load()
         for (int row = 0; row < 3; ++row)
             units.setUnitIndex(kQuadrants[row], own[row]);
     } else {
-        loadAggregate(m_reactiveAggregate, kReactive);
+        loadAggregate(m_ui.reactiveAggregate, kReactive);
         m_reactiveRows[0].load(event, kReactive);
     }
-    loadAggregate(m_apparentAggregate, kApparent);
+    loadAggregate(m_ui.apparentAggregate, kApparent);
     m_activeRow.load(event, kActive);
     m_apparentRow.load(event, kApparent);
 }
@@ -307,10 +167,10 @@ void Vtl15CwvPowerEnergy::store()
     Vtl15CpsAggregate& aggregate = point.aggregate();
     Vtl15CpsEvent& event = point.event();
 
-    aggregate.setChecked(kActive, kInstant, m_activeAggregate->isChecked());
+    aggregate.setChecked(kActive, kInstant, m_ui.activeAggregate->isChecked());
     if (isFourQuadrant()) {
         for (MeasureType measure : kQuadrants)
-            aggregate.setChecked(measure, kInstant, m_reactiveAggregate->isChecked());
+            aggregate.setChecked(measure, kInstant, m_ui.reactiveAggregate->isChecked());
         // The section notifies once, with the last quadrant.
         const bool blocked = event.blockSignals(true);
         for (int row = 0; row < 3; ++row)
@@ -318,10 +178,10 @@ void Vtl15CwvPowerEnergy::store()
         event.blockSignals(blocked);
         m_reactiveRows[3].store(event, kQuadrants[3]);
     } else {
-        aggregate.setChecked(kReactive, kInstant, m_reactiveAggregate->isChecked());
+        aggregate.setChecked(kReactive, kInstant, m_ui.reactiveAggregate->isChecked());
         m_reactiveRows[0].store(event, kReactive);
     }
-    aggregate.setChecked(kApparent, kInstant, m_apparentAggregate->isChecked());
+    aggregate.setChecked(kApparent, kInstant, m_ui.apparentAggregate->isChecked());
     m_activeRow.store(event, kActive);
     m_apparentRow.store(event, kApparent);
 }
@@ -333,14 +193,15 @@ void Vtl15CwvPowerEnergy::updateEditable()
     for (EventRow& row : m_reactiveRows)
         row.updateEditable(editable);
     m_apparentRow.updateEditable(editable);
-    for (Vtl15CwgCheckBox* box : {m_activeAggregate, m_reactiveAggregate, m_apparentAggregate})
+    for (Vtl15CwgCheckBox* box :
+         {m_ui.activeAggregate, m_ui.reactiveAggregate, m_ui.apparentAggregate})
         box->setInteractive(editable);
 }
 
 void Vtl15CwvPowerEnergy::showFourQuadrant(Vtl15CpsEvent& event, Vtl15CpsAggregate& aggregate)
 {
-    m_quadrantLayout->addWidget(m_quadrantWidget);
-    m_quadrantWidget->setVisible(true);
+    m_ui.verticalLayout_4->addWidget(m_ui.widget_4);
+    m_ui.widget_4->setVisible(true);
     m_fourQuadrantShown = true;
     retranslateLayout();
 
@@ -354,8 +215,8 @@ void Vtl15CwvPowerEnergy::showFourQuadrant(Vtl15CpsEvent& event, Vtl15CpsAggrega
 
 void Vtl15CwvPowerEnergy::showTwoQuadrant(Vtl15CpsEvent& event, Vtl15CpsAggregate& aggregate)
 {
-    m_quadrantLayout->removeWidget(m_quadrantWidget);
-    m_quadrantWidget->setVisible(false);
+    m_ui.verticalLayout_4->removeWidget(m_ui.widget_4);
+    m_ui.widget_4->setVisible(false);
     m_fourQuadrantShown = false;
     retranslateLayout();
 

@@ -3,16 +3,13 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwvEventRow.h"
 #include "Vtl15IwvSettings4Q.h"
+#include "ui_Vtl15CwvPowerEnergy.h"
 
 #include <QtCore/QVector>
 
-class QGroupBox;
-class QLabel;
-class QVBoxLayout;
+#include <array>
 
 namespace Vtl15 {
-
-class Vtl15CwgComboBox;
 
 // The energy page of the recording configuration: whether active, reactive and apparent energy
 // of the current point are logged and whether an event is logged above an upper limit, in a
@@ -20,7 +17,7 @@ class Vtl15CwgComboBox;
 // with one shared log flag, event flag and unit; two-quadrant models set one reactive energy.
 // While the four-quadrant layout is shown the two-quadrant reactive energy stays switched off
 // in the document and its flags are kept here until the two-quadrant layout writes them back.
-// GUI thread.
+// Its form is the Designer form Vtl15CwvPowerEnergy.ui. GUI thread.
 class Vtl15CwvPowerEnergy : public Vtl15IwvSettings4Q
 {
     Q_OBJECT
@@ -50,32 +47,12 @@ protected:
 private:
     using EventRow = Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>;
 
-    void setupUi();
-    void retranslateUi();
     void retranslateLayout();
 
-    QGroupBox* m_activeGroup = nullptr;
-    Vtl15CwgCheckBox* m_activeAggregate = nullptr;
-    Vtl15CwgCheckBox* m_activeLogEvents = nullptr;
-    QLabel* m_activeLabel = nullptr;
-    Vtl15CwgDoubleSpinBox* m_activeMax = nullptr;
-    Vtl15CwgComboBox* m_activeUnit = nullptr;
-
-    QGroupBox* m_reactiveGroup = nullptr;
-    Vtl15CwgCheckBox* m_reactiveAggregate = nullptr;
-    Vtl15CwgCheckBox* m_reactiveLogEvents = nullptr;
-    QLabel* m_reactiveLabels[4] = {};
-    Vtl15CwgDoubleSpinBox* m_reactiveMax[4] = {};
-    Vtl15CwgComboBox* m_reactiveUnit = nullptr;
-    QVBoxLayout* m_quadrantLayout = nullptr;
-    QWidget* m_quadrantWidget = nullptr;
-
-    QGroupBox* m_apparentGroup = nullptr;
-    Vtl15CwgCheckBox* m_apparentAggregate = nullptr;
-    Vtl15CwgCheckBox* m_apparentLogEvents = nullptr;
-    QLabel* m_apparentLabel = nullptr;
-    Vtl15CwgDoubleSpinBox* m_apparentMax = nullptr;
-    Vtl15CwgComboBox* m_apparentUnit = nullptr;
+    Ui_Vtl15CwvPowerEnergy m_ui{};
+    // The reactive limits' labels and boxes of the quadrants qI to qIV.
+    std::array<QLabel*, 4> m_reactiveLabels{};
+    std::array<Vtl15CwgDoubleSpinBox*, 4> m_reactiveMax{};
 
     EventRow m_activeRow;
     QVector<EventRow> m_reactiveRows;

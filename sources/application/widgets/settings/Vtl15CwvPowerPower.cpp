@@ -1,6 +1,5 @@
 #include "Vtl15CwvPowerPower.h"
 
-#include "FormFont.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
@@ -13,14 +12,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtGui/QFont>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -30,29 +24,6 @@ constexpr int kBudeanu = 0;
 constexpr int kIeee1459 = 1;
 constexpr int kLowerLimit = 1;
 constexpr int kUpperLimit = 2;
-
-QFrame* line(QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-struct GroupNames
-{
-    const char* group;
-    const char* prefix; // of the aggregation, event, limits and unit widgets
-    const char* maxLabel;
-    const char* minLabel;
-};
-
-const GroupNames kNames[] = {
-    {"groupBox_1", "P", "label_122", "label_123"},
-    {"groupBox_2", "Q", "label_222", "label_223"},
-    {"groupBox_3", "S", "label_322", "label_323"},
-    {"groupBox_4", "D", "label_422", "label_423"},
-};
 
 } // namespace
 
@@ -79,7 +50,15 @@ quint8 Vtl15CwvPowerPower::measureOf(int group, int method) const
 Vtl15CwvPowerPower::Vtl15CwvPowerPower(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setupUi();
+    m_ui.setupUi(this);
+    m_groups[P] = {m_ui.groupBox_1, m_ui.PCheckBoxes,   m_ui.PLogEvents, m_ui.label_122,
+                   m_ui.label_123,  m_ui.PEventsMinMax, m_ui.PUnit};
+    m_groups[Q] = {m_ui.groupBox_2, m_ui.QCheckBoxes,   m_ui.QLogEvents, m_ui.label_222,
+                   m_ui.label_223,  m_ui.QEventsMinMax, m_ui.QUnit};
+    m_groups[S] = {m_ui.groupBox_3, m_ui.SCheckBoxes,   m_ui.SLogEvents, m_ui.label_322,
+                   m_ui.label_323,  m_ui.SEventsMinMax, m_ui.SUnit};
+    m_groups[D] = {m_ui.groupBox_4, m_ui.DCheckBoxes,   m_ui.DLogEvents, m_ui.label_422,
+                   m_ui.label_423,  m_ui.DEventsMinMax, m_ui.DUnit};
 
     for (int group = 0; group < GroupCount; ++group) {
         const Group& widgets = m_groups[group];
@@ -103,109 +82,13 @@ Vtl15CwvPowerPower::Vtl15CwvPowerPower(QWidget* parent)
         connect(widgets.unit, &Vtl15CwgComboBox::signalChanged, this,
                 &Vtl15CwvPowerPower::slotViewChanged);
     }
-    for (QRadioButton* button : {m_budeanu, m_ieee1459})
+    for (QRadioButton* button : {m_ui.registrationTypeBudeanu, m_ui.registrationTypeIEEE1549})
         connect(button, &QRadioButton::clicked, this, &Vtl15IwvSettings::signalDataChanged);
-}
-
-void Vtl15CwvPowerPower::setupUi()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvPowerPower"));
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-
-    for (int group = 0; group < GroupCount; ++group) {
-        const GroupNames& names = kNames[group];
-        const QString prefix = QLatin1String(names.prefix);
-        Group& widgets = m_groups[group];
-        widgets.box = new QGroupBox(this);
-        widgets.box->setObjectName(QLatin1String(names.group));
-        widgets.box->setFont(formFont(true));
-        auto* layout = new QVBoxLayout(widgets.box);
-
-        widgets.aggregation = new Vtl15CwgAggregationCheck(widgets.box);
-        widgets.aggregation->setObjectName(prefix + QStringLiteral("CheckBoxes"));
-        widgets.aggregation->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(widgets.aggregation);
-        layout->addWidget(line(widgets.box));
-
-        auto* events = new QGridLayout;
-        widgets.logEvents = new Vtl15CwgCheckBox(widgets.box);
-        widgets.logEvents->setObjectName(prefix + QStringLiteral("LogEvents"));
-        widgets.logEvents->setFont(formFont(false));
-        widgets.maxLabel = new QLabel(widgets.box);
-        widgets.maxLabel->setObjectName(QLatin1String(names.maxLabel));
-        widgets.minLabel = new QLabel(widgets.box);
-        widgets.minLabel->setObjectName(QLatin1String(names.minLabel));
-        for (QLabel* label : {widgets.maxLabel, widgets.minLabel})
-            label->setFont(formFont(false));
-        widgets.limits = new Vtl15CwgMinMax(widgets.box);
-        widgets.limits->setObjectName(prefix + QStringLiteral("EventsMinMax"));
-        widgets.limits->setFocusPolicy(Qt::TabFocus);
-        widgets.unit = new Vtl15CwgComboBox(widgets.box);
-        widgets.unit->setObjectName(prefix + QStringLiteral("Unit"));
-        events->addWidget(widgets.logEvents, 0, 0, 1, 3);
-        events->addWidget(widgets.maxLabel, 1, 0);
-        events->addWidget(widgets.minLabel, 2, 0);
-        events->addWidget(widgets.limits, 1, 1, 2, 1);
-        events->addWidget(widgets.unit, 1, 2, 2, 1);
-        layout->addLayout(events);
-        layout->addStretch();
-    }
-    grid->addWidget(m_groups[P].box, 0, 0);
-    grid->addWidget(m_groups[Q].box, 0, 1);
-    grid->addWidget(m_groups[S].box, 1, 0);
-    grid->addWidget(m_groups[D].box, 1, 1);
-    grid->addWidget(line(this), 2, 0, 1, 2);
-
-    m_methodGroup = new QGroupBox(this);
-    m_methodGroup->setObjectName(QStringLiteral("groupBox"));
-    m_methodGroup->setFont(formFont(true));
-    auto* methods = new QHBoxLayout(m_methodGroup);
-    m_ieee1459 = new QRadioButton(m_methodGroup);
-    m_ieee1459->setObjectName(QStringLiteral("registrationTypeIEEE1549"));
-    m_budeanu = new QRadioButton(m_methodGroup);
-    m_budeanu->setObjectName(QStringLiteral("registrationTypeBudeanu"));
-    for (QRadioButton* button : {m_ieee1459, m_budeanu}) {
-        button->setFont(formFont(false));
-        methods->addWidget(button);
-    }
-    methods->addStretch();
-    grid->addWidget(m_methodGroup, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
-
-    QWidget* order[] = {m_groups[P].limits, m_groups[P].unit, m_groups[Q].logEvents,
-                        m_groups[Q].limits, m_groups[Q].unit, m_groups[S].logEvents,
-                        m_groups[S].limits, m_groups[S].unit, m_groups[D].logEvents,
-                        m_groups[D].limits, m_groups[D].unit};
-    for (std::size_t index = 1; index < std::size(order); ++index)
-        setTabOrder(order[index - 1], order[index]);
-    retranslateUi();
-}
-
-void Vtl15CwvPowerPower::retranslateUi()
-{
-    m_methodGroup->setTitle(
-        QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power calculation method"));
-    m_ieee1459->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "IEEE 1459"));
-    m_budeanu->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Budeanu"));
-    m_groups[P].box->setTitle(QCoreApplication::translate("Vtl15CwvPowerPower", "Active power P"));
-    m_groups[Q].box->setTitle(QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power"));
-    m_groups[S].box->setTitle(
-        QCoreApplication::translate("Vtl15CwvPowerPower", "Apparent power S"));
-    m_groups[D].box->setTitle(
-        QCoreApplication::translate("Vtl15CwvPowerPower", "Distortion power"));
-    for (const Group& widgets : m_groups) {
-        widgets.logEvents->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Log events"));
-        widgets.maxLabel->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Max"));
-        widgets.minLabel->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Min"));
-        widgets.unit->setToolTip(QCoreApplication::translate("Vtl15CwvPowerPower", "Unit"));
-    }
 }
 
 void Vtl15CwvPowerPower::retranslate()
 {
-    retranslateUi();
+    m_ui.retranslateUi(this);
     refresh(); // gives the reactive and distortion groups their titles of the method again
 }
 
@@ -237,13 +120,13 @@ void Vtl15CwvPowerPower::load()
             QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power Q_B"));
         m_groups[D].box->setTitle(
             QCoreApplication::translate("Vtl15CwvPowerPower", "Distortion power D"));
-        m_budeanu->setChecked(true);
+        m_ui.registrationTypeBudeanu->setChecked(true);
     } else if (method == kIeee1459) {
         m_groups[Q].box->setTitle(
             QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power Q_1"));
         m_groups[D].box->setTitle(
             QCoreApplication::translate("Vtl15CwvPowerPower", "Distortion power S_N"));
-        m_ieee1459->setChecked(true);
+        m_ui.registrationTypeIEEE1549->setChecked(true);
     } else {
         qWarning() << "Invalid passivePower mode";
     }
@@ -268,7 +151,8 @@ void Vtl15CwvPowerPower::store()
         m_groups[group].aggregation->store(aggregate, measureOf(group, method));
     for (int group = 0; group < GroupCount; ++group)
         m_rows[group].store(point.event(), measureOf(group, method));
-    point.general().setPassivePowerMethod(m_budeanu->isChecked() ? kBudeanu : kIeee1459);
+    point.general().setPassivePowerMethod(m_ui.registrationTypeBudeanu->isChecked() ? kBudeanu
+                                                                                    : kIeee1459);
 }
 
 void Vtl15CwvPowerPower::updateEditable()
@@ -278,8 +162,8 @@ void Vtl15CwvPowerPower::updateEditable()
         m_rows[group].updateEditable(editable);
         m_groups[group].aggregation->setInteractive(editable);
     }
-    m_budeanu->setEnabled(editable);
-    m_ieee1459->setEnabled(editable);
+    m_ui.registrationTypeBudeanu->setEnabled(editable);
+    m_ui.registrationTypeIEEE1549->setEnabled(editable);
 }
 
 } // namespace Vtl15

@@ -3,22 +3,16 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwvEventRow.h"
 #include "Vtl15IwvSettings.h"
-
-class QGroupBox;
-class QLabel;
-class QRadioButton;
+#include "ui_Vtl15CwvPowerPower.h"
 
 namespace Vtl15 {
-
-class Vtl15CwgAggregationCheck;
-class Vtl15CwgComboBox;
-class Vtl15CwgMinMax;
 
 // The power page of the recording configuration: which aggregates of active, reactive,
 // apparent and distortion power of the current point are logged, their events with a lower and
 // an upper limit in a chosen unit, and the method of reactive-power calculation (Budeanu or
 // IEEE 1459). The method decides the measures that reactive and distortion power are bound to,
-// so each method keeps its own settings of them. GUI thread.
+// so each method keeps its own settings of them. Its form is the Designer form
+// Vtl15CwvPowerPower.ui. GUI thread.
 class Vtl15CwvPowerPower : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -61,8 +55,6 @@ private:
         Vtl15CwgComboBox* unit = nullptr;
     };
 
-    void setupUi();
-    void retranslateUi();
     quint8 measureOf(int group, int method) const;
 
     enum {
@@ -72,10 +64,9 @@ private:
         D,
         GroupCount
     };
+    Ui_Vtl15CwvPowerPower m_ui{};
+    // The form's widgets of each power quantity.
     Group m_groups[GroupCount];
-    QGroupBox* m_methodGroup = nullptr;
-    QRadioButton* m_ieee1459 = nullptr;
-    QRadioButton* m_budeanu = nullptr;
     EventRow m_rows[GroupCount];
 };
 

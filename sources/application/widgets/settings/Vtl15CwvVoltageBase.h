@@ -4,12 +4,9 @@
 #include "Vtl15CwvEventRow.h"
 #include "Vtl15IwvSettings.h"
 #include "VtlSpinBox.h"
+#include "ui_Vtl15CwvVoltageBase.h"
 
 #include <QtCore/QtNumeric>
-
-class QFrame;
-class QGroupBox;
-class QLabel;
 
 namespace Vtl {
 class RVCEventConfigurationManager;
@@ -17,10 +14,6 @@ class RVCEventConfigurationManager;
 
 namespace Vtl15 {
 
-class Vtl15CwgAggregationCheck;
-class Vtl15CwgCheckBox;
-class Vtl15CwgComboBox;
-class Vtl15CwgTransientsVoltage;
 class Vtl15ImgAnalyzerFeatures;
 
 // The voltage page of the recording configuration: the recorded aggregates of the RMS and DC
@@ -30,7 +23,7 @@ class Vtl15ImgAnalyzerFeatures;
 // logging and the phase-to-phase options. The dip limit never lies below the interruption limit;
 // waveshape variations and phase jumps are logged only with the voltage events, and get back
 // their states when the voltage events are switched on again. Every user change is stored at
-// once. GUI thread.
+// once. Its form is the Designer form Vtl15CwvVoltageBase.ui. GUI thread.
 class Vtl15CwvVoltageBase : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -66,13 +59,8 @@ private:
     using EventRow = Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox>;
     using IntegerEventRow = Vtl15CwvEventRow<Vtl::VtlSpinBox>;
 
-    void setupUi();
-    void retranslateUi();
     void setupRows();
     void connectWidgets();
-    QWidget* buildLeftColumn(QWidget* parent);
-    QWidget* buildRightColumn(QWidget* parent);
-    QWidget* buildWaveShapeAndPhaseJump(QWidget* parent);
 
     bool supportsRmsHalfLogging() const;
     bool supportsTransients() const;
@@ -84,67 +72,10 @@ private:
     void loadTransients();
     void storeTransients();
 
-    QGroupBox* m_baseGroup = nullptr;
-    QGroupBox* m_additionalGroup = nullptr;
-    QGroupBox* m_dcGroup = nullptr;
-
-    // Left column of the base group.
-    Vtl15CwgAggregationCheck* m_phaseChecks = nullptr;
-    Vtl15CwgCheckBox* m_waveformsAfterPeriod = nullptr;
-    QLabel* m_averagingLabel = nullptr;
-    Vtl15CwgComboBox* m_averaging = nullptr;
-    Vtl15CwgCheckBox* m_rvcOn = nullptr;
-    QLabel* m_rvcThresholdLabel = nullptr;
-    QLabel* m_rvcThresholdSign = nullptr;
-    Vtl15CwgDoubleSpinBox* m_rvcThreshold = nullptr;
-    QLabel* m_rvcThresholdUnit = nullptr;
-    QLabel* m_rvcHysteresisLabel = nullptr;
-    Vtl15CwgDoubleSpinBox* m_rvcHysteresis = nullptr;
-    QLabel* m_rvcHysteresisUnit = nullptr;
-    Vtl15CwgCheckBox* m_rvcWaveforms = nullptr;
-
-    // Right column of the base group.
-    Vtl15CwgCheckBox* m_phaseLogEvents = nullptr;
-    QLabel* m_phaseHeader = nullptr; // label_phase
-    Vtl15CwgComboBox* m_phaseUnit = nullptr;
-    QLabel* m_swellLabel = nullptr;        // label_7
-    QLabel* m_dipLabel = nullptr;          // label_8
-    QLabel* m_interruptionLabel = nullptr; // label_11
-    QLabel* m_swellSign = nullptr;
-    QLabel* m_dipSign = nullptr;
-    QLabel* m_interruptionSign = nullptr;
-    Vtl15CwgDoubleSpinBox* m_swell = nullptr;
-    Vtl15CwgDoubleSpinBox* m_dip = nullptr;
-    Vtl15CwgDoubleSpinBox* m_interruption = nullptr;
-    QFrame* m_separator = nullptr; // line
-    QLabel* m_npeLabel = nullptr;
-    Vtl15CwgDoubleSpinBox* m_npeLimit = nullptr;
+    Ui_Vtl15CwvVoltageBase m_ui{};
     // What the N-PE limit showed right after the last load (the stored limit pulled into the
     // box's range, or the box's own value when the document held none).
     double m_loadedNpeLimitShown = qQNaN();
-    QLabel* m_npeUnit = nullptr;
-    QWidget* m_waveShapeAndPhaseJump = nullptr;
-    Vtl15CwgCheckBox* m_waveShape = nullptr;
-    Vtl::VtlSpinBox* m_waveShapeThreshold = nullptr;
-    QLabel* m_waveShapeUnit = nullptr;
-    QLabel* m_deadTimeLabel = nullptr;
-    Vtl::VtlSpinBox* m_deadTime = nullptr;
-    QLabel* m_deadTimeUnit = nullptr;
-    Vtl15CwgCheckBox* m_phaseJump = nullptr;
-    Vtl::VtlSpinBox* m_phaseJumpAngle = nullptr;
-    QLabel* m_phaseJumpUnit = nullptr;
-    Vtl15CwgCheckBox* m_waveformsAfterEvent = nullptr;
-    Vtl15CwgTransientsVoltage* m_transients = nullptr;
-
-    // Phase-to-phase and DC groups.
-    Vtl15CwgCheckBox* m_phaseToPhaseAverage = nullptr;
-    Vtl15CwgAggregationCheck* m_dcChecks = nullptr;
-    Vtl15CwgCheckBox* m_dcLogEvents = nullptr;
-    QLabel* m_dcLabel = nullptr; // DC_label
-    QLabel* m_dcSign = nullptr;  // DC_unit_2
-    QLabel* m_dcUnit = nullptr;  // DC_unit
-    Vtl15CwgDoubleSpinBox* m_dcMax = nullptr;
-    Vtl15CwgCheckBox* m_phaseToPhaseDc = nullptr;
 
     EventRow m_phaseRow;
     EventRow m_dcRow;

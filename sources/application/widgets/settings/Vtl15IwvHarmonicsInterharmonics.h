@@ -4,19 +4,12 @@
 #include "Vtl15CwvEventRow.h"
 #include "Vtl15IwvSettings.h"
 #include "Vtl15MeasureType.h"
-
-class QGroupBox;
-class QLabel;
-class QTableWidget;
+#include "ui_Vtl15IwvHarmonicsInterharmonics.h"
 
 namespace Vtl15 {
 
 class Vtl15CegTextFormater;
 class Vtl15CwdSpinBoxDelegate;
-class Vtl15CwgAggregationCheck;
-class Vtl15CwgCanvas;
-class Vtl15CwgCheckBox;
-class Vtl15CwgComboBox;
 class Vtl15CwhXyBarSettingsHarmonics;
 
 // Base of the harmonics and interharmonics pages: a per-order measure (aggregation, event and one
@@ -24,7 +17,8 @@ class Vtl15CwhXyBarSettingsHarmonics;
 // step with it) and a total-distortion measure (THD or TID: aggregation and one maximum
 // threshold in percent), plus the THD-calculation choice and the current TDD group that the
 // pages show or hide. The page decides the measures, texts, units and order range. The table's
-// columns are rebuilt only when the number of orders changes. GUI thread.
+// columns are rebuilt only when the number of orders changes. Its form is the Designer form
+// Vtl15IwvHarmonicsInterharmonics.ui. GUI thread.
 class Vtl15IwvHarmonicsInterharmonics : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -87,33 +81,9 @@ protected slots:
 protected:
     using Vtl15IwvSettings::slotChanged;
 
-    void setupUi();
-    void retranslateUi();
     void connectControls();
 
-    // The form's widgets.
-    QWidget* m_settings = nullptr;
-    QGroupBox* m_groupTotal = nullptr;
-    Vtl15CwgAggregationCheck* m_totalChecks = nullptr;
-    Vtl15CwgCheckBox* m_totalLogEvents = nullptr;
-    QLabel* m_labelMax = nullptr;
-    Vtl15CwgDoubleSpinBox* m_totalMax = nullptr;
-    QLabel* m_labelPercent = nullptr;
-    QGroupBox* m_groupOrders = nullptr;
-    Vtl15CwgAggregationCheck* m_orderChecks = nullptr;
-    Vtl15CwgCheckBox* m_orderLogEvents = nullptr;
-    QLabel* m_labelUnit = nullptr;
-    Vtl15CwgComboBox* m_unit = nullptr;
-    QGroupBox* m_groupThdCalculation = nullptr;
-    QLabel* m_labelThdCalculation = nullptr;
-    Vtl15CwgComboBox* m_thdCalculation = nullptr;
-    QGroupBox* m_groupTdd = nullptr;
-    Vtl15CwgCheckBox* m_tddAverage = nullptr;
-    QGroupBox* m_groupPlot = nullptr;
-    QLabel* m_title = nullptr;
-    Vtl15CwgCanvas* m_canvas = nullptr;
-    QTableWidget* m_table = nullptr;
-
+    Ui_Vtl15IwvHarmonicsInterharmonics m_ui{};
     Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox> m_totalRow;
     Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox> m_orderRow;
     Vtl15CwhXyBarSettingsHarmonics* m_graph = nullptr;

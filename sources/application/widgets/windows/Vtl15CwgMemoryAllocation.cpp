@@ -8,13 +8,8 @@
 #include "Vtl15CpsMeasurementPoint.h"
 
 #include <QtCore/QLocale>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
-#include <QtWidgets/QVBoxLayout>
 
 #include <mutex>
 #include <numeric>
@@ -28,11 +23,6 @@ static void initPointPictures()
 namespace Vtl15 {
 
 namespace {
-
-const QString kPlaceholder = QStringLiteral("#text#");
-constexpr int kSliderStep = 10;
-constexpr int kSliderPage = 100;
-constexpr int kSliderHeight = 20;
 
 // The usual cards of the analyzer kinds, in megabytes.
 constexpr double kSmallCardMiB = 1874.0;
@@ -49,13 +39,6 @@ QString megabytes(double value)
     return locale.toString(value, 'f', 1);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(QLatin1String(name));
-    return result;
-}
-
 int analyzerTypeOf(Vtl15Cps& settings)
 {
     return settings.measurementPoint(Vtl15CmgMeasurementPointNumber(0)).general().analyzerType();
@@ -70,7 +53,13 @@ Vtl15CwgMemoryAllocation::Vtl15CwgMemoryAllocation(QWidget* parent)
     // This static library does not register its pictures by itself.
     static std::once_flag picturesRegistered;
     std::call_once(picturesRegistered, initPointPictures);
-    setupForm();
+    m_ui.setupUi(this);
+    m_sliders = {m_ui.horizontalSlider_memoryAllocation1, m_ui.horizontalSlider_memoryAllocation2,
+                 m_ui.horizontalSlider_memoryAllocation3, m_ui.horizontalSlider_memoryAllocation4};
+    m_percentLabels = {m_ui.label_memoryAllocation1Value, m_ui.label_memoryAllocation2Value,
+                       m_ui.label_memoryAllocation3Value, m_ui.label_memoryAllocation4Value};
+    m_sizeLabels = {m_ui.label_memoryAllocation1Size, m_ui.label_memoryAllocation2Size,
+                    m_ui.label_memoryAllocation3Size, m_ui.label_memoryAllocation4Size};
     connect(m_sliders[0], &QSlider::valueChanged, this,
             &Vtl15CwgMemoryAllocation::slotProcessValue1Change);
     connect(m_sliders[1], &QSlider::valueChanged, this,
@@ -89,118 +78,10 @@ Vtl15CwgMemoryAllocation::Vtl15CwgMemoryAllocation(QWidget* parent)
 
 Vtl15CwgMemoryAllocation::~Vtl15CwgMemoryAllocation() = default;
 
-void Vtl15CwgMemoryAllocation::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwgMemoryAllocation"));
-    resize(726, 221);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox_pointMemory"));
-    outer->addWidget(m_group);
-    auto* rows = new QVBoxLayout(m_group);
-    rows->setObjectName(QStringLiteral("verticalLayout_10"));
-    rows->setSpacing(2);
-    rows->setContentsMargins(2, 2, 2, 2);
-
-    auto* specs = new QHBoxLayout();
-    specs->setObjectName(QStringLiteral("horizontalLayout_memorySpecs"));
-    specs->setSpacing(2);
-    m_totalCaption = label(m_group, "label_memorySpecsTotal");
-    m_totalValue = label(m_group, "label_memorySpecsTotalValue", kPlaceholder);
-    m_allocatedCaption = label(m_group, "label_memorySpecsAvaliable");
-    m_allocatedValue = label(m_group, "label_memorySpecsAvaliableValue", kPlaceholder);
-    m_freeCaption = label(m_group, "label_memorySpecsFree");
-    m_freeValue = label(m_group, "label_memorySpecsFreeValue", kPlaceholder);
-    for (QLabel* item : {m_totalCaption, m_totalValue, m_allocatedCaption, m_allocatedValue,
-                         m_freeCaption, m_freeValue, label(m_group, "label_memorySpecSpacer")})
-        specs->addWidget(item);
-    rows->addLayout(specs);
-
-    auto* allocation = new QHBoxLayout();
-    allocation->setObjectName(QStringLiteral("horizontalLayout_memoryAllocation"));
-    allocation->setSpacing(2);
-    auto* frame = new QFrame(m_group);
-    frame->setObjectName(QStringLiteral("frame_memoryAllocation"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setObjectName(QStringLiteral("verticalLayout_7"));
-    frameLayout->setSpacing(2);
-    frameLayout->setContentsMargins(2, 2, 2, 2);
-    auto* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout_memoryAllocation"));
-    grid->setSpacing(2);
-    m_pointsCaption = label(frame, "label_5");
-    m_pointsCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pointsCaption->setMargin(2);
-    grid->addWidget(m_pointsCaption, 0, 0);
-    m_caption = label(frame, "label_memoryAllocationCaption");
-    m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setMinimumHeight(32);
-    m_caption->setMargin(2);
-    m_caption->setWordWrap(false);
-    grid->addWidget(m_caption, 0, 1);
-    auto* line = new QFrame(frame);
-    line->setObjectName(QStringLiteral("line_memoryAllocation"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 1, 0, 1, 4);
-    const std::array<const char*, kPointCount> pictureNames = {"label", "label_2", "label_3",
-                                                               "label_4"};
-    for (int i = 0; i < kPointCount; ++i) {
-        const int row = 3 + i;
-        QLabel* picture = label(frame, pictureNames.at(size_t(i)));
-        picture->setPixmap(QPixmap(
-            QStringLiteral(":/pixmaps/modules/configuration/defaults/memory_config_point_%1.png")
-                .arg(i + 1)));
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setMargin(2);
-        grid->addWidget(picture, row, 0);
-        auto* slider = new QSlider(Qt::Horizontal, frame);
-        slider->setObjectName(QStringLiteral("horizontalSlider_memoryAllocation%1").arg(i + 1));
-        slider->setRange(0, kWholeCard);
-        slider->setSingleStep(kSliderStep);
-        slider->setPageStep(kSliderPage);
-        slider->setMaximumHeight(kSliderHeight);
-        grid->addWidget(slider, row, 1);
-        m_sliders[size_t(i)] = slider;
-        QLabel* percent =
-            label(frame, qPrintable(QStringLiteral("label_memoryAllocation%1Value").arg(i + 1)),
-                  kPlaceholder);
-        percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(percent, row, 2);
-        m_percentLabels[size_t(i)] = percent;
-        QLabel* size =
-            label(frame, qPrintable(QStringLiteral("label_memoryAllocation%1Size").arg(i + 1)),
-                  kPlaceholder);
-        grid->addWidget(size, row, 3);
-        m_sizeLabels[size_t(i)] = size;
-    }
-    frameLayout->addLayout(grid);
-    allocation->addWidget(frame);
-    rows->addLayout(allocation);
-    retranslateUi();
-}
-
 void Vtl15CwgMemoryAllocation::retranslate()
 {
-    retranslateUi();
-}
-
-void Vtl15CwgMemoryAllocation::retranslateUi()
-{
-    m_group->setTitle(tr("Configuration point memory allocation"));
-    m_totalCaption->setText(tr("Total:"));
-    m_allocatedCaption->setText(tr("Available:"));
-    m_freeCaption->setText(tr("Free:"));
-    m_pointsCaption->setText(tr("Configuration\nNo."));
-    m_caption->setText(tr("Memory allocation"));
-    // The values follow only once the form is complete.
-    if (m_sizeLabels.back() != nullptr && m_values.size() == kPointCount)
-        refresh();
+    m_ui.retranslateUi(this);
+    refresh();
 }
 
 int Vtl15CwgMemoryAllocation::value(const Vtl15CmgMeasurementPointNumber& point) const
@@ -242,9 +123,9 @@ void Vtl15CwgMemoryAllocation::refresh()
     const int sum = std::accumulate(m_values.cbegin(), m_values.cend(), 0);
     const double allocated = sum / 10.0 * m_totalMemory / 100.0;
     const double free = (kWholeCard - sum) / 10.0 * m_totalMemory / 100.0;
-    m_totalValue->setText(tr("%1 MB").arg(megabytes(m_totalMemory)));
-    m_allocatedValue->setText(tr("%1 MB").arg(megabytes(allocated)));
-    m_freeValue->setText(tr("%1 MB").arg(megabytes(free)));
+    m_ui.label_memorySpecsTotalValue->setText(tr("%1 MB").arg(megabytes(m_totalMemory)));
+    m_ui.label_memorySpecsAvaliableValue->setText(tr("%1 MB").arg(megabytes(allocated)));
+    m_ui.label_memorySpecsFreeValue->setText(tr("%1 MB").arg(megabytes(free)));
     for (int i = 0; i < kPointCount; ++i) {
         const double percent = m_values.at(i) / 10.0;
         m_percentLabels[size_t(i)]->setText(megabytes(percent) + QStringLiteral("%"));

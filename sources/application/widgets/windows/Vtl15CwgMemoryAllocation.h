@@ -2,14 +2,11 @@
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgMemoryAllocation.h"
 
 #include <QtCore/QVector>
 
 #include <array>
-
-class QGroupBox;
-class QLabel;
-class QSlider;
 
 namespace Vtl15 {
 
@@ -19,7 +16,7 @@ namespace Vtl15 {
 // card: a slider moved past the free remainder stops at it. The shares are the widget's own; the
 // analyzer-memory page fills and reads them, and the widget works out the card size from the
 // edited and the analyzer's settings. Every refresh and every connection change emits
-// signalChanged. GUI thread.
+// signalChanged. Its form is the Designer form Vtl15CwgMemoryAllocation.ui. GUI thread.
 class Vtl15CwgMemoryAllocation : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -42,12 +39,11 @@ public:
     double totalMemory() const { return m_totalMemory; }
     void refresh();
     void retranslate() override;
-    void retranslateUi();
 
     QSlider* slider(int index) const { return m_sliders.at(size_t(index)); }
     QLabel* percentLabel(int index) const { return m_percentLabels.at(size_t(index)); }
     QLabel* sizeLabel(int index) const { return m_sizeLabels.at(size_t(index)); }
-    QLabel* freeLabel() const { return m_freeValue; }
+    QLabel* freeLabel() const { return m_ui.label_memorySpecsFreeValue; }
 
 signals:
     void signalChanged();
@@ -61,21 +57,12 @@ public slots:
     void signalConnectionChanged(bool bConnected);
 
 private:
-    void setupForm();
     void processValueChange(int index);
 
     QVector<int> m_values;
     double m_totalMemory = 1024.0;
 
-    QLabel* m_caption = nullptr;
-    QLabel* m_pointsCaption = nullptr;
-    QLabel* m_totalCaption = nullptr;
-    QLabel* m_allocatedCaption = nullptr;
-    QLabel* m_freeCaption = nullptr;
-    QLabel* m_totalValue = nullptr;
-    QLabel* m_allocatedValue = nullptr;
-    QLabel* m_freeValue = nullptr;
-    QGroupBox* m_group = nullptr;
+    Ui_Vtl15CwgMemoryAllocation m_ui{};
     std::array<QSlider*, kPointCount> m_sliders{};
     std::array<QLabel*, kPointCount> m_percentLabels{};
     std::array<QLabel*, kPointCount> m_sizeLabels{};

@@ -3,36 +3,26 @@
 #include "Vtl15IwvSettings.h"
 
 #include "Vtl15CegTextFormater.h"
+#include "ui_Vtl15CwvPoint.h"
 
 #include <QtCore/QtNumeric>
 
 #include <memory>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
-class QRadioButton;
-
 namespace Vtl {
 class SettingsWidgetController;
-class TransducerWidget;
 } // namespace Vtl
 
 namespace Vtl15 {
-
-class Vtl15CwgCheckBox;
-class Vtl15CwgComboBox;
-class Vtl15CwgDateTimeInterval;
-class Vtl15CwgDoubleSpinBox;
-class Vtl15CwgLineEdit;
-class Vtl15CwgMinimumCurrent;
 
 // The recording-configuration page with the main settings of the current measurement point:
 // configuration name, event hysteresis, mains system, nominal voltage and frequency, averaging,
 // triggering with the recording schedule, N current and N-PE voltage, probes type, current limit
 // and the voltage and current transducers. The list controls and the schedule are bound through
 // one settings controller each, run in a fixed order; the page handles the other controls
-// itself. Every change is stored at once. GUI thread.
+// itself. Every change is stored at once. Its form is the Designer form Vtl15CwvPoint.ui. GUI
+// thread.
 class Vtl15CwvPoint : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -64,8 +54,6 @@ protected slots:
     void slotTranducerRadioToggled();
 
 private:
-    void setupForm();
-    void retranslateForm();
     void retranslateTransducers();
     void createControllers();
     // The code of the probes type at the current index of ClampsType; the document's type when
@@ -81,42 +69,7 @@ private:
     const double m_referenceCurrent = 10000.0;
     Vtl15CegTextFormater m_formatter;
 
-    QLabel* m_pointPicture = nullptr;
-    QGroupBox* m_nameGroup = nullptr;
-    Vtl15CwgLineEdit* m_pointName = nullptr;
-    QGroupBox* m_hysteresisGroup = nullptr;
-    Vtl15CwgDoubleSpinBox* m_hysteresis = nullptr;
-    QLabel* m_hysteresisUnit = nullptr;
-    QGroupBox* m_nominalGroup = nullptr;
-    QLabel* m_nominalUnLabel = nullptr;
-    Vtl15CwgComboBox* m_nominalUn = nullptr;
-    QLabel* m_nominalUnUnit = nullptr;
-    QLabel* m_nominalFnLabel = nullptr;
-    Vtl15CwgComboBox* m_nominalFn = nullptr;
-    QLabel* m_nominalFnUnit = nullptr;
-    QGroupBox* m_triggeringGroup = nullptr;
-    QLabel* m_averagingLabel = nullptr;
-    Vtl15CwgComboBox* m_averaging = nullptr;
-    QLabel* m_triggerLabel = nullptr;
-    Vtl15CwgComboBox* m_trigger = nullptr;
-    QGroupBox* m_additionalGroup = nullptr;
-    Vtl15CwgCheckBox* m_currentN = nullptr;
-    QRadioButton* m_currentMeasured = nullptr;
-    QRadioButton* m_currentCalculated = nullptr;
-    Vtl15CwgCheckBox* m_voltageNpe = nullptr;
-    QGroupBox* m_mainsGroup = nullptr;
-    Vtl15CwgComboBox* m_mainsSystem = nullptr;
-    QLabel* m_mainsPicture = nullptr;
-    QGroupBox* m_clampsGroup = nullptr;
-    Vtl15CwgComboBox* m_clampsType = nullptr;
-    QLabel* m_clampsMaxLabel = nullptr;
-    QLabel* m_clampsMax = nullptr;
-    Vtl15CwgMinimumCurrent* m_minimumCurrent = nullptr;
-    Vtl::TransducerWidget* m_voltageTransducer = nullptr;
-    Vtl::TransducerWidget* m_currentTransducer = nullptr;
-    QGroupBox* m_scheduleGroup = nullptr;
-    Vtl15CwgDateTimeInterval* m_dateTime = nullptr;
-
+    Ui_Vtl15CwvPoint m_ui{};
     std::vector<std::shared_ptr<Vtl::SettingsWidgetController>> m_controllers;
 };
 

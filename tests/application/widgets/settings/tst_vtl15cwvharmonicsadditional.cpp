@@ -110,11 +110,11 @@ private slots:
         row("KFactorEventsMax", "Vtl15CwgDoubleSpinBox", "", "gridLayout_2 (1, 1)");
         row("groupAngles", "QGroupBox", "Phase angles between voltage and current harmonics",
             "gridLayout (0, 1) span 2x1");
-        row("AnglesCheckBoxes", "Vtl15CwgAggregationCheck", "", " #0");
+        row("AnglesCheckBoxes", "Vtl15CwgAggregationCheck", "", "verticalLayout_3 #0");
         row("groupActivePower", "QGroupBox", "Harmonics active power", "gridLayout (2, 0)");
-        row("ActiveCheckBoxes", "Vtl15CwgAggregationCheck", "", " #0");
+        row("ActiveCheckBoxes", "Vtl15CwgAggregationCheck", "", "verticalLayout_4 #0");
         row("groupReactivePower", "QGroupBox", "Harmonics reactive power", "gridLayout (2, 1)");
-        row("ReactiveCheckBoxes", "Vtl15CwgAggregationCheck", "", " #0");
+        row("ReactiveCheckBoxes", "Vtl15CwgAggregationCheck", "", "verticalLayout_5 #0");
     }
 
     void formWidgets()
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(top->contentsMargins(), QMargins());
         QCOMPARE(FormPlaces::spacerPlaces(top), QStringList{"gridLayout (4, 0)"});
         QCOMPARE(FormPlaces::spacerPlaces(page.findChild<QGroupBox*>("groupAngles")->layout()),
-                 QStringList{" #1"});
+                 QStringList{"verticalLayout_3 #1"});
         auto* panel = qobject_cast<QGridLayout*>(page.findChild<QWidget*>("widget_12")->layout());
         QVERIFY(panel);
         QCOMPARE(panel->horizontalSpacing(), 2);

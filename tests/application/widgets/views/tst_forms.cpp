@@ -6,18 +6,32 @@
 // as a diff. VTL_FORMS_REGENERATE=1 writes the golden files anew from the forms as they are;
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
+#include "Vtl15CdrForm.h"
+#include "Vtl15CwgAnalysisGeneralTab.h"
+#include "Vtl15CwgDateTimeInterval.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
+#include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvControlSignalsBoxes.h"
+#include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
+#include "Vtl15CwvHarmonicsAdditional.h"
+#include "Vtl15CwvHarmonicsVoltage.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvPoint.h"
+#include "Vtl15CwvPowerCoefficients.h"
+#include "Vtl15CwvPowerEnergy.h"
+#include "Vtl15CwvPowerPower.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
 #include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
+#include "Vtl15CwvVoltageAdditional.h"
+#include "Vtl15CwvVoltageBase.h"
 #include "VtlTest.h"
 #include "ui_IPlotWithZoomAndScrollBars.h"
 #include "ui_Vtl15CwvImportDatabaseData.h"
@@ -48,6 +62,14 @@ FormBuilder formOn()
         form->setupUi(static_cast<Host*>(host.get()));
         return host;
     };
+}
+
+// Builds a widget that builds its form itself: the tree is the whole widget's, as a page shows it
+// before it loads anything.
+template <typename Widget>
+FormBuilder widgetOf()
+{
+    return [] { return std::shared_ptr<QWidget>(new Widget); };
 }
 
 QString goldenFolder()
@@ -96,11 +118,44 @@ private slots:
         QTest::newRow("Vtl15CwvAnalysis")
             << formOn<Ui_Vtl15CwvAnalysis>() << QStringLiteral("Vtl15CwvAnalysis");
         QTest::newRow("Vtl15CwvImportDatabaseData")
-            << formOn<Ui::Vtl15CwvImportDatabaseData, QDialog>()
+            << formOn<::Ui::Vtl15CwvImportDatabaseData, QDialog>()
             << QStringLiteral("Vtl15CwvImportDatabaseData");
         QTest::newRow("IPlotWithZoomAndScrollBars")
             << formOn<Zul::Ui::IPlotWithZoomAndScrollBars>()
             << QStringLiteral("Zul::IPlotWithZoomAndScrollBars");
+        QTest::newRow("Vtl15CwvPoint")
+            << widgetOf<Vtl15CwvPoint>() << QStringLiteral("Vtl15CwvPoint");
+        QTest::newRow("Vtl15CdrForm")
+            << widgetOf<Vtl15CdrForm>() << QStringLiteral("Vtl15::Vtl15CdrForm");
+        QTest::newRow("Vtl15CwgMemoryAllocation")
+            << widgetOf<Vtl15CwgMemoryAllocation>()
+            << QStringLiteral("Vtl15::Vtl15CwgMemoryAllocation");
+        QTest::newRow("Vtl15CwvVoltageBase")
+            << widgetOf<Vtl15CwvVoltageBase>() << QStringLiteral("Vtl15CwvVoltageBase");
+        QTest::newRow("Vtl15CwvVoltageAdditional")
+            << widgetOf<Vtl15CwvVoltageAdditional>() << QStringLiteral("Vtl15CwvVoltageAdditional");
+        QTest::newRow("Vtl15CwvCurrent")
+            << widgetOf<Vtl15CwvCurrent>() << QStringLiteral("Vtl15CwvCurrent");
+        // The form of the harmonics and interharmonics pages, as the voltage harmonics page shows it.
+        QTest::newRow("Vtl15IwvHarmonicsInterharmonics")
+            << widgetOf<Vtl15CwvHarmonicsVoltage>()
+            << QStringLiteral("Vtl15::Vtl15IwvHarmonicsInterharmonics");
+        QTest::newRow("Vtl15CwvPowerCoefficients")
+            << widgetOf<Vtl15CwvPowerCoefficients>() << QStringLiteral("Vtl15CwvPowerCoefficients");
+        QTest::newRow("Vtl15CwvPowerEnergy")
+            << widgetOf<Vtl15CwvPowerEnergy>() << QStringLiteral("Vtl15CwvPowerEnergy");
+        QTest::newRow("Vtl15CwvPowerPower")
+            << widgetOf<Vtl15CwvPowerPower>() << QStringLiteral("Vtl15CwvPowerPower");
+        QTest::newRow("Vtl15CwvHarmonicsAdditional")
+            << widgetOf<Vtl15CwvHarmonicsAdditional>()
+            << QStringLiteral("Vtl15CwvHarmonicsAdditional");
+        QTest::newRow("Vtl15CwgDateTimeInterval")
+            << widgetOf<Vtl15CwgDateTimeInterval>() << QStringLiteral("Vtl15CwgDateTimeInterval");
+        QTest::newRow("Vtl15CwvControlSignalsBoxes")
+            << widgetOf<Vtl15CwvControlSignalsBoxes>()
+            << QStringLiteral("Vtl15CwvControlSignalsBoxes");
+        QTest::newRow("Vtl15CwgAnalysisGeneralTab") << widgetOf<Vtl15CwgAnalysisGeneralTab>()
+                                                    << QStringLiteral("Vtl15CwgAnalysisGeneralTab");
     }
     void formTreeMatchesGolden()
     {
