@@ -12,6 +12,7 @@
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
@@ -33,10 +34,7 @@ constexpr int kTenMinutesPerDay = 144;
 constexpr qint32 kAverage = 130;
 constexpr qint32 kInstant = 131;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 Vtl15CmtDateTimeRange dayRange()
 {

@@ -23,6 +23,7 @@
 #include "ReportsGeneratorWithProgressBar.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
@@ -54,10 +55,7 @@ constexpr double kLoadCurrent = 5.0;
 constexpr double kShortCircuitCurrent = 100.0;
 constexpr int kTenMinutes = 13;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 Vtl15CmtDateTimeRange recordingRange()
 {

@@ -9,6 +9,7 @@
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
@@ -36,10 +37,7 @@ constexpr int kMeasurementsPage = 1;
 const QDate kFirstDay(2026, 3, 2);
 constexpr int kRecordingDays = 1;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "DownloadControllerSources.h"
 #include "ModelModules.h"
 #include "SimThread.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -38,10 +39,7 @@ const QString kModule = QStringLiteral("OQT-R35");
 // A switch, scans once a second and a reconnect: far more than one answer wait.
 constexpr int kDownloadTimeoutMs = 90000;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 Vtl15CpiMassStorage& massStorage()
 {

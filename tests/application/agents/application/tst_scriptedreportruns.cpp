@@ -13,6 +13,7 @@
 #include "ScriptedRunSteps.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "UserFolders.h"
 #include "Vtl15CecCryptoController.h"
@@ -34,10 +35,7 @@ constexpr int kRunTimeoutMs = 150000;
 const QDate kFirstDay(2026, 3, 2);
 constexpr int kRecordingDays = 1;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 QByteArray contentOf(const QString& path)
 {

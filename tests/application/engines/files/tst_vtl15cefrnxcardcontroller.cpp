@@ -1,4 +1,5 @@
 #include "LinuxMeterFileLayoutSDCard.h"
+#include "TestFiles.h"
 #include "Vtl15CefRnxCardController.h"
 #include "VtlTest.h"
 
@@ -48,11 +49,7 @@ public:
     }
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "ArchiveEntryTypes.h"
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimR26AnalysisConfiguration.h"
 #include "Vtl15CeimR26PQCConfiguration.h"
@@ -29,12 +30,7 @@ using namespace Vtl15;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 // An earlier-generation analysis file whose point keeps frame without its first byte, and the
 // recorded range of one hour.

@@ -8,6 +8,7 @@
 #include "ArchiveEntryNames.h"
 #include "ArchiveEntryTypes.h"
 #include "SimCard.h"
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimIDAnalyzer.h"
@@ -25,10 +26,7 @@ using namespace Vtl15;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // probe, and an import cut at several steps (cancelled or failing) that leaves an existing archive
 // at the path as it was and no scratch file behind, while a whole import replaces it.
 
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
 #include "Vtl15CeimImporterQThread.h"
@@ -138,11 +139,7 @@ QString sourceIn(const QTemporaryDir& dir)
     return path;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using VtlTest::fileBytes;
 
 QStringList entriesOf(const QString& path)
 {

@@ -2,6 +2,7 @@
 // order, neither part files nor another point's files, over the range's days or the whole
 // recording.
 
+#include "TestFiles.h"
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CeimRawDataFeederFactory.h"
@@ -20,12 +21,7 @@ namespace {
 
 const Vtl15CmtDateTime kDay = Vtl15CmtDateTime::fromDate(2024, 1, 5);
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 } // namespace
 

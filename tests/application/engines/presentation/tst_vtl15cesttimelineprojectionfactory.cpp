@@ -10,6 +10,7 @@
 #include "SimAesEncoder.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
+#include "TestFiles.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimRawArchive.h"
@@ -33,20 +34,11 @@ using namespace Vtl15;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 const QString kR35Log = QStringLiteral("OQTR35.LOG");
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 // One closed recording of the point from hour to hour + 1 on 2 March 2026.
 QByteArray recording(int point, int hour)

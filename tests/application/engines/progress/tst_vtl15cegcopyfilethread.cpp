@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "Vtl15CegCopyFileThread.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
@@ -41,11 +42,7 @@ QByteArray pattern(int size)
     return bytes;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 QByteArray readFile(const QString& path)
 {

@@ -9,6 +9,7 @@
 #include "RecordStreamReader.h"
 #include "SimRecordingRecords.h"
 #include "SimRecordingWriter.h"
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimPQRRMS.h"
 #include "Vtl15CeimPQSSignals.h"
@@ -39,12 +40,7 @@ constexpr quint32 k10hTicks = 360000000;
 const QDate kDate(2026, 3, 2);
 const Vtl15CmtDateTime kDay = Vtl15CmtDateTime::fromDate(2026, 3, 2);
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 QByteArray pqr(quint32 start, quint32 ticks, quint8 flags = 0, quint8 type = 1)
 {

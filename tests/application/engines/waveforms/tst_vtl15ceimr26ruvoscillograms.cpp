@@ -7,6 +7,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "SimR26Recording.h"
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimR26RUVOscillograms.h"
 #include "Vtl15CeimRawArchive.h"
@@ -45,12 +46,7 @@ QString report(const QByteArray& record)
     return QStringLiteral("RUV ") + QString::number(record.size());
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 } // namespace
 

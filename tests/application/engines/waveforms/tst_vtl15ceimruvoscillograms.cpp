@@ -5,6 +5,7 @@
 // reported once.
 
 #include "ArchiveEntryNames.h"
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRUVOscillograms.h"
 #include "Vtl15CeimRawArchive.h"
@@ -72,12 +73,7 @@ QByteArray resync(quint32 msOfDay, qint32 ticks)
     return bytes;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegDateTimeFormater.h"
@@ -40,23 +41,9 @@ namespace {
 const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
                                    Vtl15CmtDateTime::fromDate(2026, 3, 4));
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using VtlTest::fileBytes;
+using VtlTest::testKey;
+using VtlTest::writeFile;
 
 // A number written by the tables, within the rounding of its format.
 bool closeTo(const QString& text, double expected)

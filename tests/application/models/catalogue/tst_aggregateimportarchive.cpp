@@ -19,6 +19,7 @@
 #include "SimRecordingCard.h"
 #include "SimRecordingSignal.h"
 #include "SimRecordingWriter.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
@@ -42,28 +43,15 @@ using namespace Vtl15;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 const QDate kFirstDay(2026, 3, 2);
 constexpr qint64 kFirstDayMs = 1772409600000; // 2026-03-02 00:00 UTC
 constexpr qint64 kMinuteMs = 60000;
 constexpr int kLeadingColumns = 6;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using VtlTest::fileBytes;
+using VtlTest::writeFile;
 
 // 32-bit FNV-1a.
 quint32 sumOf(const QByteArray& bytes, quint32 sum = 2166136261u)

@@ -23,6 +23,7 @@
 #include "SimLinuxMeterCard.h"
 #include "SimRecordingCard.h"
 #include "SimRecordingWriter.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -47,10 +48,7 @@ using namespace Vtl15;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 // Where the identity block of the Linux-based meters keeps its variant letter.
 constexpr int kVariantOffset = 9;
@@ -61,11 +59,7 @@ constexpr int kCardNameBytes = 7;
 // A recording number no point number reaches.
 constexpr int kRecording = 12;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using VtlTest::fileBytes;
 
 bool moveFile(const QString& from, const QString& to)
 {

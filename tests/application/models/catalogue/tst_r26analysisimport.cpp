@@ -23,6 +23,7 @@
 #include "R26AnalysisColumnNames.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -71,10 +72,7 @@ using namespace Vtl15;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 // 2026-03-02 00:00 and 2026-03-03 12:00:00.123456 UTC in microseconds.
 constexpr quint64 kFromUs = Q_UINT64_C(1772409600000000);

@@ -21,6 +21,7 @@
 #include "SimR26Recording.h"
 #include "SimRecordingCard.h"
 #include "SimRecordingWriter.h"
+#include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
@@ -44,10 +45,7 @@ using VtlTest::RecordedAggregates;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
                                    Vtl15CmtDateTime::fromDate(2026, 3, 4));
@@ -55,18 +53,8 @@ const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
 // The block header of the first layout holds the four leading columns of the R26 records.
 constexpr int kLeadingColumns = 4;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using VtlTest::fileBytes;
+using VtlTest::writeFile;
 
 Vtl::SimR35Identity r26Identity()
 {

@@ -24,6 +24,7 @@
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "TimeZoneRecord.h"
 #include "UserFolders.h"
 #include "Vtl15AnalyzerKey.h"
@@ -64,28 +65,14 @@ using namespace Vtl15;
 
 namespace {
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
                                    Vtl15CmtDateTime::fromDate(2026, 3, 4));
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
+using VtlTest::fileBytes;
 using VtlTest::RecordedAggregates;
+using VtlTest::writeFile;
 
 constexpr int kR18LeadingColumns = 5;
 

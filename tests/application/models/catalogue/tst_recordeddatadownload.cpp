@@ -7,6 +7,7 @@
 #include "ArchiveEntryReading.h"
 #include "ModelModules.h"
 #include "SimThread.h"
+#include "TestFiles.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -33,10 +34,7 @@ const QString kModule = QStringLiteral("OQT-R35");
 // A switch, scans once a second and a reconnect: far more than one answer wait.
 constexpr int kDownloadTimeoutMs = 90000;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 } // namespace
 

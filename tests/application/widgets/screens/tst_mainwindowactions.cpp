@@ -13,6 +13,7 @@
 #include "NewVersionInstallationFailureDialog.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "SingleFileDownloader.h"
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "UpdateServer.h"
 #include "UserFolders.h"
@@ -98,11 +99,7 @@ private:
     QPointer<QDialog> m_last;
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 QString menuOf(const QMainWindow& window, QAction* action)
 {

@@ -18,6 +18,7 @@
 #include "PackedRecording.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
@@ -72,10 +73,7 @@ constexpr int kImportTimeoutMs = 60000;
 constexpr int kKindAnalysisVtl10 = 6;
 constexpr int kKindAnalysisArchive = 7;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 QByteArray identityRecord(const QString& model, const QString& firmware)
 {
@@ -145,11 +143,7 @@ Vtl15CplStatusData& liveStatus()
     return Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
 }
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using VtlTest::writeFile;
 
 QByteArray readFile(const QString& path)
 {

@@ -8,6 +8,7 @@
 #include "ModelModules.h"
 #include "RecordedMessages.h"
 #include "SimThread.h"
+#include "TestFiles.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -40,10 +41,7 @@ constexpr quint16 kPin = 123;
 const QString kModule = QStringLiteral("OQT-R35");
 constexpr int kDownloadTimeoutMs = 90000;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 quint64 dataSize(int point)
 {

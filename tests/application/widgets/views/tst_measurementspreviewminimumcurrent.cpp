@@ -14,6 +14,7 @@
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CestSchemaProvider.h"
@@ -48,23 +49,9 @@ const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
 constexpr int kEmptyBlock = 3;
 constexpr qint16 kNoValue = -32768;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using VtlTest::fileBytes;
+using VtlTest::testKey;
+using VtlTest::writeFile;
 
 QByteArray configuration()
 {

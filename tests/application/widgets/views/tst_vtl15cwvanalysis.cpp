@@ -15,6 +15,7 @@
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SmallVolume.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagHistoryProjectionDataImport.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -71,10 +72,7 @@ constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
 constexpr quint64 kDayUs = 86400ull * 1000 * 1000;
 constexpr quint64 kRecordingBeginUs = 1772409600ull * 1000 * 1000;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 QByteArray readFile(const QString& path)
 {
@@ -82,11 +80,7 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VtlTest::writeFile;
 
 QByteArray metaConfig(qint32 version)
 {

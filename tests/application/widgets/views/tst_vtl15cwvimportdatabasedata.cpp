@@ -9,6 +9,7 @@
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegProgressManager.h"
@@ -48,10 +49,7 @@ public:
     }
 };
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 // The last value the progress manager showed.
 struct LastValueDisplay final : Vtl15IegProgressDisplay

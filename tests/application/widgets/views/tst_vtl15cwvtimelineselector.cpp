@@ -14,6 +14,7 @@
 #include "PackedRecording.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagHistoryProjectionDataImport.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -52,10 +53,7 @@ constexpr int kImportTimeoutMs = 60000;
 constexpr quint64 kPlentyBytes = quint64(1) << 40;
 constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+using VtlTest::testKey;
 
 QByteArray readFile(const QString& path)
 {

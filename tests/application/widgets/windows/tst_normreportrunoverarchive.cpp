@@ -18,6 +18,7 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -43,23 +44,9 @@ const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
                                    Vtl15CmtDateTime::fromDate(2026, 3, 4));
 const QString kNormFile = QStringLiteral("en50160_lv_default.xml");
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using VtlTest::fileBytes;
+using VtlTest::testKey;
+using VtlTest::writeFile;
 
 // Phase voltages and frequency averaged over ten minutes.
 QByteArray voltageConfiguration()

@@ -15,6 +15,7 @@
 #include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "TariffPlotPictures.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagPresenterReport.h"
@@ -55,11 +56,7 @@ const Vtl15CmtDateTimeRange
            Vtl15CmtDateTime(Vtl15CmtDateTime::fromDate(2026, 1, 1).nanoseconds() + 5 * kNsPerHour));
 constexpr double kPrice = 0.5;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using VtlTest::fileBytes;
 
 bool isPng(const QString& path)
 {
