@@ -17,6 +17,7 @@
 #include "ModelModules.h"
 #include "PackedRecording.h"
 #include "RecordedPointSource.h"
+#include "ScreenStyleSheet.h"
 #include "SimCard.h"
 #include "TestFiles.h"
 #include "UserFolders.h"
@@ -182,19 +183,10 @@ private slots:
     // The screen's own style sheet reaches it once its children are built.
     void ownStyleSheetApplies()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QByteArray sheet("QFrame { border: 3px solid #123456; }");
-        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsAnalysis.qss")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sheet);
-        file.close();
-        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
-        const QString before = styler->styleSheetFolder();
-        styler->setStyleSheetFolder(folder.path());
-        Vtl15CwsAnalysis screen;
-        styler->setStyleSheetFolder(before);
-        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
+        QCOMPARE(
+            VtlTest::styleSheetTakenBy<Vtl15CwsAnalysis>(QStringLiteral("Vtl15CwsAnalysis"), sheet),
+            QString::fromLatin1(sheet));
     }
 
     void init()

@@ -1,5 +1,6 @@
 // ctest-labels: gui
 // ctest-links: vtl_agents_application
+#include "ScreenStyleSheet.h"
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CesStyler.h"
@@ -39,19 +40,10 @@ private slots:
     // The screen's own style sheet reaches it once its form is built.
     void ownStyleSheetApplies()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QByteArray sheet("QFrame { border: 3px solid #123456; }");
-        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsAnalyzerBase.qss")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sheet);
-        file.close();
-        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
-        const QString before = styler->styleSheetFolder();
-        styler->setStyleSheetFolder(folder.path());
-        Vtl15CwsAnalyzerBase screen;
-        styler->setStyleSheetFolder(before);
-        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
+        QCOMPARE(VtlTest::styleSheetTakenBy<Vtl15CwsAnalyzerBase>(
+                     QStringLiteral("Vtl15CwsAnalyzerBase"), sheet),
+                 QString::fromLatin1(sheet));
     }
 
     void showsOnceAndActivatesAgain()

@@ -1,6 +1,7 @@
 // ctest-labels: gui
 // ctest-links: vtl_agents_application
 #include "ConfigurationWindowLinks.h"
+#include "ScreenStyleSheet.h"
 #include "UserFolders.h"
 #include "VersionTexts.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -69,19 +70,10 @@ private slots:
     // The screen's own style sheet reaches it once its form is built.
     void ownStyleSheetApplies()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QByteArray sheet("QFrame { border: 3px solid #123456; }");
-        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsConfig.qss")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sheet);
-        file.close();
-        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
-        const QString before = styler->styleSheetFolder();
-        styler->setStyleSheetFolder(folder.path());
-        Vtl15CwsConfig screen;
-        styler->setStyleSheetFolder(before);
-        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
+        QCOMPARE(
+            VtlTest::styleSheetTakenBy<Vtl15CwsConfig>(QStringLiteral("Vtl15CwsConfig"), sheet),
+            QString::fromLatin1(sheet));
     }
 
     void shownOnceAndActivatedAgain()

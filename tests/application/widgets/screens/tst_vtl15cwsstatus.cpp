@@ -4,6 +4,7 @@
 // shown again, its title and window, the window titling the sub-window on a language change;
 // closing by the screen, by the window's Close (Escape) and by deleting the screen, each taking
 // the MDI sub-window along, and shown anew afterwards.
+#include "ScreenStyleSheet.h"
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CesStyler.h"
@@ -41,19 +42,10 @@ private slots:
     // The screen's own style sheet reaches it once its form is built.
     void ownStyleSheetApplies()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QByteArray sheet("QFrame { border: 3px solid #123456; }");
-        QFile file(folder.filePath(QStringLiteral("Vtl15___Vtl15CwsStatus.qss")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sheet);
-        file.close();
-        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
-        const QString before = styler->styleSheetFolder();
-        styler->setStyleSheetFolder(folder.path());
-        Vtl15CwsStatus screen;
-        styler->setStyleSheetFolder(before);
-        QCOMPARE(screen.styleSheet(), QString::fromLatin1(sheet));
+        QCOMPARE(
+            VtlTest::styleSheetTakenBy<Vtl15CwsStatus>(QStringLiteral("Vtl15CwsStatus"), sheet),
+            QString::fromLatin1(sheet));
     }
 
     void cleanup()
