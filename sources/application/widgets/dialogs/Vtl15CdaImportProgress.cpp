@@ -82,6 +82,7 @@ void Vtl15CdaImportProgress::setupForm()
     m_progressPage = new QWidget();
     m_progressPage->setObjectName(QStringLiteral("import_progress"));
     auto* progressLayout = new QVBoxLayout(m_progressPage);
+    progressLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     progressLayout->setContentsMargins(0, 0, 0, 0);
     m_receivedWidget = new QWidget(m_progressPage);
     m_receivedWidget->setObjectName(QStringLiteral("recievedWidget"));
@@ -115,6 +116,7 @@ void Vtl15CdaImportProgress::setupForm()
     m_switchPage = new QWidget();
     m_switchPage->setObjectName(QStringLiteral("switch_screen"));
     auto* switchLayout = new QVBoxLayout(m_switchPage);
+    switchLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     switchLayout->setContentsMargins(0, 0, 0, 0);
     auto* switching = new QWidget(m_switchPage);
     switching->setObjectName(QStringLiteral("widget_switching"));

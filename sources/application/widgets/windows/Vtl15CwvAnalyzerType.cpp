@@ -101,6 +101,7 @@ void Vtl15CwvAnalyzerType::setupForm()
     bold.setBold(true);
     m_group->setFont(bold);
     auto* groupLayout = new QVBoxLayout(m_group);
+    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     const QFont normal(QStringLiteral("Tahoma"));
     m_image = new QLabel(m_group);
     m_image->setObjectName(QStringLiteral("image"));
