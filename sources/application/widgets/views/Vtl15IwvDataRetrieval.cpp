@@ -178,9 +178,7 @@ QGridLayout* Vtl15IwvDataRetrieval::setupPageFrame(const QString& objectName)
     resize(1108, 650);
     setMinimumSize(1057, 650);
     setAutoFillBackground(false);
-    // A plain widget paints the background its style sheet gives only when asked to.
-    setAttribute(Qt::WA_StyledBackground);
-    registerBackgroundPictures();
+    usePageBackground();
     setStyleSheet(QString::fromLatin1(kStyleSheet).arg(objectName));
     auto* outer = new QGridLayout(this);
     outer->setObjectName(QStringLiteral("gridLayout_2"));
@@ -192,6 +190,13 @@ QGridLayout* Vtl15IwvDataRetrieval::setupPageFrame(const QString& objectName)
     inner->setContentsMargins(9, 9, 9, 9);
     outer->addLayout(inner, 0, 0);
     return inner;
+}
+
+void Vtl15IwvDataRetrieval::usePageBackground()
+{
+    // A plain widget paints the background its style sheet gives only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
+    registerBackgroundPictures();
 }
 
 QFrame* Vtl15IwvDataRetrieval::separator(QWidget* parent, const char* name)

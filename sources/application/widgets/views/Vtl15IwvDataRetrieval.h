@@ -118,6 +118,9 @@ protected:
     // background and its picture, an outer grid without margins; gives the inner grid in the
     // outer grid's cell (0, 0).
     QGridLayout* setupPageFrame(const QString& objectName);
+    // What a page's Designer form cannot say: the page paints the background picture its style
+    // sheet gives. Called before the form is built.
+    void usePageBackground();
     // A horizontal sunken separator line.
     static QFrame* separator(QWidget* parent, const char* name);
     // A row of buttons with the pages' spacing and margins.
