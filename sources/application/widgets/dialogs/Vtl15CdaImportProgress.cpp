@@ -9,13 +9,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 
@@ -25,21 +18,6 @@ namespace {
 
 constexpr int kUpdateIntervalMs = 1000;
 constexpr float kPercentDone = 100.0f;
-constexpr int kCaptionMinimumWidth = 120;
-
-const char kCaptionStyle[] =
-    "QLabel#label_received, QLabel#label_speed, QLabel#label_2 { background-color: #5c5d63; "
-    "padding: 3px; border: none; color: #ffffff; font: bold 11px \"Tahoma\"; }\n"
-    "QLabel#label_transfered, QLabel#label_dataRate, QLabel#label_ETA { color: #ffffff; "
-    "font: bold 11px \"Tahoma\"; }";
-
-QLabel* formLabel(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setText(text);
-    return label;
-}
 
 } // namespace
 
@@ -53,8 +31,7 @@ Vtl15CdaImportProgress::Vtl15CdaImportProgress(const Vtl15CpiProgressData& data,
     : Vtl15CwgDialog(parent)
     , m_data(data)
 {
-    setupForm();
-    m_receivedWidget->setStyleSheet(QString::fromLatin1(kCaptionStyle));
+    m_ui.setupUi(this);
     setReceived(0);
     setSpeed(0);
     setRemaining(0);
@@ -67,83 +44,12 @@ Vtl15CdaImportProgress::~Vtl15CdaImportProgress()
     stopTimer();
 }
 
-void Vtl15CdaImportProgress::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CdaImportProgress"));
-    resize(640, 140);
-    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_import_data.png")));
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-
-    m_progressPage = new QWidget();
-    m_progressPage->setObjectName(QStringLiteral("import_progress"));
-    auto* progressLayout = new QVBoxLayout(m_progressPage);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    m_receivedWidget = new QWidget(m_progressPage);
-    m_receivedWidget->setObjectName(QStringLiteral("recievedWidget"));
-    auto* grid = new QGridLayout(m_receivedWidget);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setSpacing(9);
-    grid->setContentsMargins(2, 2, 2, 2);
-    m_labelReceived = formLabel(m_receivedWidget, "label_received");
-    m_labelSpeed = formLabel(m_receivedWidget, "label_speed");
-    m_labelEstimated = formLabel(m_receivedWidget, "label_2");
-    for (QLabel* caption : {m_labelReceived, m_labelSpeed, m_labelEstimated})
-        caption->setMinimumWidth(kCaptionMinimumWidth);
-    m_labelTransfered = formLabel(m_receivedWidget, "label_transfered", QStringLiteral("@TEXT@"));
-    m_labelTransfered->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    m_labelDataRate = formLabel(m_receivedWidget, "label_dataRate", QStringLiteral("@TEXT@"));
-    m_labelEta = formLabel(m_receivedWidget, "label_ETA", QStringLiteral("@TEXT@"));
-    auto* line = new QFrame(m_receivedWidget);
-    line->setObjectName(QStringLiteral("line_2"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(m_labelReceived, 1, 1);
-    grid->addWidget(m_labelTransfered, 1, 3);
-    grid->addWidget(m_labelSpeed, 2, 1);
-    grid->addWidget(m_labelDataRate, 2, 3);
-    grid->addWidget(line, 4, 1, 1, 3);
-    grid->addWidget(m_labelEstimated, 5, 1);
-    grid->addWidget(m_labelEta, 5, 3);
-    progressLayout->addWidget(m_receivedWidget);
-    m_stack->addWidget(m_progressPage);
-
-    m_switchPage = new QWidget();
-    m_switchPage->setObjectName(QStringLiteral("switch_screen"));
-    auto* switchLayout = new QVBoxLayout(m_switchPage);
-    switchLayout->setContentsMargins(0, 0, 0, 0);
-    auto* switching = new QWidget(m_switchPage);
-    switching->setObjectName(QStringLiteral("widget_switching"));
-    auto* switchGrid = new QGridLayout(switching);
-    switchGrid->setObjectName(QStringLiteral("gridLayout"));
-    switchGrid->setContentsMargins(2, 2, 2, 2);
-    QLabel* picture = formLabel(switching, "label");
-    picture->setPixmap(
-        QPixmap(QStringLiteral(":/pixmaps/dialogs/connection/dialog_switch_analyzer_mode.png")));
-    m_labelSwitching = formLabel(switching, "label_transfered_2");
-    m_labelSwitching->setAlignment(Qt::AlignCenter);
-    switchGrid->addWidget(picture, 0, 1, 2, 1);
-    switchGrid->addWidget(m_labelSwitching, 0, 2, 2, 1);
-    switchLayout->addWidget(switching);
-    m_stack->addWidget(m_switchPage);
-
-    outer->addWidget(m_stack);
-    retranslate();
-}
-
 void Vtl15CdaImportProgress::retranslate()
 {
-    if (!m_labelReceived)
+    // The base may ask before the form is built.
+    if (m_ui.label_received == nullptr)
         return;
-    setWindowTitle(tr("Importing data"));
-    m_labelReceived->setText(tr("Received:"));
-    m_labelSpeed->setText(tr("Speed:"));
-    m_labelEstimated->setText(tr("Estimated time:"));
-    m_labelSwitching->setText(tr("Switching communication mode ..."));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdaImportProgress::setSwitchingMode(bool switchingMode)
@@ -161,20 +67,20 @@ void Vtl15CdaImportProgress::refreshReceived()
 
 void Vtl15CdaImportProgress::setReceived(quint64 bytes)
 {
-    m_labelTransfered->setText(QStringLiteral("%1 %2").arg(
+    m_ui.label_transfered->setText(QStringLiteral("%1 %2").arg(
         Vtl15CegByteSizeFormatter::number(bytes, 1), Vtl15CegByteSizeFormatter::unit(bytes)));
 }
 
 void Vtl15CdaImportProgress::setSpeed(quint64 bytesPerSecond)
 {
-    m_labelDataRate->setText(
+    m_ui.label_dataRate->setText(
         QStringLiteral("%1 %2/s").arg(Vtl15CegByteSizeFormatter::number(bytesPerSecond, 1),
                                       Vtl15CegByteSizeFormatter::unit(bytesPerSecond)));
 }
 
 void Vtl15CdaImportProgress::setRemaining(quint64 seconds)
 {
-    m_labelEta->setText(
+    m_ui.label_ETA->setText(
         QStringLiteral("%1").arg(Vtl15CmtDateTimeSpan::fromSeconds(seconds).toString(
             Vtl15CmtDateTimeSpan::SpanFormat_Default)));
 }
@@ -183,7 +89,8 @@ void Vtl15CdaImportProgress::updatePage()
 {
     const float percent = m_data.percent();
     const bool atAnEnd = percent == 0.0f || percent == kPercentDone;
-    m_stack->setCurrentWidget(m_switchingMode && atAnEnd ? m_switchPage : m_progressPage);
+    m_ui.stackedWidget->setCurrentWidget(m_switchingMode && atAnEnd ? m_ui.switch_screen
+                                                                    : m_ui.import_progress);
 }
 
 void Vtl15CdaImportProgress::slotUpdateSpeedAndETA()

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdaImportProgress.h"
 
 #include <QtCore/QtGlobal>
-
-class QLabel;
-class QStackedWidget;
 
 namespace Vtl15 {
 
@@ -14,8 +12,8 @@ class Vtl15CpiProgressData;
 // The small non-blocking window beside a download of recorded data: bytes received, transfer
 // speed and estimated time to completion from the import model's progress data, or a "switching
 // communication mode" page while the analyzer changes its mode before or after the transfer.
-// Closing it is refused and asks the owner to abort (signalAbort); the owner deletes it. GUI
-// thread.
+// Closing it is refused and asks the owner to abort (signalAbort); the owner deletes it. Its form
+// is the Designer form Vtl15CdaImportProgress.ui. GUI thread.
 class Vtl15CdaImportProgress : public Vtl15CwgDialog
 {
     Q_OBJECT
@@ -45,7 +43,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void setupForm();
     void setReceived(quint64 bytes);
     void setSpeed(quint64 bytesPerSecond);
     void setRemaining(quint64 seconds);
@@ -55,17 +52,7 @@ private:
     const Vtl15CpiProgressData& m_data;
     int m_timerId = 0;
     bool m_switchingMode = false;
-    QStackedWidget* m_stack = nullptr;
-    QWidget* m_progressPage = nullptr;
-    QWidget* m_switchPage = nullptr;
-    QWidget* m_receivedWidget = nullptr;
-    QLabel* m_labelReceived = nullptr;
-    QLabel* m_labelSpeed = nullptr;
-    QLabel* m_labelEstimated = nullptr;
-    QLabel* m_labelTransfered = nullptr;
-    QLabel* m_labelDataRate = nullptr;
-    QLabel* m_labelEta = nullptr;
-    QLabel* m_labelSwitching = nullptr;
+    Ui_Vtl15CdaImportProgress m_ui{};
 };
 
 } // namespace Vtl15

@@ -40,17 +40,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QStandardPaths>
-#include <QtGui/QFont>
-#include <QtGui/QIcon>
-#include <QtGui/QPalette>
-#include <QtGui/QShowEvent>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QProgressBar>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
 #include <list>
@@ -67,12 +57,6 @@ constexpr int kAnalyzerSettings = 1;
 constexpr int kRecordingStateRecording = 2;
 // The import progress of the measurement points' reading.
 constexpr uint kProgressPriority = 0;
-
-const char* const kPointIcons[Vtl15CwvDataRetrieval::kPointCount] = {
-    ":/pixmaps/modules/configuration/defaults/memory_config_point_1.png",
-    ":/pixmaps/modules/configuration/defaults/memory_config_point_2.png",
-    ":/pixmaps/modules/configuration/defaults/memory_config_point_3.png",
-    ":/pixmaps/modules/configuration/defaults/memory_config_point_4.png"};
 
 Vtl15CmgMeasurementPointNumber pointOf(int index)
 {
@@ -105,122 +89,30 @@ bool isRecording()
 Vtl15CwvDataRetrieval::Vtl15CwvDataRetrieval(QWidget* parent)
     : Vtl15IwvDataRetrieval(parent)
 {
-    setupForm();
+    usePageBackground();
+    m_ui.setupUi(this);
+    m_pointBoxes = {m_ui.checkBox_1, m_ui.checkBox_2, m_ui.checkBox_3, m_ui.checkBox_4};
+    m_progressBars = {m_ui.progressBar_1, m_ui.progressBar_2, m_ui.progressBar_3,
+                      m_ui.progressBar_4};
+    m_usages = {m_ui.usage_1, m_ui.usage_2, m_ui.usage_3, m_ui.usage_4};
+
+    m_ui.label_4->setVisible(isSimulated(presentUnit()));
+    connect(m_ui.checkBox_all, &QCheckBox::clicked, this, [this] { slotAllClicked(); });
+    connect(m_ui.readDataButton, &QToolButton::clicked, this,
+            &Vtl15CwvDataRetrieval::slotValidateDiskFreeSpaceAvailabilityAndReadData);
+    for (QCheckBox* box : m_pointBoxes)
+        connect(box, &QCheckBox::clicked, this, [this] { slotUpdate(); });
+    connectSharedUpdates();
+
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
 }
 
 Vtl15CwvDataRetrieval::~Vtl15CwvDataRetrieval() = default;
 
-void Vtl15CwvDataRetrieval::setupForm()
-{
-    QGridLayout* inner = setupPageFrame(QStringLiteral("Vtl15CwvDataRetrieval"));
-    auto* outer = static_cast<QGridLayout*>(layout());
-
-    const Qt::Alignment headAlignment = Qt::AlignLeading | Qt::AlignHCenter | Qt::AlignVCenter;
-    auto head = [&](const char* name, int column) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(name));
-        label->setAlignment(headAlignment);
-        inner->addWidget(label, 1, column);
-        return label;
-    };
-    m_label1 = head("label_1", 0);
-    m_label2 = head("label_2", 1);
-    m_label3 = head("label_3", 2);
-
-    QFont pointFont(QStringLiteral("Tahoma"));
-    pointFont.setBold(false);
-    const char* const lineNames[kPointCount] = {"line_2", "line_3", "line_4", "line_5"};
-    for (int i = 0; i < kPointCount; ++i) {
-        const int row = 2 + 2 * i;
-        auto* box = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("checkBox_%1").arg(i + 1));
-        box->setIcon(QIcon(QLatin1String(kPointIcons[i])));
-        box->setIconSize(QSize(24, 24));
-        box->setFont(pointFont);
-        box->setTristate(false);
-        box->setEnabled(false);
-        inner->addWidget(box, row, 0);
-        auto* bar = new QProgressBar(this);
-        bar->setObjectName(QStringLiteral("progressBar_%1").arg(i + 1));
-        bar->setValue(0);
-        bar->setEnabled(false);
-        inner->addWidget(bar, row, 1);
-        auto* usage = new QLabel(QStringLiteral("##TEXT##"), this);
-        usage->setObjectName(QStringLiteral("usage_%1").arg(i + 1));
-        inner->addWidget(usage, row, 2);
-        inner->addWidget(separator(this, lineNames[i]), row + 1, 0, 1, 3);
-        m_pointBoxes[i] = box;
-        m_progressBars[i] = bar;
-        m_usages[i] = usage;
-    }
-
-    m_all = new QCheckBox(this);
-    m_all->setObjectName(QStringLiteral("checkBox_all"));
-    m_all->setTristate(false);
-    inner->addWidget(m_all, 10, 0);
-    auto* deleteRow = new QHBoxLayout;
-    deleteRow->setObjectName(QStringLiteral("horizontalLayout_1"));
-    deleteRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_delete = new QCheckBox(this);
-    m_delete->setObjectName(QStringLiteral("checkBox_delete"));
-    deleteRow->addWidget(m_delete);
-    inner->addLayout(deleteRow, 10, 1, 1, 2);
-
-    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    auto* noteRow = new QHBoxLayout;
-    noteRow->setObjectName(QStringLiteral("horizontalLayout"));
-    noteRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_label4 = new QLabel(this);
-    m_label4->setObjectName(QStringLiteral("label_4"));
-    QFont noteFont = m_label4->font();
-    noteFont.setBold(true);
-    m_label4->setFont(noteFont);
-    QPalette notePalette = m_label4->palette();
-    notePalette.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
-    notePalette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
-    notePalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 126));
-    m_label4->setPalette(notePalette);
-    noteRow->addWidget(m_label4);
-    noteRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addLayout(noteRow, 3, 0, 2, 1);
-    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 0);
-    outer->addWidget(separator(this, "line"), 7, 0);
-    QHBoxLayout* readRow = buttonRow("horizontalLayout_2");
-    readRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_readData = readDataButton(this);
-    readRow->addWidget(m_readData);
-    outer->addLayout(readRow, 8, 0, 2, 1);
-
-    retranslateForm();
-
-    m_label4->setVisible(isSimulated(presentUnit()));
-    connect(m_all, &QCheckBox::clicked, this, [this] { slotAllClicked(); });
-    connect(m_readData, &QToolButton::clicked, this,
-            &Vtl15CwvDataRetrieval::slotValidateDiskFreeSpaceAvailabilityAndReadData);
-    for (QCheckBox* box : m_pointBoxes)
-        connect(box, &QCheckBox::clicked, this, [this] { slotUpdate(); });
-    connectSharedUpdates();
-}
-
-void Vtl15CwvDataRetrieval::retranslateForm()
-{
-    m_label1->setText(tr("Configuration No."));
-    m_label2->setText(tr("Memory space utilization"));
-    m_all->setText(tr("Select all"));
-    m_delete->setText(tr("Delete data after reading"));
-    m_readData->setText(tr("Read data"));
-    m_label4->setText(
-        tr("Note: \nSome functions in simulators are presented in considerable simplifications. "
-           "\nCheckbox above are fully configurable only if you are connected to real power "
-           "quality analyzer. \nIn simulator mode measurement points will be downloaded all "
-           "together."));
-}
-
 void Vtl15CwvDataRetrieval::retranslate()
 {
-    retranslateForm();
+    m_ui.retranslateUi(this);
     updateUsageLabels();
 }
 
@@ -263,49 +155,49 @@ void Vtl15CwvDataRetrieval::updateView()
         anyChecked = anyChecked || box->isChecked();
         anyEnabled = anyEnabled || box->isEnabled();
     }
-    m_all->setChecked(allChecked);
+    m_ui.checkBox_all->setChecked(allChecked);
 
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     const bool simulated = isSimulated(unit);
     const bool reading = waitingTaskCount() > 0;
     if (simulated) {
         // The simulator's data are read over its link: without it there is nothing to read.
-        m_readData->setEnabled(unit.isValid());
+        m_ui.readDataButton->setEnabled(unit.isValid());
         for (QCheckBox* box : m_pointBoxes)
             box->setChecked(true);
-        m_all->setChecked(true);
-        m_delete->setChecked(false);
+        m_ui.checkBox_all->setChecked(true);
+        m_ui.checkBox_delete->setChecked(false);
     }
     if (reading)
-        m_readData->setEnabled(false);
+        m_ui.readDataButton->setEnabled(false);
     if (reading || simulated) {
         for (QCheckBox* box : m_pointBoxes)
             box->setEnabled(false);
-        m_all->setEnabled(false);
-        m_delete->setEnabled(false);
+        m_ui.checkBox_all->setEnabled(false);
+        m_ui.checkBox_delete->setEnabled(false);
     } else if (!anyChecked) {
-        m_readData->setEnabled(false);
-        m_all->setEnabled(anyEnabled);
-        m_delete->setEnabled(false);
-        m_all->setChecked(false);
-        m_delete->setChecked(false);
+        m_ui.readDataButton->setEnabled(false);
+        m_ui.checkBox_all->setEnabled(anyEnabled);
+        m_ui.checkBox_delete->setEnabled(false);
+        m_ui.checkBox_all->setChecked(false);
+        m_ui.checkBox_delete->setChecked(false);
     } else {
-        m_delete->setEnabled(!isRecording());
+        m_ui.checkBox_delete->setEnabled(!isRecording());
         if (unit.isValid()) {
-            m_readData->setEnabled(true);
-            m_all->setEnabled(true);
+            m_ui.readDataButton->setEnabled(true);
+            m_ui.checkBox_all->setEnabled(true);
         } else {
-            m_readData->setEnabled(false);
+            m_ui.readDataButton->setEnabled(false);
         }
     }
-    m_label4->setVisible(isSimulated(unit));
+    m_ui.label_4->setVisible(isSimulated(unit));
 }
 
 void Vtl15CwvDataRetrieval::slotAllClicked()
 {
     for (QCheckBox* box : m_pointBoxes) {
         if (box->isEnabled())
-            box->setChecked(m_all->isChecked());
+            box->setChecked(m_ui.checkBox_all->isChecked());
     }
     updateView();
 }
@@ -354,7 +246,7 @@ void Vtl15CwvDataRetrieval::readData()
         // them, so the sizes it reported do.
         data.setPointPresent(pointOf(i), data.dataSize(pointOf(i)) != 0);
     }
-    const bool removeAfter = m_delete->isChecked() && m_delete->isEnabled();
+    const bool removeAfter = m_ui.checkBox_delete->isChecked() && m_ui.checkBox_delete->isEnabled();
     if (removeAfter && Vtl15IdgMessages::exec(Message_EraseAfterImport) != kAnswerYes)
         return;
 
@@ -432,8 +324,8 @@ void Vtl15CwvDataRetrieval::finish()
     resetAfterReading();
     for (QCheckBox* box : m_pointBoxes)
         box->setChecked(false);
-    m_all->setChecked(false);
-    m_delete->setChecked(false);
+    m_ui.checkBox_all->setChecked(false);
+    m_ui.checkBox_delete->setChecked(false);
     emit signalAccepted(TypeData_Points);
 }
 

@@ -2,14 +2,9 @@
 
 #include "Vtl15CmgTask.h"
 #include "Vtl15IwvDataRetrieval.h"
+#include "ui_Vtl15CwvDataRetrieval.h"
 
 #include <array>
-
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -19,7 +14,8 @@ namespace Vtl15 {
 // then reads the data through the task admiral one task at a time (clock read on telegram media,
 // point download into the raw archive at the dump path, log import, the optional removal). It
 // shows the import progress, offers data recovery when the imported log is damaged and ends with
-// signalAccepted(TypeData_Points). Every task completion but its own is ignored. GUI thread.
+// signalAccepted(TypeData_Points). Every task completion but its own is ignored. Its form is the
+// Designer form Vtl15CwvDataRetrieval.ui. GUI thread.
 class Vtl15CwvDataRetrieval : public Vtl15IwvDataRetrieval
 {
     Q_OBJECT
@@ -47,22 +43,15 @@ public slots:
     void slotMassStorageDataChanged();
 
 private:
-    void setupForm();
-    void retranslateForm();
     void updateUsageLabels();
     void readData();
     void finish();
 
+    Ui_Vtl15CwvDataRetrieval m_ui{};
+    // The form's widgets of each point, by point index.
     std::array<QCheckBox*, kPointCount> m_pointBoxes{};
     std::array<QProgressBar*, kPointCount> m_progressBars{};
     std::array<QLabel*, kPointCount> m_usages{};
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QLabel* m_label4 = nullptr;
-    QCheckBox* m_all = nullptr;
-    QCheckBox* m_delete = nullptr;
-    QToolButton* m_readData = nullptr;
 };
 
 } // namespace Vtl15

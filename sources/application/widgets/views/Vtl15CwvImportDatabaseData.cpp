@@ -44,7 +44,7 @@ Vtl15CwvImportDatabaseData::Vtl15CwvImportDatabaseData(const QString& sourcePath
                                                        const Vtl15CmtDateTimeRange& range,
                                                        int point, QWidget* parent)
     : Vtl15CwgDialog(parent)
-    , m_form(new Ui::Vtl15CwvImportDatabaseData)
+    , m_form(new ::Ui::Vtl15CwvImportDatabaseData)
 {
     qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
     qRegisterMetaType<QSharedPointer<QSemaphore>>("QSharedPointer<QSemaphore>");

@@ -64,7 +64,7 @@ private:
     void finishWith(Status status);
 
     // The designer form: image, message label_badData, toolButton_ok and toolButton_cancel.
-    std::unique_ptr<Ui::Vtl15CwvImportDatabaseData> m_form;
+    std::unique_ptr<::Ui::Vtl15CwvImportDatabaseData> m_form;
     // Owned; null once the import has finished.
     Vtl15CeimImporterQThread* m_importer = nullptr;
     QSharedPointer<Vtl15CegProgress> m_progress;

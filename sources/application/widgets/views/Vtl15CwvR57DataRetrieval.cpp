@@ -17,11 +17,6 @@
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QItemSelectionModel>
-#include <QtGui/QShowEvent>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
 #include <list>
@@ -49,34 +44,15 @@ Vtl15CmgAnalyzerUnit presentUnit()
 Vtl15CwvR57DataRetrieval::Vtl15CwvR57DataRetrieval(QWidget* parent)
     : Vtl15IwvDataRetrieval(parent)
 {
-    setupForm();
-    connect(m_table, &Vtl15CwgDataRetrievalTableModel::signalSelectionNameChanged, this,
-            &Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes);
-    Vtl15CesStyler::instance()->applyStyleSheet(this);
-    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
-}
-
-Vtl15CwvR57DataRetrieval::~Vtl15CwvR57DataRetrieval() = default;
-
-void Vtl15CwvR57DataRetrieval::setupForm()
-{
-    QGridLayout* inner = setupPageFrame(QStringLiteral("Vtl15CwvR57DataRetrieval"));
-    auto* outer = static_cast<QGridLayout*>(layout());
-    m_table = new Vtl15CwgDataRetrievalTableModel(this);
-    m_table->setObjectName(QStringLiteral("table"));
-    inner->addWidget(m_table, 0, 0);
-    outer->addWidget(separator(this, "line"), 1, 0);
-    QHBoxLayout* row = listAndReadRow(m_list, m_readData);
-    outer->addLayout(row, 2, 0, 2, 1);
-    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
-    retranslateForm();
+    usePageBackground();
+    m_ui.setupUi(this);
 
     Vtl15CpiRegistrationsInfoContainer& recordings = importModel().registrations();
     m_model.reset(new Vtl15CmstDataRetrievalQTableModel(recordings));
-    m_table->setModel(m_model);
+    m_ui.table->setModel(m_model);
 
-    connect(m_readData, &QToolButton::clicked, this, [this] { slotReadData(); });
-    connect(m_list, &QToolButton::clicked, this, &Vtl15CwvR57DataRetrieval::slotActionAnalyze);
+    connect(m_ui.readDataButton, &QToolButton::clicked, this, [this] { slotReadData(); });
+    connect(m_ui.list, &QToolButton::clicked, this, &Vtl15CwvR57DataRetrieval::slotActionAnalyze);
     connectSharedUpdates();
     connect(&recordings, SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
     connect(&recordings, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart,
@@ -86,17 +62,18 @@ void Vtl15CwvR57DataRetrieval::setupForm()
     connect(this, &Vtl15CwvR57DataRetrieval::signalClearRegistrations, &recordings,
             &Vtl15CpiRegistrationsInfoContainer::slotClearRegistrations);
     slotRegistrationsProgressStart();
+
+    connect(m_ui.table, &Vtl15CwgDataRetrievalTableModel::signalSelectionNameChanged, this,
+            &Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes);
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
 }
 
-void Vtl15CwvR57DataRetrieval::retranslateForm()
-{
-    m_list->setText(tr("List"));
-    m_readData->setText(tr("Read data"));
-}
+Vtl15CwvR57DataRetrieval::~Vtl15CwvR57DataRetrieval() = default;
 
 void Vtl15CwvR57DataRetrieval::retranslate()
 {
-    retranslateForm();
+    m_ui.retranslateUi(this);
     updateView();
 }
 
@@ -105,12 +82,12 @@ void Vtl15CwvR57DataRetrieval::updateView()
     if (!presentUnit().isValid())
         emit signalClearRegistrations();
     m_model.reset(new Vtl15CmstDataRetrievalQTableModel(importModel().registrations()));
-    m_table->setModel(m_model);
-    m_table->show();
+    m_ui.table->setModel(m_model);
+    m_ui.table->show();
     // A new list that no longer holds the chosen recording selects nothing and announces
     // nothing: "Read data" must not stay on for a recording that is gone (or an analyzer that
     // went away).
-    const Vtl15CwgDataRetrievalTableView* table = m_table->tableView();
+    const Vtl15CwgDataRetrievalTableView* table = m_ui.table->tableView();
     slotUpdateCheckBoxes(table->selectionModel()->hasSelection() ? table->selectedRegistration()
                                                                  : Vtl15CpiRegistrationRecord());
 }
@@ -120,7 +97,8 @@ void Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes(
 {
     m_registration = selected;
     // An emptied selection leaves nothing to read: an empty record would address index 0.
-    m_readData->setEnabled(presentUnit().isValid() && selected != Vtl15CpiRegistrationRecord());
+    m_ui.readDataButton->setEnabled(presentUnit().isValid()
+                                    && selected != Vtl15CpiRegistrationRecord());
 }
 
 void Vtl15CwvR57DataRetrieval::slotReadData()

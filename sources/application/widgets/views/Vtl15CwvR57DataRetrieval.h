@@ -2,22 +2,20 @@
 
 #include "Vtl15CpiRegistrationRecord.h"
 #include "Vtl15IwvDataRetrieval.h"
+#include "ui_Vtl15CwvR57DataRetrieval.h"
 
 #include <QtCore/QSharedPointer>
-
-class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
 class Vtl15CmstDataRetrievalQTableModel;
-class Vtl15CwgDataRetrievalTableModel;
 
 // The data retrieval page of the R57-family analyzers for their recordings: lists the recordings
 // the analyzer holds (a busy indicator while they are listed), lets the user pick one, reads it
 // into the raw archive at the dump path (download addressed by the recording's index directory,
 // then the log import) and ends with signalAccepted(TypeData_Registration). Without an analyzer
-// the list is cleared. Every task completion but its own is ignored. GUI thread.
+// the list is cleared. Every task completion but its own is ignored. Its form is the Designer form
+// Vtl15CwvR57DataRetrieval.ui. GUI thread.
 class Vtl15CwvR57DataRetrieval : public Vtl15IwvDataRetrieval
 {
     Q_OBJECT
@@ -42,12 +40,7 @@ public slots:
     void slotRegistrationsProgressStop();
 
 private:
-    void setupForm();
-    void retranslateForm();
-
-    Vtl15CwgDataRetrievalTableModel* m_table = nullptr;
-    QToolButton* m_list = nullptr;
-    QToolButton* m_readData = nullptr;
+    Ui_Vtl15CwvR57DataRetrieval m_ui{};
     Vtl15CpiRegistrationRecord m_registration;
     QSharedPointer<Vtl15CmstDataRetrievalQTableModel> m_model;
 };

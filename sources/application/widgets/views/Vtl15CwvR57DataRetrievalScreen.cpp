@@ -13,12 +13,7 @@
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15ImtcCapabilities.h"
 
-#include <QtGui/QShowEvent>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
 #include <list>
@@ -30,7 +25,6 @@ namespace {
 
 // The import progress of an R57-family reading.
 constexpr uint kProgressPriority = 1;
-constexpr int kTableMinimumHeight = 400;
 
 Vtl15Cpi& importModel()
 {
@@ -47,47 +41,19 @@ Vtl15CmgAnalyzerUnit presentUnit()
 Vtl15CwvR57DataRetrievalScreen::Vtl15CwvR57DataRetrievalScreen(QWidget* parent)
     : Vtl15IwvDataRetrieval(parent)
 {
-    setupForm();
-    Vtl15CesStyler::instance()->applyStyleSheet(this);
-    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
-}
-
-Vtl15CwvR57DataRetrievalScreen::~Vtl15CwvR57DataRetrievalScreen() = default;
-
-void Vtl15CwvR57DataRetrievalScreen::setupForm()
-{
-    QGridLayout* inner = setupPageFrame(QStringLiteral("Vtl15CwvR57DataRetrievalScreen"));
-    auto* outer = static_cast<QGridLayout*>(layout());
-    m_table = new Vtl15CwgDataRetrievalScreenTableModel(this);
-    m_table->setObjectName(QStringLiteral("table"));
-    m_table->setMinimumHeight(kTableMinimumHeight);
-    inner->addWidget(m_table, 0, 0, 1, 3);
-    inner->addWidget(separator(this, "line_5"), 1, 0, 1, 3);
-    m_all = new QCheckBox(this);
-    m_all->setObjectName(QStringLiteral("checkBox_all"));
-    m_all->setTristate(false);
-    inner->addWidget(m_all, 2, 0);
-    auto* allRow = new QHBoxLayout;
-    allRow->setObjectName(QStringLiteral("horizontalLayout_1"));
-    allRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    inner->addLayout(allRow, 2, 1, 1, 2);
-    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    outer->addWidget(separator(this, "line"), 2, 0);
-    QHBoxLayout* row = listAndReadRow(m_list, m_readData);
-    outer->addLayout(row, 3, 0, 2, 1);
-    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
-    retranslateForm();
+    usePageBackground();
+    m_ui.setupUi(this);
 
     Vtl15CpiScreanInfoContainer& screens = importModel().screens();
     m_model.reset(new Vtl15CmstDataRetrievalScreenQTableModel);
     m_model->updateScreens(screens.records());
-    m_table->setModel(m_model);
+    m_ui.table->setModel(m_model);
 
     connect(m_model.data(), &Vtl15CmstDataRetrievalScreenQTableModel::signalChangeSelected, this,
             &Vtl15CwvR57DataRetrievalScreen::slotUpdateCheckBoxes);
-    connect(m_all, &QCheckBox::clicked, this, [this] { slotAllClicked(); });
-    connect(m_readData, &QToolButton::clicked, this, [this] { slotReadData(); });
-    connect(m_list, &QToolButton::clicked, this,
+    connect(m_ui.checkBox_all, &QCheckBox::clicked, this, [this] { slotAllClicked(); });
+    connect(m_ui.readDataButton, &QToolButton::clicked, this, [this] { slotReadData(); });
+    connect(m_ui.list, &QToolButton::clicked, this,
             &Vtl15CwvR57DataRetrievalScreen::slotActionAnalyze);
     connectSharedUpdates();
     connect(&screens, SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
@@ -97,18 +63,16 @@ void Vtl15CwvR57DataRetrievalScreen::setupForm()
             &Vtl15CwvR57DataRetrievalScreen::slotScreansProgressStop);
     connect(this, &Vtl15CwvR57DataRetrievalScreen::signalClearRegistrations, &screens,
             &Vtl15CpiScreanInfoContainer::slotClearScreans);
+
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
 }
 
-void Vtl15CwvR57DataRetrievalScreen::retranslateForm()
-{
-    m_all->setText(tr("Select all"));
-    m_list->setText(tr("List"));
-    m_readData->setText(tr("Read data"));
-}
+Vtl15CwvR57DataRetrievalScreen::~Vtl15CwvR57DataRetrievalScreen() = default;
 
 void Vtl15CwvR57DataRetrievalScreen::retranslate()
 {
-    retranslateForm();
+    m_ui.retranslateUi(this);
     updateView();
 }
 
@@ -117,7 +81,7 @@ void Vtl15CwvR57DataRetrievalScreen::updateView()
     if (!presentUnit().isValid())
         emit signalClearRegistrations();
     m_model->updateScreens(importModel().screens().records());
-    m_table->show();
+    m_ui.table->show();
     // The buttons follow the list and the analyzer too, not only the marks: a list that lost
     // its rows or an analyzer that went away leaves nothing to read.
     slotUpdateCheckBoxes();
@@ -125,15 +89,15 @@ void Vtl15CwvR57DataRetrievalScreen::updateView()
 
 void Vtl15CwvR57DataRetrievalScreen::slotAllClicked()
 {
-    m_model->setAllSelected(m_all->isChecked());
-    m_table->tableView()->viewport()->update();
+    m_model->setAllSelected(m_ui.checkBox_all->isChecked());
+    m_ui.table->tableView()->viewport()->update();
 }
 
 void Vtl15CwvR57DataRetrievalScreen::slotUpdateCheckBoxes()
 {
     const bool valid = presentUnit().isValid();
-    m_readData->setEnabled(valid && m_model->isAnySelected());
-    m_all->setChecked(valid && m_model->isAllSelected());
+    m_ui.readDataButton->setEnabled(valid && m_model->isAnySelected());
+    m_ui.checkBox_all->setChecked(valid && m_model->isAllSelected());
 }
 
 void Vtl15CwvR57DataRetrievalScreen::slotReadData()

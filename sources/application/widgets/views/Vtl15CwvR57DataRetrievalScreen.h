@@ -1,22 +1,19 @@
 #pragma once
 
 #include "Vtl15IwvDataRetrieval.h"
+#include "ui_Vtl15CwvR57DataRetrievalScreen.h"
 
 #include <QtCore/QSharedPointer>
-
-class QCheckBox;
-class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
 class Vtl15CmstDataRetrievalScreenQTableModel;
-class Vtl15CwgDataRetrievalScreenTableModel;
 
 // The data retrieval page of the R57-family analyzers for their screenshots: lists the
 // screenshots with a check mark each ("Select all" marks every one), reads the marked ones into
 // the screenshot folder and ends with signalAccepted(TypeData_Screens). Without an analyzer the
-// list is cleared. Every task completion but its own is ignored. GUI thread.
+// list is cleared. Every task completion but its own is ignored. Its form is the Designer form
+// Vtl15CwvR57DataRetrievalScreen.ui. GUI thread.
 class Vtl15CwvR57DataRetrievalScreen : public Vtl15IwvDataRetrieval
 {
     Q_OBJECT
@@ -42,13 +39,7 @@ public slots:
     void slotAllClicked() override;
 
 private:
-    void setupForm();
-    void retranslateForm();
-
-    QCheckBox* m_all = nullptr;
-    Vtl15CwgDataRetrievalScreenTableModel* m_table = nullptr;
-    QToolButton* m_list = nullptr;
-    QToolButton* m_readData = nullptr;
+    Ui_Vtl15CwvR57DataRetrievalScreen m_ui{};
     QSharedPointer<Vtl15CmstDataRetrievalScreenQTableModel> m_model;
 };
 

@@ -40,13 +40,8 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
-#include <QtGui/QIcon>
 #include <QtGui/QShowEvent>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -54,23 +49,11 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kIconSizePx = 24;
 constexpr qint64 kNanosecondsPerMinute = 60LL * 1000 * 1000 * 1000;
 constexpr qint64 kNanosecondsPerSecond = 1000LL * 1000 * 1000;
 // Summer time adds an hour to the analyzer's zone.
 constexpr qint64 kSummerTimeMinutes = 60;
 constexpr qint64 kCopyChunkBytes = 1 << 20;
-
-QToolButton* formButton(QWidget* parent, const char* name, const char* icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    QIcon pixmaps;
-    pixmaps.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
-    button->setIcon(pixmaps);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return button;
-}
 
 // Writes a copy of the source file through a save file: the copy grows beside the destination
 // and takes its place in one rename once it is whole, so an earlier file of that name stays as it
@@ -169,19 +152,19 @@ Vtl15CwvTimelineSelector::Vtl15CwvTimelineSelector(QWidget* parent,
     , m_volumes(volumes)
 {
     qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
-    setupForm();
+    m_ui.setupUi(this);
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter2.html#timeline_selector"));
 
-    connect(m_menu, &Vtl15CwgTimelineSelectorMenu::signalBeginSelected, this,
+    connect(m_ui.menu, &Vtl15CwgTimelineSelectorMenu::signalBeginSelected, this,
             &Vtl15CwvTimelineSelector::slotBeginSelected);
-    connect(m_menu, &Vtl15CwgTimelineSelectorMenu::signalEndSelected, this,
+    connect(m_ui.menu, &Vtl15CwgTimelineSelectorMenu::signalEndSelected, this,
             &Vtl15CwvTimelineSelector::slotEndSelected);
-    connect(m_analysisButton, &QToolButton::clicked, this, [this] { slotAccepted(); });
-    connect(m_view, &Vtl15CwvHistory::signalDblClicked, this, [this] { slotAccepted(); });
-    connect(m_quickViewButton, &QToolButton::clicked, this,
+    connect(m_ui.analysisButton, &QToolButton::clicked, this, [this] { slotAccepted(); });
+    connect(m_ui.view, &Vtl15CwvHistory::signalDblClicked, this, [this] { slotAccepted(); });
+    connect(m_ui.quickViewButton, &QToolButton::clicked, this,
             &Vtl15CwvTimelineSelector::slotSummarize);
-    connect(m_goBack, &QToolButton::clicked, this, &Vtl15CwvTimelineSelector::slotActionAnalyze);
-    if (Vtl15CwhHistory* band = m_view->band()) {
+    connect(m_ui.goBack, &QToolButton::clicked, this, &Vtl15CwvTimelineSelector::slotActionAnalyze);
+    if (Vtl15CwhHistory* band = m_ui.view->band()) {
         connect(band, &Vtl15CwhHistory::signalClicked, this,
                 &Vtl15CwvTimelineSelector::slotUpdateSelection);
         connect(band, &Vtl15CwhHistory::signalDblClicked, this,
@@ -193,73 +176,15 @@ Vtl15CwvTimelineSelector::Vtl15CwvTimelineSelector(QWidget* parent,
 Vtl15CwvTimelineSelector::~Vtl15CwvTimelineSelector()
 {
     // The view's band holds the projection only weakly; let it go first.
-    if (m_view)
-        m_view->setProjection(nullptr, QSharedPointer<Vtl15CpaSelection>());
-}
-
-void Vtl15CwvTimelineSelector::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwvTimelineSelector"));
-    resize(849, 550);
-    setStyleSheet(QString());
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(2);
-    layout->setContentsMargins(2, 2, 2, 2);
-    auto* top = new QHBoxLayout();
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    top->setSpacing(2);
-    m_menu = new Vtl15CwgTimelineSelectorMenu(this);
-    m_menu->setObjectName(QStringLiteral("menu"));
-    m_menu->setMinimumWidth(330);
-    m_menu->setSizePolicy(QSizePolicy::Fixed, m_menu->sizePolicy().verticalPolicy());
-    top->addWidget(m_menu);
-    m_view = new Vtl15CwvHistoryTimeLineSelector(this);
-    m_view->setObjectName(QStringLiteral("view"));
-    m_view->setSizePolicy(m_view->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
-    top->addWidget(m_view);
-    layout->addLayout(top);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
-    buttons->setSpacing(5);
-    buttons->setContentsMargins(5, 5, 5, 5);
-    m_quickViewButton =
-        formButton(this, "quickViewButton", ":/pixmaps/dialogs/generals/icon_start_quick_view.png");
-    m_quickViewButton->setIconSize(QSize(kIconSizePx, kIconSizePx));
-    buttons->addWidget(m_quickViewButton);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_goBack = formButton(this, "goBack", ":/pixmaps/dialogs/generals/icon_help_back.png");
-    m_goBack->setMinimumHeight(3);
-    buttons->addWidget(m_goBack);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_analysisButton =
-        formButton(this, "analysisButton", ":/pixmaps/dialogs/generals/icon_start_analyze.png");
-    m_analysisButton->setIconSize(QSize(kIconSizePx, kIconSizePx));
-    buttons->addWidget(m_analysisButton);
-    layout->addLayout(buttons);
-    retranslateForm();
-}
-
-void Vtl15CwvTimelineSelector::retranslateForm()
-{
-    m_quickViewButton->setText(
-        QCoreApplication::translate("Vtl15CwvTimelineSelector", "Quick summary"));
-    m_goBack->setText(QCoreApplication::translate("Vtl15CwvTimelineSelector", "List"));
-    m_analysisButton->setText(
-        QCoreApplication::translate("Vtl15CwvTimelineSelector", "Data analysis"));
-    m_analysisButton->setShortcut(
-        QKeySequence(QCoreApplication::translate("Vtl15CwvTimelineSelector", "Ctrl+Return")));
+    if (m_ui.view)
+        m_ui.view->setProjection(nullptr, QSharedPointer<Vtl15CpaSelection>());
 }
 
 void Vtl15CwvTimelineSelector::retranslate()
 {
-    if (m_analysisButton)
-        retranslateForm();
+    // The base may ask before the form is built.
+    if (m_ui.analysisButton)
+        m_ui.retranslateUi(this);
 }
 
 void Vtl15CwvTimelineSelector::showEvent(QShowEvent* event)
@@ -335,11 +260,11 @@ bool Vtl15CwvTimelineSelector::open(const QString& path)
     }
     m_spSelection->setRange(range);
 
-    m_view->setProjection(m_spProjection.data(), m_spSelection);
+    m_ui.view->setProjection(m_spProjection.data(), m_spSelection);
     QByteArray pointIndexes;
     for (int index = 0; index < m_timeShifts.size(); ++index)
         pointIndexes.append(char(index));
-    m_menu->setTimeline(m_spProjection, m_timeShifts, pointIndexes);
+    m_ui.menu->setTimeline(m_spProjection, m_timeShifts, pointIndexes);
     connect(m_spProjection.data(), &Vtl15ImaHistoryProjection::signalChanged, this,
             &Vtl15CwvTimelineSelector::slotUpdate);
     updateView();
@@ -349,11 +274,11 @@ bool Vtl15CwvTimelineSelector::open(const QString& path)
 
 void Vtl15CwvTimelineSelector::updateView()
 {
-    m_menu->refresh();
-    m_view->slotViewPortChanged();
+    m_ui.menu->refresh();
+    m_ui.view->slotViewPortChanged();
     const bool selected = m_spProjection && m_spProjection->selectedPointIndex() >= 0;
-    m_analysisButton->setEnabled(selected);
-    m_quickViewButton->setEnabled(selected);
+    m_ui.analysisButton->setEnabled(selected);
+    m_ui.quickViewButton->setEnabled(selected);
 }
 
 void Vtl15CwvTimelineSelector::slotUpdate()
@@ -424,7 +349,7 @@ void Vtl15CwvTimelineSelector::slotAccepted()
     }
     // A second double click on the time line must not start another import.
     if (import(&Vtl15CwvTimelineSelector::connectForAnalysis))
-        m_view->blockSignals(true);
+        m_ui.view->blockSignals(true);
 }
 
 void Vtl15CwvTimelineSelector::slotSummarize()

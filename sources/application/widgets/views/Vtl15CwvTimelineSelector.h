@@ -4,6 +4,7 @@
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15Iwv.h"
 #include "Vtl15Status.h"
+#include "ui_Vtl15CwvTimelineSelector.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -11,14 +12,11 @@
 #include <QtCore/QString>
 
 class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
 class Vtl15CmaHistoryProjectionTimeLine;
 class Vtl15CpaSelection;
-class Vtl15CwgTimelineSelectorMenu;
-class Vtl15CwvHistoryTimeLineSelector;
 class Vtl15CwvImportDatabaseData;
 class Vtl15IesVolumeQuery;
 
@@ -28,7 +26,7 @@ class Vtl15IesVolumeQuery;
 // recording periods, then imports the chosen point and range into the temporary analysis archive
 // for the analysis ("Data analysis") or a quick summary. It also saves the opened recording under
 // a name of the user's choice. The import runs in the import dialog's importer thread; its
-// outcome arrives queued. GUI thread.
+// outcome arrives queued. Its form is the Designer form Vtl15CwvTimelineSelector.ui. GUI thread.
 class Vtl15CwvTimelineSelector : public Vtl15Iwv
 {
     Q_OBJECT
@@ -92,8 +90,6 @@ protected:
 private:
     using CompletionConnector = void (Vtl15CwvTimelineSelector::*)(Vtl15CwvImportDatabaseData*);
 
-    void setupForm();
-    void retranslateForm();
     void connectForAnalysis(Vtl15CwvImportDatabaseData* dialog);
     void connectForSummary(Vtl15CwvImportDatabaseData* dialog);
     // Starts the import of the selected point and range; false when nothing is selected.
@@ -114,11 +110,7 @@ private:
     // The dialog of the running import, owned; null between imports.
     QPointer<Vtl15CwvImportDatabaseData> m_import;
 
-    Vtl15CwgTimelineSelectorMenu* m_menu = nullptr;
-    Vtl15CwvHistoryTimeLineSelector* m_view = nullptr;
-    QToolButton* m_quickViewButton = nullptr;
-    QToolButton* m_goBack = nullptr;
-    QToolButton* m_analysisButton = nullptr;
+    Ui_Vtl15CwvTimelineSelector m_ui{};
 };
 
 } // namespace Vtl15

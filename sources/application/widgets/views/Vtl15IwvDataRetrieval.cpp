@@ -26,12 +26,6 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QTimer>
-#include <QtGui/QIcon>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QToolButton>
 
 #include <utility>
 
@@ -41,7 +35,6 @@ namespace {
 
 // The yes of the catalogue's questions.
 constexpr int kAnswerYes = 1;
-constexpr int kListButtonMinimumWidth = 65;
 // Norm-settings message mode of a download (mode 0 is the start of a recording).
 constexpr quint8 kNormMessageDownload = 1;
 constexpr uint kProgressMaximum = 100;
@@ -51,12 +44,6 @@ Vtl15IwvDataRetrieval::CapabilitiesLookup& capabilitiesLookup()
     static Vtl15IwvDataRetrieval::CapabilitiesLookup lookup;
     return lookup;
 }
-
-// The page background; %1 is the page's object name.
-const char kStyleSheet[] =
-    "QWidget #%1{\n\tbackground-color: #72747b;\n"
-    "\tbackground-image: url(:/pixmaps/backgrounds/background_import_data.png);\n"
-    "\tbackground-position: bottom right;\n\tbackground-repeat: no-repeat;\n}";
 
 bool isDownload(Vtl15Imo::Operation type)
 {
@@ -172,72 +159,11 @@ void Vtl15IwvDataRetrieval::closeAnalysisScreen()
         windows->closeAnalysisScreen();
 }
 
-QGridLayout* Vtl15IwvDataRetrieval::setupPageFrame(const QString& objectName)
+void Vtl15IwvDataRetrieval::usePageBackground()
 {
-    setObjectName(objectName);
-    resize(1108, 650);
-    setMinimumSize(1057, 650);
-    setAutoFillBackground(false);
     // A plain widget paints the background its style sheet gives only when asked to.
     setAttribute(Qt::WA_StyledBackground);
     registerBackgroundPictures();
-    setStyleSheet(QString::fromLatin1(kStyleSheet).arg(objectName));
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* inner = new QGridLayout;
-    inner->setObjectName(QStringLiteral("gridLayout"));
-    inner->setSpacing(9);
-    inner->setContentsMargins(9, 9, 9, 9);
-    outer->addLayout(inner, 0, 0);
-    return inner;
-}
-
-QFrame* Vtl15IwvDataRetrieval::separator(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QHBoxLayout* Vtl15IwvDataRetrieval::buttonRow(const char* name)
-{
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QLatin1String(name));
-    row->setSpacing(6);
-    row->setContentsMargins(5, 5, 5, 9);
-    return row;
-}
-
-QToolButton* Vtl15IwvDataRetrieval::readDataButton(QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("readDataButton"));
-    button->setIcon(QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png")));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setMinimumSize(0, 0);
-    button->setEnabled(false);
-    return button;
-}
-
-QHBoxLayout* Vtl15IwvDataRetrieval::listAndReadRow(QToolButton*& list, QToolButton*& readData)
-{
-    QHBoxLayout* row = buttonRow("horizontalLayout_2");
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    list = new QToolButton(this);
-    list->setObjectName(QStringLiteral("list"));
-    list->setIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_help_back.png")));
-    list->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    list->setMinimumWidth(kListButtonMinimumWidth);
-    row->addWidget(list);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    readData = readDataButton(this);
-    row->addWidget(readData);
-    return row;
 }
 
 void Vtl15IwvDataRetrieval::connectSharedUpdates()

@@ -9,11 +9,6 @@
 #include <functional>
 #include <list>
 
-class QFrame;
-class QGridLayout;
-class QHBoxLayout;
-class QToolButton;
-
 namespace Vtl15 {
 
 class Vtl15CdaImportProgress;
@@ -114,19 +109,10 @@ protected:
     // Has the user-interface controller close the analysis screen (deleted later).
     static void closeAnalysisScreen();
 
-    // The look the retrieval pages share: the page named objectName at its size with the grey
-    // background and its picture, an outer grid without margins; gives the inner grid in the
-    // outer grid's cell (0, 0).
-    QGridLayout* setupPageFrame(const QString& objectName);
-    // A horizontal sunken separator line.
-    static QFrame* separator(QWidget* parent, const char* name);
-    // A row of buttons with the pages' spacing and margins.
-    static QHBoxLayout* buttonRow(const char* name);
-    // The disabled "Read data" button with its icon (its text comes with the page's texts).
-    static QToolButton* readDataButton(QWidget* parent);
-    // The recording-folder pages' row: the "List" button (the way back to the type of data)
-    // between stretches, then the "Read data" button; both are created as children of the page.
-    QHBoxLayout* listAndReadRow(QToolButton*& list, QToolButton*& readData);
+    // What a page's Designer form cannot say about the look the pages share (the grey background
+    // with its picture in the form's style sheet): the page paints that background, and the
+    // picture is registered. Called before the form is built.
+    void usePageBackground();
     // What every page follows: the analyzer status (its point sizes are asked again), the
     // memory of the import model and the transfer commander's connection (the page is updated),
     // and the import progress.

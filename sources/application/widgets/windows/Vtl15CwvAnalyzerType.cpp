@@ -15,20 +15,16 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15IwiAnalyzerModelSwitch.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kUnknownAnalyzerType = Vtl15ImgModuleDescription::kNoAnalyzerType;
-const QSize kModelIconSize(48, 36);
 
 QString moduleNameOf(const Vtl15IpsAnalyzerCapabilities* model)
 {
@@ -79,69 +75,37 @@ QString supportedFirmware(const Vtl15IpsAnalyzerCapabilities* model)
 Vtl15CwvAnalyzerType::Vtl15CwvAnalyzerType(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setupForm();
+    m_ui.setupUi(this);
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
             QOverload<>::of(&Vtl15CwvAnalyzerType::slotChanged));
-    connect(m_analyzerTypes, &Vtl15CwgComboBox::signalChanged, this,
+    connect(m_ui.AnalyzerType, &Vtl15CwgComboBox::signalChanged, this,
             &Vtl15IwvSettings::signalDataChanged);
-    m_serial->hide();
-    m_firmware->hide();
+    m_ui.label_id->hide();
+    m_ui.label_fw->hide();
 }
 
 Vtl15CwvAnalyzerType::~Vtl15CwvAnalyzerType() = default;
 
-void Vtl15CwvAnalyzerType::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwvAnalyzerType"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox_3"));
-    QFont bold(QStringLiteral("Tahoma"));
-    bold.setBold(true);
-    m_group->setFont(bold);
-    auto* groupLayout = new QVBoxLayout(m_group);
-    const QFont normal(QStringLiteral("Tahoma"));
-    m_image = new QLabel(m_group);
-    m_image->setObjectName(QStringLiteral("image"));
-    m_image->setScaledContents(false);
-    m_image->setAlignment(Qt::AlignCenter);
-    groupLayout->addWidget(m_image, 1);
-    m_analyzerTypes = new Vtl15CwgComboBox(m_group);
-    m_analyzerTypes->setObjectName(QStringLiteral("AnalyzerType"));
-    m_analyzerTypes->setIconSize(kModelIconSize);
-    m_analyzerTypes->setFont(normal);
-    groupLayout->addWidget(m_analyzerTypes);
-    m_serial = new QLabel(QStringLiteral("Serial"), m_group);
-    m_serial->setObjectName(QStringLiteral("label_id"));
-    m_serial->setFont(normal);
-    groupLayout->addWidget(m_serial);
-    m_firmware = new QLabel(QStringLiteral("Fw"), m_group);
-    m_firmware->setObjectName(QStringLiteral("label_fw"));
-    m_firmware->setFont(normal);
-    groupLayout->addWidget(m_firmware);
-    layout->addWidget(m_group);
-    layout->addStretch(1);
-    retranslate();
-}
-
 void Vtl15CwvAnalyzerType::retranslate()
 {
-    m_group->setTitle(QCoreApplication::translate("Vtl15CwvAnalyzerType", "Analyzer type"));
+    // The base may ask before the form is built.
+    if (m_ui.groupBox_3 == nullptr)
+        return;
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwvAnalyzerType::setSerialNumber(const QString& text)
 {
-    m_serial->setVisible(!text.isEmpty());
+    m_ui.label_id->setVisible(!text.isEmpty());
     if (!text.isEmpty())
-        m_serial->setText(tr("S/N: %1").arg(text));
+        m_ui.label_id->setText(tr("S/N: %1").arg(text));
 }
 
 void Vtl15CwvAnalyzerType::setFirmwareVersion(const QString& text)
 {
-    m_firmware->setVisible(!text.isEmpty());
+    m_ui.label_fw->setVisible(!text.isEmpty());
     if (!text.isEmpty())
-        m_firmware->setText(tr("FW: %1").arg(text));
+        m_ui.label_fw->setText(tr("FW: %1").arg(text));
 }
 
 QList<Vtl15IcgMainModule*> Vtl15CwvAnalyzerType::models() const
@@ -167,12 +131,12 @@ void Vtl15CwvAnalyzerType::slotChanged()
 
 void Vtl15CwvAnalyzerType::populate()
 {
-    m_analyzerTypes->clear();
+    m_ui.AnalyzerType->clear();
     for (const Vtl15IcgMainModule* module : models()) {
         const Vtl15ImgModuleDescription* description = module->moduleDescription();
         if (!description)
             continue;
-        m_analyzerTypes->addItem(QIcon(description->picture()), description->name());
+        m_ui.AnalyzerType->addItem(QIcon(description->picture()), description->name());
     }
 }
 
@@ -189,13 +153,13 @@ void Vtl15CwvAnalyzerType::load()
     // until the user stores.
     if (index < 0)
         index = list.indexOf(configuredModule());
-    m_analyzerTypes->setCurrentIndex(index);
+    m_ui.AnalyzerType->setCurrentIndex(index);
 
     const Vtl15IcgMainModule* shown = list.value(index);
     if (shown && shown->moduleDescription()) {
         const QPixmap picture(shown->moduleDescription()->picture());
         if (!picture.isNull())
-            m_image->setPixmap(picture);
+            m_ui.image->setPixmap(picture);
     }
     checkModelChange();
     updateFirmwareFlags();
@@ -204,7 +168,7 @@ void Vtl15CwvAnalyzerType::load()
 void Vtl15CwvAnalyzerType::store()
 {
     // No model chosen (an empty list): the document keeps its model.
-    Vtl15IcgMainModule* chosenModule = models().value(m_analyzerTypes->currentIndex());
+    Vtl15IcgMainModule* chosenModule = models().value(m_ui.AnalyzerType->currentIndex());
     const Vtl15IpsAnalyzerCapabilities* chosen = capabilitiesOf(chosenModule);
     if (!chosen)
         return;
@@ -280,8 +244,8 @@ void Vtl15CwvAnalyzerType::updateFirmwareFlags()
 
 void Vtl15CwvAnalyzerType::updateEditable()
 {
-    m_analyzerTypes->setInteractive(isEditable());
-    m_analyzerTypes->setFocus(Qt::OtherFocusReason);
+    m_ui.AnalyzerType->setInteractive(isEditable());
+    m_ui.AnalyzerType->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Vtl15

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "Vtl15IwvSettings.h"
+#include "ui_Vtl15CwvAnalyzerType.h"
 
 #include <QtCore/QList>
 
-class QGroupBox;
-class QLabel;
-
 namespace Vtl15 {
 
-class Vtl15CwgComboBox;
 class Vtl15IcgMainModule;
 
 // The recording-configuration page on which the user chooses the analyzer model the settings
@@ -18,8 +15,8 @@ class Vtl15IcgMainModule;
 // given to all four points; while no analyzer is connected the recording-settings screen
 // (Vtl15IwiAnalyzerModelSwitch) first switches the edited settings to the model's defaults and
 // may refuse. A change of the document's model deletes the point settings the configuration
-// menu copied. The points' firmware flags follow the model and the connected analyzer. GUI
-// thread.
+// menu copied. The points' firmware flags follow the model and the connected analyzer. Its form
+// is the Designer form Vtl15CwvAnalyzerType.ui. GUI thread.
 class Vtl15CwvAnalyzerType : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -52,7 +49,6 @@ protected slots:
     void slotChanged();
 
 private:
-    void setupForm();
     // Deletes the copied point settings when the document's model is not the one of the last
     // check.
     void checkModelChange();
@@ -60,11 +56,7 @@ private:
 
     // The analyzer type of the document's model at the last check; the unknown analyzer at first.
     int m_analyzerType = 18;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_image = nullptr;
-    Vtl15CwgComboBox* m_analyzerTypes = nullptr;
-    QLabel* m_serial = nullptr;
-    QLabel* m_firmware = nullptr;
+    Ui_Vtl15CwvAnalyzerType m_ui{};
 };
 
 } // namespace Vtl15

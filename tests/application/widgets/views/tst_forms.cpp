@@ -36,6 +36,13 @@
 #include "ui_IPlotWithZoomAndScrollBars.h"
 #include "ui_Vtl15CwvImportDatabaseData.h"
 
+#include "Vtl15CdaImportProgress.h"
+#include "Vtl15CwvAnalyzerType.h"
+#include "Vtl15CwvDataRetrieval.h"
+#include "Vtl15CwvR57DataRetrieval.h"
+#include "Vtl15CwvR57DataRetrievalScreen.h"
+#include "Vtl15CwvTimelineSelector.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QDialog>
@@ -156,6 +163,21 @@ private slots:
             << QStringLiteral("Vtl15CwvControlSignalsBoxes");
         QTest::newRow("Vtl15CwgAnalysisGeneralTab") << widgetOf<Vtl15CwgAnalysisGeneralTab>()
                                                     << QStringLiteral("Vtl15CwgAnalysisGeneralTab");
+        // The data retrieval pages, the time line page, the import progress and the analyzer type.
+        QTest::newRow("Vtl15CwvR57DataRetrieval")
+            << widgetOf<Vtl15CwvR57DataRetrieval>()
+            << QStringLiteral("Vtl15::Vtl15CwvR57DataRetrieval");
+        QTest::newRow("Vtl15CwvTimelineSelector")
+            << widgetOf<Vtl15CwvTimelineSelector>() << QStringLiteral("Vtl15CwvTimelineSelector");
+        QTest::newRow("Vtl15CwvDataRetrieval")
+            << widgetOf<Vtl15CwvDataRetrieval>() << QStringLiteral("Vtl15::Vtl15CwvDataRetrieval");
+        QTest::newRow("Vtl15CwvR57DataRetrievalScreen")
+            << widgetOf<Vtl15CwvR57DataRetrievalScreen>()
+            << QStringLiteral("Vtl15::Vtl15CwvR57DataRetrievalScreen");
+        QTest::newRow("Vtl15CdaImportProgress") << widgetOf<Vtl15CdaImportProgress>()
+                                                << QStringLiteral("Vtl15::Vtl15CdaImportProgress");
+        QTest::newRow("Vtl15CwvAnalyzerType")
+            << widgetOf<Vtl15CwvAnalyzerType>() << QStringLiteral("Vtl15CwvAnalyzerType");
     }
     void formTreeMatchesGolden()
     {
