@@ -74,11 +74,13 @@ void Vtl15CwvStandardBaseNew::setupForm()
     layout->addWidget(m_group);
     layout->addStretch(1);
     auto* groupLayout = new QVBoxLayout(m_group);
+    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
 
     m_normFrame = new QFrame(m_group);
     m_normFrame->setObjectName(QStringLiteral("normLabelFrame"));
     groupLayout->addWidget(m_normFrame);
     auto* frameLayout = new QGridLayout(m_normFrame);
+    frameLayout->setObjectName(QStringLiteral("gridLayout"));
     m_registrationEnabled = new Vtl15CwgCheckBox(m_normFrame);
     m_registrationEnabled->setObjectName(QStringLiteral("RegistrationEnabled"));
     frameLayout->addWidget(m_registrationEnabled, 0, 0, 1, 2);
