@@ -2,69 +2,32 @@
 
 #include "Vtl15CegDateTimeFormater.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QDateEdit>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QTimeEdit>
 
 namespace Vtl15 {
 
 namespace {
 
-const char kFormContext[] = "Vtl15CwgDateTimeToggle";
-constexpr int kFormWidth = 302;
-constexpr int kFormHeight = 24;
-constexpr int kLayoutSpacing = 2;
 // The display patterns of the date-time formatter: the date and the time of day.
 constexpr Vtl15CegDateTimeFormater::DisplayPattern kDatePattern = 14;
 constexpr Vtl15CegDateTimeFormater::DisplayPattern kTimePattern = 15;
-
-void applyEditorLook(QWidget* editor)
-{
-    editor->setEnabled(true);
-    editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    editor->setFont(font);
-}
 
 } // namespace
 
 Vtl15CwgDateTimeToggle::Vtl15CwgDateTimeToggle(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setupForm();
+    m_ui.setupUi(this);
+    m_date = m_ui.date;
+    m_time = m_ui.time;
     connect(m_date, &QDateEdit::dateChanged, this, &Vtl15CwgDateTimeToggle::slotDataChanged);
     connect(m_time, &QTimeEdit::timeChanged, this, &Vtl15CwgDateTimeToggle::slotTimeChanged);
     retranslateUi();
 }
 
 Vtl15CwgDateTimeToggle::~Vtl15CwgDateTimeToggle() = default;
-
-void Vtl15CwgDateTimeToggle::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwgDateTimeToggle"));
-    setEnabled(true);
-    resize(kFormWidth, kFormHeight);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(kLayoutSpacing);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_date = new QDateEdit(this);
-    m_date->setObjectName(QStringLiteral("date"));
-    applyEditorLook(m_date);
-    m_date->setAccelerated(false);
-    m_date->setCalendarPopup(true);
-    m_date->setCurrentSection(QDateTimeEdit::YearSection);
-    grid->addWidget(m_date, 0, 0);
-    m_time = new QTimeEdit(this);
-    m_time->setObjectName(QStringLiteral("time"));
-    applyEditorLook(m_time);
-    grid->addWidget(m_time, 0, 1);
-}
 
 void Vtl15CwgDateTimeToggle::retranslate()
 {
@@ -75,8 +38,7 @@ void Vtl15CwgDateTimeToggle::retranslateUi()
 {
     if (m_date == nullptr || m_time == nullptr)
         return;
-    m_date->setDisplayFormat(QCoreApplication::translate(kFormContext, "yyyy.MM.dd"));
-    m_time->setDisplayFormat(QCoreApplication::translate(kFormContext, "HH:mm:ss"));
+    m_ui.retranslateUi(this);
     // The form's own formats are only a default: the locale's patterns replace them.
     m_date->setDisplayFormat(Vtl15CegDateTimeFormater::formatPattern(kDatePattern));
     m_time->setDisplayFormat(Vtl15CegDateTimeFormater::formatPattern(kTimePattern));

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgDateTimeToggle.h"
 
 #include <QtCore/QDateTime>
-
-class QDateEdit;
-class QTimeEdit;
 
 namespace Vtl15 {
 
 // A date editor and a time editor side by side that together edit one UTC date-time, in the
 // date and time patterns of the locale. Every change of either part, by the user or by code, is
-// announced by signalChanged. GUI thread.
+// announced by signalChanged. Its form is the Designer form Vtl15CwgDateTimeToggle.ui. GUI thread.
 class Vtl15CwgDateTimeToggle : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -42,8 +40,7 @@ public slots:
     void slotTimeChanged(const QTime& rTime);
 
 private:
-    void setupForm();
-
+    Ui_Vtl15CwgDateTimeToggle m_ui{};
     QDateEdit* m_date = nullptr;
     QTimeEdit* m_time = nullptr;
 };

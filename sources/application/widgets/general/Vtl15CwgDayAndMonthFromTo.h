@@ -1,17 +1,18 @@
 #pragma once
 
+#include "ui_Vtl15CwgDayAndMonthFromTo.h"
+
 #include <QtCore/QDate>
 #include <QtWidgets/QFrame>
 
 class QCalendarWidget;
-class QDateEdit;
-class QLabel;
 
 namespace Vtl15 {
 
 // Two day-and-month editors, "From" and "To", confined to one calendar year (2000 unless set):
 // the part of the year a billing zone covers. Either date changing, or the year, is announced by
-// signalChanged. Its owner calls retranslateUi from its own retranslation. GUI thread.
+// signalChanged. Its owner calls retranslateUi from its own retranslation. Its form is the
+// Designer form Vtl15CwgDayAndMonthFromTo.ui. GUI thread.
 class Vtl15CwgDayAndMonthFromTo : public QFrame
 {
     Q_OBJECT
@@ -36,23 +37,19 @@ public:
 
     virtual void retranslateUi();
 
-    QDateEdit* fromEdit() const { return m_dateFrom; }
-    QDateEdit* toEdit() const { return m_dateTo; }
+    QDateEdit* fromEdit() const { return m_ui.date_from; }
+    QDateEdit* toEdit() const { return m_ui.date_to; }
 
 signals:
     void signalChanged();
 
 private:
-    void setupForm();
     void applyYearRange();
 
+    Ui_Vtl15CwgDayAndMonthFromTo m_ui{};
     int m_year = kDefaultYear;
     QCalendarWidget* m_calendarFrom = nullptr;
     QCalendarWidget* m_calendarTo = nullptr;
-    QLabel* m_labelFrom = nullptr;
-    QLabel* m_labelTo = nullptr;
-    QDateEdit* m_dateFrom = nullptr;
-    QDateEdit* m_dateTo = nullptr;
 };
 
 } // namespace Vtl15

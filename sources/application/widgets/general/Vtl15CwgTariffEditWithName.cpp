@@ -1,17 +1,10 @@
 #include "Vtl15CwgTariffEditWithName.h"
 
-#include "FormWidgets.h"
 #include "SilencedChildren.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgRateDataVertical.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -19,95 +12,34 @@ namespace {
 
 using Settings = Vtl15CetfTariffsSettings;
 
-const char kFormContext[] = "Vtl15CwgTariffEditWithName";
 constexpr int kZoneCountRole = Qt::UserRole;
-
-struct RowPlace
-{
-    const char* name;
-    const char* line;
-    Settings::TariffRateType type;
-};
-
-constexpr RowPlace kRows[] = {{"rateMorning", "line_1", Settings::TariffRateType_Morning},
-                              {"rateEvening", "line_2", Settings::TariffRateType_Evening},
-                              {"rateOffPeak", "line_3", Settings::TariffRateType_OffPeak}};
-
-QFrame* verticalLine(QWidget* parent, const char* name)
-{
-    auto* line = makeNamed<QFrame>(parent, name);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 } // namespace
 
 Vtl15CwgTariffEditWithName::Vtl15CwgTariffEditWithName(QWidget* parent)
     : QFrame(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgTariffEditWithName"));
-    resize(1060, 119);
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Raised);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_6"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = makeNamed<QGroupBox>(this, "groupBox");
-    outer->addWidget(group);
-    auto* line = new QHBoxLayout(group);
-    line->setObjectName(QStringLiteral("horizontalLayout_4"));
-    line->setSpacing(4);
-    line->setContentsMargins(2, 2, 2, 2);
-
-    auto* nameColumn = new QVBoxLayout();
-    nameColumn->setObjectName(QStringLiteral("verticalLayout"));
-    m_tariffName = makeNamed<QLabel>(group, "tariffName");
-    m_tariffSymbol = makeNamed<QLineEdit>(group, "tariffSymbol");
-    m_tariffSymbol->setMaxLength(kNameMaximumLength);
-    nameColumn->addWidget(m_tariffName);
-    nameColumn->addWidget(m_tariffSymbol);
-    line->addLayout(nameColumn);
-    line->addItem(new QSpacerItem(13, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-
-    auto* countColumn = new QVBoxLayout();
-    countColumn->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_tariffCountName = makeNamed<QLabel>(group, "tariffCountName");
-    m_tariffCountValue = makeNamed<Vtl15CwgComboBox>(group, "tariffCountValue");
-    countColumn->addWidget(m_tariffCountName);
-    countColumn->addWidget(m_tariffCountValue);
-    line->addLayout(countColumn);
-
+    m_ui.setupUi(this);
+    // The rate rows of the form, in the order of the zones' rate types.
+    const QList<QPair<Settings::TariffRateType, Vtl15CwgRateDataVertical*>> rates = {
+        {Settings::TariffRateType_Morning, m_ui.rateMorning},
+        {Settings::TariffRateType_Evening, m_ui.rateEvening},
+        {Settings::TariffRateType_OffPeak, m_ui.rateOffPeak}};
     RateRows rows;
-    QList<Vtl15CwgRateDataVertical*> rateRows;
-    for (const RowPlace& place : kRows) {
-        QFrame* separator = verticalLine(group, place.line);
-        if (!m_line1)
-            m_line1 = separator;
-        line->addWidget(separator);
-        auto* row = makeNamed<Vtl15CwgRateDataVertical>(group, place.name);
-        line->addWidget(row);
-        rateRows << row;
-        rows << qMakePair(place.type, static_cast<Vtl15CetfRateDataBase*>(row));
-    }
-    m_tariffName->setText(QCoreApplication::translate(kFormContext, "Tariff name"));
-    m_tariffCountName->setText(
-        QCoreApplication::translate(kFormContext, "Number of billing zones"));
-
-    setRateData(rows, group);
+    for (const auto& rate : rates)
+        rows << qMakePair(rate.first, static_cast<Vtl15CetfRateDataBase*>(rate.second));
+    setRateData(rows, m_ui.groupBox);
     const int zoneTypeCount = Settings::multiZoneTypes().size();
     for (int count = 1; count <= zoneTypeCount; ++count)
-        m_tariffCountValue->addItem(zoneCountText(count), count);
-    m_tariffCountValue->setCurrentIndex(0);
+        m_ui.tariffCountValue->addItem(zoneCountText(count), count);
+    m_ui.tariffCountValue->setCurrentIndex(0);
 
-    connect(m_tariffCountValue, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.tariffCountValue, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwgTariffEditWithName::signalZoneCountChanged);
-    for (Vtl15CwgRateDataVertical* row : rateRows)
-        connect(row, &Vtl15CwgRateDataVertical::signalChanged, this,
+    for (const auto& rate : rates)
+        connect(rate.second, &Vtl15CwgRateDataVertical::signalChanged, this,
                 &Vtl15CwgTariffEditWithName::slotChanged);
-    connect(m_tariffSymbol, &QLineEdit::editingFinished, this,
+    connect(m_ui.tariffSymbol, &QLineEdit::editingFinished, this,
             &Vtl15CwgTariffEditWithName::slotChanged);
 }
 
@@ -118,62 +50,60 @@ QString Vtl15CwgTariffEditWithName::zoneCountText(int count)
 
 int Vtl15CwgTariffEditWithName::zoneCount() const
 {
-    const int index = m_tariffCountValue->currentIndex();
-    return index < 0 ? 0 : m_tariffCountValue->itemData(index, kZoneCountRole).toInt();
+    const int index = m_ui.tariffCountValue->currentIndex();
+    return index < 0 ? 0 : m_ui.tariffCountValue->itemData(index, kZoneCountRole).toInt();
 }
 
 void Vtl15CwgTariffEditWithName::setZoneCount(int count)
 {
-    const int index = m_tariffCountValue->findData(count, kZoneCountRole, Qt::MatchExactly);
+    const int index = m_ui.tariffCountValue->findData(count, kZoneCountRole, Qt::MatchExactly);
     if (index >= 0)
-        m_tariffCountValue->setCurrentIndex(index);
+        m_ui.tariffCountValue->setCurrentIndex(index);
 }
 
 void Vtl15CwgTariffEditWithName::setZoneCountVisible(bool visible)
 {
-    m_tariffCountValue->setVisible(visible);
-    m_line1->setVisible(visible);
-    m_tariffCountName->setVisible(visible);
+    m_ui.tariffCountValue->setVisible(visible);
+    m_ui.line_1->setVisible(visible);
+    m_ui.tariffCountName->setVisible(visible);
 }
 
 QString Vtl15CwgTariffEditWithName::tariffSymbol() const
 {
-    return m_tariffSymbol->text();
+    return m_ui.tariffSymbol->text();
 }
 
 void Vtl15CwgTariffEditWithName::setTariffSymbol(const QString& symbol)
 {
-    m_tariffSymbol->setText(symbol);
+    m_ui.tariffSymbol->setText(symbol);
 }
 
 QString Vtl15CwgTariffEditWithName::tariffNameCaption() const
 {
-    return m_tariffName->text();
+    return m_ui.tariffName->text();
 }
 
 void Vtl15CwgTariffEditWithName::setTariffNameCaption(const QString& caption)
 {
-    m_tariffName->setText(caption);
+    m_ui.tariffName->setText(caption);
 }
 
 QString Vtl15CwgTariffEditWithName::zoneCountCaption() const
 {
-    return m_tariffCountName->text();
+    return m_ui.tariffCountName->text();
 }
 
 void Vtl15CwgTariffEditWithName::setZoneCountCaption(const QString& caption)
 {
-    m_tariffCountName->setText(caption);
+    m_ui.tariffCountName->setText(caption);
 }
 
 void Vtl15CwgTariffEditWithName::retranslateUi()
 {
-    m_tariffName->setText(QCoreApplication::translate(kFormContext, "Tariff name"));
-    m_tariffCountName->setText(
-        QCoreApplication::translate(kFormContext, "Number of billing zones"));
-    for (int index = 0; index < m_tariffCountValue->count(); ++index)
-        m_tariffCountValue->setItemText(
-            index, zoneCountText(m_tariffCountValue->itemData(index, kZoneCountRole).toInt()));
+    m_ui.retranslateUi(this);
+    for (int index = 0; index < m_ui.tariffCountValue->count(); ++index)
+        m_ui.tariffCountValue->setItemText(
+            index, zoneCountText(m_ui.tariffCountValue->itemData(index, kZoneCountRole).toInt()));
 }
 
 void Vtl15CwgTariffEditWithName::slotChanged()

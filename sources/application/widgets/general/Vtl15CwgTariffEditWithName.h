@@ -1,21 +1,18 @@
 #pragma once
 
 #include "Vtl15CetfTariffEditBase.h"
+#include "ui_Vtl15CwgTariffEditWithName.h"
 
 #include <QtWidgets/QFrame>
 
-class QLabel;
-class QLineEdit;
-
 namespace Vtl15 {
-
-class Vtl15CwgComboBox;
 
 // The rates of a zone tariff side by side with its name (at most 12 characters) and the number
 // of its billing zones in use (1 to 3): morning peak, evening peak and off-peak rows (rate
 // types 0, 1, 2). A finished price or name edit is announced by signalChanged; a new zone count,
 // set by the user or by setZoneCount, by signalZoneCountChanged alone. Its owner calls
-// retranslateUi from its own retranslation. GUI thread.
+// retranslateUi from its own retranslation. Its form is the Designer form
+// Vtl15CwgTariffEditWithName.ui. GUI thread.
 class Vtl15CwgTariffEditWithName : public QFrame, public Vtl15CetfTariffEditBase
 {
     Q_OBJECT
@@ -52,11 +49,7 @@ public slots:
 private:
     static QString zoneCountText(int count);
 
-    QLabel* m_tariffName = nullptr;
-    QLineEdit* m_tariffSymbol = nullptr;
-    QLabel* m_tariffCountName = nullptr;
-    Vtl15CwgComboBox* m_tariffCountValue = nullptr;
-    QFrame* m_line1 = nullptr;
+    Ui_Vtl15CwgTariffEditWithName m_ui{};
 };
 
 } // namespace Vtl15

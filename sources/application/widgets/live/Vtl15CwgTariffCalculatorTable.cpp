@@ -11,16 +11,10 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15IwvLiveScreens.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
-#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +107,8 @@ Vtl15CwgTariffCalculatorTable::Vtl15CwgTariffCalculatorTable(QWidget* parent, Cl
     , m_calculator(liveMeasurements(), m_clock)
     , m_currency(configuredTariffs().currency())
 {
-    setupUi();
-    retranslateUi();
+    m_ui.setupUi(this);
+    m_table = m_ui.tableWidget_1;
     Vtl15CpcTariffs& tariffs = configuredTariffs();
     connect(&tariffs, &Vtl15CpcTariffs::signalCurrencyChanged, this,
             &Vtl15CwgTariffCalculatorTable::slotCurrencyChanged);
@@ -133,59 +127,11 @@ Vtl15CwgTariffCalculatorTable::Vtl15CwgTariffCalculatorTable(QWidget* parent, Cl
         }
     }
     showTariffNames();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-}
-
-void Vtl15CwgTariffCalculatorTable::setupUi()
-{
-    setObjectName(QStringLiteral("Vtl15CwgTariffCalculatorTable"));
-    resize(896, 221);
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Raised);
-    setWindowTitle(QString());
-
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_groupBox = new QGroupBox(this);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    m_groupBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* column = new QVBoxLayout(m_groupBox);
-    column->setObjectName(QStringLiteral("verticalLayout_4"));
-    column->setContentsMargins(0, 0, 0, 0);
-
-    m_table = new QTableWidget(m_groupBox);
-    m_table->setObjectName(QStringLiteral("tableWidget_1"));
-    m_table->setColumnCount(kColumnCount);
-    m_table->setRowCount(kRowCount);
-    m_table->setEnabled(true);
-    m_table->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    for (int i = 0; i < kColumnCount; ++i)
-        m_table->setHorizontalHeaderItem(i, new QTableWidgetItem());
-    const QColor rowColors[kRowCount] = {QColor(232, 209, 232), QColor(245, 220, 245)};
-    for (int row = 0; row < kRowCount; ++row) {
-        auto* header = new QTableWidgetItem();
-        header->setBackground(QBrush(rowColors[row], Qt::SolidPattern));
-        m_table->setVerticalHeaderItem(row, header);
-        m_table->setItem(row, kUnitColumn, centredItem());
-    }
-    m_table->verticalHeader()->setVisible(true);
-    column->addWidget(m_table);
-    grid->addWidget(m_groupBox, 0, 0);
 }
 
 void Vtl15CwgTariffCalculatorTable::retranslateUi()
 {
-    m_groupBox->setTitle(
-        QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Tariff calculator"));
-    m_table->horizontalHeaderItem(kUnitColumn)
-        ->setText(QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Unit"));
-    m_table->verticalHeaderItem(kEnergyRow)
-        ->setText(
-            QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Consumption in session"));
-    m_table->verticalHeaderItem(kCostRow)->setText(
-        QCoreApplication::translate("Vtl15CwgTariffCalculatorTable", "Cost in session"));
+    m_ui.retranslateUi(this);
     m_currency.setCurrency(configuredTariffs().currency());
 }
 

@@ -5,14 +5,12 @@
 #include "Vtl15CmtfTariffC11RateModel.h"
 #include "Vtl15CmtfTariffRateModel.h"
 #include "Vtl15CpcTariffs.h"
+#include "ui_Vtl15CwgTariffCalculatorTable.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 #include <QtWidgets/QFrame>
-
-class QGroupBox;
-class QTableWidget;
 
 namespace Vtl15 {
 
@@ -30,7 +28,8 @@ namespace Vtl15 {
 // data on the first tick with an analyzer present and on every tick within 10 s of a tariff zone
 // boundary, so that the energy of each zone is booked at its own rate; the screen's
 // signalTariffDataCollected() feeds the calculator model. Losing the analyzer resets what was
-// booked. The owning view redraws the table with updateTable(). GUI thread.
+// booked. The owning view redraws the table with updateTable(). Its form is the Designer form
+// Vtl15CwgTariffCalculatorTable.ui. GUI thread.
 class Vtl15CwgTariffCalculatorTable : public QFrame
 {
     Q_OBJECT
@@ -96,7 +95,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void setupUi();
     void loadTariffs(const Vtl15CpcTariffs& tariffs);
     void showTariffNames();
     // Has the open live-mode screen collect the tariff data; nothing when it is not open.
@@ -116,7 +114,7 @@ private:
     Vtl15CpcTariffs m_loadedTariffs;
     int m_pollTimerId = 0;
 
-    QGroupBox* m_groupBox = nullptr;
+    Ui_Vtl15CwgTariffCalculatorTable m_ui{};
     QTableWidget* m_table = nullptr;
 };
 

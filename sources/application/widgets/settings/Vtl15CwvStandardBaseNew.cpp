@@ -9,14 +9,8 @@
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtGui/QIcon>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -30,7 +24,6 @@ constexpr quint8 kRvcMeasure = 37;
 constexpr quint8 kHalfPeriodAveraging = 1;
 constexpr quint8 kVoltageMeasure = 1;
 constexpr int kAllPhasesSource = 131;
-const char kPicture[] = ":/pixmaps/modules/configuration/mains/norm_version_selection.png";
 
 bool hasMicroinstallations(const Vtl15CpsGeneral& general)
 {
@@ -47,7 +40,12 @@ bool hasNormAveraging(const Vtl15CpsGeneral& general)
 Vtl15CwvStandardBaseNew::Vtl15CwvStandardBaseNew(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setupForm();
+    m_ui.setupUi(this);
+    m_registrationEnabled = m_ui.RegistrationEnabled;
+    m_normVersion = m_ui.normVersion_comboBox;
+    m_averagingGroup = m_ui.averaging_groupBox;
+    m_basicAveraging = m_ui.basicAveraging_comboBox;
+    m_additionalAveraging = m_ui.additionalAveraging_comboBox;
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
             QOverload<>::of(&Vtl15CwvStandardBaseNew::slotChanged));
     connect(m_registrationEnabled, &QCheckBox::clicked, this,
@@ -64,73 +62,11 @@ Vtl15CwvStandardBaseNew::Vtl15CwvStandardBaseNew(QWidget* parent)
 
 Vtl15CwvStandardBaseNew::~Vtl15CwvStandardBaseNew() = default;
 
-void Vtl15CwvStandardBaseNew::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwvStandardBaseNew"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    layout->addWidget(m_group);
-    layout->addStretch(1);
-    auto* groupLayout = new QVBoxLayout(m_group);
-
-    m_normFrame = new QFrame(m_group);
-    m_normFrame->setObjectName(QStringLiteral("normLabelFrame"));
-    groupLayout->addWidget(m_normFrame);
-    auto* frameLayout = new QGridLayout(m_normFrame);
-    m_registrationEnabled = new Vtl15CwgCheckBox(m_normFrame);
-    m_registrationEnabled->setObjectName(QStringLiteral("RegistrationEnabled"));
-    frameLayout->addWidget(m_registrationEnabled, 0, 0, 1, 2);
-    auto* line = new QFrame(m_normFrame);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    frameLayout->addWidget(line, 1, 0, 1, 2);
-    m_picture = new QLabel(m_normFrame);
-    m_picture->setObjectName(QStringLiteral("label"));
-    m_picture->setPixmap(QPixmap(QString::fromLatin1(kPicture)));
-    frameLayout->addWidget(m_picture, 2, 0);
-    m_normVersion = new Vtl15CwgComboBox(m_normFrame);
-    m_normVersion->setObjectName(QStringLiteral("normVersion_comboBox"));
-    frameLayout->addWidget(m_normVersion, 2, 1);
-
-    m_averagingGroup = new QGroupBox(m_group);
-    m_averagingGroup->setObjectName(QStringLiteral("averaging_groupBox"));
-    groupLayout->addWidget(m_averagingGroup);
-    auto* form = new QFormLayout(m_averagingGroup);
-    form->setObjectName(QStringLiteral("formLayout"));
-    m_basicLabel = new QLabel(m_averagingGroup);
-    m_basicLabel->setObjectName(QStringLiteral("basicAveraging_label"));
-    m_basicAveraging = new Vtl15CwgComboBox(m_averagingGroup);
-    m_basicAveraging->setObjectName(QStringLiteral("basicAveraging_comboBox"));
-    m_basicAveraging->setEnabled(false);
-    form->addRow(m_basicLabel, m_basicAveraging);
-    m_additionalLabel = new QLabel(m_averagingGroup);
-    m_additionalLabel->setObjectName(QStringLiteral("additionalAveraging_label"));
-    m_additionalAveraging = new Vtl15CwgComboBox(m_averagingGroup);
-    m_additionalAveraging->setObjectName(QStringLiteral("additionalAveraging_comboBox"));
-    form->addRow(m_additionalLabel, m_additionalAveraging);
-    retranslateForm();
-}
-
-void Vtl15CwvStandardBaseNew::retranslateForm()
-{
-    const char* context = "Vtl15CwvStandardBaseNew";
-    setWindowTitle(QString());
-    m_group->setTitle(QCoreApplication::translate(context, "Standard"));
-    m_registrationEnabled->setText(
-        QCoreApplication::translate(context, "Enable logging according to:"));
-    m_averagingGroup->setTitle(QCoreApplication::translate(context, "Averaging period"));
-    m_basicLabel->setText(QCoreApplication::translate(context, "Basic:"));
-    m_additionalLabel->setText(QCoreApplication::translate(context, "Additional:"));
-}
-
 void Vtl15CwvStandardBaseNew::retranslate()
 {
     if (!m_registrationEnabled || !m_normVersion || !m_averagingGroup)
         return;
-    retranslateForm();
+    m_ui.retranslateUi(this);
     if (m_basicAveraging) {
         m_basicAveraging->clear();
         m_basicAveraging->addItem(Reports::AveragingFormater::toText(kTenMinutes));

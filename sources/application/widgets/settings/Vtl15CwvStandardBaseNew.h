@@ -3,15 +3,13 @@
 #include "Vtl15CwgCheckBox.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15IwvSettings.h"
+#include "ui_Vtl15CwvStandardBaseNew.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QGroupBox>
 
 #include <memory>
 #include <vector>
-
-class QFrame;
-class QLabel;
 
 namespace Vtl {
 class SettingsWidgetController;
@@ -23,7 +21,8 @@ namespace Vtl15 {
 // on or off for the current point and chooses the norm and, for micro-installation norms, the
 // additional averaging. Switching a norm on, once the user confirms it, also rewrites the
 // point's passive power method and, for micro-installation and IEEE 519 norms, its averaging
-// and mains type; the RVC events follow the norm. GUI thread.
+// and mains type; the RVC events follow the norm. Its form is the Designer form
+// Vtl15CwvStandardBaseNew.ui. GUI thread.
 class Vtl15CwvStandardBaseNew : public Vtl15IwvSettings
 {
     Q_OBJECT
@@ -55,15 +54,9 @@ protected slots:
     void slotNormCheckClicked(bool bState);
 
 private:
-    void setupForm();
-    void retranslateForm();
     void checkClamps();
 
-    QGroupBox* m_group = nullptr;
-    QFrame* m_normFrame = nullptr;
-    QLabel* m_picture = nullptr;
-    QLabel* m_basicLabel = nullptr;
-    QLabel* m_additionalLabel = nullptr;
+    Ui_Vtl15CwvStandardBaseNew m_ui{};
     std::vector<std::unique_ptr<Vtl::SettingsWidgetController>> m_controllers;
 };
 

@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_testformtree
+// ctest-links: vtl_testformtree vtl_widgets_live
 // Every form of the program built on its own and its object tree compared with the golden file
 // of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
 // ranges and states, tab order. A change of a form that moves, renames or drops anything shows
@@ -52,6 +52,17 @@
 
 #include <functional>
 #include <memory>
+
+#include "Vtl15CwgDateTimeToggle.h"
+#include "Vtl15CwgDayAndMonthFromTo.h"
+#include "Vtl15CwgTariffCalculatorTable.h"
+#include "Vtl15CwgTariffEditWithName.h"
+#include "Vtl15CwpTableHarmonics.h"
+#include "Vtl15CwpTableInterharmonics.h"
+#include "Vtl15CwpTablePhasor.h"
+#include "Vtl15CwvStandardBaseNew.h"
+#include "Vtl15CwvasSerial.h"
+#include "Vtl15CwvasTimeSecurity.h"
 
 using namespace Vtl15;
 
@@ -178,6 +189,29 @@ private slots:
                                                 << QStringLiteral("Vtl15::Vtl15CdaImportProgress");
         QTest::newRow("Vtl15CwvAnalyzerType")
             << widgetOf<Vtl15CwvAnalyzerType>() << QStringLiteral("Vtl15CwvAnalyzerType");
+        // The live tariff calculator, the general editors and settings pages, the live tables.
+        QTest::newRow("Vtl15CwgTariffCalculatorTable")
+            << widgetOf<Vtl15CwgTariffCalculatorTable>()
+            << QStringLiteral("Vtl15CwgTariffCalculatorTable");
+        QTest::newRow("Vtl15CwgDayAndMonthFromTo")
+            << widgetOf<Vtl15CwgDayAndMonthFromTo>() << QStringLiteral("Vtl15CwgDayAndMonthFromTo");
+        QTest::newRow("Vtl15CwgDateTimeToggle")
+            << widgetOf<Vtl15CwgDateTimeToggle>() << QStringLiteral("Vtl15CwgDateTimeToggle");
+        QTest::newRow("Vtl15CwgTariffEditWithName") << widgetOf<Vtl15CwgTariffEditWithName>()
+                                                    << QStringLiteral("Vtl15CwgTariffEditWithName");
+        QTest::newRow("Vtl15CwvStandardBaseNew")
+            << widgetOf<Vtl15CwvStandardBaseNew>() << QStringLiteral("Vtl15CwvStandardBaseNew");
+        QTest::newRow("Vtl15CwvasSerial")
+            << widgetOf<Vtl15CwvasSerial>() << QStringLiteral("Vtl15::Vtl15CwvasSerial");
+        QTest::newRow("Vtl15CwvasTimeSecurity") << widgetOf<Vtl15CwvasTimeSecurity>()
+                                                << QStringLiteral("Vtl15::Vtl15CwvasTimeSecurity");
+        QTest::newRow("Vtl15CwpTableInterharmonics")
+            << widgetOf<Vtl15CwpTableInterharmonics>()
+            << QStringLiteral("Vtl15::Vtl15CwpTableInterharmonics");
+        QTest::newRow("Vtl15CwpTablePhasor")
+            << widgetOf<Vtl15CwpTablePhasor>() << QStringLiteral("Vtl15CwpTablePhasor");
+        QTest::newRow("Vtl15CwpTableHarmonics") << widgetOf<Vtl15CwpTableHarmonics>()
+                                                << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
     }
     void formTreeMatchesGolden()
     {
