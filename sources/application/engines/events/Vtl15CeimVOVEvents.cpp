@@ -321,6 +321,8 @@ Status Vtl15CeimVOVEvents::import()
             status = m_links->middleStep();
         for (int pass = counting == Counting::Walked ? 1 : 2; pass <= 2 && status == Status_Ok;
              ++pass) {
+            if (pass == 2 && !m_links->needsSecondPass())
+                break;
             status = passAll(beginNotes, pass, true, *m_links);
             if (status == Status_Ok)
                 status = passAll(endNotes, pass, false, *m_links);

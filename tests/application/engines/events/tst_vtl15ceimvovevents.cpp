@@ -936,70 +936,74 @@ void TestVOVEvents::archiveOfAMixedRecording()
     QFETCH(int, reports);
     QFETCH(QByteArray, digest);
     QFETCH(QByteArray, fileDigest);
-    EventArchiveFixture fixture;
     const QVector<QByteArray> files = days == 0 ? mixedDays(version)
         : days == 1                             ? orderedDays(version)
                                                 : largeDays(version);
-    Vtl15CeimRawDataFeeder memoryFeeder;
-    QTemporaryDir input;
-    const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
-    for (int d = 0; d < files.size(); ++d) {
-        const int fed = days == 3 ? files.size() - 1 - d : d;
-        memoryFeeder.addDay(EventArchiveFixture::day(fed), files.at(fed));
-        const QString name =
-            input.filePath(EventArchiveFixture::day(d).toQDateTime().date().toString(format));
-        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(files.at(d)), qint64(files.at(d).size()));
-    }
-    const Vtl15CeimRawArchive raw(input.path());
-    Vtl15CeimJoinRawDataFeeder fileFeeder(
-        &raw, Vtl15CmtDateTimeRange(EventArchiveFixture::day(0), EventArchiveFixture::day(5)),
-        format, nullptr);
-    Vtl15IeimRawDataFeeder& feeder =
-        fromFiles ? static_cast<Vtl15IeimRawDataFeeder&>(fileFeeder) : memoryFeeder;
-    EverySecondOscillograms oscillograms;
-    Vtl15CeimVOVEvents::Settings s;
-    // Events of channel 3 are of no measure of the recording.
-    s.measures = {Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(5, 0, 0),
-                  Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 1, 11),
-                  Vtl15CmgValueMacroType(0, 1, 3)};
-    s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
-                                           EventArchiveFixture::at(2, 360000000)));
-    Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0));
-    int reported = 0;
-    Vtl15CeimVOVEvents import(
-        *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), s,
-        [&reported](const QString&, int code, int) { reported += code; }, &times);
-    QCOMPARE(version == 2 ? import.import <Vtl15SmimPQEv2Record>()
-                          : import.import <Vtl15SmimPQEv1Record>(),
-             Status_Ok);
-    QCOMPARE(times.finish(), Status_Ok);
-    QCOMPARE(import.storedCount(), stored);
-    QCOMPARE(import.refusedCount(), refused);
-    QCOMPARE(reported, reports);
+    // The time indexes written from the times kept at the count, and by a second pass when
+    // they are too many to keep.
+    for (const quint64 mostKept : {Vtl15CeimEventTimeWriter::kMostKeptKeys, quint64(1000)}) {
+        EventArchiveFixture fixture;
+        Vtl15CeimRawDataFeeder memoryFeeder;
+        QTemporaryDir input;
+        const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
+        for (int d = 0; d < files.size(); ++d) {
+            const int fed = days == 3 ? files.size() - 1 - d : d;
+            memoryFeeder.addDay(EventArchiveFixture::day(fed), files.at(fed));
+            const QString name =
+                input.filePath(EventArchiveFixture::day(d).toQDateTime().date().toString(format));
+            QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(files.at(d)), qint64(files.at(d).size()));
+        }
+        const Vtl15CeimRawArchive raw(input.path());
+        Vtl15CeimJoinRawDataFeeder fileFeeder(
+            &raw, Vtl15CmtDateTimeRange(EventArchiveFixture::day(0), EventArchiveFixture::day(5)),
+            format, nullptr);
+        Vtl15IeimRawDataFeeder& feeder =
+            fromFiles ? static_cast<Vtl15IeimRawDataFeeder&>(fileFeeder) : memoryFeeder;
+        EverySecondOscillograms oscillograms;
+        Vtl15CeimVOVEvents::Settings s;
+        // Events of channel 3 are of no measure of the recording.
+        s.measures = {Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(5, 0, 0),
+                      Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 1, 11),
+                      Vtl15CmgValueMacroType(0, 1, 3)};
+        s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
+                                               EventArchiveFixture::at(2, 360000000)));
+        Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0), mostKept);
+        int reported = 0;
+        Vtl15CeimVOVEvents import(
+            *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), s,
+            [&reported](const QString&, int code, int) { reported += code; }, &times);
+        QCOMPARE(version == 2 ? import.import <Vtl15SmimPQEv2Record>()
+                              : import.import <Vtl15SmimPQEv1Record>(),
+                 Status_Ok);
+        QCOMPARE(times.finish(), Status_Ok);
+        QCOMPARE(import.storedCount(), stored);
+        QCOMPARE(import.refusedCount(), refused);
+        QCOMPARE(reported, reports);
 
-    QStringList names = fixture.archive->entryNames();
-    names.sort();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& name : names) {
-        const QByteArray bytes = fixture.archive->readEntry(name);
-        hash.addData(name.toUtf8() + ':' + QByteArray::number(bytes.size()) + '\n');
-        hash.addData(bytes);
-    }
-    // Begins and ends with a waveform are among the indexes.
-    QVERIFY(names.contains(QStringLiteral("G/B1/be_63")));
-    QVERIFY(names.contains(QStringLiteral("G/B1/ee_63")));
-    QCOMPARE(hash.result().toHex(), digest);
+        QStringList names = fixture.archive->entryNames();
+        names.sort();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& name : names) {
+            const QByteArray bytes = fixture.archive->readEntry(name);
+            hash.addData(name.toUtf8() + ':' + QByteArray::number(bytes.size()) + '\n');
+            hash.addData(bytes);
+        }
+        // Begins and ends with a waveform are among the indexes.
+        QVERIFY(names.contains(QStringLiteral("G/B1/be_63")));
+        QVERIFY(names.contains(QStringLiteral("G/B1/ee_63")));
+        QCOMPARE(hash.result().toHex(), digest);
 
-    // The archive file as a whole: the entries' order and places and the index at its end.
-    const QString path = fixture.archive->fileName();
-    QCOMPARE(fixture.archive->close(), Status_Ok);
-    QFile archiveFile(path);
-    QVERIFY(archiveFile.open(QIODevice::ReadOnly));
-    QCOMPARE(QCryptographicHash::hash(archiveFile.readAll(), QCryptographicHash::Sha1).toHex(),
-             fileDigest);
+        // The archive file as a whole: the entries' order and places and the index at its end.
+        const QString path = fixture.archive->fileName();
+        QCOMPARE(fixture.archive->close(), Status_Ok);
+        QFile archiveFile(path);
+        QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QCryptographicHash::hash(archiveFile.readAll(), QCryptographicHash::Sha1).toHex(),
+                 fileDigest);
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestVOVEvents)
