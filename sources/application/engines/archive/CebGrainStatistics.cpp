@@ -14,7 +14,7 @@ constexpr int kTopLevel = CebGrainStatistics::kLevels - 1;
 
 } // namespace
 
-Status CebGrainStatistics::add(quint64 key)
+Status CebGrainStatistics::addAny(quint64 key)
 {
     if (m_finished)
         return Status_OperationError;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BirchKeys.h"
 #include "CebBirchKeySet.h"
 #include "Vtl15Status.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,7 +28,21 @@ public:
 
     // Status_OperationError after finish; Status_ArgumentInvalid for the invalid key or a key below
     // the previous one (both logged). A key equal to the previous one is ignored.
-    Status add(quint64 key);
+    Status add(quint64 key)
+    {
+        // The common case, inlined: a key above the one before it.
+        if (m_hasLastKey && key > m_lastKey && key != kBirchInvalidKey && !m_finished) {
+            const int level = grainLevel(key, m_lastKey, true);
+            m_levels[size_t(level)].add(key);
+            if (m_keeping) {
+                m_kept[size_t(level / kGroupLevels)].add(key);
+                ++m_keptCount;
+            }
+            m_lastKey = key;
+            return Status_Ok;
+        }
+        return addAny(key);
+    }
     // Groups the levels; Status_OperationError on a second call.
     Status finish();
 
@@ -56,12 +72,16 @@ public:
         template <typename Visit>
         void forEach(Visit visit) const
         {
-            std::size_t run = 0;
-            for (quint64 i = 0; i < m_count; ++i) {
-                while (run + 1 < m_runs.size() && m_runs[run + 1].first <= i)
-                    ++run;
+            // Run by run, and within a run block by block.
+            for (std::size_t run = 0; run < m_runs.size(); ++run) {
                 const quint64 high = quint64(m_runs[run].high) << 32;
-                visit(high | m_blocks[std::size_t(i / kBlockKeys)][std::size_t(i % kBlockKeys)]);
+                const quint64 end = run + 1 < m_runs.size() ? m_runs[run + 1].first : m_count;
+                for (quint64 i = m_runs[run].first; i < end;) {
+                    const quint32* block = m_blocks[std::size_t(i / kBlockKeys)].data();
+                    const quint64 blockEnd = std::min(end, (i / kBlockKeys + 1) * kBlockKeys);
+                    for (; i < blockEnd; ++i)
+                        visit(high | block[std::size_t(i % kBlockKeys)]);
+                }
             }
         }
         // The key at place i (below count()).
@@ -101,6 +121,7 @@ public:
     const KeptKeys& keptKeys(int group) const { return m_kept[std::size_t(group)]; }
 
 private:
+    Status addAny(quint64 key);
     void merge(int from, int into);
 
     std::array<CebBirchKeySet, kLevels> m_levels;

@@ -221,6 +221,9 @@ Status Vtl15CeimVOVEvents::import()
             return false;
         }
         ++m_stored;
+        // Notes serve the links only.
+        if (!m_links)
+            return true;
 
         const quint32 measure = (quint32(event.measureType()) << 16)
             | (quint32(event.channel()) << 8) | quint32(event.selector());
