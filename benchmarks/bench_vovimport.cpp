@@ -3,12 +3,15 @@
 // records (10,000 a day, ordered within the day, 10 % of the input garbage bytes) into a fresh
 // archive, with the peak resident memory and the bytes of the temporary note files: once from
 // memory with the days fed in shuffled order, once from the day files of a recording folder on
-// disk through the import's own feeder and on into the event time indexes (with VTL_BENCH_LARGE=1 also 10^7, from disk only, for the
-// whole input would not fit the memory asked of the import); against a plain sequential write of
-// the same number of bytes in the same run. The peak of a process only grows, so the sizes run
-// from small to large and the figure of the largest is the one to read. Then the control-
-// signal availability query over 100,000 stored records of other phases before the one asked
-// for, against the forward walk over the index and descriptors in the same run.
+// disk through the import's own feeder and on into the event time indexes (with VTL_BENCH_LARGE=1
+// also 10^7, from disk only, for the whole input would not fit the memory asked of the import);
+// against a plain sequential write of the same number of bytes in the same run, at every size.
+// Both are warm: the day files were just written and lie in the page cache, and both write into
+// the page cache of a fresh file (no sync), whose removal counts in both. The peak of a process
+// only grows, so the sizes run from small to large and the figure of the largest is the one to
+// read. Then the control-signal availability query over 100,000 stored records of other phases
+// before the one asked for, against the forward walk over the index and descriptors in the same
+// run.
 
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -379,6 +382,7 @@ BENCHMARK(BM_VovImportFromFiles)
     ->Apply(largeVovSizes);
 BENCHMARK(BM_PlainSequentialWrite)
     ->Unit(benchmark::kMillisecond)
+    ->Args({100000, 2})
     ->Args({1000000, 1})
     ->Args({1000000, 2})
     ->Apply(largeVovSizes);

@@ -9,12 +9,12 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kGroupLevels = 4;
+constexpr int kGroupLevels = CebGrainStatistics::kGroupLevels;
 constexpr int kTopLevel = CebGrainStatistics::kLevels - 1;
 
 } // namespace
 
-Status CebGrainStatistics::add(quint64 key)
+Status CebGrainStatistics::addAny(quint64 key)
 {
     if (m_finished)
         return Status_OperationError;
@@ -29,7 +29,12 @@ Status CebGrainStatistics::add(quint64 key)
     }
     if (m_hasLastKey && key == m_lastKey)
         return Status_Ok;
-    m_levels[size_t(grainLevel(key, m_lastKey, m_hasLastKey))].add(key);
+    const int level = grainLevel(key, m_lastKey, m_hasLastKey);
+    m_levels[size_t(level)].add(key);
+    if (m_keeping) {
+        m_kept[size_t(level / kGroupLevels)].add(key);
+        ++m_keptCount;
+    }
     m_lastKey = key;
     m_hasLastKey = true;
     return Status_Ok;
@@ -57,6 +62,13 @@ Status CebGrainStatistics::finish()
     }
     m_finished = true;
     return Status_Ok;
+}
+
+void CebGrainStatistics::dropKeptKeys()
+{
+    m_keeping = false;
+    m_kept = {};
+    m_keptCount = 0;
 }
 
 bool CebGrainStatistics::isFinished() const

@@ -8,6 +8,8 @@
 
 namespace Vtl15 {
 
+class CebGrainStatistics;
+
 // Second pass of the grain index: sends every key to the index writer of its level, or of the
 // next level above that has one. The caller gives a writer for each level the statistics left
 // with keys (an entry of CebBirchWriter::entrySize(count, segments) bytes, node size 1024).
@@ -29,6 +31,11 @@ public:
     // equal to the previous one is ignored; Status_OperationError when no writer is present at or
     // above its level.
     Status add(quint64 key);
+    // Adds every key the finished statistics kept, as add of each in order would: the keys of
+    // each group of levels go to its writer, or merged with those of the top level when the
+    // group was merged into it. Status_OperationError when the statistics kept no keys, when keys
+    // were added before or a group's writer is missing; the writers' statuses pass through.
+    Status addKept(const CebGrainStatistics& statistics);
     // end of every present writer; Status_OperationError at the first failure.
     Status end();
 

@@ -24,10 +24,46 @@ quint64 keyOf(Vtl15CmtDateTime t)
 } // namespace
 
 Vtl15CeimEventTimeWriter::Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive,
-                                                   Vtl15CmtDateTime firstDay)
+                                                   Vtl15CmtDateTime firstDay, quint64 mostKeptKeys)
     : m_archive(archive)
     , m_firstDay(firstDay)
+    , m_mostKeptKeys(mostKeptKeys)
 {
+}
+
+void Vtl15CeimEventTimeWriter::startKeeping()
+{
+    m_keeping = true;
+    m_withoutWaveform.statistics.keepKeys();
+    m_withWaveform.statistics.keepKeys();
+    m_ends.statistics.keepKeys();
+}
+
+template <typename Visit>
+Status Vtl15CeimEventTimeWriter::forEachIndex(Visit visit)
+{
+    for (auto& type : m_types) {
+        const Status status = visit(type.second);
+        if (status != Status_Ok)
+            return status;
+    }
+    Status status = visit(m_withoutWaveform);
+    if (status == Status_Ok)
+        status = visit(m_withWaveform);
+    if (status == Status_Ok)
+        status = visit(m_ends);
+    return status;
+}
+
+void Vtl15CeimEventTimeWriter::kept()
+{
+    if (!m_keeping || ++m_keptKeys <= m_mostKeptKeys)
+        return;
+    m_keeping = false;
+    forEachIndex([](Index& index) {
+        index.statistics.dropKeptKeys();
+        return Status_Ok;
+    });
 }
 
 Vtl15CeimEventTimeWriter::~Vtl15CeimEventTimeWriter() = default;
@@ -49,7 +85,14 @@ Vtl15CeimEventTimeWriter::typeIndex(const Vtl15CmgValueType& valueType, bool add
     if (add) {
         if (m_macroTypes.find(hashKey) == m_macroTypes.end())
             m_macroTypes.emplace(hashKey, macroType);
-        index = &m_types[hashKey];
+        const auto type = m_types.find(hashKey);
+        if (type != m_types.end()) {
+            index = &type->second;
+        } else {
+            index = &m_types[hashKey];
+            if (m_keeping)
+                index->statistics.keepKeys();
+        }
     } else {
         const auto type = m_types.find(hashKey);
         if (type == m_types.end())
@@ -66,10 +109,13 @@ Status Vtl15CeimEventTimeWriter::count(const Vtl15CmgValueType& valueType, Vtl15
 {
     if (m_counted)
         return Status_OperationInvalid;
+    m_anyCounted = true;
     const quint64 key = keyOf(time);
     const Status added = typeIndex(valueType, true)->statistics.add(key);
     if (added != Status_Ok)
         return added;
+    kept();
+    kept();
     return (hasWaveform ? m_withWaveform : m_withoutWaveform).statistics.add(key);
 }
 
@@ -77,7 +123,11 @@ Status Vtl15CeimEventTimeWriter::countEnd(Vtl15CmtDateTime time, bool hasWavefor
 {
     if (m_counted)
         return Status_OperationInvalid;
-    return hasWaveform ? m_ends.statistics.add(keyOf(time)) : Status_Ok;
+    m_anyCounted = true;
+    if (!hasWaveform)
+        return Status_Ok;
+    kept();
+    return m_ends.statistics.add(keyOf(time));
 }
 
 Status Vtl15CeimEventTimeWriter::restartCount()
@@ -90,6 +140,9 @@ Status Vtl15CeimEventTimeWriter::restartCount()
     m_withWaveform = Index();
     m_ends = Index();
     m_lastIndex = nullptr;
+    m_keptKeys = 0;
+    m_keeping = false;
+    m_anyCounted = false;
     return Status_Ok;
 }
 
@@ -125,24 +178,23 @@ Status Vtl15CeimEventTimeWriter::finishCount()
         status = createGrainEntryWriters(m_archive, indexes);
     if (status != Status_Ok)
         return status;
-    const auto begin = [](Index& index) { return index.writer->begin(); };
-    for (auto& type : m_types) {
-        status = begin(type.second);
-        if (status != Status_Ok)
-            return status;
-    }
-    status = begin(m_withoutWaveform);
-    if (status == Status_Ok)
-        status = begin(m_withWaveform);
-    if (status == Status_Ok)
-        status = begin(m_ends);
+    status = forEachIndex([](Index& index) { return index.writer->begin(); });
+    if (status != Status_Ok || !m_keeping)
+        return status;
+    // Every time was kept: the indexes are written now, and their times given up.
+    status = forEachIndex([](Index& index) {
+        const Status added = index.writer->addKept(index.statistics);
+        index.statistics.dropKeptKeys();
+        return added;
+    });
+    m_written = status == Status_Ok;
     return status;
 }
 
 Status Vtl15CeimEventTimeWriter::append(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time,
                                         bool hasWaveform)
 {
-    if (!m_counted)
+    if (!m_counted || m_written)
         return Status_OperationInvalid;
     Index* type = typeIndex(valueType, false);
     if (!type || !type->writer) {
@@ -159,7 +211,7 @@ Status Vtl15CeimEventTimeWriter::append(const Vtl15CmgValueType& valueType, Vtl1
 
 Status Vtl15CeimEventTimeWriter::appendEnd(Vtl15CmtDateTime time, bool hasWaveform)
 {
-    if (!m_counted || !m_ends.writer)
+    if (!m_counted || m_written || !m_ends.writer)
         return Status_OperationInvalid;
     return hasWaveform ? m_ends.writer->add(keyOf(time)) : Status_Ok;
 }
@@ -185,12 +237,16 @@ Status Vtl15CeimEventTimeWriter::finish()
 
 Status Vtl15CeimEventTimeWriter::beginNote(int pass, const EventWaveformNote& note)
 {
+    if (pass == 1 && !m_anyCounted && !m_counted)
+        startKeeping();
     return pass == 1 ? count(note.valueType, noteTime(note), note.hasWaveform)
                      : append(note.valueType, noteTime(note), note.hasWaveform);
 }
 
 Status Vtl15CeimEventTimeWriter::endNote(int pass, const EventWaveformNote& note)
 {
+    if (pass == 1 && !m_anyCounted && !m_counted)
+        startKeeping();
     return pass == 1 ? countEnd(noteTime(note), note.hasWaveform)
                      : appendEnd(noteTime(note), note.hasWaveform);
 }

@@ -21,21 +21,31 @@ class Vtl15CeaArchiverTRVAR20;
 // Two passes over the same times in ascending order: count and countEnd, finishCount (which adds
 // every entry with its final size), then append and appendEnd, then finish. As the event-file
 // import's link writer it takes pass 1 as counting, its middle step as finishCount and pass 2 as
-// appending; the counts may restart until finishCount. Importer thread only; the archive must
-// outlive the writer.
+// appending; the counts may restart until finishCount. When the count starts with pass 1 of the
+// links, the counted times are kept in memory (up to a most of them) and finishCount writes the
+// indexes from them: the import then gives no second pass. Beyond that many they are given up,
+// and the second pass appends them. Importer thread only; the archive must outlive the writer.
 class Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
 {
 public:
+    // Most times kept for finishCount to write, of all indexes together: 128 MiB of them.
+    static constexpr quint64 kMostKeptKeys = quint64(32) << 20;
+
     // firstDay: 00:00 of the recording's first day, from which the import's note ticks count.
-    Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive, Vtl15CmtDateTime firstDay);
+    // mostKeptKeys: times kept for finishCount at most.
+    Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive, Vtl15CmtDateTime firstDay,
+                             quint64 mostKeptKeys = kMostKeptKeys);
     ~Vtl15CeimEventTimeWriter() override;
 
     Status count(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time, bool hasWaveform);
     Status countEnd(Vtl15CmtDateTime time, bool hasWaveform);
-    // Status_OperationInvalid when called twice; the archive's statuses pass through.
+    // Status_OperationInvalid when called twice; the archive's statuses pass through. Writes
+    // the times kept, when every counted one was.
     Status finishCount();
+    // Every counted time was written by finishCount: append takes none.
+    bool isWritten() const { return m_written; }
     // Status_OperationError ("Unknown macro type!") for a macro type the count did not see;
-    // Status_OperationInvalid before finishCount.
+    // Status_OperationInvalid before finishCount and once the times are written.
     Status append(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time, bool hasWaveform);
     Status appendEnd(Vtl15CmtDateTime time, bool hasWaveform);
     // Ends every writer, so the indexes are complete; the first failure is the result.
@@ -48,6 +58,7 @@ public:
     Status restartCount() override;
     // Only ends with a waveform have an index.
     bool takesEndsWithoutWaveform() const override { return false; }
+    bool needsSecondPass() const override { return !m_written; }
 
 private:
     struct Index
@@ -61,6 +72,13 @@ private:
     // The index of the value type's macro type, added when add is set; null when there is none.
     // Notes of one value type mostly follow each other, so the last one found is asked first.
     Index* typeIndex(const Vtl15CmgValueType& valueType, bool add);
+    // Counts one more time kept, giving up every kept one beyond the most.
+    void kept();
+    // Keeps the times counted from now on (before any is counted).
+    void startKeeping();
+    // Every index, in the order of its entries.
+    template <typename Visit>
+    Status forEachIndex(Visit visit);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
     Vtl15CmtDateTime m_firstDay;
@@ -71,6 +89,11 @@ private:
     Index m_withWaveform;
     Index m_ends;
     bool m_counted = false;
+    quint64 m_mostKeptKeys = kMostKeptKeys;
+    quint64 m_keptKeys = 0;
+    bool m_keeping = false;
+    bool m_anyCounted = false;
+    bool m_written = false;
     // The value type last looked up and its index (map nodes keep their place).
     Vtl15CmgValueType m_lastValueType;
     Index* m_lastIndex = nullptr;

@@ -221,6 +221,9 @@ Status Vtl15CeimVOVEvents::import()
             return false;
         }
         ++m_stored;
+        // Notes serve the links only.
+        if (!m_links)
+            return true;
 
         const quint32 measure = (quint32(event.measureType()) << 16)
             | (quint32(event.channel()) << 8) | quint32(event.selector());
@@ -321,6 +324,8 @@ Status Vtl15CeimVOVEvents::import()
             status = m_links->middleStep();
         for (int pass = counting == Counting::Walked ? 1 : 2; pass <= 2 && status == Status_Ok;
              ++pass) {
+            if (pass == 2 && !m_links->needsSecondPass())
+                break;
             status = passAll(beginNotes, pass, true, *m_links);
             if (status == Status_Ok)
                 status = passAll(endNotes, pass, false, *m_links);

@@ -28,8 +28,8 @@ class Vtl15IestWaveformReader;
 // 2^31, an event group whose bit 3 asks for the clock-correction test); resynchronises byte by
 // byte on damaged bytes, derives each event's status from its ticks and state, maps the
 // analyzer's event types to the program's measure types and stores the events with the event
-// storage writer; notes for every stored begin and end whether an oscillogram exists there and
-// hands the notes, in tick order, to the import's link writer.
+// storage writer; with a link writer, notes for every stored begin and end whether an
+// oscillogram exists there and hands the notes, in tick order, to it.
 // Runs on the importer thread; bytesRead() may be read from any thread.
 class Vtl15CeimVOVEvents
 {

@@ -18,8 +18,9 @@ struct EventWaveformNote
 };
 
 // What the event-file import hands its notes to: pass 1 gives every begin note and every end
-// note, each kind in tick order; then a middle step; then pass 2 gives the begin notes and then
-// the end notes in tick order. While both kinds come in tick order the import gives pass 1 as it
+// note, each kind in tick order; then a middle step; then, unless the receiver needs no second
+// pass once the middle step is done, pass 2 gives the begin notes and then the end notes in tick
+// order. While both kinds come in tick order the import gives pass 1 as it
 // stores the events, the two kinds taking turns; once a note comes out of order it restarts the
 // count and gives pass 1 again after all events are stored, the begin notes and then the end
 // notes. Each call returns a status; the first failure ends the import. Importer thread.
@@ -36,6 +37,8 @@ public:
     // False when end notes without an oscillogram mean nothing to this receiver: the import then
     // neither keeps nor gives them, and only the end notes with one count for the order.
     virtual bool takesEndsWithoutWaveform() const { return true; }
+    // Asked after the middle step: false when pass 1 gave the receiver all it needs.
+    virtual bool needsSecondPass() const { return true; }
 };
 
 } // namespace Vtl15

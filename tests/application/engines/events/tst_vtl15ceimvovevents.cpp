@@ -7,7 +7,7 @@
 // and missing bits derived from ticks and state; the type mapping; a refused event is reported
 // and skipped; an empty input with a non-empty feeder list; and a stopped import that still
 // leaves complete event entries. The whole archive, event entries and time indexes, of a mixed
-// recording of both versions, byte for byte.
+// recording of both versions and of many events fed in and out of day order, byte for byte.
 
 #include "EventArchiveFixture.h"
 #include "SimRecordingRecords.h"
@@ -831,40 +831,96 @@ QVector<QByteArray> orderedDays(int version)
     return days;
 }
 
+// Day files of many events, as a busy recording writes them: 40,000 a day, most of a measure of
+// the day's own and a quarter of the measure of the day after the next, a few of no measure of
+// the recording, each day's in time order with garbage bytes between some records and one event
+// across midnight; enough keys for index nodes, leaf windows and segments beyond one of each.
+QVector<QByteArray> largeDays(int version)
+{
+    std::mt19937 random(11);
+    QVector<QByteArray> days;
+    for (int d = 0; d < EventArchiveFixture::kDays; ++d) {
+        QByteArray day;
+        for (int i = 0; i < 40000; ++i) {
+            Vtl::SimRecordingRecords::Event event;
+            // The measures of the recording, and one of none.
+            static const quint8 kKeys[6][3] = {{0, 1, 1},  {5, 0, 0}, {0, 2, 1},
+                                               {0, 1, 11}, {0, 1, 3}, {0, 3, 1}};
+            const int k = i % 97 == 3 ? 5 : i % 4 == 0 ? (d + 2) % 5 : d;
+            event.measureType = kKeys[k][0];
+            event.channel = kKeys[k][1];
+            event.value = kKeys[k][2];
+            event.extreme = float(random() % 1000) / 4.0f;
+            event.average = float(random() % 1000) / 8.0f;
+            event.beginTicks = quint32(i) * 21000 + quint32(random() % 40) * 5;
+            event.endTicks = event.beginTicks + 1000 + quint32(random() % 7) * 100;
+            if (i == 39998) {
+                event.beginTicks = kEventTicksPerDay - 500;
+                event.endTicks = kEventTicksPerDay + 300;
+            }
+            if (random() % 5 == 0) {
+                for (int g = int(random() % 12); g > 0; --g)
+                    day.append(char(random() % 256));
+            }
+            day += version == 2 ? Vtl::SimRecordingRecords::vovV2(event)
+                                : Vtl::SimRecordingRecords::vovV1(event);
+        }
+        days.append(day);
+    }
+    return days;
+}
+
 } // namespace
 
 void TestVOVEvents::archiveOfAMixedRecording_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("fromFiles");
-    QTest::addColumn<bool>("ordered");
+    // 0: mixedDays, 1: orderedDays, 2: largeDays, 3: largeDays fed last day first.
+    QTest::addColumn<int>("days");
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("refused");
     QTest::addColumn<int>("reports");
     QTest::addColumn<QByteArray>("digest");
     QTest::addColumn<QByteArray>("fileDigest");
-    QTest::newRow("version 1") << 1 << false << false << 441 << 763 << 53098
+    QTest::newRow("version 1") << 1 << false << 0 << 441 << 763 << 53098
                                << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72")
                                << QByteArray("d9fbb3fb1fb48f131c5f67ad8c006e9b95e59a5f");
-    QTest::newRow("version 2") << 2 << false << false << 1060 << 333 << 36320
+    QTest::newRow("version 2") << 2 << false << 0 << 1060 << 333 << 36320
                                << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f")
                                << QByteArray("30ec47e70f5d985ae90feac044ed11358add9183");
-    QTest::newRow("version 1, day files") << 1 << true << false << 441 << 763 << 53066
+    QTest::newRow("version 1, day files") << 1 << true << 0 << 441 << 763 << 53066
                                           << QByteArray("5ff7b1f0eb60ea8f77d050b352cd9fe49bd6ba72")
                                           << QByteArray("d9fbb3fb1fb48f131c5f67ad8c006e9b95e59a5f");
-    QTest::newRow("version 2, day files") << 2 << true << false << 1060 << 333 << 36320
+    QTest::newRow("version 2, day files") << 2 << true << 0 << 1060 << 333 << 36320
                                           << QByteArray("e0c6eca1731ea144955d264452ae950b6a85ed6f")
                                           << QByteArray("30ec47e70f5d985ae90feac044ed11358add9183");
-    QTest::newRow("version 1, in order") << 1 << false << true << 1502 << 500 << 26000
+    QTest::newRow("version 1, in order") << 1 << false << 1 << 1502 << 500 << 26000
                                          << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1")
                                          << QByteArray("145d8bb0a6910e620341b1abbb5ad4f3623cb2af");
-    QTest::newRow("version 2, in order") << 2 << false << true << 1502 << 500 << 30000
+    QTest::newRow("version 2, in order") << 2 << false << 1 << 1502 << 500 << 30000
                                          << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1")
                                          << QByteArray("145d8bb0a6910e620341b1abbb5ad4f3623cb2af");
     QTest::newRow("version 2, in order, day files")
-        << 2 << true << true << 1502 << 500 << 30000
+        << 2 << true << 1 << 1502 << 500 << 30000
         << QByteArray("a1a19890acd724f5cf2763a58f883f635489eeb1")
         << QByteArray("145d8bb0a6910e620341b1abbb5ad4f3623cb2af");
+    QTest::newRow("version 2, many events")
+        << 2 << false << 2 << 197929 << 2071 << 565828
+        << QByteArray("4b2361e54cee567ae3bc03a753c7126c59e25235")
+        << QByteArray("e07f96481e40c339abde50e82b9915146e295ad6");
+    QTest::newRow("version 2, many events, day files")
+        << 2 << true << 2 << 197929 << 2071 << 565828
+        << QByteArray("4b2361e54cee567ae3bc03a753c7126c59e25235")
+        << QByteArray("e07f96481e40c339abde50e82b9915146e295ad6");
+    QTest::newRow("version 2, many events, last day first")
+        << 2 << false << 3 << 108860 << 91140 << 5909968
+        << QByteArray("e9d7fa7d99dd30fa31e504024f4a2902484b599f")
+        << QByteArray("d2ba8061512ab75c8076bbebb35e78cc68d6db5b");
+    QTest::newRow("version 1, many events, last day first")
+        << 1 << false << 3 << 108860 << 91140 << 5180848
+        << QByteArray("e9d7fa7d99dd30fa31e504024f4a2902484b599f")
+        << QByteArray("d2ba8061512ab75c8076bbebb35e78cc68d6db5b");
 }
 
 void TestVOVEvents::archiveOfAMixedRecording()
@@ -874,73 +930,80 @@ void TestVOVEvents::archiveOfAMixedRecording()
     // recording folder.
     QFETCH(int, version);
     QFETCH(bool, fromFiles);
-    QFETCH(bool, ordered);
+    QFETCH(int, days);
     QFETCH(int, stored);
     QFETCH(int, refused);
     QFETCH(int, reports);
     QFETCH(QByteArray, digest);
     QFETCH(QByteArray, fileDigest);
-    EventArchiveFixture fixture;
-    const QVector<QByteArray> days = ordered ? orderedDays(version) : mixedDays(version);
-    Vtl15CeimRawDataFeeder memoryFeeder;
-    QTemporaryDir input;
-    const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
-    for (int d = 0; d < days.size(); ++d) {
-        memoryFeeder.addDay(EventArchiveFixture::day(d), days.at(d));
-        const QString name =
-            input.filePath(EventArchiveFixture::day(d).toQDateTime().date().toString(format));
-        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(days.at(d)), qint64(days.at(d).size()));
-    }
-    const Vtl15CeimRawArchive raw(input.path());
-    Vtl15CeimJoinRawDataFeeder fileFeeder(
-        &raw, Vtl15CmtDateTimeRange(EventArchiveFixture::day(0), EventArchiveFixture::day(5)),
-        format, nullptr);
-    Vtl15IeimRawDataFeeder& feeder =
-        fromFiles ? static_cast<Vtl15IeimRawDataFeeder&>(fileFeeder) : memoryFeeder;
-    EverySecondOscillograms oscillograms;
-    Vtl15CeimVOVEvents::Settings s;
-    // Events of channel 3 are of no measure of the recording.
-    s.measures = {Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(5, 0, 0),
-                  Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 1, 11),
-                  Vtl15CmgValueMacroType(0, 1, 3)};
-    s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
-                                           EventArchiveFixture::at(2, 360000000)));
-    Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0));
-    int reported = 0;
-    Vtl15CeimVOVEvents import(
-        *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), s,
-        [&reported](const QString&, int code, int) { reported += code; }, &times);
-    QCOMPARE(version == 2 ? import.import <Vtl15SmimPQEv2Record>()
-                          : import.import <Vtl15SmimPQEv1Record>(),
-             Status_Ok);
-    QCOMPARE(times.finish(), Status_Ok);
-    QCOMPARE(import.storedCount(), stored);
-    QCOMPARE(import.refusedCount(), refused);
-    QCOMPARE(reported, reports);
+    const QVector<QByteArray> files = days == 0 ? mixedDays(version)
+        : days == 1                             ? orderedDays(version)
+                                                : largeDays(version);
+    // The time indexes written from the times kept at the count, and by a second pass when
+    // they are too many to keep.
+    for (const quint64 mostKept : {Vtl15CeimEventTimeWriter::kMostKeptKeys, quint64(1000)}) {
+        EventArchiveFixture fixture;
+        Vtl15CeimRawDataFeeder memoryFeeder;
+        QTemporaryDir input;
+        const QString format = QStringLiteral("'POINT1/'yyyyMMdd'/'yyyyMMdd'.VOV'");
+        for (int d = 0; d < files.size(); ++d) {
+            const int fed = days == 3 ? files.size() - 1 - d : d;
+            memoryFeeder.addDay(EventArchiveFixture::day(fed), files.at(fed));
+            const QString name =
+                input.filePath(EventArchiveFixture::day(d).toQDateTime().date().toString(format));
+            QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(files.at(d)), qint64(files.at(d).size()));
+        }
+        const Vtl15CeimRawArchive raw(input.path());
+        Vtl15CeimJoinRawDataFeeder fileFeeder(
+            &raw, Vtl15CmtDateTimeRange(EventArchiveFixture::day(0), EventArchiveFixture::day(5)),
+            format, nullptr);
+        Vtl15IeimRawDataFeeder& feeder =
+            fromFiles ? static_cast<Vtl15IeimRawDataFeeder&>(fileFeeder) : memoryFeeder;
+        EverySecondOscillograms oscillograms;
+        Vtl15CeimVOVEvents::Settings s;
+        // Events of channel 3 are of no measure of the recording.
+        s.measures = {Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(5, 0, 0),
+                      Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 1, 11),
+                      Vtl15CmgValueMacroType(0, 1, 3)};
+        s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
+                                               EventArchiveFixture::at(2, 360000000)));
+        Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0), mostKept);
+        int reported = 0;
+        Vtl15CeimVOVEvents import(
+            *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), s,
+            [&reported](const QString&, int code, int) { reported += code; }, &times);
+        QCOMPARE(version == 2 ? import.import <Vtl15SmimPQEv2Record>()
+                              : import.import <Vtl15SmimPQEv1Record>(),
+                 Status_Ok);
+        QCOMPARE(times.finish(), Status_Ok);
+        QCOMPARE(import.storedCount(), stored);
+        QCOMPARE(import.refusedCount(), refused);
+        QCOMPARE(reported, reports);
 
-    QStringList names = fixture.archive->entryNames();
-    names.sort();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& name : names) {
-        const QByteArray bytes = fixture.archive->readEntry(name);
-        hash.addData(name.toUtf8() + ':' + QByteArray::number(bytes.size()) + '\n');
-        hash.addData(bytes);
-    }
-    // Begins and ends with a waveform are among the indexes.
-    QVERIFY(names.contains(QStringLiteral("G/B1/be_63")));
-    QVERIFY(names.contains(QStringLiteral("G/B1/ee_63")));
-    QCOMPARE(hash.result().toHex(), digest);
+        QStringList names = fixture.archive->entryNames();
+        names.sort();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& name : names) {
+            const QByteArray bytes = fixture.archive->readEntry(name);
+            hash.addData(name.toUtf8() + ':' + QByteArray::number(bytes.size()) + '\n');
+            hash.addData(bytes);
+        }
+        // Begins and ends with a waveform are among the indexes.
+        QVERIFY(names.contains(QStringLiteral("G/B1/be_63")));
+        QVERIFY(names.contains(QStringLiteral("G/B1/ee_63")));
+        QCOMPARE(hash.result().toHex(), digest);
 
-    // The archive file as a whole: the entries' order and places and the index at its end.
-    const QString path = fixture.archive->fileName();
-    QCOMPARE(fixture.archive->close(), Status_Ok);
-    QFile archiveFile(path);
-    QVERIFY(archiveFile.open(QIODevice::ReadOnly));
-    QCOMPARE(QCryptographicHash::hash(archiveFile.readAll(), QCryptographicHash::Sha1).toHex(),
-             fileDigest);
+        // The archive file as a whole: the entries' order and places and the index at its end.
+        const QString path = fixture.archive->fileName();
+        QCOMPARE(fixture.archive->close(), Status_Ok);
+        QFile archiveFile(path);
+        QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+        QCOMPARE(QCryptographicHash::hash(archiveFile.readAll(), QCryptographicHash::Sha1).toHex(),
+                 fileDigest);
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestVOVEvents)
