@@ -5,12 +5,16 @@
 // it: the table reader of the columns, the plot thread's aggregated plot data over the overview
 // kept for the rows in the user's cache folder, one plot model per series filled over its range,
 // and the first screen (per series the bounds and the samples of a plot 1,000 pixels wide). The
-// overview is made once before, as the first plot of an archive without one makes it (reported
-// as overview_build_ms: every row read, the overview built and written). Against it, in the same run: one sequential read of the time indexes
-// of those columns' rows (every key walked; the goal is at most twice its time), the same with
-// every byte of the rows' data entries read as well, and the table reader's own walk of the
-// columns (every value read). Reports the times, their ratios, and where the first plot's time
-// went.
+// point's settings and schema are read once, when the archive is bound and before the user picks
+// the columns, as the preview reads them (reported apart as schema_ms); the schema's columns are
+// taken at every plot, as the preview takes them. The overview is made once before, as the first
+// plot of an archive without one makes it (reported as overview_build_ms: every row read, the
+// overview built and written). Against it, in the same run: one sequential read of the time
+// indexes of those columns' rows (every key walked; the goal is at most twice its time), the same
+// with every byte of the rows' data entries read as well, and the table reader's own walk of the
+// columns (every value read). All of them are warm, of the same bytes: the archive and the
+// overview were written in the same run and stay in the page cache. Reports the times, their
+// ratios, and where the first plot's time went.
 // Then zooms into a day and into a week in the middle of the recording, each painted as the graph
 // paints (per series the bounds, then the samples of the visible range): the rows of the plot data
 // read against the rows of the visible range, per series.
@@ -72,6 +76,10 @@ struct Recording
     // The time indexes the columns' rows are kept in, and the data entries beside them.
     QStringList indexes;
     QStringList entries;
+    // The point's settings and schema, read once as the preview reads them when the archive is
+    // bound, and the time that took.
+    std::unique_ptr<Vtl15CestSchemaProvider> schema;
+    double schemaSeconds = 0;
     bool ok = false;
 
     explicit Recording(int days)
@@ -80,11 +88,14 @@ struct Recording
         archive = importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range);
         if (!archive)
             return;
-        const Vtl15CestSchemaProvider provider(*archive, kPointStandard);
-        if (!provider.a1Schema())
+        QElapsedTimer timer;
+        timer.start();
+        schema = std::make_unique<Vtl15CestSchemaProvider>(*archive, kPointStandard);
+        schemaSeconds = double(timer.nsecsElapsed()) / 1e9;
+        if (!schema->a1Schema())
             return;
         // Every recorded quantity of the 10-minute rows a user can plot.
-        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        const Vtl15CmstA1Files files(schema->a1Schema()->columns());
         for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
             if (!isTenMinuteQuantity(file))
                 continue;
@@ -115,11 +126,12 @@ Vtl15CmtDateTimeRange plottedRange(const Recording& data)
                                  data.range.end());
 }
 
-// The reader the preview makes: over the point's settings and schema, read once.
+// The reader the preview makes: over the point's settings and schema, read once, and the
+// schema's columns taken for the plot.
 std::shared_ptr<Vtl15IestTableReader> tableReader(const Recording& data,
                                                   const Vtl15CmtDateTimeRange& range)
 {
-    const Vtl15CestSchemaProvider provider(*data.archive, kPointStandard);
+    const Vtl15CestSchemaProvider& provider = *data.schema;
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
     const Vtl15SmstAveragingChoice choice(Averaging_10min, false);
     return std::shared_ptr<Vtl15IestTableReader>(
@@ -323,6 +335,7 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["indexes"] = double(data.indexes.size());
     state.counters["rows"] = last.data ? double(last.data->rowCount()) : 0;
     state.counters["overview_build_ms"] = 1e3 * buildSeconds;
+    state.counters["schema_ms"] = 1e3 * data.schemaSeconds;
     state.counters["index_keys"] = double(keys);
     state.counters["timeline_ms"] = 1e3 * timelineSeconds / iterations;
     state.counters["index_read_ms"] = 1e3 * indexSeconds / iterations;
