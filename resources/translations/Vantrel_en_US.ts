@@ -8891,6 +8891,28 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgDateTimeToggle</name>
+    <message>
+        <source>yyyy.MM.dd</source>
+        <translation>yyyy.MM.dd</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgDayAndMonthFromTo</name>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
@@ -8972,6 +8994,17 @@ values</translation>
     <message>
         <source>Cost in session</source>
         <translation>Cost in session</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTariffEditWithName</name>
+    <message>
+        <source>Tariff name</source>
+        <translation>Tariff name</translation>
+    </message>
+    <message>
+        <source>Number of billing zones</source>
+        <translation>Number of billing zones</translation>
     </message>
 </context>
 <context>
@@ -10213,6 +10246,29 @@ recording time</translation>
     <message>
         <source>[Hz]</source>
         <translation>[Hz]</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardBaseNew</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Enable logging according to:</source>
+        <translation>Enable logging according to:</translation>
+    </message>
+    <message>
+        <source>Averaging period</source>
+        <translation>Averaging period</translation>
+    </message>
+    <message>
+        <source>Basic:</source>
+        <translation>Basic:</translation>
+    </message>
+    <message>
+        <source>Additional:</source>
+        <translation>Additional:</translation>
     </message>
 </context>
 <context>

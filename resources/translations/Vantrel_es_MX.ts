@@ -8861,6 +8861,28 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgDateTimeToggle</name>
+    <message>
+        <source>yyyy.MM.dd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgDayAndMonthFromTo</name>
+    <message>
+        <source>From</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
@@ -8941,6 +8963,17 @@ values</source>
     </message>
     <message>
         <source>Cost in session</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTariffEditWithName</name>
+    <message>
+        <source>Tariff name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of billing zones</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -10178,6 +10211,29 @@ recording time</source>
     </message>
     <message>
         <source>[Hz]</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardBaseNew</name>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable logging according to:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Averaging period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Basic:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional:</source>
         <translation type="unfinished" />
     </message>
 </context>
