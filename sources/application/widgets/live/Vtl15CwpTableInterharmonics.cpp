@@ -1,28 +1,17 @@
 #include "Vtl15CwpTableInterharmonics.h"
 
 #include "LivePresentation.h"
-#include "LiveTableForms.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15Cpl.h"
-#include "Vtl15CwtFreezeTableWidget.h"
-
-#include <QtWidgets/QTableView>
 
 namespace Vtl15 {
-
-namespace {
-
-constexpr int kWidthPx = 600;
-constexpr int kHeightPx = 180;
-
-} // namespace
 
 Vtl15CwpTableInterharmonics::Vtl15CwpTableInterharmonics(QWidget* parent)
     : Vtl15Iwp(parent)
     , m_tidModel(&livePresentation().interharmonics())
     , m_interharmonicsModel(&livePresentation().interharmonics())
 {
-    setupForm();
+    m_ui.setupUi(this);
     initializeModels();
     if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
         styler->applyStyleSheet(this);
@@ -34,25 +23,16 @@ Vtl15CwpTableInterharmonics::~Vtl15CwpTableInterharmonics()
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void Vtl15CwpTableInterharmonics::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwpTableInterharmonics"));
-    resize(kWidthPx, kHeightPx);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setStyleSheet(QString());
-    setWindowTitle(tr("Harmonic values"));
-    const LiveHarmonicsForm form = buildLiveHarmonicsForm(this, "table_interharmonics", 0);
-    m_factorTable = form.factorTable;
-    m_interharmonicsTable = form.freezeTable;
-}
-
 void Vtl15CwpTableInterharmonics::initializeModels()
 {
-    m_factorTable->setModel(&m_tidModel);
-    m_interharmonicsTable->setModel(&m_interharmonicsModel);
-    m_interharmonicsTable->setFrozenColumnCount(kFrozenColumns);
+    m_ui.table_factor->setModel(&m_tidModel);
+    m_ui.table_interharmonics->setModel(&m_interharmonicsModel);
+    m_ui.table_interharmonics->setFrozenColumnCount(kFrozenColumns);
 }
 
-void Vtl15CwpTableInterharmonics::retranslate() { }
+void Vtl15CwpTableInterharmonics::retranslate()
+{
+    m_ui.retranslateUi(this);
+}
 
 } // namespace Vtl15

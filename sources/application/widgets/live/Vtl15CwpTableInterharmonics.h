@@ -3,16 +3,14 @@
 #include "Vtl15CmlInterharmonics.h"
 #include "Vtl15CmlInterharmonicsTid.h"
 #include "Vtl15Iwp.h"
-
-class QTableView;
+#include "ui_Vtl15CwpTableInterharmonics.h"
 
 namespace Vtl15 {
 
-class Vtl15CwtFreezeTableWidget;
-
 // The live interharmonics tables of the shown wire: the TID table beside the interharmonics
 // table, whose unit column stays in place while the groups scroll. Both models read the
-// live-mode presentation themselves; the table only binds them. GUI thread.
+// live-mode presentation themselves; the table only binds them. Its form is the Designer form
+// Vtl15CwpTableInterharmonics.ui. GUI thread.
 class Vtl15CwpTableInterharmonics : public Vtl15Iwp
 {
     Q_OBJECT
@@ -25,17 +23,15 @@ public:
 
     void retranslate() override;
 
-    QTableView* factorTable() const { return m_factorTable; }
-    Vtl15CwtFreezeTableWidget* interharmonicsTable() const { return m_interharmonicsTable; }
+    QTableView* factorTable() const { return m_ui.table_factor; }
+    Vtl15CwtFreezeTableWidget* interharmonicsTable() const { return m_ui.table_interharmonics; }
     Vtl15CmlInterharmonicsTid* tidModel() { return &m_tidModel; }
     Vtl15CmlInterharmonics* interharmonicsModel() { return &m_interharmonicsModel; }
 
 private:
-    void setupForm();
     void initializeModels();
 
-    QTableView* m_factorTable = nullptr;
-    Vtl15CwtFreezeTableWidget* m_interharmonicsTable = nullptr;
+    Ui_Vtl15CwpTableInterharmonics m_ui{};
     Vtl15CmlInterharmonicsTid m_tidModel;
     Vtl15CmlInterharmonics m_interharmonicsModel;
 };

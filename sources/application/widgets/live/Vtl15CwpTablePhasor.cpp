@@ -9,34 +9,15 @@
 
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kWidthPx = 382;
-constexpr int kHeightPx = 580;
-constexpr int kSpacingPx = 2;
-constexpr int kMinimumColumnPx = 18;
-constexpr int kDefaultColumnPx = 60;
 constexpr int kDefaultRowPx = 18;
 // The columns from here on hold the wire values; the unit column keeps its width.
 constexpr int kFirstFittedColumn = 2;
 constexpr uint kTypeCount = 4;
-
-QTableView* formTable(QWidget* host, QVBoxLayout* layout, const char* name)
-{
-    auto* view = new QTableView(host);
-    view->setObjectName(QString::fromLatin1(name));
-    view->horizontalHeader()->setMinimumSectionSize(kMinimumColumnPx);
-    view->horizontalHeader()->setDefaultSectionSize(kDefaultColumnPx);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->verticalHeader()->setDefaultSectionSize(kDefaultRowPx);
-    view->verticalHeader()->setStretchLastSection(true);
-    layout->addWidget(view);
-    return view;
-}
 
 } // namespace
 
@@ -47,22 +28,6 @@ Vtl15CwpTablePhasor::Vtl15CwpTablePhasor(QWidget* parent)
 }
 
 Vtl15CwpTablePhasor::~Vtl15CwpTablePhasor() = default;
-
-void Vtl15CwpTablePhasor::setupForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwpTablePhasor"));
-    resize(kWidthPx, kHeightPx);
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    setStyleSheet(QString());
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(kSpacingPx);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_phaseToPhaseView = formTable(this, layout, "tableView_PhaseToPhase");
-    m_phaseView = formTable(this, layout, "tableView_Phase");
-    m_asymmetryView = formTable(this, layout, "tableView_Asymmetry");
-    m_asymmetryView->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
-}
 
 void Vtl15CwpTablePhasor::bindView(QTableView* view, QAbstractItemModel* proxy)
 {
@@ -79,23 +44,23 @@ void Vtl15CwpTablePhasor::bindView(QTableView* view, QAbstractItemModel* proxy)
 
 void Vtl15CwpTablePhasor::initialize()
 {
-    setupForm();
+    m_ui.setupUi(this);
     m_phaseToPhaseModel = new Vtl15CmlPhasorTable(this);
     m_phaseToPhaseModel->setPhaseToPhase(true);
     m_phaseToPhaseProxy = new Vtl15CmlProxyPhasorTable(this);
     m_phaseToPhaseProxy->setSourceModel(m_phaseToPhaseModel);
-    bindView(m_phaseToPhaseView, m_phaseToPhaseProxy);
+    bindView(m_ui.tableView_PhaseToPhase, m_phaseToPhaseProxy);
 
     m_phaseModel = new Vtl15CmlPhasorTable(this);
     m_phaseModel->setPhaseToPhase(false);
     m_phaseProxy = new Vtl15CmlProxyPhasorTable(this);
     m_phaseProxy->setSourceModel(m_phaseModel);
-    bindView(m_phaseView, m_phaseProxy);
+    bindView(m_ui.tableView_Phase, m_phaseProxy);
 
     m_asymmetryModel = new Vtl15CmlPhasorAsymmetryTable(this);
     m_asymmetryProxy = new Vtl15CmlProxyPhasorAsymmetryTable(this);
     m_asymmetryProxy->setSourceModel(m_asymmetryModel);
-    bindView(m_asymmetryView, m_asymmetryProxy);
+    bindView(m_ui.tableView_Asymmetry, m_asymmetryProxy);
     retranslate();
 }
 
@@ -125,7 +90,7 @@ void Vtl15CwpTablePhasor::setMainsType(uchar mainsType)
 {
     if (LiveMainsSystems::isKnownMainsType(mainsType) && m_phaseToPhaseModel && m_phaseModel) {
         const bool available = !LiveMainsSystems::hasPhaseVoltages(mainsType);
-        m_phaseToPhaseView->setVisible(available);
+        m_ui.tableView_PhaseToPhase->setVisible(available);
         // Called on every live answer: the rows are filtered again only when the system changed.
         if (m_phaseToPhaseModel->hasPhaseToPhaseVoltages() != available
             || m_phaseModel->hasPhaseToPhaseVoltages() != available) {
@@ -139,7 +104,7 @@ void Vtl15CwpTablePhasor::setMainsType(uchar mainsType)
         return;
     const int columns = m_phaseToPhaseModel->columnCount();
     for (int column = kFirstFittedColumn; column < columns; ++column)
-        m_phaseToPhaseView->resizeColumnToContents(column);
+        m_ui.tableView_PhaseToPhase->resizeColumnToContents(column);
 }
 
 void Vtl15CwpTablePhasor::setCellText(int row, int position, const QString& text)
@@ -203,7 +168,8 @@ void Vtl15CwpTablePhasor::retranslate()
 void Vtl15CwpTablePhasor::repaintViews()
 {
     // update() is coalesced: a round of writes costs one repaint per view.
-    for (QTableView* view : {m_phaseToPhaseView, m_phaseView, m_asymmetryView})
+    for (QTableView* view :
+         {m_ui.tableView_PhaseToPhase, m_ui.tableView_Phase, m_ui.tableView_Asymmetry})
         if (view)
             view->viewport()->update();
 }

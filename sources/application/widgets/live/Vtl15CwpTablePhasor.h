@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Vtl15Iwp.h"
+#include "ui_Vtl15CwpTablePhasor.h"
 
 #include <QtGui/QPixmap>
 
 class QAbstractItemModel;
-class QTableView;
 
 namespace Vtl15 {
 
@@ -18,7 +18,8 @@ class Vtl15CmlProxyPhasorTable;
 // neutral conductor), the phase values and the unbalance. The live phasor view writes finished
 // texts into them; the table forwards them to both phasor models and keeps the visibility and
 // colour of the phasor types (0 voltage, 1 current, 2 the angle between them, 3 the load type)
-// in the models and their filters. GUI thread.
+// in the models and their filters. Its form is the Designer form Vtl15CwpTablePhasor.ui; the
+// row headers that show the models' pictures are set in code. GUI thread.
 class Vtl15CwpTablePhasor : public Vtl15Iwp
 {
     Q_OBJECT
@@ -43,9 +44,9 @@ public:
     void setUnbalanceUnitText(int row, const QString& text);
     void retranslate() override;
 
-    QTableView* phaseToPhaseView() const { return m_phaseToPhaseView; }
-    QTableView* phaseView() const { return m_phaseView; }
-    QTableView* asymmetryView() const { return m_asymmetryView; }
+    QTableView* phaseToPhaseView() const { return m_ui.tableView_PhaseToPhase; }
+    QTableView* phaseView() const { return m_ui.tableView_Phase; }
+    QTableView* asymmetryView() const { return m_ui.tableView_Asymmetry; }
     Vtl15CmlPhasorTable* phaseToPhaseModel() const { return m_phaseToPhaseModel; }
     Vtl15CmlPhasorTable* phaseModel() const { return m_phaseModel; }
     Vtl15CmlPhasorAsymmetryTable* asymmetryModel() const { return m_asymmetryModel; }
@@ -53,15 +54,12 @@ public:
     Vtl15CmlProxyPhasorTable* phaseProxy() const { return m_phaseProxy; }
 
 private:
-    void setupForm();
     void initialize();
     void bindView(QTableView* view, QAbstractItemModel* proxy);
     // The views show what the models hold; the models announce no cell changes.
     void repaintViews();
 
-    QTableView* m_phaseToPhaseView = nullptr;
-    QTableView* m_phaseView = nullptr;
-    QTableView* m_asymmetryView = nullptr;
+    Ui_Vtl15CwpTablePhasor m_ui{};
     Vtl15CmlPhasorTable* m_phaseToPhaseModel = nullptr;
     Vtl15CmlProxyPhasorTable* m_phaseToPhaseProxy = nullptr;
     Vtl15CmlPhasorTable* m_phaseModel = nullptr;

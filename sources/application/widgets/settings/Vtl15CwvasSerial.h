@@ -4,12 +4,9 @@
 #include "Vtl15CmotPortSettingsGet.h"
 #include "Vtl15CmotPortSettingsSet.h"
 #include "Vtl15Iwvas.h"
+#include "ui_Vtl15CwvasSerial.h"
 
 #include <QtSerialPort/QSerialPort>
-
-class QGroupBox;
-class QRadioButton;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -17,8 +14,8 @@ namespace Vtl15 {
 // stop bits of the analyzer's own RS-232 port as radio-button groups, read when the page is shown
 // and sent on "Change". The values are those of Qt's serial-port enumerations; a value read from
 // the analyzer that is none of its enumeration's is held as the enumeration's unknown value, shows
-// no button and keeps "Change" from sending until the user picks a button of that group. GUI
-// thread.
+// no button and keeps "Change" from sending until the user picks a button of that group. Its
+// form is the Designer form Vtl15CwvasSerial.ui. GUI thread.
 class Vtl15CwvasSerial : public Vtl15Iwvas
 {
     Q_OBJECT
@@ -54,7 +51,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     bool holdsUnknownValue() const;
     void connectGroup(QWidget* group, const char* slot);
 
@@ -69,12 +65,7 @@ private:
     Vtl15CmotPortSettingsGet m_get;
     Vtl15CmotPortSettingsSet m_set;
 
-    QGroupBox* m_groupParity = nullptr;
-    QGroupBox* m_groupBaud = nullptr;
-    QGroupBox* m_groupFlow = nullptr;
-    QGroupBox* m_groupStops = nullptr;
-    QWidget* m_baudContents = nullptr;
-    QToolButton* m_change = nullptr;
+    Ui_Vtl15CwvasSerial m_ui{};
 };
 
 } // namespace Vtl15

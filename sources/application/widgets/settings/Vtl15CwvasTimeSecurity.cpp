@@ -10,28 +10,14 @@
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
-#include "Vtl15CwgCheckBox.h"
-#include "Vtl15CwgComboBox.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IdgMessages.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
 #include <QtCore/QRegExp>
-#include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtGui/QRegExpValidator>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDateTimeEdit>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -50,52 +36,6 @@ const QString kGreen = QStringLiteral("color:rgb(0, 255, 0)");
 int minutes(int hours, int rest)
 {
     return hours < 0 ? hours * 60 - rest : hours * 60 + rest;
-}
-
-QFrame* line(QWidget* parent, const QString& name)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-QFont tahoma(int weight)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setWeight(weight);
-    return font;
-}
-
-QLabel* rightLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setMinimumWidth(200);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(tahoma(QFont::Normal));
-    return label;
-}
-
-QToolButton* iconButton(QWidget* parent, const QString& name, const QString& icon, int width)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setMinimumWidth(width);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return button;
-}
-
-template <typename Box = QCheckBox>
-Box* checkBox(QWidget* parent, const QString& name)
-{
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    box->setFont(tahoma(QFont::Normal));
-    return box;
 }
 
 Vtl15CpsTimeDateTime& analyzerClock()
@@ -119,214 +59,27 @@ Vtl15CwvasTimeSecurity::Vtl15CwvasTimeSecurity(QWidget* parent)
     : Vtl15Iwvas(parent)
     , m_codeValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]{3,3}")), this))
 {
-    buildForm();
+    m_ui.setupUi(this);
     updateDateTimeFormat();
     slotUserDateTimeChanged(QDateTime::currentDateTime());
-    connect(m_change, SIGNAL(toggled(bool)), this, SLOT(slotChangeToggled(bool)));
-    connect(m_setCode, SIGNAL(clicked(bool)), this, SLOT(slotSetKeyboardCode()));
-    m_code->installEventFilter(this);
-    m_confirm->installEventFilter(this);
-    m_code->setValidator(m_codeValidator);
-    m_confirm->setValidator(m_codeValidator);
-    connect(m_setSystemTime, SIGNAL(clicked()), this, SLOT(slotSetSystemTime()));
-    for (QCheckBox* box : {m_antiTheft, m_keyLocked, m_sleepMode})
+    connect(m_ui.tb_change, SIGNAL(toggled(bool)), this, SLOT(slotChangeToggled(bool)));
+    connect(m_ui.tb_set, SIGNAL(clicked(bool)), this, SLOT(slotSetKeyboardCode()));
+    m_ui.le_code->installEventFilter(this);
+    m_ui.le_confirm->installEventFilter(this);
+    m_ui.le_code->setValidator(m_codeValidator);
+    m_ui.le_confirm->setValidator(m_codeValidator);
+    connect(m_ui.toolButton_systemTime, SIGNAL(clicked()), this, SLOT(slotSetSystemTime()));
+    for (QCheckBox* box :
+         {m_ui.checkBox_antiTheft, m_ui.checkBox_keyLocked, m_ui.checkBox_sleepMode})
         connect(box, SIGNAL(clicked(bool)), this, SLOT(slotAnalyzerSettingsChanged()));
-    connect(m_timeZoneCheck, SIGNAL(clicked(bool)), this, SLOT(slotSummerTimeChanged(bool)));
-    connect(m_timeZoneCombo, SIGNAL(currentIndexChanged(int)), this,
+    connect(m_ui.timeZone_checkBox, SIGNAL(clicked(bool)), this, SLOT(slotSummerTimeChanged(bool)));
+    connect(m_ui.timeZone_comboBox, SIGNAL(currentIndexChanged(int)), this,
             SLOT(slotTimeZoneChanged(int)));
-    connect(m_timeZoneCombo, SIGNAL(activated(int)), this,
+    connect(m_ui.timeZone_comboBox, SIGNAL(activated(int)), this,
             SLOT(slotTimeZoneChangedForAnalyzer(int)));
     connect(&statusData(), SIGNAL(signalDataChanged()), this, SLOT(slotAnalyzerStatusChanged()));
     startTimer(kClockPollMs, Qt::CoarseTimer);
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter3.html"));
-}
-
-void Vtl15CwvasTimeSecurity::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwvasTimeSecurity"));
-    resize(672, 471);
-    setWindowTitle(QStringLiteral("Form"));
-    auto* top = new QGridLayout(this);
-    top->setObjectName(QStringLiteral("gridLayout_2"));
-    top->setHorizontalSpacing(0);
-    top->setVerticalSpacing(5);
-    top->setContentsMargins(0, 0, 0, 0);
-
-    auto* row = new QHBoxLayout();
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(5);
-    row->setContentsMargins(0, 0, 0, 0);
-    buildGpsGroup(row);
-    buildDateTimeGroup(row);
-    top->addLayout(row, 2, 0);
-
-    auto* lower = new QHBoxLayout();
-    lower->setObjectName(QStringLiteral("horizontalLayout_5"));
-    buildSecurityGroup(lower);
-    buildEditLockPages(lower);
-    top->addLayout(lower, 3, 0);
-    top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
-
-    setTabOrder(m_setSystemTime, m_keyLocked);
-    setTabOrder(m_keyLocked, m_change);
-    setTabOrder(m_change, m_antiTheft);
-    setTabOrder(m_antiTheft, m_sleepMode);
-    setTabOrder(m_sleepMode, m_confirm);
-    setTabOrder(m_confirm, m_code);
-    setTabOrder(m_code, m_setCode);
-
-    retranslateForm();
-    m_stack->setCurrentIndex(1);
-}
-
-// The GPS signal: its icon over its text.
-void Vtl15CwvasTimeSecurity::buildGpsGroup(QHBoxLayout* row)
-{
-    m_groupGps = new QGroupBox(this);
-    m_groupGps->setObjectName(QStringLiteral("groupBox_gps"));
-    auto* gps = new QGridLayout(m_groupGps);
-    gps->setObjectName(QStringLiteral("gridLayout_3"));
-    gps->setSpacing(5);
-    m_gpsSignalIcon = new QLabel(m_groupGps);
-    m_gpsSignalIcon->setObjectName(QStringLiteral("label_gpsSignalIcon"));
-    m_gpsSignalIcon->setMinimumWidth(90);
-    m_gpsSignalIcon->setAlignment(Qt::AlignCenter);
-    m_gpsSignalIcon->setPixmap(
-        QPixmap(QStringLiteral(":/pixmaps/dialogs/generals/graph_gps_signal_none.png")));
-    gps->addWidget(m_gpsSignalIcon, 0, 0);
-    gps->addWidget(line(m_groupGps, QStringLiteral("line_gps")), 1, 0);
-    m_gpsSignalText = new QLabel(m_groupGps);
-    m_gpsSignalText->setObjectName(QStringLiteral("label_gpsSignalText"));
-    m_gpsSignalText->setAlignment(Qt::AlignCenter);
-    gps->addWidget(m_gpsSignalText, 2, 0);
-    row->addWidget(m_groupGps);
-}
-
-// The analyzer's clock and time zone, and the computer's time that can be set on it.
-void Vtl15CwvasTimeSecurity::buildDateTimeGroup(QHBoxLayout* row)
-{
-    m_groupDateTime = new QGroupBox(this);
-    m_groupDateTime->setObjectName(QStringLiteral("groupBox_1"));
-    m_groupDateTime->setFont(tahoma(QFont::Bold));
-    auto* dates = new QGridLayout(m_groupDateTime);
-    dates->setObjectName(QStringLiteral("gridLayout"));
-    dates->setHorizontalSpacing(30);
-    dates->setVerticalSpacing(5);
-    dates->setContentsMargins(2, 2, 2, 2);
-    m_analyzerLabel = rightLabel(m_groupDateTime, QStringLiteral("l_label"));
-    dates->addWidget(m_analyzerLabel, 0, 0);
-    m_analyzerDate = new QLabel(m_groupDateTime);
-    m_analyzerDate->setObjectName(QStringLiteral("analyzer_date"));
-    m_analyzerDate->setMinimumWidth(150);
-    m_analyzerDate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_analyzerDate->setFont(tahoma(QFont::Normal));
-    dates->addWidget(m_analyzerDate, 0, 1);
-    m_timeZoneLabel = rightLabel(m_groupDateTime, QStringLiteral("timeZone_label"));
-    dates->addWidget(m_timeZoneLabel, 1, 0);
-    m_timeZoneCombo = new Vtl15CwgComboBox(m_groupDateTime);
-    m_timeZoneCombo->setObjectName(QStringLiteral("timeZone_comboBox"));
-    m_timeZoneCombo->setFont(tahoma(QFont::Normal));
-    dates->addWidget(m_timeZoneCombo, 1, 1, 1, 2);
-    m_timeZoneCheck = checkBox(m_groupDateTime, QStringLiteral("timeZone_checkBox"));
-    dates->addWidget(m_timeZoneCheck, 1, 3);
-    m_timeZoneLine = line(m_groupDateTime, QStringLiteral("timeZone_line"));
-    dates->addWidget(m_timeZoneLine, 3, 0, 1, 4);
-    m_pcLabel = rightLabel(m_groupDateTime, QStringLiteral("label"));
-    dates->addWidget(m_pcLabel, 4, 0);
-    m_pcDateTime = new QDateTimeEdit(m_groupDateTime);
-    m_pcDateTime->setObjectName(QStringLiteral("dateTime_system"));
-    m_pcDateTime->setReadOnly(true);
-    m_pcDateTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_pcDateTime->setFocusPolicy(Qt::NoFocus);
-    m_pcDateTime->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pcDateTime->setCalendarPopup(false);
-    m_pcDateTime->setTimeSpec(Qt::UTC);
-    m_pcDateTime->setMinimumTime(QTime(17, 0));
-    m_pcDateTime->setDisplayFormat(QStringLiteral("yyyy.MM.dd HH:mm:ss"));
-    m_pcDateTime->setFont(tahoma(QFont::Normal));
-    dates->addWidget(m_pcDateTime, 4, 1, 1, 2);
-    m_setSystemTime = iconButton(
-        m_groupDateTime, QStringLiteral("toolButton_systemTime"),
-        QStringLiteral(":/pixmaps/qssimages/general/icon_current_settings_set_time.png"), 100);
-    m_setSystemTime->setFont(tahoma(QFont::Normal));
-    dates->addWidget(m_setSystemTime, 4, 3);
-    row->addWidget(m_groupDateTime);
-}
-
-// The key lock, anti-theft and sleep mode switches.
-void Vtl15CwvasTimeSecurity::buildSecurityGroup(QHBoxLayout* lower)
-{
-    m_groupSecurity = new QGroupBox(this);
-    m_groupSecurity->setObjectName(QStringLiteral("groupBox_2"));
-    m_groupSecurity->setFont(tahoma(QFont::Bold));
-    auto* secure = new QGridLayout(m_groupSecurity);
-    secure->setObjectName(QStringLiteral("gridLayout_5"));
-    secure->setHorizontalSpacing(20);
-    secure->setVerticalSpacing(5);
-    secure->setContentsMargins(9, 5, 9, 5);
-    m_keyLocked = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_keyLocked"));
-    secure->addWidget(m_keyLocked, 0, 0, 1, 3);
-    m_change = iconButton(
-        m_groupSecurity, QStringLiteral("tb_change"),
-        QStringLiteral(":/pixmaps/dialogs/generals/icon_current_settings_edit_keylock_code.png"),
-        120);
-    m_change->setCheckable(true);
-    m_change->setFont(tahoma(QFont::Normal));
-    secure->addWidget(m_change, 0, 3);
-    m_antiTheft = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_antiTheft"));
-    secure->addWidget(m_antiTheft, 1, 0, 1, 4);
-    secure->addWidget(line(m_groupSecurity, QStringLiteral("line_4")), 2, 0, 1, 4);
-    m_sleepMode = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_sleepMode"));
-    secure->addWidget(m_sleepMode, 4, 0);
-    lower->addWidget(m_groupSecurity);
-}
-
-// An empty page and the page that enters and sets a new key lock code.
-void Vtl15CwvasTimeSecurity::buildEditLockPages(QHBoxLayout* lower)
-{
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_pageEmpty = new QWidget(m_stack);
-    m_pageEmpty->setObjectName(QStringLiteral("page_empty"));
-    m_stack->addWidget(m_pageEmpty);
-    m_pageEditLock = new QWidget(m_stack);
-    m_pageEditLock->setObjectName(QStringLiteral("page_editLock"));
-    auto* editLayout = new QGridLayout(m_pageEditLock);
-    editLayout->setObjectName(QStringLiteral("gridLayout_4"));
-    editLayout->setSpacing(0);
-    editLayout->setContentsMargins(0, 0, 0, 0);
-    m_groupEditLock = new QGroupBox(m_pageEditLock);
-    m_groupEditLock->setObjectName(QStringLiteral("groupBox"));
-    auto* edit = new QGridLayout(m_groupEditLock);
-    edit->setObjectName(QStringLiteral("gridLayout_6"));
-    edit->setHorizontalSpacing(20);
-    edit->setVerticalSpacing(5);
-    m_enterLabel = new QLabel(m_groupEditLock);
-    m_enterLabel->setObjectName(QStringLiteral("label_4"));
-    edit->addWidget(m_enterLabel, 0, 0);
-    m_confirm = new QLineEdit(m_groupEditLock);
-    m_confirm->setObjectName(QStringLiteral("le_confirm"));
-    m_confirm->setEchoMode(QLineEdit::Password);
-    edit->addWidget(m_confirm, 0, 1, 1, 2);
-    m_confirmLabel = new QLabel(m_groupEditLock);
-    m_confirmLabel->setObjectName(QStringLiteral("label_11"));
-    edit->addWidget(m_confirmLabel, 1, 0);
-    m_code = new QLineEdit(m_groupEditLock);
-    m_code->setObjectName(QStringLiteral("le_code"));
-    m_code->setEchoMode(QLineEdit::Password);
-    edit->addWidget(m_code, 1, 1, 1, 2);
-    edit->addWidget(line(m_groupEditLock, QStringLiteral("line_5")), 2, 0, 1, 3);
-    m_codeStatus = new QLabel(m_groupEditLock);
-    m_codeStatus->setObjectName(QStringLiteral("label_status"));
-    edit->addWidget(m_codeStatus, 4, 0, 1, 2);
-    m_setCode = iconButton(
-        m_groupEditLock, QStringLiteral("tb_set"),
-        QStringLiteral(":/pixmaps/dialogs/generals/icon_current_settings_set_keylock_code.png"),
-        120);
-    edit->addWidget(m_setCode, 4, 2);
-    editLayout->addWidget(m_groupEditLock, 0, 0);
-    m_stack->addWidget(m_pageEditLock);
-    lower->addWidget(m_stack);
 }
 
 const QList<int>& Vtl15CwvasTimeSecurity::timeZoneOffsets()
@@ -358,14 +111,14 @@ QString Vtl15CwvasTimeSecurity::timeZoneText(int minutes)
 
 void Vtl15CwvasTimeSecurity::setAntiTheftAvailable(bool available)
 {
-    m_antiTheft->setEnabled(available);
+    m_ui.checkBox_antiTheft->setEnabled(available);
 }
 
 void Vtl15CwvasTimeSecurity::setKeyboardCodeAvailable(bool available)
 {
-    m_change->setEnabled(available);
+    m_ui.tb_change->setEnabled(available);
     if (!available) {
-        m_change->setChecked(false);
+        m_ui.tb_change->setChecked(false);
         slotChangeToggled(false);
     }
 }
@@ -373,50 +126,29 @@ void Vtl15CwvasTimeSecurity::setKeyboardCodeAvailable(bool available)
 void Vtl15CwvasTimeSecurity::setTimeZoneAvailable(bool available)
 {
     for (QWidget* widget :
-         {static_cast<QWidget*>(m_timeZoneCheck), static_cast<QWidget*>(m_timeZoneCombo),
-          static_cast<QWidget*>(m_timeZoneLabel), static_cast<QWidget*>(m_timeZoneLine)})
+         {static_cast<QWidget*>(m_ui.timeZone_checkBox),
+          static_cast<QWidget*>(m_ui.timeZone_comboBox), static_cast<QWidget*>(m_ui.timeZone_label),
+          static_cast<QWidget*>(m_ui.timeZone_line)})
         widget->setEnabled(available);
     m_timeZoneSupported = available;
     if (!m_timeZonePending) {
-        m_timeZoneCombo->clear();
+        m_ui.timeZone_comboBox->clear();
         m_timeZoneIndexMap.clear();
     }
 }
 
 void Vtl15CwvasTimeSecurity::setGpsAvailable(bool available)
 {
-    m_groupGps->setEnabled(available);
+    m_ui.groupBox_gps->setEnabled(available);
     if (!available)
         showGps(false, false, 0);
 }
 
-void Vtl15CwvasTimeSecurity::retranslateForm()
-{
-    m_groupGps->setTitle(tr("GPS Signal"));
-    m_gpsSignalIcon->setText(QString());
-    m_gpsSignalText->setText(tr("NO SIGNAL"));
-    m_groupDateTime->setTitle(tr("Date and time"));
-    m_analyzerLabel->setText(tr("Date and time in analyzer:"));
-    m_timeZoneLabel->setText(tr("Time zone in analyzer:"));
-    m_timeZoneCheck->setText(tr("DST"));
-    m_pcLabel->setText(tr("Date and time in PC:"));
-    m_setSystemTime->setText(tr("Set"));
-    m_groupSecurity->setTitle(tr("Security settings"));
-    m_keyLocked->setText(tr("Keyboard lock"));
-    m_change->setText(tr("Change"));
-    m_antiTheft->setText(tr("Anti-theft function"));
-    m_sleepMode->setText(tr("Sleep mode"));
-    m_groupEditLock->setTitle(tr("Edit keyboard lock"));
-    m_enterLabel->setText(tr("Enter"));
-    m_confirmLabel->setText(tr("Confirm"));
-    m_setCode->setText(tr("Set"));
-}
-
 void Vtl15CwvasTimeSecurity::retranslate()
 {
-    if (!m_groupGps)
+    if (!m_ui.groupBox_gps)
         return;
-    retranslateForm();
+    m_ui.retranslateUi(this);
     fillTimeZones();
     updateDateTimeFormat();
 }
@@ -429,7 +161,7 @@ void Vtl15CwvasTimeSecurity::timerEvent(QTimerEvent*)
 
 void Vtl15CwvasTimeSecurity::showEvent(QShowEvent* event)
 {
-    slotChangeToggled(m_change->isChecked());
+    slotChangeToggled(m_ui.tb_change->isChecked());
     QWidget::showEvent(event);
     onConnectionChanged(isConnected());
 }
@@ -451,12 +183,12 @@ void Vtl15CwvasTimeSecurity::onConnectionChanged(bool connected)
         m_timeZonePending = true;
         readDateTime();
         readSecuritySettings();
-        m_pcDateTime->setDateTime(QDateTime::currentDateTime());
+        m_ui.dateTime_system->setDateTime(QDateTime::currentDateTime());
         return;
     }
-    m_sleepMode->setChecked(false);
-    m_keyLocked->setChecked(false);
-    m_antiTheft->setChecked(false);
+    m_ui.checkBox_sleepMode->setChecked(false);
+    m_ui.checkBox_keyLocked->setChecked(false);
+    m_ui.checkBox_antiTheft->setChecked(false);
 }
 
 void Vtl15CwvasTimeSecurity::onTaskCompleted(const Vtl15CmgTask& task)
@@ -464,7 +196,7 @@ void Vtl15CwvasTimeSecurity::onTaskCompleted(const Vtl15CmgTask& task)
     const Status status = task.operation()->status();
     switch (task.operationType()) {
     case Vtl15Imo::Operation_DateTimeGet:
-        m_pcDateTime->setDateTime(QDateTime::currentDateTime());
+        m_ui.dateTime_system->setDateTime(QDateTime::currentDateTime());
         showAnalyzerDateTime();
         if (m_timeZoneSupported && m_timeZonePending)
             selectAnalyzerTimeZone();
@@ -504,7 +236,7 @@ void Vtl15CwvasTimeSecurity::onTaskCompleted(const Vtl15CmgTask& task)
 void Vtl15CwvasTimeSecurity::showAnalyzerDateTime()
 {
     const QDateTime& analyzer = analyzerClock().analyzerDateTime();
-    m_analyzerDate->setText(
+    m_ui.analyzer_date->setText(
         analyzer.date().toString(Vtl15CegDateTimeFormater::formatPattern(kDatePattern))
         + QLatin1Char(' ')
         + analyzer.time().toString(Vtl15CegDateTimeFormater::formatPattern(kTimePattern)));
@@ -519,8 +251,8 @@ void Vtl15CwvasTimeSecurity::selectAnalyzerTimeZone()
     const int index = m_timeZoneIndexMap.key(time.requestedTimeZone(), -1);
     if (index < 0)
         qWarning() << "invalid time zone offset:" << time.requestedTimeZone();
-    m_timeZoneCombo->setCurrentIndex(index);
-    m_timeZoneCheck->setChecked(time.requestedDst());
+    m_ui.timeZone_comboBox->setCurrentIndex(index);
+    m_ui.timeZone_checkBox->setChecked(time.requestedDst());
     m_timeZonePending = false;
 }
 
@@ -533,17 +265,17 @@ void Vtl15CwvasTimeSecurity::storeSecuritySettings(const Vtl15CmotAnalyzerSettin
     remote.sleepMode().setValue(sleep);
     remote.keyboardLock().setValue(locked);
     remote.antiTheft().setValue(antiTheft);
-    m_sleepMode->setChecked(sleep);
-    m_keyLocked->setChecked(locked);
-    m_antiTheft->setChecked(antiTheft);
+    m_ui.checkBox_sleepMode->setChecked(sleep);
+    m_ui.checkBox_keyLocked->setChecked(locked);
+    m_ui.checkBox_antiTheft->setChecked(antiTheft);
 }
 
 void Vtl15CwvasTimeSecurity::slotAnalyzerSettingsChanged()
 {
     Vtl15CpsTimeSecurity& local = security(Vtl15CagPresenterSettings::SettingsSource_Local);
-    local.sleepMode().setValue(m_sleepMode->isChecked());
-    local.keyboardLock().setValue(m_keyLocked->isChecked());
-    local.antiTheft().setValue(m_antiTheft->isChecked());
+    local.sleepMode().setValue(m_ui.checkBox_sleepMode->isChecked());
+    local.keyboardLock().setValue(m_ui.checkBox_keyLocked->isChecked());
+    local.antiTheft().setValue(m_ui.checkBox_antiTheft->isChecked());
     writeSecuritySettings();
 }
 
@@ -614,28 +346,28 @@ QDateTime Vtl15CwvasTimeSecurity::dateTimeToSend(int mode) const
 
 void Vtl15CwvasTimeSecurity::fillTimeZones()
 {
-    int selected = m_timeZoneCombo->currentIndex();
-    m_timeZoneCombo->clear();
+    int selected = m_ui.timeZone_comboBox->currentIndex();
+    m_ui.timeZone_comboBox->clear();
     m_timeZoneIndexMap.clear();
     const QList<int>& offsets = timeZoneOffsets();
     for (int i = 0; i < offsets.size(); ++i) {
         m_timeZoneIndexMap.insert(i, offsets.at(i));
-        m_timeZoneCombo->addItem(timeZoneText(offsets.at(i)));
+        m_ui.timeZone_comboBox->addItem(timeZoneText(offsets.at(i)));
     }
     if (selected < 0)
         selected = kUtcIndex;
-    m_timeZoneCombo->setCurrentIndex(selected);
+    m_ui.timeZone_comboBox->setCurrentIndex(selected);
 }
 
 void Vtl15CwvasTimeSecurity::slotChangeToggled(bool bChecked)
 {
     clearCodeFields();
-    m_stack->setCurrentWidget(bChecked ? m_pageEditLock : m_pageEmpty);
+    m_ui.stackedWidget->setCurrentWidget(bChecked ? m_ui.page_editLock : m_ui.page_empty);
 }
 
 void Vtl15CwvasTimeSecurity::slotSetKeyboardCode()
 {
-    m_change->setFocus(Qt::OtherFocusReason);
+    m_ui.tb_change->setFocus(Qt::OtherFocusReason);
     if (validateKeyboardCode())
         writeKeyboardCode();
     else
@@ -645,13 +377,13 @@ void Vtl15CwvasTimeSecurity::slotSetKeyboardCode()
 bool Vtl15CwvasTimeSecurity::validateKeyboardCode()
 {
     clearCodeStatus();
-    if (m_confirm->text() != m_code->text()) {
+    if (m_ui.le_confirm->text() != m_ui.le_code->text()) {
         showCodeStatus(tr("Keyboard code mismatch"));
         return false;
     }
     const Vtl15IcgAnalyzerValidator* validator = Vtl15CcgMainModuleUtilities::analyzerValidator(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
-    if (!validator || !validator->isKeyboardCodeValid(m_code->text())) {
+    if (!validator || !validator->isKeyboardCodeValid(m_ui.le_code->text())) {
         showCodeStatus(tr("Invalid keyboard code"));
         return false;
     }
@@ -663,31 +395,31 @@ void Vtl15CwvasTimeSecurity::writeKeyboardCode()
     if (!ensureConnected())
         return;
     Vtl15CmotKeyboardCodeWrite write;
-    write.setCode(m_code->text());
+    write.setCode(m_ui.le_code->text());
     queueOperation(write);
 }
 
 void Vtl15CwvasTimeSecurity::showCodeStatus(const QString& text)
 {
-    m_codeStatus->setText(text);
-    m_code->end(false);
-    m_confirm->end(false);
+    m_ui.label_status->setText(text);
+    m_ui.le_code->end(false);
+    m_ui.le_confirm->end(false);
 }
 
 void Vtl15CwvasTimeSecurity::clearCodeStatus()
 {
-    m_codeStatus->clear();
+    m_ui.label_status->clear();
 }
 
 void Vtl15CwvasTimeSecurity::clearCodeFields()
 {
-    m_code->clear();
-    m_confirm->clear();
+    m_ui.le_code->clear();
+    m_ui.le_confirm->clear();
 }
 
 bool Vtl15CwvasTimeSecurity::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_code || watched == m_confirm) && event->type() == QEvent::FocusIn)
+    if ((watched == m_ui.le_code || watched == m_ui.le_confirm) && event->type() == QEvent::FocusIn)
         clearCodeStatus();
     return QObject::eventFilter(watched, event);
 }
@@ -703,22 +435,24 @@ void Vtl15CwvasTimeSecurity::showGps(bool fix2D, bool timeFix, int level)
     const QString picture = level >= 1 && level <= 4
         ? QStringLiteral(":/pixmaps/dialogs/generals/graph_gps_signal_%1.png").arg(level)
         : QStringLiteral(":/pixmaps/dialogs/generals/graph_gps_signal_none.png");
-    m_gpsSignalIcon->setPixmap(QPixmap(picture));
+    m_ui.label_gpsSignalIcon->setPixmap(QPixmap(picture));
     if (fix2D || timeFix) {
-        m_gpsSignalText->setText(tr("YES (%1%2%3)")
-                                     .arg(fix2D ? tr("2D") : QString())
-                                     .arg(fix2D && timeFix ? QStringLiteral("+") : QString())
-                                     .arg(timeFix ? tr("Time") : QString()));
-        m_analyzerDate->setStyleSheet(timeFix ? kGreen : kOrange);
+        m_ui.label_gpsSignalText->setText(
+            tr("YES (%1%2%3)")
+                .arg(fix2D ? tr("2D") : QString())
+                .arg(fix2D && timeFix ? QStringLiteral("+") : QString())
+                .arg(timeFix ? tr("Time") : QString()));
+        m_ui.analyzer_date->setStyleSheet(timeFix ? kGreen : kOrange);
         return;
     }
-    m_gpsSignalText->setText(tr("NO SIGNAL"));
-    m_analyzerDate->setStyleSheet(kOrange);
+    m_ui.label_gpsSignalText->setText(tr("NO SIGNAL"));
+    m_ui.analyzer_date->setStyleSheet(kOrange);
 }
 
 void Vtl15CwvasTimeSecurity::updateDateTimeFormat()
 {
-    m_pcDateTime->setDisplayFormat(Vtl15CegDateTimeFormater::formatPattern(kDateTimePattern));
+    m_ui.dateTime_system->setDisplayFormat(
+        Vtl15CegDateTimeFormater::formatPattern(kDateTimePattern));
 }
 
 } // namespace Vtl15

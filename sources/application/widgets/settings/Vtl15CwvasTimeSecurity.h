@@ -2,32 +2,23 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15Iwvas.h"
+#include "ui_Vtl15CwvasTimeSecurity.h"
 
 #include <QtCore/QDateTime>
 
-class QCheckBox;
-class QDateTimeEdit;
-class QFrame;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QRegExpValidator;
-class QStackedWidget;
-class QToolButton;
-class QWidget;
 
 namespace Vtl15 {
 
-class Vtl15CwgCheckBox;
-class Vtl15CwgComboBox;
 class Vtl15CmotAnalyzerSettingsRead;
 
 // The time-and-security page of the analyzer-settings screen: the analyzer's clock beside the
 // PC's (read once a second while shown and connected), setting the analyzer's clock to the PC
 // clock, its time zone and summer time, the sleep-mode, keyboard-lock and anti-theft settings,
 // the keyboard code and the GPS state. Clock and zone travel through the settings presenter's
-// time/date object, which the model's time adapter reads and fills. GUI thread.
+// time/date object, which the model's time adapter reads and fills. Its form is the Designer
+// form Vtl15CwvasTimeSecurity.ui; the time zones and the locale's date-time pattern are filled
+// in code. GUI thread.
 class Vtl15CwvasTimeSecurity : public Vtl15Iwvas
 {
     Q_OBJECT
@@ -82,12 +73,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-    void buildGpsGroup(QHBoxLayout* row);
-    void buildDateTimeGroup(QHBoxLayout* row);
-    void buildSecurityGroup(QHBoxLayout* lower);
-    void buildEditLockPages(QHBoxLayout* lower);
-    void retranslateForm();
     void fillTimeZones();
     void readDateTime();
     void readSecuritySettings();
@@ -110,34 +95,7 @@ private:
     Vtl15CmgMap<int, int> m_timeZoneIndexMap;
     bool m_timeZonePending = true;
 
-    QGroupBox* m_groupGps = nullptr;
-    QLabel* m_gpsSignalIcon = nullptr;
-    QLabel* m_gpsSignalText = nullptr;
-    QGroupBox* m_groupDateTime = nullptr;
-    QLabel* m_analyzerLabel = nullptr;
-    QLabel* m_analyzerDate = nullptr;
-    QLabel* m_timeZoneLabel = nullptr;
-    Vtl15CwgComboBox* m_timeZoneCombo = nullptr;
-    QCheckBox* m_timeZoneCheck = nullptr;
-    QFrame* m_timeZoneLine = nullptr;
-    QLabel* m_pcLabel = nullptr;
-    QDateTimeEdit* m_pcDateTime = nullptr;
-    QToolButton* m_setSystemTime = nullptr;
-    QGroupBox* m_groupSecurity = nullptr;
-    Vtl15CwgCheckBox* m_keyLocked = nullptr;
-    QToolButton* m_change = nullptr;
-    Vtl15CwgCheckBox* m_antiTheft = nullptr;
-    Vtl15CwgCheckBox* m_sleepMode = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    QWidget* m_pageEmpty = nullptr;
-    QWidget* m_pageEditLock = nullptr;
-    QGroupBox* m_groupEditLock = nullptr;
-    QLabel* m_enterLabel = nullptr;
-    QLineEdit* m_confirm = nullptr;
-    QLabel* m_confirmLabel = nullptr;
-    QLineEdit* m_code = nullptr;
-    QLabel* m_codeStatus = nullptr;
-    QToolButton* m_setCode = nullptr;
+    Ui_Vtl15CwvasTimeSecurity m_ui{};
 };
 
 } // namespace Vtl15

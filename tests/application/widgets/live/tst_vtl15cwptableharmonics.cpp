@@ -1,7 +1,8 @@
 // ctest-labels: gui
 // The live harmonics and interharmonics tables: the factor table and the freeze table bound to
 // their models over the live-mode presentation, three frozen columns while the fundamental is
-// held and one otherwise, the form's names and sizes, and the canvas no table has.
+// held and one otherwise, the form's names and sizes, the window title of the language in use,
+// and the canvas no table has.
 #include "Vtl15CmlHarmonics.h"
 #include "Vtl15CmlHarmonicsThd.h"
 #include "Vtl15CwgHtmlHeaderView.h"
@@ -11,11 +12,36 @@
 #include "Vtl15CwtFreezeTableWidget.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 
+#include <functional>
+#include <memory>
+
 using namespace Vtl15;
+
+namespace {
+
+// Hands every text back in angle brackets, behind the name of its context.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("%1<%2>").arg(QString::fromUtf8(context),
+                                            QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+using TableBuilder = std::function<std::unique_ptr<QWidget>()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(TableBuilder)
 
 class TestVtl15CwpTableHarmonics : public QObject
 {
@@ -67,6 +93,30 @@ private slots:
         QVERIFY(
             !qobject_cast<Vtl15CwgHtmlHeaderView*>(table.interharmonicsTable()->verticalHeader()));
         QCOMPARE(table.maximumHeight(), QWIDGETSIZE_MAX);
+    }
+
+    void titleFollowsTheLanguage_data()
+    {
+        QTest::addColumn<TableBuilder>("build");
+        QTest::addColumn<QString>("context");
+        QTest::newRow("harmonics")
+            << TableBuilder([] { return std::make_unique<Vtl15CwpTableHarmonics>(); })
+            << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
+        QTest::newRow("interharmonics")
+            << TableBuilder([] { return std::make_unique<Vtl15CwpTableInterharmonics>(); })
+            << QStringLiteral("Vtl15::Vtl15CwpTableInterharmonics");
+    }
+    void titleFollowsTheLanguage()
+    {
+        QFETCH(TableBuilder, build);
+        QFETCH(QString, context);
+        const std::unique_ptr<QWidget> table = build();
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(table.get(), &change);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(table->windowTitle(), context + QStringLiteral("<Harmonic values>"));
     }
 
     void noTableHasACanvas()

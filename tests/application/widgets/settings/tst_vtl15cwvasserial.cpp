@@ -11,6 +11,7 @@
 #include "Vtl15CwvasSerial.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
@@ -18,6 +19,20 @@
 using namespace Vtl15;
 
 namespace {
+
+// Hands every text of the page's own context back in angle brackets.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "Vtl15::Vtl15CwvasSerial") != 0)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 Vtl15CmgAnalyzerUnit connectedUnit()
 {
@@ -187,6 +202,24 @@ private slots:
         QCOMPARE(set->parity(), int(QSerialPort::EvenParity));
         QCOMPARE(set->stopBits(), 2);
         QCOMPARE(set->flowControl(), 0);
+    }
+
+    void languageChangeKeepsReturnOnChange()
+    {
+        Vtl15CwvasSerial page;
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&page, &change);
+        QCoreApplication::removeTranslator(&translator);
+        auto* button = page.findChild<QToolButton*>(QStringLiteral("tb_change"));
+        QCOMPARE(button->text(), QStringLiteral("<Change>"));
+        QCOMPARE(page.findChild<QGroupBox*>(QStringLiteral("gb_parity"))->title(),
+                 QStringLiteral("<Parity:>"));
+        // The rates and stop bits are numbers, not texts of the catalogue.
+        QCOMPARE(page.findChild<QRadioButton*>(QStringLiteral("rb_9600"))->text(),
+                 QStringLiteral("9600"));
+        QCOMPARE(button->shortcut(), QKeySequence(Qt::Key_Return));
     }
 
     void changeWithoutConnection()
