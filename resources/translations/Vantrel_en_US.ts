@@ -8891,17 +8891,6 @@ values</translation>
     </message>
 </context>
 <context>
-    <name>Vtl15CwgDateTimeToggle</name>
-    <message>
-        <source>yyyy.MM.dd</source>
-        <translation>yyyy.MM.dd</translation>
-    </message>
-    <message>
-        <source>HH:mm:ss</source>
-        <translation>HH:mm:ss</translation>
-    </message>
-</context>
-<context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>

@@ -8861,17 +8861,6 @@ values</source>
     </message>
 </context>
 <context>
-    <name>Vtl15CwgDateTimeToggle</name>
-    <message>
-        <source>yyyy.MM.dd</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>HH:mm:ss</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
