@@ -203,4 +203,16 @@ quint64 Vtl15CeimAggregateTimeWriter::rowCount(quint8 averaging) const
     return averaging < kAveragingSlots ? m_slots[averaging].endTally.keyCount() : 0;
 }
 
+quint64 smallestTimeStep(const QVector<Vtl15CmtDateTimeRange>& ranges)
+{
+    quint64 smallest = 0;
+    for (int i = 1; i < ranges.size(); ++i) {
+        const quint64 before = ranges.at(i - 1).begin().nanoseconds();
+        const quint64 begin = ranges.at(i).begin().nanoseconds();
+        if (begin > before && (smallest == 0 || begin - before < smallest))
+            smallest = begin - before;
+    }
+    return smallest;
+}
+
 } // namespace Vtl15

@@ -7,6 +7,8 @@
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QVector>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -96,5 +98,9 @@ private:
     CebGrainStatistics m_oscCounter;
     std::unique_ptr<CebGrainWriter> m_oscLevels;
 };
+
+// The shortest positive step, in nanoseconds, from the begin of one range to the begin of the
+// range after it; 0 for fewer than two ranges or when no begin lies after the one before it.
+quint64 smallestTimeStep(const QVector<Vtl15CmtDateTimeRange>& ranges);
 
 } // namespace Vtl15

@@ -1,7 +1,7 @@
 // Time indexes of imported aggregated rows: the two passes over synthetic 10-minute and 200 ms
 // rows create the begin, end, end-level and oscillogram entries with the sizes their key tallies
 // give, which the index and grain readers read back; the begin test, repeated ends, the calling
-// order and the refusal of a second map.
+// order and the refusal of a second map; the shortest step between the begins of ranges.
 
 #include "ArchiveEntryNames.h"
 #include "BirchKeys.h"
@@ -54,6 +54,8 @@ private slots:
     void equalEndsEnterTheLevelsOnce();
     void callingOrder();
     void countedRowsMustAllBeAppended();
+    void smallestStepBetweenBegins_data();
+    void smallestStepBetweenBegins();
 
 private:
     QStringList entriesWith(const QString& prefix) const;
@@ -258,6 +260,28 @@ void TstVtl15CeimAggregateTimeWriter::countedRowsMustAllBeAppended()
         QCOMPARE(writer.append(Averaging_1min, row(i)), Status_Ok);
     QCOMPARE(writer.finishAppend(Averaging_1min), Status_OperationError);
     QCOMPARE(writer.append(Averaging_1min, row(3)), Status_OperationInvalid);
+}
+
+void TstVtl15CeimAggregateTimeWriter::smallestStepBetweenBegins_data()
+{
+    QTest::addColumn<QVector<quint64>>("begins");
+    QTest::addColumn<quint64>("step");
+    QTest::newRow("none") << QVector<quint64>() << quint64(0);
+    QTest::newRow("one range") << QVector<quint64>{100} << quint64(0);
+    QTest::newRow("shortest of the steps") << QVector<quint64>{100, 130, 140, 200} << quint64(10);
+    // Only a range with the one before it: 100 to 170 is no step here.
+    QTest::newRow("neighbours only") << QVector<quint64>{100, 200, 170, 260} << quint64(90);
+    QTest::newRow("equal and falling begins") << QVector<quint64>{300, 300, 200} << quint64(0);
+}
+
+void TstVtl15CeimAggregateTimeWriter::smallestStepBetweenBegins()
+{
+    QFETCH(QVector<quint64>, begins);
+    QFETCH(quint64, step);
+    QVector<Vtl15CmtDateTimeRange> ranges;
+    for (const quint64 begin : begins)
+        ranges << Vtl15CmtDateTimeRange(Vtl15CmtDateTime(begin), Vtl15CmtDateTime(begin + 5));
+    QCOMPARE(smallestTimeStep(ranges), step);
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CeimAggregateTimeWriter)
