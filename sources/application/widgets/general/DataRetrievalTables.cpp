@@ -42,8 +42,8 @@ void setupDataRetrievalTableLook(QTableView* view)
     horizontal->setHighlightSections(false);
     horizontal->setContextMenuPolicy(Qt::NoContextMenu);
     horizontal->setSectionsClickable(false);
-    horizontal->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontal->setStretchLastSection(true);
+    // The view sizes the columns itself, to the cells in view.
+    horizontal->setSectionResizeMode(QHeaderView::Fixed);
 }
 
 } // namespace Vtl15

@@ -13,8 +13,8 @@ namespace Vtl15 {
 void setupDataRetrievalTableFrame(QWidget* frame, QTableView* view, const QString& objectName);
 
 // The look of a data retrieval table: alternating row colours, rows of fixed height, headers
-// without context menus or clickable sections, columns fitted to their contents and the last one
-// stretched. GUI thread.
+// without context menus or clickable sections, columns of a fixed width that the view itself
+// fits to the cells in view (the last one stays stretched). GUI thread.
 void setupDataRetrievalTableLook(QTableView* view);
 
 } // namespace Vtl15

@@ -3,11 +3,12 @@
 #include "DataRetrievalTables.h"
 #include "Vtl15CmstDataRetrievalScreenQTableModel.h"
 #include "Vtl15CwdCheckBoxDelegate.h"
+#include "Vtl15CwgColumnsWidthProvider.h"
 
 namespace Vtl15 {
 
 Vtl15CwgDataRetrievalScreenTableView::Vtl15CwgDataRetrievalScreenTableView(QWidget* parent)
-    : QTableView(parent)
+    : Vtl15CwgSelfSizedColumnsTableView(Vtl15CwgColumnsWidthProvider::kPolicySizeHint, parent)
 {
     setItemDelegateForColumn(0, new Vtl15CwdCheckBoxDelegate(this));
     setupDataRetrievalTableLook(this);
@@ -19,7 +20,7 @@ void Vtl15CwgDataRetrievalScreenTableView::setModel(Vtl15CmstDataRetrievalScreen
 {
     // Clicks reach only the model shown.
     disconnect(this, &QAbstractItemView::clicked, nullptr, nullptr);
-    QTableView::setModel(model);
+    Vtl15CwgSelfSizedColumnsTableView::setModel(model);
     if (model)
         connect(this, &QAbstractItemView::clicked, model,
                 &Vtl15CmstDataRetrievalScreenQTableModel::slotChangeSelected);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtWidgets/QTableView>
+#include "Vtl15CwgSelfSizedColumnsTableView.h"
 
 namespace Vtl15 {
 
@@ -9,7 +9,7 @@ class Vtl15CmstDataRetrievalScreenQTableModel;
 // The table of an analyzer's screenshots on the data retrieval page: a check mark (drawn by the
 // check-box delegate) and the name per row; a click on a row's mark passes to the model, which
 // toggles it. GUI thread.
-class Vtl15CwgDataRetrievalScreenTableView : public QTableView
+class Vtl15CwgDataRetrievalScreenTableView : public Vtl15CwgSelfSizedColumnsTableView
 {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "DataRetrievalTables.h"
 #include "Vtl15CmgDataRetrievalItemSelectionModel.h"
 #include "Vtl15CmstDataRetrievalQTableModel.h"
+#include "Vtl15CwgColumnsWidthProvider.h"
 
 #include <QtCore/QItemSelection>
 #include <QtCore/QMetaType>
@@ -17,7 +18,7 @@ constexpr int kLastSelectedColumn = 3;
 } // namespace
 
 Vtl15CwgDataRetrievalTableView::Vtl15CwgDataRetrievalTableView(QWidget* parent)
-    : QTableView(parent)
+    : Vtl15CwgSelfSizedColumnsTableView(Vtl15CwgColumnsWidthProvider::kPolicySizeHint, parent)
 {
     // Queued connections and signal spies carry the record by its registered type.
     static const int registered =
@@ -31,7 +32,7 @@ Vtl15CwgDataRetrievalTableView::~Vtl15CwgDataRetrievalTableView() = default;
 void Vtl15CwgDataRetrievalTableView::setModel(Vtl15CmstDataRetrievalQTableModel* model)
 {
     QPointer<Vtl15CmgDataRetrievalItemSelectionModel> previous = m_selection;
-    QTableView::setModel(model);
+    Vtl15CwgSelfSizedColumnsTableView::setModel(model);
     // Qt's own selection model of the new model is replaced below; the one of this view that
     // served the previous model goes with it (it has no other user).
     delete previous.data();

@@ -2,8 +2,9 @@
 
 #include "Vtl15CpiRegistrationRecord.h"
 
+#include "Vtl15CwgSelfSizedColumnsTableView.h"
+
 #include <QtCore/QPointer>
-#include <QtWidgets/QTableView>
 
 class QItemSelection;
 
@@ -15,7 +16,7 @@ class Vtl15CmstDataRetrievalQTableModel;
 // The table of an analyzer's recordings on the data retrieval page: one row per recording,
 // whole rows selected, one at a time. It keeps the selected recording and announces it on every
 // change of the selection; a new model re-selects an equal recording. GUI thread.
-class Vtl15CwgDataRetrievalTableView : public QTableView
+class Vtl15CwgDataRetrievalTableView : public Vtl15CwgSelfSizedColumnsTableView
 {
     Q_OBJECT
 

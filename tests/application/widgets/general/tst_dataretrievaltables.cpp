@@ -3,7 +3,8 @@
 // announces the selected recording once (also through its widget), an emptied selection with an
 // empty record, and a new model re-selects an equal recording or selects nothing; a replaced
 // model that its page still holds stays alive; a click on a screenshot's mark toggles it, a
-// click on its name does not, and a replaced model no longer hears the clicks.
+// click on its name does not, and a replaced model no longer hears the clicks. Both tables size
+// their columns to the cells in view, each cell as wide as its size hint plus 10 pixels.
 #include "Vtl15CmstDataRetrievalQTableModel.h"
 #include "Vtl15CmstDataRetrievalScreenQTableModel.h"
 #include "Vtl15CwgDataRetrievalScreenTableModel.h"
@@ -14,6 +15,7 @@
 
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QHeaderView>
 
 using namespace Vtl15;
 
@@ -37,6 +39,18 @@ QSharedPointer<Vtl15CmstDataRetrievalQTableModel> modelOf(const Records& records
     for (const Vtl15CpiRegistrationRecord& record : records)
         container.append(record);
     return QSharedPointer<Vtl15CmstDataRetrievalQTableModel>::create(container);
+}
+
+// The width a self-sized column takes for the rows in view: the widest cell's size hint or the
+// header's, each plus 10 pixels.
+int selfSizedWidth(const QTableView& view, int column)
+{
+    constexpr int kMarginPx = 10;
+    int width = view.horizontalHeader()->sectionSizeHint(column) + kMarginPx;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        width = qMax(width,
+                     view.sizeHintForIndex(view.model()->index(row, column)).width() + kMarginPx);
+    return width;
 }
 
 Vtl15CpiRegistrationRecord announced(const QSignalSpy& spy, int at)
@@ -119,6 +133,43 @@ private slots:
         first.reset();
         QVERIFY(!watched);
         QCOMPARE(table.tableView()->model()->rowCount(), 1);
+    }
+
+    void columnsFollowTheCellsInView_data()
+    {
+        QTest::addColumn<bool>("screenshots");
+        QTest::newRow("recordings") << false;
+        QTest::newRow("screenshots") << true;
+    }
+
+    void columnsFollowTheCellsInView()
+    {
+        QFETCH(bool, screenshots);
+        Vtl15CwgDataRetrievalTableModel recordings;
+        Vtl15CwgDataRetrievalScreenTableModel screens;
+        const auto recordingsModel = modelOf({recording(3, "a recording with a long name")});
+        const auto screensModel = QSharedPointer<Vtl15CmstDataRetrievalScreenQTableModel>::create();
+        screensModel->updateScreens({Vtl15CpiScreanRecord("a", "SCREEN_A", 100, 1)});
+        QWidget* frame = nullptr;
+        QTableView* view = nullptr;
+        if (screenshots) {
+            screens.setModel(screensModel);
+            frame = &screens;
+            view = screens.tableView();
+        } else {
+            recordings.setModel(recordingsModel);
+            frame = &recordings;
+            view = recordings.tableView();
+        }
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        // The last column stretches over the rest of the view.
+        const int lastMeasured = view->model()->columnCount() - 2;
+        QVERIFY(lastMeasured >= 0);
+        for (int column = 0; column <= lastMeasured; ++column) {
+            QTRY_COMPARE(view->columnWidth(column), selfSizedWidth(*view, column));
+            QCOMPARE(view->horizontalHeader()->sectionResizeMode(column), QHeaderView::Fixed);
+        }
     }
 
     void clickOnTheMarkTogglesIt_data()
