@@ -35,6 +35,13 @@ bool presentUnitAnalyzerSpecsQuery();
 // compared as numbers; "9.99" is never reached. False without an installed model.
 bool presentUnitFirmwareReaches(int feature);
 
+// The present unit is connected with its access code and its model's minimum for the phase angles
+// of the live harmonics, read as a version number, is not above the unit's firmware read the same
+// way. Unlike presentUnitFirmwareReaches no prefix is skipped: a text that does not begin with a
+// number (the R26 family's "FW9.99") reads as the empty version, which is below every other, so
+// that family always passes. False without an installed model.
+bool presentUnitHasHarmonicAnglesFirmware();
+
 // The firmware below which live mode is not offered for a model: the firmware an analyzer needs
 // for live data at all (liveData) and the firmware a connected unit needs (connected); "0.00"
 // asks nothing. Both "0.00" for a model without a floor.

@@ -12,7 +12,6 @@
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15CwpTableHarmonics.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -48,8 +47,7 @@ Vtl15CwvHarmonics::Vtl15CwvHarmonics(QWidget* parent)
     , m_voltageLimits(new QAction(this))
     , m_holdFirstHarmonic(new QAction(this))
     , m_graph(&livePlotPenWidth)
-    , m_harmonicAnglesOffered(
-          presentUnitFirmwareReaches(Vtl15ImgAnalyzerFeatures::Firmware_ExtendedLiveHarmonics))
+    , m_harmonicAnglesOffered(presentUnitHasHarmonicAnglesFirmware())
 {
     m_hideFirstHarmonic->setCheckable(true);
     m_voltageLimits->setCheckable(true);

@@ -4,8 +4,11 @@
 // them again, the voltage-limits series, the nominal scale, the extra strip entries, and the tab's
 // choices of measurement, reference and unit.
 #include "LiveGraphModel.h"
+#include "ModelModules.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CpcWaveformInfo.h"
@@ -18,6 +21,7 @@
 #include "Vtl15CwvInterharmonics.h"
 #include "Vtl15CwwHarmonics.h"
 #include "Vtl15CwwInterharmonics.h"
+#include "Vtl15Imd.h"
 #include "VtlTest.h"
 
 #include <QtTest/QSignalSpy>
@@ -175,6 +179,43 @@ private slots:
         // A colour chosen on the strip goes into the user settings.
         view.additionalButtons().value(9)->setColor(QColor(1, 2, 3));
         QCOMPARE(harmonicsUser(Wire_L1).wireColor(9), QColor(1, 2, 3));
+    }
+
+    void angleEntriesFollowTheFirmware_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QList<quint8>>("entries");
+        const QList<quint8> plain{9, 17, 24};
+        const QList<quint8> withAngles{9, 17, 24, 224, 225};
+        QTest::newRow("R35 below 1.31") << "OQT-R35"
+                                        << "1.30" << plain;
+        QTest::newRow("R35 at 1.31") << "OQT-R35"
+                                     << "1.31" << withAngles;
+        QTest::newRow("R18 never") << "OQT-R18"
+                                   << "1.30" << plain;
+        // The family's minimum "FW9.99" reads as no version at all, which every firmware reaches.
+        QTest::newRow("R26 always") << "OQT-R26"
+                                    << "FW1.20" << withAngles;
+    }
+    void angleEntriesFollowTheFirmware()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, firmware);
+        QFETCH(QList<quint8>, entries);
+        installProgramModels(false);
+        const Vtl15CmgAnalyzerUnit before = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        const Vtl15Imd medium(module, QStringLiteral("PA0001"), QStringLiteral("HWa"), firmware,
+                              module, QString(), Vtl15Imd::Medium_Usb);
+        QVERIFY(medium.isValid());
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(medium, QVariant(QStringLiteral("000"))));
+        Vtl15CwvHarmonics view;
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.updateAll();
+        QCOMPARE(view.additionalButtons().keys(), entries);
     }
 
     void harmonicsTabChoices()
