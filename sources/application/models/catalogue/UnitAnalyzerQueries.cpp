@@ -3,11 +3,10 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CmgVersion.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
-
-#include <QtCore/QVector>
 
 namespace Vtl15 {
 
@@ -28,43 +27,6 @@ const LiveFirmwareRow kLiveFirmware[] = {
     {"OQT-R18", "0.00", "1.19"},   {"OQT-R18P", "0.00", "1.19"},   {"OQT-R57", "0.00", "1.14"},
     {"HQZ-R57", "0.00", "1.14"},
 };
-
-// The leading dot-separated numbers of a version text ("1.31" gives 1, 31; "1.31b" 1, 31);
-// empty for a text that does not begin with a digit.
-QVector<quint32> leadingNumbers(const QString& text)
-{
-    QVector<quint32> numbers;
-    int i = 0;
-    while (i < text.size() && text.at(i).isDigit()) {
-        quint64 value = 0;
-        while (i < text.size() && text.at(i).isDigit()) {
-            value = qMin<quint64>(value * 10 + quint64(text.at(i).digitValue()), 0xffffffffu);
-            ++i;
-        }
-        numbers.append(quint32(value));
-        if (i + 1 < text.size() && text.at(i) == QLatin1Char('.') && text.at(i + 1).isDigit())
-            ++i;
-        else
-            break;
-    }
-    return numbers;
-}
-
-// a <= b as version numbers: the empty version is below every other, missing parts count 0.
-bool versionNotAbove(const QVector<quint32>& a, const QVector<quint32>& b)
-{
-    if (a.isEmpty())
-        return true;
-    if (b.isEmpty())
-        return false;
-    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
-        const quint32 x = a.value(i, 0);
-        const quint32 y = b.value(i, 0);
-        if (x != y)
-            return x < y;
-    }
-    return true;
-}
 
 bool isLinuxMeter(const Vtl15ImgAnalyzerFeatures* features)
 {
@@ -109,33 +71,47 @@ bool presentUnitAnalyzerSpecsQuery()
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
 }
 
-bool presentUnitFirmwareReaches(int feature)
+namespace {
+
+// The present unit's model features and its firmware text; null without a unit, its code or a
+// model the catalogue knows.
+const Vtl15ImgAnalyzerFeatures* presentUnitSpecs(QString& firmware)
 {
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
     if (!unit.medium().isValid() || unit.code().toString().isEmpty())
-        return false;
-    const Vtl15ImgAnalyzerFeatures* specs = unitAnalyzerSpecs(unit.medium().module());
-    if (specs == nullptr)
-        return false;
+        return nullptr;
     const QString version = unit.medium().firmwareVersion();
-    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
-        version.isNull() ? unit.medium().firmware() : version,
-        specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware(feature)));
+    firmware = version.isNull() ? unit.medium().firmware() : version;
+    return unitAnalyzerSpecs(unit.medium().module());
+}
+
+} // namespace
+
+bool presentUnitFirmwareReaches(int feature)
+{
+    QString firmware;
+    const Vtl15ImgAnalyzerFeatures* specs = presentUnitSpecs(firmware);
+    return specs != nullptr
+        && Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+               firmware, specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware(feature)));
 }
 
 bool presentUnitHasHarmonicAnglesFirmware()
 {
-    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    if (!unit.medium().isValid() || unit.code().toString().isEmpty())
-        return false;
-    const Vtl15ImgAnalyzerFeatures* specs = unitAnalyzerSpecs(unit.medium().module());
+    QString firmware;
+    const Vtl15ImgAnalyzerFeatures* specs = presentUnitSpecs(firmware);
     if (specs == nullptr)
         return false;
-    const QString version = unit.medium().firmwareVersion();
-    const QString firmware = version.isNull() ? unit.medium().firmware() : version;
     const QString minimum =
         specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_ExtendedLiveHarmonics);
-    return versionNotAbove(leadingNumbers(minimum.trimmed()), leadingNumbers(firmware.trimmed()));
+    bool compared = false;
+    const int order = Vtl15CmgVersion::compareTexts(firmware, minimum, &compared);
+    if (compared)
+        return order >= 0;
+    // A minimum that is no version number at all (the R26 family's "FW9.99") bars no firmware.
+    bool minimumIsVersion = false;
+    Vtl15CmgVersion::compareTexts(minimum, minimum, &minimumIsVersion);
+    return !minimumIsVersion;
 }
 
 LiveModeFirmware liveModeFirmware(const QString& moduleName)
