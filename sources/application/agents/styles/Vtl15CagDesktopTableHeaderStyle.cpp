@@ -12,7 +12,7 @@ QString Vtl15CagDesktopTableHeaderStyle::text() const
         "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
         "p, li { white-space: pre-wrap; }\n"
         "</style></head><body style=\" font-family:'Sans Serif'; font-size:8pt; "
-        "font-weight:600; font-style:normal;\">\n"
+        "font-weight:bold; font-style:normal;\">\n"
         "<p style=\" margin-top:5px; margin-bottom:5px; margin-left:2px; margin-right:2px; "
         "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-weight:600;\">##V##</span>"
         "</p></body></html>");

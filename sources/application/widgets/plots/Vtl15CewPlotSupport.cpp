@@ -12,6 +12,8 @@
 #include "VersionTexts.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CegControlSignalsFormater.h"
 #include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CegValueTypeUnit.h"
@@ -49,6 +51,8 @@ Q_LOGGING_CATEGORY(lcPlots, "vtl.widgets.plots", QtWarningMsg)
 
 // The plot page is built like the norm report's pages, with its wide plots.
 constexpr int kWidePlots = 1;
+// The control-signal frequency goes after the phase label of a column header.
+constexpr int kControlSignalPhaseLabelMode = 1;
 // Kept free below the plot so that rounding in the printer's layout does not break the page.
 constexpr int kPrintSlackPx = 8;
 
@@ -393,7 +397,22 @@ QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index,
     if (text.contains(QLatin1Char('%')))
         text =
             text.arg(unit.isEmpty() ? QString() : QStringLiteral("[") + unit + QStringLiteral("]"));
+    completeControlSignalHeader(quint8(valueType.valueType().measureType()), text);
     return text.trimmed();
+}
+
+void Vtl15CewPlotSupport::completeControlSignalHeader(quint8 measureType, QString& header)
+{
+    // The signalling frequencies are those the opened recording was made with.
+    const Vtl15CpsAdditional& additional =
+        Vtl15CagPresenterSettings::instance()
+            ->settings(Vtl15CagPresenterSettings::SettingsSource_Recording)
+            .currentMeasurementPoint()
+            .additional();
+    const Vtl15CegControlSignalsFormater formatter(
+        Vtl15CegControlSignalsFormater::frequencyText(additional.controlSignalUR1Frequency()),
+        Vtl15CegControlSignalsFormater::frequencyText(additional.controlSignalUR2Frequency()));
+    formatter.appendFrequency(measureType, header, kControlSignalPhaseLabelMode);
 }
 
 int Vtl15CewPlotSupport::sampleCount(Vtl15CegrGraph* graph, unsigned index)

@@ -124,6 +124,10 @@ public:
     // name takes the first method's subscript when the line's series is averaged or the
     // variant is kFirstMethodVariant, else the second's.
     static QString columnHeader(Vtl15CegrGraph* graph, unsigned index, int reactivePowerVariant);
+    // A control-signal header (measure types 33 and 228, 34 and 229) gets the first or second
+    // signalling frequency of the opened recording after its phase label; others stay as they
+    // are.
+    static void completeControlSignalHeader(quint8 measureType, QString& header);
     // The samples of an oscillogram waveform (both halves of a dual one); -1 for other kinds.
     static int sampleCount(Vtl15CegrGraph* graph, unsigned index);
     // The time zero and NaN when there is no such sample.

@@ -99,6 +99,9 @@ private slots:
         const QString text = first->text();
         QCOMPARE(text.count("##V##"), 1);
         QVERIFY(text.contains("HTML 4.0"));
+        QVERIFY(text.contains(
+            "<body style=\" font-family:'Sans Serif'; font-size:8pt; font-weight:bold; "
+            "font-style:normal;\">"));
         // What the header view makes of it: the caption in bold 8-point Sans Serif.
         QTextDocument document;
         QString filled = text;

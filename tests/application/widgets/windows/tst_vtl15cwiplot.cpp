@@ -14,6 +14,7 @@
 #include "ReportsModelSettingsCsv.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrLineDraw.h"
@@ -379,6 +380,58 @@ private slots:
             QString(),
         };
         QCOMPARE(lines, expected);
+    }
+
+    // A control-signal column names the signalling frequency the opened recording was made
+    // with, the first signal's for UR1, the second's for UR2; other columns name none.
+    void exportNamesTheControlSignalFrequency_data()
+    {
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("UR1") << 33 << QStringLiteral(":217Hz");
+        QTest::newRow("UR1 aggregated") << 228 << QStringLiteral(":217Hz");
+        QTest::newRow("UR2") << 34 << QStringLiteral(":750Hz");
+        QTest::newRow("UR2 aggregated") << 229 << QStringLiteral(":750Hz");
+        QTest::newRow("voltage") << 0 << QString();
+    }
+    void exportNamesTheControlSignalFrequency()
+    {
+        QFETCH(int, measureType);
+        QFETCH(QString, frequency);
+        Vtl15CpsAdditional& additional =
+            Vtl15CagPresenterSettings::instance()
+                ->settings(Vtl15CagPresenterSettings::SettingsSource_Recording)
+                .currentMeasurementPoint()
+                .additional();
+        const double firstBefore = additional.controlSignalUR1Frequency();
+        const double secondBefore = additional.controlSignalUR2Frequency();
+        additional.setControlSignalUR1Frequency(216.66);
+        additional.setControlSignalUR2Frequency(750.0);
+        Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        settings.setSeparatorType(Reports::ReportsModelSettingsCsv::Semicolon);
+        settings.setTextDelimiterType(Reports::ReportsModelSettingsCsv::QuotationMark);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.csv"));
+        Channel signal(quint8(measureType), 0, {1, 2});
+        const QSharedPointer<Vtl15IegeScene> scene = newGraph();
+        static_cast<Vtl15CegrGraph*>(scene.data())->addWaveform(signal.waveform);
+        Vtl15CwgpCompositePlotMarkers* plot = newMarkersPlot();
+        Vtl15CwiPlot window;
+        window.setPlot(scene, plot, QStringLiteral("Waveform"), {}, false, PlotType(2));
+        Vtl15CewPlotSupport support;
+        const Vtl15CewPlotSupport::CsvResult result = support.exportCsv(plot, 0, path);
+        additional.setControlSignalUR1Frequency(firstBefore);
+        additional.setControlSignalUR2Frequency(secondBefore);
+        QCOMPARE(result, Vtl15CewPlotSupport::CsvResult::Written);
+        const QStringList header =
+            csvCells(QString::fromUtf8(contentOf(path)).section(QLatin1Char('\n'), 0, 0),
+                     QStringLiteral(";"), QLatin1Char('"'));
+        QCOMPARE(header.size(), 2);
+        if (frequency.isEmpty())
+            QVERIFY2(!header.at(1).contains(QStringLiteral("Hz")), qPrintable(header.at(1)));
+        else
+            QVERIFY2(header.at(1).contains(frequency), qPrintable(header.at(1)));
     }
 
     void exportLeavesAnEarlierFileWhenTheLinesDiffer()
