@@ -14,29 +14,45 @@ namespace Vtl15 {
 
 namespace {
 
-// The first bytes of every overview file.
-constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x01', '\n'};
+// The first bytes of every overview file; the number before the line end is the layout's.
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x02', '\n'};
 constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
 
-// A 64-bit checksum of the bytes, a word at a time (a first screen reads the whole overview, so
-// the check must cost less than reading it).
-quint64 checksum(const QByteArray& bytes)
+// One word mixed into a running checksum.
+quint64 mixed(quint64 h, quint64 word)
 {
     constexpr quint64 kPrime = 0x100000001b3ull;
-    quint64 h = 0xcbf29ce484222325ull ^ quint64(bytes.size());
+    h ^= word;
+    h *= kPrime;
+    return h ^ (h >> 29);
+}
+
+// A 64-bit checksum of the bytes (a first screen reads the level it draws, so the check must
+// cost less than reading it): four running sums over every fourth word, which the processor
+// mixes side by side where one sum would wait for each multiplication, folded into one with the
+// words left.
+quint64 checksum(const QByteArray& bytes)
+{
+    constexpr int kLanes = 4;
     const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 size = bytes.size();
+    const quint64 seed = 0xcbf29ce484222325ull ^ quint64(size);
+    quint64 lanes[kLanes];
+    for (int l = 0; l < kLanes; ++l)
+        lanes[l] = mixed(seed, quint64(l));
     qint64 i = 0;
-    for (; i + 8 <= size; i += 8) {
-        h ^= qFromLittleEndian<quint64>(data + i);
-        h *= kPrime;
-        h ^= h >> 29;
+    for (; i + 8 * kLanes <= size; i += 8 * kLanes) {
+        for (int l = 0; l < kLanes; ++l)
+            lanes[l] = mixed(lanes[l], qFromLittleEndian<quint64>(data + i + 8 * l));
     }
-    for (; i < size; ++i) {
-        h ^= data[i];
-        h *= kPrime;
-    }
+    quint64 h = seed;
+    for (const quint64 lane : lanes)
+        h = mixed(h, lane);
+    for (; i + 8 <= size; i += 8)
+        h = mixed(h, qFromLittleEndian<quint64>(data + i));
+    for (; i < size; ++i)
+        h = mixed(h, data[i]);
     return h;
 }
 
