@@ -176,6 +176,17 @@ qint64 Vtl15CestExplicitDateTimeRow::countInRange(const Vtl15CmtDateTimeRange& r
     return last > first ? qint64(last - first) : 0;
 }
 
+qint64 Vtl15CestExplicitDateTimeRow::indexAtOrAfter(Vtl15CmtDateTime t)
+{
+    if (!m_attached)
+        return -1;
+    const quint64 position = m_keys.position();
+    const bool found = m_keys.lowerBound(t).isValid();
+    const quint64 index = m_keys.position();
+    m_keys.seek(position);
+    return found ? qint64(index) : -1;
+}
+
 QString Vtl15CestExplicitDateTimeRow::className() const
 {
     return QStringLiteral("Vtl15CestExplicitDateTimeRow");

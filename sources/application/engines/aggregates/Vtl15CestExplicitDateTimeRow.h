@@ -40,6 +40,8 @@ public:
     // (a distance not below 1.5 nominal spans).
     Vtl15CmtDateTimeSpan currentSpan() const override;
     qint64 countInRange(const Vtl15CmtDateTimeRange& range) const override;
+    // From the time index alone: the row's bytes are not read.
+    qint64 indexAtOrAfter(Vtl15CmtDateTime t) override;
     QString className() const override;
 
     quint64 recordSize() const { return m_recordSize; }

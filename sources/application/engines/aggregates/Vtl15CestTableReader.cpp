@@ -62,9 +62,19 @@ Status Vtl15CestTableReader::attach()
         if (status != Status_Ok)
             return status;
     }
-    m_rowOffset = master()->seekAtOrAfter(m_range.begin()).isValid() ? master()->currentIndex() : 0;
+    // Found in the master's time index: a plot drawn from an overview reads no row's bytes.
+    m_rowOffset = std::max<qint64>(0, master()->indexAtOrAfter(m_range.begin()));
+    m_firstRowPending = true;
     m_attached.setValue(1);
     return Status_Ok;
+}
+
+void Vtl15CestTableReader::reachFirstRow()
+{
+    if (!m_firstRowPending)
+        return;
+    m_firstRowPending = false;
+    master()->seekAtOrAfter(m_range.begin());
 }
 
 Status Vtl15CestTableReader::detach()
@@ -105,6 +115,7 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekFirstNotBefore(Vtl15CmtDateTime t)
 {
     if (!isAttached() || t > m_range.end())
         return Vtl15CmtDateTime();
+    m_firstRowPending = false;
     // The followers join the master's row, which is the one the values are read for.
     const Vtl15CmtDateTime reached = master()->seekAtOrAfter(t);
     if (!reached.isValid() || reached > m_range.end())
@@ -120,6 +131,7 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekToIndex(int index)
     const qint64 row = qint64(index) + m_rowOffset;
     if (row > qint64(0xFFFFFFFFu))
         return Vtl15CmtDateTime();
+    m_firstRowPending = false;
     const Vtl15CmtDateTime reached = master()->seekIndex(quint32(row));
     if (!reached.isValid() || reached > m_range.end())
         return Vtl15CmtDateTime();
@@ -131,6 +143,7 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekPrevious()
 {
     if (!isAttached())
         return Vtl15CmtDateTime();
+    reachFirstRow();
     const Vtl15CmtDateTime reached = master()->previous();
     if (!reached.isValid() || reached < m_range.begin())
         return Vtl15CmtDateTime();
@@ -142,6 +155,7 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekNext()
 {
     if (!isAttached())
         return Vtl15CmtDateTime();
+    reachFirstRow();
     const Vtl15CmtDateTime reached = master()->next();
     if (!reached.isValid() || reached > m_range.end())
         return Vtl15CmtDateTime();
@@ -176,7 +190,10 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekNext()
 
 qint64 Vtl15CestTableReader::currentIndex()
 {
-    return isAttached() ? master()->currentIndex() - m_rowOffset : 0;
+    if (!isAttached())
+        return 0;
+    reachFirstRow();
+    return master()->currentIndex() - m_rowOffset;
 }
 
 int Vtl15CestTableReader::columnCount()
@@ -213,24 +230,33 @@ Vtl15CmtDateTimeSpan Vtl15CestTableReader::columnNominalSpan(int column)
 Vtl15CmtDateTimeSpan Vtl15CestTableReader::columnRowDuration(int column)
 {
     Vtl15IestRowReader* rowReader = isAttached() ? rowReaderOf(column) : nullptr;
-    return rowReader ? rowReader->currentSpan() : Vtl15CmtDateTimeSpan();
+    if (!rowReader)
+        return Vtl15CmtDateTimeSpan();
+    reachFirstRow();
+    return rowReader->currentSpan();
 }
 
 Vtl15CmtDateTimeSpan Vtl15CestTableReader::rowDuration()
 {
-    return isAttached() ? master()->currentSpan() : Vtl15CmtDateTimeSpan();
+    if (!isAttached())
+        return Vtl15CmtDateTimeSpan();
+    reachFirstRow();
+    return master()->currentSpan();
 }
 
 double Vtl15CestTableReader::value(int column)
 {
     if (!isAttached() || column < 0 || column >= m_columns.size())
         return qQNaN();
+    reachFirstRow();
     return m_columns.at(column)->valueOrNaN();
 }
 
 void Vtl15CestTableReader::rowValues(double* values, int count)
 {
     const int known = isAttached() ? std::min(count, int(m_columns.size())) : 0;
+    if (known > 0)
+        reachFirstRow();
     Vtl15ImstAggregateColumnModel* const* columns = m_columns.constData();
     for (int c = 0; c < known; ++c)
         values[c] = columns[c]->valueOrNaN();
@@ -243,6 +269,7 @@ int Vtl15CestTableReader::readRows(Vtl15CmtDateTime& at, int count, quint64* tim
 {
     if (!isAttached() || count < 1 || !at.isValid())
         return 0;
+    reachFirstRow();
     // Every reader's row and record pointer is kept for each row, so that a column reads the
     // run from them afterwards in one call: a call per value cost more than the value itself.
     const int readers = m_rowReaders.size();

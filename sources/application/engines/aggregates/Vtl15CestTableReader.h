@@ -27,7 +27,9 @@ public:
     Vtl15CestTableReader& operator=(const Vtl15CestTableReader&) = delete;
 
     // Status_OperationError without rows or columns or with a null column; the first failing
-    // row reader's status (those opened before stay open).
+    // row reader's status (those opened before stay open). Once attached the master stands on
+    // the range's first row; it is moved there at the first question that needs a row, so that
+    // attaching reads no row's bytes (a plot drawn from an overview reads none).
     Status attach() override;
     // Status_OperationError when not attached; the row readers stay open.
     Status detach() override;
@@ -59,6 +61,8 @@ private:
     bool isAttached() const { return bool(m_attached); }
     Vtl15IestRowReader* master() const { return m_rowReaders.first(); }
     void followersSeekExact(Vtl15CmtDateTime t);
+    // Moves the master onto the range's first row while it has not been moved since attach.
+    void reachFirstRow();
     // The row reader the column reads through (the last one that matches), or null.
     Vtl15IestRowReader* rowReaderOf(int column) const;
 
@@ -67,6 +71,8 @@ private:
     Vtl15CmtDateTimeRange m_range;
     Vtl15CmgBool m_attached{0, QStringLiteral("Attach error!")};
     qint64 m_rowOffset = 0;
+    // Attached, and no seek since: the master still has to reach the range's first row.
+    bool m_firstRowPending = false;
     // readRows(): per row reader its row pointer and record pointer at every row of the run,
     // and the columns read row by row.
     std::vector<const uchar*> m_runPointers;

@@ -24,6 +24,11 @@ int Vtl15IestRowReader::rowDataSize() const
 
 void Vtl15IestRowReader::keepRowBytes(bool) { }
 
+qint64 Vtl15IestRowReader::indexAtOrAfter(Vtl15CmtDateTime t)
+{
+    return seekAtOrAfter(t).isValid() ? currentIndex() : -1;
+}
+
 bool Vtl15IestRowReader::holdsRequiredRecord(quint64 recordSize) const
 {
     if (recordSize >= m_requiredRecordSize)

@@ -41,6 +41,11 @@ public:
     virtual Vtl15CmtDateTimeSpan currentSpan() const = 0;
     // Rows whose time lies in the range, both ends included.
     virtual qint64 countInRange(const Vtl15CmtDateTimeRange& range) const = 0;
+    // The index of the row seekAtOrAfter(t) would reach; -1 without one. Where the reader then
+    // stands is not told: seek before reading a row. By default it moves onto the row, as
+    // seekAtOrAfter(t) moves it; a reader over stored records finds the row in its time index,
+    // reads none of its bytes and stays where it was.
+    virtual qint64 indexAtOrAfter(Vtl15CmtDateTime t);
     virtual quint8 rowFlag() const;
     virtual QString className() const;
 

@@ -16,7 +16,7 @@ class Vtl15IeaArchiver;
 // with, the A1 schema its settings give for a schema kind (0 user, 1 standard, 2 fast stream,
 // 3 fast stream with standard, 4 all) and its O1 schema. Built completely in the constructor; on
 // the caller's thread; the schemas read the provider's point, so they live exactly as long as the
-// provider.
+// provider. The A1 schema's lists are built once, the first time each is asked.
 class Vtl15CestSchemaProvider
 {
 public:

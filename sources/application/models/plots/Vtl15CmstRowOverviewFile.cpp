@@ -10,33 +10,53 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtEndian>
 
+#include <cstring>
+
 namespace Vtl15 {
 
 namespace {
 
-// The first bytes of every overview file.
-constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x01', '\n'};
+// The first bytes of every overview file; the number before the line end is the layout's.
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x02', '\n'};
 constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
+// The longest identity, key and head a file may hold.
+constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
 
-// A 64-bit checksum of the bytes, a word at a time (a first screen reads the whole overview, so
-// the check must cost less than reading it).
-quint64 checksum(const QByteArray& bytes)
+// One word mixed into a running checksum.
+quint64 mixed(quint64 h, quint64 word)
 {
     constexpr quint64 kPrime = 0x100000001b3ull;
-    quint64 h = 0xcbf29ce484222325ull ^ quint64(bytes.size());
+    h ^= word;
+    h *= kPrime;
+    return h ^ (h >> 29);
+}
+
+// A 64-bit checksum of the bytes (a first screen reads the level it draws, so the check must
+// cost less than reading it): four running sums over every fourth word, which the processor
+// mixes side by side where one sum would wait for each multiplication, folded into one with the
+// words left.
+quint64 checksum(const QByteArray& bytes)
+{
+    constexpr int kLanes = 4;
     const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 size = bytes.size();
+    const quint64 seed = 0xcbf29ce484222325ull ^ quint64(size);
+    quint64 lanes[kLanes];
+    for (int l = 0; l < kLanes; ++l)
+        lanes[l] = mixed(seed, quint64(l));
     qint64 i = 0;
-    for (; i + 8 <= size; i += 8) {
-        h ^= qFromLittleEndian<quint64>(data + i);
-        h *= kPrime;
-        h ^= h >> 29;
+    for (; i + 8 * kLanes <= size; i += 8 * kLanes) {
+        for (int l = 0; l < kLanes; ++l)
+            lanes[l] = mixed(lanes[l], qFromLittleEndian<quint64>(data + i + 8 * l));
     }
-    for (; i < size; ++i) {
-        h ^= data[i];
-        h *= kPrime;
-    }
+    quint64 h = seed;
+    for (const quint64 lane : lanes)
+        h = mixed(h, lane);
+    for (; i + 8 <= size; i += 8)
+        h = mixed(h, qFromLittleEndian<quint64>(data + i));
+    for (; i < size; ++i)
+        h = mixed(h, data[i]);
     return h;
 }
 
@@ -50,19 +70,78 @@ void putBlock(QByteArray& out, const QByteArray& block)
     out.append(block);
 }
 
-// The next block of the file, its checksum checked; false when the file ends inside it, it is
-// longer than most or its bytes are damaged.
-bool takeBlock(QFile& file, QByteArray& block, qint64 most)
+// The bytes of a file opened for reading, taken from the front: mapped where the system maps
+// files (a level is then checked and decoded where the file's bytes lie, without a copy), else
+// read whole. Valid while the file stays open; an overview file is only ever replaced whole,
+// through a save file, never written in place, so that the bytes mapped stay as they were.
+class FileBytes
 {
-    uchar figures[12];
-    if (file.read(reinterpret_cast<char*>(figures), 12) != 12)
+public:
+    explicit FileBytes(QFile& file)
+    {
+        const qint64 size = file.size();
+        if (size <= 0)
+            return;
+        m_data = file.map(0, size);
+        if (m_data) {
+            m_left = size;
+            return;
+        }
+        m_copy = file.readAll();
+        m_data = reinterpret_cast<const uchar*>(m_copy.constData());
+        m_left = m_copy.size();
+    }
+
+    // The next size bytes; null when the file ends before.
+    const uchar* take(qint64 size)
+    {
+        if (size < 0 || size > m_left)
+            return nullptr;
+        const uchar* at = m_data;
+        m_data += size;
+        m_left -= size;
+        return at;
+    }
+
+private:
+    QByteArray m_copy;
+    const uchar* m_data = nullptr;
+    qint64 m_left = 0;
+};
+
+// The next block of the file, its checksum checked, as bytes that stay the file's (valid while
+// it is open); false when the file ends inside it, it is longer than most or its bytes are
+// damaged.
+bool takeBlock(FileBytes& bytes, QByteArray& block, qint64 most)
+{
+    const uchar* figures = bytes.take(12);
+    if (!figures)
         return false;
     const quint32 length = qFromLittleEndian<quint32>(figures);
     if (qint64(length) > most)
         return false;
-    block = file.read(qint64(length));
-    return block.size() == int(length)
-        && checksum(block) == qFromLittleEndian<quint64>(figures + 4);
+    const uchar* at = bytes.take(qint64(length));
+    if (!at)
+        return false;
+    block = QByteArray::fromRawData(reinterpret_cast<const char*>(at), int(length));
+    return checksum(block) == qFromLittleEndian<quint64>(figures + 4);
+}
+
+// The overview's head from the file's bytes, which are left at the first level's block; empty
+// when the file is not one of the archive's identity and key, or damaged. The head is the
+// file's bytes too.
+QByteArray headOf(FileBytes& bytes, const QByteArray& id, const QByteArray& key)
+{
+    const uchar* magic = bytes.take(qint64(sizeof kMagic));
+    QByteArray storedId;
+    QByteArray storedKey;
+    QByteArray head;
+    if (id.isEmpty() || !magic || std::memcmp(magic, kMagic, sizeof kMagic) != 0
+        || !takeBlock(bytes, storedId, kMostHeadBytes) || storedId != id
+        || !takeBlock(bytes, storedKey, kMostHeadBytes) || storedKey != key
+        || !takeBlock(bytes, head, kMostHeadBytes))
+        return QByteArray();
+    return head;
 }
 
 // Removes the oldest overviews of the folder but the one kept until all fit in most bytes.
@@ -77,9 +156,6 @@ void pruneFolder(const QString& folder, const QString& kept, qint64 most)
             QFile::remove(info.absoluteFilePath());
     }
 }
-
-// The longest identity, key and head a file may hold.
-constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -145,27 +221,13 @@ QString Vtl15CmstRowOverviewFile::filePath() const
     return m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
 }
 
-QByteArray Vtl15CmstRowOverviewFile::readHead(QFile& file) const
-{
-    const QByteArray id = identity();
-    if (id.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray magic = file.read(qint64(sizeof kMagic));
-    QByteArray storedId;
-    QByteArray storedKey;
-    QByteArray head;
-    if (magic != QByteArray::fromRawData(kMagic, int(sizeof kMagic))
-        || !takeBlock(file, storedId, kMostHeadBytes) || storedId != id
-        || !takeBlock(file, storedKey, kMostHeadBytes) || storedKey != m_key
-        || !takeBlock(file, head, kMostHeadBytes))
-        return QByteArray();
-    return head;
-}
-
 std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
 {
     QFile file(filePath());
-    const QByteArray head = readHead(file);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    FileBytes bytes(file);
+    const QByteArray head = headOf(bytes, identity(), m_key);
     if (head.isEmpty())
         return std::nullopt;
     Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decodeHead(head);
@@ -183,14 +245,19 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
     // The file may have been made again since its head was read: only the same overview's
     // level is taken.
     QFile file(filePath());
-    if (readHead(file) != overview.encodeHead())
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    qint64 offset = file.pos();
-    for (int l = 0; l < level; ++l)
-        offset += 12 + overview.levelBytes(l);
-    QByteArray bytes;
-    return file.seek(offset) && takeBlock(file, bytes, overview.levelBytes(level))
-        && overview.decodeLevel(level, bytes);
+    FileBytes bytes(file);
+    const QByteArray head = headOf(bytes, identity(), m_key);
+    if (head.isEmpty() || head != overview.encodeHead())
+        return false;
+    for (int l = 0; l < level; ++l) {
+        if (!bytes.take(12 + overview.levelBytes(l)))
+            return false;
+    }
+    QByteArray block;
+    return takeBlock(bytes, block, overview.levelBytes(level))
+        && overview.decodeLevel(level, block);
 }
 
 bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const

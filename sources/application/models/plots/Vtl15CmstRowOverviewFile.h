@@ -8,8 +8,6 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-class QFile;
-
 #include <optional>
 
 namespace Vtl15 {
@@ -64,9 +62,6 @@ private:
     // The archive's identity and size as the file names and repeats them; empty when the archive
     // is not there.
     QByteArray identity() const;
-    // The overview's head from the file opened, the file left at the first level's block; empty
-    // when the file is not one of this archive's state and key, or damaged.
-    QByteArray readHead(QFile& file) const;
 
     QString m_archivePath;
     QByteArray m_key;

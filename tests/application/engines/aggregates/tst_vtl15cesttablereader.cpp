@@ -1,9 +1,11 @@
 // The table reader over a master row and a follower: the offset of the range's first row, seeks
 // clipped to the range, the follower kept on the row whose interval holds the master's time (also
 // on its own last row and past it), columns and their spans, a row's values read at once, and the
-// refusals of attach. Runs of rows read at once hold what a walk of seeks and values reads, for
-// column models that read runs and for those read row by row.
+// refusals of attach, which reads no row's bytes and still leaves the first question that needs
+// a row on the range's first row. Runs of rows read at once hold what a walk of seeks and values
+// reads, for column models that read runs and for those read row by row.
 
+#include "FakeArchive.h"
 #include "StoredRows.h"
 #include "Vtl15CestExplicitDateTimeRow.h"
 #include "Vtl15CestTableReader.h"
@@ -174,6 +176,67 @@ private slots:
         QCOMPARE(reader->value(0), 15.0);
         QCOMPARE(reader->seekFirstNotBefore(second(21)), Vtl15CmtDateTime());
         QCOMPARE(reader->seekToIndex(-1), Vtl15CmtDateTime());
+    }
+
+    void attachReadsNoRowBytes_data()
+    {
+        QTest::addColumn<QString>("question");
+        for (const char* question : {"value", "rowValues", "rowDuration", "columnRowDuration",
+                                     "currentIndex", "seekNext", "readRows"})
+            QTest::newRow(question) << QString::fromLatin1(question);
+    }
+
+    void attachReadsNoRowBytes()
+    {
+        // A plot drawn from an overview attaches its reader and reads no row: the offset of the
+        // range's first row comes from the time index alone. The first question that needs a row
+        // finds the master on the range's first row (the eleventh), as if attach had moved it
+        // there.
+        QFETCH(QString, question);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        const Rows master = rows(stored, "s", secondsFrom(1, 60, 1), 1, 1);
+        const quint64 size = master.data->size();
+        const uchar* mapped = master.data->mapRead(0, size);
+        QVERIFY(mapped);
+        const QByteArray bytes(reinterpret_cast<const char*>(mapped), int(size));
+        master.data->unmapRead(mapped);
+        int mappedWindows = 0;
+        const IedDataStoragePtr counted(new FakeStorage(bytes, &mappedWindows));
+        auto* row = new Vtl15CestExplicitDateTimeRow(master.index, counted,
+                                                     Vtl15CmtDateTimeSpan(kSecond), 0);
+        Vtl15CestTableReader reader({row},
+                                    {new Vtl15CmstInt16ColumnModel(row->rowDataReference(), {}, 4)},
+                                    {second(11), second(20)});
+        QCOMPARE(reader.attach(), Status_Ok);
+        QCOMPARE(reader.rowCount(), 10);
+        QCOMPARE(mappedWindows, 0);
+        if (question == "value") {
+            QCOMPARE(reader.value(0), 11.0);
+        } else if (question == "rowValues") {
+            double values[1] = {-1};
+            reader.rowValues(values, 1);
+            QCOMPARE(values[0], 11.0);
+        } else if (question == "rowDuration") {
+            QCOMPARE(reader.rowDuration(), Vtl15CmtDateTimeSpan(kSecond));
+        } else if (question == "columnRowDuration") {
+            QCOMPARE(reader.columnRowDuration(0), Vtl15CmtDateTimeSpan(kSecond));
+        } else if (question == "currentIndex") {
+            QCOMPARE(reader.currentIndex(), qint64(0));
+        } else if (question == "seekNext") {
+            QCOMPARE(reader.seekNext(), second(12));
+            QCOMPARE(reader.value(0), 12.0);
+        } else {
+            Vtl15CmtDateTime at = second(11);
+            quint64 times[3] = {};
+            double values[3] = {};
+            QCOMPARE(reader.readRows(at, 3, times, values, 3, 1), 3);
+            QCOMPARE(values[0], 11.0);
+            QCOMPARE(values[2], 13.0);
+            QCOMPARE(at, second(14));
+        }
+        QCOMPARE(reader.seekToIndex(9), second(20));
+        QCOMPARE(reader.value(0), 20.0);
     }
 
     void seekPastTheLastRowLeavesTheFollower()
