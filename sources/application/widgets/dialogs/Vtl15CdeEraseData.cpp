@@ -425,7 +425,7 @@ void Vtl15CdeEraseData::concludeFormat()
         m_formatProgressDialog->accept();
     // Only the format this dialog queued is announced: a settings reading that another window
     // queued also ends here.
-    if (m_awaiting == Awaiting_Format) {
+    if (m_awaiting == Awaiting_Format || m_awaiting == Awaiting_FormatSettings) {
         m_awaiting = Awaiting_Nothing;
         Vtl15IdgMessages::exec(Message_CardFormatted);
     }
@@ -436,9 +436,9 @@ void Vtl15CdeEraseData::concludeFailure(int type)
     // The removal or the format this dialog waits for failed: the user is told, and the
     // dialog is ready again instead of showing its notice for good.
     const bool removal = m_awaiting == Awaiting_Removal && type == Vtl15Imo::Operation_PointRemove;
-    const bool format = m_awaiting == Awaiting_Format
-        && (type == Vtl15Imo::Operation_DiskFormat
-            || type == Vtl15Imo::Operation_SettingsReadRemote);
+    const bool format = (m_awaiting == Awaiting_Format && type == Vtl15Imo::Operation_DiskFormat)
+        || (m_awaiting == Awaiting_FormatSettings
+            && type == Vtl15Imo::Operation_SettingsReadRemote);
     if (!removal && !format)
         return;
     m_awaiting = Awaiting_Nothing;
@@ -472,12 +472,20 @@ void Vtl15CdeEraseData::slotTaskCompleted(Vtl15CmgTask task)
             const Vtl15CmgAnalyzerUnit unit = presentUnit();
             if (unit.isValid())
                 queue(unit, ReadRemoteSettingsTelegram());
+            if (m_awaiting == Awaiting_Format)
+                m_awaiting = Awaiting_FormatSettings;
             m_screens->refreshRecordingSettings();
             return;
         }
         concludeFormat();
         break;
-    case Vtl15Imo::Operation_SettingsReadRemote: concludeFormat(); break;
+    case Vtl15Imo::Operation_SettingsReadRemote:
+        // A reading that ends while the format still runs was queued before it (the main window
+        // reads the settings before it opens the dialog): the format has not ended yet.
+        if (m_awaiting == Awaiting_Format)
+            return;
+        concludeFormat();
+        break;
     default: return;
     }
     updateButtons(true);

@@ -67,11 +67,14 @@ private:
     // Deleted with the dialog (or with its parent window, whichever goes first).
     QPointer<Vtl15Cdg> m_formatProgressDialog;
     // What the dialog queued and has not announced yet. The admiral relays every window's
-    // completions, so a removal's notice waits for a removal and a format's for a format.
+    // completions, so a removal's notice waits for a removal and a format's for a format. A
+    // format that re-reads the settings ends with the reading queued after it, not with one
+    // that was under way before.
     enum Awaiting {
         Awaiting_Nothing,
         Awaiting_Removal,
-        Awaiting_Format
+        Awaiting_Format,
+        Awaiting_FormatSettings
     };
     Awaiting m_awaiting = Awaiting_Nothing;
     QLabel* m_pictures[kPointCount] = {};

@@ -330,6 +330,43 @@ private slots:
         QCOMPARE(recorded.ids().last(), Message_ConfirmFormatCard);
     }
 
+    // The main window may have queued a settings reading of its own before the dialog opened:
+    // while the format itself runs, neither its success nor its failure is the format's end.
+    void settingsReadingBeforeTheFormatEndedIsNotItsEnd_data()
+    {
+        QTest::addColumn<bool>("settingsOpen");
+        QTest::addColumn<int>("result");
+        QTest::newRow("read, screen closed") << false << int(Status_Ok);
+        QTest::newRow("read, screen open") << true << int(Status_Ok);
+        QTest::newRow("failed, screen closed") << false << int(Status_TimedOut);
+        QTest::newRow("failed, screen open") << true << int(Status_TimedOut);
+    }
+    void settingsReadingBeforeTheFormatEndedIsNotItsEnd()
+    {
+        QFETCH(bool, settingsOpen);
+        QFETCH(int, result);
+        VtlTest::RecordedMessages recorded(1);
+        Screens screens;
+        screens.recordingSettingsOpen = settingsOpen;
+        QWidget window;
+        Vtl15CdeEraseData dialog(&window, &screens);
+        button(dialog, "toolButton_format")->click();
+        m_commander->complete(
+            Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")), ReadRemoteSettingsTelegram()),
+            Status(result));
+        QVERIFY(dialog.isAwaitingResult());
+        QVERIFY(dialog.formatProgressDialog()->isVisible());
+        QCOMPARE(recorded.ids(), QList<int>{Message_ConfirmFormatCard});
+        QCOMPARE(buttonStates(dialog), (QList<bool>{false, false, false}));
+
+        completeLast(Vtl15Imo::Operation_DiskFormat);
+        if (settingsOpen)
+            completeLast(Vtl15Imo::Operation_SettingsReadRemote);
+        QVERIFY(!dialog.isAwaitingResult());
+        QVERIFY(!dialog.formatProgressDialog()->isVisible());
+        QCOMPARE(recorded.ids(), (QList<int>{Message_ConfirmFormatCard, Message_CardFormatted}));
+    }
+
     void failedWorkSaysSoAndEnds_data()
     {
         QTest::addColumn<QString>("clicked");
