@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_testformtree vtl_widgets_live
+// ctest-links: vtl_testformtree vtl_widgets_live vtl_widgets_dialogs_configuration
 // Every form of the program built on its own and its object tree compared with the golden file
 // of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
 // ranges and states, tab order. A change of a form that moves, renames or drops anything shows
@@ -63,6 +63,9 @@
 #include "Vtl15CwvStandardBaseNew.h"
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
+
+#include "Vtl15CdfDisplay.h"
+#include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
 using namespace Vtl15;
 
@@ -212,6 +215,12 @@ private slots:
             << widgetOf<Vtl15CwpTablePhasor>() << QStringLiteral("Vtl15CwpTablePhasor");
         QTest::newRow("Vtl15CwpTableHarmonics") << widgetOf<Vtl15CwpTableHarmonics>()
                                                 << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
+        // The display options of the program configuration, the micro-installation report panel.
+        QTest::newRow("Vtl15CdfDisplay")
+            << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
+        QTest::newRow("Vtl15CdrGenerateRaportMicroinstallation")
+            << widgetOf<Vtl15CdrGenerateRaportMicroinstallation>()
+            << QStringLiteral("Vtl15::Vtl15CdrGenerateRaportMicroinstallation");
     }
     void formTreeMatchesGolden()
     {
