@@ -65,6 +65,8 @@
 #include "Vtl15CwvasTimeSecurity.h"
 
 #include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfLanguage.h"
+#include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
 using namespace Vtl15;
@@ -221,6 +223,11 @@ private slots:
         QTest::newRow("Vtl15CdrGenerateRaportMicroinstallation")
             << widgetOf<Vtl15CdrGenerateRaportMicroinstallation>()
             << QStringLiteral("Vtl15::Vtl15CdrGenerateRaportMicroinstallation");
+        // The update options and the language table of the program configuration.
+        QTest::newRow("Vtl15CdfUpdates")
+            << widgetOf<Vtl15CdfUpdates>() << QStringLiteral("Vtl15::Vtl15CdfUpdates");
+        QTest::newRow("Vtl15CdfLanguage")
+            << widgetOf<Vtl15CdfLanguage>() << QStringLiteral("Vtl15::Vtl15CdfLanguage");
     }
     void formTreeMatchesGolden()
     {
