@@ -64,7 +64,10 @@
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
 
+#include "Vtl15CdfActiveMedia.h"
+#include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfImportTimeSettings.h"
 #include "Vtl15CdfLanguage.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
@@ -228,6 +231,14 @@ private slots:
             << widgetOf<Vtl15CdfUpdates>() << QStringLiteral("Vtl15::Vtl15CdfUpdates");
         QTest::newRow("Vtl15CdfLanguage")
             << widgetOf<Vtl15CdfLanguage>() << QStringLiteral("Vtl15::Vtl15CdfLanguage");
+        // The default analyzer type, the active media and the analysis time options.
+        QTest::newRow("Vtl15CdfAnalyzer")
+            << widgetOf<Vtl15CdfAnalyzer>() << QStringLiteral("Vtl15::Vtl15CdfAnalyzer");
+        QTest::newRow("Vtl15CdfActiveMedia")
+            << widgetOf<Vtl15CdfActiveMedia>() << QStringLiteral("Vtl15::Vtl15CdfActiveMedia");
+        QTest::newRow("Vtl15CdfImportTimeSettings")
+            << widgetOf<Vtl15CdfImportTimeSettings>()
+            << QStringLiteral("Vtl15::Vtl15CdfImportTimeSettings");
     }
     void formTreeMatchesGolden()
     {

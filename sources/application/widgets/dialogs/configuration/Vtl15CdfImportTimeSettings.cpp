@@ -37,10 +37,12 @@ void Vtl15CdfImportTimeSettings::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfImportTimeSettings"));
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* layout = new QVBoxLayout(group);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(layout->contentsMargins().left(), 6,
                                layout->contentsMargins().right(), 6);
     m_local = new QRadioButton(group);
