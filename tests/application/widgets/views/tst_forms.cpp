@@ -64,6 +64,7 @@
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
 
+#include "Vtl15CdcConnection.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfDisplay.h"
@@ -239,6 +240,9 @@ private slots:
         QTest::newRow("Vtl15CdfImportTimeSettings")
             << widgetOf<Vtl15CdfImportTimeSettings>()
             << QStringLiteral("Vtl15::Vtl15CdfImportTimeSettings");
+        // The connection wizard: its stack of pages.
+        QTest::newRow("Vtl15CdcConnection")
+            << widgetOf<Vtl15CdcConnection>() << QStringLiteral("Vtl15::Vtl15CdcConnection");
     }
     void formTreeMatchesGolden()
     {
