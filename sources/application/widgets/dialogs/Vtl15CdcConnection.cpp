@@ -23,7 +23,6 @@
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStackedWidget>
 
 namespace Vtl15 {
@@ -57,60 +56,31 @@ Vtl15CdcConnection::Vtl15CdcConnection(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
     registerDialogPictures();
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdcConnection"));
-    resize(621, 525);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout_4"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    grid->addWidget(m_stack, 0, 0);
-
-    m_scanList = new Vtl15CdcScanList();
-    m_scanList->setObjectName(QStringLiteral("widget_scanList"));
-    addPage(Page_ScanList, m_scanList, QStringLiteral("page_scanList"),
-            QStringLiteral("gridLayout"));
-    m_statusOk = new Vtl15CdcStatusOk();
-    m_statusOk->setObjectName(QStringLiteral("widget_statusOk"));
-    addPage(Page_StatusOk, m_statusOk, QStringLiteral("page_statusOk"),
-            QStringLiteral("verticalLayout_3"));
-    m_enterPin = new Vtl15CdcEnterPin();
-    m_enterPin->setObjectName(QStringLiteral("widget_enterPin"));
-    addPage(Page_EnterPin, m_enterPin, QStringLiteral("page_enterPin"),
-            QStringLiteral("verticalLayout_2"));
-    m_stateError = new Vtl15CdcStateError();
-    m_stateError->setObjectName(QStringLiteral("widget_stateError"));
-    addPage(Page_StateError, m_stateError, QStringLiteral("page_stateError"),
-            QStringLiteral("gridLayout_5"));
-    m_accessDenied = new Vtl15CdcAccessDenied();
-    m_accessDenied->setObjectName(QStringLiteral("widget_accessDenied"));
-    addPage(Page_AccessDenied, m_accessDenied, QStringLiteral("page_denied"),
-            QStringLiteral("gridLayout_10"));
-    m_deviceLocked = new Vtl15CdcDeviceLocked();
-    m_deviceLocked->setObjectName(QStringLiteral("widget_deviceLocked"));
-    addPage(Page_DeviceLocked, m_deviceLocked, QStringLiteral("page_locked"),
-            QStringLiteral("gridLayout_3"));
-    m_establishmentProgress = new Vtl15CdcEstablishmentProgress();
-    m_establishmentProgress->setObjectName(QStringLiteral("widget_establishmentProgress"));
-    addPage(Page_EstablishmentProgress, m_establishmentProgress,
-            QStringLiteral("page_establishmentProgress"), QStringLiteral("gridLayout_2"));
-    m_upgradeAvailable = new Vtl15CdcUpgradeAvailable();
-    m_upgradeAvailable->setObjectName(QStringLiteral("widget_upgradeAvailable"));
-    addPage(Page_UpgradeAvailable, m_upgradeAvailable, QStringLiteral("page_upgradeAvailable"),
-            QStringLiteral("gridLayout_6"));
-    m_upgradeProgress = new Vtl15CdcUpgradeProgress();
-    m_upgradeProgress->setObjectName(QStringLiteral("widget_upgradeProgress"));
-    addPage(Page_UpgradeProgress, m_upgradeProgress, QStringLiteral("page_upgradeProgress"),
-            QStringLiteral("gridLayout_7"));
-    m_upgradeSuccess = new Vtl15CdcUpgradeSuccess();
-    m_upgradeSuccess->setObjectName(QStringLiteral("widget_upgradeSuccess"));
-    addPage(Page_UpgradeSuccess, m_upgradeSuccess, QStringLiteral("page_upgradeSuccess"),
-            QStringLiteral("gridLayout_8"));
-    m_upgradeFailure = new Vtl15CdcUpgradeFailure();
-    m_upgradeFailure->setObjectName(QStringLiteral("widget_upgradeFailure"));
-    addPage(Page_UpgradeFailure, m_upgradeFailure, QStringLiteral("page_upgradeFailure"),
-            QStringLiteral("gridLayout_9"));
+    m_ui.setupUi(this);
+    m_stack = m_ui.stackedWidget;
+    m_scanList = m_ui.widget_scanList;
+    m_statusOk = m_ui.widget_statusOk;
+    m_enterPin = m_ui.widget_enterPin;
+    m_stateError = m_ui.widget_stateError;
+    m_accessDenied = m_ui.widget_accessDenied;
+    m_deviceLocked = m_ui.widget_deviceLocked;
+    m_establishmentProgress = m_ui.widget_establishmentProgress;
+    m_upgradeAvailable = m_ui.widget_upgradeAvailable;
+    m_upgradeProgress = m_ui.widget_upgradeProgress;
+    m_upgradeSuccess = m_ui.widget_upgradeSuccess;
+    m_upgradeFailure = m_ui.widget_upgradeFailure;
+    // The stack's pages, in the order of their numbers.
+    m_pageNumbers = {Page_ScanList,
+                     Page_StatusOk,
+                     Page_EnterPin,
+                     Page_StateError,
+                     Page_AccessDenied,
+                     Page_DeviceLocked,
+                     Page_EstablishmentProgress,
+                     Page_UpgradeAvailable,
+                     Page_UpgradeProgress,
+                     Page_UpgradeSuccess,
+                     Page_UpgradeFailure};
 
     connect(Vtl15CagUnitsTransfer::instance(), &Vtl15CagUnitsTransfer::signalAnalyzerListChanged,
             this, &Vtl15CdcConnection::slotAnalyzerListChanged);
@@ -170,19 +140,6 @@ void Vtl15CdcConnection::attachTransferCommander()
         connect(commander, &Vtl15CagTaskCommanderTransfer::signalRefusalsChanged, m_scanList,
                 &Vtl15CdcScanList::refreshRefusals, Qt::UniqueConnection);
     }
-}
-
-void Vtl15CdcConnection::addPage(int number, QWidget* page, const QString& pageName,
-                                 const QString& layoutName)
-{
-    auto* holder = new QWidget();
-    holder->setObjectName(pageName);
-    auto* layout = new QGridLayout(holder);
-    layout->setObjectName(layoutName);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page, 0, 0);
-    m_stack->addWidget(holder);
-    m_pageNumbers.append(number);
 }
 
 int Vtl15CdcConnection::currentPage() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdcConnection.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QVector>
@@ -114,8 +115,8 @@ public slots:
 private:
     void attachTransferCommander();
     void showPage(int page);
-    void addPage(int number, QWidget* page, const QString& pageName, const QString& layoutName);
 
+    Ui_Vtl15CdcConnection m_ui{};
     QStackedWidget* m_stack = nullptr;
     QVector<int> m_pageNumbers;
     bool m_rejected = false;

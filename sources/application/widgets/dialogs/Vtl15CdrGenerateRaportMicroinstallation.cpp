@@ -7,12 +7,7 @@
 #include <QtCore/QtDebug>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -31,44 +26,6 @@ constexpr int kThresholdUnitWatt = 1;
 constexpr int kChoiceNominal = 0;
 constexpr int kChoiceMaximum = 1;
 constexpr int kColumns = 4; // L1, L2, L3, total
-
-// The labels of the power-and-phase group: object name, text, grid row and column.
-struct LabelRow
-{
-    const char* name;
-    const char* text;
-    int row;
-    int column;
-    int columnSpan;
-};
-
-const LabelRow kLabels[] = {
-    {"L1_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "L1"), 0, 1,
-     1},
-    {"L2_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "L2"), 0, 2,
-     1},
-    {"L3_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "L3"), 0, 3,
-     1},
-    {"Total_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "3-phases"),
-     0, 4, 1},
-    {"over_P0_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "P > 0"),
-     1, 0, 1},
-    {"equal_P0_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "P = 0"),
-     2, 0, 1},
-    {"under_P0_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "P < 0"),
-     3, 0, 1},
-    {"description_power_label_over",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation",
-                       "Power consumption: P > 0"),
-     5, 0, 4},
-    {"description_power_label",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "Power generation: P < 0"),
-     6, 0, 4},
-};
-
-// Rows of the check boxes (object name prefix of the row) and their columns.
-const char* const kRowNames[] = {"over", "equal", "under"};
-const char* const kColumnNames[] = {"L1", "L2", "L3", "Total"};
 
 // Whether check box column is available with that many conductors.
 bool columnAvailable(int column, int channels)
@@ -91,15 +48,20 @@ double numberOf(const QString& text, bool* ok)
 Vtl15CdrGenerateRaportMicroinstallation::Vtl15CdrGenerateRaportMicroinstallation(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    buildForm();
-    m_thresholdUnit->addItem(tr("%Pn"));
-    m_thresholdUnit->addItem(tr("W"));
+    m_ui.setupUi(this);
+    m_inverterPower = m_ui.inverter_pn_text;
+    m_powerUnit = m_ui.inverter_phrase_comboBox;
+    m_pnLabel = m_ui.inverter_pn_label;
+    m_pnChoice = m_ui.inverter_pn_comboBox;
+    m_threshold = m_ui.insensitivity_text;
+    m_thresholdUnit = m_ui.insensitivity_comboBox;
+    m_channels = {m_ui.L1_over_checkBox,    m_ui.L2_over_checkBox,     m_ui.L3_over_checkBox,
+                  m_ui.Total_over_checkBox, m_ui.L1_equal_checkBox,    m_ui.L2_equal_checkBox,
+                  m_ui.L3_equal_checkBox,   m_ui.Total_equal_checkBox, m_ui.L1_under_checkBox,
+                  m_ui.L2_under_checkBox,   m_ui.L3_under_checkBox,    m_ui.Total_under_checkBox};
+    // The units of the inverter's power follow the recording's conductors.
     fillPowerUnits();
     m_powerUnit->setCurrentIndex(0);
-    m_pnChoice->addItem(tr("Pn"));
-    m_pnChoice->addItem(tr("Pmax"));
-    m_thresholdUnit->setCurrentIndex(0);
-    m_pnChoice->setCurrentIndex(0);
     if (parentWidget() != nullptr)
         parentWidget()->setStyleSheet(
             QStringLiteral("QLabel { color: white; font-size: 8pt;}"
@@ -118,96 +80,6 @@ Vtl15CdrGenerateRaportMicroinstallation::Vtl15CdrGenerateRaportMicroinstallation
     slotPowerInwertorSelect();
 }
 
-void Vtl15CdrGenerateRaportMicroinstallation::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CdrGenerateRaportMicroinstallation"));
-    resize(794, 237);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_7"));
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    outer->addLayout(grid);
-
-    m_inverterGroup = new QGroupBox(this);
-    m_inverterGroup->setObjectName(QStringLiteral("inverter_groupBox"));
-    auto* inverterGrid = new QGridLayout(m_inverterGroup);
-    inverterGrid->setObjectName(QStringLiteral("gridLayout_2"));
-    m_powerLabel = new QLabel(m_inverterGroup);
-    m_powerLabel->setObjectName(QStringLiteral("inverter_power_label"));
-    inverterGrid->addWidget(m_powerLabel, 0, 0);
-    m_inverterPower = new QLineEdit(m_inverterGroup);
-    m_inverterPower->setObjectName(QStringLiteral("inverter_pn_text"));
-    m_inverterPower->setMinimumWidth(80);
-    inverterGrid->addWidget(m_inverterPower, 0, 1);
-    m_powerUnit = new QComboBox(m_inverterGroup);
-    m_powerUnit->setObjectName(QStringLiteral("inverter_phrase_comboBox"));
-    m_powerUnit->setMinimumWidth(80);
-    m_powerUnit->setEditable(false);
-    inverterGrid->addWidget(m_powerUnit, 0, 2);
-    m_pnLabel = new QLabel(m_inverterGroup);
-    m_pnLabel->setObjectName(QStringLiteral("inverter_pn_label"));
-    m_pnLabel->setAlignment(Qt::AlignCenter);
-    m_pnLabel->setMaximumHeight(40);
-    inverterGrid->addWidget(m_pnLabel, 1, 0, 1, 2);
-    m_pnChoice = new QComboBox(m_inverterGroup);
-    m_pnChoice->setObjectName(QStringLiteral("inverter_pn_comboBox"));
-    m_pnChoice->setMinimumWidth(80);
-    inverterGrid->addWidget(m_pnChoice, 1, 2);
-    grid->addWidget(m_inverterGroup, 0, 0);
-
-    m_insensitivityGroup = new QGroupBox(this);
-    m_insensitivityGroup->setObjectName(QStringLiteral("insensitivity_groupBox"));
-    m_insensitivityGroup->setMaximumWidth(200);
-    auto* insensitivityGrid = new QGridLayout(m_insensitivityGroup);
-    insensitivityGrid->setObjectName(QStringLiteral("gridLayout_3"));
-    m_insensitivityLabel = new QLabel(m_insensitivityGroup);
-    m_insensitivityLabel->setObjectName(QStringLiteral("insensitivity_label"));
-    insensitivityGrid->addWidget(m_insensitivityLabel, 0, 0, 1, 2);
-    m_threshold = new QLineEdit(m_insensitivityGroup);
-    m_threshold->setObjectName(QStringLiteral("insensitivity_text"));
-    m_threshold->setMinimumWidth(60);
-    m_threshold->setText(QStringLiteral("5"));
-    insensitivityGrid->addWidget(m_threshold, 1, 0);
-    m_thresholdUnit = new QComboBox(m_insensitivityGroup);
-    m_thresholdUnit->setObjectName(QStringLiteral("insensitivity_comboBox"));
-    m_thresholdUnit->setMinimumWidth(60);
-    m_thresholdUnit->setMaximumWidth(65);
-    insensitivityGrid->addWidget(m_thresholdUnit, 1, 1);
-    grid->addWidget(m_insensitivityGroup, 0, 1);
-
-    m_phaseGroup = new QGroupBox(this);
-    m_phaseGroup->setObjectName(QStringLiteral("phrase_groupBox"));
-    m_phaseGroup->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* phaseGrid = new QGridLayout(m_phaseGroup);
-    phaseGrid->setObjectName(QStringLiteral("gridLayout_4"));
-    for (const LabelRow& row : kLabels) {
-        auto* label = new QLabel(m_phaseGroup);
-        label->setObjectName(QLatin1String(row.name));
-        if (row.row == 0)
-            label->setMargin(1);
-        phaseGrid->addWidget(label, row.row, row.column, 1, row.columnSpan);
-        m_texts << label;
-    }
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            auto* box = new QCheckBox(m_phaseGroup);
-            box->setObjectName(
-                QStringLiteral("%1_%2_checkBox")
-                    .arg(QLatin1String(kColumnNames[column]), QLatin1String(kRowNames[row])));
-            box->setChecked(true);
-            phaseGrid->addWidget(box, row + 1, column + 1);
-            m_channels << box;
-        }
-    }
-    auto* line = new QFrame(m_phaseGroup);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    phaseGrid->addWidget(line, 4, 0, 1, 5);
-    grid->addWidget(m_phaseGroup, 0, 2);
-}
-
 void Vtl15CdrGenerateRaportMicroinstallation::fillPowerUnits()
 {
     const QSignalBlocker blocker(m_powerUnit);
@@ -220,20 +92,10 @@ void Vtl15CdrGenerateRaportMicroinstallation::fillPowerUnits()
 
 void Vtl15CdrGenerateRaportMicroinstallation::retranslate()
 {
-    m_inverterGroup->setTitle(tr("Inverter (cosφ = 1)"));
-    m_powerLabel->setText(tr("Power"));
-    m_insensitivityGroup->setTitle(tr("Insensitivity threshold"));
-    m_insensitivityLabel->setText(tr("Power insensitivity \nthreshold P = 0"));
-    m_phaseGroup->setTitle(tr("Power and phase"));
-    for (int i = 0; i < m_texts.size(); ++i)
-        m_texts.at(i)->setText(tr(kLabels[i].text));
+    m_ui.retranslateUi(this);
     const QStringList units = {tr("kW (1-p)"), tr("kW (3-p)")};
     for (int i = 0; i < m_powerUnit->count() && i < units.size(); ++i)
         m_powerUnit->setItemText(i, units.at(i));
-    m_thresholdUnit->setItemText(0, tr("%Pn"));
-    m_thresholdUnit->setItemText(1, tr("W"));
-    m_pnChoice->setItemText(0, tr("Pn"));
-    m_pnChoice->setItemText(1, tr("Pmax"));
     slotPowerInwertorSelect();
 }
 

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdrGenerateRaportMicroinstallation.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace Reports {
 class ReportsMicroinstallationSettings;
@@ -77,25 +72,19 @@ public slots:
     void slotPowerInsensitivityTextChanged();
 
 private:
-    void buildForm();
     void fillPowerUnits();
 
     QString m_inverterText;
     QString m_thresholdText;
     int m_channelCount = 3;
 
-    QGroupBox* m_inverterGroup = nullptr;
-    QLabel* m_powerLabel = nullptr;
+    Ui_Vtl15CdrGenerateRaportMicroinstallation m_ui{};
     QLineEdit* m_inverterPower = nullptr;
     QComboBox* m_powerUnit = nullptr;
     QLabel* m_pnLabel = nullptr;
     QComboBox* m_pnChoice = nullptr;
-    QGroupBox* m_insensitivityGroup = nullptr;
-    QLabel* m_insensitivityLabel = nullptr;
     QLineEdit* m_threshold = nullptr;
     QComboBox* m_thresholdUnit = nullptr;
-    QGroupBox* m_phaseGroup = nullptr;
-    QList<QLabel*> m_texts;       // the column, row and description labels, in the order of kLabels
     QList<QCheckBox*> m_channels; // in the order of channelFlags
 };
 

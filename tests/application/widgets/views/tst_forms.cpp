@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_testformtree vtl_widgets_live
+// ctest-links: vtl_testformtree vtl_widgets_live vtl_widgets_dialogs_configuration
 // Every form of the program built on its own and its object tree compared with the golden file
 // of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
 // ranges and states, tab order. A change of a form that moves, renames or drops anything shows
@@ -63,6 +63,15 @@
 #include "Vtl15CwvStandardBaseNew.h"
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
+
+#include "Vtl15CdcConnection.h"
+#include "Vtl15CdfActiveMedia.h"
+#include "Vtl15CdfAnalyzer.h"
+#include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfImportTimeSettings.h"
+#include "Vtl15CdfLanguage.h"
+#include "Vtl15CdfUpdates.h"
+#include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
 using namespace Vtl15;
 
@@ -212,6 +221,28 @@ private slots:
             << widgetOf<Vtl15CwpTablePhasor>() << QStringLiteral("Vtl15CwpTablePhasor");
         QTest::newRow("Vtl15CwpTableHarmonics") << widgetOf<Vtl15CwpTableHarmonics>()
                                                 << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
+        // The display options of the program configuration, the micro-installation report panel.
+        QTest::newRow("Vtl15CdfDisplay")
+            << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
+        QTest::newRow("Vtl15CdrGenerateRaportMicroinstallation")
+            << widgetOf<Vtl15CdrGenerateRaportMicroinstallation>()
+            << QStringLiteral("Vtl15::Vtl15CdrGenerateRaportMicroinstallation");
+        // The update options and the language table of the program configuration.
+        QTest::newRow("Vtl15CdfUpdates")
+            << widgetOf<Vtl15CdfUpdates>() << QStringLiteral("Vtl15::Vtl15CdfUpdates");
+        QTest::newRow("Vtl15CdfLanguage")
+            << widgetOf<Vtl15CdfLanguage>() << QStringLiteral("Vtl15::Vtl15CdfLanguage");
+        // The default analyzer type, the active media and the analysis time options.
+        QTest::newRow("Vtl15CdfAnalyzer")
+            << widgetOf<Vtl15CdfAnalyzer>() << QStringLiteral("Vtl15::Vtl15CdfAnalyzer");
+        QTest::newRow("Vtl15CdfActiveMedia")
+            << widgetOf<Vtl15CdfActiveMedia>() << QStringLiteral("Vtl15::Vtl15CdfActiveMedia");
+        QTest::newRow("Vtl15CdfImportTimeSettings")
+            << widgetOf<Vtl15CdfImportTimeSettings>()
+            << QStringLiteral("Vtl15::Vtl15CdfImportTimeSettings");
+        // The connection wizard: its stack of pages.
+        QTest::newRow("Vtl15CdcConnection")
+            << widgetOf<Vtl15CdcConnection>() << QStringLiteral("Vtl15::Vtl15CdcConnection");
     }
     void formTreeMatchesGolden()
     {

@@ -4,54 +4,23 @@
 #include "Vtl15Cpd.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
-
-namespace {
-
-constexpr int kFormWidthPx = 587;
-constexpr int kFormHeightPx = 256;
-
-} // namespace
 
 Vtl15CdfActiveMedia::Vtl15CdfActiveMedia(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdfActiveMedia"));
-    resize(kFormWidthPx, kFormHeightPx);
-    setStyleSheet(QString());
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto* boxes = new QVBoxLayout(group);
-    boxes->setObjectName(QStringLiteral("verticalLayout"));
-    m_serial = new QCheckBox(group);
-    m_serial->setObjectName(QStringLiteral("check_serial"));
-    m_gprs = new QCheckBox(group);
-    m_gprs->setObjectName(QStringLiteral("check_gprs"));
-    m_wifi = new QCheckBox(group);
-    m_wifi->setObjectName(QStringLiteral("check_wifi"));
-    for (QCheckBox* box : {m_serial, m_gprs, m_wifi})
-        boxes->addWidget(box);
-    layout->addWidget(group);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    retranslate();
+    m_ui.setupUi(this);
+    m_serial = m_ui.check_serial;
+    m_gprs = m_ui.check_gprs;
+    m_wifi = m_ui.check_wifi;
     for (QCheckBox* box : {m_serial, m_gprs, m_wifi})
         connect(box, &QCheckBox::stateChanged, this, &Vtl15CdfActiveMedia::slotChanged);
 }
 
 void Vtl15CdfActiveMedia::retranslate()
 {
-    setWindowTitle(QStringLiteral("Form"));
-    findChild<QGroupBox*>(QStringLiteral("groupBox"))->setTitle(tr("Active media"));
-    m_serial->setText(tr("Serial Port"));
-    m_gprs->setText(tr("TCP/IP over GSM"));
-    m_wifi->setText(tr("WiFi"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfActiveMedia::blockEditors(bool block)

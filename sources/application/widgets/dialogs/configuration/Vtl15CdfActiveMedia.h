@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QCheckBox;
+#include "ui_Vtl15CdfActiveMedia.h"
 
 namespace Vtl15 {
 
@@ -29,6 +28,7 @@ public slots:
 private:
     void blockEditors(bool block);
 
+    Ui_Vtl15CdfActiveMedia m_ui{};
     QCheckBox* m_serial = nullptr;
     QCheckBox* m_gprs = nullptr;
     QCheckBox* m_wifi = nullptr;

@@ -11,23 +11,9 @@
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15ImgModuleDescription.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
-
 namespace Vtl15 {
 
 namespace {
-
-constexpr int kWidthPx = 194;
-constexpr int kHeightPx = 300;
-constexpr int kVerticalSpacingPx = 9;
-constexpr int kPictureWidthPx = 179;
-constexpr int kPictureHeightPx = 178;
-constexpr int kIconWidthPx = 80;
-constexpr int kIconHeightPx = 40;
-const char kPicture[] = ":/pixmaps/hardware/big/devices_images_oqt_R35.png";
 
 QList<Vtl15IcgMainModule*> offeredModules()
 {
@@ -40,28 +26,9 @@ Vtl15CdfAnalyzer::Vtl15CdfAnalyzer(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
     registerOptionPagePictures();
-    setObjectName(QStringLiteral("Vtl15CdfAnalyzer"));
-    resize(kWidthPx, kHeightPx);
-    setStyleSheet(QString());
-    auto* layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(0);
-    layout->setVerticalSpacing(kVerticalSpacingPx);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("label_25"));
-    picture->setMinimumSize(kPictureWidthPx, kPictureHeightPx);
-    picture->setPixmap(QPixmap(QLatin1String(kPicture)));
-    picture->setScaledContents(false);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(picture, 1, 0);
-    m_combo = new Vtl15CwgComboBox(this);
-    m_combo->setObjectName(QStringLiteral("comboBox"));
-    m_combo->setIconSize(QSize(kIconWidthPx, kIconHeightPx));
-    layout->addWidget(m_combo, 2, 0);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
-    retranslate();
-
+    m_ui.setupUi(this);
+    m_combo = m_ui.comboBox;
+    // One entry per analyzer model the program offers.
     for (const Vtl15IcgMainModule* module : offeredModules()) {
         const Vtl15ImgModuleDescription* description = module->moduleDescription();
         const QIcon icon = description && !description->picture().isEmpty()
@@ -75,7 +42,7 @@ Vtl15CdfAnalyzer::Vtl15CdfAnalyzer(QWidget* parent)
 
 void Vtl15CdfAnalyzer::retranslate()
 {
-    setWindowTitle(tr("Analyzer"));
+    m_ui.retranslateUi(this);
 }
 
 Vtl15CpcAnalyzer* Vtl15CdfAnalyzer::editedAnalyzer()

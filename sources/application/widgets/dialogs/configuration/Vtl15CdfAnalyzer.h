@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfAnalyzer.h"
 
 namespace Vtl15 {
 
 class Vtl15CpcAnalyzer;
-class Vtl15CwgComboBox;
 
 // The default analyzer type sub-page of the application options: one entry per listed analyzer
 // model (picture and module identifier, in the module factory's order); the chosen model's
@@ -37,6 +37,7 @@ private:
     // The analyzer group of the working copy; null (and a debug line) without one.
     static Vtl15CpcAnalyzer* editedAnalyzer();
 
+    Ui_Vtl15CdfAnalyzer m_ui{};
     Vtl15CwgComboBox* m_combo = nullptr;
 };
 

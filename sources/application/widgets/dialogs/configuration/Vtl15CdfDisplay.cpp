@@ -3,62 +3,30 @@
 #include "VersionTexts.h"
 #include "Vtl15Cpc.h"
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QVBoxLayout>
-
 namespace Vtl15 {
-
-namespace {
-
-QCheckBox* addCheckBox(QWidget* parent, QVBoxLayout* layout, const char* name)
-{
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    layout->addWidget(box);
-    return box;
-}
-
-} // namespace
 
 Vtl15CdfDisplay::Vtl15CdfDisplay(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfDisplay"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    auto* top = new QVBoxLayout;
-    top->setObjectName(QStringLiteral("verticalLayout_3"));
-    layout->addLayout(top);
-    m_fullScreen = addCheckBox(this, top, "checkBox_fullScreen");
-    m_toolBar = addCheckBox(this, top, "checkBox_toolBar");
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-    auto* bottom = new QVBoxLayout;
-    bottom->setObjectName(QStringLiteral("verticalLayout_2"));
-    layout->addLayout(bottom);
-    m_startupWindow = addCheckBox(this, bottom, "checkBox_startupWindow");
-    m_analyzerSettingsWindow = addCheckBox(this, bottom, "checkBox_showAnalyzerSettingsWindow");
-    retranslate();
-    for (QCheckBox* box : {m_fullScreen, m_toolBar, m_startupWindow, m_analyzerSettingsWindow})
+    m_ui.setupUi(this);
+    for (QCheckBox* box : editors())
         connect(box, &QCheckBox::stateChanged, this, &Vtl15CdfDisplay::slotChanged);
 }
 
 void Vtl15CdfDisplay::retranslate()
 {
-    setWindowTitle(tr("Display mode"));
-    m_fullScreen->setText(tr("Open in fullscreen mode"));
-    m_toolBar->setText(tr("Show text under icons on toolbar"));
-    m_startupWindow->setText(tr("Show start window during startup"));
-    m_analyzerSettingsWindow->setText(tr("Show recording settings mode window"));
+    m_ui.retranslateUi(this);
+}
+
+QList<QCheckBox*> Vtl15CdfDisplay::editors() const
+{
+    return {m_ui.checkBox_fullScreen, m_ui.checkBox_toolBar, m_ui.checkBox_startupWindow,
+            m_ui.checkBox_showAnalyzerSettingsWindow};
 }
 
 void Vtl15CdfDisplay::blockEditors(bool block)
 {
-    for (QCheckBox* box : {m_fullScreen, m_toolBar, m_startupWindow, m_analyzerSettingsWindow})
+    for (QCheckBox* box : editors())
         box->blockSignals(block);
 }
 
@@ -69,10 +37,10 @@ void Vtl15CdfDisplay::refresh()
         return;
     const Vtl15CpcDisplay& display = edited->display();
     blockEditors(true);
-    m_fullScreen->setChecked(display.isFullscreen());
-    m_toolBar->setChecked(display.isTextUnderIconOnToolBar());
-    m_startupWindow->setChecked(display.showStartupWindow());
-    m_analyzerSettingsWindow->setChecked(display.showAnalyzerSettingsModesWindow());
+    m_ui.checkBox_fullScreen->setChecked(display.isFullscreen());
+    m_ui.checkBox_toolBar->setChecked(display.isTextUnderIconOnToolBar());
+    m_ui.checkBox_startupWindow->setChecked(display.showStartupWindow());
+    m_ui.checkBox_showAnalyzerSettingsWindow->setChecked(display.showAnalyzerSettingsModesWindow());
     slotChanged();
     blockEditors(false);
 }
@@ -83,13 +51,14 @@ void Vtl15CdfDisplay::slotChanged()
     if (!edited)
         return;
     // The program's own write-back must not re-enter through the editors' change signals.
-    const bool wasBlocked = m_fullScreen->signalsBlocked();
+    const bool wasBlocked = m_ui.checkBox_fullScreen->signalsBlocked();
     blockEditors(true);
     Vtl15CpcDisplay& display = edited->display();
-    display.setFullscreen(m_fullScreen->isChecked());
-    display.setTextUnderIconOnToolBar(m_toolBar->isChecked());
-    display.setShowStartupWindow(m_startupWindow->isChecked());
-    display.setShowAnalyzerSettingsModesWindow(m_analyzerSettingsWindow->isChecked());
+    display.setFullscreen(m_ui.checkBox_fullScreen->isChecked());
+    display.setTextUnderIconOnToolBar(m_ui.checkBox_toolBar->isChecked());
+    display.setShowStartupWindow(m_ui.checkBox_startupWindow->isChecked());
+    display.setShowAnalyzerSettingsModesWindow(
+        m_ui.checkBox_showAnalyzerSettingsWindow->isChecked());
     blockEditors(wasBlocked);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QCheckBox;
+#include "ui_Vtl15CdfDisplay.h"
 
 namespace Vtl15 {
 
@@ -28,12 +27,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QList<QCheckBox*> editors() const;
     void blockEditors(bool block);
 
-    QCheckBox* m_fullScreen = nullptr;
-    QCheckBox* m_toolBar = nullptr;
-    QCheckBox* m_startupWindow = nullptr;
-    QCheckBox* m_analyzerSettingsWindow = nullptr;
+    Ui_Vtl15CdfDisplay m_ui{};
 };
 
 } // namespace Vtl15

@@ -3,13 +3,7 @@
 #include "EditedConfigurationSource.h"
 #include "Vtl15CpiConfig.h"
 
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -27,50 +21,18 @@ Vtl15CpiConfig* editedImportConfig()
 Vtl15CdfImportTimeSettings::Vtl15CdfImportTimeSettings(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    buildForm();
+    m_ui.setupUi(this);
+    m_local = m_ui.set_local_import_time;
+    m_utc = m_ui.set_utc_import_time;
     connect(m_local, &QRadioButton::clicked, this, &Vtl15CdfImportTimeSettings::slotChanged);
     connect(m_utc, &QRadioButton::clicked, this, &Vtl15CdfImportTimeSettings::slotChanged);
-    retranslate();
-}
-
-void Vtl15CdfImportTimeSettings::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CdfImportTimeSettings"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(layout->contentsMargins().left(), 6,
-                               layout->contentsMargins().right(), 6);
-    m_local = new QRadioButton(group);
-    m_local->setObjectName(QStringLiteral("set_local_import_time"));
-    layout->addWidget(m_local);
-    m_utc = new QRadioButton(group);
-    m_utc->setObjectName(QStringLiteral("set_utc_import_time"));
-    layout->addWidget(m_utc);
-    auto* line = new QFrame(group);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-    auto* note = new QLabel(group);
-    note->setObjectName(QStringLiteral("label"));
-    layout->addWidget(note);
-    grid->addWidget(group, 0, 0);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
 }
 
 void Vtl15CdfImportTimeSettings::retranslate()
 {
     if (m_local == nullptr)
         return;
-    findChild<QGroupBox*>(QStringLiteral("groupBox"))
-        ->setTitle(tr("Display data analysis time according to"));
-    m_local->setText(tr("Local time"));
-    m_utc->setText(tr("UTC time"));
-    findChild<QLabel*>(QStringLiteral("label"))
-        ->setText(tr("Note: Changing time setting will appear after loading analysis data."));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfImportTimeSettings::refresh()

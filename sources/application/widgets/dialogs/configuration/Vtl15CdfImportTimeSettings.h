@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QRadioButton;
+#include "ui_Vtl15CdfImportTimeSettings.h"
 
 namespace Vtl15 {
 
@@ -26,8 +25,7 @@ public slots:
     void slotChanged();
 
 private:
-    void buildForm();
-
+    Ui_Vtl15CdfImportTimeSettings m_ui{};
     QRadioButton* m_local = nullptr;
     QRadioButton* m_utc = nullptr;
 };

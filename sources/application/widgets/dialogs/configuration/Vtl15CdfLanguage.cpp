@@ -7,12 +7,9 @@
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -73,27 +70,10 @@ const Vtl15CmgMap<int, int>& Vtl15CdfLanguage::languageRowByCountry()
 Vtl15CdfLanguage::Vtl15CdfLanguage(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfLanguage"));
-    auto* layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    m_groupBox = new QGroupBox(this);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    layout->addWidget(m_groupBox, 0, 0);
-    auto* boxLayout = new QVBoxLayout(m_groupBox);
-    boxLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_table = new QTableWidget(kRowCount, 3, m_groupBox);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->setFocusPolicy(Qt::ClickFocus);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setShowGrid(true);
-    m_table->setGridStyle(Qt::SolidLine);
-    boxLayout->addWidget(m_table);
-    for (int column = 0; column < 3; ++column)
-        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem);
-
+    m_ui.setupUi(this);
+    m_table = m_ui.tableWidget;
+    // One row per language the program speaks.
+    m_table->setRowCount(kRowCount);
     for (int row = 0; row < kRowCount; ++row) {
         auto* tick = new Vtl15CwgBoolean(this);
         // A cell widget that takes the focus makes its row current, so the window's activation
@@ -122,10 +102,7 @@ Vtl15CdfLanguage::Vtl15CdfLanguage(QWidget* parent)
 
 void Vtl15CdfLanguage::retranslate()
 {
-    m_groupBox->setTitle(tr("Default language"));
-    m_table->horizontalHeaderItem(0)->setText(tr("Set"));
-    m_table->horizontalHeaderItem(1)->setText(tr("Region"));
-    m_table->horizontalHeaderItem(2)->setText(tr("Language"));
+    m_ui.retranslateUi(this);
     m_table->item(0, 2)->setText(tr("System default"));
 }
 

@@ -2,11 +2,9 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfLanguage.h"
 
 #include <QtCore/QLocale>
-
-class QTableWidget;
-class QGroupBox;
 
 namespace Vtl15 {
 
@@ -42,7 +40,7 @@ protected:
 private:
     void setColumnWidths();
 
-    QGroupBox* m_groupBox = nullptr;
+    Ui_Vtl15CdfLanguage m_ui{};
     QTableWidget* m_table = nullptr;
 };
 

@@ -3,38 +3,25 @@
 #include "VersionTexts.h"
 #include "Vtl15Cpc.h"
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-
 namespace Vtl15 {
 
 Vtl15CdfUpdates::Vtl15CdfUpdates(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfUpdates"));
-    auto* layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    m_online = new QCheckBox(this);
-    m_online->setObjectName(QStringLiteral("checkBox"));
-    layout->addWidget(m_online, 0, 0);
-    m_firmware = new QCheckBox(this);
-    m_firmware->setObjectName(QStringLiteral("checkBox_2"));
-    layout->addWidget(m_firmware, 1, 0);
-    retranslate();
-    connect(m_online, &QCheckBox::stateChanged, this, &Vtl15CdfUpdates::slotChanged);
-    connect(m_firmware, &QCheckBox::stateChanged, this, &Vtl15CdfUpdates::slotChanged);
+    m_ui.setupUi(this);
+    connect(m_ui.checkBox, &QCheckBox::stateChanged, this, &Vtl15CdfUpdates::slotChanged);
+    connect(m_ui.checkBox_2, &QCheckBox::stateChanged, this, &Vtl15CdfUpdates::slotChanged);
 }
 
 void Vtl15CdfUpdates::retranslate()
 {
-    m_online->setText(tr("Check online updates"));
-    m_firmware->setText(tr("Check firmware updates while connecting"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfUpdates::blockEditors(bool block)
 {
-    m_online->blockSignals(block);
-    m_firmware->blockSignals(block);
+    m_ui.checkBox->blockSignals(block);
+    m_ui.checkBox_2->blockSignals(block);
 }
 
 void Vtl15CdfUpdates::refresh()
@@ -43,8 +30,8 @@ void Vtl15CdfUpdates::refresh()
     if (!edited)
         return;
     blockEditors(true);
-    m_online->setChecked(edited->updates().isEnabled());
-    m_firmware->setChecked(edited->updates().isFirmware());
+    m_ui.checkBox->setChecked(edited->updates().isEnabled());
+    m_ui.checkBox_2->setChecked(edited->updates().isFirmware());
     slotChanged();
     blockEditors(false);
 }
@@ -54,10 +41,10 @@ void Vtl15CdfUpdates::slotChanged()
     Vtl15Cpc* edited = editedConfiguration();
     if (!edited)
         return;
-    const bool wasBlocked = m_online->signalsBlocked();
+    const bool wasBlocked = m_ui.checkBox->signalsBlocked();
     blockEditors(true);
-    edited->updates().setEnabled(m_online->isChecked());
-    edited->updates().setFirmware(m_firmware->isChecked());
+    edited->updates().setEnabled(m_ui.checkBox->isChecked());
+    edited->updates().setFirmware(m_ui.checkBox_2->isChecked());
     blockEditors(wasBlocked);
 }
 

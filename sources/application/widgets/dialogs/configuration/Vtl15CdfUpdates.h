@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QCheckBox;
+#include "ui_Vtl15CdfUpdates.h"
 
 namespace Vtl15 {
 
@@ -26,8 +25,7 @@ public slots:
 private:
     void blockEditors(bool block);
 
-    QCheckBox* m_online = nullptr;
-    QCheckBox* m_firmware = nullptr;
+    Ui_Vtl15CdfUpdates m_ui{};
 };
 
 } // namespace Vtl15
