@@ -9,6 +9,7 @@
 #include "Vtl15CegSignalBlocker.h"
 #include "Vtl15CegTextFormater.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgTariffCalculatorTable.h"
 #include "Vtl15CwpTableMeasurements.h"
 
@@ -22,6 +23,7 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -107,31 +109,48 @@ QList<float> rowValues(int row)
 Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
     : Vtl15IwvLivemode(parent)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwvMeasurements"));
+    resize(1222, 666);
+    setStyleSheet(QString());
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
     grid->setContentsMargins(0, 0, 0, 0);
     m_table = new Vtl15CwpTableMeasurements(this);
     m_table->setObjectName(QStringLiteral("table"));
+    m_table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    m_table->setFocusPolicy(Qt::TabFocus);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->addWidget(m_table, 0, 0, 6, 1);
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("parametersCoonfiguration"));
-    auto* panelLayout = new QGridLayout(panel);
+    panel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    panel->setMinimumSize(190, 0);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setObjectName(QStringLiteral("verticalLayout"));
+    panelLayout->setSpacing(4);
+    panelLayout->setContentsMargins(0, 4, 2, 2);
     m_thdLabel = new QLabel(panel);
     m_thdLabel->setObjectName(QStringLiteral("label_2"));
-    m_thdCombo = new QComboBox(panel);
+    m_thdLabel->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    panelLayout->addWidget(m_thdLabel);
+    m_thdCombo = new Vtl15CwgComboBox(panel);
     m_thdCombo->setObjectName(QStringLiteral("comboBox_2"));
+    m_thdCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_thdCombo->setMinimumSize(107, 0);
     m_thdCombo->addItems({QString(), QString()});
+    panelLayout->addWidget(m_thdCombo);
     m_energyLabel = new QLabel(panel);
     m_energyLabel->setObjectName(QStringLiteral("label_3"));
-    m_energyCombo = new QComboBox(panel);
+    panelLayout->addWidget(m_energyLabel);
+    m_energyCombo = new Vtl15CwgComboBox(panel);
     m_energyCombo->setObjectName(QStringLiteral("comboBox_3"));
+    m_energyCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_energyCombo->setMinimumSize(107, 0);
     m_energyCombo->addItems({QString(), QString()});
-    panelLayout->addWidget(m_thdLabel, 0, 0);
-    panelLayout->addWidget(m_thdCombo, 0, 1);
-    panelLayout->addWidget(m_energyLabel, 1, 0);
-    panelLayout->addWidget(m_energyCombo, 1, 1);
-    grid->addWidget(panel, 0, 1, 2, 1, Qt::AlignTop);
+    panelLayout->addWidget(m_energyCombo);
+    grid->addWidget(panel, 0, 1, 2, 1);
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);

@@ -4,18 +4,24 @@
 #include "Vtl15CegSignalBlocker.h"
 #include "Vtl15CwvMeasurements.h"
 
-#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QGridLayout>
 
 namespace Vtl15 {
 
 Vtl15CwwMeasurements::Vtl15CwwMeasurements(QWidget* parent)
     : Vtl15Iww(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwwMeasurements"));
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(0, 0, 0, 0);
     m_view = new Vtl15CwvMeasurements(this);
     m_view->setObjectName(QStringLiteral("view"));
-    layout->addWidget(m_view);
+    m_view->setFocusPolicy(Qt::TabFocus);
+    grid->addWidget(m_view, 0, 0, 1, 1);
     connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements(),
             SIGNAL(signalConfigChanged()), this, SLOT(slotUpdate()));
 }

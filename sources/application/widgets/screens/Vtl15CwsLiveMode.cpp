@@ -62,7 +62,8 @@ constexpr int kMeasureType36 = 36;
 constexpr LiveModeVariant kHarmonicsPowerVariant = LiveModeVariant(5);
 constexpr int kTabCount = 6;
 
-// The tabs in index order: title, page and tab-widget object names, help page.
+// The tabs in index order: title, page and tab-widget object names, help page, icon, and the
+// page's layout (object name, box or grid, horizontal and vertical spacing).
 struct TabRow
 {
     const char* title;
@@ -70,27 +71,36 @@ struct TabRow
     const char* widget;
     const char* help;
     const char* icon;
+    const char* layout;
+    bool box;
+    int horizontalSpacing;
+    int verticalSpacing;
 };
 
 const TabRow kTabs[kTabCount] = {
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Waveforms"), "tab_1", "Waveforms",
      "qthelp://oqt/doc/html/live_mode_Chapter1.html",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_scylogram.png"},
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_scylogram.png", "gridLayout", false, 2, 2},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Timeplots"), "tab_2", "TimePlot",
      "qthelp://oqt/doc/html/live_mode_Chapter2.html#time_plot",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_time_plots.png"},
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_time_plots.png", "gridLayout_2", false, 2,
+     2},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Measurements"), "tab_3", "Measurements",
      "qthelp://oqt/doc/html/live_mode_Chapter3.html#measurements",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_measurements.png"},
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_measurements.png", "verticalLayout_3", true,
+     0, 0},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Phasors"), "tab_4", "Phasor",
      "qthelp://oqt/doc/html/live_mode_Chapter4.html#phasor",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_vector_chart.png"},
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_vector_chart.png", "gridLayout_3", false, 0,
+     0},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Harmonics"), "tab_5", "Harmonics",
      "qthelp://oqt/doc/html/live_mode_Chapter5.html#harmonics",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_harmonics.png"},
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_harmonics.png", "gridLayout_4", false, 0,
+     2},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Interharmonics"), "tab_6", "Interharmonics",
      "qthelp://oqt/doc/html/live_mode_Chapter6.html",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_interharmonics.png"},
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_interharmonics.png", "gridLayout_5", false,
+     2, 2},
 };
 
 Vtl15Cps& analyzerSettings()
@@ -136,15 +146,29 @@ Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
     for (int tab = 0; tab < kTabCount; ++tab) {
         auto* page = new QWidget();
         page->setObjectName(QString::fromLatin1(kTabs[tab].page));
-        auto* pageLayout = new QGridLayout(page);
-        pageLayout->setSpacing(tab == Tab_Measurements ? 0 : 2);
+        const TabRow& row = kTabs[tab];
+        QBoxLayout* boxLayout = nullptr;
+        QGridLayout* gridLayout = nullptr;
+        QLayout* pageLayout = nullptr;
+        if (row.box) {
+            pageLayout = boxLayout = new QVBoxLayout(page);
+            boxLayout->setSpacing(row.verticalSpacing);
+        } else {
+            pageLayout = gridLayout = new QGridLayout(page);
+            gridLayout->setHorizontalSpacing(row.horizontalSpacing);
+            gridLayout->setVerticalSpacing(row.verticalSpacing);
+        }
+        pageLayout->setObjectName(QString::fromLatin1(row.layout));
         pageLayout->setContentsMargins(0, 0, 0, 0);
         Vtl15Iww* widget = createTabWidget(tab, page);
         m_widgets[size_t(tab)] = widget;
         if (widget) {
-            widget->setObjectName(QString::fromLatin1(kTabs[tab].widget));
-            widget->setHelpPage(QString::fromLatin1(kTabs[tab].help));
-            pageLayout->addWidget(widget, 0, 0);
+            widget->setObjectName(QString::fromLatin1(row.widget));
+            widget->setHelpPage(QString::fromLatin1(row.help));
+            if (boxLayout)
+                boxLayout->addWidget(widget);
+            else
+                gridLayout->addWidget(widget, 0, 0, 1, 1);
         }
         m_tabs->addTab(page, QIcon(QString::fromLatin1(kTabs[tab].icon)), QString());
         m_tabs->setTabEnabled(tab, widget != nullptr);

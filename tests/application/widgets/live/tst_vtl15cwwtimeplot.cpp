@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// The live time-plot and waveforms tab widgets: their forms, the channels of the model's wire
+// The live time-plot and waveforms tab widgets: their forms (and the measurements tab's), the channels of the model's wire
 // mask handed to the plot on every wire-visibility or point change, the time plot redrawn while
 // hidden and the waveforms only while shown, and the redraw on a configuration change.
 #include "FakeRecordingAnalyzer.h"
@@ -11,10 +11,13 @@
 #include "Vtl15CmstLiveModeWaveformsPlotModel.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15CwplTimePlot.h"
 #include "Vtl15CwplWaveforms.h"
+#include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvTimePlot.h"
 #include "Vtl15CwvWaveforms.h"
+#include "Vtl15CwwMeasurements.h"
 #include "Vtl15CwwTimePlot.h"
 #include "Vtl15CwwWaveforms.h"
 #include "VtlTest.h"
@@ -22,6 +25,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -104,6 +109,42 @@ private slots:
         // The model's mask is drawn from the start.
         QCOMPARE(drawnChannels(timePlot.view()->plot()->graph()),
                  (QList<quint8>{0, 1, 2, 3, 7, 8, 9, 10}));
+    }
+
+    void measurementsFormHoldsItsViewInAGrid()
+    {
+        Vtl15CwwMeasurements measurements;
+        QCOMPARE(measurements.objectName(), QStringLiteral("Vtl15CwwMeasurements"));
+        QCOMPARE(measurements.findChild<Vtl15CwvMeasurements*>(QStringLiteral("view")),
+                 measurements.view());
+        QCOMPARE(measurements.view()->focusPolicy(), Qt::TabFocus);
+        auto* grid = qobject_cast<QGridLayout*>(measurements.layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->objectName(), QStringLiteral("gridLayout"));
+        QCOMPARE(grid->contentsMargins(), QMargins());
+        QCOMPARE(grid->horizontalSpacing(), 0);
+        QCOMPARE(grid->verticalSpacing(), 2);
+        QCOMPARE(grid->itemAtPosition(0, 0)->widget(), measurements.view());
+
+        // The view alone carries its class name, which the style sheets look for.
+        Vtl15CwvMeasurements view;
+        QCOMPARE(view.objectName(), QStringLiteral("Vtl15CwvMeasurements"));
+        QCOMPARE(view.size(), QSize(1222, 666));
+        auto* panel = view.findChild<QGroupBox*>(QStringLiteral("parametersCoonfiguration"));
+        QVERIFY(panel);
+        auto* panelLayout = qobject_cast<QVBoxLayout*>(panel->layout());
+        QVERIFY(panelLayout);
+        QCOMPARE(panelLayout->objectName(), QStringLiteral("verticalLayout"));
+        QCOMPARE(panelLayout->spacing(), 4);
+        QCOMPARE(panelLayout->contentsMargins(), QMargins(0, 4, 2, 2));
+        const QStringList order{"label_2", "comboBox_2", "label_3", "comboBox_3"};
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(panelLayout->itemAt(i)->widget()->objectName(), order.at(i));
+        for (const char* name : {"comboBox_2", "comboBox_3"}) {
+            auto* combo = view.findChild<Vtl15CwgComboBox*>(QLatin1String(name));
+            QVERIFY(combo);
+            QCOMPARE(combo->count(), 2);
+        }
     }
 
     void wireVisibilityHandsTheMaskChannelsToThePlot_data()
