@@ -44,7 +44,7 @@ void Vtl15CasR18aMemory::readDiskInfo(const Vtl15CmsR35DiskInfo& info) const
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
         const bool inTree = treePoints && treePoints->contains(point);
         memory.setUsage(point, inTree ? usage : 0.0);
-        memory.setUsedSize(point, inTree ? qint64(usedBytes >> kMebibyteShift) : 0);
+        memory.setUsedBytes(point, inTree ? qint64(usedBytes) : 0);
     }
 }
 

@@ -39,7 +39,7 @@ void Vtl15CasR26aMemory::readGeometry(const Vtl15CmsR26DiskGeometry& geometry) c
         const double usage =
             allocatedBytes == 0 ? 0.0 : double(usedBytes) / double(allocatedBytes) * kWholePercent;
         memory.setUsage(point, usage);
-        memory.setUsedSize(point, qint64(usedBytes >> kMebibyteShift));
+        memory.setUsedBytes(point, qint64(usedBytes));
     }
 }
 

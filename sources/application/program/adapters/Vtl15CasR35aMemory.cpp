@@ -36,7 +36,7 @@ void Vtl15CasR35aMemory::readDiskInfo(const Vtl15CmsR35DiskInfo& info) const
         const double usage =
             allocatedBytes == 0 ? 0.0 : double(usedBytes) / double(allocatedBytes) * kWholePercent;
         memory.setUsage(point, usage);
-        memory.setUsedSize(point, qint64(usedBytes >> kMebibyteShift));
+        memory.setUsedBytes(point, qint64(usedBytes));
     }
 }
 

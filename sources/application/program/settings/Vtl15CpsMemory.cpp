@@ -16,6 +16,7 @@ Vtl15CpsMemory& Vtl15CpsMemory::operator=(const Vtl15CpsMemory& other)
     m_sizePercent = other.m_sizePercent;
     m_usagePercent = other.m_usagePercent;
     m_usedSizeMiB = other.m_usedSizeMiB;
+    m_usedBytes = other.m_usedBytes;
     m_diskSizeMiB = other.m_diskSizeMiB;
     return *this;
 }
@@ -69,8 +70,25 @@ qint64 Vtl15CpsMemory::usedSize(const Vtl15CmgMeasurementPointNumber& point) con
 void Vtl15CpsMemory::setUsedSize(const Vtl15CmgMeasurementPointNumber& point, qint64 mib)
 {
     const int slot = slotOf(point);
-    if (slot >= 0)
-        m_usedSizeMiB[std::size_t(slot)] = mib;
+    if (slot < 0)
+        return;
+    m_usedSizeMiB[std::size_t(slot)] = mib;
+    m_usedBytes[std::size_t(slot)] = mib * (qint64(1) << 20);
+}
+
+qint64 Vtl15CpsMemory::usedBytes(const Vtl15CmgMeasurementPointNumber& point) const
+{
+    const int slot = slotOf(point);
+    return slot < 0 ? 0 : m_usedBytes[std::size_t(slot)];
+}
+
+void Vtl15CpsMemory::setUsedBytes(const Vtl15CmgMeasurementPointNumber& point, qint64 bytes)
+{
+    const int slot = slotOf(point);
+    if (slot < 0)
+        return;
+    m_usedBytes[std::size_t(slot)] = bytes;
+    m_usedSizeMiB[std::size_t(slot)] = bytes >> 20;
 }
 
 void Vtl15CpsMemory::setDiskSize(qint64 mib)

@@ -38,6 +38,10 @@ public:
     void setUsage(const Vtl15CmgMeasurementPointNumber& point, double percent);
     qint64 usedSize(const Vtl15CmgMeasurementPointNumber& point) const;
     void setUsedSize(const Vtl15CmgMeasurementPointNumber& point, qint64 mib);
+    // The same used space in bytes, as exact as the analyzer gave it: setting the bytes sets the
+    // whole MiB too, and setting the MiB sets the bytes to that many whole MiB.
+    qint64 usedBytes(const Vtl15CmgMeasurementPointNumber& point) const;
+    void setUsedBytes(const Vtl15CmgMeasurementPointNumber& point, qint64 bytes);
 
     // Capacity of the card in MiB; signals on a change.
     qint64 diskSize() const { return m_diskSizeMiB; }
@@ -51,6 +55,7 @@ private:
         {kDefaultSizePercent, kDefaultSizePercent, kDefaultSizePercent, kDefaultSizePercent}};
     std::array<double, kPointCount> m_usagePercent{{0.0, 0.0, 0.0, 0.0}};
     std::array<qint64, kPointCount> m_usedSizeMiB{{0, 0, 0, 0}};
+    std::array<qint64, kPointCount> m_usedBytes{{0, 0, 0, 0}};
     qint64 m_diskSizeMiB = kDefaultDiskSizeMiB;
 };
 

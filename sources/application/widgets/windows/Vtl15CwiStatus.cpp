@@ -195,8 +195,7 @@ void Vtl15CwiStatus::refreshStatus()
         m_form.label_20->setText(
             tr("Memory available for\nConfiguration No. %1").arg(point.index() + 1));
 
-        // The memory section keeps whole MiB of the used bytes.
-        const quint64 used = quint64(editedDocument().memory().usedSize(point)) << 20;
+        const quint64 used = quint64(editedDocument().memory().usedBytes(point));
         m_form.label_memoryAvailableForMeasurementPoint->setText(
             text(Vtl15CplStatusData::Field_FreeMemory)
             + tr(" (%1 used)")
@@ -367,7 +366,7 @@ void Vtl15CwiStatus::slotDataCollected(Vtl15CmgTask task)
             const quint64 size = quint64(usage.size());
             // An empty allocation gives no share rather than a division by zero.
             memory.setUsage(point, size > 0 ? double(used) / double(size) * 100.0 : 0.0);
-            memory.setUsedSize(point, qint64(used >> 20));
+            memory.setUsedBytes(point, qint64(used));
         }
         return;
     }

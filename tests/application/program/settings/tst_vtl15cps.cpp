@@ -290,6 +290,7 @@ private slots:
         source.memory().setSize(point(1), 60.0);
         source.memory().setUsage(point(2), 12.5);
         source.memory().setUsedSize(point(3), 77);
+        source.memory().setUsedBytes(point(1), 1536000);
         source.memory().setDiskSize(4096);
         source.control().setMeasurementPoint(point(3));
         source.control().setAction(3);
@@ -325,6 +326,9 @@ private slots:
         QCOMPARE(target.memory().size(point(1)), 60.0);
         QCOMPARE(target.memory().usage(point(2)), 12.5);
         QCOMPARE(target.memory().usedSize(point(3)), qint64(77));
+        QCOMPARE(target.memory().usedBytes(point(3)), qint64(77) << 20);
+        QCOMPARE(target.memory().usedBytes(point(1)), qint64(1536000));
+        QCOMPARE(target.memory().usedSize(point(1)), qint64(1));
         QCOMPARE(target.memory().diskSize(), qint64(4096));
         QCOMPARE(target.control().measurementPoint().index(), 3);
         QCOMPARE(target.control().action(), 3);

@@ -231,6 +231,11 @@ private slots:
         usage.setSize(0); // no allocation: no share, no division by zero
         usage.setUsed(0);
         disk.setPointUsage(third, usage);
+        // Less than a MiB used is kept to the byte, not rounded down to nothing.
+        const auto fourth = Vtl15CmgMeasurementPointNumber::fromNumber(4);
+        usage.setSize(qint64(8) << 20);
+        usage.setUsed(512000);
+        disk.setPointUsage(fourth, usage);
 
         Vtl15CwiStatus window;
         Vtl15CpsMemory& memory = document(Vtl15CagPresenterSettings::SettingsSource_Local).memory();
@@ -248,6 +253,9 @@ private slots:
         QCOMPARE(memory.usage(second), 25.0);
         QCOMPARE(memory.usedSize(second), qint64(2));
         QCOMPARE(memory.usage(third), 0.0);
+        QCOMPARE(memory.usedBytes(second), qint64(2) << 20);
+        QCOMPARE(memory.usedBytes(fourth), qint64(512000));
+        QCOMPARE(memory.usedSize(fourth), qint64(0));
     }
 
     void dequeuedStatusIsSilent()
