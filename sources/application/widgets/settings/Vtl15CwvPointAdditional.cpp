@@ -50,7 +50,8 @@ Vtl15CwvPointAdditional::Vtl15CwvPointAdditional(QWidget* parent)
 
     m_waveforms = new QGroupBox(this);
     m_waveforms->setObjectName(QStringLiteral("groupBox"));
-    new QGridLayout(m_waveforms);
+    auto* waveformsLayout = new QGridLayout(m_waveforms);
+    waveformsLayout->setObjectName(QStringLiteral("gridLayout_2"));
     m_pairs[0].dataType = DataType_Waveforms;
     m_pairs[0].parameter = 0;
     buildPair(m_pairs[0], m_waveforms, 0, QStringLiteral("slider_oscTime"),
@@ -65,7 +66,8 @@ Vtl15CwvPointAdditional::Vtl15CwvPointAdditional(QWidget* parent)
 
     m_rms = new QGroupBox(this);
     m_rms->setObjectName(QStringLiteral("groupBox_2"));
-    new QGridLayout(m_rms);
+    auto* rmsLayout = new QGridLayout(m_rms);
+    rmsLayout->setObjectName(QStringLiteral("gridLayout_3"));
     m_pairs[2].dataType = DataType_Rms;
     m_pairs[2].parameter = 0;
     buildPair(m_pairs[2], m_rms, 0, QStringLiteral("slider_rmsTime"),
@@ -88,6 +90,7 @@ Vtl15CwvPointAdditional::Vtl15CwvPointAdditional(QWidget* parent)
     m_temperatureGroup = new QGroupBox(this);
     m_temperatureGroup->setObjectName(QStringLiteral("groupBox_temperature"));
     auto* temperatureLayout = new QGridLayout(m_temperatureGroup);
+    temperatureLayout->setObjectName(QStringLiteral("gridLayout_4"));
     m_temperature = new Vtl15CwgCheckBox(m_temperatureGroup);
     m_temperature->setObjectName(QStringLiteral("checkBox_temperature"));
     temperatureLayout->addWidget(m_temperature, 0, 0);

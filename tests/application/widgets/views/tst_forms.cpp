@@ -22,6 +22,7 @@
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvPoint.h"
+#include "Vtl15CwvPointAdditional.h"
 #include "Vtl15CwvPowerCoefficients.h"
 #include "Vtl15CwvPowerEnergy.h"
 #include "Vtl15CwvPowerPower.h"
@@ -243,6 +244,10 @@ private slots:
         // The connection wizard: its stack of pages.
         QTest::newRow("Vtl15CdcConnection")
             << widgetOf<Vtl15CdcConnection>() << QStringLiteral("Vtl15::Vtl15CdcConnection");
+        // The event-recording times of the measurement point.
+        QTest::newRow("Vtl15CwvPointAdditional")
+            << widgetOf<Vtl15CwvPointAdditional>()
+            << QStringLiteral("Vtl15::Vtl15CwvPointAdditional");
     }
     void formTreeMatchesGolden()
     {
