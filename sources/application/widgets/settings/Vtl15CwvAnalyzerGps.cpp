@@ -17,13 +17,14 @@ namespace Vtl15 {
 namespace {
 
 // One titled row: caption, spin box without decimals, unit.
-QGroupBox* row(QWidget* parent, const QString& groupName, const QString& captionName,
-               const QString& boxName, const QString& unitName, QLabel** caption,
-               Vtl15CwgDoubleSpinBox** box, QLabel** unit)
+QGroupBox* row(QWidget* parent, const QString& groupName, const QString& layoutName,
+               const QString& captionName, const QString& boxName, const QString& unitName,
+               QLabel** caption, Vtl15CwgDoubleSpinBox** box, QLabel** unit)
 {
     auto* group = new QGroupBox(parent);
     group->setObjectName(groupName);
     auto* layout = new QGridLayout(group);
+    layout->setObjectName(layoutName);
     *caption = new QLabel(group);
     (*caption)->setObjectName(captionName);
     layout->addWidget(*caption, 0, 0);
@@ -46,13 +47,14 @@ Vtl15CwvAnalyzerGps::Vtl15CwvAnalyzerGps(QWidget* parent)
     setObjectName(QStringLiteral("Vtl15CwvAnalyzerGps"));
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    m_thresholdGroup = row(this, QStringLiteral("groupBox"), QStringLiteral("label_1_1"),
-                           QStringLiteral("TimeSplitThresholdSpinBox"), QStringLiteral("label_1_3"),
-                           &m_thresholdLabel, &m_threshold, &m_thresholdUnit);
+    m_thresholdGroup =
+        row(this, QStringLiteral("groupBox"), QStringLiteral("gridLayout_2"),
+            QStringLiteral("label_1_1"), QStringLiteral("TimeSplitThresholdSpinBox"),
+            QStringLiteral("label_1_3"), &m_thresholdLabel, &m_threshold, &m_thresholdUnit);
     grid->addWidget(m_thresholdGroup, 0, 0);
-    m_factorGroup = row(this, QStringLiteral("groupBox_2"), QStringLiteral("label_1_2"),
-                        QStringLiteral("SynchroCoefSpinBox"), QStringLiteral("label_1_4"),
-                        &m_factorLabel, &m_factor, &m_factorUnit);
+    m_factorGroup = row(this, QStringLiteral("groupBox_2"), QStringLiteral("gridLayout_3"),
+                        QStringLiteral("label_1_2"), QStringLiteral("SynchroCoefSpinBox"),
+                        QStringLiteral("label_1_4"), &m_factorLabel, &m_factor, &m_factorUnit);
     grid->addWidget(m_factorGroup, 1, 0);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     retranslate();

@@ -14,6 +14,7 @@
 #include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvAnalyzerGps.h"
 #include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
@@ -248,6 +249,9 @@ private slots:
         QTest::newRow("Vtl15CwvPointAdditional")
             << widgetOf<Vtl15CwvPointAdditional>()
             << QStringLiteral("Vtl15::Vtl15CwvPointAdditional");
+        // The analyzer's GPS time synchronisation.
+        QTest::newRow("Vtl15CwvAnalyzerGps")
+            << widgetOf<Vtl15CwvAnalyzerGps>() << QStringLiteral("Vtl15::Vtl15CwvAnalyzerGps");
     }
     void formTreeMatchesGolden()
     {
