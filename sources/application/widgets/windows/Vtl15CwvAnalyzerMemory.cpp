@@ -30,9 +30,11 @@ Vtl15CwvAnalyzerMemory::Vtl15CwvAnalyzerMemory(QWidget* parent)
 {
     setObjectName(QStringLiteral("Vtl15CwvAnalyzerMemory"));
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     m_group = new QGroupBox(this);
     m_group->setObjectName(QStringLiteral("groupBox"));
     auto* groupLayout = new QVBoxLayout(m_group);
+    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_selector = new Vtl15CwgSelector5Widget(m_group);
     m_selector->setObjectName(QStringLiteral("selector"));
     groupLayout->addWidget(m_selector, 1);

@@ -15,6 +15,7 @@
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvAnalyzerGps.h"
+#include "Vtl15CwvAnalyzerMemory.h"
 #include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
@@ -252,6 +253,9 @@ private slots:
         // The analyzer's GPS time synchronisation.
         QTest::newRow("Vtl15CwvAnalyzerGps")
             << widgetOf<Vtl15CwvAnalyzerGps>() << QStringLiteral("Vtl15::Vtl15CwvAnalyzerGps");
+        // The sharing of the analyzer's memory card among the points.
+        QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
+                                                << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
     }
     void formTreeMatchesGolden()
     {
