@@ -2,60 +2,18 @@
 
 #include "Vtl15Cps.h"
 #include "Vtl15CpsGps.h"
-#include "Vtl15CwgDoubleSpinBox.h"
-
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
 
 #include <cmath>
 #include <limits>
 
 namespace Vtl15 {
 
-namespace {
-
-// One titled row: caption, spin box without decimals, unit.
-QGroupBox* row(QWidget* parent, const QString& groupName, const QString& captionName,
-               const QString& boxName, const QString& unitName, QLabel** caption,
-               Vtl15CwgDoubleSpinBox** box, QLabel** unit)
-{
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(groupName);
-    auto* layout = new QGridLayout(group);
-    *caption = new QLabel(group);
-    (*caption)->setObjectName(captionName);
-    layout->addWidget(*caption, 0, 0);
-    *box = new Vtl15CwgDoubleSpinBox(group);
-    (*box)->setObjectName(boxName);
-    (*box)->setDecimals(0);
-    layout->addWidget(*box, 0, 1);
-    *unit = new QLabel(group);
-    (*unit)->setObjectName(unitName);
-    layout->addWidget(*unit, 0, 2);
-    layout->setColumnStretch(0, 1);
-    return group;
-}
-
-} // namespace
-
 Vtl15CwvAnalyzerGps::Vtl15CwvAnalyzerGps(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvAnalyzerGps"));
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    m_thresholdGroup = row(this, QStringLiteral("groupBox"), QStringLiteral("label_1_1"),
-                           QStringLiteral("TimeSplitThresholdSpinBox"), QStringLiteral("label_1_3"),
-                           &m_thresholdLabel, &m_threshold, &m_thresholdUnit);
-    grid->addWidget(m_thresholdGroup, 0, 0);
-    m_factorGroup = row(this, QStringLiteral("groupBox_2"), QStringLiteral("label_1_2"),
-                        QStringLiteral("SynchroCoefSpinBox"), QStringLiteral("label_1_4"),
-                        &m_factorLabel, &m_factor, &m_factorUnit);
-    grid->addWidget(m_factorGroup, 1, 0);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    retranslate();
+    m_ui.setupUi(this);
+    m_threshold = m_ui.TimeSplitThresholdSpinBox;
+    m_factor = m_ui.SynchroCoefSpinBox;
 
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
             QOverload<>::of(&Vtl15CwvAnalyzerGps::slotChanged));
@@ -68,12 +26,7 @@ Vtl15CwvAnalyzerGps::Vtl15CwvAnalyzerGps(QWidget* parent)
 
 void Vtl15CwvAnalyzerGps::retranslate()
 {
-    m_thresholdGroup->setTitle(tr("Time resynchronisation threshold"));
-    m_thresholdLabel->setText(tr("Time resynchronisation threshold"));
-    m_thresholdUnit->setText(tr("s"));
-    m_factorGroup->setTitle(tr("Resynchronisation factor"));
-    m_factorLabel->setText(tr("Resynchronisation factor"));
-    m_factorUnit->setText(tr("%"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwvAnalyzerGps::populate()

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "Vtl15IwvSettings.h"
-
-class QGroupBox;
-class QLabel;
+#include "ui_Vtl15CwvAnalyzerGps.h"
 
 namespace Vtl15 {
-
-class Vtl15CwgDoubleSpinBox;
 
 // The GPS page of the analyzer settings: the time resynchronisation threshold in seconds and the
 // resynchronisation factor in percent of the document's GPS section, each edited in a spin box
@@ -29,14 +25,9 @@ protected:
     void updateEditable() override;
 
 private:
-    QGroupBox* m_thresholdGroup = nullptr;
-    QLabel* m_thresholdLabel = nullptr;
+    Ui_Vtl15CwvAnalyzerGps m_ui{};
     Vtl15CwgDoubleSpinBox* m_threshold = nullptr;
-    QLabel* m_thresholdUnit = nullptr;
-    QGroupBox* m_factorGroup = nullptr;
-    QLabel* m_factorLabel = nullptr;
     Vtl15CwgDoubleSpinBox* m_factor = nullptr;
-    QLabel* m_factorUnit = nullptr;
 };
 
 } // namespace Vtl15

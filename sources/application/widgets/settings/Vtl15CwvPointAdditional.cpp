@@ -4,19 +4,11 @@
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15Cps.h"
-#include "Vtl15CwgCheckBox.h"
-#include "Vtl15CwgControlSignals.h"
-#include "Vtl15CwgDoubleSpinBox.h"
-#include "Vtl15CwgTransientsCharts.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QSignalBlocker>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
-#include <QtWidgets/QSpacerItem>
 
 #include <cmath>
 
@@ -44,55 +36,17 @@ int decimalsOfStep(double step)
 Vtl15CwvPointAdditional::Vtl15CwvPointAdditional(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvPointAdditional"));
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-
-    m_waveforms = new QGroupBox(this);
-    m_waveforms->setObjectName(QStringLiteral("groupBox"));
-    new QGridLayout(m_waveforms);
-    m_pairs[0].dataType = DataType_Waveforms;
-    m_pairs[0].parameter = 0;
-    buildPair(m_pairs[0], m_waveforms, 0, QStringLiteral("slider_oscTime"),
-              QStringLiteral("spinBox_oscTime"), QStringLiteral("label"), QStringLiteral("label_3"),
-              1);
-    m_pairs[1].dataType = DataType_Waveforms;
-    m_pairs[1].parameter = 1;
-    buildPair(m_pairs[1], m_waveforms, 1, QStringLiteral("slider_oscPre"),
-              QStringLiteral("spinBox_oscPre"), QStringLiteral("label_2"),
-              QStringLiteral("label_4"), 1);
-    grid->addWidget(m_waveforms, 0, 0);
-
-    m_rms = new QGroupBox(this);
-    m_rms->setObjectName(QStringLiteral("groupBox_2"));
-    new QGridLayout(m_rms);
-    m_pairs[2].dataType = DataType_Rms;
-    m_pairs[2].parameter = 0;
-    buildPair(m_pairs[2], m_rms, 0, QStringLiteral("slider_rmsTime"),
-              QStringLiteral("spinBox_rmsTime"), QStringLiteral("label_5"),
-              QStringLiteral("label_7"), 0);
-    m_pairs[3].dataType = DataType_Rms;
-    m_pairs[3].parameter = 1;
-    buildPair(m_pairs[3], m_rms, 1, QStringLiteral("slider_rmsPre"),
-              QStringLiteral("spinBox_rmsPre"), QStringLiteral("label_6"),
-              QStringLiteral("label_8"), 0);
-    grid->addWidget(m_rms, 1, 0);
-
-    m_transients = new Vtl15CwgTransientsCharts(this);
-    m_transients->setObjectName(QStringLiteral("groupBox_TransientsCharts"));
-    grid->addWidget(m_transients, 2, 0);
-    m_controlSignals = new Vtl15CwgControlSignals(this);
-    m_controlSignals->setObjectName(QStringLiteral("groupBox_ControlSignals"));
-    grid->addWidget(m_controlSignals, 3, 0);
-
-    m_temperatureGroup = new QGroupBox(this);
-    m_temperatureGroup->setObjectName(QStringLiteral("groupBox_temperature"));
-    auto* temperatureLayout = new QGridLayout(m_temperatureGroup);
-    m_temperature = new Vtl15CwgCheckBox(m_temperatureGroup);
-    m_temperature->setObjectName(QStringLiteral("checkBox_temperature"));
-    temperatureLayout->addWidget(m_temperature, 0, 0);
-    grid->addWidget(m_temperatureGroup, 4, 0);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
+    m_ui.setupUi(this);
+    m_waveforms = m_ui.groupBox;
+    m_rms = m_ui.groupBox_2;
+    m_transients = m_ui.groupBox_TransientsCharts;
+    m_controlSignals = m_ui.groupBox_ControlSignals;
+    m_temperatureGroup = m_ui.groupBox_temperature;
+    m_temperature = m_ui.checkBox_temperature;
+    linkPair(m_pairs[0], DataType_Waveforms, 0, m_ui.slider_oscTime, m_ui.spinBox_oscTime);
+    linkPair(m_pairs[1], DataType_Waveforms, 1, m_ui.slider_oscPre, m_ui.spinBox_oscPre);
+    linkPair(m_pairs[2], DataType_Rms, 0, m_ui.slider_rmsTime, m_ui.spinBox_rmsTime);
+    linkPair(m_pairs[3], DataType_Rms, 1, m_ui.slider_rmsPre, m_ui.spinBox_rmsPre);
     retranslate();
 
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
@@ -112,25 +66,13 @@ Vtl15CwvPointAdditional::Vtl15CwvPointAdditional(QWidget* parent)
     m_controlSignals->setDecimals(0);
 }
 
-void Vtl15CwvPointAdditional::buildPair(TimePair& pair, QGroupBox* group, int row,
-                                        const QString& sliderName, const QString& spinName,
-                                        const QString& captionName, const QString& unitName,
-                                        int decimals)
+void Vtl15CwvPointAdditional::linkPair(TimePair& pair, int dataType, int parameter, QSlider* slider,
+                                       Vtl15CwgDoubleSpinBox* spinBox)
 {
-    auto* layout = static_cast<QGridLayout*>(group->layout());
-    pair.caption = new QLabel(group);
-    pair.caption->setObjectName(captionName);
-    layout->addWidget(pair.caption, row, 0);
-    pair.slider = new QSlider(Qt::Horizontal, group);
-    pair.slider->setObjectName(sliderName);
-    layout->addWidget(pair.slider, row, 1);
-    pair.spinBox = new Vtl15CwgDoubleSpinBox(group);
-    pair.spinBox->setObjectName(spinName);
-    pair.spinBox->setDecimals(decimals);
-    layout->addWidget(pair.spinBox, row, 2);
-    pair.unit = new QLabel(group);
-    pair.unit->setObjectName(unitName);
-    layout->addWidget(pair.unit, row, 3);
+    pair.dataType = dataType;
+    pair.parameter = parameter;
+    pair.slider = slider;
+    pair.spinBox = spinBox;
 
     // The two controls of a time follow each other before the page hears of the change, so
     // that the store writes one count whichever of them the user moved. Connected before the
@@ -153,18 +95,11 @@ void Vtl15CwvPointAdditional::buildPair(TimePair& pair, QGroupBox* group, int ro
 
 void Vtl15CwvPointAdditional::retranslate()
 {
-    m_waveforms->setTitle(tr("Waveforms"));
-    m_rms->setTitle(tr("RMS 1/2"));
-    for (size_t i = 0; i < m_pairs.size(); ++i) {
-        m_pairs[i].caption->setText(m_pairs[i].parameter == 0 ? tr("Recording time:")
-                                                              : tr("Pretrigger time:"));
-        m_pairs[i].unit->setText(tr("ms"));
-    }
-    m_temperatureGroup->setTitle(tr("Temperature"));
-    m_temperature->setText(tr("Log external temperature"));
+    // The promoted boxes translate their own texts; the form's title of the control signals
+    // comes after them.
     m_transients->retranslateUi();
     m_controlSignals->retranslateUi();
-    m_controlSignals->setTitle(tr("Control signals"));
+    m_ui.retranslateUi(this);
     updateTransientsTitle();
 }
 

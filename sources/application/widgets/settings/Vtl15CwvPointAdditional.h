@@ -1,19 +1,12 @@
 #pragma once
 
 #include "Vtl15IwvSettings.h"
+#include "ui_Vtl15CwvPointAdditional.h"
 
 #include <array>
 
-class QGroupBox;
-class QLabel;
-class QSlider;
-
 namespace Vtl15 {
 
-class Vtl15CwgCheckBox;
-class Vtl15CwgControlSignals;
-class Vtl15CwgDoubleSpinBox;
-class Vtl15CwgTransientsCharts;
 class Vtl15ImgAnalyzerFeatures;
 
 // The event-recording times of the current measurement point: recording and pretrigger time of
@@ -58,17 +51,16 @@ private:
         int parameter = 0;
         QSlider* slider = nullptr;
         Vtl15CwgDoubleSpinBox* spinBox = nullptr;
-        QLabel* caption = nullptr;
-        QLabel* unit = nullptr;
         double unitMs = 0.0; // of the last load; not a positive number: the pair is not linked
     };
 
-    void buildPair(TimePair& pair, QGroupBox* group, int row, const QString& sliderName,
-                   const QString& spinName, const QString& captionName, const QString& unitName,
-                   int decimals);
+    // Makes the two controls of a time of the form follow each other.
+    void linkPair(TimePair& pair, int dataType, int parameter, QSlider* slider,
+                  Vtl15CwgDoubleSpinBox* spinBox);
     bool supportsTransients() const;
     bool supportsControlSignals() const;
 
+    Ui_Vtl15CwvPointAdditional m_ui{};
     QGroupBox* m_waveforms = nullptr;
     QGroupBox* m_rms = nullptr;
     // Waveforms recording and pretrigger, then RMS 1/2 recording and pretrigger.

@@ -4,11 +4,6 @@
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
-#include "Vtl15CwgMemoryAllocation.h"
-#include "Vtl15CwgSelector5Widget.h"
-
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 
@@ -28,20 +23,9 @@ Vtl15CmgMeasurementPointNumber pointOf(int index)
 Vtl15CwvAnalyzerMemory::Vtl15CwvAnalyzerMemory(QWidget* parent)
     : Vtl15IwvSettings(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvAnalyzerMemory"));
-    auto* layout = new QVBoxLayout(this);
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto* groupLayout = new QVBoxLayout(m_group);
-    m_selector = new Vtl15CwgSelector5Widget(m_group);
-    m_selector->setObjectName(QStringLiteral("selector"));
-    groupLayout->addWidget(m_selector, 1);
-    layout->addWidget(m_group, 1);
-    m_allocation = new Vtl15CwgMemoryAllocation(this);
-    m_allocation->setObjectName(QStringLiteral("memoryAllocation"));
-    m_allocation->setFocusPolicy(Qt::TabFocus);
-    layout->addWidget(m_allocation);
-    retranslate();
+    m_ui.setupUi(this);
+    m_selector = m_ui.selector;
+    m_allocation = m_ui.memoryAllocation;
 
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     connect(m_allocation, &Vtl15CwgMemoryAllocation::signalChanged, this,
@@ -56,7 +40,7 @@ Vtl15CwvAnalyzerMemory::~Vtl15CwvAnalyzerMemory() = default;
 
 void Vtl15CwvAnalyzerMemory::retranslate()
 {
-    m_group->setTitle(tr("Allocation"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwvAnalyzerMemory::showEvent(QShowEvent* event)

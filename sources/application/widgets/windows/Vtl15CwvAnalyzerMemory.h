@@ -1,13 +1,9 @@
 #pragma once
 
 #include "Vtl15IwvSettings.h"
-
-class QGroupBox;
+#include "ui_Vtl15CwvAnalyzerMemory.h"
 
 namespace Vtl15 {
-
-class Vtl15CwgMemoryAllocation;
-class Vtl15CwgSelector5Widget;
 
 // The recording-configuration page that shares the analyzer's memory card among the four
 // measurement points: a pie of the shares and the free rest and, where the settings are
@@ -34,7 +30,7 @@ protected:
     virtual void blockAllocationSignals(bool block);
 
 private:
-    QGroupBox* m_group = nullptr;
+    Ui_Vtl15CwvAnalyzerMemory m_ui{};
     Vtl15CwgSelector5Widget* m_selector = nullptr;
     Vtl15CwgMemoryAllocation* m_allocation = nullptr;
 };

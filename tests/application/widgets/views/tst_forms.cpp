@@ -14,6 +14,8 @@
 #include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvAnalyzerGps.h"
+#include "Vtl15CwvAnalyzerMemory.h"
 #include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
@@ -22,6 +24,7 @@
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvPoint.h"
+#include "Vtl15CwvPointAdditional.h"
 #include "Vtl15CwvPowerCoefficients.h"
 #include "Vtl15CwvPowerEnergy.h"
 #include "Vtl15CwvPowerPower.h"
@@ -243,6 +246,16 @@ private slots:
         // The connection wizard: its stack of pages.
         QTest::newRow("Vtl15CdcConnection")
             << widgetOf<Vtl15CdcConnection>() << QStringLiteral("Vtl15::Vtl15CdcConnection");
+        // The event-recording times of the measurement point.
+        QTest::newRow("Vtl15CwvPointAdditional")
+            << widgetOf<Vtl15CwvPointAdditional>()
+            << QStringLiteral("Vtl15::Vtl15CwvPointAdditional");
+        // The analyzer's GPS time synchronisation.
+        QTest::newRow("Vtl15CwvAnalyzerGps")
+            << widgetOf<Vtl15CwvAnalyzerGps>() << QStringLiteral("Vtl15::Vtl15CwvAnalyzerGps");
+        // The sharing of the analyzer's memory card among the points.
+        QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
+                                                << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
     }
     void formTreeMatchesGolden()
     {
