@@ -12,22 +12,6 @@ namespace Vtl15 {
 
 namespace {
 
-const QString kNoFloor = QStringLiteral("0.00");
-
-// The live-mode firmware floors, by module name. Models without a row need none.
-struct LiveFirmwareRow
-{
-    const char* model;
-    const char* liveData;
-    const char* connected;
-};
-
-const LiveFirmwareRow kLiveFirmware[] = {
-    {"OQT-R26", "FW1.18", "0.00"}, {"OQT-R26K", "FW1.18", "0.00"}, {"OQT-R26Kx", "FW1.18", "0.00"},
-    {"OQT-R18", "0.00", "1.19"},   {"OQT-R18P", "0.00", "1.19"},   {"OQT-R57", "0.00", "1.14"},
-    {"HQZ-R57", "0.00", "1.14"},
-};
-
 bool isLinuxMeter(const Vtl15ImgAnalyzerFeatures* features)
 {
     return features && features->isLinuxMeter();
@@ -112,15 +96,6 @@ bool presentUnitHasHarmonicAnglesFirmware()
     bool minimumIsVersion = false;
     Vtl15CmgVersion::compareTexts(minimum, minimum, &minimumIsVersion);
     return !minimumIsVersion;
-}
-
-LiveModeFirmware liveModeFirmware(const QString& moduleName)
-{
-    for (const LiveFirmwareRow& row : kLiveFirmware) {
-        if (moduleName == QLatin1String(row.model))
-            return {QString::fromLatin1(row.liveData), QString::fromLatin1(row.connected)};
-    }
-    return {kNoFloor, kNoFloor};
 }
 
 } // namespace Vtl15

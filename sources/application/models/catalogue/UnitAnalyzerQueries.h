@@ -42,14 +42,4 @@ bool presentUnitFirmwareReaches(int feature);
 // that family always passes. False without an installed model.
 bool presentUnitHasHarmonicAnglesFirmware();
 
-// The firmware below which live mode is not offered for a model: the firmware an analyzer needs
-// for live data at all (liveData) and the firmware a connected unit needs (connected); "0.00"
-// asks nothing. Both "0.00" for a model without a floor.
-struct LiveModeFirmware
-{
-    QString liveData;
-    QString connected;
-};
-LiveModeFirmware liveModeFirmware(const QString& moduleName);
-
 } // namespace Vtl15

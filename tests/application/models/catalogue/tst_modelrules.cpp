@@ -37,30 +37,27 @@ struct ModelRuleRow
     bool twoNumberFirmware;
     // A supported standard recording of the model holds standard data only.
     bool standardDataOnly;
-    // The live-mode firmware floors.
-    const char* liveDataFirmware;
-    const char* connectedFirmware;
 };
 
 const ModelRuleRow kRows[] = {
-    {"OQT-R18", AnalyzerType_R18, false, false, false, true, "0.00", "1.19"},
-    {"OQT-R18P", AnalyzerType_R18, false, false, false, false, "0.00", "1.19"},
-    {"OQT-R26", AnalyzerType_R26, false, false, false, false, "FW1.18", "0.00"},
-    {"OQT-R26K", AnalyzerType_R26, false, false, false, false, "FW1.18", "0.00"},
-    {"OQT-R26Kx", AnalyzerType_R26, false, false, false, false, "FW1.18", "0.00"},
-    {"OQT-R35", AnalyzerType_R35, false, false, false, false, "0.00", "0.00"},
-    {"OQT-R35B", AnalyzerType_R35b, false, false, false, false, "0.00", "0.00"},
-    {"OQT-R35M", AnalyzerType_R35, false, false, false, false, "0.00", "0.00"},
-    {"OQT-R43", AnalyzerType_R43, false, false, false, false, "0.00", "0.00"},
-    {"OQT-R57", AnalyzerType_R57, true, true, true, true, "0.00", "1.14"},
-    {"OQT-R64", AnalyzerType_R64, false, false, false, false, "0.00", "0.00"},
-    {"OQT-R69", AnalyzerType_R69, false, false, false, false, "0.00", "0.00"},
-    {"OQT-R69P", AnalyzerType_R69, false, false, false, false, "0.00", "0.00"},
-    {"DVX-R91", AnalyzerType_DvxR91, true, true, true, false, "0.00", "0.00"},
-    {"DVX-R91-PS", AnalyzerType_DvxR91ps, true, true, false, false, "0.00", "0.00"},
-    {"OQT-R82", AnalyzerType_R82, false, false, false, false, "0.00", "0.00"},
-    {"HQZ-R57", AnalyzerType_HqzR57, true, true, true, true, "0.00", "1.14"},
-    {"JMV-R91", AnalyzerType_JmvR91, true, true, true, false, "0.00", "0.00"},
+    {"OQT-R18", AnalyzerType_R18, false, false, false, true},
+    {"OQT-R18P", AnalyzerType_R18, false, false, false, false},
+    {"OQT-R26", AnalyzerType_R26, false, false, false, false},
+    {"OQT-R26K", AnalyzerType_R26, false, false, false, false},
+    {"OQT-R26Kx", AnalyzerType_R26, false, false, false, false},
+    {"OQT-R35", AnalyzerType_R35, false, false, false, false},
+    {"OQT-R35B", AnalyzerType_R35b, false, false, false, false},
+    {"OQT-R35M", AnalyzerType_R35, false, false, false, false},
+    {"OQT-R43", AnalyzerType_R43, false, false, false, false},
+    {"OQT-R57", AnalyzerType_R57, true, true, true, true},
+    {"OQT-R64", AnalyzerType_R64, false, false, false, false},
+    {"OQT-R69", AnalyzerType_R69, false, false, false, false},
+    {"OQT-R69P", AnalyzerType_R69, false, false, false, false},
+    {"DVX-R91", AnalyzerType_DvxR91, true, true, true, false},
+    {"DVX-R91-PS", AnalyzerType_DvxR91ps, true, true, false, false},
+    {"OQT-R82", AnalyzerType_R82, false, false, false, false},
+    {"HQZ-R57", AnalyzerType_HqzR57, true, true, true, true},
+    {"JMV-R91", AnalyzerType_JmvR91, true, true, true, false},
 };
 
 void setPresentModule(const QString& module)
@@ -127,9 +124,6 @@ void TstModelRules::rules()
     QCOMPARE(unitAnalyzerSpecsQuery(expected.type), expected.specsQuery);
     setPresentModule(model);
     QCOMPARE(presentUnitAnalyzerSpecsQuery(), expected.specsQuery);
-    const LiveModeFirmware floor = liveModeFirmware(model);
-    QCOMPARE(floor.liveData, QString::fromLatin1(expected.liveDataFirmware));
-    QCOMPARE(floor.connected, QString::fromLatin1(expected.connectedFirmware));
 
     // The model facts below the catalogue, by the name an archive or a record carries.
     QCOMPARE(isLinuxMeterModel(model), expected.withoutConfigurationNumber);
@@ -158,8 +152,6 @@ void TstModelRules::aNameWithoutAModelAnswersNo()
     QVERIFY(!unitAnalyzerSpecsQuery(model));
     setPresentModule(model);
     QVERIFY(!presentUnitAnalyzerSpecsQuery());
-    QCOMPARE(liveModeFirmware(model).liveData, QStringLiteral("0.00"));
-    QCOMPARE(liveModeFirmware(model).connected, QStringLiteral("0.00"));
     QVERIFY(!isLinuxMeterModel(model));
     QVERIFY(!modelFacts(model).twoNumberFirmware);
     QVERIFY(!modelFacts(model).standardDataOnly);
