@@ -124,11 +124,20 @@ quint64 Vtl15CestWaveformMetaDataReader::blockPosition(quint64 n) const
 quint64 Vtl15CestWaveformMetaDataReader::periodOffset(quint64 n, const QVector<quint16>& table,
                                                       int c) const
 {
-    const quint16 mask = periodMask(n);
+    return activeSamplesFrom(record(n), table, 13 - c);
+}
+
+quint64 Vtl15CestWaveformMetaDataReader::activeSamplesFrom(const uchar* descriptor,
+                                                           const QVector<quint16>& table,
+                                                           int lowest) const
+{
+    if (!descriptor)
+        return 0;
+    const quint16 mask = qFromLittleEndian<quint16>(descriptor + m_periodMaskOffset);
     quint64 sum = 0;
-    for (int i = 13; i >= 13 - c && i >= 0; --i) {
-        if (((mask >> i) & 1) && i < table.size())
-            sum += table[i];
+    for (int k = 13; k >= qMax(lowest, 0); --k) {
+        if (((mask >> k) & 1) && k < table.size())
+            sum += table[k];
     }
     return sum;
 }

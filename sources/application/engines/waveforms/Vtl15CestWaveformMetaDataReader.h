@@ -52,9 +52,14 @@ public:
     const uchar* bytesAt(quint64 position, int size) const;
     // Byte position of the record's block in the D1 entry.
     quint64 blockPosition(quint64 n) const;
-    // The samples of record n's present periods 0 to c: the sum of table[i] over the set period
-    // bits i from 13 down to 13 - c.
+    // The samples of record n's present periods 0 to c: activeSamplesFrom(record(n), table,
+    // 13 - c).
     quint64 periodOffset(quint64 n, const QVector<quint16>& table, int c) const;
+    // The samples of the periods a descriptor holds from entry 13 down to entry lowest of the
+    // count table (entry 13 - i counts period i): the sum of table[k] over the set period-mask
+    // bits k. 0 for a null descriptor; entries beyond the table count nothing.
+    quint64 activeSamplesFrom(const uchar* descriptor, const QVector<quint16>& table,
+                              int lowest) const;
 
     // D1 position of the value type's samples, run size d values (or bytes, by kind) per channel.
     virtual quint64 dataOffset(quint64 n, const Vtl15CmgValueType& valueType, quint64 d) const = 0;
