@@ -5,6 +5,7 @@
 #include "LogCodes.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeaDefaultArchiveStorage.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -16,16 +17,29 @@ namespace Vtl {
 
 LogFileImport::LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context)
     : m_context(context)
+    , m_storage(std::make_unique<Vtl15::Vtl15CeaDefaultArchiveStorage>(
+          context ? context->rawArchive() : nullptr,
+          context ? context->destinationArchive() : nullptr))
 {
+    if (!m_context)
+        return;
+    if (Vtl15::hasRecordingFolders(m_context->modelName())) {
+        // The context holds the recording number, which names the recording's folder.
+        m_point = Vtl15::recordingPoint(m_context->point());
+        return;
+    }
+    // The context holds the 0-based index of the point (point 1 is index 0, its list 0).
+    const int index = m_context->point();
+    m_point = Vtl15::Vtl15CmgMeasurementPointNumber(
+        index >= 0 && index < LogFileParser::kPointCount ? index : 0);
 }
+
+LogFileImport::~LogFileImport() = default;
 
 int LogFileImport::listIndex() const
 {
-    if (!m_context || Vtl15::hasRecordingFolders(m_context->modelName()))
-        return 0;
-    // The context holds the 0-based index of the point (point 1 is index 0, its list 0).
-    const int index = m_context->point();
-    return index >= 0 && index < LogFileParser::kPointCount ? index : 0;
+    // Index 0 for the models with recording folders: one list per recording.
+    return m_point.index();
 }
 
 Vtl15::Status LogFileImport::import()
@@ -35,11 +49,9 @@ Vtl15::Status LogFileImport::import()
     if (!layout || !m_context->rawArchive())
         return Vtl15::Status_NoResources;
 
-    Vtl15::Vtl15CmgMeasurementPointNumber point(listIndex());
-    if (Vtl15::hasRecordingFolders(m_context->modelName()))
-        // The context holds the recording number, which names the recording's folder.
-        point = Vtl15::recordingPoint(m_context->point());
-    else if (!layout->measurementPoints().contains(point))
+    Vtl15::Vtl15CmgMeasurementPointNumber point = m_point;
+    if (!Vtl15::hasRecordingFolders(m_context->modelName())
+        && !layout->measurementPoints().contains(point))
         point = Vtl15::Vtl15CmgMeasurementPointNumber(0);
     const QString path = layout->pointLogFilePath(point);
 
@@ -55,8 +67,7 @@ Vtl15::Status LogFileImport::import()
         if (log.isEmpty())
             log = recovered;
     }
-    const Vtl15::Status written =
-        m_context->destinationArchive()->addEntryData(Vtl15::logEntryName(), log, true);
+    const Vtl15::Status written = m_storage->writeEntry(log, Vtl15::logEntryName());
     if (written != Vtl15::Status_Ok)
         return written;
     return recordingPeriodDescriptionsImport(parser);
@@ -72,8 +83,8 @@ Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFilePars
     const LogFileParser::Periods periods = range == Vtl15::Vtl15CmtDateTimeRange()
         ? parser.periods(listIndex())
         : parser.periodsInRange(listIndex(), range);
-    return m_context->destinationArchive()->addEntryData(
-        Vtl15::recordingPeriodsLogEntryName(), recordingPeriodDescriptions(periods), true);
+    return m_storage->writeEntry(recordingPeriodDescriptions(periods),
+                                 Vtl15::recordingPeriodsLogEntryName());
 }
 
 QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Periods& periods)

@@ -2,13 +2,17 @@
 
 #include "LogFileParser.h"
 #include "RecordingPeriod.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
 
+#include <memory>
+
 namespace Vtl15 {
+class Vtl15CeaDefaultArchiveStorage;
 class Vtl15CmimArchiveImportContex;
-}
+} // namespace Vtl15
 
 namespace Vtl {
 
@@ -18,11 +22,17 @@ namespace Vtl {
 class LogFileImport
 {
 public:
-    // The context must outlive the step.
+    // The context must outlive the step; its point, model and archives are taken as they are
+    // now.
     explicit LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context);
+    ~LogFileImport();
+
+    LogFileImport(const LogFileImport&) = delete;
+    LogFileImport& operator=(const LogFileImport&) = delete;
 
     // Status_NoResources without a card layout in the context; the parser's status when neither
-    // the log nor its recovered copy is consistent; else the archive's status.
+    // the log nor its recovered copy is consistent; Status_WriteError without an archive to
+    // write to; else the archive's status.
     Vtl15::Status import();
     // Writes "rpd" from the parsed periods.
     Vtl15::Status recordingPeriodDescriptionsImport(const LogFileParser& parser);
@@ -41,6 +51,11 @@ public:
 
 private:
     Vtl15::Vtl15CmimArchiveImportContex* m_context = nullptr;
+    // Writes the step's entries into the context's archive.
+    std::unique_ptr<Vtl15::Vtl15CeaDefaultArchiveStorage> m_storage;
+    // The imported point (index 0-3); for the models that keep a folder per recording, index 0
+    // with the recording's number.
+    Vtl15::Vtl15CmgMeasurementPointNumber m_point;
 };
 
 } // namespace Vtl

@@ -1,6 +1,7 @@
 // The log step of a folder import: the periods of the imported point (0-based index, so point 1
 // reads list 0 and point 2 list 1), the recovered copy when the log itself is inconsistent, the
-// "rpd" bytes (big-endian times, reasons 13/14 as 253/254), the range filter, and no card layout.
+// "rpd" bytes (big-endian times, reasons 13/14 as 253/254), the range filter, no card layout and
+// no archive to write to.
 // Both entries are aligned (type 1).
 
 #include "ArchiveEntryNames.h"
@@ -76,6 +77,7 @@ private slots:
     void periodsOfThePoint_data();
     void periodsOfThePoint();
     void reasonCodes();
+    void withoutArchive();
 };
 
 void TestLogFileImport::periodsOfThePoint_data()
@@ -157,6 +159,19 @@ void TestLogFileImport::reasonCodes()
     QCOMPARE(quint8(bytes.at(16)), quint8(253));
     QCOMPARE(quint8(bytes.at(17)), quint8(254));
     QCOMPARE(quint8(bytes.at(18)), quint8(3));
+}
+
+// A context whose archive could not be made: the consistent log is read, nothing is written and
+// the step fails.
+void TestLogFileImport::withoutArchive()
+{
+    QTemporaryDir dir;
+    const Vtl15CmgR35DirTreeLayout layout;
+    writeFile(dir.filePath(layout.logFileName()), kLog);
+    Vtl15CeimRawArchive raw(dir.path());
+    Vtl15CmimArchiveImportContex context(&raw, nullptr, Vtl15CmtDateTimeRange(), 0, &layout,
+                                         "OQT-R35");
+    QCOMPARE(Vtl::LogFileImport(&context).import(), Status_WriteError);
 }
 
 VTL_TEST_MAIN_CORE(TestLogFileImport)
