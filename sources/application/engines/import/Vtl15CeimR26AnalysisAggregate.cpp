@@ -223,11 +223,11 @@ QVector<Vtl15CeimR26AnalysisAggregate::File> Vtl15CeimR26AnalysisAggregate::file
         File file;
         file.entry = name;
         file.columns = split.subFileColumns(name).columns();
-        if (file.columns.isEmpty())
-            continue;
-        const Vtl15SmstColumnDescription& first = file.columns.first();
-        file.rowAveraging = quint8(rowAveraging(first.dataType(), first.averaging()));
-        file.names = r26AnalysisColumnNames(file.columns, file.rowAveraging);
+        if (!file.columns.isEmpty()) {
+            const Vtl15SmstColumnDescription& first = file.columns.first();
+            file.rowAveraging = quint8(rowAveraging(first.dataType(), first.averaging()));
+            file.names = r26AnalysisColumnNames(file.columns, file.rowAveraging);
+        }
         result.append(file);
     }
     return result;
@@ -344,6 +344,14 @@ Status Vtl15CeimR26AnalysisAggregate::import()
     }
     bool wrote = false;
     for (const File& file : files()) {
+        // A file none of whose columns the table holds cannot be filled: its records would be
+        // nothing but no-value bytes.
+        if (std::all_of(file.names.cbegin(), file.names.cend(),
+                        [](const QString& name) { return name.isEmpty(); })) {
+            qWarning() << "no data in sql base" << file.entry
+                       << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
         const Status status = isGrouped(file.columns) ? importGroupedFile(file) : importFile(file);
         if (status != Status_Ok)
             return status;

@@ -38,8 +38,10 @@ public:
     // The bytes the import will report: the records of every A1 file times their size.
     quint64 progressSize();
     // Status_Ok also when the file holds no aggregated rows (nothing is written then);
-    // Status_Analysis_DataError for a table that cannot be read or rows that do not fit,
-    // Status_Terminated on a stop.
+    // Status_Analysis_DataError (logged "no data in sql base") for an A1 file none of whose
+    // columns the table holds, and for a table that cannot be read or rows that do not fit;
+    // Status_Terminated on a stop. A column the table lacks beside others it holds keeps its
+    // no-value bytes (logged "aggregate column without values in the analysis file").
     Status import();
 
     // Whether the recording computes its 15-minute reactive values from P and S.

@@ -65,6 +65,7 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -345,6 +346,8 @@ private slots:
     void importsAggregates();
     void importsHalfPeriodAggregates();
     void importsTenSecondFrequencies();
+    void columnsWithoutTableColumns_data();
+    void columnsWithoutTableColumns();
     void stopLeavesTheArchive();
     void unreadableEventTable();
     void normWithoutPointRow();
@@ -655,26 +658,31 @@ int aggregateValue(int column, int row)
     return 100 * row + column;
 }
 
-// A recorded point that also aggregated the instantaneous 10-second frequency of L1 (the R26
-// point record has no member for it, so the fixture adds it to the point's settings).
-class TenSecondFrequencySettings final : public Vtl15IestA1SchemaSettings
+// A recorded point that also aggregated one quantity the R26 point record has no member for (the
+// fixture adds it to the point's settings): its measure type in the user record, on one channel
+// and value kind, or on all of them where they are -1.
+class AddedQuantitySettings final : public Vtl15IestA1SchemaSettings
 {
 public:
-    explicit TenSecondFrequencySettings(std::shared_ptr<const Vtl15IestA1SchemaSettings> point)
+    AddedQuantitySettings(std::shared_ptr<const Vtl15IestA1SchemaSettings> point,
+                          quint8 measureType, int channel, qint32 valueKind)
         : m_point(std::move(point))
+        , m_measureType(measureType)
+        , m_channel(channel)
+        , m_valueKind(valueKind)
     {
     }
 
     bool isAvailable(quint8 m, quint8 c, qint32 v, int kind) const override
     {
-        if (m == 235)
-            return c == 0 && v == 131 && kind == 0;
+        if (m == m_measureType)
+            return isAdded(c, v, kind);
         return m_point->isAvailable(m, c, v, kind);
     }
     bool isChecked(quint8 m, quint8 c, qint32 v, int kind) const override
     {
-        if (m == 235)
-            return c == 0 && v == 131 && kind == 0;
+        if (m == m_measureType)
+            return isAdded(c, v, kind);
         return m_point->isChecked(m, c, v, kind);
     }
     bool isForced(quint8 m, quint8 c, qint32 v) const override
@@ -724,8 +732,57 @@ public:
     }
 
 private:
+    bool isAdded(quint8 c, qint32 v, int kind) const
+    {
+        return kind == 0 && (m_channel < 0 || c == m_channel)
+            && (m_valueKind < 0 || v == m_valueKind);
+    }
+
     std::shared_ptr<const Vtl15IestA1SchemaSettings> m_point;
+    quint8 m_measureType = 0;
+    int m_channel = -1;
+    qint32 m_valueKind = -1;
 };
+
+// Makes the recorded points of the imports until the guard ends also aggregate the quantity.
+auto addRecordedQuantity(quint8 measureType, int channel, qint32 valueKind)
+{
+    const PqaRecordedPointSource recorded = pqaRecordedPointSource();
+    setPqaRecordedPointSource([recorded, measureType, channel,
+                               valueKind](const Vtl15IeaArchiver& archive) {
+        PqaRecordedPoint point = recorded(archive);
+        if (point.settings)
+            point.settings = std::make_shared<AddedQuantitySettings>(point.settings, measureType,
+                                                                     channel, valueKind);
+        return point;
+    });
+    return qScopeGuard([] { installRecordedPointSource(); });
+}
+
+// An A1 file of the user record: its entry, columns and the "pqa" columns they are read from.
+struct A1File
+{
+    QString entry;
+    QVector<Vtl15SmstColumnDescription> columns;
+    QStringList names;
+};
+
+QVector<A1File> userA1Files(const Vtl15IestA1SchemaSettings& settings)
+{
+    QVector<A1File> result;
+    const std::unique_ptr<Vtl15IestASchema> schema = createA1Schema(settings, 0);
+    if (!schema)
+        return result;
+    const Vtl15CmstA1Files files(schema->columns());
+    for (const QString& entry : files.subFileNames()) {
+        A1File file{entry, files.subFileColumns(entry).columns(), {}};
+        const Vtl15SmstColumnDescription& first = file.columns.first();
+        file.names = r26AnalysisColumnNames(
+            file.columns, quint8(rowAveraging(first.dataType(), first.averaging())));
+        result.append(file);
+    }
+    return result;
+}
 
 } // namespace
 
@@ -1026,15 +1083,9 @@ void TstR26AnalysisImport::importsHalfPeriodAggregates()
 // the row of its 10-minute values; the first record measures its length from its own rows.
 void TstR26AnalysisImport::importsTenSecondFrequencies()
 {
-    const PqaRecordedPointSource recorded = pqaRecordedPointSource();
-    QVERIFY(recorded);
-    const auto restore = qScopeGuard([] { installRecordedPointSource(); });
-    setPqaRecordedPointSource([recorded](const Vtl15IeaArchiver& archive) {
-        PqaRecordedPoint point = recorded(archive);
-        if (point.settings)
-            point.settings = std::make_shared<TenSecondFrequencySettings>(point.settings);
-        return point;
-    });
+    QVERIFY(pqaRecordedPointSource());
+    // The instantaneous 10-second frequency of L1.
+    const auto restore = addRecordedQuantity(235, 0, 131);
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("recording.db"));
@@ -1188,6 +1239,112 @@ void TstR26AnalysisImport::importsTenSecondFrequencies()
         else
             QCOMPARE(table->value(0), frequency(r, j) * 0.01);
     }
+}
+
+// Quantities the earlier generation's table has no column for. Beside columns it holds they keep
+// their no-value bytes and the rest of their file is imported; an A1 file of nothing else (the
+// 3-second control-signal voltages) cannot be filled, and the import fails naming it.
+void TstR26AnalysisImport::columnsWithoutTableColumns_data()
+{
+    QTest::addColumn<int>("measureType");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<Status>("status");
+
+    QTest::newRow("voltage interharmonics beside the voltages")
+        << int(MTVoltageTID) << "A1/b10s"
+        << "^aggregate column without values in the analysis file 31 \"A1/b10s\"" << Status_Ok;
+    QTest::newRow("3-second control-signal voltages alone")
+        << int(MTVoltageUR1_3Sec) << "A1/b3s"
+        << "^no data in sql base \"A1/b3s\"" << Status_Analysis_DataError;
+}
+
+void TstR26AnalysisImport::columnsWithoutTableColumns()
+{
+    QFETCH(int, measureType);
+    QFETCH(QString, entry);
+    QFETCH(QString, warning);
+    QFETCH(Status, status);
+
+    QVERIFY(pqaRecordedPointSource());
+    const auto restore = addRecordedQuantity(quint8(measureType), -1, -1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    QVERIFY(writeAnalysisFile(file, identity, pointImage(true).mid(1)));
+    const QString first = dir.filePath(QStringLiteral("first.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, first)), statusToString(Status_Ok));
+    std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;
+    {
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(first, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        settings = pqaRecordedPointSource()(stored).settings;
+    }
+    QVERIFY(settings);
+
+    // One row with a value in every column the table holds.
+    const QVector<A1File> files = userA1Files(*settings);
+    QStringList tableColumns;
+    for (const A1File& a1 : files) {
+        for (const QString& name : a1.names) {
+            if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
+                tableColumns.append(tableColumn(name));
+        }
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE pqa (%1)").arg(tableColumns.join(','))));
+        QStringList values;
+        for (const QString& name : tableColumns)
+            values.append(name == QLatin1String("uiTime")
+                              ? QString::number(kFromUs + 600 * 1000 * kMsUs)
+                              : QStringLiteral("1"));
+        QVERIFY2(query.exec(QStringLiteral("INSERT INTO pqa VALUES (%1)").arg(values.join(','))),
+                 qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    QCOMPARE(statusToString(runImport(file, archive)), statusToString(status));
+    if (status != Status_Ok)
+        return;
+
+    // The file's record: the held columns written from the row, the added ones without values.
+    const auto placed = std::find_if(files.cbegin(), files.cend(),
+                                     [&entry](const A1File& a1) { return a1.entry == entry; });
+    QVERIFY(placed != files.cend());
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    const QByteArray record = stored.readEntry(entry);
+    int offset = 0;
+    int added = 0;
+    int held = 0;
+    for (int c = 0; c < placed->columns.size(); ++c) {
+        const Vtl15SmstColumnDescription& column = placed->columns.at(c);
+        const int width =
+            column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+        if (column.valueType().measureType() == measureType) {
+            QVERIFY(placed->names.at(c).isEmpty());
+            QCOMPARE(record.mid(offset, width), QByteArray(width, '\xFF'));
+            ++added;
+        } else if (width > 0 && !placed->names.at(c).isEmpty()) {
+            QVERIFY2(record.mid(offset, width) != QByteArray(width, '\xFF'),
+                     qPrintable(placed->names.at(c)));
+            ++held;
+        }
+        offset += width;
+    }
+    QCOMPARE(record.size(), offset);
+    QVERIFY(added > 0);
+    QVERIFY(held > 0);
 }
 
 void TstR26AnalysisImport::stopLeavesTheArchive()
