@@ -931,13 +931,13 @@ Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)
         qWarning() << "invalid record size" << statusToString(Status_Analysis_DataError);
         return Status_Analysis_DataError;
     }
-    const qint64 rows = rowCount(counted);
-    if (rows < 0) {
+    // Rows left over after the last whole group are not used. A count that failed (-1, a
+    // column the table lacks) gives no record: the file is skipped, the others are imported.
+    const qint64 count = rowCount(counted) / group;
+    if (count < 0) {
         qWarning() << "invalid record count" << statusToString(Status_Analysis_DataError);
         return Status_Analysis_DataError;
     }
-    // Rows left over after the last whole group are not used.
-    const qint64 count = rows / group;
     if (count == 0)
         return Status_Ok;
 

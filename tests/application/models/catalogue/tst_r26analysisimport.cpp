@@ -344,6 +344,7 @@ private slots:
     void importsOscillogramsAndEvents();
     void importsAggregates_data();
     void importsAggregates();
+    void importsHalfPeriodAggregates_data();
     void importsHalfPeriodAggregates();
     void importsTenSecondFrequencies();
     void columnsWithoutTableColumns_data();
@@ -959,8 +960,17 @@ void TstR26AnalysisImport::importsAggregates()
 
 // Half-period averaging: the voltage and current averages are arrays of 20 half periods, one
 // record taking 20 consecutive rows; the rows left after the last whole record are not used.
+void TstR26AnalysisImport::importsHalfPeriodAggregates_data()
+{
+    QTest::addColumn<bool>("arrayInTable");
+    QTest::newRow("every column in the table") << true;
+    // The rows of the arrays' file cannot be counted: the file is left out, the import goes on.
+    QTest::newRow("an array without its column") << false;
+}
+
 void TstR26AnalysisImport::importsHalfPeriodAggregates()
 {
+    QFETCH(bool, arrayInTable);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("recording.db"));
     const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
@@ -1002,6 +1012,17 @@ void TstR26AnalysisImport::importsHalfPeriodAggregates()
         if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
             tableColumns.append(tableColumn(name));
     }
+    if (!arrayInTable) {
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).dataType() == DataType_Int16xCoef0_Array20) {
+                QVERIFY(tableColumns.removeAll(names.at(c)) == 1);
+                QTest::ignoreMessage(
+                    QtWarningMsg,
+                    QRegularExpression(QStringLiteral("^no such column: %1").arg(names.at(c))));
+                break;
+            }
+        }
+    }
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
@@ -1039,6 +1060,10 @@ void TstR26AnalysisImport::importsHalfPeriodAggregates()
     QCOMPARE(statusToString(runImport(file, archive, nullptr, &total)), statusToString(Status_Ok));
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    if (!arrayInTable) {
+        QVERIFY(!stored.entryNames().contains(grouped));
+        return;
+    }
     QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
     QVector<int> offsets;
     int recordSize = 0;
