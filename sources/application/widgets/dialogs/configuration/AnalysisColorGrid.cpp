@@ -41,6 +41,7 @@ AnalysisColorGrid::AnalysisColorGrid(QWidget* owner, const AnalysisColorTableKin
     m_group->setObjectName(QStringLiteral("groupBox"));
     m_group->setTitle(QStringLiteral("GroupBox"));
     auto* groupLayout = new QGridLayout(m_group);
+    groupLayout->setObjectName(QStringLiteral("gridLayout_2"));
     m_table = new QTableWidget(kind.rows.size(), kind.columns.size() + 1, m_group);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -141,6 +141,10 @@ Vtl15CdfAnalysisPlot::Vtl15CdfAnalysisPlot(QWidget* parent)
         page->setObjectName(
             QLatin1String(index < kColorTableCount ? kPages[index].page : kGraphPageName));
         auto* pageLayout = new QVBoxLayout(page);
+        // The page layouts are numbered around the form's own "verticalLayout_14".
+        const int number = index + 1 < 14 ? index + 1 : index + 2;
+        pageLayout->setObjectName(number == 1 ? QStringLiteral("verticalLayout")
+                                              : QStringLiteral("verticalLayout_%1").arg(number));
         pageLayout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
         if (index == kGraphPage)
@@ -156,6 +160,7 @@ Vtl15CdfAnalysisPlot::Vtl15CdfAnalysisPlot(QWidget* parent)
     auto* group = new QGroupBox(graphPage);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* groupLayout = new QGridLayout(group);
+    groupLayout->setObjectName(QStringLiteral("gridLayout"));
     m_table = new QTableWidget(2, 1, group);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     m_table->setHorizontalHeaderItem(0, new QTableWidgetItem);

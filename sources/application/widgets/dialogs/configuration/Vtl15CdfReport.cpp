@@ -66,6 +66,7 @@ void Vtl15CdfReport::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfReport"));
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     m_tree = new QTreeWidget(this);
