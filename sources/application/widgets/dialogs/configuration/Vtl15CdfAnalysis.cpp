@@ -107,6 +107,8 @@ void Vtl15CdfAnalysis::slotItemActivated(QTreeWidgetItem* item)
 {
     if (!item)
         return;
+    // Top row b shows inner stack page b; child e of "Graph colors" shows page e of the graph
+    // colour page.
     const int top = m_ui.treeWidget->indexOfTopLevelItem(item);
     if (top >= 0 && top < m_ui.stackedWidget_5->count()) {
         m_ui.stackedWidget_5->setCurrentIndex(top);

@@ -89,6 +89,7 @@ void Vtl15CdfLiveMode::slotItemActivated(QTreeWidgetItem* item)
     if (m_ui.treeWidget->isSortingEnabled())
         m_ui.treeWidget->sortItems(m_ui.treeWidget->sortColumn(),
                                    m_ui.treeWidget->header()->sortIndicatorOrder());
+    // The tree's rows are in the order of the stack's view pages.
     const int index = m_ui.treeWidget->indexOfTopLevelItem(item);
     if (index >= 0 && index < m_ui.stacked->count())
         m_ui.stacked->setCurrentIndex(index);
