@@ -78,10 +78,14 @@
 #include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfHarmonics.h"
 #include "Vtl15CdfImportTimeSettings.h"
+#include "Vtl15CdfInterharmonics.h"
 #include "Vtl15CdfLanguage.h"
 #include "Vtl15CdfLiveMode.h"
+#include "Vtl15CdfMeasurements.h"
 #include "Vtl15CdfNormDefault.h"
+#include "Vtl15CdfPhasor.h"
 #include "Vtl15CdfReport.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdfWaveforms.h"
@@ -298,6 +302,16 @@ private slots:
         // page shows it), the default standard and the report settings.
         QTest::newRow("Vtl15CdfLiveMode")
             << shownWidgetOf<Vtl15CdfLiveMode>() << QStringLiteral("Vtl15CdfLiveMode");
+        // Each live view page on its own, with its name and size before the live mode page's
+        // layout places it.
+        QTest::newRow("Vtl15CdfMeasurements")
+            << widgetOf<Vtl15CdfMeasurements>() << QStringLiteral("Vtl15CdfMeasurements");
+        QTest::newRow("Vtl15CdfPhasor")
+            << widgetOf<Vtl15CdfPhasor>() << QStringLiteral("Vtl15CdfPhasor");
+        QTest::newRow("Vtl15CdfHarmonics")
+            << widgetOf<Vtl15CdfHarmonics>() << QStringLiteral("Vtl15CdfHarmonics");
+        QTest::newRow("Vtl15CdfInterharmonics")
+            << widgetOf<Vtl15CdfInterharmonics>() << QStringLiteral("Vtl15CdfInterharmonics");
         QTest::newRow("Vtl15CdfWireCurves")
             << widgetOf<Vtl15CdfWaveforms>() << QStringLiteral("Vtl15::Vtl15CdfWireCurves");
         QTest::newRow("Vtl15CdfNormDefault")
