@@ -46,8 +46,10 @@
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
@@ -69,11 +71,24 @@
 
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdfActiveMedia.h"
+#include "Vtl15CdfAnalysis.h"
+#include "Vtl15CdfAnalysisColorTable4Phase.h"
+#include "Vtl15CdfAnalysisEvents.h"
+#include "Vtl15CdfAnalysisMeasurements.h"
+#include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfHarmonics.h"
 #include "Vtl15CdfImportTimeSettings.h"
+#include "Vtl15CdfInterharmonics.h"
 #include "Vtl15CdfLanguage.h"
+#include "Vtl15CdfLiveMode.h"
+#include "Vtl15CdfMeasurements.h"
+#include "Vtl15CdfNormDefault.h"
+#include "Vtl15CdfPhasor.h"
+#include "Vtl15CdfReport.h"
 #include "Vtl15CdfUpdates.h"
+#include "Vtl15CdfWaveforms.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
 using namespace Vtl15;
@@ -100,6 +115,19 @@ template <typename Widget>
 FormBuilder widgetOf()
 {
     return [] { return std::shared_ptr<QWidget>(new Widget); };
+}
+
+// Builds a widget that builds its form on its first show, and hands it that show without putting
+// it on the screen.
+template <typename Widget>
+FormBuilder shownWidgetOf()
+{
+    return [] {
+        std::shared_ptr<QWidget> widget(new Widget);
+        QShowEvent show;
+        QCoreApplication::sendEvent(widget.get(), &show);
+        return widget;
+    };
 }
 
 QString goldenFolder()
@@ -256,6 +284,40 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
+        // The colour settings of the program configuration: the page with its tree and stack, the
+        // graph colours, the measurement colours, the colour grid of the graph colour tables (as
+        // the four-conductor table shows it) and the colour list of the general and event pages.
+        QTest::newRow("Vtl15CdfAnalysis")
+            << shownWidgetOf<Vtl15CdfAnalysis>() << QStringLiteral("Vtl15CdfAnalysis");
+        QTest::newRow("Vtl15CdfAnalysisPlot")
+            << widgetOf<Vtl15CdfAnalysisPlot>() << QStringLiteral("Vtl15CdfAnalysisPlot");
+        QTest::newRow("Vtl15CdfAnalysisMeasurements")
+            << widgetOf<Vtl15CdfAnalysisMeasurements>()
+            << QStringLiteral("Vtl15CdfAnalysisMeasurements");
+        QTest::newRow("AnalysisColorGrid")
+            << widgetOf<Vtl15CdfAnalysisColorTable4Phase>() << QStringLiteral("AnalysisColorGrid");
+        QTest::newRow("ColourListForm")
+            << widgetOf<Vtl15CdfAnalysisEvents>() << QStringLiteral("ColourListForm");
+        // The live mode settings with their view pages, the wire curve page (as the waveforms
+        // page shows it), the default standard and the report settings.
+        QTest::newRow("Vtl15CdfLiveMode")
+            << shownWidgetOf<Vtl15CdfLiveMode>() << QStringLiteral("Vtl15CdfLiveMode");
+        // Each live view page on its own, with its name and size before the live mode page's
+        // layout places it.
+        QTest::newRow("Vtl15CdfMeasurements")
+            << widgetOf<Vtl15CdfMeasurements>() << QStringLiteral("Vtl15CdfMeasurements");
+        QTest::newRow("Vtl15CdfPhasor")
+            << widgetOf<Vtl15CdfPhasor>() << QStringLiteral("Vtl15CdfPhasor");
+        QTest::newRow("Vtl15CdfHarmonics")
+            << widgetOf<Vtl15CdfHarmonics>() << QStringLiteral("Vtl15CdfHarmonics");
+        QTest::newRow("Vtl15CdfInterharmonics")
+            << widgetOf<Vtl15CdfInterharmonics>() << QStringLiteral("Vtl15CdfInterharmonics");
+        QTest::newRow("Vtl15CdfWireCurves")
+            << widgetOf<Vtl15CdfWaveforms>() << QStringLiteral("Vtl15::Vtl15CdfWireCurves");
+        QTest::newRow("Vtl15CdfNormDefault")
+            << widgetOf<Vtl15CdfNormDefault>() << QStringLiteral("Vtl15CdfNormDefault");
+        QTest::newRow("Vtl15CdfReport")
+            << widgetOf<Vtl15CdfReport>() << QStringLiteral("Vtl15::Vtl15CdfReport");
     }
     void formTreeMatchesGolden()
     {

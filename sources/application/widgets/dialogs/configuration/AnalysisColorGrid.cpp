@@ -7,10 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 
@@ -20,8 +17,6 @@ namespace {
 
 constexpr int kButtonWidthPx = 160;
 constexpr int kButtonIconPx = 24;
-constexpr int kMinimumSectionPx = 30;
-constexpr int kRowSectionPx = 30;
 constexpr int kFirstRowHintPx = 100;
 const char kButtonIcon[] = ":/pixmaps/dialogs/generals/icon_change_color_group.png";
 
@@ -31,36 +26,23 @@ AnalysisColorGrid::AnalysisColorGrid(QWidget* owner, const AnalysisColorTableKin
     : m_kind(kind)
 {
     registerOptionPagePictures();
+    // The owner keeps the name and size of its own kind.
     owner->setObjectName(QLatin1String(kind.formName));
+    m_ui.setupUi(owner);
     owner->resize(kind.formWidthPx, kind.formHeightPx);
-    auto* layout = new QGridLayout(owner);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(owner);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    m_group->setTitle(QStringLiteral("GroupBox"));
-    auto* groupLayout = new QGridLayout(m_group);
-    m_table = new QTableWidget(kind.rows.size(), kind.columns.size() + 1, m_group);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->horizontalHeader()->setMinimumSectionSize(kMinimumSectionPx);
-    m_table->horizontalHeader()->setDefaultSectionSize(kind.columnSectionPx);
-    m_table->verticalHeader()->setMinimumSectionSize(kMinimumSectionPx);
-    m_table->verticalHeader()->setDefaultSectionSize(kRowSectionPx);
+    m_ui.tableWidget->setRowCount(kind.rows.size());
+    m_ui.tableWidget->setColumnCount(kind.columns.size() + 1);
+    m_ui.tableWidget->horizontalHeader()->setDefaultSectionSize(kind.columnSectionPx);
     for (int column = 0; column <= kind.columns.size(); ++column)
-        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        m_ui.tableWidget->setHorizontalHeaderItem(column, new QTableWidgetItem);
     for (int row = 0; row < kind.rows.size(); ++row)
-        m_table->setVerticalHeaderItem(row, new QTableWidgetItem);
-    groupLayout->addWidget(m_table, 0, 0);
-    layout->addWidget(m_group, 0, 0);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+        m_ui.tableWidget->setVerticalHeaderItem(row, new QTableWidgetItem);
 
     for (int row = 0; row < kind.rows.size(); ++row) {
         for (int column = 0; column < kind.columns.size(); ++column)
-            m_table->setCellWidget(row, column, new Vtl15CwgColorSelector);
+            m_ui.tableWidget->setCellWidget(row, column, new Vtl15CwgColorSelector);
     }
-    m_table->resizeColumnsToContents();
+    m_ui.tableWidget->resizeColumnsToContents();
     const int buttonColumn = kind.columns.size();
     m_button = new QToolButton;
     m_button->setObjectName(QStringLiteral("buttonchangeall"));
@@ -68,34 +50,34 @@ AnalysisColorGrid::AnalysisColorGrid(QWidget* owner, const AnalysisColorTableKin
     m_button->setIcon(QIcon(QLatin1String(kButtonIcon)));
     m_button->setIconSize(QSize(kButtonIconPx, kButtonIconPx));
     m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_table->setCellWidget(0, buttonColumn, m_button);
+    m_ui.tableWidget->setCellWidget(0, buttonColumn, m_button);
     if (kind.rows.size() > 1)
-        m_table->setSpan(0, buttonColumn, kind.rows.size(), 1);
-    m_table->setColumnWidth(buttonColumn, kButtonWidthPx);
+        m_ui.tableWidget->setSpan(0, buttonColumn, kind.rows.size(), 1);
+    m_ui.tableWidget->setColumnWidth(buttonColumn, kButtonWidthPx);
 }
 
 Vtl15CwgColorSelector* AnalysisColorGrid::selector(int row, int column) const
 {
     if (row < 0 || row >= m_kind.rows.size() || column < 0 || column >= m_kind.columns.size())
         return nullptr;
-    return qobject_cast<Vtl15CwgColorSelector*>(m_table->cellWidget(row, column));
+    return qobject_cast<Vtl15CwgColorSelector*>(m_ui.tableWidget->cellWidget(row, column));
 }
 
 void AnalysisColorGrid::retranslate()
 {
     for (int column = 0; column < m_kind.columns.size(); ++column) {
         const auto title = m_columnTitles.constFind(column);
-        m_table->horizontalHeaderItem(column)->setText(
+        m_ui.tableWidget->horizontalHeaderItem(column)->setText(
             title == m_columnTitles.constEnd()
                 ? QCoreApplication::translate(m_kind.context, m_kind.columns.at(column).text)
                 : QCoreApplication::translate(title->first, title->second));
     }
-    m_table->horizontalHeaderItem(m_kind.columns.size())->setText(QString());
+    m_ui.tableWidget->horizontalHeaderItem(m_kind.columns.size())->setText(QString());
     for (int row = 0; row < m_kind.rows.size(); ++row)
-        m_table->verticalHeaderItem(row)->setText(
+        m_ui.tableWidget->verticalHeaderItem(row)->setText(
             QCoreApplication::translate(m_kind.context, m_kind.rows.at(row).text));
     if (m_kind.firstRowHint)
-        m_table->verticalHeaderItem(0)->setSizeHint(QSize(kFirstRowHintPx, 0));
+        m_ui.tableWidget->verticalHeaderItem(0)->setSizeHint(QSize(kFirstRowHintPx, 0));
     m_button->setText(QCoreApplication::translate(m_kind.context, "Change\nall\ncolors"));
 }
 
@@ -104,7 +86,8 @@ void AnalysisColorGrid::setColumnTitle(int column, const char* context, const ch
     if (column < 0 || column >= m_kind.columns.size())
         return;
     m_columnTitles.insert(column, qMakePair(context, text));
-    m_table->horizontalHeaderItem(column)->setText(QCoreApplication::translate(context, text));
+    m_ui.tableWidget->horizontalHeaderItem(column)->setText(
+        QCoreApplication::translate(context, text));
 }
 
 void AnalysisColorGrid::refresh(const Vtl15CpaPlotMeasure& measure)
@@ -125,9 +108,9 @@ void AnalysisColorGrid::takeSelectorColor(const QObject* sender, Vtl15CpaPlotMea
     const auto* source = qobject_cast<const Vtl15CwgColorSelector*>(sender);
     if (!source)
         return;
-    for (int column = 0; column < m_table->columnCount(); ++column) {
-        for (int row = 0; row < m_table->rowCount(); ++row) {
-            if (m_table->cellWidget(row, column) != source)
+    for (int column = 0; column < m_ui.tableWidget->columnCount(); ++column) {
+        for (int row = 0; row < m_ui.tableWidget->rowCount(); ++row) {
+            if (m_ui.tableWidget->cellWidget(row, column) != source)
                 continue;
             if (row >= m_kind.rows.size() || column >= m_kind.columns.size()) {
                 qWarning() << "Invalid position, Row" << row << "column" << column;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ui_AnalysisColorGrid.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
-class QGroupBox;
 class QObject;
-class QTableWidget;
 class QToolButton;
-class QWidget;
 
 namespace Vtl15 {
 
@@ -39,14 +38,15 @@ struct AnalysisColorTableKind
 
 // The table of colour selectors the analysis colour tables share: one selector per (row,
 // column) of the kind, the colour-change button, and the copying between the selectors and a
-// colour set. Not a widget: the table classes own it and pass their signals on. GUI thread.
+// colour set. Its form holds the group and the table; the rows, columns, selectors and button
+// follow the kind. Not a widget: the table classes own it and pass their signals on. GUI thread.
 class AnalysisColorGrid
 {
 public:
     AnalysisColorGrid(QWidget* owner, const AnalysisColorTableKind& kind);
 
-    QGroupBox* group() const { return m_group; }
-    QTableWidget* table() const { return m_table; }
+    QGroupBox* group() const { return m_ui.groupBox; }
+    QTableWidget* table() const { return m_ui.tableWidget; }
     QToolButton* changeAllButton() const { return m_button; }
     Vtl15CwgColorSelector* selector(int row, int column) const;
 
@@ -66,8 +66,7 @@ public:
 private:
     AnalysisColorTableKind m_kind;
     QMap<int, QPair<const char*, const char*>> m_columnTitles;
-    QGroupBox* m_group = nullptr;
-    QTableWidget* m_table = nullptr;
+    Ui_AnalysisColorGrid m_ui{};
     QToolButton* m_button = nullptr;
 };
 

@@ -22,7 +22,8 @@ struct ColourListSizes
 // The form the general and the event colour pages share: a group ("groupBox_1") holding a list
 // of rows with one colour selector each ("tableColor", no selection, no horizontal scroll bar,
 // the header items made), laid out without spacing in the page's grid ("gridLayout_2"), whose
-// layout the call returns in outer. The selectors' signals are the page's to connect.
+// layout the call returns in outer. The frame is the Designer form; the rows and the sizes are
+// the page's. The selectors' signals are the page's to connect.
 QTableWidget* buildColourListForm(QWidget* page, int rows, const ColourListSizes& sizes,
                                   QGridLayout** outer);
 

@@ -2,18 +2,9 @@
 
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CwgWidget.h"
-
-class QStackedWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-class AnalysisPlotLineThickness;
+#include "ui_Vtl15CdfAnalysis.h"
 
 namespace Vtl15 {
-
-class Vtl15CdfAnalysisEvents;
-class Vtl15CdfAnalysisGeneral;
-class Vtl15CdfAnalysisMeasurements;
-class Vtl15CdfAnalysisPlot;
 
 // The "Color settings" page of the configuration window: a tree beside an inner stack of the
 // graph, general, measurement and event colour pages and the line thickness. It keeps a working
@@ -43,11 +34,11 @@ public:
     Vtl15CpaConfiguration& configuration() { return m_configuration; }
     int currentStackPage() const;
     // Null until the form is built.
-    Vtl15CdfAnalysisPlot* plotPage() const { return m_plot; }
-    Vtl15CdfAnalysisGeneral* generalPage() const { return m_general; }
-    Vtl15CdfAnalysisMeasurements* measurementsPage() const { return m_measurements; }
-    Vtl15CdfAnalysisEvents* eventsPage() const { return m_events; }
-    AnalysisPlotLineThickness* lineThicknessPage() const { return m_lineThickness; }
+    Vtl15CdfAnalysisPlot* plotPage() const { return m_ui.analysisPlot; }
+    Vtl15CdfAnalysisGeneral* generalPage() const { return m_ui.analysisGeneral; }
+    Vtl15CdfAnalysisMeasurements* measurementsPage() const { return m_ui.analysisMeasurements; }
+    Vtl15CdfAnalysisEvents* eventsPage() const { return m_ui.analysisEvents; }
+    AnalysisPlotLineThickness* lineThicknessPage() const { return m_ui.analysisPlotLine; }
 
 signals:
     void signalChangePageOnAnalysisStack(int iPage);
@@ -62,13 +53,7 @@ private:
     void buildForm();
 
     Vtl15CpaConfiguration m_configuration;
-    QTreeWidget* m_tree = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdfAnalysisPlot* m_plot = nullptr;
-    Vtl15CdfAnalysisGeneral* m_general = nullptr;
-    Vtl15CdfAnalysisMeasurements* m_measurements = nullptr;
-    Vtl15CdfAnalysisEvents* m_events = nullptr;
-    AnalysisPlotLineThickness* m_lineThickness = nullptr;
+    Ui_Vtl15CdfAnalysis m_ui{};
 };
 
 } // namespace Vtl15

@@ -2,17 +2,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QColorDialog>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-// The form's texts are translated in the context of its class name.
+// The colour dialog's title is translated in the context of the form's texts.
 const char kContext[] = "Vtl15CdfAnalysisMeasurements";
 
 QString translated(const char* text)
@@ -27,32 +23,16 @@ constexpr int kHeaderWidthPx = 300;
 Vtl15CdfAnalysisMeasurements::Vtl15CdfAnalysisMeasurements(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfAnalysisMeasurements"));
-    setWindowTitle(QStringLiteral("Form"));
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto* inner = new QVBoxLayout(group);
-    inner->setObjectName(QStringLiteral("verticalLayout_2"));
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_view = new QTableView(group);
-    m_view->setObjectName(QStringLiteral("tableView"));
-    inner->addWidget(m_view);
-    outer->addWidget(group, 0, 0);
-
-    m_view->setModel(&m_model);
-    connect(m_view, &QTableView::clicked, this, &Vtl15CdfAnalysisMeasurements::slotTableClicked);
-    m_view->verticalHeader()->setMinimumSize(kHeaderWidthPx, 0);
-    retranslate();
+    m_ui.setupUi(this);
+    m_ui.tableView->setModel(&m_model);
+    connect(m_ui.tableView, &QTableView::clicked, this,
+            &Vtl15CdfAnalysisMeasurements::slotTableClicked);
+    m_ui.tableView->verticalHeader()->setMinimumSize(kHeaderWidthPx, 0);
 }
 
 void Vtl15CdfAnalysisMeasurements::retranslate()
 {
-    findChild<QGroupBox*>(QStringLiteral("groupBox"))->setTitle(translated("Colors"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfAnalysisMeasurements::slotTableClicked(const QModelIndex& index)

@@ -2,9 +2,9 @@
 
 #include "Vtl15CmaLineMeasurementsModel.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfAnalysisMeasurements.h"
 
 class QModelIndex;
-class QTableView;
 
 namespace Vtl15 {
 
@@ -24,14 +24,14 @@ public:
 
     Vtl15CpaPlotMeasurement& plotMeasurement() { return m_model.measurements(); }
     const Vtl15CpaPlotMeasurement& plotMeasurement() const { return m_model.measurements(); }
-    QTableView* tableView() const { return m_view; }
+    QTableView* tableView() const { return m_ui.tableView; }
 
 public slots:
     void slotTableClicked(const QModelIndex& index);
 
 private:
     Vtl15CmaLineMeasurementsModel m_model;
-    QTableView* m_view = nullptr;
+    Ui_Vtl15CdfAnalysisMeasurements m_ui{};
 };
 
 } // namespace Vtl15

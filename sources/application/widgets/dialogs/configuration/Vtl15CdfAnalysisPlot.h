@@ -2,12 +2,10 @@
 
 #include "Vtl15CpaPlot.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfAnalysisPlot.h"
 
 #include <array>
 #include <functional>
-
-class QStackedWidget;
-class QTableWidget;
 
 namespace Vtl15 {
 
@@ -65,8 +63,7 @@ private:
     // By plot code.
     std::array<ColorTable, kColorTableCount> m_tables;
     Vtl15CpaPlot m_plot;
-    QStackedWidget* m_stack = nullptr;
-    QTableWidget* m_table = nullptr;
+    Ui_Vtl15CdfAnalysisPlot m_ui{};
 };
 
 } // namespace Vtl15

@@ -2,21 +2,11 @@
 
 #include "Vtl15Cpl.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfLiveMode.h"
 
 #include <functional>
 
-class QStackedWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-
 namespace Vtl15 {
-
-class Vtl15CdfHarmonics;
-class Vtl15CdfInterharmonics;
-class Vtl15CdfMeasurements;
-class Vtl15CdfPhasor;
-class Vtl15CdfTimeplot;
-class Vtl15CdfWaveforms;
 
 // The live-mode option page of the configuration window: a tree of the six live views
 // (waveforms, time plots, measurements, phasor, harmonics, interharmonics) beside a stack of
@@ -57,12 +47,12 @@ public:
 
     // The page widget of view index in the stack (null before the form exists).
     QWidget* viewPage(int index) const;
-    Vtl15CdfWaveforms* waveformsPage() const { return m_waveforms; }
-    Vtl15CdfTimeplot* timeplotPage() const { return m_timeplot; }
-    Vtl15CdfMeasurements* measurementsPage() const { return m_measurements; }
-    Vtl15CdfPhasor* phasorPage() const { return m_phasor; }
-    Vtl15CdfHarmonics* harmonicsPage() const { return m_harmonics; }
-    Vtl15CdfInterharmonics* interharmonicsPage() const { return m_interharmonics; }
+    Vtl15CdfWaveforms* waveformsPage() const { return m_ui.waveforms; }
+    Vtl15CdfTimeplot* timeplotPage() const { return m_ui.timeplot; }
+    Vtl15CdfMeasurements* measurementsPage() const { return m_ui.measurements; }
+    Vtl15CdfPhasor* phasorPage() const { return m_ui.phasor; }
+    Vtl15CdfHarmonics* harmonicsPage() const { return m_ui.harmonics; }
+    Vtl15CdfInterharmonics* interharmonicsPage() const { return m_ui.interharmonics; }
 
 public slots:
     void slotItemActivated(QTreeWidgetItem* item);
@@ -72,21 +62,11 @@ protected:
 
 private:
     void buildForm();
-    // A view's sub-page in stack page index, under its object name.
-    template <typename Page>
-    Page* addViewPage(int index, const char* name);
 
     // No parent: the copy is no child object, so it does not count as a built form.
     Vtl15Cpl m_liveMode;
     CopySource m_copySource;
-    QTreeWidget* m_tree = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdfWaveforms* m_waveforms = nullptr;
-    Vtl15CdfTimeplot* m_timeplot = nullptr;
-    Vtl15CdfMeasurements* m_measurements = nullptr;
-    Vtl15CdfPhasor* m_phasor = nullptr;
-    Vtl15CdfHarmonics* m_harmonics = nullptr;
-    Vtl15CdfInterharmonics* m_interharmonics = nullptr;
+    Ui_Vtl15CdfLiveMode m_ui{};
 };
 
 } // namespace Vtl15

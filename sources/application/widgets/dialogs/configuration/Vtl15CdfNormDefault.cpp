@@ -8,22 +8,14 @@
 #include "Vtl15CwgBoolean.h"
 
 #include <QtCore/QAbstractTableModel>
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kWidthPx = 787;
-constexpr int kHeightPx = 517;
-constexpr int kIconPx = 60;
 constexpr int kRegionColumn = 1;
 constexpr int kRegionWidthPx = 47;
-const char kContext[] = "Vtl15CdfNormDefault";
 
 Vtl15Cpc* workingConfiguration()
 {
@@ -36,32 +28,18 @@ Vtl15Cpc* workingConfiguration()
 Vtl15CdfNormDefault::Vtl15CdfNormDefault(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QString::fromLatin1(kContext));
-    resize(kWidthPx, kHeightPx);
-    auto* layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto* groupLayout = new QGridLayout(group);
-    groupLayout->setObjectName(QStringLiteral("gridLayout_2"));
-    m_table = new QTableView(group);
-    m_table->setObjectName(QStringLiteral("tableView"));
-    groupLayout->addWidget(m_table, 0, 0);
-    layout->addWidget(group, 0, 0);
-    retranslate();
+    m_ui.setupUi(this);
 
     QAbstractItemModel* model = NormTracker::instance()->defaultModel();
-    m_table->setModel(model);
-    m_table->setIconSize(QSize(kIconPx, kIconPx));
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(kRegionColumn, kRegionWidthPx);
-    m_table->horizontalHeader()->setSectionResizeMode(kRegionColumn, QHeaderView::Fixed);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    connect(m_table, &QTableView::clicked, this, &Vtl15CdfNormDefault::slotTableClicked);
+    m_ui.tableView->setModel(model);
+    // The region column keeps the width of its flag.
+    m_ui.tableView->setColumnWidth(kRegionColumn, kRegionWidthPx);
+    m_ui.tableView->horizontalHeader()->setSectionResizeMode(kRegionColumn, QHeaderView::Fixed);
+    connect(m_ui.tableView, &QTableView::clicked, this, &Vtl15CdfNormDefault::slotTableClicked);
     if (qobject_cast<QAbstractTableModel*>(model)) {
         for (int row = 0; row < model->rowCount(); ++row) {
             auto* selector = new Vtl15CwgBoolean;
-            m_table->setIndexWidget(model->index(row, 0), selector);
+            m_ui.tableView->setIndexWidget(model->index(row, 0), selector);
             connect(selector, &Vtl15CwgBoolean::signalToggled, this,
                     &Vtl15CdfNormDefault::slotDefaultChanged);
         }
@@ -70,28 +48,25 @@ Vtl15CdfNormDefault::Vtl15CdfNormDefault(QWidget* parent)
 
 void Vtl15CdfNormDefault::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate("Vtl15CdfNormDefault", "Form"));
-    findChild<QGroupBox*>(QStringLiteral("groupBox"))
-        ->setTitle(
-            QCoreApplication::translate("Vtl15CdfNormDefault", "Default standard selection"));
+    m_ui.retranslateUi(this);
 }
 
 Vtl15CwgBoolean* Vtl15CdfNormDefault::rowSwitch(int row) const
 {
-    QAbstractItemModel* model = m_table->model();
-    return model ? qobject_cast<Vtl15CwgBoolean*>(m_table->indexWidget(model->index(row, 0)))
+    QAbstractItemModel* model = m_ui.tableView->model();
+    return model ? qobject_cast<Vtl15CwgBoolean*>(m_ui.tableView->indexWidget(model->index(row, 0)))
                  : nullptr;
 }
 
 QString Vtl15CdfNormDefault::fileOfRow(int row) const
 {
-    QAbstractItemModel* model = m_table->model();
+    QAbstractItemModel* model = m_ui.tableView->model();
     return model ? model->index(row, 0).data(Qt::UserRole).toString() : QString();
 }
 
 int Vtl15CdfNormDefault::rowOfToggle(const Vtl15CwgBoolean* selector) const
 {
-    QAbstractItemModel* model = m_table->model();
+    QAbstractItemModel* model = m_ui.tableView->model();
     for (int row = 0; selector && model && row < model->rowCount(); ++row) {
         if (rowSwitch(row) == selector)
             return row;
@@ -101,7 +76,7 @@ int Vtl15CdfNormDefault::rowOfToggle(const Vtl15CwgBoolean* selector) const
 
 void Vtl15CdfNormDefault::markRow(int row)
 {
-    QAbstractItemModel* model = m_table->model();
+    QAbstractItemModel* model = m_ui.tableView->model();
     for (int index = 0; model && index < model->rowCount(); ++index) {
         Vtl15CwgBoolean* selector = rowSwitch(index);
         if (!selector)
@@ -115,7 +90,7 @@ void Vtl15CdfNormDefault::markRow(int row)
 void Vtl15CdfNormDefault::refresh()
 {
     Vtl15Cpc* configuration = workingConfiguration();
-    QAbstractItemModel* model = m_table->model();
+    QAbstractItemModel* model = m_ui.tableView->model();
     if (!configuration || !qobject_cast<QAbstractTableModel*>(model))
         return;
     const QString chosen = configuration->defaultNorm().normName();
@@ -150,7 +125,7 @@ void Vtl15CdfNormDefault::slotTableClicked(const QModelIndex& rModelIndex)
     const QString file = fileOfRow(rModelIndex.row());
     if (!file.isEmpty())
         NormTracker::instance()->restoreDefault(file);
-    m_table->viewport()->update();
+    m_ui.tableView->viewport()->update();
 }
 
 } // namespace Vtl15

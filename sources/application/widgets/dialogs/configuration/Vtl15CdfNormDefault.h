@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfNormDefault.h"
 
 class QModelIndex;
-class QTableView;
 
 namespace Vtl15 {
 
@@ -29,7 +29,7 @@ public:
     // The working copy's default norm into the switches (their signals blocked).
     virtual void refresh();
 
-    QTableView* tableView() const { return m_table; }
+    QTableView* tableView() const { return m_ui.tableView; }
     // The switch of a row; null when the row has none.
     Vtl15CwgBoolean* rowSwitch(int row) const;
 
@@ -42,7 +42,7 @@ private:
     QString fileOfRow(int row) const;
     void markRow(int row);
 
-    QTableView* m_table = nullptr;
+    Ui_Vtl15CdfNormDefault m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfReport.h"
 
 class QModelIndex;
-class QStackedWidget;
-class QTreeWidget;
 
 namespace Reports {
 class ReportAdditionalData;
@@ -12,9 +11,6 @@ class ReportsModelSettingsCsv;
 } // namespace Reports
 
 namespace Vtl15 {
-
-class Vtl15CdrForm;
-class Vtl15CdrSettingsCsv;
 
 // The "Report settings" page of the configuration window: a tree of two items over the report
 // header form of user reports and the CSV options. Its two sub-pages hold the working copies;
@@ -35,8 +31,8 @@ public:
 
     Reports::ReportAdditionalData* reportData() const;
     Reports::ReportsModelSettingsCsv& csvSettings() const;
-    Vtl15CdrForm* dataForm() const { return m_data; }
-    Vtl15CdrSettingsCsv* csvForm() const { return m_csv; }
+    Vtl15CdrForm* dataForm() const { return m_ui.widgetData; }
+    Vtl15CdrSettingsCsv* csvForm() const { return m_ui.widgetCsv; }
 
 public slots:
     void slotItemClicked(const QModelIndex& rIndex);
@@ -45,12 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-
-    QTreeWidget* m_tree = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdrForm* m_data = nullptr;
-    Vtl15CdrSettingsCsv* m_csv = nullptr;
+    Ui_Vtl15CdfReport m_ui{};
 };
 
 } // namespace Vtl15

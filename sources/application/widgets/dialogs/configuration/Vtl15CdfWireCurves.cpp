@@ -7,12 +7,6 @@
 #include "Vtl15CwgColorSelector.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QTableWidget>
 
 namespace Vtl15 {
 
@@ -24,7 +18,6 @@ constexpr int kVisibilityRows = 2;
 constexpr int kColorRows = Vtl15CdfWireCurves::kColorRowCount;
 constexpr int kBackgroundRow = 2;
 constexpr int kGridRow = 3;
-constexpr int kFormSpacing = 5;
 
 const Wire kColumnWires[Vtl15CdfWireCurves::kWireCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
 
@@ -34,113 +27,55 @@ Vtl15Cpl* workingCopy()
     return source ? source->editedLiveMode() : nullptr;
 }
 
-QTableWidget* addTable(QWidget* parent, const char* name, int rows)
-{
-    auto* table = new QTableWidget(rows, Vtl15CdfWireCurves::kWireCount, parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setMinimumSize(kColumnWidthPx, 18);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int column = 0; column < Vtl15CdfWireCurves::kWireCount; ++column)
-        table->setHorizontalHeaderItem(column, new QTableWidgetItem);
-    for (int row = 0; row < rows; ++row)
-        table->setVerticalHeaderItem(row, new QTableWidgetItem);
-    return table;
-}
-
-QGroupBox* addGroup(QWidget* parent, const char* name, const char* layoutName, QWidget* table)
-{
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QGridLayout(group);
-    layout->setObjectName(QString::fromLatin1(layoutName));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    table->setParent(group);
-    layout->addWidget(table, 0, 0);
-    return group;
-}
-
 } // namespace
 
 Vtl15CdfWireCurves::Vtl15CdfWireCurves(const Texts& texts, QWidget* parent)
     : Vtl15CwgTableWidget(parent)
     , m_texts(texts)
 {
-    buildForm();
-    for (QTableWidget* table : {m_tableVisibility, m_tableColor}) {
+    // The page's name is its own; the form's frame is that of both curve pages, its texts come
+    // from the page (retranslate).
+    setObjectName(QString::fromLatin1(m_texts.context));
+    m_ui.setupUi(this);
+    retranslate();
+    for (QTableWidget* table : {m_ui.tableVisibility, m_ui.tableColor}) {
         setupRows(table, kRowHeightPx);
         setupColumns(table, kColumnWidthPx);
     }
     for (int column = 0; column < kWireCount; ++column) {
         for (int row = 0; row < kVisibilityRows; ++row) {
             auto* button = new Vtl15CwgColorSelector;
-            m_tableColor->setCellWidget(row, column, button);
+            m_ui.tableColor->setCellWidget(row, column, button);
             connect(button, &Vtl15CwgColorSelector::signalColorChanged, this,
                     &Vtl15CdfWireCurves::slotColorChanged);
         }
     }
     for (int row = kBackgroundRow; row <= kGridRow; ++row) {
-        m_tableColor->setSpan(row, 0, 1, kWireCount);
+        m_ui.tableColor->setSpan(row, 0, 1, kWireCount);
         auto* button = new Vtl15CwgColorSelector;
-        m_tableColor->setCellWidget(row, 0, button);
+        m_ui.tableColor->setCellWidget(row, 0, button);
         connect(button, &Vtl15CwgColorSelector::signalColorChanged, this,
                 &Vtl15CdfWireCurves::slotColorChanged);
     }
     for (int column = 0; column < kWireCount; ++column) {
         for (int row = 0; row < kVisibilityRows; ++row) {
             auto* selector = new Vtl15CwgBoolean;
-            m_tableVisibility->setCellWidget(row, column, selector);
+            m_ui.tableVisibility->setCellWidget(row, column, selector);
             connect(selector, &Vtl15CwgBoolean::signalToggled, this,
                     &Vtl15CdfWireCurves::slotVisibilityChanged);
         }
     }
-    m_tableVisibility->installEventFilter(this);
-    m_tableColor->installEventFilter(this);
-}
-
-void Vtl15CdfWireCurves::buildForm()
-{
-    setObjectName(QString::fromLatin1(m_texts.context));
-    setStyleSheet(QString());
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_4"));
-    outer->setSpacing(kFormSpacing);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setWidgetResizable(true);
-    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* contents = new QWidget;
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto* grid = new QGridLayout(contents);
-    grid->setObjectName(QStringLiteral("gridLayout_5"));
-    grid->setSpacing(kFormSpacing);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    m_tableVisibility = addTable(contents, "tableVisibility", kVisibilityRows);
-    grid->addWidget(addGroup(contents, "groupBox_3", "gridLayout_3", m_tableVisibility), 0, 0, 2,
-                    1);
-    m_tableColor = addTable(contents, "tableColor", kColorRows);
-    grid->addWidget(addGroup(contents, "groupBox_1", "gridLayout", m_tableColor), 0, 1, 2, 1);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
-    scroll->setWidget(contents);
-    outer->addWidget(scroll, 0, 0);
-    retranslate();
+    m_ui.tableVisibility->installEventFilter(this);
+    m_ui.tableColor->installEventFilter(this);
 }
 
 void Vtl15CdfWireCurves::retranslate()
 {
     const char* context = m_texts.context;
     setWindowTitle(QCoreApplication::translate(context, m_texts.title));
-    findChild<QGroupBox*>(QStringLiteral("groupBox_3"))
-        ->setTitle(QCoreApplication::translate(context, m_texts.visibility));
-    findChild<QGroupBox*>(QStringLiteral("groupBox_1"))
-        ->setTitle(QCoreApplication::translate(context, m_texts.colors));
-    for (QTableWidget* table : {m_tableVisibility, m_tableColor}) {
+    m_ui.groupBox_3->setTitle(QCoreApplication::translate(context, m_texts.visibility));
+    m_ui.groupBox_1->setTitle(QCoreApplication::translate(context, m_texts.colors));
+    for (QTableWidget* table : {m_ui.tableVisibility, m_ui.tableColor}) {
         for (int column = 0; column < kWireCount; ++column)
             table->horizontalHeaderItem(column)->setText(
                 QCoreApplication::translate(context, m_texts.columns[column]));
@@ -165,16 +100,16 @@ void Vtl15CdfWireCurves::refresh()
         const Wire wire = columnWire(column);
         Vtl15CplCurvesUser& user = wireUser(*model, wire);
         for (int kind = 0; kind < kVisibilityRows; ++kind) {
-            static_cast<Vtl15CwgBoolean*>(m_tableVisibility->cellWidget(kind, column))
+            static_cast<Vtl15CwgBoolean*>(m_ui.tableVisibility->cellWidget(kind, column))
                 ->setChecked(user.isVisible(kind));
-            static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kind, column))
+            static_cast<Vtl15CwgColorSelector*>(m_ui.tableColor->cellWidget(kind, column))
                 ->setColor(user.color(liveChannelIndex(kind, wire)));
         }
     }
     Vtl15CplCurvesUser& first = wireUser(*model, Wire_L1);
-    static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kBackgroundRow, 0))
+    static_cast<Vtl15CwgColorSelector*>(m_ui.tableColor->cellWidget(kBackgroundRow, 0))
         ->setColor(first.background());
-    static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kGridRow, 0))
+    static_cast<Vtl15CwgColorSelector*>(m_ui.tableColor->cellWidget(kGridRow, 0))
         ->setColor(first.grid());
 }
 
@@ -209,7 +144,7 @@ void Vtl15CdfWireCurves::slotVisibilityChanged(Vtl15CwgBoolean* pSelector)
 bool Vtl15CdfWireCurves::cellPosition(const QWidget* widget, int columns, int rows, int& column,
                                       int& row) const
 {
-    return findCell(widget, {m_tableColor, m_tableVisibility}, columns, rows, column, row);
+    return findCell(widget, {m_ui.tableColor, m_ui.tableVisibility}, columns, rows, column, row);
 }
 
 void Vtl15CdfWireCurves::showEvent(QShowEvent* event)

@@ -2,8 +2,7 @@
 
 #include "Vtl15CwgTableWidget.h"
 #include "Vtl15Wire.h"
-
-class QTableWidget;
+#include "ui_Vtl15CdfWireCurves.h"
 
 namespace Vtl15 {
 
@@ -45,8 +44,8 @@ public:
     // The bound values of the working copy into the switches and buttons.
     virtual void refresh();
 
-    QTableWidget* visibilityTable() const { return m_tableVisibility; }
-    QTableWidget* colorTable() const { return m_tableColor; }
+    QTableWidget* visibilityTable() const { return m_ui.tableVisibility; }
+    QTableWidget* colorTable() const { return m_ui.tableColor; }
     // The wire of a table column (L1, L2, L3, N).
     static Wire columnWire(int column);
 
@@ -63,13 +62,11 @@ protected:
     virtual Vtl15CplCurvesUser& wireUser(Vtl15Cpl& liveMode, Wire wire) const = 0;
 
 private:
-    void buildForm();
     // The (column, row) of widget as a cell widget of either table within columns x rows.
     bool cellPosition(const QWidget* widget, int columns, int rows, int& column, int& row) const;
 
     const Texts& m_texts;
-    QTableWidget* m_tableVisibility = nullptr;
-    QTableWidget* m_tableColor = nullptr;
+    Ui_Vtl15CdfWireCurves m_ui{};
 };
 
 } // namespace Vtl15

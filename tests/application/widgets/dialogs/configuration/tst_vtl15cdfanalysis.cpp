@@ -16,6 +16,7 @@
 #include "Vtl15CwgColorSelector.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
@@ -87,6 +88,19 @@ QColor firstColor(const Vtl15CpaPlotMeasure& measure)
     return measure.phase(1).type(128).color();
 }
 
+// Translates the texts of the colour settings page's own context by a prefix.
+class PageTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "Vtl15CdfAnalysis") == 0
+            ? QLatin1String("T:") + QString::fromUtf8(sourceText)
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 void clickItem(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     tree->scrollToItem(item);
@@ -150,6 +164,28 @@ private slots:
         m_page->hide();
         m_page->show();
         QCOMPARE(m_page->plotPage(), built);
+    }
+
+    // The tree's texts are the page's own: a language change translates them in its context, and
+    // cos(φ) stays as it is in every language.
+    void treeTextsFollowTheLanguage()
+    {
+        QVERIFY(shownPage());
+        PageTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_page.get(), &change);
+        QTreeWidgetItem* graph = tree()->topLevelItem(0);
+        const QStringList shown = {tree()->headerItem()->text(0), graph->text(0),
+                                   graph->child(2)->text(0), graph->child(9)->text(0),
+                                   tree()->topLevelItem(4)->text(0)};
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::sendEvent(m_page.get(), &change);
+        const QStringList restored = {tree()->headerItem()->text(0), graph->child(2)->text(0)};
+        QCOMPARE(shown,
+                 QStringList({"T:Color settings", "T:Graph colors", "T:Current",
+                              QStringLiteral("cos(φ)"), "T:Line thickness"}));
+        QCOMPARE(restored, QStringList({"Color settings", "Current"}));
     }
 
     void treeChoosesThePage_data()
