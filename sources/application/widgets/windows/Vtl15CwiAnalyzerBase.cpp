@@ -154,11 +154,12 @@ QAction* formAction(QObject* parent, const char* name)
 }
 
 // One page of a stacked area: the panel alone in a grid with spacing 5 and no margins.
-QWidget* stackPage(QStackedWidget* stack, const char* name, QWidget* panel)
+QWidget* stackPage(QStackedWidget* stack, const char* name, const char* layout, QWidget* panel)
 {
     auto* page = new QWidget(stack);
     page->setObjectName(QLatin1String(name));
     auto* grid = new QGridLayout(page);
+    grid->setObjectName(QLatin1String(layout));
     grid->setSpacing(5);
     grid->setContentsMargins(0, 0, 0, 0);
     if (panel) {
@@ -196,6 +197,9 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     setCentralWidget(central);
 
     buildToolBar();
+    // The SIM card questions are dialogs of their own over the window.
+    m_simPin = new Vtl15CdbSimCardPinEnter(this);
+    m_simUnlock = new Vtl15CdbSimCardUnlock(this);
     retranslate();
     m_add->setSidePagesAvailable(true, true, true);
     m_edit->setSidePagesAvailable(true, true, true);
@@ -304,13 +308,13 @@ void Vtl15CwiAnalyzerBase::buildSidePages(QWidget* central, QGridLayout* grid)
     m_left->setMaximumSize(16020, 300);
     m_add = new Vtl15CdbAddNew();
     m_add->setObjectName(QStringLiteral("widgetAdd"));
-    stackPage(m_left, "page_11", m_add);
+    stackPage(m_left, "page_11", "gridLayout_3", m_add);
     m_edit = new Vtl15CdbEdit();
     m_edit->setObjectName(QStringLiteral("widgetEdit"));
-    stackPage(m_left, "page_12", m_edit);
+    stackPage(m_left, "page_12", "gridLayout_4", m_edit);
     m_remove = new Vtl15CdbRemove();
     m_remove->setObjectName(QStringLiteral("widgetRemove"));
-    stackPage(m_left, "page_13", m_remove);
+    stackPage(m_left, "page_13", "gridLayout_5", m_remove);
     grid->addWidget(m_left, 2, 0);
 
     // The right area holds the side pages of an entry.
@@ -318,21 +322,19 @@ void Vtl15CwiAnalyzerBase::buildSidePages(QWidget* central, QGridLayout* grid)
     m_right->setObjectName(QStringLiteral("stackedWidget_right"));
     m_right->setMinimumSize(600, 320);
     m_right->setMaximumHeight(300);
-    stackPage(m_right, "page_Empty", nullptr);
+    stackPage(m_right, "page_Empty", "gridLayout_6", nullptr);
     m_devicePin = new Vtl15CdbDevicePin();
     m_devicePin->setObjectName(QStringLiteral("widgetDevicePin"));
-    stackPage(m_right, "page_21", m_devicePin);
+    stackPage(m_right, "page_21", "gridLayout_7", m_devicePin);
     m_gsmPin = new Vtl15CdbGsmPin();
     m_gsmPin->setObjectName(QStringLiteral("widgetGsmPin"));
-    stackPage(m_right, "page_22", m_gsmPin);
+    stackPage(m_right, "page_22", "gridLayout_8", m_gsmPin);
     m_gsmSettings = new Vtl15CdbGsmSettings();
     m_gsmSettings->setObjectName(QStringLiteral("widgetGsmSettings"));
-    stackPage(m_right, "page_23", m_gsmSettings);
+    stackPage(m_right, "page_23", "gridLayout_9", m_gsmSettings);
     m_wifi = new Vtl::WiFiSettings();
     m_wifi->setObjectName(QStringLiteral("widgetWiFiSettings"));
-    stackPage(m_right, "page_24", m_wifi);
-    m_simPin = new Vtl15CdbSimCardPinEnter(this);
-    m_simUnlock = new Vtl15CdbSimCardUnlock(this);
+    stackPage(m_right, "page_24", "gridLayout_10", m_wifi);
     grid->addWidget(m_right, 2, 1);
 }
 

@@ -48,10 +48,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolBar>
 
 #include <functional>
 #include <memory>
@@ -75,6 +78,12 @@
 #include "Vtl15CdfLanguage.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+
+#include "UserFolders.h"
+#include "Vtl15CesSerialEnumerator.h"
+#include "Vtl15CwiAnalyzerBase.h"
+#include "Vtl15CwiConfiguration.h"
+#include "Vtl15CwiReportUser.h"
 
 using namespace Vtl15;
 
@@ -102,6 +111,18 @@ FormBuilder widgetOf()
     return [] { return std::shared_ptr<QWidget>(new Widget); };
 }
 
+// The program configuration window with one serial port, whatever the machine has.
+FormBuilder configurationWindow()
+{
+    return [] {
+        Vtl15CesSerialEnumerator::setPortLister(
+            [] { return QStringList{QStringLiteral("ttyS7")}; });
+        std::shared_ptr<QWidget> window(new Vtl15CwiConfiguration);
+        Vtl15CesSerialEnumerator::setPortLister({});
+        return window;
+    };
+}
+
 QString goldenFolder()
 {
     return QFINDTESTDATA("golden");
@@ -114,6 +135,9 @@ Q_DECLARE_METATYPE(FormBuilder)
 class TstForms : public QObject
 {
     Q_OBJECT
+
+    // The windows that read the user's files (the analyzer database) read none.
+    VtlTest::TemporaryUserFolders m_folders;
 
 private slots:
     void formTreeMatchesGolden_data()
@@ -256,6 +280,13 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
+        // The analyzer database, the program configuration and the user report windows.
+        QTest::newRow("Vtl15CwiAnalyzerBase")
+            << widgetOf<Vtl15CwiAnalyzerBase>() << QStringLiteral("Vtl15::Vtl15CwiAnalyzerBase");
+        QTest::newRow("Vtl15CwiConfiguration")
+            << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
+        QTest::newRow("Vtl15CwiReportUser")
+            << widgetOf<Vtl15CwiReportUser>() << QStringLiteral("Vtl15::Vtl15CwiReportUser");
     }
     void formTreeMatchesGolden()
     {
@@ -340,6 +371,43 @@ private slots:
             if (variant == 4)
                 QWidget::setTabOrder(second, first);
             return host;
+        };
+        const auto plain = build(-1);
+        const auto changed = build(change);
+        QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
+        QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+    }
+
+    // A main window's actions and bars: a changed shortcut or text of an action, another order
+    // on the tool bar or another area of the bar no longer gives the same tree.
+    void dumpShowsEveryActionChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("changed shortcut") << 0;
+        QTest::newRow("changed text") << 1;
+        QTest::newRow("moved on the bar") << 2;
+        QTest::newRow("bar in another area") << 3;
+    }
+    void dumpShowsEveryActionChange()
+    {
+        QFETCH(int, change);
+        auto build = [](int variant) {
+            auto window = std::make_unique<QMainWindow>();
+            window->setObjectName(QStringLiteral("window"));
+            auto* open = new QAction(window.get());
+            open->setObjectName(QStringLiteral("actionOpen"));
+            open->setText(variant == 1 ? QStringLiteral("Open...") : QStringLiteral("Open"));
+            open->setShortcut(
+                QKeySequence(variant == 0 ? QStringLiteral("Ctrl+P") : QStringLiteral("Ctrl+O")));
+            auto* close = new QAction(window.get());
+            close->setObjectName(QStringLiteral("actionClose"));
+            auto* bar = new QToolBar(window.get());
+            bar->setObjectName(QStringLiteral("toolBar"));
+            window->addToolBar(variant == 3 ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
+            bar->addAction(variant == 2 ? close : open);
+            bar->addSeparator();
+            bar->addAction(variant == 2 ? open : close);
+            return window;
         };
         const auto plain = build(-1);
         const auto changed = build(change);
