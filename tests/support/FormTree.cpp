@@ -1071,10 +1071,10 @@ private:
             m_xml->writeEndElement();
             return;
         }
-        // A stacked widget's own layout is Qt's, and an unnamed one a custom widget's: neither is
-        // the form's.
-        if (QLayout* layout = widget->layout();
-            layout && !qobject_cast<QStackedWidget*>(widget) && !layout->objectName().isEmpty())
+        // A stacked widget's and a main window's own layouts are Qt's, and an unnamed one a custom
+        // widget's: none is the form's.
+        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QStackedWidget*>(widget)
+            && !qobject_cast<QMainWindow*>(widget) && !layout->objectName().isEmpty())
             this->layout(layout, QString());
         if (auto* bar = qobject_cast<QToolBar*>(widget))
             toolBarPlace(bar);
