@@ -79,10 +79,12 @@
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
+#include "ReportPages.h"
 #include "UserFolders.h"
 #include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwiConfiguration.h"
+#include "Vtl15CwiCurrentSettings.h"
 #include "Vtl15CwiReportUser.h"
 
 using namespace Vtl15;
@@ -120,6 +122,27 @@ FormBuilder configurationWindow()
         std::shared_ptr<QWidget> window(new Vtl15CwiConfiguration);
         Vtl15CesSerialEnumerator::setPortLister({});
         return window;
+    };
+}
+
+// The preview and description pages of a norm report window, on a bare window.
+FormBuilder reportPages()
+{
+    return [] {
+        auto* window = new QMainWindow;
+        ReportPages::build(window);
+        return std::shared_ptr<QWidget>(window);
+    };
+}
+
+// The frame of the recording-settings windows, as the current settings window shows it: the
+// window builds its form on the first show.
+FormBuilder recordingSettingsWindow()
+{
+    return [] {
+        auto* window = new Vtl15CwiCurrentSettings;
+        window->show();
+        return std::shared_ptr<QWidget>(window);
     };
 }
 
@@ -287,6 +310,10 @@ private slots:
             << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
             << widgetOf<Vtl15CwiReportUser>() << QStringLiteral("Vtl15::Vtl15CwiReportUser");
+        QTest::newRow("ReportPages") << reportPages() << QStringLiteral("Vtl15::ReportPages");
+        QTest::newRow("Vtl15IwiRecordingSettingsWindow")
+            << recordingSettingsWindow()
+            << QStringLiteral("Vtl15::Vtl15IwiRecordingSettingsWindow");
     }
     void formTreeMatchesGolden()
     {
