@@ -288,19 +288,17 @@ QList<QPair<QString, QString>> changedProperties(QWidget* widget)
 }
 
 // The properties of an action that differ from a fresh action, in the order of its meta-object.
-QList<QPair<QString, QString>> changedActionProperties(QAction* action)
+QList<QMetaProperty> changedActionProperties(QAction* action)
 {
     static QAction fresh;
-    QList<QPair<QString, QString>> changed;
+    QList<QMetaProperty> changed;
     const QMetaObject* meta = action->metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        const QString name = QString::fromLatin1(property.name());
-        if (!property.isWritable() || name == QLatin1String("objectName"))
-            continue;
-        const QString value = valueText(property, property.read(action));
-        if (value != valueText(property, property.read(&fresh)))
-            changed.append({name, value});
+        if (property.isWritable() && QLatin1String(property.name()) != QLatin1String("objectName")
+            && valueText(property, property.read(action))
+                != valueText(property, property.read(&fresh)))
+            changed.append(property);
     }
     return changed;
 }
@@ -378,8 +376,11 @@ public:
             if (!isFormObject(action))
                 continue;
             line(1, QStringLiteral("action %1").arg(quoted(action->objectName())));
-            for (const auto& property : changedActionProperties(action))
-                line(2, QStringLiteral(".%1 = %2").arg(property.first, property.second));
+            for (const QMetaProperty& property : changedActionProperties(action))
+                line(2,
+                     QStringLiteral(".%1 = %2")
+                         .arg(QString::fromLatin1(property.name()),
+                              valueText(property, property.read(action))));
         }
         QStringList tabOrder;
         const QSet<QWidget*> inForm = [&] {
@@ -1118,23 +1119,17 @@ private:
     // The form's own actions with what differs from a fresh action.
     void actions(QWidget* host)
     {
-        const QAction fresh;
         for (QAction* action :
              host->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!isFormObject(action))
                 continue;
             m_xml->writeStartElement(QStringLiteral("action"));
             m_xml->writeAttribute(QStringLiteral("name"), action->objectName());
-            const QMetaObject* meta = action->metaObject();
-            for (int i = 0; i < meta->propertyCount(); ++i) {
-                const QMetaProperty prop = meta->property(i);
+            for (const QMetaProperty& prop : changedActionProperties(action)) {
                 const QString name = QString::fromLatin1(prop.name());
-                if (!prop.isWritable() || name == QLatin1String("objectName"))
-                    continue;
-                const QVariant current = prop.read(action);
-                if (valueText(prop, current) == valueText(prop, prop.read(&fresh)))
-                    continue;
-                property(name, [&] { value(prop, current, action->objectName() + "." + name); });
+                property(name, [&] {
+                    value(prop, prop.read(action), action->objectName() + "." + name);
+                });
             }
             m_xml->writeEndElement();
         }

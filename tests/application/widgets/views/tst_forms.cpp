@@ -146,6 +146,16 @@ FormBuilder recordingSettingsWindow()
     };
 }
 
+// The same form gives the same tree every time, and the changed one another.
+template <typename Build>
+void verifyChangeShows(const Build& build, int change)
+{
+    const auto plain = build(-1);
+    const auto changed = build(change);
+    QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
+    QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+}
+
 QString goldenFolder()
 {
     return QFINDTESTDATA("golden");
@@ -399,10 +409,7 @@ private slots:
                 QWidget::setTabOrder(second, first);
             return host;
         };
-        const auto plain = build(-1);
-        const auto changed = build(change);
-        QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
-        QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+        verifyChangeShows(build, change);
     }
 
     // A main window's actions and bars: a changed shortcut or text of an action, another order
@@ -436,10 +443,7 @@ private slots:
             bar->addAction(variant == 2 ? open : close);
             return window;
         };
-        const auto plain = build(-1);
-        const auto changed = build(change);
-        QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
-        QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+        verifyChangeShows(build, change);
     }
 };
 
