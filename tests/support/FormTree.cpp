@@ -24,6 +24,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -34,10 +35,12 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -117,6 +120,9 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("QTextEdit"), make<QTextEdit>()},
         {QStringLiteral("QPlainTextEdit"), make<QPlainTextEdit>()},
         {QStringLiteral("QProgressBar"), make<QProgressBar>()},
+        {QStringLiteral("QMainWindow"), make<QMainWindow>()},
+        {QStringLiteral("QToolBar"), make<QToolBar>()},
+        {QStringLiteral("QStatusBar"), make<QStatusBar>()},
     };
     return table;
 }
@@ -281,6 +287,31 @@ QList<QPair<QString, QString>> changedProperties(QWidget* widget)
     return changed;
 }
 
+// The properties of an action that differ from a fresh action, in the order of its meta-object.
+QList<QMetaProperty> changedActionProperties(QAction* action)
+{
+    static QAction fresh;
+    QList<QMetaProperty> changed;
+    const QMetaObject* meta = action->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.isWritable() && QLatin1String(property.name()) != QLatin1String("objectName")
+            && valueText(property, property.read(action))
+                != valueText(property, property.read(&fresh)))
+            changed.append(property);
+    }
+    return changed;
+}
+
+// The actions a tool bar shows, in order, a separator as "-".
+QString actionList(const QWidget* widget)
+{
+    QStringList names;
+    for (const QAction* action : widget->actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : quoted(action->objectName()));
+    return names.join(QLatin1String(", "));
+}
+
 // The form's widgets that are children of parent without being its own internals: named
 // children, found through the unnamed and "qt_" widgets Qt builds inside its containers.
 QList<QWidget*> formChildren(QWidget* parent, bool withTabBars = true)
@@ -339,6 +370,18 @@ public:
         widgetBody(host, 1);
         for (QWidget* widget : formChildren(host))
             freeWidget(widget, 1);
+        const QList<QAction*> actions =
+            host->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAction* action : actions) {
+            if (!isFormObject(action))
+                continue;
+            line(1, QStringLiteral("action %1").arg(quoted(action->objectName())));
+            for (const QMetaProperty& property : changedActionProperties(action))
+                line(2,
+                     QStringLiteral(".%1 = %2")
+                         .arg(QString::fromLatin1(property.name()),
+                              valueText(property, property.read(action))));
+        }
         QStringList tabOrder;
         const QSet<QWidget*> inForm = [&] {
             const QList<QWidget*> all = host->findChildren<QWidget*>();
@@ -374,8 +417,24 @@ private:
     {
         for (const auto& property : changedProperties(widget))
             line(depth, QStringLiteral(".%1 = %2").arg(property.first, property.second));
+        if (qobject_cast<QToolBar*>(widget))
+            line(depth, QStringLiteral("actions: ") + actionList(widget));
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) {
+            for (QToolBar* bar :
+                 window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+                line(depth,
+                     QStringLiteral("tool bar %1 area=%2 break=%3")
+                         .arg(quoted(bar->objectName()),
+                              enumText(QMetaEnum::fromType<Qt::ToolBarArea>(),
+                                       int(window->toolBarArea(bar))))
+                         .arg(window->toolBarBreak(bar) ? QStringLiteral("true")
+                                                        : QStringLiteral("false")));
+        }
         contents(widget, depth);
-        if (QLayout* layout = widget->layout())
+        // The layouts of a main window and its bars are Qt's: the window's central widget and
+        // bars are its children, a tool bar's buttons its actions.
+        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QMainWindow*>(widget)
+            && !qobject_cast<QToolBar*>(widget) && !qobject_cast<QStatusBar*>(widget))
             this->layout(layout, depth, QString());
         for (QWidget* child : formChildren(widget))
             freeWidget(child, depth);
@@ -1013,18 +1072,67 @@ private:
             m_xml->writeEndElement();
             return;
         }
-        // A stacked widget's own layout is Qt's, and an unnamed one a custom widget's: neither is
-        // the form's.
-        if (QLayout* layout = widget->layout();
-            layout && !qobject_cast<QStackedWidget*>(widget) && !layout->objectName().isEmpty())
+        // A stacked widget's and a main window's own layouts are Qt's, and an unnamed one a custom
+        // widget's: none is the form's.
+        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QStackedWidget*>(widget)
+            && !qobject_cast<QMainWindow*>(widget) && !layout->objectName().isEmpty())
             this->layout(layout, QString());
+        if (auto* bar = qobject_cast<QToolBar*>(widget))
+            toolBarPlace(bar);
         for (QWidget* child : formChildren(widget, false)) {
             if (m_seen.contains(child))
                 continue;
-            m_free.insert(child);
+            // A main window places its central widget and its bars itself.
+            if (!qobject_cast<QMainWindow*>(widget))
+                m_free.insert(child);
             this->widget(child, false);
         }
+        if (top)
+            actions(widget);
         m_xml->writeEndElement();
+    }
+
+    // Where a main window shows the tool bar, and the actions on it.
+    void toolBarPlace(QToolBar* bar)
+    {
+        if (auto* window = qobject_cast<QMainWindow*>(bar->parentWidget())) {
+            attribute(QStringLiteral("toolBarArea"), [&] {
+                m_xml->writeTextElement(
+                    QStringLiteral("enum"),
+                    QString::fromLatin1(QMetaEnum::fromType<Qt::ToolBarArea>().valueToKey(
+                        window->toolBarArea(bar))));
+            });
+            attribute(QStringLiteral("toolBarBreak"), [&] {
+                m_xml->writeTextElement(QStringLiteral("bool"),
+                                        window->toolBarBreak(bar) ? QStringLiteral("true")
+                                                                  : QStringLiteral("false"));
+            });
+        }
+        for (QAction* action : bar->actions()) {
+            m_xml->writeEmptyElement(QStringLiteral("addaction"));
+            m_xml->writeAttribute(QStringLiteral("name"),
+                                  action->isSeparator() ? QStringLiteral("separator")
+                                                        : action->objectName());
+        }
+    }
+
+    // The form's own actions with what differs from a fresh action.
+    void actions(QWidget* host)
+    {
+        for (QAction* action :
+             host->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!isFormObject(action))
+                continue;
+            m_xml->writeStartElement(QStringLiteral("action"));
+            m_xml->writeAttribute(QStringLiteral("name"), action->objectName());
+            for (const QMetaProperty& prop : changedActionProperties(action)) {
+                const QString name = QString::fromLatin1(prop.name());
+                property(name, [&] {
+                    value(prop, prop.read(action), action->objectName() + "." + name);
+                });
+            }
+            m_xml->writeEndElement();
+        }
     }
 
     void layout(QLayout* layout, const QString&)

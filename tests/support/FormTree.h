@@ -5,9 +5,9 @@
 
 // The object tree of a built form as text, for the golden-file test of the forms: every named
 // widget with its class, the properties where it differs from a fresh widget of its Qt class, its
-// layouts with their items in order and place, the pages and header items of containers, and the
-// tab order. With marked set the texts that went through a translator are shown with the marks
-// a MarkingTranslator gave them.
+// layouts with their items in order and place, the pages and header items of containers, a main
+// window's actions and tool bars, and the tab order. With marked set the texts that went through a
+// translator are shown with the marks a MarkingTranslator gave them.
 namespace FormTree {
 
 QString dump(QWidget* host);

@@ -44,16 +44,10 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTableView>
-#include <QtWidgets/QToolBar>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -67,7 +61,6 @@ constexpr const char* text(const char* source)
 
 constexpr int kIconSizePx = 24;
 constexpr int kLargeIconSizePx = 48;
-constexpr int kComboWidthPx = 107;
 constexpr int kRightEmptyPage = 0;
 const char kSaveFailedText[] = QT_TRANSLATE_NOOP(
     "Vtl15::Vtl15CwiAnalyzerBase",
@@ -146,63 +139,22 @@ Vtl15CpcAnalyzerBase& reminderSettings()
     return Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase();
 }
 
-QAction* formAction(QObject* parent, const char* name)
-{
-    auto* action = new QAction(parent);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-// One page of a stacked area: the panel alone in a grid with spacing 5 and no margins.
-QWidget* stackPage(QStackedWidget* stack, const char* name, QWidget* panel)
-{
-    auto* page = new QWidget(stack);
-    page->setObjectName(QLatin1String(name));
-    auto* grid = new QGridLayout(page);
-    grid->setSpacing(5);
-    grid->setContentsMargins(0, 0, 0, 0);
-    if (panel) {
-        panel->setParent(page);
-        grid->addWidget(panel, 0, 0);
-    }
-    stack->addWidget(page);
-    return page;
-}
-
 } // namespace
 
 Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwiAnalyzerBase"));
-    resize(1178, 658);
-    setWindowTitle(QStringLiteral("MainWindow"));
-    setDocumentMode(false);
-
-    createActions();
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    central->setMinimumSize(1100, 600);
-    auto* grid = new QGridLayout(central);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    QMargins margins = grid->contentsMargins();
-    margins.setBottom(20);
-    grid->setContentsMargins(margins);
-
-    buildReminder(central, grid);
-    buildDeviceTable(central, grid);
-    buildSidePages(central, grid);
-    setCentralWidget(central);
-
-    buildToolBar();
+    m_ui.setupUi(this);
+    // The SIM card questions are dialogs of their own over the window.
+    m_simPin = new Vtl15CdbSimCardPinEnter(this);
+    m_simUnlock = new Vtl15CdbSimCardUnlock(this);
     retranslate();
-    m_add->setSidePagesAvailable(true, true, true);
-    m_edit->setSidePagesAvailable(true, true, true);
+    m_ui.widgetAdd->setSidePagesAvailable(true, true, true);
+    m_ui.widgetEdit->setSidePagesAvailable(true, true, true);
 
     updateIcons();
     setContextMenuPolicy(Qt::NoContextMenu);
-    m_toolBar->setToolButtonStyle(
+    m_ui.toolBar->setToolButtonStyle(
         Vtl15CagPresenterConfiguration::instance()->configuration()->display().toolButtonStyle());
 
     showDevicesInTable();
@@ -210,147 +162,15 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     connectPages();
 
     // Escape closes the window; a later retranslate gives Close its "Ctrl+W" again.
-    m_actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_left->hide();
-    m_right->setCurrentIndex(kRightEmptyPage);
-    m_right->hide();
+    m_ui.actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_ui.stackedWidget_left->hide();
+    m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
+    m_ui.stackedWidget_right->hide();
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CwiAnalyzerBase::slotTaskCompleted);
     setWindowFlags(Qt::WindowFlags());
     slotUpdateButtons();
     show();
-}
-
-void Vtl15CwiAnalyzerBase::createActions()
-{
-    m_actionAdd = formAction(this, "actionTB1");
-    m_actionEdit = formAction(this, "actionTB2");
-    m_actionRemove = formAction(this, "actionTB3");
-    m_actionClose = formAction(this, "actionClose");
-    m_actionClose->setIcon(
-        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_close_window.png")));
-    m_actionConnect = formAction(this, "actionTB4");
-    m_actionConnect->setCheckable(false);
-    m_actionConnect->setIconVisibleInMenu(false);
-}
-
-// The calibration reminder: its validity and when to remind, above the table.
-void Vtl15CwiAnalyzerBase::buildReminder(QWidget* central, QGridLayout* grid)
-{
-    m_reminder = new QGroupBox(central);
-    m_reminder->setObjectName(QStringLiteral("groupBox"));
-    m_reminder->setCheckable(true);
-    m_reminder->setMaximumHeight(53);
-    auto* reminderGrid = new QGridLayout(m_reminder);
-    reminderGrid->setObjectName(QStringLiteral("gridLayout_2"));
-    QMargins margins = reminderGrid->contentsMargins();
-    margins.setTop(4);
-    margins.setBottom(4);
-    reminderGrid->setContentsMargins(margins);
-    m_validityLabel = new QLabel(m_reminder);
-    m_validityLabel->setObjectName(QStringLiteral("label_1"));
-    reminderGrid->addWidget(m_validityLabel, 1, 0);
-    m_validity = new QComboBox(m_reminder);
-    m_validity->setObjectName(QStringLiteral("comboBox_1"));
-    m_validity->setMinimumWidth(kComboWidthPx);
-    for (int i = 0; i < 4; ++i)
-        m_validity->addItem(QString());
-    reminderGrid->addWidget(m_validity, 1, 1);
-    reminderGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1,
-                          2);
-    m_remindLabel = new QLabel(m_reminder);
-    m_remindLabel->setObjectName(QStringLiteral("label_2"));
-    reminderGrid->addWidget(m_remindLabel, 1, 3);
-    m_remind = new QComboBox(m_reminder);
-    m_remind->setObjectName(QStringLiteral("comboBox_2"));
-    m_remind->setMinimumWidth(kComboWidthPx);
-    for (int i = 0; i < 3; ++i)
-        m_remind->addItem(QString());
-    reminderGrid->addWidget(m_remind, 1, 4);
-    reminderGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1,
-                          5);
-    grid->addWidget(m_reminder, 0, 0, 1, 2);
-}
-
-// The table of registered analyzers.
-void Vtl15CwiAnalyzerBase::buildDeviceTable(QWidget* central, QGridLayout* grid)
-{
-    m_devices = new QGroupBox(central);
-    m_devices->setObjectName(QStringLiteral("groupBox_2"));
-    auto* devicesLayout = new QVBoxLayout(m_devices);
-    devicesLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_table = new QTableView(m_devices);
-    m_table->setObjectName(QStringLiteral("tableView"));
-    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    m_table->setDragEnabled(false);
-    m_table->setDragDropMode(QAbstractItemView::InternalMove);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSortingEnabled(true);
-    m_table->horizontalHeader()->setDefaultSectionSize(30);
-    m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->verticalHeader()->setVisible(false);
-    m_table->verticalHeader()->setProperty("showSortIndicator", false);
-    devicesLayout->addWidget(m_table);
-    grid->addWidget(m_devices, 1, 0, 1, 2);
-}
-
-// The add, edit and remove pages on the left, the side pages of an entry on the right.
-void Vtl15CwiAnalyzerBase::buildSidePages(QWidget* central, QGridLayout* grid)
-{
-    m_left = new QStackedWidget(central);
-    m_left->setObjectName(QStringLiteral("stackedWidget_left"));
-    m_left->setMinimumSize(520, 320);
-    m_left->setMaximumSize(16020, 300);
-    m_add = new Vtl15CdbAddNew();
-    m_add->setObjectName(QStringLiteral("widgetAdd"));
-    stackPage(m_left, "page_11", m_add);
-    m_edit = new Vtl15CdbEdit();
-    m_edit->setObjectName(QStringLiteral("widgetEdit"));
-    stackPage(m_left, "page_12", m_edit);
-    m_remove = new Vtl15CdbRemove();
-    m_remove->setObjectName(QStringLiteral("widgetRemove"));
-    stackPage(m_left, "page_13", m_remove);
-    grid->addWidget(m_left, 2, 0);
-
-    // The right area holds the side pages of an entry.
-    m_right = new QStackedWidget(central);
-    m_right->setObjectName(QStringLiteral("stackedWidget_right"));
-    m_right->setMinimumSize(600, 320);
-    m_right->setMaximumHeight(300);
-    stackPage(m_right, "page_Empty", nullptr);
-    m_devicePin = new Vtl15CdbDevicePin();
-    m_devicePin->setObjectName(QStringLiteral("widgetDevicePin"));
-    stackPage(m_right, "page_21", m_devicePin);
-    m_gsmPin = new Vtl15CdbGsmPin();
-    m_gsmPin->setObjectName(QStringLiteral("widgetGsmPin"));
-    stackPage(m_right, "page_22", m_gsmPin);
-    m_gsmSettings = new Vtl15CdbGsmSettings();
-    m_gsmSettings->setObjectName(QStringLiteral("widgetGsmSettings"));
-    stackPage(m_right, "page_23", m_gsmSettings);
-    m_wifi = new Vtl::WiFiSettings();
-    m_wifi->setObjectName(QStringLiteral("widgetWiFiSettings"));
-    stackPage(m_right, "page_24", m_wifi);
-    m_simPin = new Vtl15CdbSimCardPinEnter(this);
-    m_simUnlock = new Vtl15CdbSimCardUnlock(this);
-    grid->addWidget(m_right, 2, 1);
-}
-
-void Vtl15CwiAnalyzerBase::buildToolBar()
-{
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("toolBar"));
-    m_toolBar->setWindowTitle(QStringLiteral("toolBar"));
-    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-    m_toolBar->addAction(m_actionAdd);
-    m_toolBar->addAction(m_actionEdit);
-    m_toolBar->addAction(m_actionRemove);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionConnect);
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(m_actionClose);
 }
 
 // The registered analyzers through the sorting proxy, yes/no columns as switches.
@@ -361,17 +181,18 @@ void Vtl15CwiAnalyzerBase::showDevicesInTable()
     m_proxy->setDynamicSortFilter(true);
     m_proxy->sort(Vtl15CdbRegisteredDevicesTableModel::Column_Serial, Qt::AscendingOrder);
     m_proxy->setFilterKeyColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial);
-    m_table->sortByColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial, Qt::AscendingOrder);
-    m_table->setModel(m_proxy);
+    m_ui.tableView->sortByColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial,
+                                 Qt::AscendingOrder);
+    m_ui.tableView->setModel(m_proxy);
     // The yes/no columns and the GSM link state show as switches, not as their values.
-    m_table->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_AutoPin,
-                                      new Vtl15CwdCheckBoxDelegate(this));
-    m_table->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_SimActive,
-                                      new Vtl15Cwd3StateDelegate(this));
-    m_table->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Reminder,
-                                      new Vtl15CwdCheckBoxDelegate(this));
+    m_ui.tableView->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_AutoPin,
+                                             new Vtl15CwdCheckBoxDelegate(this));
+    m_ui.tableView->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_SimActive,
+                                             new Vtl15Cwd3StateDelegate(this));
+    m_ui.tableView->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Reminder,
+                                             new Vtl15CwdCheckBoxDelegate(this));
 
-    QHeaderView* header = m_table->horizontalHeader();
+    QHeaderView* header = m_ui.tableView->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
                                  QHeaderView::Interactive);
@@ -385,15 +206,16 @@ void Vtl15CwiAnalyzerBase::showDevicesInTable()
 void Vtl15CwiAnalyzerBase::fitColumns()
 {
     constexpr int kDescription = Vtl15CdbRegisteredDevicesTableModel::Column_Description;
-    QHeaderView* header = m_table->horizontalHeader();
+    QHeaderView* header = m_ui.tableView->horizontalHeader();
     int others = 0;
     for (int column = 0; column < header->count(); ++column) {
         if (column != kDescription && !header->isSectionHidden(column))
             others += header->sectionSize(column);
     }
-    m_table->resizeColumnToContents(kDescription);
+    m_ui.tableView->resizeColumnToContents(kDescription);
     const int contents = header->sectionSize(kDescription);
-    header->resizeSection(kDescription, qMax(contents, m_table->viewport()->width() - others));
+    header->resizeSection(kDescription,
+                          qMax(contents, m_ui.tableView->viewport()->width() - others));
 }
 
 void Vtl15CwiAnalyzerBase::resizeEvent(QResizeEvent* event)
@@ -406,60 +228,66 @@ void Vtl15CwiAnalyzerBase::resizeEvent(QResizeEvent* event)
 // The tool bar, the reminder and the table selection.
 void Vtl15CwiAnalyzerBase::connectControls()
 {
-    connect(m_actionAdd, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotAdd);
-    connect(m_actionEdit, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotEdit);
-    connect(m_actionRemove, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotRemove);
-    connect(m_actionConnect, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotConnect);
-    connect(m_actionClose, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotClose);
-    connect(m_reminder, &QGroupBox::clicked, this, &Vtl15CwiAnalyzerBase::slotWarningChanged);
-    connect(m_validity, QOverload<int>::of(&QComboBox::activated), this,
+    connect(m_ui.actionTB1, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotAdd);
+    connect(m_ui.actionTB2, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotEdit);
+    connect(m_ui.actionTB3, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotRemove);
+    connect(m_ui.actionTB4, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotConnect);
+    connect(m_ui.actionClose, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotClose);
+    connect(m_ui.groupBox, &QGroupBox::clicked, this, &Vtl15CwiAnalyzerBase::slotWarningChanged);
+    connect(m_ui.comboBox_1, QOverload<int>::of(&QComboBox::activated), this,
             &Vtl15CwiAnalyzerBase::slotCalibrationChanged);
-    connect(m_remind, QOverload<int>::of(&QComboBox::activated), this,
+    connect(m_ui.comboBox_2, QOverload<int>::of(&QComboBox::activated), this,
             &Vtl15CwiAnalyzerBase::slotRemainderChanged);
     connect(m_proxy, &QAbstractItemModel::modelReset, this,
             &Vtl15CwiAnalyzerBase::slotUpdateButtons);
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_ui.tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Vtl15CwiAnalyzerBase::slotUpdateButtons);
 }
 
 // The accept and reject of every page and the side pages they open.
 void Vtl15CwiAnalyzerBase::connectPages()
 {
-    connect(m_add, &Vtl15CdbAddNew::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
-    connect(m_add, &Vtl15CdbAddNew::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
-    connect(m_edit, &Vtl15CdbEdit::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
-    connect(m_edit, &Vtl15CdbEdit::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
-    connect(m_remove, &Vtl15CdbRemove::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
-    connect(m_remove, &Vtl15CdbRemove::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
-    connect(m_add, &Vtl15CdbAddNew::signalChangePin, this,
+    connect(m_ui.widgetAdd, &Vtl15CdbAddNew::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogReject);
+    connect(m_ui.widgetAdd, &Vtl15CdbAddNew::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogAccept);
+    connect(m_ui.widgetEdit, &Vtl15CdbEdit::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogReject);
+    connect(m_ui.widgetEdit, &Vtl15CdbEdit::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogAccept);
+    connect(m_ui.widgetRemove, &Vtl15CdbRemove::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogReject);
+    connect(m_ui.widgetRemove, &Vtl15CdbRemove::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogAccept);
+    connect(m_ui.widgetAdd, &Vtl15CdbAddNew::signalChangePin, this,
             &Vtl15CwiAnalyzerBase::slotDialogDevicePin);
-    connect(m_edit, &Vtl15CdbEdit::signalChangePin, this,
+    connect(m_ui.widgetEdit, &Vtl15CdbEdit::signalChangePin, this,
             &Vtl15CwiAnalyzerBase::slotDialogDevicePin);
-    connect(m_devicePin, &Vtl15CdbDevicePin::signalReject, this,
+    connect(m_ui.widgetDevicePin, &Vtl15CdbDevicePin::signalReject, this,
             &Vtl15CwiAnalyzerBase::slotDialogDevicePinReject);
-    connect(m_devicePin, &Vtl15CdbDevicePin::signalAccept, this,
+    connect(m_ui.widgetDevicePin, &Vtl15CdbDevicePin::signalAccept, this,
             &Vtl15CwiAnalyzerBase::slotDialogDevicePinAccept);
-    connect(m_add, &Vtl15CdbAddNew::signalChangeGsm, this,
+    connect(m_ui.widgetAdd, &Vtl15CdbAddNew::signalChangeGsm, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmSettings);
-    connect(m_edit, &Vtl15CdbEdit::signalChangeGsm, this,
+    connect(m_ui.widgetEdit, &Vtl15CdbEdit::signalChangeGsm, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmSettings);
-    connect(m_gsmSettings, &Vtl15CdbGsmSettings::signalAccept, this,
+    connect(m_ui.widgetGsmSettings, &Vtl15CdbGsmSettings::signalAccept, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmSettingsAccept);
-    connect(m_gsmSettings, &Vtl15CdbGsmSettings::signalReject, this,
+    connect(m_ui.widgetGsmSettings, &Vtl15CdbGsmSettings::signalReject, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmSettingsReject);
-    connect(m_gsmSettings, &Vtl15CdbGsmSettings::signalChangeGsmPin, this,
+    connect(m_ui.widgetGsmSettings, &Vtl15CdbGsmSettings::signalChangeGsmPin, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmPin);
-    connect(m_gsmPin, &Vtl15CdbGsmPin::signalAccept, this,
+    connect(m_ui.widgetGsmPin, &Vtl15CdbGsmPin::signalAccept, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmPinAccept);
-    connect(m_gsmPin, &Vtl15CdbGsmPin::signalReject, this,
+    connect(m_ui.widgetGsmPin, &Vtl15CdbGsmPin::signalReject, this,
             &Vtl15CwiAnalyzerBase::slotDialogGsmPinReject);
-    connect(m_add, &Vtl15CdbAddNew::signalChangeWiFi, this,
+    connect(m_ui.widgetAdd, &Vtl15CdbAddNew::signalChangeWiFi, this,
             &Vtl15CwiAnalyzerBase::slotDialogWiFiSettings);
-    connect(m_edit, &Vtl15CdbEdit::signalChangeWiFi, this,
+    connect(m_ui.widgetEdit, &Vtl15CdbEdit::signalChangeWiFi, this,
             &Vtl15CwiAnalyzerBase::slotDialogWiFiSettings);
-    connect(m_wifi, &Vtl::WiFiSettings::signalAccept, this,
+    connect(m_ui.widgetWiFiSettings, &Vtl::WiFiSettings::signalAccept, this,
             &Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsAccept);
-    connect(m_wifi, &Vtl::WiFiSettings::signalReject, this,
+    connect(m_ui.widgetWiFiSettings, &Vtl::WiFiSettings::signalReject, this,
             &Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsReject);
     connect(m_simPin, &Vtl15CdbSimCardPinEnter::signalAccept, this,
             &Vtl15CwiAnalyzerBase::slotDialogEnterPinAccept);
@@ -474,53 +302,28 @@ void Vtl15CwiAnalyzerBase::connectPages()
 Vtl15CwiAnalyzerBase::~Vtl15CwiAnalyzerBase()
 {
     // The view and the proxy go before the model they look at.
-    delete m_table;
-    m_table = nullptr;
+    delete m_ui.tableView;
+    m_ui.tableView = nullptr;
     delete m_proxy;
     m_proxy = nullptr;
 }
 
 void Vtl15CwiAnalyzerBase::retranslate()
 {
-    m_actionAdd->setText(tr("Add"));
-    m_actionAdd->setToolTip(tr("Add"));
-    m_actionAdd->setShortcut(QKeySequence(tr("Ins")));
-    m_actionEdit->setText(tr("Edit"));
-    m_actionEdit->setToolTip(tr("Edit"));
-    m_actionEdit->setShortcut(QKeySequence(tr("Alt+Return")));
-    m_actionRemove->setText(tr("Remove"));
-    m_actionRemove->setToolTip(tr("Remove"));
-    m_actionRemove->setShortcut(QKeySequence(tr("Del")));
-    m_actionClose->setText(tr("Close"));
-    m_actionClose->setToolTip(tr("Close"));
-    m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
-    m_actionConnect->setText(tr("Connect selected"));
-    m_actionConnect->setToolTip(tr("Connect selected "));
-    m_actionConnect->setShortcut(QKeySequence(tr("Ctrl+Shift+Return")));
-    m_reminder->setTitle(tr("Certificate of Calibration"));
-    m_validityLabel->setText(tr("Validity period:"));
-    m_validity->setItemText(0, tr("6 months"));
-    m_validity->setItemText(1, tr("12 months"));
-    m_validity->setItemText(2, tr("18 months"));
-    m_validity->setItemText(3, tr("24 months"));
-    m_remindLabel->setText(tr("Remind before:"));
-    m_remind->setItemText(0, tr("week"));
-    m_remind->setItemText(1, tr("two weeks"));
-    m_remind->setItemText(2, tr("month"));
-    m_devices->setTitle(tr("Registered devices"));
-    m_add->retranslate();
-    m_edit->retranslate();
-    m_remove->retranslate();
-    m_devicePin->retranslate();
-    m_gsmPin->retranslate();
-    m_gsmSettings->retranslate();
+    m_ui.retranslateUi(this);
+    m_ui.widgetAdd->retranslate();
+    m_ui.widgetEdit->retranslate();
+    m_ui.widgetRemove->retranslate();
+    m_ui.widgetDevicePin->retranslate();
+    m_ui.widgetGsmPin->retranslate();
+    m_ui.widgetGsmSettings->retranslate();
     m_simPin->retranslate();
     m_simUnlock->retranslate();
-    m_wifi->retranslate();
+    m_ui.widgetWiFiSettings->retranslate();
 
     m_model.retranslate();
-    if (m_table->model()) {
-        QHeaderView* header = m_table->horizontalHeader();
+    if (m_ui.tableView->model()) {
+        QHeaderView* header = m_ui.tableView->horizontalHeader();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
                                      QHeaderView::Interactive);
@@ -536,38 +339,38 @@ void Vtl15CwiAnalyzerBase::updateIcons()
         prefix = QStringLiteral("hd_");
         size = kLargeIconSizePx;
     }
-    m_toolBar->setIconSize(QSize(size, size));
+    m_ui.toolBar->setIconSize(QSize(size, size));
     const QString folder = QStringLiteral(":pixmaps/dialogs/analyzerbase/") + prefix;
-    m_actionAdd->setIcon(
+    m_ui.actionTB1->setIcon(
         QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_add_new_analyser.png"))));
-    m_actionEdit->setIcon(
+    m_ui.actionTB2->setIcon(
         QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_edit_analyser.png"))));
-    m_actionRemove->setIcon(
+    m_ui.actionTB3->setIcon(
         QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_delete_analyser.png"))));
-    m_actionConnect->setIcon(
+    m_ui.actionTB4->setIcon(
         QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_connect_selected.png"))));
 }
 
 void Vtl15CwiAnalyzerBase::refresh()
 {
     retranslate();
-    m_table->reset();
+    m_ui.tableView->reset();
     slotUpdateButtons();
     const Vtl15CpcAnalyzerBase& settings = reminderSettings();
-    m_reminder->setChecked(settings.isWarning());
-    m_validity->setEnabled(settings.isWarning());
-    m_remind->setEnabled(settings.isWarning());
-    m_validity->setCurrentIndex(calibrationItems().value(settings.calibrationPeriod(), 0));
-    m_remind->setCurrentIndex(remainderItems().value(settings.remainderPeriod(), 0));
+    m_ui.groupBox->setChecked(settings.isWarning());
+    m_ui.comboBox_1->setEnabled(settings.isWarning());
+    m_ui.comboBox_2->setEnabled(settings.isWarning());
+    m_ui.comboBox_1->setCurrentIndex(calibrationItems().value(settings.calibrationPeriod(), 0));
+    m_ui.comboBox_2->setCurrentIndex(remainderItems().value(settings.remainderPeriod(), 0));
 }
 
 void Vtl15CwiAnalyzerBase::setListEnabled(bool enabled)
 {
-    m_table->setEnabled(enabled);
-    m_actionAdd->setEnabled(enabled);
-    m_actionEdit->setEnabled(enabled);
-    m_actionRemove->setEnabled(enabled);
-    m_actionConnect->setEnabled(enabled);
+    m_ui.tableView->setEnabled(enabled);
+    m_ui.actionTB1->setEnabled(enabled);
+    m_ui.actionTB2->setEnabled(enabled);
+    m_ui.actionTB3->setEnabled(enabled);
+    m_ui.actionTB4->setEnabled(enabled);
     slotUpdateButtons();
 }
 
@@ -575,12 +378,12 @@ void Vtl15CwiAnalyzerBase::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     refresh();
-    m_table->setFocus(Qt::OtherFocusReason);
+    m_ui.tableView->setFocus(Qt::OtherFocusReason);
 }
 
 int Vtl15CwiAnalyzerBase::selectedRow() const
 {
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows(0);
+    const QModelIndexList rows = m_ui.tableView->selectionModel()->selectedRows(0);
     if (rows.isEmpty())
         return -1;
     return rows.first().data(Vtl15CdbRegisteredDevicesTableModel::kRowRole).toInt();
@@ -588,25 +391,25 @@ int Vtl15CwiAnalyzerBase::selectedRow() const
 
 void Vtl15CwiAnalyzerBase::slotUpdateButtons()
 {
-    const bool selected = !m_table->selectionModel()->selectedRows(0).isEmpty();
-    m_actionEdit->setEnabled(selected);
-    m_actionRemove->setEnabled(selected);
-    m_actionConnect->setEnabled(selected);
+    const bool selected = !m_ui.tableView->selectionModel()->selectedRows(0).isEmpty();
+    m_ui.actionTB2->setEnabled(selected);
+    m_ui.actionTB3->setEnabled(selected);
+    m_ui.actionTB4->setEnabled(selected);
 }
 
 void Vtl15CwiAnalyzerBase::openLeftPage(int page)
 {
     setListEnabled(false);
-    m_right->setCurrentIndex(kRightEmptyPage);
-    m_right->show();
-    m_left->setCurrentIndex(page);
-    m_left->show();
+    m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
+    m_ui.stackedWidget_right->show();
+    m_ui.stackedWidget_left->setCurrentIndex(page);
+    m_ui.stackedWidget_left->show();
 }
 
 void Vtl15CwiAnalyzerBase::slotAdd()
 {
     openLeftPage(LeftPage_Add);
-    m_add->reset();
+    m_ui.widgetAdd->reset();
 }
 
 void Vtl15CwiAnalyzerBase::slotEdit()
@@ -614,7 +417,7 @@ void Vtl15CwiAnalyzerBase::slotEdit()
     openLeftPage(LeftPage_Edit);
     const int row = selectedRow();
     if (row >= 0)
-        m_edit->setRow(row);
+        m_ui.widgetEdit->setRow(row);
 }
 
 void Vtl15CwiAnalyzerBase::slotRemove()
@@ -622,17 +425,17 @@ void Vtl15CwiAnalyzerBase::slotRemove()
     openLeftPage(LeftPage_Remove);
     const int row = selectedRow();
     if (row >= 0) {
-        m_remove->setIndex(row);
-        m_remove->updateQuestion();
+        m_ui.widgetRemove->setIndex(row);
+        m_ui.widgetRemove->updateQuestion();
     }
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogReject()
 {
     setListEnabled(true);
-    m_right->setCurrentIndex(kRightEmptyPage);
-    m_right->hide();
-    m_left->hide();
+    m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
+    m_ui.stackedWidget_right->hide();
+    m_ui.stackedWidget_left->hide();
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogAccept()
@@ -685,7 +488,7 @@ void Vtl15CwiAnalyzerBase::slotClose()
 
 void Vtl15CwiAnalyzerBase::slotWarningChanged()
 {
-    reminderSettings().setWarning(m_reminder->isChecked());
+    reminderSettings().setWarning(m_ui.groupBox->isChecked());
     refresh();
 }
 
@@ -719,21 +522,23 @@ QString Vtl15CwiAnalyzerBase::mediumText(Vtl15Imd::Medium medium)
 
 Vtl15Imd Vtl15CwiAnalyzerBase::currentDescriptor() const
 {
-    return m_left->currentIndex() == LeftPage_Add ? m_add->descriptor() : m_edit->descriptor();
+    return m_ui.stackedWidget_left->currentIndex() == LeftPage_Add ? m_ui.widgetAdd->descriptor()
+                                                                   : m_ui.widgetEdit->descriptor();
 }
 
 Vtl15CmgAnalyzerAdditionalInfo Vtl15CwiAnalyzerBase::currentAdditionalInfo() const
 {
-    return m_left->currentIndex() == LeftPage_Add ? m_add->additionalInfo()
-                                                  : m_edit->additionalInfo();
+    return m_ui.stackedWidget_left->currentIndex() == LeftPage_Add
+        ? m_ui.widgetAdd->additionalInfo()
+        : m_ui.widgetEdit->additionalInfo();
 }
 
 void Vtl15CwiAnalyzerBase::setCurrentAdditionalInfo(const Vtl15CmgAnalyzerAdditionalInfo& info)
 {
-    if (m_left->currentIndex() == LeftPage_Add)
-        m_add->setAdditionalInfo(info);
-    else if (m_left->currentIndex() == LeftPage_Edit)
-        m_edit->setAdditionalInfo(info);
+    if (m_ui.stackedWidget_left->currentIndex() == LeftPage_Add)
+        m_ui.widgetAdd->setAdditionalInfo(info);
+    else if (m_ui.stackedWidget_left->currentIndex() == LeftPage_Edit)
+        m_ui.widgetEdit->setAdditionalInfo(info);
 }
 
 void Vtl15CwiAnalyzerBase::checkConnection(bool& rbConnected, bool& rbProper,
@@ -777,7 +582,7 @@ bool Vtl15CwiAnalyzerBase::canChangeOnline(const Vtl15Imd& descriptor, int kind)
     }
     if (kind == Setting_WiFi && !isWiFiAccessPointSupported(descriptor)) {
         Vtl15IdgMessages::exec(Message_NoWiFiAccessPoint);
-        m_wifi->setAccessPointUnsupported();
+        m_ui.widgetWiFiSettings->setAccessPointUnsupported();
     }
     return true;
 }
@@ -807,44 +612,44 @@ void Vtl15CwiAnalyzerBase::showMediumWarning(int kind)
 
 void Vtl15CwiAnalyzerBase::closeRightPage()
 {
-    m_right->setCurrentIndex(RightPage_Empty);
-    m_left->setEnabled(true);
+    m_ui.stackedWidget_right->setCurrentIndex(RightPage_Empty);
+    m_ui.stackedWidget_left->setEnabled(true);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogDevicePin()
 {
     const Vtl15Imd descriptor = currentDescriptor();
     const bool online = canChangeOnline(descriptor, Setting_Pin);
-    m_devicePin->setOffline(!online);
-    m_devicePin->setAnalyzerType(descriptor.module());
-    m_devicePin->clear();
+    m_ui.widgetDevicePin->setOffline(!online);
+    m_ui.widgetDevicePin->setAnalyzerType(descriptor.module());
+    m_ui.widgetDevicePin->clear();
     // A refusal while an analyzer is connected was explained by a message; the page stays
     // closed. Without a connection the PIN goes into the database only.
     if (!online && presentUnit().isValid()) {
-        m_right->setCurrentIndex(RightPage_Empty);
+        m_ui.stackedWidget_right->setCurrentIndex(RightPage_Empty);
         return;
     }
-    m_right->setCurrentIndex(RightPage_DevicePin);
-    m_left->setEnabled(false);
+    m_ui.stackedWidget_right->setCurrentIndex(RightPage_DevicePin);
+    m_ui.stackedWidget_left->setEnabled(false);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogDevicePinAccept()
 {
     closeRightPage();
-    const QString pin = m_devicePin->pin();
-    m_edit->setAccessCode(pin);
-    m_add->setAccessCode(pin);
+    const QString pin = m_ui.widgetDevicePin->pin();
+    m_ui.widgetEdit->setAccessCode(pin);
+    m_ui.widgetAdd->setAccessCode(pin);
     if (presentUnit().isValid())
         writeAnalyzerCode(pin);
-    m_add->setAutoPinEnabled(true);
-    m_add->setAutoPin(true);
+    m_ui.widgetAdd->setAutoPinEnabled(true);
+    m_ui.widgetAdd->setAutoPin(true);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogDevicePinReject()
 {
     closeRightPage();
-    m_add->setAutoPinEnabled(false);
-    m_add->setAutoPin(false);
+    m_ui.widgetAdd->setAutoPinEnabled(false);
+    m_ui.widgetAdd->setAutoPin(false);
 }
 
 void Vtl15CwiAnalyzerBase::queueOperation(const Vtl15Imo& operation)
@@ -892,19 +697,19 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
     case Vtl15Imo::Operation_WiFiConfigRead: {
         const auto* read = dynamic_cast<const Vtl15CmotWiFiConfigRead*>(operation);
         if (!ok || !read) {
-            m_wifi->clear();
+            m_ui.widgetWiFiSettings->clear();
             Vtl15IdgMessages::exec(Message_SettingSetFailed);
             break;
         }
         Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
         setWifiPort(info, quint16(read->port()));
         setCurrentAdditionalInfo(info);
-        m_wifi->clear();
-        m_wifi->setOffline(false);
-        m_wifi->loadFromAnalyzer(*read);
-        m_wifi->loadExternalAddress(info);
-        m_right->setCurrentIndex(RightPage_WiFiSettings);
-        m_left->setEnabled(false);
+        m_ui.widgetWiFiSettings->clear();
+        m_ui.widgetWiFiSettings->setOffline(false);
+        m_ui.widgetWiFiSettings->loadFromAnalyzer(*read);
+        m_ui.widgetWiFiSettings->loadExternalAddress(info);
+        m_ui.stackedWidget_right->setCurrentIndex(RightPage_WiFiSettings);
+        m_ui.stackedWidget_left->setEnabled(false);
         break;
     }
     case Vtl15Imo::Operation_SimCardPinEnter:
@@ -917,14 +722,15 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
     case Vtl15Imo::Operation_GsmApnConfigRead: {
         const auto* read = dynamic_cast<const Vtl15CmotGsmApnConfigRead*>(operation);
         if (!ok || !read) {
-            m_gsmSettings->clearAll();
+            m_ui.widgetGsmSettings->clearAll();
             Vtl15IdgMessages::exec(Message_SettingSetFailed);
             break;
         }
-        m_gsmSettings->setValues(read->address(), read->port(), read->apn(), read->userName());
-        m_gsmSettings->setOffline(false);
-        m_right->setCurrentIndex(RightPage_GsmSettings);
-        m_left->setEnabled(false);
+        m_ui.widgetGsmSettings->setValues(read->address(), read->port(), read->apn(),
+                                          read->userName());
+        m_ui.widgetGsmSettings->setOffline(false);
+        m_ui.stackedWidget_right->setCurrentIndex(RightPage_GsmSettings);
+        m_ui.stackedWidget_left->setEnabled(false);
         break;
     }
     default: break;
@@ -974,15 +780,18 @@ void Vtl15CwiAnalyzerBase::writeGsmApnConfig(const QHostAddress& address, quint1
 
 void Vtl15CwiAnalyzerBase::writeGsmPageValues()
 {
-    writeGsmApnConfig(m_gsmSettings->address(), m_gsmSettings->port(), m_gsmSettings->apn(),
-                      m_gsmSettings->user(), m_gsmSettings->password());
+    writeGsmApnConfig(m_ui.widgetGsmSettings->address(), m_ui.widgetGsmSettings->port(),
+                      m_ui.widgetGsmSettings->apn(), m_ui.widgetGsmSettings->user(),
+                      m_ui.widgetGsmSettings->password());
 }
 
 void Vtl15CwiAnalyzerBase::storeGsmAddress()
 {
     Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
-    info.setItem(QLatin1String(kGsmAddressKey), m_gsmSettings->address().toString(), false);
-    info.setItem(QLatin1String(kGsmPortKey), QString::number(m_gsmSettings->port()), false);
+    info.setItem(QLatin1String(kGsmAddressKey), m_ui.widgetGsmSettings->address().toString(),
+                 false);
+    info.setItem(QLatin1String(kGsmPortKey), QString::number(m_ui.widgetGsmSettings->port()),
+                 false);
     setCurrentAdditionalInfo(info);
 }
 
@@ -1000,23 +809,23 @@ void Vtl15CwiAnalyzerBase::showGsmSettingsOffline()
     bool valid = false;
     const uint port = info.text(QLatin1String(kGsmPortKey)).toUInt(&valid, 10);
     const QHostAddress address(info.text(QLatin1String(kGsmAddressKey)));
-    m_gsmSettings->setValues(address, valid ? quint16(port % 65536u) : quint16(0), QString(),
-                             QString());
-    m_gsmSettings->setOffline(true);
+    m_ui.widgetGsmSettings->setValues(address, valid ? quint16(port % 65536u) : quint16(0),
+                                      QString(), QString());
+    m_ui.widgetGsmSettings->setOffline(true);
     // A refusal while an analyzer is connected was explained by a message; the page stays
     // closed.
     if (presentUnit().isValid()) {
-        m_right->setCurrentIndex(RightPage_Empty);
+        m_ui.stackedWidget_right->setCurrentIndex(RightPage_Empty);
         return;
     }
-    m_right->setCurrentIndex(RightPage_GsmSettings);
-    m_left->setEnabled(false);
+    m_ui.stackedWidget_right->setCurrentIndex(RightPage_GsmSettings);
+    m_ui.stackedWidget_left->setEnabled(false);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogGsmSettingsAccept()
 {
     closeRightPage();
-    if (m_gsmSettings->isOffline()) {
+    if (m_ui.widgetGsmSettings->isOffline()) {
         storeGsmAddress();
         return;
     }
@@ -1053,14 +862,14 @@ void Vtl15CwiAnalyzerBase::slotDialogGsmPin()
     else if (!proper)
         Vtl15IdgMessages::exec(Message_OtherAnalyzerConnected);
     else
-        m_right->setCurrentIndex(RightPage_GsmPin);
+        m_ui.stackedWidget_right->setCurrentIndex(RightPage_GsmPin);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogGsmPinAccept()
 {
     slotDialogGsmSettings();
     if (presentUnit().isValid())
-        changeSimPin(m_gsmPin->oldPin(), m_gsmPin->newPin());
+        changeSimPin(m_ui.widgetGsmPin->oldPin(), m_ui.widgetGsmPin->newPin());
     else
         closeRightPage();
 }
@@ -1099,18 +908,18 @@ void Vtl15CwiAnalyzerBase::writeWiFiConfig(const QString& ssid, const QString& k
 void Vtl15CwiAnalyzerBase::storeWiFiValues()
 {
     Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
-    setWifiPort(info, m_wifi->port());
-    setWifiExternalEnabled(info, m_wifi->isExternalEnabled());
-    setWifiExternalAddress(info, m_wifi->externalIp());
-    setWifiExternalPort(info, m_wifi->externalPort());
-    setWifiAccessPointMode(info, m_wifi->isAccessPointMode());
+    setWifiPort(info, m_ui.widgetWiFiSettings->port());
+    setWifiExternalEnabled(info, m_ui.widgetWiFiSettings->isExternalEnabled());
+    setWifiExternalAddress(info, m_ui.widgetWiFiSettings->externalIp());
+    setWifiExternalPort(info, m_ui.widgetWiFiSettings->externalPort());
+    setWifiAccessPointMode(info, m_ui.widgetWiFiSettings->isAccessPointMode());
     setCurrentAdditionalInfo(info);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogWiFiSettings()
 {
     const Vtl15Imd descriptor = currentDescriptor();
-    m_wifi->setDescriptor(descriptor);
+    m_ui.widgetWiFiSettings->setDescriptor(descriptor);
     if (canChangeOnline(descriptor, Setting_WiFi))
         readWiFiConfig();
     else
@@ -1119,31 +928,33 @@ void Vtl15CwiAnalyzerBase::slotDialogWiFiSettings()
 
 void Vtl15CwiAnalyzerBase::showWiFiSettingsOffline()
 {
-    m_wifi->clear();
-    m_wifi->setOffline(true);
-    m_wifi->loadFromDatabase(currentAdditionalInfo());
+    m_ui.widgetWiFiSettings->clear();
+    m_ui.widgetWiFiSettings->setOffline(true);
+    m_ui.widgetWiFiSettings->loadFromDatabase(currentAdditionalInfo());
     // A refusal while an analyzer is connected was explained by a message; the page stays
     // closed.
     if (presentUnit().isValid()) {
-        m_right->setCurrentIndex(RightPage_Empty);
+        m_ui.stackedWidget_right->setCurrentIndex(RightPage_Empty);
         return;
     }
-    m_right->setCurrentIndex(RightPage_WiFiSettings);
-    m_left->setEnabled(false);
+    m_ui.stackedWidget_right->setCurrentIndex(RightPage_WiFiSettings);
+    m_ui.stackedWidget_left->setEnabled(false);
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsAccept()
 {
     closeRightPage();
-    if (m_wifi->isOffline()) {
+    if (m_ui.widgetWiFiSettings->isOffline()) {
         storeWiFiValues();
         return;
     }
     if (!presentUnit().isValid())
         return;
-    writeWiFiConfig(m_wifi->ssid(), m_wifi->key(), m_wifi->keyRefresh(), m_wifi->isDhcpMode(),
-                    m_wifi->isAccessPointMode(), m_wifi->moduleIp(), m_wifi->netMask(),
-                    m_wifi->gateway(), m_wifi->port());
+    writeWiFiConfig(m_ui.widgetWiFiSettings->ssid(), m_ui.widgetWiFiSettings->key(),
+                    m_ui.widgetWiFiSettings->keyRefresh(), m_ui.widgetWiFiSettings->isDhcpMode(),
+                    m_ui.widgetWiFiSettings->isAccessPointMode(),
+                    m_ui.widgetWiFiSettings->moduleIp(), m_ui.widgetWiFiSettings->netMask(),
+                    m_ui.widgetWiFiSettings->gateway(), m_ui.widgetWiFiSettings->port());
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsReject()

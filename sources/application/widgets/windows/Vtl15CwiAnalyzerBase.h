@@ -4,6 +4,7 @@
 #include "Vtl15CdbRegisteredDevicesTableModel.h"
 #include "Vtl15CmgAnalyzerAdditionalInfo.h"
 #include "Vtl15Imd.h"
+#include "ui_Vtl15CwiAnalyzerBase.h"
 
 #include <QtCore/QList>
 
@@ -11,19 +12,9 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMainWindow>
 
-class QAction;
-class QComboBox;
 class QHostAddress;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
 class QStackedWidget;
 class QTableView;
-class QToolBar;
-
-namespace Vtl {
-class WiFiSettings;
-} // namespace Vtl
 
 namespace Vtl15 {
 
@@ -87,18 +78,18 @@ public:
     QDialog* connectionWizard() const { return m_wizard.data(); }
 
     Vtl15CdbRegisteredDevicesTableModel& model() { return m_model; }
-    QTableView* tableView() const { return m_table; }
-    QStackedWidget* leftArea() const { return m_left; }
-    QStackedWidget* rightArea() const { return m_right; }
-    Vtl15CdbAddNew* addPage() const { return m_add; }
-    Vtl15CdbEdit* editPage() const { return m_edit; }
-    Vtl15CdbRemove* removePage() const { return m_remove; }
-    Vtl15CdbDevicePin* devicePinPage() const { return m_devicePin; }
-    Vtl15CdbGsmPin* gsmPinPage() const { return m_gsmPin; }
-    Vtl15CdbGsmSettings* gsmSettingsPage() const { return m_gsmSettings; }
+    QTableView* tableView() const { return m_ui.tableView; }
+    QStackedWidget* leftArea() const { return m_ui.stackedWidget_left; }
+    QStackedWidget* rightArea() const { return m_ui.stackedWidget_right; }
+    Vtl15CdbAddNew* addPage() const { return m_ui.widgetAdd; }
+    Vtl15CdbEdit* editPage() const { return m_ui.widgetEdit; }
+    Vtl15CdbRemove* removePage() const { return m_ui.widgetRemove; }
+    Vtl15CdbDevicePin* devicePinPage() const { return m_ui.widgetDevicePin; }
+    Vtl15CdbGsmPin* gsmPinPage() const { return m_ui.widgetGsmPin; }
+    Vtl15CdbGsmSettings* gsmSettingsPage() const { return m_ui.widgetGsmSettings; }
     Vtl15CdbSimCardPinEnter* simCardPinDialog() const { return m_simPin; }
     Vtl15CdbSimCardUnlock* simCardUnlockDialog() const { return m_simUnlock; }
-    Vtl::WiFiSettings* wifiSettingsPage() const { return m_wifi; }
+    Vtl::WiFiSettings* wifiSettingsPage() const { return m_ui.widgetWiFiSettings; }
     // Whether the entry's model has a Wi-Fi module, and whether the connected analyzer's
     // firmware also runs it as an access point (versions compared as numbers).
     static bool isWiFiSupported(const Vtl15Imd& descriptor);
@@ -149,11 +140,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createActions();
-    void buildReminder(QWidget* central, QGridLayout* grid);
-    void buildDeviceTable(QWidget* central, QGridLayout* grid);
-    void buildSidePages(QWidget* central, QGridLayout* grid);
-    void buildToolBar();
     void showDevicesInTable();
     // The columns sized to their contents; the description, which the user may widen further,
     // as wide as its texts and at least the room the other columns leave.
@@ -197,30 +183,9 @@ private:
     OwnTasks m_ownTasks{OwnTasks::Match::Id};
     QPointer<QDialog> m_wizard;
     Vtl15CagSortFilterProxyModel* m_proxy = nullptr;
-    QAction* m_actionAdd = nullptr;
-    QAction* m_actionEdit = nullptr;
-    QAction* m_actionRemove = nullptr;
-    QAction* m_actionClose = nullptr;
-    QAction* m_actionConnect = nullptr;
-    QGroupBox* m_reminder = nullptr;
-    QLabel* m_validityLabel = nullptr;
-    QComboBox* m_validity = nullptr;
-    QLabel* m_remindLabel = nullptr;
-    QComboBox* m_remind = nullptr;
-    QGroupBox* m_devices = nullptr;
-    QTableView* m_table = nullptr;
-    QStackedWidget* m_left = nullptr;
-    QStackedWidget* m_right = nullptr;
-    Vtl15CdbAddNew* m_add = nullptr;
-    Vtl15CdbEdit* m_edit = nullptr;
-    Vtl15CdbRemove* m_remove = nullptr;
-    Vtl15CdbDevicePin* m_devicePin = nullptr;
-    Vtl15CdbGsmPin* m_gsmPin = nullptr;
-    Vtl15CdbGsmSettings* m_gsmSettings = nullptr;
+    Ui_Vtl15CwiAnalyzerBase m_ui{};
     Vtl15CdbSimCardPinEnter* m_simPin = nullptr;
     Vtl15CdbSimCardUnlock* m_simUnlock = nullptr;
-    Vtl::WiFiSettings* m_wifi = nullptr;
-    QToolBar* m_toolBar = nullptr;
     // Whether the status line tells of a failed save (cleared by the next good one).
     bool m_saveFailureShown = false;
 };

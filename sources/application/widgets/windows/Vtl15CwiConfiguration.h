@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15CmgMap.h"
+#include "ui_Vtl15CwiConfiguration.h"
 
 #include <QtWidgets/QMainWindow>
 
+#include <array>
+
 class QAction;
-class QStackedWidget;
-class QToolBar;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -44,13 +44,13 @@ public:
     // screen, else 24 px).
     virtual void updateIcons();
 
-    Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
-    Vtl15CdfSettings* settingsPage() const { return m_settingsPage; }
-    Vtl15CdfLiveMode* liveModePage() const { return m_liveModePage; }
-    Vtl15CdfAnalysis* analysisPage() const { return m_analysisPage; }
-    Vtl15CdfMedia* mediaPage() const { return m_mediaPage; }
-    Vtl15CdfImport* importPage() const { return m_importPage; }
-    Vtl15CdfReport* reportPage() const { return m_reportPage; }
+    Vtl15CdfApplication* applicationPage() const { return m_ui.widget_1; }
+    Vtl15CdfSettings* settingsPage() const { return m_ui.widget_2; }
+    Vtl15CdfLiveMode* liveModePage() const { return m_ui.widget_3; }
+    Vtl15CdfAnalysis* analysisPage() const { return m_ui.widget_4; }
+    Vtl15CdfMedia* mediaPage() const { return m_ui.widget_7; }
+    Vtl15CdfImport* importPage() const { return m_ui.widget_5; }
+    Vtl15CdfReport* reportPage() const { return m_ui.widget_6; }
     // The working copies; the program configuration's is the application page's.
     Vtl15Cpc* editedConfiguration() const;
     Vtl15CpaConfiguration* editedPresentationConfiguration();
@@ -80,28 +80,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     void showPage(int index);
     void reloadPages();
     void storePages();
     void applyToolButtonStyle();
     void closeScreenWindow();
 
-    QAction* m_pageActions[kPageCount] = {};
-    QAction* m_actionFactory = nullptr;
-    QAction* m_actionLoad = nullptr;
-    QAction* m_actionSaveAs = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    QToolBar* m_toolBar = nullptr;
-    QToolButton* m_save = nullptr;
-    QToolButton* m_cancel = nullptr;
-    Vtl15CdfApplication* m_applicationPage = nullptr;
-    Vtl15CdfSettings* m_settingsPage = nullptr;
-    Vtl15CdfLiveMode* m_liveModePage = nullptr;
-    Vtl15CdfAnalysis* m_analysisPage = nullptr;
-    Vtl15CdfMedia* m_mediaPage = nullptr;
-    Vtl15CdfImport* m_importPage = nullptr;
-    Vtl15CdfReport* m_reportPage = nullptr;
+    Ui_Vtl15CwiConfiguration m_ui{};
+    // The page actions of the tool bar in page order.
+    std::array<QAction*, kPageCount> m_pageActions{};
 };
 
 } // namespace Vtl15

@@ -16,8 +16,8 @@ void Vtl15CwiReportSummarize::updateInfo()
     Vtl15CwiReportUser::updateInfo();
     if (!generator() || reportKind() != ReportKind_Measurements)
         return;
-    m_labelColumns->setText(tr("Number of parameters:"));
-    m_valueRows->setText(QString::number(generator()->rowCount()));
+    m_ui.label_columns->setText(tr("Number of parameters:"));
+    m_ui.value_rows->setText(QString::number(generator()->rowCount()));
 }
 
 void Vtl15CwiReportSummarize::showPreview()

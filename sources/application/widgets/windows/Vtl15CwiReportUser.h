@@ -1,15 +1,10 @@
 #pragma once
 
 #include "Vtl15IwiReport.h"
+#include "ui_Vtl15CwiReportUser.h"
 
 #include <functional>
 #include <memory>
-
-class QAction;
-class QLabel;
-class QPlainTextEdit;
-class QStackedWidget;
-class QToolBar;
 
 namespace Vtl15 {
 
@@ -58,37 +53,14 @@ public slots:
     void slotClose();
 
 protected:
-    QLabel* m_labelRows = nullptr;
-    QLabel* m_valueRows = nullptr;
-    QLabel* m_labelColumns = nullptr;
-    QLabel* m_valueColumns = nullptr;
+    Ui_Vtl15CwiReportUser m_ui{};
 
 private:
-    void buildForm();
-    void retranslateForm();
     // Runs the action with the host sub-window disabled; nothing without a generator.
     void guarded(const std::function<void()>& action);
 
     std::shared_ptr<ReportsUserGeneratorGui> m_generator;
     int m_reportKind = ReportKind_Measurements;
-
-    QAction* m_actionPreview = nullptr;
-    QAction* m_actionSave = nullptr;
-    QAction* m_actionPrint = nullptr;
-    QAction* m_actionCopy = nullptr;
-    QAction* m_actionClose = nullptr;
-    QToolBar* m_toolBar = nullptr;
-    QLabel* m_labelFrom = nullptr;
-    QLabel* m_valueFrom = nullptr;
-    QLabel* m_labelTo = nullptr;
-    QLabel* m_valueTo = nullptr;
-    QLabel* m_labelSpan = nullptr;
-    QLabel* m_valueSpan = nullptr;
-    QLabel* m_labelUtcInfo = nullptr;
-    QLabel* m_valueUtcInfo = nullptr;
-    QWidget* m_groupBox = nullptr;
-    QStackedWidget* m_stackedWidget = nullptr;
-    QPlainTextEdit* m_webView = nullptr;
 };
 
 } // namespace Vtl15

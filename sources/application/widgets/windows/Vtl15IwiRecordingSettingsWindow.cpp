@@ -64,34 +64,30 @@ void Vtl15IwiRecordingSettingsWindow::showEvent(QShowEvent* event)
 void Vtl15IwiRecordingSettingsWindow::buildTabs(const char* objectName, const TabRow* rows,
                                                 int count)
 {
+    // The window's own name, not the shared form's.
     setObjectName(QString::fromLatin1(objectName));
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    m_ui.setupUi(this);
     for (int row = 0; row < count; ++row) {
         auto* tab = new QWidget();
         tab->setObjectName(QString::fromLatin1(rows[row].object));
-        m_tabWidget->addTab(
+        m_ui.tabWidget->addTab(
             tab, QIcon(QString::fromLatin1(kTabIconFolder) + QString::fromLatin1(rows[row].icon)),
             QString());
     }
-    m_gridLayout->addWidget(m_tabWidget, 0, 0);
     retranslateTabs(("Vtl15::" + QByteArray(objectName)).constData(), rows, count);
-    m_tabWidget->setCurrentIndex(0);
+    m_ui.tabWidget->setCurrentIndex(0);
 }
 
 void Vtl15IwiRecordingSettingsWindow::retranslateTabs(const char* context, const TabRow* rows,
                                                       int count)
 {
-    if (!m_tabWidget)
+    if (!m_ui.tabWidget)
         return;
     for (int row = 0; row < count; ++row) {
-        const int index = m_tabWidget->indexOf(
-            m_tabWidget->findChild<QWidget*>(QString::fromLatin1(rows[row].object)));
+        const int index = m_ui.tabWidget->indexOf(
+            m_ui.tabWidget->findChild<QWidget*>(QString::fromLatin1(rows[row].object)));
         if (index >= 0)
-            m_tabWidget->setTabText(index, QCoreApplication::translate(context, rows[row].text));
+            m_ui.tabWidget->setTabText(index, QCoreApplication::translate(context, rows[row].text));
     }
 }
 
@@ -111,14 +107,14 @@ const Vtl15CmgModelDescription* Vtl15IwiRecordingSettingsWindow::documentModel()
 
 void Vtl15IwiRecordingSettingsWindow::setTabEnabled(int index, bool enabled)
 {
-    if (m_tabWidget && index >= 0 && index < m_tabWidget->count())
-        m_tabWidget->setTabEnabled(index, enabled);
+    if (m_ui.tabWidget && index >= 0 && index < m_ui.tabWidget->count())
+        m_ui.tabWidget->setTabEnabled(index, enabled);
 }
 
 void Vtl15IwiRecordingSettingsWindow::placeWidget(const char* tabObject, QWidget* page,
                                                   const char* pageObject)
 {
-    auto* tab = m_tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
+    auto* tab = m_ui.tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
     Q_ASSERT(tab);
     auto* layout = new QGridLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -128,15 +124,15 @@ void Vtl15IwiRecordingSettingsWindow::placeWidget(const char* tabObject, QWidget
 
 void Vtl15IwiRecordingSettingsWindow::replaceTab(const char* tabObject, QWidget* page)
 {
-    auto* tab = m_tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
-    const int index = m_tabWidget->indexOf(tab);
+    auto* tab = m_ui.tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
+    const int index = m_ui.tabWidget->indexOf(tab);
     Q_ASSERT(index >= 0);
-    const QIcon icon = m_tabWidget->tabIcon(index);
-    const QString text = m_tabWidget->tabText(index);
-    m_tabWidget->removeTab(index);
+    const QIcon icon = m_ui.tabWidget->tabIcon(index);
+    const QString text = m_ui.tabWidget->tabText(index);
+    m_ui.tabWidget->removeTab(index);
     delete tab;
     page->setObjectName(QString::fromLatin1(tabObject));
-    m_tabWidget->insertTab(index, page, icon, text);
+    m_ui.tabWidget->insertTab(index, page, icon, text);
 }
 
 void Vtl15IwiRecordingSettingsWindow::applySourceTo(Pages pages, int sourceType)

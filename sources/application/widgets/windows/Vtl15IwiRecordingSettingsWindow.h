@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Vtl15Iwi.h"
+#include "ui_Vtl15IwiRecordingSettingsWindow.h"
 
 #include <initializer_list>
-
-class QGridLayout;
-class QTabWidget;
 
 namespace Vtl15 {
 
@@ -49,7 +47,7 @@ public:
     void retranslate() override;
     void onConfigChanged() override;
 
-    QTabWidget* tabWidget() const { return m_tabWidget; }
+    QTabWidget* tabWidget() const { return m_ui.tabWidget; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,8 +59,8 @@ protected:
     virtual void focusFirstPage() = 0;
     virtual void buildForm() = 0;
 
-    // The common form: "gridLayout" with "tabWidget", one empty tab per row, current tab 0; the
-    // window then places its pages.
+    // The common form: "gridLayout" with "tabWidget" (the Designer form), then one empty tab per
+    // row, current tab 0; the window then places its pages.
     void buildTabs(const char* objectName, const TabRow* rows, int count);
     // The tab texts again, in the window's translation context.
     void retranslateTabs(const char* context, const TabRow* rows, int count);
@@ -94,8 +92,7 @@ protected:
 
 private:
     int m_sourceType = SourceType_Local;
-    QGridLayout* m_gridLayout = nullptr;
-    QTabWidget* m_tabWidget = nullptr;
+    Ui_Vtl15IwiRecordingSettingsWindow m_ui{};
 };
 
 } // namespace Vtl15

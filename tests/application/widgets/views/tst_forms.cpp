@@ -50,10 +50,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QShowEvent>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolBar>
 
 #include <functional>
 #include <memory>
@@ -90,6 +93,14 @@
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdfWaveforms.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+
+#include "ReportPages.h"
+#include "UserFolders.h"
+#include "Vtl15CesSerialEnumerator.h"
+#include "Vtl15CwiAnalyzerBase.h"
+#include "Vtl15CwiConfiguration.h"
+#include "Vtl15CwiCurrentSettings.h"
+#include "Vtl15CwiReportUser.h"
 
 using namespace Vtl15;
 
@@ -130,6 +141,49 @@ FormBuilder shownWidgetOf()
     };
 }
 
+// The program configuration window with one serial port, whatever the machine has.
+FormBuilder configurationWindow()
+{
+    return [] {
+        Vtl15CesSerialEnumerator::setPortLister(
+            [] { return QStringList{QStringLiteral("ttyS7")}; });
+        std::shared_ptr<QWidget> window(new Vtl15CwiConfiguration);
+        Vtl15CesSerialEnumerator::setPortLister({});
+        return window;
+    };
+}
+
+// The preview and description pages of a norm report window, on a bare window.
+FormBuilder reportPages()
+{
+    return [] {
+        auto* window = new QMainWindow;
+        ReportPages::build(window);
+        return std::shared_ptr<QWidget>(window);
+    };
+}
+
+// The frame of the recording-settings windows, as the current settings window shows it: the
+// window builds its form on the first show.
+FormBuilder recordingSettingsWindow()
+{
+    return [] {
+        auto* window = new Vtl15CwiCurrentSettings;
+        window->show();
+        return std::shared_ptr<QWidget>(window);
+    };
+}
+
+// The same form gives the same tree every time, and the changed one another.
+template <typename Build>
+void verifyChangeShows(const Build& build, int change)
+{
+    const auto plain = build(-1);
+    const auto changed = build(change);
+    QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
+    QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+}
+
 QString goldenFolder()
 {
     return QFINDTESTDATA("golden");
@@ -142,6 +196,9 @@ Q_DECLARE_METATYPE(FormBuilder)
 class TstForms : public QObject
 {
     Q_OBJECT
+
+    // The windows that read the user's files (the analyzer database) read none.
+    VtlTest::TemporaryUserFolders m_folders;
 
 private slots:
     void formTreeMatchesGolden_data()
@@ -318,6 +375,17 @@ private slots:
             << widgetOf<Vtl15CdfNormDefault>() << QStringLiteral("Vtl15CdfNormDefault");
         QTest::newRow("Vtl15CdfReport")
             << widgetOf<Vtl15CdfReport>() << QStringLiteral("Vtl15::Vtl15CdfReport");
+        // The analyzer database, the program configuration and the user report windows.
+        QTest::newRow("Vtl15CwiAnalyzerBase")
+            << widgetOf<Vtl15CwiAnalyzerBase>() << QStringLiteral("Vtl15::Vtl15CwiAnalyzerBase");
+        QTest::newRow("Vtl15CwiConfiguration")
+            << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
+        QTest::newRow("Vtl15CwiReportUser")
+            << widgetOf<Vtl15CwiReportUser>() << QStringLiteral("Vtl15::Vtl15CwiReportUser");
+        QTest::newRow("ReportPages") << reportPages() << QStringLiteral("Vtl15::ReportPages");
+        QTest::newRow("Vtl15IwiRecordingSettingsWindow")
+            << recordingSettingsWindow()
+            << QStringLiteral("Vtl15::Vtl15IwiRecordingSettingsWindow");
     }
     void formTreeMatchesGolden()
     {
@@ -403,10 +471,41 @@ private slots:
                 QWidget::setTabOrder(second, first);
             return host;
         };
-        const auto plain = build(-1);
-        const auto changed = build(change);
-        QCOMPARE(FormTree::dump(build(-1).get()), FormTree::dump(plain.get()));
-        QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
+        verifyChangeShows(build, change);
+    }
+
+    // A main window's actions and bars: a changed shortcut or text of an action, another order
+    // on the tool bar or another area of the bar no longer gives the same tree.
+    void dumpShowsEveryActionChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("changed shortcut") << 0;
+        QTest::newRow("changed text") << 1;
+        QTest::newRow("moved on the bar") << 2;
+        QTest::newRow("bar in another area") << 3;
+    }
+    void dumpShowsEveryActionChange()
+    {
+        QFETCH(int, change);
+        auto build = [](int variant) {
+            auto window = std::make_unique<QMainWindow>();
+            window->setObjectName(QStringLiteral("window"));
+            auto* open = new QAction(window.get());
+            open->setObjectName(QStringLiteral("actionOpen"));
+            open->setText(variant == 1 ? QStringLiteral("Open...") : QStringLiteral("Open"));
+            open->setShortcut(
+                QKeySequence(variant == 0 ? QStringLiteral("Ctrl+P") : QStringLiteral("Ctrl+O")));
+            auto* close = new QAction(window.get());
+            close->setObjectName(QStringLiteral("actionClose"));
+            auto* bar = new QToolBar(window.get());
+            bar->setObjectName(QStringLiteral("toolBar"));
+            window->addToolBar(variant == 3 ? Qt::LeftToolBarArea : Qt::TopToolBarArea, bar);
+            bar->addAction(variant == 2 ? close : open);
+            bar->addSeparator();
+            bar->addAction(variant == 2 ? open : close);
+            return window;
+        };
+        verifyChangeShows(build, change);
     }
 };
 
