@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfHarmonics.h"
 
 namespace Vtl15 {
 
@@ -15,14 +16,17 @@ class Vtl15CdfHarmonics : public Vtl15CdfLiveViewPage
 
 public:
     explicit Vtl15CdfHarmonics(QWidget* parent = nullptr);
-    ~Vtl15CdfHarmonics() override = default;
 
+    void retranslate() override;
     void refresh() override;
 
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
     void storeActivity(Vtl15Cpl& liveMode, int column, bool active) override;
+
+private:
+    Ui_Vtl15CdfHarmonics m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfInterharmonics.h"
 
 namespace Vtl15 {
 
@@ -14,14 +15,17 @@ class Vtl15CdfInterharmonics : public Vtl15CdfLiveViewPage
 
 public:
     explicit Vtl15CdfInterharmonics(QWidget* parent = nullptr);
-    ~Vtl15CdfInterharmonics() override = default;
 
+    void retranslate() override;
     void refresh() override;
 
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
     void storeActivity(Vtl15Cpl& liveMode, int column, bool active) override;
+
+private:
+    Ui_Vtl15CdfInterharmonics m_ui{};
 };
 
 } // namespace Vtl15

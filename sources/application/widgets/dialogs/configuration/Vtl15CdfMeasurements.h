@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfMeasurements.h"
 
 namespace Vtl15 {
 
@@ -13,13 +14,16 @@ class Vtl15CdfMeasurements : public Vtl15CdfLiveViewPage
 
 public:
     explicit Vtl15CdfMeasurements(QWidget* parent = nullptr);
-    ~Vtl15CdfMeasurements() override = default;
 
+    void retranslate() override;
     void refresh() override;
 
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
+
+private:
+    Ui_Vtl15CdfMeasurements m_ui{};
 };
 
 } // namespace Vtl15

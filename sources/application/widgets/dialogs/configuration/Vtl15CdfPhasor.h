@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfPhasor.h"
 
 namespace Vtl15 {
 
@@ -14,7 +15,6 @@ class Vtl15CdfPhasor : public Vtl15CdfLiveViewPage
 
 public:
     explicit Vtl15CdfPhasor(QWidget* parent = nullptr);
-    ~Vtl15CdfPhasor() override = default;
 
     void retranslate() override;
     void refresh() override;
@@ -22,6 +22,9 @@ public:
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
+
+private:
+    Ui_Vtl15CdfPhasor m_ui{};
 };
 
 } // namespace Vtl15
