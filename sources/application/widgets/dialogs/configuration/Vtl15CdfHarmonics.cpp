@@ -35,16 +35,10 @@ Vtl15CplHarmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 } // namespace
 
 Vtl15CdfHarmonics::Vtl15CdfHarmonics(QWidget* parent)
-    : Vtl15CdfLiveViewPage(parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    m_ui.setupUi(this);
     setupCells(m_ui.tableVisibility, m_ui.tableColor, m_ui.tableActivity,
                {m_ui.tableColor->rowCount() - kParameterRows, kColumnWidthPx, true});
-}
-
-void Vtl15CdfHarmonics::retranslate()
-{
-    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfHarmonics::refresh()

@@ -10,23 +10,19 @@ namespace Vtl15 {
 // (kept on the L1 wire), in the harmonics user settings of the live-mode working copy. The power
 // factor and the voltage-current angle are shown only with the voltage and current they need.
 // GUI thread.
-class Vtl15CdfHarmonics : public Vtl15CdfLiveViewPage
+class Vtl15CdfHarmonics : public Vtl15CdfLiveViewForm<Ui_Vtl15CdfHarmonics>
 {
     Q_OBJECT
 
 public:
     explicit Vtl15CdfHarmonics(QWidget* parent = nullptr);
 
-    void retranslate() override;
     void refresh() override;
 
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
     void storeActivity(Vtl15Cpl& liveMode, int column, bool active) override;
-
-private:
-    Ui_Vtl15CdfHarmonics m_ui{};
 };
 
 } // namespace Vtl15

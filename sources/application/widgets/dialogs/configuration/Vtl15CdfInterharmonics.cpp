@@ -28,16 +28,10 @@ Vtl15CplInterharmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 } // namespace
 
 Vtl15CdfInterharmonics::Vtl15CdfInterharmonics(QWidget* parent)
-    : Vtl15CdfLiveViewPage(parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    m_ui.setupUi(this);
     setupCells(m_ui.tableVisibility, m_ui.tableColor, m_ui.tableActivity,
                {m_ui.tableColor->rowCount() - kVisibilityRows, kColumnWidthPx, false});
-}
-
-void Vtl15CdfInterharmonics::retranslate()
-{
-    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfInterharmonics::refresh()

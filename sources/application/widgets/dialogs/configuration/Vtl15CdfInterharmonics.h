@@ -9,23 +9,19 @@ namespace Vtl15 {
 // is active and the visibility and colour of its voltage and current bars, and the background and
 // grid colours (kept on the L1 wire), in the interharmonics user settings of the live-mode working
 // copy. GUI thread.
-class Vtl15CdfInterharmonics : public Vtl15CdfLiveViewPage
+class Vtl15CdfInterharmonics : public Vtl15CdfLiveViewForm<Ui_Vtl15CdfInterharmonics>
 {
     Q_OBJECT
 
 public:
     explicit Vtl15CdfInterharmonics(QWidget* parent = nullptr);
 
-    void retranslate() override;
     void refresh() override;
 
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
     void storeActivity(Vtl15Cpl& liveMode, int column, bool active) override;
-
-private:
-    Ui_Vtl15CdfInterharmonics m_ui{};
 };
 
 } // namespace Vtl15

@@ -82,4 +82,23 @@ private:
     QButtonGroup* m_activityGroup = nullptr;
 };
 
+// A live view page whose form is the Designer form Form (Ui_ and the page's class name): the page
+// sets it up on itself when built and retranslates it on every language change, its texts in the
+// page's own context. The page then gives its tables to setupCells.
+template <typename Form>
+class Vtl15CdfLiveViewForm : public Vtl15CdfLiveViewPage
+{
+public:
+    void retranslate() override { m_ui.retranslateUi(this); }
+
+protected:
+    explicit Vtl15CdfLiveViewForm(QWidget* parent)
+        : Vtl15CdfLiveViewPage(parent)
+    {
+        m_ui.setupUi(this);
+    }
+
+    Form m_ui{};
+};
+
 } // namespace Vtl15

@@ -14,15 +14,9 @@ constexpr int kColumnWidthPx = 100;
 } // namespace
 
 Vtl15CdfMeasurements::Vtl15CdfMeasurements(QWidget* parent)
-    : Vtl15CdfLiveViewPage(parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    m_ui.setupUi(this);
     setupCells(m_ui.tableVisibility, m_ui.tableColor, nullptr, {0, kColumnWidthPx, false});
-}
-
-void Vtl15CdfMeasurements::retranslate()
-{
-    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfMeasurements::refresh()

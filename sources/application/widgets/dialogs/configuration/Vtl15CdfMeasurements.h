@@ -8,22 +8,18 @@ namespace Vtl15 {
 // The live-mode option page of the measurements table: visibility and colour of its seven row
 // groups (voltage, current, power, energy, factors, unbalance, temperature) in the measurements
 // user settings of the live-mode working copy. GUI thread.
-class Vtl15CdfMeasurements : public Vtl15CdfLiveViewPage
+class Vtl15CdfMeasurements : public Vtl15CdfLiveViewForm<Ui_Vtl15CdfMeasurements>
 {
     Q_OBJECT
 
 public:
     explicit Vtl15CdfMeasurements(QWidget* parent = nullptr);
 
-    void retranslate() override;
     void refresh() override;
 
 protected:
     void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) override;
     void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) override;
-
-private:
-    Ui_Vtl15CdfMeasurements m_ui{};
 };
 
 } // namespace Vtl15

@@ -18,15 +18,9 @@ constexpr int kGridRow = 5;
 } // namespace
 
 Vtl15CdfPhasor::Vtl15CdfPhasor(QWidget* parent)
-    : Vtl15CdfLiveViewPage(parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    m_ui.setupUi(this);
     setupCells(m_ui.tableVisibility, m_ui.tableColor, nullptr, {0, kColumnWidthPx, false});
-}
-
-void Vtl15CdfPhasor::retranslate()
-{
-    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfPhasor::refresh()
