@@ -6,99 +6,26 @@
 #include "Vtl15CwgColorSelector.h"
 #include "Vtl15Wire.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kColumnCount = 4;
 constexpr int kColumnWidthPx = 40;
-// The size of the form before a layout places it.
-constexpr int kFormWidthPx = 717;
-constexpr int kFormHeightPx = 552;
 constexpr int kParameterRows = Vtl15CplHarmonicsUser::kParameterCount;
+// Below the parameters, the background and grid rows: each one button across the wires.
 constexpr int kBackgroundRow = 9;
 constexpr int kGridRow = 10;
-constexpr int kColorRows = 11;
 constexpr int kVoltageRow = 0;
 constexpr int kCurrentRow = 1;
 constexpr int kPowerFactorRow = 2;
 constexpr int kAngleRow = 3;
 
 const Wire kColumnWires[kColumnCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-const char* const kColumns[kColumnCount] = {
-    QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "L1"), QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "L2"),
-    QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "L3"), QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "N")};
-
-// Row r of both tables: its colour label, its visibility label and the measure-type code under
-// which the user settings keep the parameter.
-struct ParameterRow
-{
-    const char* colorLabel;
-    const char* visibilityLabel;
-    int measureType;
-};
-
-const ParameterRow kParameters[kParameterRows] = {
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Voltage"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Voltage"), 15},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Current"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Current"), 16},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "cos(φ)<sub>U, I</sub>"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "cos(φ)<sub>U, I</sub>"), 9},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "φ<sub>U, I</sub>"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "φ<sub>U, I</sub>"), 17},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "φ<sub>U</sub>"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "φ<sub>U</sub>"), 224},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "φ<sub>I</sub>"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "φ<sub>I</sub>"), 225},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "K-factor"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "K-factor"), 24},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Harmonics active power"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "P"), 18},
-    {QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Harmonics reactive power"),
-     QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Q"), 19},
-};
-
-struct Labels
-{
-    const char* color[kColorRows];
-    const char* visibility[kParameterRows];
-};
-
-Labels makeLabels()
-{
-    Labels labels{};
-    for (int row = 0; row < kParameterRows; ++row) {
-        labels.color[row] = kParameters[row].colorLabel;
-        labels.visibility[row] = kParameters[row].visibilityLabel;
-    }
-    labels.color[kBackgroundRow] = QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Background");
-    labels.color[kGridRow] = QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Grid");
-    return labels;
-}
-
-const Labels kLabels = makeLabels();
-
-const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfHarmonics",
-                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Form"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Visibility"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Colors"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Activity"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Active"),
-                                          kColumnCount,
-                                          kColumns,
-                                          kColumns,
-                                          kParameterRows,
-                                          kLabels.visibility,
-                                          kColorRows,
-                                          kLabels.color,
-                                          kColorRows - kParameterRows,
-                                          kColumnWidthPx,
-                                          true,
-                                          true,
-                                          true};
+// The measure-type code under which the user settings keep the parameter of row r of both
+// tables: voltage, current, cos(φ) and φ between them, φ of the voltage and of the current,
+// K-factor, active and reactive power.
+const int kMeasureTypes[kParameterRows] = {15, 16, 9, 17, 224, 225, 24, 18, 19};
 
 Vtl15CplHarmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 {
@@ -108,9 +35,10 @@ Vtl15CplHarmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 } // namespace
 
 Vtl15CdfHarmonics::Vtl15CdfHarmonics(QWidget* parent)
-    : Vtl15CdfLiveViewPage(kForm, parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    resize(kFormWidthPx, kFormHeightPx);
+    setupCells(m_ui.tableVisibility, m_ui.tableColor, m_ui.tableActivity,
+               {m_ui.tableColor->rowCount() - kParameterRows, kColumnWidthPx, true});
 }
 
 void Vtl15CdfHarmonics::refresh()
@@ -124,9 +52,8 @@ void Vtl15CdfHarmonics::refresh()
     for (int column = 0; column < kColumnCount; ++column) {
         const Vtl15CplHarmonicsUser& user = userOf(*model, column);
         for (int row = 0; row < kParameterRows; ++row) {
-            colorCell(row, column)->setColor(user.wireColor(kParameters[row].measureType));
-            visibilityCell(row, column)
-                ->setChecked(user.isWireVisible(kParameters[row].measureType));
+            colorCell(row, column)->setColor(user.wireColor(kMeasureTypes[row]));
+            visibilityCell(row, column)->setChecked(user.isWireVisible(kMeasureTypes[row]));
         }
         activity.append(user.activity());
     }
@@ -143,12 +70,12 @@ void Vtl15CdfHarmonics::storeColor(Vtl15Cpl& liveMode, int column, int row, cons
     else if (row == kGridRow)
         userOf(liveMode, 0).setGrid(color);
     else if (row < kParameterRows)
-        userOf(liveMode, column).setWireColor(color, kParameters[row].measureType);
+        userOf(liveMode, column).setWireColor(color, kMeasureTypes[row]);
 }
 
 void Vtl15CdfHarmonics::storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible)
 {
-    userOf(liveMode, column).setWireVisible(visible, kParameters[row].measureType);
+    userOf(liveMode, column).setWireVisible(visible, kMeasureTypes[row]);
     // Switching a dependent row off re-enters this slot, which stores it as hidden.
     const bool voltage = visibilityCell(kVoltageRow, column)->isChecked();
     const bool current = visibilityCell(kCurrentRow, column)->isChecked();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfHarmonics.h"
 
 namespace Vtl15 {
 
@@ -9,13 +10,12 @@ namespace Vtl15 {
 // (kept on the L1 wire), in the harmonics user settings of the live-mode working copy. The power
 // factor and the voltage-current angle are shown only with the voltage and current they need.
 // GUI thread.
-class Vtl15CdfHarmonics : public Vtl15CdfLiveViewPage
+class Vtl15CdfHarmonics : public Vtl15CdfLiveViewForm<Ui_Vtl15CdfHarmonics>
 {
     Q_OBJECT
 
 public:
     explicit Vtl15CdfHarmonics(QWidget* parent = nullptr);
-    ~Vtl15CdfHarmonics() override = default;
 
     void refresh() override;
 

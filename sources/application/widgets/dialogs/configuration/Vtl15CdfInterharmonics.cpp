@@ -6,51 +6,19 @@
 #include "Vtl15CwgColorSelector.h"
 #include "Vtl15Wire.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kColumnCount = 4;
 constexpr int kColumnWidthPx = 40;
-// The size of the form before a layout places it.
-constexpr int kFormWidthPx = 717;
-constexpr int kFormHeightPx = 552;
+// Rows 0 and 1 are the voltage and current indexes of the user settings; below them the
+// background and grid rows, each one button across the wires.
 constexpr int kVisibilityRows = Vtl15CplInterharmonicsUser::kIndexCount;
 constexpr int kBackgroundRow = 2;
 constexpr int kGridRow = 3;
-constexpr int kColorRows = 4;
 
 const Wire kColumnWires[kColumnCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-const char* const kColumns[kColumnCount] = {QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "L1"),
-                                            QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "L2"),
-                                            QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "L3"),
-                                            QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "N")};
-// Rows 0 and 1 are the voltage and current indexes of the user settings.
-const char* const kRows[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Voltage"),
-                                       QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Current"),
-                                       QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Background"),
-                                       QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Grid")};
-
-const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfInterharmonics",
-                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Form"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Visibility"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Colors"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Activity"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Active"),
-                                          kColumnCount,
-                                          kColumns,
-                                          kColumns,
-                                          kVisibilityRows,
-                                          kRows,
-                                          kColorRows,
-                                          kRows,
-                                          kColorRows - kVisibilityRows,
-                                          kColumnWidthPx,
-                                          true,
-                                          false,
-                                          true};
 
 Vtl15CplInterharmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 {
@@ -60,9 +28,10 @@ Vtl15CplInterharmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 } // namespace
 
 Vtl15CdfInterharmonics::Vtl15CdfInterharmonics(QWidget* parent)
-    : Vtl15CdfLiveViewPage(kForm, parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    resize(kFormWidthPx, kFormHeightPx);
+    setupCells(m_ui.tableVisibility, m_ui.tableColor, m_ui.tableActivity,
+               {m_ui.tableColor->rowCount() - kVisibilityRows, kColumnWidthPx, false});
 }
 
 void Vtl15CdfInterharmonics::refresh()

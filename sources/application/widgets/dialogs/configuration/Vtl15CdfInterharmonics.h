@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfInterharmonics.h"
 
 namespace Vtl15 {
 
@@ -8,13 +9,12 @@ namespace Vtl15 {
 // is active and the visibility and colour of its voltage and current bars, and the background and
 // grid colours (kept on the L1 wire), in the interharmonics user settings of the live-mode working
 // copy. GUI thread.
-class Vtl15CdfInterharmonics : public Vtl15CdfLiveViewPage
+class Vtl15CdfInterharmonics : public Vtl15CdfLiveViewForm<Ui_Vtl15CdfInterharmonics>
 {
     Q_OBJECT
 
 public:
     explicit Vtl15CdfInterharmonics(QWidget* parent = nullptr);
-    ~Vtl15CdfInterharmonics() override = default;
 
     void refresh() override;
 

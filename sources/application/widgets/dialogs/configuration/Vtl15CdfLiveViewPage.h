@@ -11,50 +11,18 @@ class Vtl15Cpl;
 class Vtl15CwgBoolean;
 class Vtl15CwgColorSelector;
 
-// The shared form and cell handling of the live-mode option pages of the measurements, phasor,
-// harmonics and interharmonics views: a "Visibility" table of on/off switches, a "Colors" table
-// of colour buttons (its last rows may hold one button spanning every column) and, for the
-// per-wire spectrum views, an "Activity" table of one exclusive switch per wire. Every cell
-// writes at once into the live-mode page's working copy, which the page finds anew each time
-// (editedLiveMode); without one the cells store nothing and a refresh leaves them as they are.
-// A cell is known only by its row and column in its table. GUI thread.
+// The shared cell handling of the live-mode option pages of the measurements, phasor, harmonics
+// and interharmonics views, whose forms are their own Designer files: a "Visibility" table of
+// on/off switches, a "Colors" table of colour buttons (its last rows may hold one button spanning
+// every column) and, for the per-wire spectrum views, an "Activity" table of one exclusive switch
+// per wire. Every cell writes at once into the live-mode page's working copy, which the page
+// finds anew each time (editedLiveMode); without one the cells store nothing and a refresh leaves
+// them as they are. A cell is known only by its row and column in its table. GUI thread.
 class Vtl15CdfLiveViewPage : public Vtl15CwgTableWidget
 {
     Q_OBJECT
 
 public:
-    // The layout of a page's tables; the texts are translated in the page's context (its class
-    // name), in which the page class marks them.
-    struct Form
-    {
-        const char* context;
-        const char* title;
-        // The group titles; the activity texts only on the pages with an activity table.
-        const char* visibilityTitle;
-        const char* colorTitle;
-        const char* activityTitle;
-        const char* activeLabel;
-        int columnCount;
-        const char* const* visibilityColumns;
-        const char* const* colorColumns;
-        int visibilityRowCount;
-        const char* const* visibilityRows;
-        int colorRowCount;
-        const char* const* colorRows;
-        // The last rows of the colour table that hold one button spanning all columns.
-        int spanningColorRows;
-        int columnWidthPx;
-        // An activity table with one exclusive switch per column.
-        bool activity;
-        // Row labels drawn as rich text, in the bold header font.
-        bool richRowLabels;
-        // The tables sit in a scroll area.
-        bool scrolled;
-    };
-
-    ~Vtl15CdfLiveViewPage() override = default;
-
-    void retranslate() override;
     // The bound values of the working copy into the switches and buttons.
     virtual void refresh() = 0;
 
@@ -73,8 +41,22 @@ public slots:
     void slotActivityChanged(Vtl15::Vtl15CwgBoolean* pSelector);
 
 protected:
-    // form must outlive the page (a static table of the page class).
-    Vtl15CdfLiveViewPage(const Form& form, QWidget* parent);
+    // How a page's form tables take their cells.
+    struct Cells
+    {
+        // The last rows of the colour table that hold one button spanning all columns.
+        int spanningColorRows;
+        int columnWidthPx;
+        // Row labels drawn as rich text, in the bold header font.
+        bool richRowLabels;
+    };
+
+    explicit Vtl15CdfLiveViewPage(QWidget* parent);
+
+    // Puts the switches and buttons into the tables of the page's form, which give the rows and
+    // columns (activity null on a page without one), and connects them.
+    void setupCells(QTableWidget* visibility, QTableWidget* color, QTableWidget* activity,
+                    const Cells& cells);
 
     void showEvent(QShowEvent* event) override;
 
@@ -89,20 +71,34 @@ protected:
     virtual void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) = 0;
     virtual void storeActivity(Vtl15Cpl& liveMode, int column, bool active);
 
-    // The (column, row) of widget as a cell widget of any table within columns x rows.
-    bool cellPosition(const QWidget* widget, int columns, int rows, int& column, int& row) const;
-
-    const Form& form() const { return m_form; }
-
 private:
-    void buildForm();
-    QTableWidget* addTable(QWidget* parent, const char* name, int rows) const;
+    // The (column, row) of widget as a cell widget of any table within the given rows.
+    bool cellPosition(const QWidget* widget, int rows, int& column, int& row) const;
 
-    const Form& m_form;
+    int m_columnCount = 0;
     QTableWidget* m_tableVisibility = nullptr;
     QTableWidget* m_tableColor = nullptr;
     QTableWidget* m_tableActivity = nullptr;
     QButtonGroup* m_activityGroup = nullptr;
+};
+
+// A live view page whose form is the Designer form Form (Ui_ and the page's class name): the page
+// sets it up on itself when built and retranslates it on every language change, its texts in the
+// page's own context. The page then gives its tables to setupCells.
+template <typename Form>
+class Vtl15CdfLiveViewForm : public Vtl15CdfLiveViewPage
+{
+public:
+    void retranslate() override { m_ui.retranslateUi(this); }
+
+protected:
+    explicit Vtl15CdfLiveViewForm(QWidget* parent)
+        : Vtl15CdfLiveViewPage(parent)
+    {
+        m_ui.setupUi(this);
+    }
+
+    Form m_ui{};
 };
 
 } // namespace Vtl15

@@ -5,50 +5,18 @@
 #include "Vtl15CwgBoolean.h"
 #include "Vtl15CwgColorSelector.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kColumnWidthPx = 100;
 
-const char* const kVisibilityColumns[] = {QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Visible")};
-const char* const kColorColumns[] = {QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Background")};
-// Row r is row group r of the measurements user settings.
-const char* const kRows[Vtl15CplMeasurementsUser::kGroupCount] = {
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Voltage"),
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Current"),
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Power"),
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Energy"),
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Factors"),
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Unbalance"),
-    QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Temperature")};
-
-const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfMeasurements",
-                                          QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Measurements"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Visibility"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Colors"),
-                                          nullptr,
-                                          nullptr,
-                                          1,
-                                          kVisibilityColumns,
-                                          kColorColumns,
-                                          Vtl15CplMeasurementsUser::kGroupCount,
-                                          kRows,
-                                          Vtl15CplMeasurementsUser::kGroupCount,
-                                          kRows,
-                                          0,
-                                          kColumnWidthPx,
-                                          false,
-                                          false,
-                                          false};
-
 } // namespace
 
 Vtl15CdfMeasurements::Vtl15CdfMeasurements(QWidget* parent)
-    : Vtl15CdfLiveViewPage(kForm, parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
+    setupCells(m_ui.tableVisibility, m_ui.tableColor, nullptr, {0, kColumnWidthPx, false});
 }
 
 void Vtl15CdfMeasurements::refresh()
@@ -57,6 +25,7 @@ void Vtl15CdfMeasurements::refresh()
     if (!model)
         return;
     const Vtl15CplMeasurementsUser& user = model->measurements().user();
+    // Row r is row group r of the measurements user settings.
     for (int row = 0; row < Vtl15CplMeasurementsUser::kGroupCount; ++row) {
         visibilityCell(row, 0)->setChecked(user.isVisible(row));
         colorCell(row, 0)->setColor(user.color(row));

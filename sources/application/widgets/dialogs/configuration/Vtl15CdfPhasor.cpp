@@ -5,63 +5,22 @@
 #include "Vtl15CwgBoolean.h"
 #include "Vtl15CwgColorSelector.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QTableWidget>
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kColumnWidthPx = 100;
+// Rows 0 to 3 are the phasor types of the user settings.
 constexpr int kVisibilityRows = Vtl15CplPhasorUser::kTypeCount;
 constexpr int kBackgroundRow = 4;
 constexpr int kGridRow = 5;
-constexpr int kColorRows = 6;
-// The power-factor row's label is the quantity's symbol, the same in every language.
-const char kAngleLabel[] = "cos(φ)";
-
-const char* const kColumns[] = {QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "L1, L2, L3")};
-// Rows 0 to 3 are the phasor types of the user settings.
-const char* const kRows[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Voltage"),
-                                       QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Current"),
-                                       kAngleLabel,
-                                       QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Type"),
-                                       QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Background"),
-                                       QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Grid")};
-
-const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfPhasor",
-                                          QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Phasors"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Visibility"),
-                                          QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Colors"),
-                                          nullptr,
-                                          nullptr,
-                                          1,
-                                          kColumns,
-                                          kColumns,
-                                          kVisibilityRows,
-                                          kRows,
-                                          kColorRows,
-                                          kRows,
-                                          0,
-                                          kColumnWidthPx,
-                                          false,
-                                          false,
-                                          true};
 
 } // namespace
 
 Vtl15CdfPhasor::Vtl15CdfPhasor(QWidget* parent)
-    : Vtl15CdfLiveViewPage(kForm, parent)
+    : Vtl15CdfLiveViewForm(parent)
 {
-    retranslate();
-}
-
-void Vtl15CdfPhasor::retranslate()
-{
-    Vtl15CdfLiveViewPage::retranslate();
-    for (QTableWidget* table : {visibilityTable(), colorTable()})
-        table->verticalHeaderItem(Vtl15CplPhasorUser::Index_Angle)
-            ->setText(QString::fromUtf8(kAngleLabel));
+    setupCells(m_ui.tableVisibility, m_ui.tableColor, nullptr, {0, kColumnWidthPx, false});
 }
 
 void Vtl15CdfPhasor::refresh()

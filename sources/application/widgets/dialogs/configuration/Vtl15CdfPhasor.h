@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdfLiveViewPage.h"
+#include "ui_Vtl15CdfPhasor.h"
 
 namespace Vtl15 {
 
@@ -8,15 +9,13 @@ namespace Vtl15 {
 // current, power-factor and type phasors (one setting for all three phases), and the background
 // and grid colours, in the phasor user settings of the live-mode working copy. The power-factor
 // phasor is shown only together with the voltage and current phasors. GUI thread.
-class Vtl15CdfPhasor : public Vtl15CdfLiveViewPage
+class Vtl15CdfPhasor : public Vtl15CdfLiveViewForm<Ui_Vtl15CdfPhasor>
 {
     Q_OBJECT
 
 public:
     explicit Vtl15CdfPhasor(QWidget* parent = nullptr);
-    ~Vtl15CdfPhasor() override = default;
 
-    void retranslate() override;
     void refresh() override;
 
 protected:
