@@ -70,11 +70,26 @@
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfAnalyzer.h"
+#include "Vtl15CdfApplication.h"
+#include "Vtl15CdfDeviceAdd.h"
+#include "Vtl15CdfDeviceEdit.h"
+#include "Vtl15CdfDeviceRemove.h"
 #include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfImport.h"
+#include "Vtl15CdfImportExclude.h"
 #include "Vtl15CdfImportTimeSettings.h"
 #include "Vtl15CdfLanguage.h"
+#include "Vtl15CdfMedia.h"
+#include "Vtl15CdfMediaSerial.h"
+#include "Vtl15CdfMediaTcpIpOverGprs.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+
+#include "ModelModules.h"
+#include "NormTracker.h"
+#include "UserFolders.h"
+#include "Vtl15CesSerialEnumerator.h"
 
 using namespace Vtl15;
 
@@ -102,6 +117,31 @@ FormBuilder widgetOf()
     return [] { return std::shared_ptr<QWidget>(new Widget); };
 }
 
+// Builds a widget that builds its form on its first show and shows it once: the tree is the one
+// the page keeps from then on.
+template <typename Widget>
+FormBuilder shownWidgetOf(const std::function<void()>& prepare = {})
+{
+    return [prepare] {
+        if (prepare)
+            prepare();
+        std::shared_ptr<QWidget> widget(new Widget);
+        widget->show();
+        return widget;
+    };
+}
+
+// The norm catalogue the norm settings page shows, filled once below the test's user folders.
+void prepareNorms()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    QVERIFY(installProgramModels(false));
+    NormTracker::instance()->initialise(QDir::home().filePath(QStringLiteral("norms")));
+}
+
 QString goldenFolder()
 {
     return QFINDTESTDATA("golden");
@@ -115,7 +155,18 @@ class TstForms : public QObject
 {
     Q_OBJECT
 
+    // The pages that read the program's configuration on their first show read it from here.
+    VtlTest::TemporaryUserFolders m_folders;
+
 private slots:
+    void initTestCase()
+    {
+        // The serial media page lists the ports it finds: none, whatever the machine has.
+        qunsetenv("VTL_SERIAL_PORTS");
+        Vtl15CesSerialEnumerator::setPortLister([] { return QStringList(); });
+    }
+    void cleanupTestCase() { Vtl15CesSerialEnumerator::setPortLister({}); }
+
     void formTreeMatchesGolden_data()
     {
         QTest::addColumn<FormBuilder>("build");
@@ -256,6 +307,30 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
+        // The application, recording defaults, media and data analysis pages of the program
+        // configuration, as their first show builds them, and the pages they hold.
+        QTest::newRow("Vtl15CdfApplication")
+            << shownWidgetOf<Vtl15CdfApplication>() << QStringLiteral("Vtl15::Vtl15CdfApplication");
+        QTest::newRow("Vtl15CdfSettings") << shownWidgetOf<Vtl15CdfSettings>(prepareNorms)
+                                          << QStringLiteral("Vtl15::Vtl15CdfSettings");
+        QTest::newRow("Vtl15CdfMedia")
+            << shownWidgetOf<Vtl15CdfMedia>() << QStringLiteral("Vtl15::Vtl15CdfMedia");
+        QTest::newRow("Vtl15CdfMediaSerial")
+            << widgetOf<Vtl15CdfMediaSerial>() << QStringLiteral("Vtl15::Vtl15CdfMediaSerial");
+        QTest::newRow("Vtl15CdfMediaTcpIpOverGprs")
+            << widgetOf<Vtl15CdfMediaTcpIpOverGprs>()
+            << QStringLiteral("Vtl15::Vtl15CdfMediaTcpIpOverGprs");
+        QTest::newRow("Vtl15CdfImport")
+            << shownWidgetOf<Vtl15CdfImport>() << QStringLiteral("Vtl15::Vtl15CdfImport");
+        QTest::newRow("Vtl15CdfImportExclude")
+            << widgetOf<Vtl15CdfImportExclude>() << QStringLiteral("Vtl15::Vtl15CdfImportExclude");
+        // The three panels of the excluded-devices list.
+        QTest::newRow("Vtl15CdfDeviceAdd")
+            << widgetOf<Vtl15CdfDeviceAdd>() << QStringLiteral("Vtl15::Vtl15CdfDeviceAdd");
+        QTest::newRow("Vtl15CdfDeviceEdit")
+            << widgetOf<Vtl15CdfDeviceEdit>() << QStringLiteral("Vtl15::Vtl15CdfDeviceEdit");
+        QTest::newRow("Vtl15CdfDeviceRemove")
+            << widgetOf<Vtl15CdfDeviceRemove>() << QStringLiteral("Vtl15::Vtl15CdfDeviceRemove");
     }
     void formTreeMatchesGolden()
     {

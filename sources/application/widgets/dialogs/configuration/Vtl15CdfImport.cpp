@@ -62,9 +62,12 @@ const ItemRow kItems[] = {
      kTariffsItemRow},
 };
 
-// Stack page names in order.
+// Stack page names and the names of their layouts in order.
 const char* const kPageNames[Vtl15CdfImport::kStackPageCount] = {
     "page1", "page2", "page3", "page4", "page_5", "page_6", "page_7", "page_8"};
+const char* const kPageLayouts[Vtl15CdfImport::kStackPageCount] = {
+    "horizontalLayout_2", "horizontalLayout_3", "horizontalLayout_4", "horizontalLayout_5",
+    "horizontalLayout_6", "horizontalLayout_7", "horizontalLayout_8", "horizontalLayout_9"};
 
 QIcon icon(const char* file)
 {
@@ -74,9 +77,10 @@ QIcon icon(const char* file)
 // A tariff page in a scroll area of its stack page: the pages are wider than the window may be,
 // and the stack would otherwise squeeze the tree beside it.
 template <typename Page>
-Page* addScrolledPage(QStackedWidget* stack, int index, const char* name)
+Page* addScrolledPage(QStackedWidget* stack, int index, const char* name, const char* scrollName)
 {
     auto* scroll = new QScrollArea(stack->widget(index));
+    scroll->setObjectName(QLatin1String(scrollName));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new Page(scroll);
@@ -97,6 +101,7 @@ void Vtl15CdfImport::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfImport"));
     auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     m_tree = new QTreeWidget(this);
@@ -120,6 +125,7 @@ void Vtl15CdfImport::buildForm()
         auto* page = new QWidget(m_stack);
         page->setObjectName(QLatin1String(kPageNames[index]));
         auto* pageLayout = new QHBoxLayout(page);
+        pageLayout->setObjectName(QLatin1String(kPageLayouts[index]));
         pageLayout->setSpacing(0);
         pageLayout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
@@ -136,13 +142,14 @@ void Vtl15CdfImport::buildForm()
     m_time = new Vtl15CdfImportTimeSettings(m_stack->widget(3));
     m_time->setObjectName(QStringLiteral("widget_4"));
     m_stack->widget(3)->layout()->addWidget(m_time);
-    m_rates = addScrolledPage<Vtl15CdfEnergyCostCalculator>(m_stack, kTariffsItemRow, "widget_5");
+    m_rates = addScrolledPage<Vtl15CdfEnergyCostCalculator>(m_stack, kTariffsItemRow, "widget_5",
+                                                            "scrollArea");
     m_singleZone = addScrolledPage<Vtl15CdfEnergyCostCalculatorSingleZone>(
-        m_stack, kFirstTariffPage, "widget_6");
+        m_stack, kFirstTariffPage, "widget_6", "scrollArea_2");
     m_multiZone = addScrolledPage<Vtl15CdfEnergyCostCalculatorMultiZone>(
-        m_stack, kFirstTariffPage + 1, "widget_7");
+        m_stack, kFirstTariffPage + 1, "widget_7", "scrollArea_3");
     m_annual = addScrolledPage<Vtl15CdfEnergyCostCalculatorAnnual>(m_stack, kFirstTariffPage + 2,
-                                                                   "widget_8");
+                                                                   "widget_8", "scrollArea_4");
     connect(m_multiZone, &Vtl15CdfEnergyCostCalculatorMultiZone::signalEnableAccept, this,
             &Vtl15CdfImport::signalEnableAccept);
     m_stack->setCurrentIndex(0);

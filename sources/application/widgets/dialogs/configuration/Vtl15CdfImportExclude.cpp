@@ -25,17 +25,18 @@ const char* const kIconFolder = ":/pixmaps/dialogs/configuration/generals/";
 constexpr int kEditorMinimumHeight = 120;
 constexpr int kButtonIconPx = 30;
 
-// The stack's pages in order: object name of the page and of the panel on it.
+// The stack's pages in order: object names of the page, of its layout and of the panel on it.
 struct EditorRow
 {
     const char* page;
+    const char* layout;
     const char* editor;
 };
 
 const EditorRow kEditors[] = {
-    {"page_1", "deviceAdd"},
-    {"page_2", "deviceEdit"},
-    {"page_3", "deviceRemove"},
+    {"page_1", "verticalLayout_2", "deviceAdd"},
+    {"page_2", "verticalLayout_3", "deviceEdit"},
+    {"page_3", "verticalLayout_4", "deviceRemove"},
 };
 
 // Puts the panel on a new page of the stack, named as the row says.
@@ -44,6 +45,7 @@ void addPanelPage(QStackedWidget* stack, QWidget* panel, const EditorRow& row)
     auto* holder = new QWidget(stack);
     holder->setObjectName(QLatin1String(row.page));
     auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setObjectName(QLatin1String(row.layout));
     panel->setParent(holder);
     panel->setObjectName(QLatin1String(row.editor));
     panel->setMinimumHeight(kEditorMinimumHeight);
@@ -93,9 +95,11 @@ void Vtl15CdfImportExclude::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfImportExclude"));
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* grid = new QGridLayout(group);
+    grid->setObjectName(QStringLiteral("gridLayout"));
     m_table = new QTableWidget(group);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     m_table->setColumnCount(1);

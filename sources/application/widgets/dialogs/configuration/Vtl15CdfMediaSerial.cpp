@@ -103,6 +103,7 @@ Vtl15CdfMediaSerial::Vtl15CdfMediaSerial(QWidget* parent)
     buildForm();
     m_portSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     m_portLayout = new QVBoxLayout(m_portContents);
+    m_portLayout->setObjectName(QStringLiteral("verticalLayout_4"));
     m_portLayout->setContentsMargins(kPortMarginPx, kPortMarginPx, kPortMarginPx, kPortMarginPx);
     m_portLayout->setSpacing(kPortSpacingPx);
     m_portLayout->addItem(m_portSpacer);

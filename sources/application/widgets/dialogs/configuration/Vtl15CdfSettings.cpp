@@ -26,10 +26,13 @@ constexpr int kTreeMinimumWidthPx = 240;
 constexpr int kTreeMaximumWidthPx = 275;
 const char kContext[] = "Vtl15CdfSettings";
 
-// The object names of the stack pages, by index.
+// The object names of the stack pages and of their layouts, by index.
 const char* const kPages[Vtl15CdfSettings::kPageCount] = {
     "page_AnalyzerSettings", "page_NormStats",  "page_Basic",       "page_Harmonics",
     "page_Events",           "page_Additional", "page_NormDefault", "page_Interharmonics"};
+const char* const kPageLayouts[Vtl15CdfSettings::kPageCount] = {
+    "horizontalLayout",   "horizontalLayout_2", "horizontalLayout_3", "horizontalLayout_4",
+    "horizontalLayout_5", "horizontalLayout_6", "horizontalLayout_7", "horizontalLayout_8"};
 
 // The editors in the order the refresh reloads them.
 const int kEditorOrder[] = {Vtl15CdfSettings::Page_Basic, Vtl15CdfSettings::Page_Harmonics,
@@ -95,16 +98,18 @@ void Vtl15CdfSettings::buildForm()
     grid->addWidget(m_tree, 0, 0);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    for (const char* name : kPages) {
+    for (int index = 0; index < kPageCount; ++index) {
         auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
+        page->setObjectName(QString::fromLatin1(kPages[index]));
         auto* layout = new QHBoxLayout(page);
+        layout->setObjectName(QString::fromLatin1(kPageLayouts[index]));
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
     auto* group = new QGroupBox(m_stack->widget(Page_AnalyzerSettings));
     group->setObjectName(QStringLiteral("groupBox"));
     auto* groupLayout = new QGridLayout(group);
+    groupLayout->setObjectName(QStringLiteral("gridLayout_2"));
     m_settingsAnalyzer = new Vtl15CdfSettingsAnalyzer(group);
     m_settingsAnalyzer->setObjectName(QStringLiteral("settingsAnalyzer"));
     groupLayout->addWidget(m_settingsAnalyzer, 0, 0);
