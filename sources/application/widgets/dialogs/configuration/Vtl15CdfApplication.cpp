@@ -36,6 +36,7 @@ void Vtl15CdfApplication::showEvent(QShowEvent* event)
 {
     Vtl15CwgWidget::showEvent(event);
     if (!hasChildObjects()) {
+        // The form has no size of its own: set up on the first show, it keeps the page's size.
         m_ui.setupUi(this);
         reloadFromPresenter();
     }

@@ -97,8 +97,11 @@ private slots:
         m_page->refresh();
         QVERIFY(!m_page->hasChildObjects());
         committed().language().setCountry(QLocale::Germany);
+        // Building the form keeps the size the page was given.
+        m_page->resize(1300, 900);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QCOMPARE(m_page->size(), QSize(1300, 900));
         QCOMPARE(m_page->objectName(), QString("Vtl15CdfApplication"));
         QCOMPARE(m_page->windowTitle(), QString("Application"));
         QCOMPARE(m_page->editedConfiguration().language().country(), QLocale::Germany);
