@@ -70,6 +70,7 @@ void Vtl15CdfSettings::buildForm()
     NormTracker* tracker = NormTracker::instance();
     tracker->retranslate();
     m_ui.setupUi(this);
+    // The page takes its own name on its first show, whatever its owner named it.
     setObjectName(QString::fromLatin1(kContext));
     if (m_editorFactory) {
         for (int page : kEditorOrder) {
