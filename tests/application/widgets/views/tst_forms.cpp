@@ -80,20 +80,32 @@
 #include "Vtl15CdfAnalysisMeasurements.h"
 #include "Vtl15CdfAnalysisPlot.h"
 #include "Vtl15CdfAnalyzer.h"
+#include "Vtl15CdfApplication.h"
+#include "Vtl15CdfDeviceAdd.h"
+#include "Vtl15CdfDeviceEdit.h"
+#include "Vtl15CdfDeviceRemove.h"
 #include "Vtl15CdfDisplay.h"
 #include "Vtl15CdfHarmonics.h"
+#include "Vtl15CdfImport.h"
+#include "Vtl15CdfImportExclude.h"
 #include "Vtl15CdfImportTimeSettings.h"
 #include "Vtl15CdfInterharmonics.h"
 #include "Vtl15CdfLanguage.h"
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMeasurements.h"
+#include "Vtl15CdfMedia.h"
+#include "Vtl15CdfMediaSerial.h"
+#include "Vtl15CdfMediaTcpIpOverGprs.h"
 #include "Vtl15CdfNormDefault.h"
 #include "Vtl15CdfPhasor.h"
 #include "Vtl15CdfReport.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdfWaveforms.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
+#include "ModelModules.h"
+#include "NormTracker.h"
 #include "ReportPages.h"
 #include "UserFolders.h"
 #include "Vtl15CesSerialEnumerator.h"
@@ -128,27 +140,29 @@ FormBuilder widgetOf()
     return [] { return std::shared_ptr<QWidget>(new Widget); };
 }
 
-// Builds a widget that builds its form on its first show, and hands it that show without putting
-// it on the screen.
+// Builds a widget that builds its form on its first show and shows it once: the tree is the one
+// the page keeps from then on.
 template <typename Widget>
-FormBuilder shownWidgetOf()
+FormBuilder shownWidgetOf(const std::function<void()>& prepare = {})
 {
-    return [] {
+    return [prepare] {
+        if (prepare)
+            prepare();
         std::shared_ptr<QWidget> widget(new Widget);
-        QShowEvent show;
-        QCoreApplication::sendEvent(widget.get(), &show);
+        widget->show();
         return widget;
     };
 }
 
-// The program configuration window with one serial port, whatever the machine has.
+// The program configuration window with one serial port, whatever the machine has; the other
+// forms find none.
 FormBuilder configurationWindow()
 {
     return [] {
         Vtl15CesSerialEnumerator::setPortLister(
             [] { return QStringList{QStringLiteral("ttyS7")}; });
         std::shared_ptr<QWidget> window(new Vtl15CwiConfiguration);
-        Vtl15CesSerialEnumerator::setPortLister({});
+        Vtl15CesSerialEnumerator::setPortLister([] { return QStringList(); });
         return window;
     };
 }
@@ -184,6 +198,17 @@ void verifyChangeShows(const Build& build, int change)
     QVERIFY(FormTree::dump(changed.get()) != FormTree::dump(plain.get()));
 }
 
+// The norm catalogue the norm settings page shows, filled once below the test's user folders.
+void prepareNorms()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    QVERIFY(installProgramModels(false));
+    NormTracker::instance()->initialise(QDir::home().filePath(QStringLiteral("norms")));
+}
+
 QString goldenFolder()
 {
     return QFINDTESTDATA("golden");
@@ -197,10 +222,19 @@ class TstForms : public QObject
 {
     Q_OBJECT
 
-    // The windows that read the user's files (the analyzer database) read none.
+    // The windows and pages that read the user's files or the program's configuration (the analyzer
+    // database, the pages built on their first show) read them from here.
     VtlTest::TemporaryUserFolders m_folders;
 
 private slots:
+    void initTestCase()
+    {
+        // The serial media page lists the ports it finds: none, whatever the machine has.
+        qunsetenv("VTL_SERIAL_PORTS");
+        Vtl15CesSerialEnumerator::setPortLister([] { return QStringList(); });
+    }
+    void cleanupTestCase() { Vtl15CesSerialEnumerator::setPortLister({}); }
+
     void formTreeMatchesGolden_data()
     {
         QTest::addColumn<FormBuilder>("build");
@@ -386,6 +420,30 @@ private slots:
         QTest::newRow("Vtl15IwiRecordingSettingsWindow")
             << recordingSettingsWindow()
             << QStringLiteral("Vtl15::Vtl15IwiRecordingSettingsWindow");
+        // The application, recording defaults, media and data analysis pages of the program
+        // configuration, as their first show builds them, and the pages they hold.
+        QTest::newRow("Vtl15CdfApplication")
+            << shownWidgetOf<Vtl15CdfApplication>() << QStringLiteral("Vtl15::Vtl15CdfApplication");
+        QTest::newRow("Vtl15CdfSettings") << shownWidgetOf<Vtl15CdfSettings>(prepareNorms)
+                                          << QStringLiteral("Vtl15::Vtl15CdfSettings");
+        QTest::newRow("Vtl15CdfMedia")
+            << shownWidgetOf<Vtl15CdfMedia>() << QStringLiteral("Vtl15::Vtl15CdfMedia");
+        QTest::newRow("Vtl15CdfMediaSerial")
+            << widgetOf<Vtl15CdfMediaSerial>() << QStringLiteral("Vtl15::Vtl15CdfMediaSerial");
+        QTest::newRow("Vtl15CdfMediaTcpIpOverGprs")
+            << widgetOf<Vtl15CdfMediaTcpIpOverGprs>()
+            << QStringLiteral("Vtl15::Vtl15CdfMediaTcpIpOverGprs");
+        QTest::newRow("Vtl15CdfImport")
+            << shownWidgetOf<Vtl15CdfImport>() << QStringLiteral("Vtl15::Vtl15CdfImport");
+        QTest::newRow("Vtl15CdfImportExclude")
+            << widgetOf<Vtl15CdfImportExclude>() << QStringLiteral("Vtl15::Vtl15CdfImportExclude");
+        // The three panels of the excluded-devices list.
+        QTest::newRow("Vtl15CdfDeviceAdd")
+            << widgetOf<Vtl15CdfDeviceAdd>() << QStringLiteral("Vtl15::Vtl15CdfDeviceAdd");
+        QTest::newRow("Vtl15CdfDeviceEdit")
+            << widgetOf<Vtl15CdfDeviceEdit>() << QStringLiteral("Vtl15::Vtl15CdfDeviceEdit");
+        QTest::newRow("Vtl15CdfDeviceRemove")
+            << widgetOf<Vtl15CdfDeviceRemove>() << QStringLiteral("Vtl15::Vtl15CdfDeviceRemove");
     }
     void formTreeMatchesGolden()
     {

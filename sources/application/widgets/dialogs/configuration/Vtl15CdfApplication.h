@@ -2,15 +2,9 @@
 
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgWidget.h"
-
-class QGroupBox;
+#include "ui_Vtl15CdfApplication.h"
 
 namespace Vtl15 {
-
-class Vtl15CdfAnalyzer;
-class Vtl15CdfDisplay;
-class Vtl15CdfLanguage;
-class Vtl15CdfUpdates;
 
 // The first option page of the configuration window: owns the edited program configuration, the
 // working copy that the language, default analyzer type, display and update sub-pages write into,
@@ -34,25 +28,18 @@ public:
     // The edited program configuration; lives as long as the page.
     Vtl15Cpc& editedConfiguration() { return m_configuration; }
 
-    Vtl15CdfLanguage* languagePage() const { return m_language; }
-    Vtl15CdfDisplay* displayPage() const { return m_display; }
-    Vtl15CdfUpdates* updatesPage() const { return m_updates; }
-    Vtl15CdfAnalyzer* analyzerPage() const { return m_analyzer; }
+    // Null before the first show.
+    Vtl15CdfLanguage* languagePage() const { return m_ui.widget_2; }
+    Vtl15CdfDisplay* displayPage() const { return m_ui.widget_3; }
+    Vtl15CdfUpdates* updatesPage() const { return m_ui.widget_1; }
+    Vtl15CdfAnalyzer* analyzerPage() const { return m_ui.widget_4; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-
     Vtl15Cpc m_configuration;
-    Vtl15CdfLanguage* m_language = nullptr;
-    Vtl15CdfDisplay* m_display = nullptr;
-    Vtl15CdfUpdates* m_updates = nullptr;
-    Vtl15CdfAnalyzer* m_analyzer = nullptr;
-    QGroupBox* m_analyzerBox = nullptr;
-    QGroupBox* m_displayBox = nullptr;
-    QGroupBox* m_updateBox = nullptr;
+    Ui_Vtl15CdfApplication m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,49 +1,40 @@
 #include "Vtl15CdfDeviceAdd.h"
 
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QToolButton>
+#include "DeviceFolderChooser.h"
 
 namespace Vtl15 {
 
 Vtl15CdfDeviceAdd::Vtl15CdfDeviceAdd(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfDeviceAdd"));
-    m_form = buildDeviceFilterPanelForm(this, true, QStringLiteral("toolButton_Ok"));
-    retranslate();
-    connect(m_form.accept, &QToolButton::clicked, this, &Vtl15CdfDeviceAdd::slotAccept);
-    connect(m_form.cancel, &QToolButton::clicked, this, &Vtl15CdfDeviceAdd::slotReject);
-    connect(m_form.browse, &QToolButton::clicked, this, &Vtl15CdfDeviceAdd::slotSelectDevice);
-    connect(m_form.path, &QLineEdit::textChanged, this, &Vtl15CdfDeviceAdd::slotTextChanged);
-    m_form.accept->setEnabled(false);
+    m_ui.setupUi(this);
+    connect(m_ui.toolButton_Ok, &QToolButton::clicked, this, &Vtl15CdfDeviceAdd::slotAccept);
+    connect(m_ui.toolButton_Cancel, &QToolButton::clicked, this, &Vtl15CdfDeviceAdd::slotReject);
+    connect(m_ui.toolButton, &QToolButton::clicked, this, &Vtl15CdfDeviceAdd::slotSelectDevice);
+    connect(m_ui.lineEdit, &QLineEdit::textChanged, this, &Vtl15CdfDeviceAdd::slotTextChanged);
+    m_ui.toolButton_Ok->setEnabled(false);
 }
 
 void Vtl15CdfDeviceAdd::retranslate()
 {
-    setWindowTitle(tr("Add device to the filter"));
-    m_form.group->setTitle(tr("Add device to the filter"));
-    m_form.label->setText(tr("Device:"));
-    m_form.accept->setText(tr("Add"));
-    m_form.cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfDeviceAdd::refresh() { }
 
 QString Vtl15CdfDeviceAdd::device() const
 {
-    return m_form.path->text();
+    return m_ui.lineEdit->text();
 }
 
 void Vtl15CdfDeviceAdd::slotSelectDevice()
 {
-    chooseDeviceFolder(this, tr("Select device"), m_form.path);
+    chooseDeviceFolder(this, tr("Select device"), m_ui.lineEdit);
 }
 
 void Vtl15CdfDeviceAdd::slotTextChanged(const QString& rText)
 {
-    m_form.accept->setEnabled(!rText.isEmpty());
+    m_ui.toolButton_Ok->setEnabled(!rText.isEmpty());
 }
 
 void Vtl15CdfDeviceAdd::slotAccept()
@@ -58,12 +49,12 @@ void Vtl15CdfDeviceAdd::slotReject()
 
 QAbstractButton* Vtl15CdfDeviceAdd::acceptButton() const
 {
-    return m_form.accept;
+    return m_ui.toolButton_Ok;
 }
 
 QAbstractButton* Vtl15CdfDeviceAdd::rejectButton() const
 {
-    return m_form.cancel;
+    return m_ui.toolButton_Cancel;
 }
 
 } // namespace Vtl15

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceFilterPanelForm.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfDeviceAdd.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -28,7 +28,7 @@ public:
     QString device() const;
 
     // The path field and the accepting and cancelling buttons, for the page that hosts the panel.
-    QLineEdit* pathField() const { return m_form.path; }
+    QLineEdit* pathField() const { return m_ui.lineEdit; }
     QAbstractButton* acceptButton() const;
     QAbstractButton* rejectButton() const;
 
@@ -45,7 +45,7 @@ public slots:
     void slotTextChanged(const QString& rText);
 
 private:
-    DeviceFilterPanelForm m_form;
+    Ui_Vtl15CdfDeviceAdd m_ui{};
 };
 
 } // namespace Vtl15

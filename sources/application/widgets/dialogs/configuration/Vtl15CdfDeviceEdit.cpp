@@ -1,55 +1,46 @@
 #include "Vtl15CdfDeviceEdit.h"
 
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QToolButton>
+#include "DeviceFolderChooser.h"
 
 namespace Vtl15 {
 
 Vtl15CdfDeviceEdit::Vtl15CdfDeviceEdit(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfDeviceEdit"));
-    m_form = buildDeviceFilterPanelForm(this, true, QStringLiteral("toolButton_Ok"));
-    retranslate();
-    connect(m_form.accept, &QToolButton::clicked, this, &Vtl15CdfDeviceEdit::slotAccept);
-    connect(m_form.cancel, &QToolButton::clicked, this, &Vtl15CdfDeviceEdit::slotReject);
-    connect(m_form.browse, &QToolButton::clicked, this, &Vtl15CdfDeviceEdit::slotSelectDevice);
-    connect(m_form.path, &QLineEdit::textChanged, this, &Vtl15CdfDeviceEdit::slotTextChanged);
-    m_form.accept->setEnabled(false);
+    m_ui.setupUi(this);
+    connect(m_ui.toolButton_Ok, &QToolButton::clicked, this, &Vtl15CdfDeviceEdit::slotAccept);
+    connect(m_ui.toolButton_Cancel, &QToolButton::clicked, this, &Vtl15CdfDeviceEdit::slotReject);
+    connect(m_ui.toolButton, &QToolButton::clicked, this, &Vtl15CdfDeviceEdit::slotSelectDevice);
+    connect(m_ui.lineEdit, &QLineEdit::textChanged, this, &Vtl15CdfDeviceEdit::slotTextChanged);
+    m_ui.toolButton_Ok->setEnabled(false);
 }
 
 void Vtl15CdfDeviceEdit::retranslate()
 {
-    setWindowTitle(tr("Edit device within the filter"));
-    m_form.group->setTitle(tr("Edit device within the filter"));
-    m_form.label->setText(tr("Device:"));
-    m_form.accept->setText(tr("OK"));
-    m_form.cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfDeviceEdit::refresh() { }
 
 QString Vtl15CdfDeviceEdit::device() const
 {
-    return m_form.path->text();
+    return m_ui.lineEdit->text();
 }
 
 void Vtl15CdfDeviceEdit::setDevice(const QString& device)
 {
-    m_form.path->setText(device);
+    m_ui.lineEdit->setText(device);
     slotTextChanged(device);
 }
 
 void Vtl15CdfDeviceEdit::slotSelectDevice()
 {
-    chooseDeviceFolder(this, tr("Select device"), m_form.path);
+    chooseDeviceFolder(this, tr("Select device"), m_ui.lineEdit);
 }
 
 void Vtl15CdfDeviceEdit::slotTextChanged(const QString& rText)
 {
-    m_form.accept->setEnabled(!rText.isEmpty());
+    m_ui.toolButton_Ok->setEnabled(!rText.isEmpty());
 }
 
 void Vtl15CdfDeviceEdit::slotAccept()
@@ -64,12 +55,12 @@ void Vtl15CdfDeviceEdit::slotReject()
 
 QAbstractButton* Vtl15CdfDeviceEdit::acceptButton() const
 {
-    return m_form.accept;
+    return m_ui.toolButton_Ok;
 }
 
 QAbstractButton* Vtl15CdfDeviceEdit::rejectButton() const
 {
-    return m_form.cancel;
+    return m_ui.toolButton_Cancel;
 }
 
 } // namespace Vtl15

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceFilterPanelForm.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfDeviceRemove.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -30,7 +30,7 @@ public:
     void setDevice(const QString& device);
 
     // The path field and the accepting and cancelling buttons, for the page that hosts the panel.
-    QLineEdit* pathField() const { return m_form.path; }
+    QLineEdit* pathField() const { return m_ui.lineEdit; }
     QAbstractButton* acceptButton() const;
     QAbstractButton* rejectButton() const;
 
@@ -43,7 +43,7 @@ public slots:
     void slotReject();
 
 private:
-    DeviceFilterPanelForm m_form;
+    Ui_Vtl15CdfDeviceRemove m_ui{};
 };
 
 } // namespace Vtl15

@@ -4,28 +4,20 @@
 #include "Vtl15CpcTariffs.h"
 #include "Vtl15CpiConfig.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfImport.h"
 
 class QModelIndex;
-class QStackedWidget;
-class QTreeWidget;
 
 namespace Vtl15 {
-
-class Vtl15CdfCurveANSI;
-class Vtl15CdfCurveCBEMA;
-class Vtl15CdfEnergyCostCalculator;
-class Vtl15CdfEnergyCostCalculatorAnnual;
-class Vtl15CdfEnergyCostCalculatorMultiZone;
-class Vtl15CdfEnergyCostCalculatorSingleZone;
-class Vtl15CdfImportExclude;
-class Vtl15CdfImportTimeSettings;
 
 // The "Data analysis settings" page of the configuration window: working copies of the import
 // options (drives the card search skips, time display), the voltage-tolerance curves and the
 // energy tariffs, and a tree over their sub-pages. The form is built on the first show; the
 // working copies are filled by reloadFromPresenter already before. The tariff pages edit the
 // working tariffs; the multi-zone page's refusal to save while its zones conflict is relayed as
-// signalEnableAccept. The CBEMA and ANSI pages edit the working curves in place. GUI thread.
+// signalEnableAccept. The CBEMA and ANSI pages edit the working curves in place. The tariff
+// pages stand in scroll areas: they are wider than the window may be, and the stack would
+// otherwise squeeze the tree beside it. GUI thread.
 class Vtl15CdfImport : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -48,14 +40,14 @@ public:
     void retranslate() override;
 
     // Null until the form is built.
-    Vtl15CdfImportExclude* excludePage() const { return m_exclude; }
-    Vtl15CdfImportTimeSettings* timePage() const { return m_time; }
-    Vtl15CdfCurveCBEMA* cbemaPage() const { return m_cbema; }
-    Vtl15CdfCurveANSI* ansiPage() const { return m_ansi; }
-    Vtl15CdfEnergyCostCalculator* ratesPage() const { return m_rates; }
-    Vtl15CdfEnergyCostCalculatorSingleZone* singleZonePage() const { return m_singleZone; }
-    Vtl15CdfEnergyCostCalculatorMultiZone* multiZonePage() const { return m_multiZone; }
-    Vtl15CdfEnergyCostCalculatorAnnual* annualPage() const { return m_annual; }
+    Vtl15CdfImportExclude* excludePage() const { return m_ui.widget_1; }
+    Vtl15CdfImportTimeSettings* timePage() const { return m_ui.widget_4; }
+    Vtl15CdfCurveCBEMA* cbemaPage() const { return m_ui.widget_2; }
+    Vtl15CdfCurveANSI* ansiPage() const { return m_ui.widget_3; }
+    Vtl15CdfEnergyCostCalculator* ratesPage() const { return m_ui.widget_5; }
+    Vtl15CdfEnergyCostCalculatorSingleZone* singleZonePage() const { return m_ui.widget_6; }
+    Vtl15CdfEnergyCostCalculatorMultiZone* multiZonePage() const { return m_ui.widget_7; }
+    Vtl15CdfEnergyCostCalculatorAnnual* annualPage() const { return m_ui.widget_8; }
     int currentStackPage() const;
 
 signals:
@@ -70,21 +62,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-
     Vtl15CpiConfig m_importConfig;
     Vtl15CpcCurves m_curves;
     Vtl15CpcTariffs m_tariffs;
-    QTreeWidget* m_tree = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdfImportExclude* m_exclude = nullptr;
-    Vtl15CdfImportTimeSettings* m_time = nullptr;
-    Vtl15CdfCurveCBEMA* m_cbema = nullptr;
-    Vtl15CdfCurveANSI* m_ansi = nullptr;
-    Vtl15CdfEnergyCostCalculator* m_rates = nullptr;
-    Vtl15CdfEnergyCostCalculatorSingleZone* m_singleZone = nullptr;
-    Vtl15CdfEnergyCostCalculatorMultiZone* m_multiZone = nullptr;
-    Vtl15CdfEnergyCostCalculatorAnnual* m_annual = nullptr;
+    Ui_Vtl15CdfImport m_ui{};
 };
 
 } // namespace Vtl15

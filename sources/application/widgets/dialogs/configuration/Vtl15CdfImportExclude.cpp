@@ -5,147 +5,49 @@
 #include "Vtl15CdfDeviceEdit.h"
 #include "Vtl15CdfDeviceRemove.h"
 
-#include <QtGui/QIcon>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
-
-namespace {
-
-const char* const kIconFolder = ":/pixmaps/dialogs/configuration/generals/";
-constexpr int kEditorMinimumHeight = 120;
-constexpr int kButtonIconPx = 30;
-
-// The stack's pages in order: object name of the page and of the panel on it.
-struct EditorRow
-{
-    const char* page;
-    const char* editor;
-};
-
-const EditorRow kEditors[] = {
-    {"page_1", "deviceAdd"},
-    {"page_2", "deviceEdit"},
-    {"page_3", "deviceRemove"},
-};
-
-// Puts the panel on a new page of the stack, named as the row says.
-void addPanelPage(QStackedWidget* stack, QWidget* panel, const EditorRow& row)
-{
-    auto* holder = new QWidget(stack);
-    holder->setObjectName(QLatin1String(row.page));
-    auto* holderLayout = new QVBoxLayout(holder);
-    panel->setParent(holder);
-    panel->setObjectName(QLatin1String(row.editor));
-    panel->setMinimumHeight(kEditorMinimumHeight);
-    holderLayout->addWidget(panel);
-    stack->addWidget(holder);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* iconFile)
-{
-    auto* push = new QPushButton(parent);
-    push->setObjectName(QLatin1String(name));
-    if (iconFile != nullptr) {
-        push->setIcon(QIcon(QLatin1String(kIconFolder) + QLatin1String(iconFile)));
-        push->setIconSize(QSize(kButtonIconPx, kButtonIconPx));
-    }
-    return push;
-}
-
-} // namespace
 
 Vtl15CdfImportExclude::Vtl15CdfImportExclude(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    buildForm();
-    m_editors->hide();
-    connect(m_add, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotAdd);
-    connect(m_remove, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotRemove);
-    connect(m_edit, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotEdit);
-    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+    m_ui.setupUi(this);
+    m_ui.stackedWidget->hide();
+    connect(m_ui.pushButton_1, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotAdd);
+    connect(m_ui.pushButton_2, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotRemove);
+    connect(m_ui.pushButton_3, &QPushButton::clicked, this, &Vtl15CdfImportExclude::slotEdit);
+    connect(m_ui.tableWidget, &QTableWidget::itemSelectionChanged, this,
             &Vtl15CdfImportExclude::slotEntrySelected);
-    connect(m_addPanel, &Vtl15CdfDeviceAdd::signalAccept, this,
+    connect(m_ui.deviceAdd, &Vtl15CdfDeviceAdd::signalAccept, this,
             &Vtl15CdfImportExclude::slotDeviceAdd);
-    connect(m_removePanel, &Vtl15CdfDeviceRemove::signalAccept, this,
+    connect(m_ui.deviceRemove, &Vtl15CdfDeviceRemove::signalAccept, this,
             &Vtl15CdfImportExclude::slotDeviceRemove);
-    connect(m_editPanel, &Vtl15CdfDeviceEdit::signalAccept, this,
+    connect(m_ui.deviceEdit, &Vtl15CdfDeviceEdit::signalAccept, this,
             &Vtl15CdfImportExclude::slotDeviceEdit);
-    connect(m_addPanel, &Vtl15CdfDeviceAdd::signalReject, this, &Vtl15CdfImportExclude::slotReject);
-    connect(m_editPanel, &Vtl15CdfDeviceEdit::signalReject, this,
+    connect(m_ui.deviceAdd, &Vtl15CdfDeviceAdd::signalReject, this,
             &Vtl15CdfImportExclude::slotReject);
-    connect(m_removePanel, &Vtl15CdfDeviceRemove::signalReject, this,
+    connect(m_ui.deviceEdit, &Vtl15CdfDeviceEdit::signalReject, this,
             &Vtl15CdfImportExclude::slotReject);
-    retranslate();
+    connect(m_ui.deviceRemove, &Vtl15CdfDeviceRemove::signalReject, this,
+            &Vtl15CdfImportExclude::slotReject);
     slotEntrySelected();
-}
-
-void Vtl15CdfImportExclude::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CdfImportExclude"));
-    auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto* grid = new QGridLayout(group);
-    m_table = new QTableWidget(group);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->setColumnCount(1);
-    m_table->setHorizontalHeaderItem(0, new QTableWidgetItem());
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    grid->addWidget(m_table, 0, 0, 3, 3);
-    auto* line = new QFrame(group);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 3, 0, 1, 3);
-    m_add = button(group, "pushButton_1", "icon_settings_add_excluded_device.png");
-    m_add->setFlat(false);
-    grid->addWidget(m_add, 4, 0);
-    m_edit = button(group, "pushButton_3", "icon_settings_edit_excluded_device.png");
-    grid->addWidget(m_edit, 4, 1);
-    m_remove = button(group, "pushButton_2", "icon_settings_remove_excluded_device.png");
-    grid->addWidget(m_remove, 4, 2);
-    layout->addWidget(group);
-
-    m_editors = new QStackedWidget(this);
-    m_editors->setObjectName(QStringLiteral("stackedWidget"));
-    m_addPanel = new Vtl15CdfDeviceAdd;
-    m_editPanel = new Vtl15CdfDeviceEdit;
-    m_removePanel = new Vtl15CdfDeviceRemove;
-    addPanelPage(m_editors, m_addPanel, kEditors[EditorPage_Add]);
-    addPanelPage(m_editors, m_editPanel, kEditors[EditorPage_Edit]);
-    addPanelPage(m_editors, m_removePanel, kEditors[EditorPage_Remove]);
-    layout->addWidget(m_editors);
 }
 
 void Vtl15CdfImportExclude::retranslate()
 {
-    if (m_table == nullptr)
-        return;
-    findChild<QGroupBox*>(QStringLiteral("groupBox"))->setTitle(tr("Exclude following devices:"));
-    m_table->horizontalHeaderItem(0)->setText(tr("Device name"));
-    m_add->setText(tr("Add"));
-    m_edit->setText(tr("Edit"));
-    m_remove->setText(tr("Remove"));
+    m_ui.retranslateUi(this);
 }
 
 QLineEdit* Vtl15CdfImportExclude::editorField(EditorPage page) const
 {
     switch (page) {
-    case EditorPage_Add: return m_addPanel->pathField();
-    case EditorPage_Edit: return m_editPanel->pathField();
-    case EditorPage_Remove: return m_removePanel->pathField();
+    case EditorPage_Add: return m_ui.deviceAdd->pathField();
+    case EditorPage_Edit: return m_ui.deviceEdit->pathField();
+    case EditorPage_Remove: return m_ui.deviceRemove->pathField();
     }
     return nullptr;
 }
@@ -153,9 +55,9 @@ QLineEdit* Vtl15CdfImportExclude::editorField(EditorPage page) const
 QAbstractButton* Vtl15CdfImportExclude::editorAccept(EditorPage page) const
 {
     switch (page) {
-    case EditorPage_Add: return m_addPanel->acceptButton();
-    case EditorPage_Edit: return m_editPanel->acceptButton();
-    case EditorPage_Remove: return m_removePanel->acceptButton();
+    case EditorPage_Add: return m_ui.deviceAdd->acceptButton();
+    case EditorPage_Edit: return m_ui.deviceEdit->acceptButton();
+    case EditorPage_Remove: return m_ui.deviceRemove->acceptButton();
     }
     return nullptr;
 }
@@ -163,9 +65,9 @@ QAbstractButton* Vtl15CdfImportExclude::editorAccept(EditorPage page) const
 QAbstractButton* Vtl15CdfImportExclude::editorReject(EditorPage page) const
 {
     switch (page) {
-    case EditorPage_Add: return m_addPanel->rejectButton();
-    case EditorPage_Edit: return m_editPanel->rejectButton();
-    case EditorPage_Remove: return m_removePanel->rejectButton();
+    case EditorPage_Add: return m_ui.deviceAdd->rejectButton();
+    case EditorPage_Edit: return m_ui.deviceEdit->rejectButton();
+    case EditorPage_Remove: return m_ui.deviceRemove->rejectButton();
     }
     return nullptr;
 }
@@ -180,11 +82,11 @@ Vtl15CpiConfig& Vtl15CdfImportExclude::config()
 void Vtl15CdfImportExclude::refresh()
 {
     const QStringList paths = config().excludedPaths();
-    m_table->setUpdatesEnabled(false);
-    m_table->setRowCount(paths.size());
+    m_ui.tableWidget->setUpdatesEnabled(false);
+    m_ui.tableWidget->setRowCount(paths.size());
     for (int row = 0; row < paths.size(); ++row)
-        m_table->setItem(row, 0, new QTableWidgetItem(paths.at(row)));
-    m_table->setUpdatesEnabled(true);
+        m_ui.tableWidget->setItem(row, 0, new QTableWidgetItem(paths.at(row)));
+    m_ui.tableWidget->setUpdatesEnabled(true);
     slotEntrySelected();
 }
 
@@ -196,15 +98,16 @@ void Vtl15CdfImportExclude::showEvent(QShowEvent* event)
 
 void Vtl15CdfImportExclude::slotEntrySelected()
 {
-    const bool current = m_table->currentRow() >= 0;
-    m_remove->setEnabled(current && m_table->isEnabled());
-    m_edit->setEnabled(current && m_table->isEnabled());
+    const bool current = m_ui.tableWidget->currentRow() >= 0;
+    m_ui.pushButton_2->setEnabled(current && m_ui.tableWidget->isEnabled());
+    m_ui.pushButton_3->setEnabled(current && m_ui.tableWidget->isEnabled());
 }
 
 void Vtl15CdfImportExclude::setControlsEnabled(bool enabled)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_remove),
-                            static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_table)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui.pushButton_1), static_cast<QWidget*>(m_ui.pushButton_2),
+          static_cast<QWidget*>(m_ui.pushButton_3), static_cast<QWidget*>(m_ui.tableWidget)})
         widget->setEnabled(enabled);
     if (enabled)
         slotEntrySelected();
@@ -212,24 +115,26 @@ void Vtl15CdfImportExclude::setControlsEnabled(bool enabled)
 
 bool Vtl15CdfImportExclude::hasCurrentItem() const
 {
-    return m_table->currentRow() >= 0 && m_table->item(m_table->currentRow(), 0) != nullptr;
+    return m_ui.tableWidget->currentRow() >= 0
+        && m_ui.tableWidget->item(m_ui.tableWidget->currentRow(), 0) != nullptr;
 }
 
 QString Vtl15CdfImportExclude::currentText() const
 {
-    return hasCurrentItem() ? m_table->item(m_table->currentRow(), 0)->text() : QString();
+    return hasCurrentItem() ? m_ui.tableWidget->item(m_ui.tableWidget->currentRow(), 0)->text()
+                            : QString();
 }
 
 void Vtl15CdfImportExclude::openEditor(EditorPage page)
 {
     setControlsEnabled(false);
-    m_editors->setCurrentIndex(page);
-    m_editors->show();
+    m_ui.stackedWidget->setCurrentIndex(page);
+    m_ui.stackedWidget->show();
 }
 
 void Vtl15CdfImportExclude::closeEditor()
 {
-    m_editors->hide();
+    m_ui.stackedWidget->hide();
     setControlsEnabled(true);
 }
 
@@ -243,14 +148,14 @@ void Vtl15CdfImportExclude::slotEdit()
 {
     openEditor(EditorPage_Edit);
     if (hasCurrentItem())
-        m_editPanel->setDevice(currentText());
+        m_ui.deviceEdit->setDevice(currentText());
 }
 
 void Vtl15CdfImportExclude::slotRemove()
 {
     openEditor(EditorPage_Remove);
     if (hasCurrentItem())
-        m_removePanel->setDevice(currentText());
+        m_ui.deviceRemove->setDevice(currentText());
 }
 
 void Vtl15CdfImportExclude::slotReject()
@@ -262,7 +167,7 @@ void Vtl15CdfImportExclude::slotDeviceAdd()
 {
     closeEditor();
     // An empty path names no volume: nothing to exclude.
-    const QString path = m_addPanel->device();
+    const QString path = m_ui.deviceAdd->device();
     if (path.isEmpty())
         return;
     config().addExcludedPath(path);
@@ -284,7 +189,7 @@ void Vtl15CdfImportExclude::slotDeviceEdit()
     if (!hasCurrentItem())
         return;
     const QString oldText = currentText();
-    const QString newText = m_editPanel->device();
+    const QString newText = m_ui.deviceEdit->device();
     if (newText == oldText)
         return;
     config().replaceExcludedPath(oldText, newText);

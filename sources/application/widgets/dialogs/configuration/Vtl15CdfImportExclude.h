@@ -2,18 +2,12 @@
 
 #include "Vtl15CpiConfig.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfImportExclude.h"
 
 class QAbstractButton;
 class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QTableWidget;
 
 namespace Vtl15 {
-
-class Vtl15CdfDeviceAdd;
-class Vtl15CdfDeviceEdit;
-class Vtl15CdfDeviceRemove;
 
 // The excluded-devices sub-page of the data analysis page: the drive roots and folders the card
 // search skips, with Add, Edit and Remove through the add, edit and remove panels below the list. It edits the
@@ -56,7 +50,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     Vtl15CpiConfig& config();
     void setControlsEnabled(bool enabled);
     void closeEditor();
@@ -65,14 +58,7 @@ private:
     bool hasCurrentItem() const;
 
     Vtl15CpiConfig m_ownConfig;
-    QTableWidget* m_table = nullptr;
-    QPushButton* m_add = nullptr;
-    QPushButton* m_edit = nullptr;
-    QPushButton* m_remove = nullptr;
-    QStackedWidget* m_editors = nullptr;
-    Vtl15CdfDeviceAdd* m_addPanel = nullptr;
-    Vtl15CdfDeviceEdit* m_editPanel = nullptr;
-    Vtl15CdfDeviceRemove* m_removePanel = nullptr;
+    Ui_Vtl15CdfImportExclude m_ui{};
 };
 
 } // namespace Vtl15

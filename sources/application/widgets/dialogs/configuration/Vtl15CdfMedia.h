@@ -2,16 +2,11 @@
 
 #include "Vtl15Cpd.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfMedia.h"
 
 class QModelIndex;
-class QStackedWidget;
-class QTreeWidget;
 
 namespace Vtl15 {
-
-class Vtl15CdfActiveMedia;
-class Vtl15CdfMediaSerial;
-class Vtl15CdfMediaTcpIpOverGprs;
 
 // The media option page of the configuration window: a tree of the active-media, serial-link and
 // GPRS address-list pages beside a stack of them. It owns the media working copy that its pages edit (they find it
@@ -35,9 +30,10 @@ public:
     // The edited media model; lives as long as the page.
     Vtl15Cpd& media() { return m_media; }
 
-    Vtl15CdfActiveMedia* activeMediaPage() const { return m_active; }
-    Vtl15CdfMediaSerial* serialPage() const { return m_serial; }
-    Vtl15CdfMediaTcpIpOverGprs* gprsPage() const { return m_gprs; }
+    // Null before the first show.
+    Vtl15CdfActiveMedia* activeMediaPage() const { return m_ui.mediaActive; }
+    Vtl15CdfMediaSerial* serialPage() const { return m_ui.mediaSerial; }
+    Vtl15CdfMediaTcpIpOverGprs* gprsPage() const { return m_ui.mediaTcpIpOverGprs; }
 
 public slots:
     void slotItemClicked(const QModelIndex& index);
@@ -49,11 +45,7 @@ private:
     void buildForm();
 
     Vtl15Cpd m_media;
-    QTreeWidget* m_tree = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdfActiveMedia* m_active = nullptr;
-    Vtl15CdfMediaSerial* m_serial = nullptr;
-    Vtl15CdfMediaTcpIpOverGprs* m_gprs = nullptr;
+    Ui_Vtl15CdfMedia m_ui{};
 };
 
 } // namespace Vtl15

@@ -2,16 +2,9 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfMediaSerial.h"
 
 #include <QtSerialPort/QSerialPort>
-
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QScrollArea;
-class QSpacerItem;
-class QToolButton;
-class QVBoxLayout;
 
 namespace Vtl15 {
 
@@ -21,7 +14,7 @@ class Vtl15CpdSerial;
 // parities, stop bits and flow controls the search for serial analyzers tries, and whether it
 // tries more than a port's remembered settings. Every tick is written at once into the serial
 // settings of the media working copy (editedMedia), found anew on every use; without a working
-// copy ticks change nothing stored. The form is built at construction. GUI thread.
+// copy ticks change nothing stored. GUI thread.
 class Vtl15CdfMediaSerial : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -48,34 +41,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-    QCheckBox* addBox(QWidget* parent, QVBoxLayout* layout, const char* name);
     static Vtl15CpdSerial* editedSerial();
 
     Vtl15CmgMap<QSerialPort::BaudRate, QCheckBox*> m_baudBoxes;
     Vtl15CmgMap<QSerialPort::Parity, QCheckBox*> m_parityBoxes;
     Vtl15CmgMap<QSerialPort::FlowControl, QCheckBox*> m_flowBoxes;
     Vtl15CmgMap<QSerialPort::StopBits, QCheckBox*> m_stopBoxes;
-    // Kept below the last port box; owned by the port layout while it is in it.
-    QSpacerItem* m_portSpacer = nullptr;
-    QVBoxLayout* m_portLayout = nullptr;
-    QScrollArea* m_portArea = nullptr;
-    QWidget* m_portContents = nullptr;
-    QScrollArea* m_baudArea = nullptr;
-    QGroupBox* m_ports = nullptr;
-    QGroupBox* m_baud = nullptr;
-    QGroupBox* m_stops = nullptr;
-    QGroupBox* m_flow = nullptr;
-    QGroupBox* m_parity = nullptr;
-    QGroupBox* m_detection = nullptr;
-    QToolButton* m_rescan = nullptr;
-    QCheckBox* m_lastSavedOnly = nullptr;
-    QPushButton* m_abandon = nullptr;
-    QCheckBox* m_off = nullptr;
-    QCheckBox* m_hardware = nullptr;
-    QCheckBox* m_even = nullptr;
-    QCheckBox* m_odd = nullptr;
-    QCheckBox* m_none = nullptr;
+    // The port boxes go above the form's spacer, which stays the last item of the port layout.
+    Ui_Vtl15CdfMediaSerial m_ui{};
 };
 
 } // namespace Vtl15

@@ -5,17 +5,14 @@
 #include "Vtl15CdfMediaTcpIpOverGprsRemove.h"
 #include "Vtl15CpdGprs.h"
 #include "Vtl15CwgWidget.h"
-
-class QPushButton;
-class QTableWidget;
-class QGroupBox;
+#include "ui_Vtl15CdfMediaTcpIpOverGprs.h"
 
 namespace Vtl15 {
 
 // The TCP/IP-over-GPRS address list of the media option page: a table of the GPRS settings'
 // entries (address, port, name and an activity switch) with add, edit and remove dialogs. It
 // edits the GPRS settings of the media working copy (editedMedia), found anew on every use, and
-// a private list of its own while there is none. The form is built at construction. GUI thread.
+// a private list of its own while there is none. GUI thread.
 class Vtl15CdfMediaTcpIpOverGprs : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -43,7 +40,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     Vtl15CpdGprs& list();
     // The current row when it has an address cell, else -1.
     int currentEntry() const;
@@ -52,11 +48,7 @@ private:
     Vtl15CdfMediaTcpIpOverGprsEdit m_edit;
     Vtl15CdfMediaTcpIpOverGprsRemove m_remove;
     Vtl15CpdGprs m_privateList;
-    QGroupBox* m_group = nullptr;
-    QTableWidget* m_table = nullptr;
-    QPushButton* m_addButton = nullptr;
-    QPushButton* m_editButton = nullptr;
-    QPushButton* m_removeButton = nullptr;
+    Ui_Vtl15CdfMediaTcpIpOverGprs m_ui{};
 };
 
 } // namespace Vtl15

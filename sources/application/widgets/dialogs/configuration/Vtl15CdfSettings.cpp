@@ -10,26 +10,12 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QTreeView>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kWidthPx = 953;
-constexpr int kHeightPx = 534;
-constexpr int kTreeMinimumWidthPx = 240;
-constexpr int kTreeMaximumWidthPx = 275;
 const char kContext[] = "Vtl15CdfSettings";
-
-// The object names of the stack pages, by index.
-const char* const kPages[Vtl15CdfSettings::kPageCount] = {
-    "page_AnalyzerSettings", "page_NormStats",  "page_Basic",       "page_Harmonics",
-    "page_Events",           "page_Additional", "page_NormDefault", "page_Interharmonics"};
 
 // The editors in the order the refresh reloads them.
 const int kEditorOrder[] = {Vtl15CdfSettings::Page_Basic, Vtl15CdfSettings::Page_Harmonics,
@@ -83,41 +69,12 @@ void Vtl15CdfSettings::buildForm()
 {
     NormTracker* tracker = NormTracker::instance();
     tracker->retranslate();
+    m_ui.setupUi(this);
+    // The page takes its own name on its first show, whatever its owner named it.
     setObjectName(QString::fromLatin1(kContext));
-    resize(kWidthPx, kHeightPx);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    m_tree = new QTreeView(this);
-    m_tree->setObjectName(QStringLiteral("treeView"));
-    m_tree->setMinimumSize(kTreeMinimumWidthPx, 0);
-    m_tree->setMaximumWidth(kTreeMaximumWidthPx);
-    m_tree->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    grid->addWidget(m_tree, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    for (const char* name : kPages) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QHBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_stack->addWidget(page);
-    }
-    auto* group = new QGroupBox(m_stack->widget(Page_AnalyzerSettings));
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto* groupLayout = new QGridLayout(group);
-    m_settingsAnalyzer = new Vtl15CdfSettingsAnalyzer(group);
-    m_settingsAnalyzer->setObjectName(QStringLiteral("settingsAnalyzer"));
-    groupLayout->addWidget(m_settingsAnalyzer, 0, 0);
-    m_stack->widget(Page_AnalyzerSettings)->layout()->addWidget(group);
-    m_normStats = new Vtl15CdfNormDefault(m_stack->widget(Page_NormStats));
-    m_normStats->setObjectName(QStringLiteral("widget_4"));
-    m_stack->widget(Page_NormStats)->layout()->addWidget(m_normStats);
-    m_normDefault = new Vtl15CdfNormDefault(m_stack->widget(Page_NormDefault));
-    m_normDefault->setObjectName(QStringLiteral("widget_5"));
-    m_stack->widget(Page_NormDefault)->layout()->addWidget(m_normDefault);
     if (m_editorFactory) {
         for (int page : kEditorOrder) {
-            QWidget* holder = m_stack->widget(page);
+            QWidget* holder = m_ui.stackedWidget->widget(page);
             QWidget* editor = m_editorFactory(page, holder);
             if (!editor)
                 continue;
@@ -125,15 +82,13 @@ void Vtl15CdfSettings::buildForm()
             holder->layout()->addWidget(editor);
         }
     }
-    grid->addWidget(m_stack, 0, 1);
-    m_stack->setCurrentIndex(Page_AnalyzerSettings);
     retranslate();
 
-    m_tree->setModel(tracker->catalogueModel());
-    m_tree->setCurrentIndex(m_tree->indexAt(QPoint(0, 0)));
-    m_tree->show();
+    m_ui.treeView->setModel(tracker->catalogueModel());
+    m_ui.treeView->setCurrentIndex(m_ui.treeView->indexAt(QPoint(0, 0)));
+    m_ui.treeView->show();
     // Only a click changes the page; moving the current entry with the keys does not.
-    connect(m_tree, &QTreeView::clicked, this, &Vtl15CdfSettings::slotChangePage);
+    connect(m_ui.treeView, &QTreeView::clicked, this, &Vtl15CdfSettings::slotChangePage);
     connect(tracker, &NormTracker::signalPresentationChanged, this,
             &Vtl15CdfSettings::slotPresentationChanged);
 }
@@ -151,9 +106,9 @@ void Vtl15CdfSettings::retranslate()
 
 QWidget* Vtl15CdfSettings::editorPage(int page) const
 {
-    if (!m_stack || page < Page_Basic || page >= kPageCount || page == Page_NormDefault)
+    if (!m_ui.stackedWidget || page < Page_Basic || page >= kPageCount || page == Page_NormDefault)
         return nullptr;
-    return m_stack->widget(page);
+    return m_ui.stackedWidget->widget(page);
 }
 
 QWidget* Vtl15CdfSettings::editor(int page) const
@@ -166,9 +121,9 @@ QWidget* Vtl15CdfSettings::editor(int page) const
 
 void Vtl15CdfSettings::refresh()
 {
-    if (!hasChildObjects() || !m_settingsAnalyzer)
+    if (!hasChildObjects() || !m_ui.settingsAnalyzer)
         return;
-    m_settingsAnalyzer->refresh();
+    m_ui.settingsAnalyzer->refresh();
     NormTracker* tracker = NormTracker::instance();
     // Without a current norm (fewer than two countries) the editors keep what they show.
     if (tracker->currentItem()) {
@@ -181,8 +136,8 @@ void Vtl15CdfSettings::refresh()
             }
         }
     }
-    m_normStats->refresh();
-    m_normDefault->refresh();
+    m_ui.widget_4->refresh();
+    m_ui.widget_5->refresh();
 }
 
 void Vtl15CdfSettings::slotChangePage(const QModelIndex& index)
@@ -196,12 +151,12 @@ void Vtl15CdfSettings::slotChangePage(const QModelIndex& index)
     switch (definition->kind()) {
     case Norms::INormDefinition::Kind_MainOption:
         if (index.row() == 0)
-            m_stack->setCurrentIndex(Page_AnalyzerSettings);
+            m_ui.stackedWidget->setCurrentIndex(Page_AnalyzerSettings);
         else if (index.row() == 1)
-            m_stack->setCurrentIndex(Page_NormStats);
+            m_ui.stackedWidget->setCurrentIndex(Page_NormStats);
         return;
     case Norms::INormDefinition::Kind_CountryDefault:
-        m_stack->setCurrentIndex(Page_NormDefault);
+        m_ui.stackedWidget->setCurrentIndex(Page_NormDefault);
         return;
     case Norms::INormDefinition::Kind_Item:
         // The norm becomes the current one; the page shown stays.
@@ -223,7 +178,7 @@ void Vtl15CdfSettings::slotChangePage(const QModelIndex& index)
     const bool both = tracker->normProperties(item->file()).evaluatesBothUnbalances();
     const int page = tabPage(index.row(), both);
     if (page >= 0)
-        m_stack->setCurrentIndex(page);
+        m_ui.stackedWidget->setCurrentIndex(page);
     tracker->setCurrentItem(item);
 }
 
@@ -238,8 +193,8 @@ void Vtl15CdfSettings::showEvent(QShowEvent* event)
     if (!hasChildObjects())
         buildForm();
     refresh();
-    m_stack->setFocus(Qt::OtherFocusReason);
-    m_settingsAnalyzer->setFocus(Qt::OtherFocusReason);
+    m_ui.stackedWidget->setFocus(Qt::OtherFocusReason);
+    m_ui.settingsAnalyzer->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Vtl15

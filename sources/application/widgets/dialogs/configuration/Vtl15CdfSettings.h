@@ -1,17 +1,13 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdfSettings.h"
 
 #include <functional>
 
 class QModelIndex;
-class QStackedWidget;
-class QTreeView;
 
 namespace Vtl15 {
-
-class Vtl15CdfNormDefault;
-class Vtl15CdfSettingsAnalyzer;
 
 // The "Recording defaults and norms" option page of the configuration window: the norm
 // tracker's catalogue as a tree beside a stack of eight pages (the default recording settings
@@ -49,11 +45,12 @@ public:
     void retranslate() override;
     virtual void refresh();
 
-    QTreeView* treeView() const { return m_tree; }
-    QStackedWidget* stackedWidget() const { return m_stack; }
-    Vtl15CdfSettingsAnalyzer* settingsAnalyzer() const { return m_settingsAnalyzer; }
-    Vtl15CdfNormDefault* normStatsPage() const { return m_normStats; }
-    Vtl15CdfNormDefault* normDefaultPage() const { return m_normDefault; }
+    // Null before the first show.
+    QTreeView* treeView() const { return m_ui.treeView; }
+    QStackedWidget* stackedWidget() const { return m_ui.stackedWidget; }
+    Vtl15CdfSettingsAnalyzer* settingsAnalyzer() const { return m_ui.settingsAnalyzer; }
+    Vtl15CdfNormDefault* normStatsPage() const { return m_ui.widget_4; }
+    Vtl15CdfNormDefault* normDefaultPage() const { return m_ui.widget_5; }
     // The stack page of a norm editor (Page_Basic ... Page_Interharmonics); the editors of the
     // norm standard editors go into it. Null before the form exists.
     QWidget* editorPage(int page) const;
@@ -73,11 +70,7 @@ private:
     void buildForm();
 
     EditorFactory m_editorFactory;
-    QTreeView* m_tree = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdfSettingsAnalyzer* m_settingsAnalyzer = nullptr;
-    Vtl15CdfNormDefault* m_normStats = nullptr;
-    Vtl15CdfNormDefault* m_normDefault = nullptr;
+    Ui_Vtl15CdfSettings m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,7 +1,7 @@
 // ctest-labels: gui
 // The three panels of the excluded-devices list: what enables OK in the add and edit panels, the
 // folder chooser's answer, and the signals of every panel's buttons.
-#include "DeviceFilterPanelForm.h"
+#include "DeviceFolderChooser.h"
 #include "Vtl15CdfDeviceAdd.h"
 #include "Vtl15CdfDeviceEdit.h"
 #include "Vtl15CdfDeviceRemove.h"

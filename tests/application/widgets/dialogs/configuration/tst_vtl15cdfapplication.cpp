@@ -12,6 +12,7 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QTableWidget>
 
 #include <memory>
@@ -97,8 +98,11 @@ private slots:
         m_page->refresh();
         QVERIFY(!m_page->hasChildObjects());
         committed().language().setCountry(QLocale::Germany);
+        // Building the form keeps the size the page was given.
+        m_page->resize(1300, 900);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QCOMPARE(m_page->size(), QSize(1300, 900));
         QCOMPARE(m_page->objectName(), QString("Vtl15CdfApplication"));
         QCOMPARE(m_page->windowTitle(), QString("Application"));
         QCOMPARE(m_page->editedConfiguration().language().country(), QLocale::Germany);
@@ -184,6 +188,23 @@ private slots:
         QCOMPARE(int(m_page->editedConfiguration().language().country()), country);
         QCOMPARE(tickedRows(table()), QList<int>{row});
         QCOMPARE(committed().language().country(), QLocale::Turkey);
+    }
+
+    // The form's margins are the style's: a window's on its own, a page's inside another widget
+    // (the configuration window's stack).
+    void marginsFollowWhereThePageStands()
+    {
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QWidget plain;
+        QCOMPARE(m_page->layout()->contentsMargins(), QGridLayout(&plain).contentsMargins());
+        QWidget window;
+        auto* page = new Vtl15CdfApplication(&window);
+        auto* child = new QWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(page->layout()->contentsMargins(), QGridLayout(child).contentsMargins());
+        QVERIFY(page->layout()->contentsMargins() != m_page->layout()->contentsMargins());
     }
 
     void ticksActAsOneRadioGroup()

@@ -44,6 +44,13 @@ QStringList tableTexts(QTableWidget* table)
     return texts;
 }
 
+// Whether the icon shows the picture of the resource file.
+bool showsPicture(const QIcon& icon, const QString& file)
+{
+    const QSize size(24, 24);
+    return !icon.isNull() && icon.pixmap(size).toImage() == QIcon(file).pixmap(size).toImage();
+}
+
 void clickRow(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     tree->scrollToItem(item);
@@ -194,6 +201,57 @@ private slots:
         clickRow(tree, tree->topLevelItem(1));
         clickRow(tree, item);
         QCOMPARE(m_page->currentStackPage(), page);
+    }
+
+    // The header (top row -1) and the rows of the tree with their texts and pictures, which
+    // the form test does not see.
+    void treeEntries_data()
+    {
+        QTest::addColumn<int>("topRow");
+        QTest::addColumn<int>("childRow");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("header") << -1 << -1 << "Data analysis settings"
+                                << "icon_data_analyze_settings.png";
+        QTest::newRow("excluded devices") << 0 << -1 << "Excluded devices"
+                                          << "icon_tree_exclude_source_settings.png";
+        QTest::newRow("CBEMA") << 1 << -1 << "CBEMA settings"
+                               << "icon_tree_cbema_chart_settings.png";
+        QTest::newRow("ANSI") << 2 << -1 << "ANSI settings"
+                              << "icon_tree_ansi_chart_settings.png";
+        QTest::newRow("time") << 3 << -1 << "Data analysis time settings"
+                              << "icon_tree_analysis_time_setup.png";
+        QTest::newRow("tariffs") << 4 << -1 << "Energy tariffs settings"
+                                 << "icon_tree_energy_tariffs_settings.png";
+        QTest::newRow("single-zone") << 4 << 0 << "Single-zone rate"
+                                     << "icon_tree_single_zone_rate.png";
+        QTest::newRow("multi-zone") << 4 << 1 << "Multi-zone rates"
+                                    << "icon_tree_multi_zone_rates.png";
+        QTest::newRow("annual") << 4 << 2 << "Annual rates"
+                                << "icon_tree_annual_rates.png";
+    }
+    void treeEntries()
+    {
+        QFETCH(int, topRow);
+        QFETCH(int, childRow);
+        QFETCH(QString, text);
+        QFETCH(QString, picture);
+        auto* tree = m_page->findChild<QTreeWidget*>("treeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 5);
+        QCOMPARE(tree->topLevelItem(4)->childCount(), 3);
+        QTreeWidgetItem* item = topRow < 0 ? tree->headerItem() : tree->topLevelItem(topRow);
+        if (childRow >= 0)
+            item = item->child(childRow);
+        QCOMPARE(item->text(0), text);
+        QVERIFY(showsPicture(
+            item->icon(0), QStringLiteral(":/pixmaps/dialogs/configuration/generals/") + picture));
+        if (topRow < 0) {
+            QCOMPARE(item->font(0).family(), QString("Liberation Sans"));
+            QCOMPARE(item->font(0).pointSize(), 11);
+            QCOMPARE(item->textAlignment(0), int(Qt::AlignLeft | Qt::AlignVCenter));
+        } else {
+            QCOMPARE(item->childCount(), topRow == 4 && childRow < 0 ? 3 : 0);
+        }
     }
 
     void timeDisplay()

@@ -43,6 +43,14 @@ Vtl15Cpd& committed()
     return *Vtl15CagPresenterMedia::instance()->media();
 }
 
+// Whether the icon shows the picture of the resource file.
+bool showsPicture(const QIcon& icon, const char* file)
+{
+    const QSize size(24, 24);
+    return !icon.isNull()
+        && icon.pixmap(size).toImage() == QIcon(QString::fromLatin1(file)).pixmap(size).toImage();
+}
+
 } // namespace
 
 // The media option page, its active-media box and its serial-link page: they edit only the
@@ -138,6 +146,26 @@ private slots:
         m_page->hide();
         m_page->show();
         QCOMPARE(m_page->activeMediaPage(), active);
+    }
+
+    // The tree's header and rows carry their pictures and the header its font, which the form
+    // test does not see.
+    void treeShowsItsPictures()
+    {
+        showPage();
+        const char folder[] = ":/pixmaps/dialogs/configuration/generals/";
+        const QTreeWidgetItem* header = tree()->headerItem();
+        QVERIFY(showsPicture(header->icon(0),
+                             qPrintable(folder + QStringLiteral("icon_connection_settings.png"))));
+        QCOMPARE(header->font(0).family(), QString("Liberation Sans"));
+        QCOMPARE(header->font(0).pointSize(), 11);
+        QCOMPARE(header->textAlignment(0), int(Qt::AlignLeft | Qt::AlignVCenter));
+        for (int row = 0; row < tree()->topLevelItemCount(); ++row) {
+            QVERIFY2(showsPicture(
+                         tree()->topLevelItem(row)->icon(0),
+                         qPrintable(folder + QStringLiteral("icon_tree_serial_port_settings.png"))),
+                     qPrintable(QString::number(row)));
+        }
     }
 
     void treeRowsSwitchTheStack_data()
