@@ -10,6 +10,8 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -24,6 +26,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -34,13 +40,16 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,6 +126,12 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("QTextEdit"), make<QTextEdit>()},
         {QStringLiteral("QPlainTextEdit"), make<QPlainTextEdit>()},
         {QStringLiteral("QProgressBar"), make<QProgressBar>()},
+        {QStringLiteral("QMainWindow"), make<QMainWindow>()},
+        {QStringLiteral("QMenuBar"), make<QMenuBar>()},
+        {QStringLiteral("QMenu"), make<QMenu>()},
+        {QStringLiteral("QToolBar"), make<QToolBar>()},
+        {QStringLiteral("QStatusBar"), make<QStatusBar>()},
+        {QStringLiteral("QMdiArea"), make<QMdiArea>()},
     };
     return table;
 }
@@ -219,6 +234,12 @@ QString valueText(const QMetaProperty& property, const QVariant& value)
                              : imageDigest(icon.pixmap(QSize(16, 16)).toImage());
     }
     case QMetaType::QPixmap: return imageDigest(value.value<QPixmap>().toImage());
+    case QMetaType::QBrush: {
+        const auto brush = value.value<QBrush>();
+        return QStringLiteral("%1 style=%2")
+            .arg(brush.color().name(QColor::HexArgb))
+            .arg(int(brush.style()));
+    }
     case QMetaType::QKeySequence:
         return quoted(value.value<QKeySequence>().toString(QKeySequence::PortableText));
     case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODateWithMs);
@@ -325,6 +346,50 @@ QString resizeModes(const QHeaderView* header)
     return allInteractive ? QString() : modes.join(QLatin1Char(','));
 }
 
+// The actions of a menu, a menu bar, a tool bar or a window in order: a separator is "|", a
+// submenu its menu's name.
+QString actionList(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            names << QStringLiteral("|");
+        else if (action->menu())
+            names << action->menu()->objectName();
+        else
+            names << action->objectName();
+    }
+    return names.join(QLatin1String(", "));
+}
+
+// A form's action that differs from a fresh one, property by property, with its data.
+QList<QPair<QString, QString>> changedActionProperties(QAction* action)
+{
+    static const QAction fresh(nullptr);
+    QList<QPair<QString, QString>> changed;
+    const QMetaObject* meta = &QAction::staticMetaObject;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (!property.isWritable() || name == QLatin1String("objectName"))
+            continue;
+        const QString value = valueText(property, property.read(action));
+        if (value != valueText(property, property.read(&fresh)))
+            changed.append({name, value});
+    }
+    if (action->data().isValid())
+        changed.append({QStringLiteral("data"), action->data().toString()});
+    return changed;
+}
+
+QString toolBarPlace(const QMainWindow* window, QToolBar* bar)
+{
+    const QMetaEnum areas = QMetaEnum::fromType<Qt::ToolBarArea>();
+    return QStringLiteral("tool bar %1 break=%2: ")
+        .arg(QString::fromLatin1(areas.valueToKey(window->toolBarArea(bar))))
+        .arg(window->toolBarBreak(bar) ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 class Dumper
 {
 public:
@@ -339,6 +404,7 @@ public:
         widgetBody(host, 1);
         for (QWidget* widget : formChildren(host))
             freeWidget(widget, 1);
+        actions(host);
         QStringList tabOrder;
         const QSet<QWidget*> inForm = [&] {
             const QList<QWidget*> all = host->findChildren<QWidget*>();
@@ -375,10 +441,57 @@ private:
         for (const auto& property : changedProperties(widget))
             line(depth, QStringLiteral(".%1 = %2").arg(property.first, property.second));
         contents(widget, depth);
-        if (QLayout* layout = widget->layout())
+        // The layouts of a main window, a tool bar and a status bar are Qt's: their parts are
+        // listed by their places instead.
+        if (auto* window = qobject_cast<QMainWindow*>(widget))
+            mainWindowParts(window, depth);
+        else if (QLayout* layout = widget->layout();
+                 layout && !qobject_cast<QToolBar*>(widget) && !qobject_cast<QStatusBar*>(widget))
             this->layout(layout, depth, QString());
         for (QWidget* child : formChildren(widget))
             freeWidget(child, depth);
+    }
+
+    void mainWindowParts(QMainWindow* window, int depth)
+    {
+        if (QWidget* central = window->centralWidget())
+            this->widget(central, depth, QStringLiteral("central widget: "));
+        if (QWidget* bar = window->menuWidget())
+            this->widget(bar, depth, QStringLiteral("menu bar: "));
+        for (QToolBar* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(bar, depth, toolBarPlace(window, bar));
+        if (auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(status, depth, QStringLiteral("status bar: "));
+        if (!window->actions().isEmpty())
+            line(depth, QStringLiteral("actions: ") + actionList(window->actions()));
+    }
+
+    // Every named action of the form, by name (what holds it does not matter; the menus and tool
+    // bars give their order), and the action groups with their members.
+    void actions(QWidget* host)
+    {
+        QList<QAction*> named;
+        for (QAction* action : host->findChildren<QAction*>()) {
+            if (isFormObject(action))
+                named << action;
+        }
+        std::sort(named.begin(), named.end(), [](const QAction* a, const QAction* b) {
+            return a->objectName() < b->objectName();
+        });
+        for (QAction* action : named) {
+            line(1, QStringLiteral("action %1").arg(quoted(action->objectName())));
+            for (const auto& property : changedActionProperties(action))
+                line(2, QStringLiteral(".%1 = %2").arg(property.first, property.second));
+        }
+        for (QActionGroup* group : host->findChildren<QActionGroup*>()) {
+            line(1,
+                 QStringLiteral("action group %1 exclusive=%2 enabled=%3 visible=%4: %5")
+                     .arg(quoted(group->objectName()))
+                     .arg(group->isExclusive() ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(group->isEnabled() ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(group->isVisible() ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(actionList(group->actions())));
+        }
     }
 
     void freeWidget(QWidget* child, int depth)
@@ -390,6 +503,9 @@ private:
 
     void contents(QWidget* widget, int depth)
     {
+        if (qobject_cast<QMenu*>(widget) || qobject_cast<QMenuBar*>(widget)
+            || qobject_cast<QToolBar*>(widget))
+            line(depth, QStringLiteral("actions: ") + actionList(widget->actions()));
         if (auto* table = qobject_cast<QTableWidget*>(widget)) {
             line(depth,
                  QStringLiteral("rows=%1 columns=%2")

@@ -428,6 +428,7 @@ void Vtl15CwsMain::setUp()
     auto* background = new Vtl15CwgBackground(this);
     background->setObjectName(QStringLiteral("centralwidget"));
     auto* grid = new QGridLayout(background);
+    grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
     m_mdiArea = new QMdiArea(background);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -438,6 +439,8 @@ void Vtl15CwsMain::setUp()
     grid->addWidget(m_mdiArea, 0, 0);
     setCentralWidget(background);
     setContextMenuPolicy(Qt::NoContextMenu);
+    menuBar()->setObjectName(QStringLiteral("menubar"));
+    statusBar()->setObjectName(QStringLiteral("statusbar"));
     m_statusLine = new Vtl15CwgStatusBar(this);
     m_progress = m_statusLine->progress();
     connect(this, &Vtl15CwsMain::activAnalysis, m_statusLine,
@@ -477,6 +480,7 @@ void Vtl15CwsMain::createActions()
     m_quitAction = action(QStringLiteral("actionExit"));
 
     auto* languages = new QActionGroup(this);
+    languages->setObjectName(QStringLiteral("actionGroupLanguage"));
     languages->setExclusive(true);
     for (const LanguageRow& row : kLanguages) {
         auto* entry = new QAction(this);

@@ -1,5 +1,6 @@
 // ctest-labels: gui
 // ctest-links: vtl_testformtree vtl_widgets_live vtl_widgets_dialogs_configuration
+// ctest-links: vtl_widgets_screens
 // Every form of the program built on its own and its object tree compared with the golden file
 // of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
 // ranges and states, tab order. A change of a form that moves, renames or drops anything shows
@@ -48,10 +49,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include <functional>
 #include <memory>
@@ -75,6 +79,8 @@
 #include "Vtl15CdfLanguage.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+
+#include "Vtl15CwsMain.h"
 
 using namespace Vtl15;
 
@@ -100,6 +106,19 @@ template <typename Widget>
 FormBuilder widgetOf()
 {
     return [] { return std::shared_ptr<QWidget>(new Widget); };
+}
+
+// The main window as the program sets it up: its work area, menus, tool bar and status line. The
+// start-up language it selects sets the default locale, which the forms after it keep otherwise.
+FormBuilder mainWindow()
+{
+    return [] {
+        const QLocale locale;
+        std::shared_ptr<QWidget> host(new Vtl15CwsMain);
+        static_cast<Vtl15CwsMain*>(host.get())->setUp();
+        QLocale::setDefault(locale);
+        return host;
+    };
 }
 
 QString goldenFolder()
@@ -256,6 +275,8 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
+        // The main window: its actions, menus, tool bar and work area.
+        QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
     }
     void formTreeMatchesGolden()
     {
@@ -304,8 +325,8 @@ private slots:
         }
     }
 
-    // The dump itself: a form that renames, moves or retitles a widget, or changes the tab order,
-    // no longer gives the same tree.
+    // The dump itself: a form that renames, moves or retitles a widget, changes the tab order, an
+    // action's shortcut, a menu's order or an action group, no longer gives the same tree.
     void dumpShowsEveryKindOfChange_data()
     {
         QTest::addColumn<int>("change");
@@ -315,6 +336,9 @@ private slots:
         QTest::newRow("changed range") << 3;
         QTest::newRow("changed tab order") << 4;
         QTest::newRow("changed tooltip") << 5;
+        QTest::newRow("changed shortcut") << 6;
+        QTest::newRow("reordered menu") << 7;
+        QTest::newRow("action left out of its group") << 8;
     }
     void dumpShowsEveryKindOfChange()
     {
@@ -339,6 +363,22 @@ private slots:
             layout->addWidget(second, 1, 1);
             if (variant == 4)
                 QWidget::setTabOrder(second, first);
+            auto* apply = new QAction(host.get());
+            apply->setObjectName(QStringLiteral("actionApply"));
+            apply->setShortcut(
+                QKeySequence(variant == 6 ? QStringLiteral("Ctrl+B") : QStringLiteral("Ctrl+A")));
+            auto* reset = new QAction(host.get());
+            reset->setObjectName(QStringLiteral("actionReset"));
+            auto* group = new QActionGroup(host.get());
+            group->setObjectName(QStringLiteral("actionGroup"));
+            group->addAction(apply);
+            if (variant != 8)
+                group->addAction(reset);
+            auto* menu = new QMenu(host.get());
+            menu->setObjectName(QStringLiteral("menuLimit"));
+            menu->addAction(variant == 7 ? reset : apply);
+            menu->addSeparator();
+            menu->addAction(variant == 7 ? apply : reset);
             return host;
         };
         const auto plain = build(-1);
