@@ -10,6 +10,7 @@
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
 #include "Vtl15CwgDateTimeInterval.h"
+#include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMemoryAllocation.h"
@@ -20,6 +21,7 @@
 #include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
+#include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvHarmonicsAdditional.h"
 #include "Vtl15CwvHarmonicsVoltage.h"
 #include "Vtl15CwvHistory.h"
@@ -275,6 +277,11 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
+        // The events preview of the analysis and its pages of points and markers.
+        QTest::newRow("Vtl15CwvEventsPreview")
+            << widgetOf<Vtl15CwvEventsPreview>() << QStringLiteral("Vtl15CwvEventsPreview");
+        QTest::newRow("Vtl15CwgEventsPreviewPage")
+            << widgetOf<Vtl15CwgEventsPreviewPage>() << QStringLiteral("Vtl15CwgEventsPreviewPage");
         // The main window: its actions, menus, tool bar and work area.
         QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
     }
