@@ -83,6 +83,7 @@
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsRecordingSettings.h"
 
 using namespace Vtl15;
 
@@ -282,6 +283,9 @@ private slots:
             << widgetOf<Vtl15CwvEventsPreview>() << QStringLiteral("Vtl15CwvEventsPreview");
         QTest::newRow("Vtl15CwgEventsPreviewPage")
             << widgetOf<Vtl15CwgEventsPreviewPage>() << QStringLiteral("Vtl15CwgEventsPreviewPage");
+        // The recording settings screen: the menu of settings beside their pages.
+        QTest::newRow("Vtl15CwsRecordingSettings")
+            << widgetOf<Vtl15CwsRecordingSettings>() << QStringLiteral("Vtl15CwsRecordingSettings");
         // The main window: its actions, menus, tool bar and work area.
         QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
     }
