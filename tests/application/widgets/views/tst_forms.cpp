@@ -82,6 +82,7 @@
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
+#include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsRecordingSettings.h"
 
@@ -286,6 +287,9 @@ private slots:
         // The recording settings screen: the menu of settings beside their pages.
         QTest::newRow("Vtl15CwsRecordingSettings")
             << widgetOf<Vtl15CwsRecordingSettings>() << QStringLiteral("Vtl15CwsRecordingSettings");
+        // The live mode screen: its six tabs.
+        QTest::newRow("Vtl15CwsLiveMode")
+            << widgetOf<Vtl15CwsLiveMode>() << QStringLiteral("Vtl15::Vtl15CwsLiveMode");
         // The main window: its actions, menus, tool bar and work area.
         QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
     }
