@@ -82,6 +82,7 @@
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 
+#include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsRecordingSettings.h"
@@ -290,6 +291,9 @@ private slots:
         // The live mode screen: its six tabs.
         QTest::newRow("Vtl15CwsLiveMode")
             << widgetOf<Vtl15CwsLiveMode>() << QStringLiteral("Vtl15::Vtl15CwsLiveMode");
+        // The analysis screen's frame, before it shows a page.
+        QTest::newRow("Vtl15CwsAnalysis")
+            << widgetOf<Vtl15CwsAnalysis>() << QStringLiteral("Vtl15::Vtl15CwsAnalysis");
         // The main window: its actions, menus, tool bar and work area.
         QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
     }
