@@ -954,7 +954,8 @@ private:
             const QString name = QString::fromLatin1(prop.name());
             if (!prop.isWritable() || !prop.isDesignable(widget) || !prop.isStored(widget)
                 || ignoredProperties().contains(name)
-                || (name == QLatin1String("windowIcon") && !widget->isWindow()))
+                || (name == QLatin1String("windowIcon")
+                    && (!widget->isWindow() || qobject_cast<QMenu*>(widget))))
                 continue;
             if (i >= base->propertyCount())
                 continue; // set by the custom class itself
@@ -1129,6 +1130,48 @@ private:
             m_xml->writeEndElement();
             return;
         }
+        // A main window's parts stand in their places; menus and tool bars list their actions,
+        // and what a status bar holds is added in code.
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) {
+            mainWindowParts(window);
+            m_xml->writeEndElement();
+            return;
+        }
+        if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget)) {
+            for (QMenu* menu :
+                 widget->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (isFormObject(menu))
+                    this->widget(menu, false);
+            }
+            addActions(widget->actions());
+            m_xml->writeEndElement();
+            return;
+        }
+        if (auto* bar = qobject_cast<QToolBar*>(widget)) {
+            if (auto* window = qobject_cast<QMainWindow*>(bar->parentWidget())) {
+                attribute(QStringLiteral("toolBarArea"), [&] {
+                    m_xml->writeTextElement(
+                        QStringLiteral("enum"),
+                        QString::fromLatin1(QMetaEnum::fromType<Qt::ToolBarArea>().valueToKey(
+                            window->toolBarArea(bar))));
+                });
+                attribute(QStringLiteral("toolBarBreak"), [&] {
+                    m_xml->writeTextElement(QStringLiteral("bool"),
+                                            window->toolBarBreak(bar) ? QStringLiteral("true")
+                                                                      : QStringLiteral("false"));
+                });
+            }
+            addActions(bar->actions());
+            m_xml->writeEndElement();
+            return;
+        }
+        if (qobject_cast<QStatusBar*>(widget)) {
+            if (!formChildren(widget, false).isEmpty())
+                warn(QStringLiteral("the widgets of status bar %1 are added in code")
+                         .arg(widget->objectName()));
+            m_xml->writeEndElement();
+            return;
+        }
         // A stacked widget's own layout is Qt's, and an unnamed one a custom widget's: neither is
         // the form's.
         if (QLayout* layout = widget->layout();
@@ -1140,6 +1183,81 @@ private:
             m_free.insert(child);
             this->widget(child, false);
         }
+        m_xml->writeEndElement();
+    }
+
+    void mainWindowParts(QMainWindow* window)
+    {
+        if (QWidget* central = window->centralWidget())
+            this->widget(central, false);
+        if (QWidget* bar = window->menuWidget())
+            this->widget(bar, false);
+        for (QToolBar* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(bar, false);
+        if (auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(status, false);
+        addActions(window->actions());
+        actions(window);
+    }
+
+    void addActions(const QList<QAction*>& actions)
+    {
+        for (const QAction* action : actions) {
+            m_xml->writeStartElement(QStringLiteral("addaction"));
+            m_xml->writeAttribute(QStringLiteral("name"),
+                                  action->isSeparator() ? QStringLiteral("separator")
+                                      : action->menu()  ? action->menu()->objectName()
+                                                        : action->objectName());
+            m_xml->writeEndElement();
+        }
+    }
+
+    // The form's actions, those of a group inside it.
+    void actions(QWidget* host)
+    {
+        QSet<QAction*> grouped;
+        for (QActionGroup* group : host->findChildren<QActionGroup*>()) {
+            m_xml->writeStartElement(QStringLiteral("actiongroup"));
+            m_xml->writeAttribute(QStringLiteral("name"), group->objectName());
+            if (!group->isExclusive())
+                property(QStringLiteral("exclusive"), [&] {
+                    m_xml->writeTextElement(QStringLiteral("bool"), QStringLiteral("false"));
+                });
+            for (QAction* member : group->actions()) {
+                grouped.insert(member);
+                action(member);
+            }
+            m_xml->writeEndElement();
+        }
+        for (QAction* candidate : host->findChildren<QAction*>()) {
+            if (isFormObject(candidate) && !grouped.contains(candidate))
+                action(candidate);
+        }
+    }
+
+    void action(QAction* action)
+    {
+        static const QAction fresh(nullptr);
+        m_xml->writeStartElement(QStringLiteral("action"));
+        m_xml->writeAttribute(QStringLiteral("name"), action->objectName());
+        const QMetaObject* meta = &QAction::staticMetaObject;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty prop = meta->property(i);
+            const QString name = QString::fromLatin1(prop.name());
+            if (!prop.isWritable() || name == QLatin1String("objectName"))
+                continue;
+            const QVariant current = prop.read(action);
+            if (valueText(prop, current) == valueText(prop, prop.read(&fresh)))
+                continue;
+            // Qt makes the icon text of the text where none was set.
+            if (name == QLatin1String("iconText")
+                && unmark(current.toString()).text
+                    == unmark(action->text()).text.remove(QLatin1Char('&')))
+                continue;
+            property(name, [&] { value(prop, current, action->objectName() + "." + name); });
+        }
+        if (action->data().isValid())
+            warn(QStringLiteral("data of %1 is set in code").arg(action->objectName()));
         m_xml->writeEndElement();
     }
 
