@@ -16,7 +16,6 @@ class ReportsModelAdditionalDataAdapter;
 }
 
 class QCheckBox;
-class QGroupBox;
 class QTabWidget;
 class QVBoxLayout;
 
