@@ -10,6 +10,8 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -25,6 +27,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -44,6 +49,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -121,8 +127,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("QPlainTextEdit"), make<QPlainTextEdit>()},
         {QStringLiteral("QProgressBar"), make<QProgressBar>()},
         {QStringLiteral("QMainWindow"), make<QMainWindow>()},
+        {QStringLiteral("QMenuBar"), make<QMenuBar>()},
+        {QStringLiteral("QMenu"), make<QMenu>()},
         {QStringLiteral("QToolBar"), make<QToolBar>()},
         {QStringLiteral("QStatusBar"), make<QStatusBar>()},
+        {QStringLiteral("QMdiArea"), make<QMdiArea>()},
     };
     return table;
 }
@@ -225,6 +234,12 @@ QString valueText(const QMetaProperty& property, const QVariant& value)
                              : imageDigest(icon.pixmap(QSize(16, 16)).toImage());
     }
     case QMetaType::QPixmap: return imageDigest(value.value<QPixmap>().toImage());
+    case QMetaType::QBrush: {
+        const auto brush = value.value<QBrush>();
+        return QStringLiteral("%1 style=%2")
+            .arg(brush.color().name(QColor::HexArgb))
+            .arg(int(brush.style()));
+    }
     case QMetaType::QKeySequence:
         return quoted(value.value<QKeySequence>().toString(QKeySequence::PortableText));
     case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODateWithMs);
@@ -287,31 +302,6 @@ QList<QPair<QString, QString>> changedProperties(QWidget* widget)
     return changed;
 }
 
-// The properties of an action that differ from a fresh action, in the order of its meta-object.
-QList<QMetaProperty> changedActionProperties(QAction* action)
-{
-    static QAction fresh;
-    QList<QMetaProperty> changed;
-    const QMetaObject* meta = action->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.isWritable() && QLatin1String(property.name()) != QLatin1String("objectName")
-            && valueText(property, property.read(action))
-                != valueText(property, property.read(&fresh)))
-            changed.append(property);
-    }
-    return changed;
-}
-
-// The actions a tool bar shows, in order, a separator as "-".
-QString actionList(const QWidget* widget)
-{
-    QStringList names;
-    for (const QAction* action : widget->actions())
-        names << (action->isSeparator() ? QStringLiteral("-") : quoted(action->objectName()));
-    return names.join(QLatin1String(", "));
-}
-
 // The form's widgets that are children of parent without being its own internals: named
 // children, found through the unnamed and "qt_" widgets Qt builds inside its containers.
 QList<QWidget*> formChildren(QWidget* parent, bool withTabBars = true)
@@ -356,6 +346,50 @@ QString resizeModes(const QHeaderView* header)
     return allInteractive ? QString() : modes.join(QLatin1Char(','));
 }
 
+// The actions of a menu, a menu bar, a tool bar or a window in order: a separator is "|", a
+// submenu its menu's name.
+QString actionList(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            names << QStringLiteral("|");
+        else if (action->menu())
+            names << action->menu()->objectName();
+        else
+            names << action->objectName();
+    }
+    return names.join(QLatin1String(", "));
+}
+
+// A form's action that differs from a fresh one, property by property, with its data.
+QList<QPair<QString, QString>> changedActionProperties(QAction* action)
+{
+    static const QAction fresh(nullptr);
+    QList<QPair<QString, QString>> changed;
+    const QMetaObject* meta = &QAction::staticMetaObject;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (!property.isWritable() || name == QLatin1String("objectName"))
+            continue;
+        const QString value = valueText(property, property.read(action));
+        if (value != valueText(property, property.read(&fresh)))
+            changed.append({name, value});
+    }
+    if (action->data().isValid())
+        changed.append({QStringLiteral("data"), action->data().toString()});
+    return changed;
+}
+
+QString toolBarPlace(const QMainWindow* window, QToolBar* bar)
+{
+    const QMetaEnum areas = QMetaEnum::fromType<Qt::ToolBarArea>();
+    return QStringLiteral("tool bar %1 break=%2: ")
+        .arg(QString::fromLatin1(areas.valueToKey(window->toolBarArea(bar))))
+        .arg(window->toolBarBreak(bar) ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 class Dumper
 {
 public:
@@ -370,18 +404,7 @@ public:
         widgetBody(host, 1);
         for (QWidget* widget : formChildren(host))
             freeWidget(widget, 1);
-        const QList<QAction*> actions =
-            host->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QAction* action : actions) {
-            if (!isFormObject(action))
-                continue;
-            line(1, QStringLiteral("action %1").arg(quoted(action->objectName())));
-            for (const QMetaProperty& property : changedActionProperties(action))
-                line(2,
-                     QStringLiteral(".%1 = %2")
-                         .arg(QString::fromLatin1(property.name()),
-                              valueText(property, property.read(action))));
-        }
+        actions(host);
         QStringList tabOrder;
         const QSet<QWidget*> inForm = [&] {
             const QList<QWidget*> all = host->findChildren<QWidget*>();
@@ -417,27 +440,58 @@ private:
     {
         for (const auto& property : changedProperties(widget))
             line(depth, QStringLiteral(".%1 = %2").arg(property.first, property.second));
-        if (qobject_cast<QToolBar*>(widget))
-            line(depth, QStringLiteral("actions: ") + actionList(widget));
-        if (auto* window = qobject_cast<QMainWindow*>(widget)) {
-            for (QToolBar* bar :
-                 window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-                line(depth,
-                     QStringLiteral("tool bar %1 area=%2 break=%3")
-                         .arg(quoted(bar->objectName()),
-                              enumText(QMetaEnum::fromType<Qt::ToolBarArea>(),
-                                       int(window->toolBarArea(bar))))
-                         .arg(window->toolBarBreak(bar) ? QStringLiteral("true")
-                                                        : QStringLiteral("false")));
-        }
         contents(widget, depth);
-        // The layouts of a main window and its bars are Qt's: the window's central widget and
-        // bars are its children, a tool bar's buttons its actions.
-        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QMainWindow*>(widget)
-            && !qobject_cast<QToolBar*>(widget) && !qobject_cast<QStatusBar*>(widget))
+        // The layouts of a main window, a tool bar and a status bar are Qt's: their parts are
+        // listed by their places instead.
+        if (auto* window = qobject_cast<QMainWindow*>(widget))
+            mainWindowParts(window, depth);
+        else if (QLayout* layout = widget->layout();
+                 layout && !qobject_cast<QToolBar*>(widget) && !qobject_cast<QStatusBar*>(widget))
             this->layout(layout, depth, QString());
         for (QWidget* child : formChildren(widget))
             freeWidget(child, depth);
+    }
+
+    void mainWindowParts(QMainWindow* window, int depth)
+    {
+        if (QWidget* central = window->centralWidget())
+            this->widget(central, depth, QStringLiteral("central widget: "));
+        if (QWidget* bar = window->menuWidget())
+            this->widget(bar, depth, QStringLiteral("menu bar: "));
+        for (QToolBar* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(bar, depth, toolBarPlace(window, bar));
+        if (auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(status, depth, QStringLiteral("status bar: "));
+        if (!window->actions().isEmpty())
+            line(depth, QStringLiteral("actions: ") + actionList(window->actions()));
+    }
+
+    // Every named action of the form, by name (what holds it does not matter; the menus and tool
+    // bars give their order), and the action groups with their members.
+    void actions(QWidget* host)
+    {
+        QList<QAction*> named;
+        for (QAction* action : host->findChildren<QAction*>()) {
+            if (isFormObject(action))
+                named << action;
+        }
+        std::sort(named.begin(), named.end(), [](const QAction* a, const QAction* b) {
+            return a->objectName() < b->objectName();
+        });
+        for (QAction* action : named) {
+            line(1, QStringLiteral("action %1").arg(quoted(action->objectName())));
+            for (const auto& property : changedActionProperties(action))
+                line(2, QStringLiteral(".%1 = %2").arg(property.first, property.second));
+        }
+        for (QActionGroup* group : host->findChildren<QActionGroup*>()) {
+            line(1,
+                 QStringLiteral("action group %1 exclusive=%2 enabled=%3 visible=%4: %5")
+                     .arg(quoted(group->objectName()))
+                     .arg(group->isExclusive() ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(group->isEnabled() ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(group->isVisible() ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(actionList(group->actions())));
+        }
     }
 
     void freeWidget(QWidget* child, int depth)
@@ -449,6 +503,9 @@ private:
 
     void contents(QWidget* widget, int depth)
     {
+        if (qobject_cast<QMenu*>(widget) || qobject_cast<QMenuBar*>(widget)
+            || qobject_cast<QToolBar*>(widget))
+            line(depth, QStringLiteral("actions: ") + actionList(widget->actions()));
         if (auto* table = qobject_cast<QTableWidget*>(widget)) {
             line(depth,
                  QStringLiteral("rows=%1 columns=%2")
@@ -897,7 +954,8 @@ private:
             const QString name = QString::fromLatin1(prop.name());
             if (!prop.isWritable() || !prop.isDesignable(widget) || !prop.isStored(widget)
                 || ignoredProperties().contains(name)
-                || (name == QLatin1String("windowIcon") && !widget->isWindow()))
+                || (name == QLatin1String("windowIcon")
+                    && (!widget->isWindow() || qobject_cast<QMenu*>(widget))))
                 continue;
             if (i >= base->propertyCount())
                 continue; // set by the custom class itself
@@ -1072,67 +1130,135 @@ private:
             m_xml->writeEndElement();
             return;
         }
-        // A stacked widget's and a main window's own layouts are Qt's, and an unnamed one a custom
-        // widget's: none is the form's.
-        if (QLayout* layout = widget->layout(); layout && !qobject_cast<QStackedWidget*>(widget)
-            && !qobject_cast<QMainWindow*>(widget) && !layout->objectName().isEmpty())
+        // A main window's parts stand in their places; menus and tool bars list their actions,
+        // and what a status bar holds is added in code.
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) {
+            mainWindowParts(window);
+            m_xml->writeEndElement();
+            return;
+        }
+        if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget)) {
+            for (QMenu* menu :
+                 widget->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (isFormObject(menu))
+                    this->widget(menu, false);
+            }
+            addActions(widget->actions());
+            m_xml->writeEndElement();
+            return;
+        }
+        if (auto* bar = qobject_cast<QToolBar*>(widget)) {
+            if (auto* window = qobject_cast<QMainWindow*>(bar->parentWidget())) {
+                attribute(QStringLiteral("toolBarArea"), [&] {
+                    m_xml->writeTextElement(
+                        QStringLiteral("enum"),
+                        QString::fromLatin1(QMetaEnum::fromType<Qt::ToolBarArea>().valueToKey(
+                            window->toolBarArea(bar))));
+                });
+                attribute(QStringLiteral("toolBarBreak"), [&] {
+                    m_xml->writeTextElement(QStringLiteral("bool"),
+                                            window->toolBarBreak(bar) ? QStringLiteral("true")
+                                                                      : QStringLiteral("false"));
+                });
+            }
+            addActions(bar->actions());
+            m_xml->writeEndElement();
+            return;
+        }
+        if (qobject_cast<QStatusBar*>(widget)) {
+            if (!formChildren(widget, false).isEmpty())
+                warn(QStringLiteral("the widgets of status bar %1 are added in code")
+                         .arg(widget->objectName()));
+            m_xml->writeEndElement();
+            return;
+        }
+        // A stacked widget's own layout is Qt's, and an unnamed one a custom widget's: neither is
+        // the form's.
+        if (QLayout* layout = widget->layout();
+            layout && !qobject_cast<QStackedWidget*>(widget) && !layout->objectName().isEmpty())
             this->layout(layout, QString());
-        if (auto* bar = qobject_cast<QToolBar*>(widget))
-            toolBarPlace(bar);
         for (QWidget* child : formChildren(widget, false)) {
             if (m_seen.contains(child))
                 continue;
-            // A main window places its central widget and its bars itself.
-            if (!qobject_cast<QMainWindow*>(widget))
-                m_free.insert(child);
+            m_free.insert(child);
             this->widget(child, false);
         }
-        if (top)
-            actions(widget);
         m_xml->writeEndElement();
     }
 
-    // Where a main window shows the tool bar, and the actions on it.
-    void toolBarPlace(QToolBar* bar)
+    void mainWindowParts(QMainWindow* window)
     {
-        if (auto* window = qobject_cast<QMainWindow*>(bar->parentWidget())) {
-            attribute(QStringLiteral("toolBarArea"), [&] {
-                m_xml->writeTextElement(
-                    QStringLiteral("enum"),
-                    QString::fromLatin1(QMetaEnum::fromType<Qt::ToolBarArea>().valueToKey(
-                        window->toolBarArea(bar))));
-            });
-            attribute(QStringLiteral("toolBarBreak"), [&] {
-                m_xml->writeTextElement(QStringLiteral("bool"),
-                                        window->toolBarBreak(bar) ? QStringLiteral("true")
-                                                                  : QStringLiteral("false"));
-            });
-        }
-        for (QAction* action : bar->actions()) {
-            m_xml->writeEmptyElement(QStringLiteral("addaction"));
+        if (QWidget* central = window->centralWidget())
+            this->widget(central, false);
+        if (QWidget* bar = window->menuWidget())
+            this->widget(bar, false);
+        for (QToolBar* bar : window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(bar, false);
+        if (auto* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            this->widget(status, false);
+        addActions(window->actions());
+        actions(window);
+    }
+
+    void addActions(const QList<QAction*>& actions)
+    {
+        for (const QAction* action : actions) {
+            m_xml->writeStartElement(QStringLiteral("addaction"));
             m_xml->writeAttribute(QStringLiteral("name"),
                                   action->isSeparator() ? QStringLiteral("separator")
+                                      : action->menu()  ? action->menu()->objectName()
                                                         : action->objectName());
+            m_xml->writeEndElement();
         }
     }
 
-    // The form's own actions with what differs from a fresh action.
+    // The form's actions, those of a group inside it.
     void actions(QWidget* host)
     {
-        for (QAction* action :
-             host->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!isFormObject(action))
-                continue;
-            m_xml->writeStartElement(QStringLiteral("action"));
-            m_xml->writeAttribute(QStringLiteral("name"), action->objectName());
-            for (const QMetaProperty& prop : changedActionProperties(action)) {
-                const QString name = QString::fromLatin1(prop.name());
-                property(name, [&] {
-                    value(prop, prop.read(action), action->objectName() + "." + name);
+        QSet<QAction*> grouped;
+        for (QActionGroup* group : host->findChildren<QActionGroup*>()) {
+            m_xml->writeStartElement(QStringLiteral("actiongroup"));
+            m_xml->writeAttribute(QStringLiteral("name"), group->objectName());
+            if (!group->isExclusive())
+                property(QStringLiteral("exclusive"), [&] {
+                    m_xml->writeTextElement(QStringLiteral("bool"), QStringLiteral("false"));
                 });
+            for (QAction* member : group->actions()) {
+                grouped.insert(member);
+                action(member);
             }
             m_xml->writeEndElement();
         }
+        for (QAction* candidate : host->findChildren<QAction*>()) {
+            if (isFormObject(candidate) && !grouped.contains(candidate))
+                action(candidate);
+        }
+    }
+
+    void action(QAction* action)
+    {
+        static const QAction fresh(nullptr);
+        m_xml->writeStartElement(QStringLiteral("action"));
+        m_xml->writeAttribute(QStringLiteral("name"), action->objectName());
+        const QMetaObject* meta = &QAction::staticMetaObject;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty prop = meta->property(i);
+            const QString name = QString::fromLatin1(prop.name());
+            if (!prop.isWritable() || name == QLatin1String("objectName"))
+                continue;
+            const QVariant current = prop.read(action);
+            if (valueText(prop, current) == valueText(prop, prop.read(&fresh)))
+                continue;
+            // Qt makes the icon text of the text where none was set.
+            if (name == QLatin1String("iconText")
+                && unmark(current.toString()).text
+                    == unmark(action->text()).text.remove(QLatin1Char('&')))
+                continue;
+            property(name, [&] { value(prop, current, action->objectName() + "." + name); });
+        }
+        if (action->data().isValid())
+            warn(QStringLiteral("data of %1 is set in code").arg(action->objectName()));
+        m_xml->writeEndElement();
     }
 
     void layout(QLayout* layout, const QString&)

@@ -35,9 +35,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QLayoutItem>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -59,31 +57,7 @@ constexpr int kRecordingStateNoCard = 4;
 Vtl15CwsAnalysis::Vtl15CwsAnalysis(QWidget* parent)
     : Vtl15Iws(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwsAnalysis"));
-    resize(1216, 695);
-    setMinimumSize(QSize(1216, 695));
-    setStyleSheet(QString());
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* inner = new QVBoxLayout(frame);
-    inner->setObjectName(QStringLiteral("verticalLayout_2"));
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_layout = new QVBoxLayout();
-    m_layout->setObjectName(QStringLiteral("layout"));
-    m_placeholder = new QWidget(frame);
-    m_placeholder->setObjectName(QStringLiteral("widget"));
-    m_placeholder->setMinimumSize(QSize(800, 500));
-    m_layout->addWidget(m_placeholder);
-    inner->addLayout(m_layout);
-    outer->addWidget(frame);
-    setWindowTitle(tr("Analysis"));
+    m_ui.setupUi(this);
     // Styled again now that the children exist and the screen has its own name and class.
     Vtl15CesStyler::instance()->applyStyleSheet(this);
 }
@@ -112,10 +86,10 @@ bool Vtl15CwsAnalysis::setPage(int page)
     }
     m_page = page;
     closePlotAndReportWindows();
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        if (item->widget() == m_placeholder) {
-            delete m_placeholder;
-            m_placeholder = nullptr;
+    while (QLayoutItem* item = m_ui.layout->takeAt(0)) {
+        if (item->widget() && item->widget() == m_ui.widget) {
+            delete m_ui.widget;
+            m_ui.widget = nullptr;
         }
         delete item;
     }
@@ -124,12 +98,12 @@ bool Vtl15CwsAnalysis::setPage(int page)
         m_dataRetrieval = makeDataRetrieval();
         if (!m_dataRetrieval)
             return false;
-        m_layout->addWidget(m_dataRetrieval);
+        m_ui.layout->addWidget(m_dataRetrieval);
         connect(m_dataRetrieval, &Vtl15IwvDataRetrieval::signalAccepted, this,
                 &Vtl15CwsAnalysis::slotDataRetrievalAccepted);
     } else if (page == Page_Timeline) {
         m_timelineSelector = new Vtl15CwvTimelineSelector(this);
-        m_layout->addWidget(m_timelineSelector);
+        m_ui.layout->addWidget(m_timelineSelector);
         connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalAccepted, this,
                 &Vtl15CwsAnalysis::slotTimelineAccepted, Qt::QueuedConnection);
         connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalSummarize, this,
@@ -138,12 +112,12 @@ bool Vtl15CwsAnalysis::setPage(int page)
                 &Vtl15CwsAnalysis::slotUpdateWindowTitle);
     } else if (page == Page_Analysis) {
         m_analysis = new Vtl15CwvAnalysis(this);
-        m_layout->addWidget(m_analysis);
+        m_ui.layout->addWidget(m_analysis);
         connect(m_analysis, &Vtl15CwvAnalysis::signalUpdateTitle, this,
                 &Vtl15CwsAnalysis::slotUpdateWindowTitle);
     } else {
         m_importView = new Vtl15CwvImportVtl10(this);
-        m_layout->addWidget(m_importView);
+        m_ui.layout->addWidget(m_importView);
         connect(m_importView, &Vtl15CwvImportVtl10::signalAccepted, this,
                 &Vtl15CwsAnalysis::slotImportVtl10Accepted, Qt::QueuedConnection);
     }
@@ -251,6 +225,7 @@ void Vtl15CwsAnalysis::removeViews()
 
 void Vtl15CwsAnalysis::retranslate()
 {
+    // Not the form's title: the analysis title reads the file name it shows back from the title.
     slotUpdateWindowTitle();
 }
 

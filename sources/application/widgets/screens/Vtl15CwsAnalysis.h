@@ -2,12 +2,12 @@
 
 #include "Vtl15Iws.h"
 #include "Vtl15IwvDataRetrieval.h"
+#include "ui_Vtl15CwsAnalysis.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 class QCloseEvent;
-class QVBoxLayout;
 
 namespace Vtl15 {
 
@@ -101,8 +101,8 @@ private:
     Vtl15CwvAnalysis* m_analysis = nullptr;
     Vtl15CwvImportVtl10* m_importView = nullptr;
     bool m_loaded = false;
-    QVBoxLayout* m_layout = nullptr;
-    QWidget* m_placeholder = nullptr;
+    // The placeholder "widget" goes with the first page.
+    Ui_Vtl15CwsAnalysis m_ui{};
     // Set just before the screen deletes itself, so that its own close asks nothing.
     bool m_closing = false;
 };

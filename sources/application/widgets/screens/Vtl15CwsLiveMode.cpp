@@ -37,12 +37,9 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
-#include <QtGui/QIcon>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QVBoxLayout>
 
 #include <mutex>
 
@@ -62,45 +59,14 @@ constexpr int kMeasureType36 = 36;
 constexpr LiveModeVariant kHarmonicsPowerVariant = LiveModeVariant(5);
 constexpr int kTabCount = 6;
 
-// The tabs in index order: title, page and tab-widget object names, help page, icon, and the
-// page's layout (object name, box or grid, horizontal and vertical spacing).
-struct TabRow
-{
-    const char* title;
-    const char* page;
-    const char* widget;
-    const char* help;
-    const char* icon;
-    const char* layout;
-    bool box;
-    int horizontalSpacing;
-    int verticalSpacing;
-};
-
-const TabRow kTabs[kTabCount] = {
-    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Waveforms"), "tab_1", "Waveforms",
-     "qthelp://oqt/doc/html/live_mode_Chapter1.html",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_scylogram.png", "gridLayout", false, 2, 2},
-    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Timeplots"), "tab_2", "TimePlot",
-     "qthelp://oqt/doc/html/live_mode_Chapter2.html#time_plot",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_time_plots.png", "gridLayout_2", false, 2,
-     2},
-    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Measurements"), "tab_3", "Measurements",
-     "qthelp://oqt/doc/html/live_mode_Chapter3.html#measurements",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_measurements.png", "verticalLayout_3", true,
-     0, 0},
-    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Phasors"), "tab_4", "Phasor",
-     "qthelp://oqt/doc/html/live_mode_Chapter4.html#phasor",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_vector_chart.png", "gridLayout_3", false, 0,
-     0},
-    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Harmonics"), "tab_5", "Harmonics",
-     "qthelp://oqt/doc/html/live_mode_Chapter5.html#harmonics",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_harmonics.png", "gridLayout_4", false, 0,
-     2},
-    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Interharmonics"), "tab_6", "Interharmonics",
-     "qthelp://oqt/doc/html/live_mode_Chapter6.html",
-     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_interharmonics.png", "gridLayout_5", false,
-     2, 2},
+// The help pages of the tabs' widgets, in tab order.
+const char* const kHelpPages[kTabCount] = {
+    "qthelp://oqt/doc/html/live_mode_Chapter1.html",
+    "qthelp://oqt/doc/html/live_mode_Chapter2.html#time_plot",
+    "qthelp://oqt/doc/html/live_mode_Chapter3.html#measurements",
+    "qthelp://oqt/doc/html/live_mode_Chapter4.html#phasor",
+    "qthelp://oqt/doc/html/live_mode_Chapter5.html#harmonics",
+    "qthelp://oqt/doc/html/live_mode_Chapter6.html",
 };
 
 Vtl15Cps& analyzerSettings()
@@ -129,52 +95,14 @@ bool hasAccess(const Vtl15CmgAnalyzerUnit& unit)
 Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
     : Vtl15Iws(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwsLiveMode"));
-    resize(760, 660);
-    setMinimumSize(760, 660);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tabWidget"));
-    m_tabs->setIconSize(QSize(17, 17));
-    layout->addWidget(m_tabs);
+    // The tabs' icons are read while the form is built.
     static std::once_flag registered;
     std::call_once(registered, initLiveTabResources);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        auto* page = new QWidget();
-        page->setObjectName(QString::fromLatin1(kTabs[tab].page));
-        const TabRow& row = kTabs[tab];
-        QBoxLayout* boxLayout = nullptr;
-        QGridLayout* gridLayout = nullptr;
-        QLayout* pageLayout = nullptr;
-        if (row.box) {
-            pageLayout = boxLayout = new QVBoxLayout(page);
-            boxLayout->setSpacing(row.verticalSpacing);
-        } else {
-            pageLayout = gridLayout = new QGridLayout(page);
-            gridLayout->setHorizontalSpacing(row.horizontalSpacing);
-            gridLayout->setVerticalSpacing(row.verticalSpacing);
-        }
-        pageLayout->setObjectName(QString::fromLatin1(row.layout));
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        Vtl15Iww* widget = createTabWidget(tab, page);
-        m_widgets[size_t(tab)] = widget;
-        if (widget) {
-            widget->setObjectName(QString::fromLatin1(row.widget));
-            widget->setHelpPage(QString::fromLatin1(row.help));
-            if (boxLayout)
-                boxLayout->addWidget(widget);
-            else
-                gridLayout->addWidget(widget, 0, 0, 1, 1);
-        }
-        m_tabs->addTab(page, QIcon(QString::fromLatin1(kTabs[tab].icon)), QString());
-        m_tabs->setTabEnabled(tab, widget != nullptr);
-    }
-    m_measurements = qobject_cast<Vtl15CwwMeasurements*>(m_widgets[Tab_Measurements]);
-    m_tabs->setCurrentIndex(m_widgets[Tab_Waveforms] ? Tab_Waveforms : Tab_Measurements);
+    m_ui.setupUi(this);
+    m_widgets = {m_ui.Waveforms, m_ui.TimePlot,  m_ui.Measurements,
+                 m_ui.Phasor,    m_ui.Harmonics, m_ui.Interharmonics};
+    for (int tab = 0; tab < kTabCount; ++tab)
+        m_widgets[size_t(tab)]->setHelpPage(QString::fromLatin1(kHelpPages[tab]));
     retranslate();
 
     Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
@@ -184,7 +112,7 @@ Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
         connect(transfer, &Vtl15CagTaskCommanderTransfer::signalConnectionChanged, this,
                 &Vtl15CwsLiveMode::slotUpdateTabsVisibility);
     startTimer(kPollIntervalMs, Qt::CoarseTimer);
-    Vtl15CesStyler::instance()->markChangedForPrint(m_tabs);
+    Vtl15CesStyler::instance()->markChangedForPrint(m_ui.tabWidget);
 
     Vtl15Cpl& live = liveMode();
     connect(&live.statusData(), &Vtl15CplStatusData::signalCurrentPointChanged, this,
@@ -200,8 +128,7 @@ Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
 
 void Vtl15CwsLiveMode::retranslate()
 {
-    for (int tab = 0; tab < kTabCount; ++tab)
-        m_tabs->setTabText(tab, tr(kTabs[tab].title));
+    m_ui.retranslateUi(this);
     updateWindowTitle();
 }
 
@@ -279,7 +206,7 @@ void Vtl15CwsLiveMode::requestLiveData()
         return;
     }
     Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
-    const int tab = m_tabs->currentIndex();
+    const int tab = m_ui.tabWidget->currentIndex();
     switch (tab) {
     case Tab_Waveforms:
         admiral->queueTask(Vtl15CmgTask(
@@ -354,7 +281,7 @@ Wire Vtl15CwsLiveMode::selectedWire(Wires available, const std::function<bool(Wi
 
 void Vtl15CwsLiveMode::slotCollectTariffData()
 {
-    if (m_tabs->currentIndex() == Tab_Measurements && isVisible())
+    if (m_ui.tabWidget->currentIndex() == Tab_Measurements && isVisible())
         return;
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
     const Vtl15ImtcCapabilities* capabilities =
@@ -402,7 +329,7 @@ void Vtl15CwsLiveMode::adaptAnswer(int type)
         status = controller->requestMeasurements();
         failure = "Failure to adapt measurements data. Status: ";
         if (status == Status_Ok) {
-            m_measurements->updateView();
+            m_ui.Measurements->updateView();
             emit signalTariffDataCollected();
         }
         break;
@@ -507,20 +434,7 @@ void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
     const bool dc = currentPoint().general().isDc();
     const bool usable[kTabCount] = {!dc, true, true, !dc, !dc, interharmonicsUsable};
     for (int tab = 0; tab < kTabCount; ++tab)
-        m_tabs->setTabEnabled(tab, usable[tab] && m_widgets[size_t(tab)] != nullptr);
-}
-
-Vtl15Iww* Vtl15CwsLiveMode::createTabWidget(int tab, QWidget* page)
-{
-    switch (tab) {
-    case Tab_Waveforms: return new Vtl15CwwWaveforms(page);
-    case Tab_Timeplots: return new Vtl15CwwTimePlot(page);
-    case Tab_Measurements: return new Vtl15CwwMeasurements(page);
-    case Tab_Phasors: return new Vtl15CwwPhasor(page);
-    case Tab_Harmonics: return new Vtl15CwwHarmonics(page);
-    case Tab_Interharmonics: return new Vtl15CwwInterharmonics(page);
-    default: return nullptr;
-    }
+        m_ui.tabWidget->setTabEnabled(tab, usable[tab] && m_widgets[size_t(tab)] != nullptr);
 }
 
 void Vtl15CwsLiveMode::slotUpdatePointChanged()
@@ -540,7 +454,7 @@ void Vtl15CwsLiveMode::updateWindowTitle()
 
 bool Vtl15CwsLiveMode::isPlotTabCurrent() const
 {
-    const int tab = m_tabs ? m_tabs->currentIndex() : -1;
+    const int tab = m_ui.tabWidget ? m_ui.tabWidget->currentIndex() : -1;
     return tab == Tab_Waveforms || tab == Tab_Timeplots;
 }
 

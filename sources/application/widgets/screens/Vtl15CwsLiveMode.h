@@ -4,6 +4,7 @@
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15Iws.h"
 #include "Vtl15Wire.h"
+#include "ui_Vtl15CwsLiveMode.h"
 
 #include <array>
 #include <functional>
@@ -51,8 +52,8 @@ public:
     void clearStatusReceived() { m_statusReceived = false; }
     bool isStatusReceived() const { return m_statusReceived; }
 
-    QTabWidget* tabWidget() const { return m_tabs; }
-    Vtl15CwwMeasurements* measurementsTab() const { return m_measurements; }
+    QTabWidget* tabWidget() const { return m_ui.tabWidget; }
+    Vtl15CwwMeasurements* measurementsTab() const { return m_ui.Measurements; }
     // The tab widget of a tab; null for a tab this build has no widget for.
     Vtl15Iww* tabWidgetAt(int tab) const
     {
@@ -109,11 +110,9 @@ private:
     // The present unit's live controller, given the program's live adapters; null without one.
     static Vtl15IclUsage* liveController();
 
-    static Vtl15Iww* createTabWidget(int tab, QWidget* page);
-
-    QTabWidget* m_tabs = nullptr;
+    Ui_Vtl15CwsLiveMode m_ui{};
+    // The tabs' widgets in tab order.
     std::array<Vtl15Iww*, 6> m_widgets{};
-    Vtl15CwwMeasurements* m_measurements = nullptr;
     bool m_statusReceived = false;
     bool m_updateNoticeShown = false;
 };

@@ -70,15 +70,11 @@
 #include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
-#include <QtWidgets/QStatusBar>
-#include <QtWidgets/QToolBar>
 
 #include <atomic>
 #include <memory>
@@ -102,18 +98,15 @@ const QString kHeightKey = QStringLiteral("ScreenHeight");
 constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 768;
 
-// A language of the language menu: its action, the translator's number and the country whose
-// configuration (or system locale) selects it at start. The first ones, in menu order, form the
-// menu's exclusive group; the last four stand in no menu.
+// A language of the language menu (or of none): its action, the translator's number and the
+// country whose configuration (or system locale) selects it at start. The form holds the actions,
+// the menu and its exclusive group; this table the numbers and the flags of both icon sets.
 struct LanguageRow
 {
     const char* objectName;
-    const char* nativeName; // shown as it stands in every language; null: translated text
-    const char* text;
     const char* flag;
     int language;
     QLocale::Country country;
-    bool inMenu;
 };
 
 // A number without a translation of its own: the translator warns and loads British English.
@@ -121,29 +114,21 @@ constexpr int kUnsupportedLanguage = 17;
 constexpr int kBritishEnglish = 1;
 
 const LanguageRow kLanguages[] = {
-    {"actionPolish", "Polski", nullptr, "flag_icon_pl.png", 5, QLocale::Poland, true},
-    {"actionEnglish", "English", nullptr, "flag_icon_en.png", kBritishEnglish,
-     QLocale::UnitedKingdom, true},
-    {"actionEnglish_US", "English (US)", nullptr, "flag_icon_us.png", 0, QLocale::UnitedStates,
-     true},
-    {"actionGerman", "Deutsch", nullptr, "flag_icon_de.png", 8, QLocale::Germany, true},
-    {"actionRussian", "Русский", nullptr, "flag_icon_ru.png", 9, QLocale::RussianFederation, true},
-    {"actionUkrainian", "Українська", nullptr, "flag_icon_uk.png", 12, QLocale::Ukraine, true},
-    {"actionTurkish", "Türkçe", nullptr, "flag_icon_tr.png", 13, QLocale::Turkey, true},
-    {"actionSpanish_Mexico", "Español", nullptr, "flag_icon_es.png", 7, QLocale::Mexico, true},
-    {"actionChinese_Traditional", "中文 （繁體字）", nullptr, "flag_icon_cn_trad.png", 14,
-     QLocale::China, true},
-    {"actionChinese_Simplified", "中文 （简体字）", nullptr, "flag_icon_cn_simp.png", 15,
-     QLocale::Macau, true},
-    {"actionDutch", "Nederlandse", nullptr, "flag_icon_nl.png", 2, QLocale::Netherlands, true},
-    {"actionFrench", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "French"), "flag_icon_fr.png",
-     kUnsupportedLanguage, QLocale::France, false},
-    {"actionSpanish", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "Spanish"), "flag_icon_es.png", 7,
-     QLocale::Spain, false},
-    {"actionPortuguese", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "Portuguese"),
-     "flag_icon_pt.png", kUnsupportedLanguage, QLocale::Portugal, false},
-    {"actionPortuguese_Brazil", nullptr, QT_TRANSLATE_NOOP("Vtl15CwsMain", "Portuguese / Brazil"),
-     "flag_icon_bra.png", kUnsupportedLanguage, QLocale::Brazil, false},
+    {"actionPolish", "flag_icon_pl.png", 5, QLocale::Poland},
+    {"actionEnglish", "flag_icon_en.png", kBritishEnglish, QLocale::UnitedKingdom},
+    {"actionEnglish_US", "flag_icon_us.png", 0, QLocale::UnitedStates},
+    {"actionGerman", "flag_icon_de.png", 8, QLocale::Germany},
+    {"actionRussian", "flag_icon_ru.png", 9, QLocale::RussianFederation},
+    {"actionUkrainian", "flag_icon_uk.png", 12, QLocale::Ukraine},
+    {"actionTurkish", "flag_icon_tr.png", 13, QLocale::Turkey},
+    {"actionSpanish_Mexico", "flag_icon_es.png", 7, QLocale::Mexico},
+    {"actionChinese_Traditional", "flag_icon_cn_trad.png", 14, QLocale::China},
+    {"actionChinese_Simplified", "flag_icon_cn_simp.png", 15, QLocale::Macau},
+    {"actionDutch", "flag_icon_nl.png", 2, QLocale::Netherlands},
+    {"actionFrench", "flag_icon_fr.png", kUnsupportedLanguage, QLocale::France},
+    {"actionSpanish", "flag_icon_es.png", 7, QLocale::Spain},
+    {"actionPortuguese", "flag_icon_pt.png", kUnsupportedLanguage, QLocale::Portugal},
+    {"actionPortuguese_Brazil", "flag_icon_bra.png", kUnsupportedLanguage, QLocale::Brazil},
 };
 
 // The message of replaced default norms: button set 0 (OK) and its picture.
@@ -169,7 +154,8 @@ constexpr char kGeneralIcons[] = ":/pixmaps/qssimages/general/";
 constexpr char kDialogIcons[] = ":/pixmaps/dialogs/generals/icons_16x16/";
 constexpr char kSmallFlags[] = ":/pixmaps/languages/small/";
 constexpr char kBigFlags[] = ":/pixmaps/languages/big/";
-// The start-up window's picture, the large one in both sets.
+// The pictures the form sets in both sets: the start-up window's (the large one), the language
+// menu's and the window's.
 constexpr char kQuickStartIcon[] = ":/pixmaps/qssimages/general/hd_icon_quick_start.png";
 constexpr char kLanguageMenuIcon[] =
     ":/pixmaps/dialogs/generals/icons_16x16/icon_language_selection.png";
@@ -184,117 +170,60 @@ enum IconFolder {
     Icon_Dialog
 };
 
+// A command of the menus and the tool bar: the form holds the action with its text, tool tip,
+// shortcut and its picture of the standard set; this table its slot and the picture's file, which
+// the high-definition set takes with "hd_" before it. No shortcut is on two actions: "Erase" and
+// "Close" have none, leaving Ctrl+N to "New" and Ctrl+Q to "Exit".
 struct ActionRow
 {
     const char* objectName;
-    const char* text;
-    // One action per shortcut: "Erase" leaves Ctrl+N to "New" and "Close" leaves Ctrl+Q to
-    // "Exit", so that no key press is ambiguous.
-    const char* shortcut;
     IconFolder folder;
     const char* icon;
     void (Vtl15CwsMain::*slot)();
 };
 
-// The commands of the menus and the tool bar. The tool tips are the texts.
 const ActionRow kActions[] = {
-    {"actionQuickStart", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Startup window"), "F2", Icon_None,
-     nullptr, &Vtl15CwsMain::slotActionStartupWindow},
-    {"actionNew", QT_TRANSLATE_NOOP("Vtl15CwsMain", "New"), "Ctrl+N", Icon_General,
-     "icon_new_document.png", &Vtl15CwsMain::slotDocumentNew},
-    {"actionOpen", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Open"), "Ctrl+O", Icon_General,
-     "icon_file_open.png", &Vtl15CwsMain::slotDocumentLoad},
-    {"actionSave", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Save"), "Ctrl+S", Icon_General,
-     "icon_file_save.png", &Vtl15CwsMain::slotDocumentSave},
-    {"actionSaveAs", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Save as"), "Ctrl+Shift+S", Icon_General,
-     "icon_file_saveas.png", &Vtl15CwsMain::slotDocumentSaveAs},
-    {"actionScreenshot", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Screenshot"), "Ctrl+Print",
-     Icon_General, "icon_snapshot.png", &Vtl15CwsMain::slotScreenshot},
-    {"actionErase", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Erase"), "", Icon_General,
-     "icon_clear_screen.png", &Vtl15CwsMain::slotClearLiveMode},
-    {"actionExit", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Exit"), "Ctrl+Q", Icon_Dialog,
-     "icon_exit.png", &Vtl15CwsMain::slotExit},
-    {"actionClose", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Close"), "", Icon_General,
-     "icon_close_window.png", &Vtl15CwsMain::slotCloseActiveSubWindow},
-    {"actionConnect", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Connect"), "", Icon_General,
-     "icon_connect.png", &Vtl15CwsMain::slotActionConnect},
-    {"actionDisconnect", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Disconnect"), "F12", Icon_General,
-     "icon_disconnect.png", &Vtl15CwsMain::slotDisconnect},
-    {"actionLiveMode", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Live mode"), "F6", Icon_General,
-     "icon_live_mode.png", &Vtl15CwsMain::slotActionLiveMode},
-    {"actionAnalyze", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Analysis"), "F8", Icon_General,
-     "icon_analyze.png", &Vtl15CwsMain::slotActionAnalyze},
-    {"actionToolbarSettings", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Recording settings"), "",
-     Icon_General, "icon_config_registration.png", &Vtl15CwsMain::slotActionSettings},
-    {"actionSettings", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Recording settings"), "F5", Icon_General,
-     "icon_config_registration.png", &Vtl15CwsMain::slotActionSettings},
-    {"actionAnalyzerSettings", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Analyzer settings"), "F4",
-     Icon_Dialog, "icon_current_readings.png", &Vtl15CwsMain::slotActionAnalyzerSettings},
-    {"actionEraseData", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Data removal"), "Ctrl+Shift+N",
-     Icon_Dialog, "icon_erase_data.png", &Vtl15CwsMain::slotActionEraseData},
-    {"actionStartStop", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Control"), "F7", Icon_General,
-     "icon_analyzer_control_big.png", &Vtl15CwsMain::slotActionStartStop},
-    {"actionConfiguration", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Program settings"), "F9",
-     Icon_General, "icon_program_configuration_big.png", &Vtl15CwsMain::slotActionConfiguration},
-    {"actionDatabase", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Analyzer database"), "F3", Icon_General,
-     "icon_analyser_database.png", &Vtl15CwsMain::slotActionAnalyzersDataBase},
-    {"actionHelp_Index", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Help"), "F1", Icon_Dialog,
-     "icon_menu_help.png", &Vtl15CwsMain::slotActionHelp},
-    {"actionOnlineUpdate", QT_TRANSLATE_NOOP("Vtl15CwsMain", "On-line update"), "F10", Icon_Dialog,
-     "icon_update.png", &Vtl15CwsMain::slotActionOnlineUpdate},
-    {"actionAbout", QT_TRANSLATE_NOOP("Vtl15CwsMain", "About"), "F11", Icon_Dialog,
-     "icon_about.png", &Vtl15CwsMain::slotActionAbout},
-    {"actionWindowClose", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Close"), "Ctrl+W", Icon_Dialog,
-     "icon_window_close.png", &Vtl15CwsMain::slotCloseActiveSubWindow},
-    {"actionWindowCloseAll", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Close All"), "Ctrl+Shift+W",
-     Icon_Dialog, "icon_window_close_all.png", &Vtl15CwsMain::slotCloseAllSubWindows},
-    {"actionWindowTile", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Tile"), "Ctrl+[", Icon_Dialog,
-     "icon_window_tile.png", &Vtl15CwsMain::slotTileSubWindows},
-    {"actionWindowCascade", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Cascade"), "Ctrl+]", Icon_Dialog,
-     "icon_window_cascade.png", &Vtl15CwsMain::slotCascadeSubWindows},
-    {"actionWindowNext", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Next"), "Ctrl+Tab", Icon_Dialog,
-     "icon_window_next.png", &Vtl15CwsMain::slotActivateNextSubWindow},
-    {"actionWindowPrevious", QT_TRANSLATE_NOOP("Vtl15CwsMain", "Previous"), "Ctrl+Shift+Backtab",
-     Icon_Dialog, "icon_window_previous.png", &Vtl15CwsMain::slotActivatePreviousSubWindow},
+    {"actionQuickStart", Icon_None, nullptr, &Vtl15CwsMain::slotActionStartupWindow},
+    {"actionNew", Icon_General, "icon_new_document.png", &Vtl15CwsMain::slotDocumentNew},
+    {"actionOpen", Icon_General, "icon_file_open.png", &Vtl15CwsMain::slotDocumentLoad},
+    {"actionSave", Icon_General, "icon_file_save.png", &Vtl15CwsMain::slotDocumentSave},
+    {"actionSaveAs", Icon_General, "icon_file_saveas.png", &Vtl15CwsMain::slotDocumentSaveAs},
+    {"actionScreenshot", Icon_General, "icon_snapshot.png", &Vtl15CwsMain::slotScreenshot},
+    {"actionErase", Icon_General, "icon_clear_screen.png", &Vtl15CwsMain::slotClearLiveMode},
+    {"actionExit", Icon_Dialog, "icon_exit.png", &Vtl15CwsMain::slotExit},
+    {"actionClose", Icon_General, "icon_close_window.png", &Vtl15CwsMain::slotCloseActiveSubWindow},
+    {"actionConnect", Icon_General, "icon_connect.png", &Vtl15CwsMain::slotActionConnect},
+    {"actionDisconnect", Icon_General, "icon_disconnect.png", &Vtl15CwsMain::slotDisconnect},
+    {"actionLiveMode", Icon_General, "icon_live_mode.png", &Vtl15CwsMain::slotActionLiveMode},
+    {"actionAnalyze", Icon_General, "icon_analyze.png", &Vtl15CwsMain::slotActionAnalyze},
+    {"actionToolbarSettings", Icon_General, "icon_config_registration.png",
+     &Vtl15CwsMain::slotActionSettings},
+    {"actionSettings", Icon_General, "icon_config_registration.png",
+     &Vtl15CwsMain::slotActionSettings},
+    {"actionAnalyzerSettings", Icon_Dialog, "icon_current_readings.png",
+     &Vtl15CwsMain::slotActionAnalyzerSettings},
+    {"actionEraseData", Icon_Dialog, "icon_erase_data.png", &Vtl15CwsMain::slotActionEraseData},
+    {"actionStartStop", Icon_General, "icon_analyzer_control_big.png",
+     &Vtl15CwsMain::slotActionStartStop},
+    {"actionConfiguration", Icon_General, "icon_program_configuration_big.png",
+     &Vtl15CwsMain::slotActionConfiguration},
+    {"actionDatabase", Icon_General, "icon_analyser_database.png",
+     &Vtl15CwsMain::slotActionAnalyzersDataBase},
+    {"actionHelp_Index", Icon_Dialog, "icon_menu_help.png", &Vtl15CwsMain::slotActionHelp},
+    {"actionOnlineUpdate", Icon_Dialog, "icon_update.png", &Vtl15CwsMain::slotActionOnlineUpdate},
+    {"actionAbout", Icon_Dialog, "icon_about.png", &Vtl15CwsMain::slotActionAbout},
+    {"actionWindowClose", Icon_Dialog, "icon_window_close.png",
+     &Vtl15CwsMain::slotCloseActiveSubWindow},
+    {"actionWindowCloseAll", Icon_Dialog, "icon_window_close_all.png",
+     &Vtl15CwsMain::slotCloseAllSubWindows},
+    {"actionWindowTile", Icon_Dialog, "icon_window_tile.png", &Vtl15CwsMain::slotTileSubWindows},
+    {"actionWindowCascade", Icon_Dialog, "icon_window_cascade.png",
+     &Vtl15CwsMain::slotCascadeSubWindows},
+    {"actionWindowNext", Icon_Dialog, "icon_window_next.png",
+     &Vtl15CwsMain::slotActivateNextSubWindow},
+    {"actionWindowPrevious", Icon_Dialog, "icon_window_previous.png",
+     &Vtl15CwsMain::slotActivatePreviousSubWindow},
 };
-
-// The menus and the tool bar in order; "|" is a separator.
-const char* const kFileMenu[] = {"actionNew",        "actionOpen",  "actionSave", "actionSaveAs",
-                                 "actionScreenshot", "actionErase", "|",          "actionExit"};
-const char* const kInstrumentMenu[] = {"actionQuickStart",
-                                       "|",
-                                       "actionSettings",
-                                       "actionAnalyzerSettings",
-                                       "|",
-                                       "actionLiveMode",
-                                       "actionAnalyze",
-                                       "|",
-                                       "actionEraseData",
-                                       "|",
-                                       "actionStartStop",
-                                       "|",
-                                       "actionConnect",
-                                       "actionDisconnect"};
-const char* const kOptionsMenu[] = {"actionConfiguration", "actionDatabase"};
-const char* const kHelpMenu[] = {"actionHelp_Index", "actionOnlineUpdate", "actionAbout"};
-const char* const kWindowMenu[] = {"actionWindowClose", "actionWindowCloseAll", "|",
-                                   "actionWindowTile",  "actionWindowCascade",  "|",
-                                   "actionWindowNext",  "actionWindowPrevious", "|"};
-const char* const kToolBar[] = {"actionQuickStart",
-                                "actionNew",
-                                "actionOpen",
-                                "actionSave",
-                                "|",
-                                "actionToolbarSettings",
-                                "actionLiveMode",
-                                "actionAnalyze",
-                                "actionStartStop",
-                                "actionDatabase",
-                                "actionConfiguration",
-                                "|",
-                                "actionConnect",
-                                "actionDisconnect",
-                                "|"};
 
 // The analyzer commands that the connection state enables: with an analyzer whose medium allows
 // no on-line work they are off.
@@ -407,52 +336,26 @@ Vtl15CwsMain::Vtl15CwsMain()
     setObjectName(QStringLiteral("Vtl15CwsMain"));
 }
 
-namespace {
-
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("Vtl15CwsMain", text);
-}
-
-} // namespace
-
 void Vtl15CwsMain::setUp()
 {
-    if (m_mdiArea)
+    if (m_ui.mdiArea)
         return;
     initMainWindowPictures();
     registerScreenPictures();
-    resize(1254, 767);
-    setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    m_ui.setupUi(this);
     // The work area's picture and logo show through the transparent MDI area.
-    auto* background = new Vtl15CwgBackground(this);
-    background->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(background);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_mdiArea = new QMdiArea(background);
-    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setBackground(QBrush(Qt::transparent, Qt::SolidPattern));
-    m_mdiArea->setAttribute(Qt::WA_NoSystemBackground);
-    m_mdiArea->setDocumentMode(true);
-    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    grid->addWidget(m_mdiArea, 0, 0);
-    setCentralWidget(background);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    m_ui.mdiArea->setAttribute(Qt::WA_NoSystemBackground);
     m_statusLine = new Vtl15CwgStatusBar(this);
     m_progress = m_statusLine->progress();
     connect(this, &Vtl15CwsMain::activAnalysis, m_statusLine,
             &Vtl15CwgStatusBar::slotUpdateUTCInfo);
-    statusBar()->addWidget(m_statusLine, 1);
+    m_ui.statusbar->addWidget(m_statusLine, 1);
 
     const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
-    addToolBar(Qt::LeftToolBarArea, m_toolBar);
-
-    createActions();
+    connectActions();
     applyIconSet();
-    m_toolBar->setToolButtonStyle(configuration->display().toolButtonStyle());
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &Vtl15CwsMain::slotUpdateWindowMenu);
+    m_ui.MainToolBar->setToolButtonStyle(configuration->display().toolButtonStyle());
+    connect(m_ui.mdiArea, &QMdiArea::subWindowActivated, this, &Vtl15CwsMain::slotUpdateWindowMenu);
 
     connectCommander();
     retranslate();
@@ -462,31 +365,20 @@ void Vtl15CwsMain::setUp()
     slotUpdateWindowMenu();
 }
 
-void Vtl15CwsMain::createActions()
+void Vtl15CwsMain::connectActions()
 {
     for (const ActionRow& row : kActions) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(row.objectName));
+        auto* action = findChild<QAction*>(QString::fromLatin1(row.objectName));
         connect(action, &QAction::triggered, this, row.slot);
         m_commandActions << action;
     }
-    if (QAction* quickStart = action(QStringLiteral("actionQuickStart")))
-        quickStart->setIcon(
-            QIcon(StartupPictures::takePixmap(QString::fromLatin1(kQuickStartIcon))));
-    m_connectAction = action(QStringLiteral("actionConnect"));
-    m_quitAction = action(QStringLiteral("actionExit"));
+    m_connectAction = m_ui.actionConnect;
+    // In no menu: reachable only from code, its shortcut would never act anyway.
+    addAction(m_ui.actionClose);
 
-    auto* languages = new QActionGroup(this);
-    languages->setExclusive(true);
     for (const LanguageRow& row : kLanguages) {
-        auto* entry = new QAction(this);
-        entry->setObjectName(QString::fromLatin1(row.objectName));
-        entry->setCheckable(true);
+        auto* entry = findChild<QAction*>(QString::fromLatin1(row.objectName));
         entry->setData(row.language);
-        if (row.nativeName)
-            entry->setText(QString::fromUtf8(row.nativeName));
-        if (row.inMenu)
-            languages->addAction(entry);
         m_languageActions << entry;
     }
     const QList<void (Vtl15CwsMain::*)(bool)> languageSlots = {
@@ -509,48 +401,17 @@ void Vtl15CwsMain::createActions()
     for (int i = 0; i < m_languageActions.size(); ++i)
         connect(m_languageActions.at(i), &QAction::triggered, this, languageSlots.at(i));
 
-    auto fill = [this](QWidget* target, const char* const* names, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (qstrcmp(names[i], "|") == 0) {
-                if (auto* menu = qobject_cast<QMenu*>(target))
-                    menu->addSeparator();
-                else
-                    static_cast<QToolBar*>(target)->addSeparator();
-                continue;
-            }
-            target->addAction(action(QString::fromLatin1(names[i])));
-        }
-    };
-    m_fileMenu = menuBar()->addMenu(QString());
-    m_fileMenu->setObjectName(QStringLiteral("menuNew"));
-    fill(m_fileMenu, kFileMenu, std::size(kFileMenu));
-    m_instrumentMenu = menuBar()->addMenu(QString());
-    m_instrumentMenu->setObjectName(QStringLiteral("menuInstrument"));
-    fill(m_instrumentMenu, kInstrumentMenu, std::size(kInstrumentMenu));
-    m_optionsMenu = menuBar()->addMenu(QString());
-    m_optionsMenu->setObjectName(QStringLiteral("menuOptions"));
-    fill(m_optionsMenu, kOptionsMenu, std::size(kOptionsMenu));
-    m_languageMenu =
-        m_optionsMenu->addMenu(QIcon(QString::fromLatin1(kLanguageMenuIcon)), QString());
-    m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
-    for (const LanguageRow& row : kLanguages) {
-        if (row.inMenu)
-            m_languageMenu->addAction(languageAction(QString::fromLatin1(row.objectName)));
-    }
-    m_windowMenu = menuBar()->addMenu(QString());
-    m_windowMenu->setObjectName(QStringLiteral("menuWindow"));
-    m_helpMenu = menuBar()->addMenu(QString());
-    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
-    fill(m_helpMenu, kHelpMenu, std::size(kHelpMenu));
-    fill(m_toolBar, kToolBar, std::size(kToolBar));
-    // In no menu: reachable only from code, their shortcuts would never act anyway.
-    for (const char* name : {"actionClose"})
-        addAction(action(QString::fromLatin1(name)));
+    // The Window menu's own commands, which its rebuilding puts before the sub-windows again; a
+    // separator is null (the menu deletes its own when it is cleared).
+    for (QAction* entry : m_ui.menuWindow->actions())
+        m_windowCommands << (entry->isSeparator() ? nullptr : entry);
 }
 
 void Vtl15CwsMain::applyIconSet()
 {
-    applyIconSet(Vtl15CagScreenGeometry().isHighResolution());
+    // The form holds the standard set.
+    if (Vtl15CagScreenGeometry().isHighResolution())
+        applyIconSet(true);
 }
 
 void Vtl15CwsMain::applyIconSet(bool highDefinition)
@@ -563,7 +424,7 @@ void Vtl15CwsMain::applyIconSet(bool highDefinition)
         m_menuStyle->setParent(this);
         menuBar()->setStyle(m_menuStyle);
     }
-    m_toolBar->setIconSize(QSize(size, size));
+    m_ui.MainToolBar->setIconSize(QSize(size, size));
     for (const ActionRow& row : kActions) {
         if (row.folder == Icon_None)
             continue;
@@ -582,9 +443,10 @@ void Vtl15CwsMain::applyIconSet(bool highDefinition)
 QStringList Vtl15CwsMain::iconPaths(bool highDefinition)
 {
     QStringList paths{
-        QString::fromLatin1(kLanguageMenuIcon), QString::fromLatin1(kWindowIcon),
-        QString::fromLatin1(kHelpMessageIcon),  QString::fromLatin1(kNoUpdateNeededIcon),
-        QString::fromLatin1(kUpdateFailedIcon), QString::fromLatin1(kNotConnectedIcon)};
+        QString::fromLatin1(kQuickStartIcon),     QString::fromLatin1(kLanguageMenuIcon),
+        QString::fromLatin1(kWindowIcon),         QString::fromLatin1(kHelpMessageIcon),
+        QString::fromLatin1(kNoUpdateNeededIcon), QString::fromLatin1(kUpdateFailedIcon),
+        QString::fromLatin1(kNotConnectedIcon)};
     paths << setUpPicturePaths(highDefinition);
     return paths;
 }
@@ -593,7 +455,7 @@ QStringList Vtl15CwsMain::setUpPicturePaths(bool highDefinition)
 {
     initMainWindowPictures();
     const QString prefix = highDefinition ? QStringLiteral("hd_") : QString();
-    QStringList paths{QString::fromLatin1(kQuickStartIcon)};
+    QStringList paths;
     for (const ActionRow& row : kActions) {
         if (row.folder != Icon_None)
             paths << QString::fromLatin1(row.folder == Icon_General ? kGeneralIcons : kDialogIcons)
@@ -610,8 +472,10 @@ void Vtl15CwsMain::prepareStartupPictures()
     registerScreenPictures();
     const QString splash = Vtl15CwsStartup::picturePath(QLocale::system().country());
     QStringList paths{splash};
-    paths << Vtl15CwgBackground::picturePaths()
-          << setUpPicturePaths(Vtl15CagScreenGeometry().isHighResolution());
+    paths << Vtl15CwgBackground::picturePaths();
+    // The form decodes the standard set itself; only the high-definition one is taken.
+    if (Vtl15CagScreenGeometry().isHighResolution())
+        paths << setUpPicturePaths(true);
     StartupPictures::prepare(paths, splash, &heuristicMask);
 }
 
@@ -656,32 +520,14 @@ QList<QAction*> Vtl15CwsMain::commandActions() const
 
 QList<QAction*> Vtl15CwsMain::analyzerActions() const
 {
-    return m_instrumentMenu ? m_instrumentMenu->actions() : QList<QAction*>();
+    return m_ui.menuInstrument ? m_ui.menuInstrument->actions() : QList<QAction*>();
 }
 
 void Vtl15CwsMain::retranslate()
 {
+    if (m_ui.mdiArea)
+        m_ui.retranslateUi(this);
     setWindowTitle(applicationTitle());
-    if (!m_mdiArea)
-        return;
-    m_toolBar->setWindowTitle(formText("Toolbar"));
-    m_toolBar->setToolTip(formText("Toolbar"));
-    m_fileMenu->setTitle(formText("File"));
-    m_instrumentMenu->setTitle(formText("Analyzer"));
-    m_optionsMenu->setTitle(formText("Options"));
-    m_languageMenu->setTitle(formText("Language"));
-    m_windowMenu->setTitle(formText("Window"));
-    m_helpMenu->setTitle(formText("Help"));
-    for (const ActionRow& row : kActions) {
-        QAction* entry = action(QString::fromLatin1(row.objectName));
-        entry->setText(formText(row.text));
-        entry->setToolTip(formText(row.text));
-        entry->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-    }
-    for (const LanguageRow& row : kLanguages) {
-        if (!row.nativeName)
-            languageAction(QString::fromLatin1(row.objectName))->setText(formText(row.text));
-    }
 }
 
 void Vtl15CwsMain::selectInitialLanguage()
@@ -805,8 +651,8 @@ Vtl15CwsMain::~Vtl15CwsMain()
 {
     // The sub-windows close with the MDI area after this part of the window is gone; the
     // activations their closing makes must not reach the window menu any more.
-    if (m_mdiArea)
-        disconnect(m_mdiArea, nullptr, this, nullptr);
+    if (m_ui.mdiArea)
+        disconnect(m_ui.mdiArea, nullptr, this, nullptr);
 }
 
 namespace {
@@ -879,8 +725,8 @@ void Vtl15CwsMain::closeEvent(QCloseEvent* event)
 void Vtl15CwsMain::mousePressEvent(QMouseEvent* event)
 {
     // A click beside every sub-window leaves none active.
-    if (m_mdiArea)
-        m_mdiArea->setActiveSubWindow(nullptr);
+    if (m_ui.mdiArea)
+        m_ui.mdiArea->setActiveSubWindow(nullptr);
     event->accept();
 }
 
@@ -891,42 +737,42 @@ void Vtl15CwsMain::slotExit()
 
 void Vtl15CwsMain::slotCloseActiveSubWindow()
 {
-    if (m_mdiArea)
-        m_mdiArea->closeActiveSubWindow();
+    if (m_ui.mdiArea)
+        m_ui.mdiArea->closeActiveSubWindow();
 }
 
 void Vtl15CwsMain::slotCloseAllSubWindows()
 {
-    if (m_mdiArea)
-        m_mdiArea->closeAllSubWindows();
+    if (m_ui.mdiArea)
+        m_ui.mdiArea->closeAllSubWindows();
 }
 
 void Vtl15CwsMain::slotTileSubWindows()
 {
-    if (m_mdiArea)
-        m_mdiArea->tileSubWindows();
+    if (m_ui.mdiArea)
+        m_ui.mdiArea->tileSubWindows();
 }
 
 void Vtl15CwsMain::slotCascadeSubWindows()
 {
-    if (m_mdiArea)
-        m_mdiArea->cascadeSubWindows();
+    if (m_ui.mdiArea)
+        m_ui.mdiArea->cascadeSubWindows();
 }
 
 void Vtl15CwsMain::activateSubWindowAt(int step)
 {
-    if (!m_mdiArea)
+    if (!m_ui.mdiArea)
         return;
-    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow*> windows = m_ui.mdiArea->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
-    const int active = windows.indexOf(m_mdiArea->activeSubWindow());
+    const int active = windows.indexOf(m_ui.mdiArea->activeSubWindow());
     int next = 0;
     if (step > 0)
         next = active + 1 < windows.size() ? active + 1 : 0;
     else
         next = active >= 1 ? active - 1 : windows.size() - 1;
-    m_mdiArea->setActiveSubWindow(windows.at(next));
+    m_ui.mdiArea->setActiveSubWindow(windows.at(next));
 }
 
 void Vtl15CwsMain::slotActivateNextSubWindow()
@@ -941,20 +787,21 @@ void Vtl15CwsMain::slotActivatePreviousSubWindow()
 
 void Vtl15CwsMain::slotUpdateWindowMenu()
 {
-    if (!m_windowMenu || !m_mdiArea)
+    if (!m_ui.mdiArea)
         return;
-    m_windowMenu->clear();
-    for (const char* name : kWindowMenu) {
-        if (qstrcmp(name, "|") == 0)
-            m_windowMenu->addSeparator();
+    QMenu* menu = m_ui.menuWindow;
+    menu->clear();
+    for (QAction* command : qAsConst(m_windowCommands)) {
+        if (command)
+            menu->addAction(command);
         else
-            m_windowMenu->addAction(action(QString::fromLatin1(name)));
+            menu->addSeparator();
     }
-    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow*> windows = m_ui.mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow* window : windows) {
-        QAction* entry = m_windowMenu->addAction(window->windowTitle());
+        QAction* entry = menu->addAction(window->windowTitle());
         entry->setCheckable(true);
-        entry->setChecked(window == m_mdiArea->activeSubWindow());
+        entry->setChecked(window == m_ui.mdiArea->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {
             if (chosen)
                 emit signalSubWindowChosen(chosen.data());
@@ -966,7 +813,7 @@ void Vtl15CwsMain::slotUpdateWindowMenu()
 
 void Vtl15CwsMain::emitAnalysisActivity()
 {
-    QMdiSubWindow* active = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
+    QMdiSubWindow* active = m_ui.mdiArea ? m_ui.mdiArea->activeSubWindow() : nullptr;
     auto* analysis = active ? qobject_cast<Vtl15CwsAnalysis*>(active->widget()) : nullptr;
     if (analysis)
         emit activAnalysis(true, analysis->timeShift(), analysis->timeZone());
@@ -1025,7 +872,7 @@ void Vtl15CwsMain::slotActionConnect()
 
 int Vtl15CwsMain::documentActionMode() const
 {
-    QMdiSubWindow* active = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
+    QMdiSubWindow* active = m_ui.mdiArea ? m_ui.mdiArea->activeSubWindow() : nullptr;
     if (!active)
         return 0;
     if (qobject_cast<Vtl15CwsLiveMode*>(active->widget()))

@@ -4,6 +4,7 @@
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15Status.h"
+#include "ui_Vtl15CwsMain.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -19,7 +20,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QSettings;
-class QToolBar;
 
 namespace Vtl15 {
 
@@ -45,9 +45,9 @@ public:
     bool isStartupFinished() const { return m_startupFinished; }
     void setStartupFinished(bool finished) { m_startupFinished = finished; }
 
-    // Builds the MDI area, the tool bar (button style from the configuration) and the menus,
-    // selects the program language (the configuration's country, else the default locale's) and
-    // sets the title "Vantrel 4.7.1".
+    // Builds the form (the MDI area, the menus and the tool bar; button style from the
+    // configuration), selects the program language (the configuration's country, else the
+    // default locale's) and sets the title "Vantrel 4.7.1".
     void setUp();
     // Applies the stored placement ("FullScreen", "ScreenTop", "ScreenLeft", "ScreenWidth",
     // "ScreenHeight") and tool-bar state; saveWindowPlacement stores them.
@@ -97,8 +97,8 @@ public:
     static bool firmwareUpdatesEnabled();
     static Vtl15CmgVersion ignoredUpdateVersion();
 
-    QMdiArea* mdiArea() const { return m_mdiArea; }
-    QMenu* windowMenu() const { return m_windowMenu; }
+    QMdiArea* mdiArea() const { return m_ui.mdiArea; }
+    QMenu* windowMenu() const { return m_ui.menuWindow; }
     // The progress of long operations in the status bar; null before setUp.
     Vtl15CwgProgress* progress() const { return m_progress; }
     // The status line in the status bar; null before setUp.
@@ -153,7 +153,7 @@ public:
     void updateDisconnectAction();
     // The present unit's medium can read recorded data.
     static bool presentUnitSupportsImport();
-    // The pictures applyIconSet and createActions decode: quick start, actions, flags.
+    // The pictures applyIconSet decodes: actions and flags.
     static QStringList setUpPicturePaths(bool highDefinition);
 
     static constexpr unsigned long kRemoteSettingsTimeoutMs = 30000;
@@ -253,7 +253,8 @@ protected:
 
 private:
     void retranslate();
-    void createActions();
+    // Connects the form's actions to their slots and gives the language actions their numbers.
+    void connectActions();
     QAction* languageAction(const QString& objectName) const;
     void selectLanguage(bool checked, int language);
     void activateSubWindowAt(int step);
@@ -274,17 +275,11 @@ private:
     void watchTasks();
     void unwatchTasks();
 
-    QMdiArea* m_mdiArea = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    Ui_Vtl15CwsMain m_ui{};
     Vtl15CwgProgress* m_progress = nullptr;
     Vtl15CwgStatusBar* m_statusLine = nullptr;
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_languageMenu = nullptr;
-    QMenu* m_windowMenu = nullptr;
-    QAction* m_quitAction = nullptr;
-    QMenu* m_instrumentMenu = nullptr;
-    QMenu* m_optionsMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
+    // The Window menu's commands in order, a separator null.
+    QList<QAction*> m_windowCommands;
     AboutRunner m_aboutRunner;
     QList<QAction*> m_commandActions;
     QAction* m_connectAction = nullptr;

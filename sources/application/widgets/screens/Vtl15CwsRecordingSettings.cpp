@@ -42,12 +42,7 @@
 #include <QtCore/QDebug>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -102,22 +97,6 @@ void markPoints(Vtl15Cps& settings, std::optional<bool> saved, std::optional<boo
     }
 }
 
-QWidget* addPage(QStackedWidget* stack, const char* pageName, const char* layoutName,
-                 Vtl15IwiRecordingSettingsWindow* window, const char* windowName)
-{
-    auto* page = new QWidget();
-    page->setObjectName(QString::fromLatin1(pageName));
-    auto* grid = new QGridLayout(page);
-    grid->setObjectName(QString::fromLatin1(layoutName));
-    grid->setSpacing(2);
-    grid->setContentsMargins(0, 0, 0, 0);
-    window->setParent(page);
-    window->setObjectName(QString::fromLatin1(windowName));
-    grid->addWidget(window, 0, 0);
-    stack->addWidget(page);
-    return page;
-}
-
 } // namespace
 
 int Vtl15CwsRecordingSettings::pointState(bool saved, bool synchronized)
@@ -146,16 +125,16 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
     if (installedServices())
         m_synchronizer =
             Vtl::RemoteSettingsSynchronizer::createForProgram(installedServices(), this);
-    buildForm();
+    m_ui.setupUi(this);
 
-    connect(m_twix, &Vtl15CwgTwix::signalLocalSelected, this,
+    connect(m_ui.twix, &Vtl15CwgTwix::signalLocalSelected, this,
             &Vtl15CwsRecordingSettings::slotLocalSelected);
-    connect(m_twix, &Vtl15CwgTwix::signalRemoteSelected, this,
+    connect(m_ui.twix, &Vtl15CwgTwix::signalRemoteSelected, this,
             &Vtl15CwsRecordingSettings::slotRemoteSelected);
-    connect(m_twix, &Vtl15CwgTwix::signalSendAll, this, &Vtl15CwsRecordingSettings::slotSendAll);
-    connect(m_twix, &Vtl15CwgTwix::signalSendSelected, this,
+    connect(m_ui.twix, &Vtl15CwgTwix::signalSendAll, this, &Vtl15CwsRecordingSettings::slotSendAll);
+    connect(m_ui.twix, &Vtl15CwgTwix::signalSendSelected, this,
             &Vtl15CwsRecordingSettings::slotSendSelected);
-    connect(m_twix, &Vtl15CwgTwix::signalReceive, this, &Vtl15CwsRecordingSettings::slotReceive);
+    connect(m_ui.twix, &Vtl15CwgTwix::signalReceive, this, &Vtl15CwsRecordingSettings::slotReceive);
     QObject* transfer = Vtl15CagTaskAdmiral::instance()->transferCommander();
     if (transfer && transfer->metaObject()->indexOfSignal("signalConnectionChanged(bool)") >= 0)
         connect(transfer, SIGNAL(signalConnectionChanged(bool)), this,
@@ -170,11 +149,12 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
                     operationCompleted(int(operation), success);
                 });
 
-    m_twix->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_main.html"));
+    m_ui.twix->setHelpPage(
+        QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_main.html"));
     markNew();
     Vtl15CesStyler::instance()->applyStyleSheet(this);
-    m_twix->selectLocalGeneral();
-    m_stackedWidget->setCurrentIndex(Page_Analyzer);
+    m_ui.twix->selectLocalGeneral();
+    m_ui.stackedWidget->setCurrentIndex(Page_Analyzer);
     Vtl15IwiAnalyzerModelSwitch::setInstalled(this);
 
     // The program's status line shows the estimated recording time of the edited settings
@@ -195,69 +175,10 @@ Vtl15CwsRecordingSettings::~Vtl15CwsRecordingSettings()
         m_statusLine->setEstimatedTimeVisible(false);
 }
 
-void Vtl15CwsRecordingSettings::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwsRecordingSettings"));
-    resize(1222, 745);
-    setStyleSheet(QString());
-    m_horizontalLayout = new QHBoxLayout(this);
-    m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_horizontalLayout->setSpacing(0);
-    m_horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    m_verticalLayout = new QVBoxLayout();
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_verticalLayout->setSpacing(6);
-    m_verticalLayout->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_twix = new Vtl15CwgTwix(m_splitter);
-    m_twix->setObjectName(QStringLiteral("twix"));
-    m_twix->setFocusPolicy(Qt::TabFocus);
-    // The pages scroll where the main window leaves the screen less room than they need.
-    auto* pagesArea = new QScrollArea(m_splitter);
-    pagesArea->setObjectName(QStringLiteral("pagesArea"));
-    pagesArea->setFrameShape(QFrame::NoFrame);
-    pagesArea->setWidgetResizable(true);
-    m_stackedWidget = new QStackedWidget(pagesArea);
-    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    m_stackedWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    pagesArea->setWidget(m_stackedWidget);
-
-    m_windowPoint = new Vtl15CwiPointSettings();
-    m_window50160 = new Vtl15CwiStandardSettings();
-    m_windowVoltage = new Vtl15CwiVoltageSettings();
-    m_windowCurrent = new Vtl15CwiCurrentSettings();
-    m_windowPower = new Vtl15CwiPowerSettings();
-    m_windowHarmonics = new Vtl15CwiHarmonicsSettings();
-    m_windowInterharmonics = new Vtl15CwiInterharmonicsSettings();
-    m_windowAnalyzer = new Vtl15CwiAnalyzerSettings();
-    addPage(m_stackedWidget, "page_1", "gridLayout", m_windowPoint, "windowPoint");
-    m_windowPoint->setFocusPolicy(Qt::TabFocus);
-    m_windowPoint->setLayoutDirection(Qt::LeftToRight);
-    addPage(m_stackedWidget, "page_2", "gridLayout_2", m_window50160, "window50160");
-    addPage(m_stackedWidget, "page_3", "gridLayout_3", m_windowVoltage, "windowVoltage");
-    addPage(m_stackedWidget, "page_4", "gridLayout_4", m_windowCurrent, "windowCurrent");
-    addPage(m_stackedWidget, "page_5", "gridLayout_5", m_windowPower, "windowPower");
-    addPage(m_stackedWidget, "page_6", "gridLayout_6", m_windowHarmonics, "windowHarmonics");
-    addPage(m_stackedWidget, "page_7", "gridLayout_8", m_windowInterharmonics,
-            "windowInterharmonics");
-    addPage(m_stackedWidget, "page_8", "gridLayout_7", m_windowAnalyzer, "windowAnalyzer");
-    m_verticalLayout->addWidget(m_splitter);
-    m_horizontalLayout->addLayout(m_verticalLayout);
-    m_bar = new QWidget(this);
-    m_bar->setObjectName(QStringLiteral("bar"));
-    m_bar->setMaximumWidth(0);
-    m_bar->setFocusPolicy(Qt::TabFocus);
-    m_horizontalLayout->addWidget(m_bar);
-    setTabOrder(m_twix, m_windowPoint);
-    setTabOrder(m_windowPoint, m_bar);
-    m_stackedWidget->setCurrentIndex(Page_Analyzer);
-}
-
 QList<Vtl15IwiRecordingSettingsWindow*> Vtl15CwsRecordingSettings::windows() const
 {
-    return {m_windowAnalyzer, m_windowPoint, m_window50160,     m_windowVoltage,
-            m_windowCurrent,  m_windowPower, m_windowHarmonics, m_windowInterharmonics};
+    return {m_ui.windowAnalyzer, m_ui.windowPoint, m_ui.window50160,     m_ui.windowVoltage,
+            m_ui.windowCurrent,  m_ui.windowPower, m_ui.windowHarmonics, m_ui.windowInterharmonics};
 }
 
 bool Vtl15CwsRecordingSettings::hasUnsavedPoints() const
@@ -279,7 +200,7 @@ void Vtl15CwsRecordingSettings::updateTitle()
 
 void Vtl15CwsRecordingSettings::retranslate()
 {
-    if (m_twix)
+    if (m_ui.twix)
         updateTitle();
 }
 
@@ -287,7 +208,7 @@ void Vtl15CwsRecordingSettings::markNew()
 {
     m_receivedImage.clear();
     markPoints(document(kLocal), true, false);
-    m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+    m_ui.twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
     updateTitle();
 }
 
@@ -340,14 +261,14 @@ void Vtl15CwsRecordingSettings::showEntry(int iPoint, int iEntry, int side)
         window->setSourceType(side);
     refreshWindows();
     if (iPoint == kAnalyzerItem) {
-        m_stackedWidget->setCurrentIndex(Page_Analyzer);
-        m_twix->setSendSelectedEnabled(false);
+        m_ui.stackedWidget->setCurrentIndex(Page_Analyzer);
+        m_ui.twix->setSendSelectedEnabled(false);
     } else if (iPoint >= 1 && iPoint <= Vtl15Cps::kPointCount) {
-        m_stackedWidget->setCurrentIndex(iEntry + 1);
+        m_ui.stackedWidget->setCurrentIndex(iEntry + 1);
         const Vtl15CmgModelDescription* model = documentModel(kLocal);
         const bool wholeSettingsOnly =
             model && model->analyzerType() >= 0 && model->analyzerType() <= kLastWholeSettingsType;
-        m_twix->setSendSelectedEnabled(side == kLocal && model && !wholeSettingsOnly);
+        m_ui.twix->setSendSelectedEnabled(side == kLocal && model && !wholeSettingsOnly);
     } else {
         qWarning() << "invalid point index:" << iPoint;
     }
@@ -361,7 +282,7 @@ void Vtl15CwsRecordingSettings::slotSendAll()
 
 void Vtl15CwsRecordingSettings::slotSendSelected()
 {
-    if (m_synchronizer && m_synchronizer->sendSelected(m_twix->currentLocalPoint()))
+    if (m_synchronizer && m_synchronizer->sendSelected(m_ui.twix->currentLocalPoint()))
         beginOperation();
 }
 
@@ -374,13 +295,13 @@ void Vtl15CwsRecordingSettings::slotReceive()
 void Vtl15CwsRecordingSettings::beginOperation()
 {
     emit enableAnalyzerActions(false);
-    m_twix->setRemoteEnabled(false);
+    m_ui.twix->setRemoteEnabled(false);
     setEnabled(false);
 }
 
 void Vtl15CwsRecordingSettings::finishOperation()
 {
-    m_twix->setRemoteEnabled(true);
+    m_ui.twix->setRemoteEnabled(true);
     emit enableAnalyzerActions(true);
     updateRemoteAvailability();
     if (QApplication::overrideCursor())
@@ -396,11 +317,11 @@ void Vtl15CwsRecordingSettings::operationCompleted(int operation, bool success)
         markPoints(document(kRemote), false, true);
         markPoints(document(kLocal), false, true);
         m_receivedImage = localImage();
-        m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+        m_ui.twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
         updateTitle();
     } else if (operation == Vtl::RemoteSettingsSynchronizer::Operation_SettingsSent) {
         markPoints(document(kLocal), std::nullopt, true);
-        m_twix->collapseAll(Vtl15CwgTwix::kRemoteMenu);
+        m_ui.twix->collapseAll(Vtl15CwgTwix::kRemoteMenu);
     }
     slotUpdateTwix();
     finishOperation();
@@ -417,12 +338,12 @@ void Vtl15CwsRecordingSettings::slotUpdateTwix()
         for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
             const Vtl15CpsMeasurementPoint& point = settings.measurementPoint(number);
             for (int entry = 0; entry < kEntryCount; ++entry)
-                m_twix->setEntryEnabled(side, number, entry, point.menu().isItemEnabled(entry));
+                m_ui.twix->setEntryEnabled(side, number, entry, point.menu().isItemEnabled(entry));
             const bool listed = layout && layout->measurementPoints().contains(number);
-            m_twix->setPointHidden(side, number, !listed || !settings.isLoaded());
-            m_twix->setPointIcon(side, number,
-                                 unit.isValid() ? pointState(point.localMark(), point.remoteMark())
-                                                : kNoUnitState);
+            m_ui.twix->setPointHidden(side, number, !listed || !settings.isLoaded());
+            m_ui.twix->setPointIcon(
+                side, number,
+                unit.isValid() ? pointState(point.localMark(), point.remoteMark()) : kNoUnitState);
         }
     }
     updateRemoteAvailability();
@@ -435,9 +356,9 @@ void Vtl15CwsRecordingSettings::updateRemoteAvailability()
         unit.isValid() ? Vtl15CagTaskCommanderTransfer::capabilities(unit.medium()) : nullptr;
     const bool available =
         !unit.isValid() || !capabilities || capabilities->supportsRecordingSettings();
-    m_twix->setPointDisabled(Vtl15CwgTwix::kRemoteMenu, Vtl15CmgMeasurementPointNumber(0),
-                             !available);
-    m_twix->setRemoteEnabled(available);
+    m_ui.twix->setPointDisabled(Vtl15CwgTwix::kRemoteMenu, Vtl15CmgMeasurementPointNumber(0),
+                                !available);
+    m_ui.twix->setRemoteEnabled(available);
 }
 
 void Vtl15CwsRecordingSettings::slotConnectionChanged(bool bConnected)
@@ -533,7 +454,7 @@ bool Vtl15CwsRecordingSettings::switchToModel(Vtl15IcgMainModule* module)
 
 void Vtl15CwsRecordingSettings::clearCopiedSettings()
 {
-    m_twix->localMenu()->clearCopyBuffer();
+    m_ui.twix->localMenu()->clearCopyBuffer();
 }
 
 bool Vtl15CwsRecordingSettings::loadDefaults(Vtl15IcgMainModule* chosen)
@@ -570,23 +491,23 @@ bool Vtl15CwsRecordingSettings::loadDefaults(Vtl15IcgMainModule* chosen)
 
 void Vtl15CwsRecordingSettings::settingsLoaded()
 {
-    m_twix->selectLocalGeneral();
-    m_stackedWidget->setCurrentIndex(Page_Analyzer);
+    m_ui.twix->selectLocalGeneral();
+    m_ui.stackedWidget->setCurrentIndex(Page_Analyzer);
     markNew();
     slotUpdate();
 }
 
 void Vtl15CwsRecordingSettings::resetSelection()
 {
-    m_twix->selectLocalFirstPoint();
-    m_stackedWidget->setCurrentIndex(Page_Point);
-    m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+    m_ui.twix->selectLocalFirstPoint();
+    m_ui.stackedWidget->setCurrentIndex(Page_Point);
+    m_ui.twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
 }
 
 void Vtl15CwsRecordingSettings::resetLocalTree()
 {
-    m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
-    m_twix->selectLocalGeneral();
+    m_ui.twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+    m_ui.twix->selectLocalGeneral();
 }
 
 void Vtl15CwsRecordingSettings::closeEvent(QCloseEvent* event)

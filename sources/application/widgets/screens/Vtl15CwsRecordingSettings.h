@@ -2,6 +2,7 @@
 
 #include "Vtl15IwiAnalyzerModelSwitch.h"
 #include "Vtl15Iws.h"
+#include "ui_Vtl15CwsRecordingSettings.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -9,10 +10,7 @@
 
 #include <functional>
 
-class QHBoxLayout;
-class QSplitter;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace Vtl {
 class RemoteSettingsServices;
@@ -86,8 +84,8 @@ public:
 
     void retranslate() override;
 
-    Vtl15CwgTwix* twix() const { return m_twix; }
-    QStackedWidget* stackedWidget() const { return m_stackedWidget; }
+    Vtl15CwgTwix* twix() const { return m_ui.twix; }
+    QStackedWidget* stackedWidget() const { return m_ui.stackedWidget; }
     Vtl::RemoteSettingsSynchronizer* synchronizer() const { return m_synchronizer; }
     // The eight windows in the order they are refreshed (analyzer first).
     QList<Vtl15IwiRecordingSettingsWindow*> windows() const;
@@ -111,7 +109,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     void updateTitle();
     void markNew();
     void refreshWindows();
@@ -127,20 +124,7 @@ private:
     static QByteArray localImage();
 
     Vtl::RemoteSettingsSynchronizer* m_synchronizer = nullptr;
-    QHBoxLayout* m_horizontalLayout = nullptr;
-    QVBoxLayout* m_verticalLayout = nullptr;
-    QSplitter* m_splitter = nullptr;
-    Vtl15CwgTwix* m_twix = nullptr;
-    QStackedWidget* m_stackedWidget = nullptr;
-    QWidget* m_bar = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowPoint = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_window50160 = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowVoltage = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowCurrent = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowPower = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowHarmonics = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowInterharmonics = nullptr;
-    Vtl15IwiRecordingSettingsWindow* m_windowAnalyzer = nullptr;
+    Ui_Vtl15CwsRecordingSettings m_ui{};
     // Document 0 as the last receive left it; empty after new or loaded settings. The receive
     // keeps what the analyzer does not hold (the norm name of a model without norm files), so
     // the analyzer's document alone would never match an unchanged receive.

@@ -48,8 +48,6 @@
 #include <QtCore/QtDebug>
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 
@@ -57,15 +55,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kFormWidth = 867;
-constexpr int kFormHeight = 479;
-constexpr int kGridSpacing = 5;
-constexpr int kModeGroupMinimumWidth = 250;
-constexpr int kModeBoxMinimumWidth = 100;
-constexpr int kWireSelectorBaseWidth = 360;
-constexpr int kSpacerWidth = 20;
-constexpr int kHeaderMinimumSectionSize = 80;
-constexpr int kTableSpan = 5;
 // Source columns on which a double click may open the component table.
 constexpr int kFirstComponentColumn = 1;
 constexpr int kLastComponentColumn = 9;
@@ -175,67 +164,20 @@ Vtl15CwgEventsPreviewPage::Vtl15CwgEventsPreviewPage(QWidget* parent)
     : Vtl15CwgWidget(parent)
     , m_menu(this)
 {
-    setObjectName(QStringLiteral("Vtl15CwgEventsPreviewPage"));
-    resize(kFormWidth, kFormHeight);
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    setAutoFillBackground(true);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(kGridSpacing);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* spacer = new QFrame(this);
-    spacer->setObjectName(QStringLiteral("virtualSpacer"));
-    spacer->setFrameShape(QFrame::StyledPanel);
-    spacer->setFrameShadow(QFrame::Raised);
-    spacer->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    grid->addWidget(spacer, 0, 1);
-    m_modeGroup = new QGroupBox(this);
-    m_modeGroup->setObjectName(QStringLiteral("groupBox_polyphaseMode"));
-    m_modeGroup->setMinimumWidth(kModeGroupMinimumWidth);
-    auto* modeLayout = new QGridLayout(m_modeGroup);
-    modeLayout->setObjectName(QStringLiteral("gridLayout_2"));
-    modeLayout->setSpacing(0);
-    modeLayout->setContentsMargins(0, 0, 0, 0);
-    m_modeBox = new QComboBox(m_modeGroup);
-    m_modeBox->setObjectName(QStringLiteral("comboBox_polyphaseMode"));
-    m_modeBox->setMinimumWidth(kModeBoxMinimumWidth);
-    modeLayout->addWidget(m_modeBox, 0, 0);
-    grid->addWidget(m_modeGroup, 0, 2);
-    m_wires = new Vtl15CwgWireSelector(this);
-    m_wires->setObjectName(QStringLiteral("wireSelector"));
-    m_wires->setBaseSize(kWireSelectorBaseWidth, 0);
-    m_wires->setStyleSheet(QString());
-    grid->addWidget(m_wires, 0, 3);
-    grid->addItem(new QSpacerItem(kSpacerWidth, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0,
-                  4);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line_2"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 3, 1, 1, kTableSpan);
-    m_table = new Vtl15CwgEventsTableView(this);
-    m_table->setObjectName(QStringLiteral("tableView"));
-    m_table->horizontalHeader()->setMinimumSectionSize(kHeaderMinimumSectionSize);
-    m_table->horizontalHeader()->setStretchLastSection(false);
-    grid->addWidget(m_table, 5, 1, 1, kTableSpan);
-    m_modeGroup->setVisible(false);
+    m_ui.setupUi(this);
+    m_ui.tableView->installEventFilter(&m_menu);
 
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->installEventFilter(&m_menu);
-
-    connect(m_table, &QAbstractItemView::clicked, this,
+    connect(m_ui.tableView, &QAbstractItemView::clicked, this,
             &Vtl15CwgEventsPreviewPage::slotTableEventMarked);
-    connect(m_table, &QAbstractItemView::doubleClicked, this,
+    connect(m_ui.tableView, &QAbstractItemView::doubleClicked, this,
             &Vtl15CwgEventsPreviewPage::slotTableEventDoubleClicked);
-    connect(m_table, &QAbstractItemView::activated, this,
+    connect(m_ui.tableView, &QAbstractItemView::activated, this,
             &Vtl15CwgEventsPreviewPage::slotEventSelected);
-    connect(m_wires, &Vtl15CwgWireSelector::signalWireSelectionChanged, this,
+    connect(m_ui.wireSelector, &Vtl15CwgWireSelector::signalWireSelectionChanged, this,
             &Vtl15CwgEventsPreviewPage::slotUpdateView);
     connect(&m_menu, &Vtl15CwmAnalysisGeneralContextMenu::signalAutoResizeChanged, this,
             &Vtl15CwgEventsPreviewPage::slotAutoscale);
-    connect(m_modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.comboBox_polyphaseMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwgEventsPreviewPage::slotPolyphaseEventsModeChanged);
     connect(this, &Vtl15CwgEventsPreviewPage::signalUpdateButtons, this,
             &Vtl15CwgEventsPreviewPage::slotUpdatePreviousAndNextEventsPlot);
@@ -253,16 +195,15 @@ Vtl15CwgEventsPreviewPage::Vtl15CwgEventsPreviewPage(QWidget* parent)
 Vtl15CwgEventsPreviewPage::~Vtl15CwgEventsPreviewPage()
 {
     // The view lets go of the proxy before the proxy member goes.
-    if (m_table)
-        m_table->setModel(nullptr);
+    if (m_ui.tableView)
+        m_ui.tableView->setModel(nullptr);
 }
 
 void Vtl15CwgEventsPreviewPage::retranslate()
 {
-    if (!m_modeGroup)
+    if (!m_ui.groupBox_polyphaseMode)
         return;
-    m_modeGroup->setTitle(
-        QCoreApplication::translate("Vtl15CwgEventsPreviewPage", "Show polyphase events"));
+    m_ui.retranslateUi(this);
     m_menu.retranslate();
     fillPolyphaseModes();
 }
@@ -279,18 +220,19 @@ QString Vtl15CwgEventsPreviewPage::modeName(int mode)
 void Vtl15CwgEventsPreviewPage::fillPolyphaseModes()
 {
     if (!m_model) {
-        m_modeBox->clear();
-        m_modeBox->hide();
+        m_ui.comboBox_polyphaseMode->clear();
+        m_ui.comboBox_polyphaseMode->hide();
         return;
     }
     {
-        const QSignalBlocker blocker(m_modeBox);
-        m_modeBox->clear();
+        const QSignalBlocker blocker(m_ui.comboBox_polyphaseMode);
+        m_ui.comboBox_polyphaseMode->clear();
         for (int mode : kOfferedModes)
-            m_modeBox->addItem(modeName(mode), mode);
-        m_modeBox->setCurrentIndex(m_modeBox->findData(m_polyphaseMode));
+            m_ui.comboBox_polyphaseMode->addItem(modeName(mode), mode);
+        m_ui.comboBox_polyphaseMode->setCurrentIndex(
+            m_ui.comboBox_polyphaseMode->findData(m_polyphaseMode));
     }
-    m_modeBox->show();
+    m_ui.comboBox_polyphaseMode->show();
 }
 
 void Vtl15CwgEventsPreviewPage::contextMenuEvent(QContextMenuEvent* event)
@@ -305,11 +247,11 @@ void Vtl15CwgEventsPreviewPage::setEventsModel(
         disconnect(m_model.data(), nullptr, this, nullptr);
     m_model = model;
     m_proxy.setSourceModel(m_model.data());
-    m_table->setModel(&m_proxy);
-    m_navigation.attach(m_table, m_model);
-    m_table->setDragEnabled(true);
-    m_table->setAcceptDrops(true);
-    m_table->setDropIndicatorShown(true);
+    m_ui.tableView->setModel(&m_proxy);
+    m_navigation.attach(m_ui.tableView, m_model);
+    m_ui.tableView->setDragEnabled(true);
+    m_ui.tableView->setAcceptDrops(true);
+    m_ui.tableView->setDropIndicatorShown(true);
     fillPolyphaseModes();
 }
 
@@ -330,7 +272,7 @@ void Vtl15CwgEventsPreviewPage::setArchiver(const QSharedPointer<Vtl15IeaArchive
 void Vtl15CwgEventsPreviewPage::setPolyphaseAvailable(bool available)
 {
     m_polyphaseAvailable = available;
-    m_modeGroup->setVisible(available);
+    m_ui.groupBox_polyphaseMode->setVisible(available);
 }
 
 Vtl15CwgEventsPreviewPage::MacroTypes
@@ -418,7 +360,7 @@ Vtl15CwgEventsPreviewPage::plotTypesOf(const MacroTypes& effective, const QSet<q
 
 Vtl15CwgEventsPreviewPage::MacroTypes Vtl15CwgEventsPreviewPage::plotTypes(bool ansi) const
 {
-    return plotTypesOf(m_effectiveTypes, m_wires->selectedChannels(), ansi);
+    return plotTypesOf(m_effectiveTypes, m_ui.wireSelector->selectedChannels(), ansi);
 }
 
 void Vtl15CwgEventsPreviewPage::setFilter(const Vtl15CmtDateTimeRange& range,
@@ -428,8 +370,8 @@ void Vtl15CwgEventsPreviewPage::setFilter(const Vtl15CmtDateTimeRange& range,
         return;
     m_range = range;
     m_requestedTypes = requested;
-    m_effectiveTypes =
-        effectiveTypesOf(requested, m_wires->selectedChannels(), m_polyphaseMode, mainsType());
+    m_effectiveTypes = effectiveTypesOf(requested, m_ui.wireSelector->selectedChannels(),
+                                        m_polyphaseMode, mainsType());
     m_model->setDateTimeRange(range);
     m_model->setMacroTypes(m_effectiveTypes);
     m_valueDurationAvailable = false;
@@ -453,27 +395,27 @@ void Vtl15CwgEventsPreviewPage::slotUpdateView()
 
 void Vtl15CwgEventsPreviewPage::slotUpdate()
 {
-    m_table->setModel(nullptr);
-    m_table->setModel(&m_proxy);
-    m_table->repaint();
-    m_table->hide();
-    m_table->show();
-    m_navigation.attach(m_table, m_model);
+    m_ui.tableView->setModel(nullptr);
+    m_ui.tableView->setModel(&m_proxy);
+    m_ui.tableView->repaint();
+    m_ui.tableView->hide();
+    m_ui.tableView->show();
+    m_navigation.attach(m_ui.tableView, m_model);
     emit signalUpdateButtons();
 }
 
 void Vtl15CwgEventsPreviewPage::slotPolyphaseEventsModeChanged(int index)
 {
-    m_polyphaseMode = m_modeBox->itemData(index).toInt();
+    m_polyphaseMode = m_ui.comboBox_polyphaseMode->itemData(index).toInt();
     m_proxy.invalidate();
     slotUpdateView();
 }
 
 bool Vtl15CwgEventsPreviewPage::canOpenSelectedEventPlot() const
 {
-    if (!m_model || !m_table->selectionModel())
+    if (!m_model || !m_ui.tableView->selectionModel())
         return false;
-    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_ui.tableView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return false;
     return m_proxy.mapToSource(selected.last()).data(Qt::DisplayRole).toBool();
@@ -535,7 +477,7 @@ void Vtl15CwgEventsPreviewPage::slotTableEventDoubleClicked(const QModelIndex& i
 void Vtl15CwgEventsPreviewPage::slotEventMarkedToToggle(const Vtl15CmstSingleEvent& event)
 {
     emit signalEventMarked(event);
-    m_table->viewport()->repaint();
+    m_ui.tableView->viewport()->repaint();
 }
 
 void Vtl15CwgEventsPreviewPage::slotEventSelected(const QModelIndex& index)
@@ -552,8 +494,8 @@ void Vtl15CwgEventsPreviewPage::slotEventSelected(const QModelIndex& index)
 
 void Vtl15CwgEventsPreviewPage::slotAutoscale(bool toggled)
 {
-    m_table->horizontalHeader()->setSectionResizeMode(toggled ? QHeaderView::Fixed
-                                                              : QHeaderView::Interactive);
+    m_ui.tableView->horizontalHeader()->setSectionResizeMode(toggled ? QHeaderView::Fixed
+                                                                     : QHeaderView::Interactive);
 }
 
 QModelIndex
@@ -578,8 +520,8 @@ Vtl15CwgEventsPreviewPage::findViewEventIndex(const QSet<Vtl15CmgValueMacroType>
 void Vtl15CwgEventsPreviewPage::slotSetRowToMacrotype(QSet<Vtl15CmgValueMacroType> macroTypes,
                                                       Vtl15CmtDateTimeRange dateTimeRange)
 {
-    m_table->scrollTo(findViewEventIndex(macroTypes, dateTimeRange),
-                      QAbstractItemView::PositionAtTop);
+    m_ui.tableView->scrollTo(findViewEventIndex(macroTypes, dateTimeRange),
+                             QAbstractItemView::PositionAtTop);
 }
 
 void Vtl15CwgEventsPreviewPage::selectEvent(const MacroTypes& types,
@@ -588,8 +530,8 @@ void Vtl15CwgEventsPreviewPage::selectEvent(const MacroTypes& types,
     const QModelIndex index = findViewEventIndex(types, range);
     if (!index.isValid())
         return;
-    m_table->scrollTo(index, QAbstractItemView::PositionAtTop);
-    m_table->selectRow(index.row());
+    m_ui.tableView->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_ui.tableView->selectRow(index.row());
     slotEventSelected(index);
 }
 
@@ -621,9 +563,9 @@ void Vtl15CwgEventsPreviewPage::slotUpdatePreviousAndNextEventsPlot()
 
 void Vtl15CwgEventsPreviewPage::openSelectedEventPlot(bool newWindow, const QString& locationText)
 {
-    if (!m_model || !m_table->selectionModel())
+    if (!m_model || !m_ui.tableView->selectionModel())
         return;
-    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_ui.tableView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
     const QModelIndex first = m_proxy.mapToSource(selected.first());

@@ -12,6 +12,7 @@
 #include "Vtl15CwgReportStatusList.h"
 #include "Vtl15CwgWidget.h"
 #include "Vtl15CwmAnalysisGeneralContextMenu.h"
+#include "ui_Vtl15CwgEventsPreviewPage.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
@@ -88,10 +89,10 @@ public:
     const Vtl15CmtDateTimeRange& range() const { return m_range; }
     int polyphaseMode() const { return m_polyphaseMode; }
     const Vtl15CwgEventsPreviewPagePlots& navigation() const { return m_navigation; }
-    Vtl15CwgEventsTableView* tableView() const { return m_table; }
-    Vtl15CwgWireSelector* wireSelector() const { return m_wires; }
-    QComboBox* polyphaseModeBox() const { return m_modeBox; }
-    QGroupBox* polyphaseModeGroup() const { return m_modeGroup; }
+    Vtl15CwgEventsTableView* tableView() const { return m_ui.tableView; }
+    Vtl15CwgWireSelector* wireSelector() const { return m_ui.wireSelector; }
+    QComboBox* polyphaseModeBox() const { return m_ui.comboBox_polyphaseMode; }
+    QGroupBox* polyphaseModeGroup() const { return m_ui.groupBox_polyphaseMode; }
     const Vtl15CwmAnalysisGeneralContextMenu& contextMenu() const { return m_menu; }
 
     // The listed types for the requested ones, the channel codes of the checked wires, the mode
@@ -214,10 +215,7 @@ private:
     // The plot windows the page opened and connected.
     QList<QPointer<Vtl15CwiPlot>> m_plotWindows;
 
-    QGroupBox* m_modeGroup = nullptr;
-    QComboBox* m_modeBox = nullptr;
-    Vtl15CwgWireSelector* m_wires = nullptr;
-    Vtl15CwgEventsTableView* m_table = nullptr;
+    Ui_Vtl15CwgEventsPreviewPage m_ui{};
 };
 
 } // namespace Vtl15

@@ -26,32 +26,13 @@
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15VoltageEventCodes.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kFormWidth = 1203;
-constexpr int kFormHeight = 606;
-constexpr int kColumnWidth = 250;
-constexpr int kColumnSpacing = 5;
-constexpr int kToolboxMinimumHeight = 30;
-constexpr int kGroupSpacing = 5;
-constexpr int kTypesSpacing = 2;
-constexpr int kTypesMinimumWidth = 200;
-constexpr int kTypesMaximumWidth = 300;
-constexpr int kSpacerWidth = 20;
-constexpr int kTabsMinimumWidth = 230;
 // Values of the RVC components: on a phase, and a phase of the polyphase change.
 constexpr qint32 kRvcComponentValue = 2;
 constexpr qint32 kRvcPolyphaseComponentValue = 3;
@@ -63,107 +44,17 @@ constexpr qint32 kRvcSeriesValue = 254;
 // Every event kind, one history line per event measure.
 constexpr int kProjectionAllKinds = 1;
 
-const QString kPointsIcon = QStringLiteral(
-    ":/pixmaps/dialogs/configuration/generals/icon_tree_configure_app_norm_settings_events.png");
-const QString kMarkersIcon =
-    QStringLiteral(":/pixmaps/dialogs/generals/window_icon_exclamation.png");
-
-QVBoxLayout* boxLayout(QWidget* owner, const char* name, int spacing)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
-
-Vtl15CwgEventsPreviewPage* eventsTab(QTabWidget* tabs, const char* tabName, const char* layoutName,
-                                     const char* pageName, const QString& icon)
-{
-    auto* tab = new QWidget(tabs);
-    tab->setObjectName(QLatin1String(tabName));
-    QVBoxLayout* layout = boxLayout(tab, layoutName, 0);
-    auto* page = new Vtl15CwgEventsPreviewPage(tab);
-    page->setObjectName(QLatin1String(pageName));
-    layout->addWidget(page);
-    tabs->addTab(tab, QIcon(icon), QString());
-    return page;
-}
-
 } // namespace
 
 Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
     : Vtl15IwvPreview(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvEventsPreview"));
-    resize(kFormWidth, kFormHeight);
-    QVBoxLayout* layout = boxLayout(this, "verticalLayout", -1);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    layout->addWidget(splitter);
-
-    m_column = new QWidget(splitter);
-    m_column->setObjectName(QStringLiteral("widget"));
-    m_column->setFixedWidth(kColumnWidth);
-    QVBoxLayout* columnLayout = boxLayout(m_column, "verticalLayout_2", kColumnSpacing);
-    m_toolbox = new Vtl15CwgEventsPreviewToolbox(m_column);
-    m_toolbox->setObjectName(QStringLiteral("EventsPreviewToolbox"));
-    m_toolbox->setMinimumHeight(kToolboxMinimumHeight);
-    m_toolbox->setStyleSheet(QString());
-    columnLayout->addWidget(m_toolbox);
-    auto* groupHolder = new QWidget(m_column);
-    groupHolder->setObjectName(QStringLiteral("widget_4"));
-    auto* holderLayout = new QHBoxLayout(groupHolder);
-    holderLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    holderLayout->setSpacing(0);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(groupHolder);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    holderLayout->addWidget(m_group);
-    columnLayout->addWidget(groupHolder);
-    QVBoxLayout* groupLayout = boxLayout(m_group, "verticalLayout_6", kGroupSpacing);
-    m_selectAll = new QCheckBox(m_group);
-    m_selectAll->setObjectName(QStringLiteral("checkBox_selectAll"));
-    m_selectAll->setAutoFillBackground(false);
-    groupLayout->addWidget(m_selectAll);
-    auto* line = new QFrame(m_group);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    groupLayout->addWidget(line);
-    auto* scroll = new QScrollArea(m_group);
-    scroll->setObjectName(QStringLiteral("scrollArea_3"));
-    scroll->setWidgetResizable(true);
-    auto* contents = new QWidget();
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents_3"));
-    QVBoxLayout* contentsLayout = boxLayout(contents, "verticalLayout_3", kTypesSpacing);
-    m_types = new QWidget(contents);
-    m_types->setObjectName(QStringLiteral("widget_eventsTypes"));
-    m_types->setMinimumWidth(kTypesMinimumWidth);
-    m_types->setMaximumWidth(kTypesMaximumWidth);
-    m_typesLayout = boxLayout(m_types, "verticalLayoutEvents", kTypesSpacing);
-    m_typesLayout->addItem(
-        new QSpacerItem(kSpacerWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    contentsLayout->addWidget(m_types);
-    scroll->setWidget(contents);
-    groupLayout->addWidget(scroll);
-
-    m_tabs = new QTabWidget(splitter);
-    m_tabs->setObjectName(QStringLiteral("tabWidget_Events"));
-    m_tabs->setMinimumWidth(kTabsMinimumWidth);
-    m_tabs->setTabShape(QTabWidget::Rounded);
-    m_tabs->setElideMode(Qt::ElideNone);
-    m_tabs->setDocumentMode(false);
-    m_tabs->setTabsClosable(false);
-    m_tabs->setMovable(false);
-    m_points = eventsTab(m_tabs, "tab_Points", "verticalLayout_4", "view_Points", kPointsIcon);
-    m_markers = eventsTab(m_tabs, "tab_Markers", "verticalLayout_5", "view_Markers", kMarkersIcon);
-    m_tabs->setCurrentIndex(kTabPoints);
+    m_ui.setupUi(this);
     retranslate();
 
-    connect(m_selectAll, &QCheckBox::toggled, this,
-            [this](bool checked) { setAllRows(m_typesLayout, checked); });
-    for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
+    connect(m_ui.checkBox_selectAll, &QCheckBox::toggled, this,
+            [this](bool checked) { setAllRows(m_ui.verticalLayoutEvents, checked); });
+    for (Vtl15CwgEventsPreviewPage* page : {m_ui.view_Points, m_ui.view_Markers}) {
         connect(page, &Vtl15CwgEventsPreviewPage::signalUpdateButtons, this,
                 &Vtl15CwvEventsPreview::slotUpdateButtons);
         connect(page, &Vtl15CwgEventsPreviewPage::signalSetNewWindow, this,
@@ -179,21 +70,22 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
         connect(page, &Vtl15CwgEventsPreviewPage::signalOpenPolyphaseEventComponentsTable, this,
                 &Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable);
     }
-    connect(m_tabs, &QTabWidget::currentChanged, this, &Vtl15CwvEventsPreview::slotUpdateButtons);
-    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowPlot, this,
+    connect(m_ui.tabWidget_Events, &QTabWidget::currentChanged, this,
+            &Vtl15CwvEventsPreview::slotUpdateButtons);
+    connect(m_ui.EventsPreviewToolbox, &Vtl15CwgEventsPreviewToolbox::signalShowPlot, this,
             &Vtl15CwvEventsPreview::slotOpenPlotEvent);
-    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowLevelPeriod, this,
+    connect(m_ui.EventsPreviewToolbox, &Vtl15CwgEventsPreviewToolbox::signalShowLevelPeriod, this,
             &Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod);
-    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowAnsiCbema, this,
+    connect(m_ui.EventsPreviewToolbox, &Vtl15CwgEventsPreviewToolbox::signalShowAnsiCbema, this,
             &Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema);
-    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalReportUser, this,
+    connect(m_ui.EventsPreviewToolbox, &Vtl15CwgEventsPreviewToolbox::signalReportUser, this,
             &Vtl15CwvEventsPreview::slotOpenReportUser);
 
     Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
-    progress->addLockedWidget(m_toolbox);
-    progress->addLockedWidget(m_selectAll);
-    progress->addLockedWidget(m_types);
-    progress->addLockedWidget(m_tabs);
+    progress->addLockedWidget(m_ui.EventsPreviewToolbox);
+    progress->addLockedWidget(m_ui.checkBox_selectAll);
+    progress->addLockedWidget(m_ui.widget_eventsTypes);
+    progress->addLockedWidget(m_ui.tabWidget_Events);
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     slotUpdateButtons();
 }
@@ -201,23 +93,18 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
 Vtl15CwvEventsPreview::~Vtl15CwvEventsPreview()
 {
     Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
-    progress->removeLockedWidget(m_toolbox);
-    progress->removeLockedWidget(m_selectAll);
-    progress->removeLockedWidget(m_types);
-    progress->removeLockedWidget(m_tabs);
+    progress->removeLockedWidget(m_ui.EventsPreviewToolbox);
+    progress->removeLockedWidget(m_ui.checkBox_selectAll);
+    progress->removeLockedWidget(m_ui.widget_eventsTypes);
+    progress->removeLockedWidget(m_ui.tabWidget_Events);
 }
 
 void Vtl15CwvEventsPreview::retranslate()
 {
-    if (!m_group)
+    if (!m_ui.groupBox)
         return;
-    retranslateRows(m_typesLayout);
-    m_group->setTitle(QCoreApplication::translate("Vtl15CwvEventsPreview", "Show data"));
-    m_selectAll->setText(QCoreApplication::translate("Vtl15CwvEventsPreview", "Select all"));
-    m_tabs->setTabText(m_tabs->indexOf(m_points->parentWidget()),
-                       QCoreApplication::translate("Vtl15CwvEventsPreview", "Point"));
-    m_tabs->setTabText(m_tabs->indexOf(m_markers->parentWidget()),
-                       QCoreApplication::translate("Vtl15CwvEventsPreview", "Marker"));
+    m_ui.retranslateUi(this);
+    retranslateRows(m_ui.verticalLayoutEvents);
 }
 
 void Vtl15CwvEventsPreview::showEvent(QShowEvent* event)
@@ -270,7 +157,7 @@ void Vtl15CwvEventsPreview::bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisCo
     m_projection = QSharedPointer<Vtl15CmaHistoryProjectionEvents>::create(kProjectionAllKinds);
     m_projection->bind(m_context->archiver(), m_events, m_context->eventsMarkers(),
                        m_context->selection());
-    for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
+    for (Vtl15CwgEventsPreviewPage* page : {m_ui.view_Points, m_ui.view_Markers}) {
         connect(m_projection.data(),
                 &Vtl15ImaHistoryProjectionEvents::signalSingleClickMacrotypeSelect, page,
                 &Vtl15CwgEventsPreviewPage::slotSetRowToMacrotype);
@@ -291,9 +178,9 @@ void Vtl15CwvEventsPreview::bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisCo
 
     m_polyphase = hasPolyphaseType(m_events->macroTypes());
 
-    m_points->setEventsModel(pointModel);
-    m_markers->setEventsModel(markerModel);
-    for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
+    m_ui.view_Points->setEventsModel(pointModel);
+    m_ui.view_Markers->setEventsModel(markerModel);
+    for (Vtl15CwgEventsPreviewPage* page : {m_ui.view_Points, m_ui.view_Markers}) {
         page->setArchiver(m_context->archiver());
         page->setPolyphaseAvailable(m_polyphase);
     }
@@ -316,7 +203,7 @@ QSet<Vtl15CmgValueMacroType> Vtl15CwvEventsPreview::chosenEventTypes()
     if (!m_projection)
         return types;
     bool allChecked = true;
-    for (Vtl15CwgCheckBoxHtml* box : typeCheckBoxes(m_typesLayout)) {
+    for (Vtl15CwgCheckBoxHtml* box : typeCheckBoxes(m_ui.verticalLayoutEvents)) {
         if (!box->isChecked()) {
             allChecked = false;
             continue;
@@ -325,8 +212,8 @@ QSet<Vtl15CmgValueMacroType> Vtl15CwvEventsPreview::chosenEventTypes()
              m_projection->lineMacroTypes(uint(box->property(kRowProperty).toInt())))
             types.insert(type);
     }
-    const QSignalBlocker blocker(m_selectAll);
-    m_selectAll->setChecked(allChecked);
+    const QSignalBlocker blocker(m_ui.checkBox_selectAll);
+    m_ui.checkBox_selectAll->setChecked(allChecked);
     return types;
 }
 
@@ -336,8 +223,8 @@ void Vtl15CwvEventsPreview::slotRowsChanged(bool isAggregationDataChanged)
     const QSet<Vtl15CmgValueMacroType> types = chosenEventTypes();
     const Vtl15CmtDateTimeRange range =
         m_context ? m_context->selection()->selectedRange() : Vtl15CmtDateTimeRange();
-    m_points->setFilter(range, types);
-    m_markers->setFilter(range, types);
+    m_ui.view_Points->setFilter(range, types);
+    m_ui.view_Markers->setFilter(range, types);
 }
 
 void Vtl15CwvEventsPreview::slotRowsChanged()
@@ -349,34 +236,35 @@ void Vtl15CwvEventsPreview::slotEventsMarksChanged()
 {
     const Vtl15CmtDateTimeRange range =
         m_context ? m_context->selection()->selectedRange() : Vtl15CmtDateTimeRange();
-    m_markers->setFilter(range, chosenEventTypes());
+    m_ui.view_Markers->setFilter(range, chosenEventTypes());
 }
 
 void Vtl15CwvEventsPreview::slotPresentationChanged()
 {
-    rebuildRows(m_typesLayout);
+    rebuildRows(m_ui.verticalLayoutEvents);
     slotRowsChanged(false);
     slotUpdateButtons();
 }
 
 Vtl15CwgEventsPreviewPage* Vtl15CwvEventsPreview::currentPage() const
 {
-    return m_tabs->currentIndex() == kTabMarkers ? m_markers : m_points;
+    return m_ui.tabWidget_Events->currentIndex() == kTabMarkers ? m_ui.view_Markers
+                                                                : m_ui.view_Points;
 }
 
 void Vtl15CwvEventsPreview::slotUpdateButtons()
 {
     Vtl15CwgEventsPreviewPage* page = currentPage();
-    m_toolbox->setWaveformEnabled(page->canOpenSelectedEventPlot());
-    m_toolbox->setValueDurationEnabled(page->valueDurationAvailable());
-    m_toolbox->setAnsiCbemaEnabled(page->ansiCbemaAvailable());
-    m_toolbox->setUserReportEnabled(page->hasRows());
+    m_ui.EventsPreviewToolbox->setWaveformEnabled(page->canOpenSelectedEventPlot());
+    m_ui.EventsPreviewToolbox->setValueDurationEnabled(page->valueDurationAvailable());
+    m_ui.EventsPreviewToolbox->setAnsiCbemaEnabled(page->ansiCbemaAvailable());
+    m_ui.EventsPreviewToolbox->setUserReportEnabled(page->hasRows());
     page->updatePreviousNext();
 }
 
 void Vtl15CwvEventsPreview::slotSetNewWindow(bool bCecked)
 {
-    m_toolbox->setNewWindow(bCecked);
+    m_ui.EventsPreviewToolbox->setNewWindow(bCecked);
 }
 
 void Vtl15CwvEventsPreview::slotEventMarkToggle(const Vtl15CmstSingleEvent& singleEvent)
@@ -391,13 +279,13 @@ void Vtl15CwvEventsPreview::slotEventMarkToggle(const Vtl15CmstSingleEvent& sing
         markers.addEvent(complete);
     else
         markers.removeEvent(complete);
-    m_points->emitEventMarkedCheckBox(singleEvent, marked);
-    m_markers->emitEventMarkedCheckBox(singleEvent, marked);
+    m_ui.view_Points->emitEventMarkedCheckBox(singleEvent, marked);
+    m_ui.view_Markers->emitEventMarkedCheckBox(singleEvent, marked);
 }
 
 bool Vtl15CwvEventsPreview::isReady() const
 {
-    return m_points->isIdle() && m_markers->isIdle();
+    return m_ui.view_Points->isIdle() && m_ui.view_Markers->isIdle();
 }
 
 std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
@@ -435,14 +323,14 @@ void Vtl15CwvEventsPreview::slotNextEventPlot()
 void Vtl15CwvEventsPreview::slotOpenPlotEvent()
 {
     const GenerationGuard guard(this);
-    currentPage()->openSelectedEventPlot(m_toolbox->isNewWindow(), locationText());
+    currentPage()->openSelectedEventPlot(m_ui.EventsPreviewToolbox->isNewWindow(), locationText());
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
 {
     const GenerationGuard guard(this);
-    if (Vtl15CegrGraphAnalysisPeriodValue* graph =
-            currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), locationText()))
+    if (Vtl15CegrGraphAnalysisPeriodValue* graph = currentPage()->openValueDurationPlot(
+            m_ui.EventsPreviewToolbox->isNewWindow(), locationText()))
         connect(graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected, this,
                 &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
 }
@@ -450,8 +338,8 @@ void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
 void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
 {
     const GenerationGuard guard(this);
-    if (Vtl15CegrGraphPeriodValue* graph =
-            currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), locationText()))
+    if (Vtl15CegrGraphPeriodValue* graph = currentPage()->openAnsiCbemaPlot(
+            m_ui.EventsPreviewToolbox->isNewWindow(), locationText()))
         connect(graph, &Vtl15CegrGraphPeriodValue::signalEventsSelected, this,
                 &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
 }
@@ -464,7 +352,7 @@ void Vtl15CwvEventsPreview::slotOpenReportUser()
             Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(),
             m_context ? m_context->archiver() : QSharedPointer<Vtl15IeaArchiver>());
     currentPage()->openUserReport(
-        m_toolbox->isNewWindow(),
+        m_ui.EventsPreviewToolbox->isNewWindow(),
         adapter->applyTo(
             Vtl15CagPresenterReport::instance()->reportsData()->userReportAdditionalData()));
 }

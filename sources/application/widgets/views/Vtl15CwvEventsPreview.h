@@ -4,6 +4,7 @@
 #include "Vtl15CmstEventId.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15IwvPreview.h"
+#include "ui_Vtl15CwvEventsPreview.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
@@ -15,7 +16,6 @@ class ReportsModelAdditionalDataAdapter;
 }
 
 class QCheckBox;
-class QGroupBox;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -63,12 +63,12 @@ public:
     static bool hasPolyphaseType(const QSet<Vtl15CmgValueMacroType>& types);
 
     Vtl15CwgEventsPreviewPage* currentPage() const;
-    Vtl15CwgEventsPreviewPage* pointsPage() const { return m_points; }
-    Vtl15CwgEventsPreviewPage* markersPage() const { return m_markers; }
-    Vtl15CwgEventsPreviewToolbox* toolbox() const { return m_toolbox; }
-    QTabWidget* tabWidget() const { return m_tabs; }
-    QCheckBox* selectAllBox() const { return m_selectAll; }
-    QVBoxLayout* eventTypesLayout() const { return m_typesLayout; }
+    Vtl15CwgEventsPreviewPage* pointsPage() const { return m_ui.view_Points; }
+    Vtl15CwgEventsPreviewPage* markersPage() const { return m_ui.view_Markers; }
+    Vtl15CwgEventsPreviewToolbox* toolbox() const { return m_ui.EventsPreviewToolbox; }
+    QTabWidget* tabWidget() const { return m_ui.tabWidget_Events; }
+    QCheckBox* selectAllBox() const { return m_ui.checkBox_selectAll; }
+    QVBoxLayout* eventTypesLayout() const { return m_ui.verticalLayoutEvents; }
 
     // The types of the phase components of a polyphase voltage event or RVC; empty for others.
     static QSet<Vtl15CmgValueMacroType> componentTypes(const Vtl15CmstSingleEvent& event);
@@ -121,15 +121,7 @@ private:
     // The location text of the recording's first measurement point.
     QString locationText() const;
 
-    QWidget* m_column = nullptr;
-    Vtl15CwgEventsPreviewToolbox* m_toolbox = nullptr;
-    QGroupBox* m_group = nullptr;
-    QCheckBox* m_selectAll = nullptr;
-    QWidget* m_types = nullptr;
-    QVBoxLayout* m_typesLayout = nullptr;
-    QTabWidget* m_tabs = nullptr;
-    Vtl15CwgEventsPreviewPage* m_points = nullptr;
-    Vtl15CwgEventsPreviewPage* m_markers = nullptr;
+    Ui_Vtl15CwvEventsPreview m_ui{};
 
     QSharedPointer<Vtl15CmaAnalysisContex> m_context;
     QSharedPointer<Vtl15IestEventsReader> m_events;

@@ -1,5 +1,6 @@
 // ctest-labels: gui
 // ctest-links: vtl_testformtree vtl_widgets_live vtl_widgets_dialogs_configuration
+// ctest-links: vtl_widgets_screens
 // Every form of the program built on its own and its object tree compared with the golden file
 // of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
 // ranges and states, tab order. A change of a form that moves, renames or drops anything shows
@@ -9,6 +10,7 @@
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
 #include "Vtl15CwgDateTimeInterval.h"
+#include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMemoryAllocation.h"
@@ -19,6 +21,7 @@
 #include "Vtl15CwvControlSignalsBoxes.h"
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
+#include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvHarmonicsAdditional.h"
 #include "Vtl15CwvHarmonicsVoltage.h"
 #include "Vtl15CwvHistory.h"
@@ -51,11 +54,13 @@
 #include <QtCore/QFile>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -113,6 +118,10 @@
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwiCurrentSettings.h"
 #include "Vtl15CwiReportUser.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsLiveMode.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwsRecordingSettings.h"
 
 using namespace Vtl15;
 
@@ -207,6 +216,19 @@ void prepareNorms()
     prepared = true;
     QVERIFY(installProgramModels(false));
     NormTracker::instance()->initialise(QDir::home().filePath(QStringLiteral("norms")));
+}
+
+// The main window as the program sets it up: its work area, menus, tool bar and status line. The
+// start-up language it selects sets the default locale, which the forms after it keep otherwise.
+FormBuilder mainWindow()
+{
+    return [] {
+        const QLocale locale;
+        std::shared_ptr<QWidget> host(new Vtl15CwsMain);
+        static_cast<Vtl15CwsMain*>(host.get())->setUp();
+        QLocale::setDefault(locale);
+        return host;
+    };
 }
 
 QString goldenFolder()
@@ -444,6 +466,22 @@ private slots:
             << widgetOf<Vtl15CdfDeviceEdit>() << QStringLiteral("Vtl15::Vtl15CdfDeviceEdit");
         QTest::newRow("Vtl15CdfDeviceRemove")
             << widgetOf<Vtl15CdfDeviceRemove>() << QStringLiteral("Vtl15::Vtl15CdfDeviceRemove");
+        // The events preview of the analysis and its pages of points and markers.
+        QTest::newRow("Vtl15CwvEventsPreview")
+            << widgetOf<Vtl15CwvEventsPreview>() << QStringLiteral("Vtl15CwvEventsPreview");
+        QTest::newRow("Vtl15CwgEventsPreviewPage")
+            << widgetOf<Vtl15CwgEventsPreviewPage>() << QStringLiteral("Vtl15CwgEventsPreviewPage");
+        // The recording settings screen: the menu of settings beside their pages.
+        QTest::newRow("Vtl15CwsRecordingSettings")
+            << widgetOf<Vtl15CwsRecordingSettings>() << QStringLiteral("Vtl15CwsRecordingSettings");
+        // The live mode screen: its six tabs.
+        QTest::newRow("Vtl15CwsLiveMode")
+            << widgetOf<Vtl15CwsLiveMode>() << QStringLiteral("Vtl15::Vtl15CwsLiveMode");
+        // The analysis screen's frame, before it shows a page.
+        QTest::newRow("Vtl15CwsAnalysis")
+            << widgetOf<Vtl15CwsAnalysis>() << QStringLiteral("Vtl15::Vtl15CwsAnalysis");
+        // The main window: its actions, menus, tool bar and work area.
+        QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
     }
     void formTreeMatchesGolden()
     {
@@ -492,8 +530,8 @@ private slots:
         }
     }
 
-    // The dump itself: a form that renames, moves or retitles a widget, or changes the tab order,
-    // no longer gives the same tree.
+    // The dump itself: a form that renames, moves or retitles a widget, changes the tab order, an
+    // action's shortcut, a menu's order or an action group, no longer gives the same tree.
     void dumpShowsEveryKindOfChange_data()
     {
         QTest::addColumn<int>("change");
@@ -503,6 +541,9 @@ private slots:
         QTest::newRow("changed range") << 3;
         QTest::newRow("changed tab order") << 4;
         QTest::newRow("changed tooltip") << 5;
+        QTest::newRow("changed shortcut") << 6;
+        QTest::newRow("reordered menu") << 7;
+        QTest::newRow("action left out of its group") << 8;
     }
     void dumpShowsEveryKindOfChange()
     {
@@ -527,6 +568,22 @@ private slots:
             layout->addWidget(second, 1, 1);
             if (variant == 4)
                 QWidget::setTabOrder(second, first);
+            auto* apply = new QAction(host.get());
+            apply->setObjectName(QStringLiteral("actionApply"));
+            apply->setShortcut(
+                QKeySequence(variant == 6 ? QStringLiteral("Ctrl+B") : QStringLiteral("Ctrl+A")));
+            auto* reset = new QAction(host.get());
+            reset->setObjectName(QStringLiteral("actionReset"));
+            auto* group = new QActionGroup(host.get());
+            group->setObjectName(QStringLiteral("actionGroup"));
+            group->addAction(apply);
+            if (variant != 8)
+                group->addAction(reset);
+            auto* menu = new QMenu(host.get());
+            menu->setObjectName(QStringLiteral("menuLimit"));
+            menu->addAction(variant == 7 ? reset : apply);
+            menu->addSeparator();
+            menu->addAction(variant == 7 ? apply : reset);
             return host;
         };
         verifyChangeShows(build, change);
