@@ -99,8 +99,7 @@ void Vtl15CdfSettings::retranslate()
         return;
     NormTracker::instance()->retranslate();
     setWindowTitle(QString());
-    findChild<QGroupBox*>(QStringLiteral("groupBox"))
-        ->setTitle(QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
+    m_ui.groupBox->setTitle(QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
     refresh();
 }
 

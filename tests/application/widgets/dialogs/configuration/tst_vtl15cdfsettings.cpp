@@ -19,6 +19,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeView>
 
@@ -162,6 +163,17 @@ private slots:
         QCOMPARE(m_page->editorPage(Vtl15CdfSettings::Page_Interharmonics)->objectName(),
                  QString("page_Interharmonics"));
         QVERIFY(!m_page->editorPage(Vtl15CdfSettings::Page_NormDefault));
+        // The group box of the analyzer settings page carries the page's title; the default
+        // standard page keeps its own.
+        const auto* analyzerGroup = m_page->stackedWidget()
+                                        ->widget(Vtl15CdfSettings::Page_AnalyzerSettings)
+                                        ->findChild<QGroupBox*>(QStringLiteral("groupBox"));
+        QVERIFY(analyzerGroup);
+        QCOMPARE(analyzerGroup->title(), QString("Recording default settings"));
+        const auto* normDefaultGroup =
+            m_page->normDefaultPage()->findChild<QGroupBox*>(QStringLiteral("groupBox"));
+        QVERIFY(normDefaultGroup);
+        QCOMPARE(normDefaultGroup->title(), QString("Default standard selection"));
         // The refresh of the first show gave every model a settings entry.
         QVERIFY(m_configuration->settingsDefault().pathItemCount() > 0);
         QObject* built = m_page->stackedWidget();
