@@ -41,6 +41,7 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
@@ -92,6 +93,16 @@ Factory make()
 }
 
 // A fresh widget of each Qt class a form uses, against which a form's widget is compared.
+// The margins the style gives a window's top layout.
+QMargins styleWindowMargins(QWidget* window)
+{
+    QStyle* style = window->style();
+    return {style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, window),
+            style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, window),
+            style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, window),
+            style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, window)};
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table{
@@ -1318,12 +1329,21 @@ private:
                      [&] { number(QStringLiteral("number"), layout->spacing()); });
         }
         const QMargins m = layout->contentsMargins();
-        property(QStringLiteral("leftMargin"), [&] { number(QStringLiteral("number"), m.left()); });
-        property(QStringLiteral("topMargin"), [&] { number(QStringLiteral("number"), m.top()); });
-        property(QStringLiteral("rightMargin"),
-                 [&] { number(QStringLiteral("number"), m.right()); });
-        property(QStringLiteral("bottomMargin"),
-                 [&] { number(QStringLiteral("number"), m.bottom()); });
+        // A window's own layout that keeps the style's margins is left to the style: the form
+        // gets a window's margins on its own and a page's inside another widget.
+        QWidget* owner = layout->parentWidget();
+        const bool styleMargins = owner && owner->isWindow() && owner->layout() == layout
+            && m == styleWindowMargins(owner);
+        if (!styleMargins) {
+            property(QStringLiteral("leftMargin"),
+                     [&] { number(QStringLiteral("number"), m.left()); });
+            property(QStringLiteral("topMargin"),
+                     [&] { number(QStringLiteral("number"), m.top()); });
+            property(QStringLiteral("rightMargin"),
+                     [&] { number(QStringLiteral("number"), m.right()); });
+            property(QStringLiteral("bottomMargin"),
+                     [&] { number(QStringLiteral("number"), m.bottom()); });
+        }
         for (int i = 0; i < layout->count(); ++i) {
             QLayoutItem* item = layout->itemAt(i);
             m_xml->writeStartElement(QStringLiteral("item"));
