@@ -266,20 +266,21 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
         ++end;
     const float* lowest = level.lowest() + qint64(series) * groups;
     const float* highest = level.highest() + qint64(series) * groups;
-    // A first screen asks every series for its samples: they are counted, then each written
-    // once, where a resize would first clear them all.
+    // A first screen asks every series for its samples: they are counted, then written in
+    // place (a vector has no size without its elements made, and an append per sample, with
+    // its checks, costs more than making them first).
     int breaks = 0;
     for (int g = first + 1; g < end; ++g)
         breaks += starts[g] != starts[g - 1] + span ? 1 : 0;
-    result.reserve(end - first + breaks);
+    result.resize(end - first + breaks);
+    Vtl15SmgrBoundedDot* out = result.data();
     for (int g = first; g < end; ++g) {
         if (g > first && starts[g] != starts[g - 1] + span) {
             const qint64 at = starts[g - 1] + span;
-            result.append(Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at});
+            *out++ = Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at};
         }
         const qint64 at = starts[g];
-        result.append(
-            Vtl15SmgrBoundedDot{{at, double(lowest[g])}, {at, double(highest[g])}, span, at});
+        *out++ = Vtl15SmgrBoundedDot{{at, double(lowest[g])}, {at, double(highest[g])}, span, at};
     }
     return result;
 }
