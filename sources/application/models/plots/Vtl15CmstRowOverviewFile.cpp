@@ -17,7 +17,7 @@ namespace Vtl15 {
 namespace {
 
 // The first bytes of every overview file; the number before the line end is the layout's.
-constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x02', '\n'};
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x03', '\n'};
 constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
 // The longest identity, key and head a file may hold.
@@ -33,14 +33,15 @@ quint64 mixed(quint64 h, quint64 word)
 }
 
 // A 64-bit checksum of the bytes (a first screen reads the level it draws, so the check must
-// cost less than reading it): four running sums over every fourth word, which the processor
-// mixes side by side where one sum would wait for each multiplication, folded into one with the
-// words left. With a target, the bytes are copied there on the way, so that a level is checked
-// and loaded in one pass over it.
+// cost less than reading it): sixteen running sums over every sixteenth word, which the
+// processor mixes side by side where one sum would wait for each multiplication, folded into one
+// with the words left. Four sums took about 1.7 times as long over a year's level. With a
+// target, the bytes are copied there on the way, so that a level is checked and loaded in one
+// pass over it.
 template <bool kCopy>
 quint64 checksumOf(const uchar* data, qint64 size, uchar* to)
 {
-    constexpr int kLanes = 4;
+    constexpr int kLanes = 16;
     const quint64 seed = 0xcbf29ce484222325ull ^ quint64(size);
     quint64 lanes[kLanes];
     for (int l = 0; l < kLanes; ++l)
