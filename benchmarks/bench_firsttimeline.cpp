@@ -13,8 +13,10 @@
 // indexes of those columns' rows (every key walked; the goal is at most twice its time), the same
 // with every byte of the rows' data entries read as well, and the table reader's own walk of the
 // columns (every value read). All of them are warm, of the same bytes: the archive and the
-// overview were written in the same run and stay in the page cache. Reports the times, their
-// ratios, and where the first plot's time went.
+// overview were written in the same run and stay in the page cache. Each is timed once per
+// iteration, beside the others; the figures are the medians of the iterations (three), and the
+// ratios are of the medians. Reports the times, their ratios, and where the first plot's time
+// went.
 // Then zooms into a day and into a week in the middle of the recording, each painted as the graph
 // paints (per series the bounds, then the samples of the visible range): the rows of the plot data
 // read against the rows of the visible range, per series.
@@ -53,6 +55,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,14 @@ std::shared_ptr<Vtl15CmstRowOverviewFile> overviewFile(const Recording& data,
                                           qQNaN(), qQNaN()));
 }
 
+// The middle value; of an even count the mean of the two middle ones.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 struct Timeline
 {
     std::shared_ptr<Vtl15CmstAggregatedPlotData> data;
@@ -303,13 +314,13 @@ void BM_FirstTimeline(benchmark::State& state)
             return;
         }
     }
-    double timelineSeconds = 0;
-    double indexSeconds = 0;
-    double walkSeconds = 0;
-    double rowsSeconds = 0;
-    double readerSeconds = 0;
-    double plotDataSeconds = 0;
-    double screenSeconds = 0;
+    std::vector<double> timelineSeconds;
+    std::vector<double> indexSeconds;
+    std::vector<double> walkSeconds;
+    std::vector<double> rowsSeconds;
+    std::vector<double> readerSeconds;
+    std::vector<double> plotDataSeconds;
+    std::vector<double> screenSeconds;
     quint64 keys = 0;
     Timeline last;
     for (auto _ : state) {
@@ -318,18 +329,23 @@ void BM_FirstTimeline(benchmark::State& state)
             state.SkipWithError("no plot data, or rows read where the overview was kept");
             break;
         }
-        timelineSeconds += last.readerSeconds + last.plotDataSeconds + last.screenSeconds;
-        readerSeconds += last.readerSeconds;
-        plotDataSeconds += last.plotDataSeconds;
-        screenSeconds += last.screenSeconds;
+        timelineSeconds.push_back(last.readerSeconds + last.plotDataSeconds + last.screenSeconds);
+        readerSeconds.push_back(last.readerSeconds);
+        plotDataSeconds.push_back(last.plotDataSeconds);
+        screenSeconds.push_back(last.screenSeconds);
         state.PauseTiming();
-        indexSeconds += oneIndexRead(data, keys);
-        walkSeconds += oneTableWalk(data);
-        rowsSeconds += oneRowsRead(data);
+        indexSeconds.push_back(oneIndexRead(data, keys));
+        walkSeconds.push_back(oneTableWalk(data));
+        rowsSeconds.push_back(oneRowsRead(data));
         state.ResumeTiming();
     }
     qInstallMessageHandler(previous);
-    const double iterations = double(state.iterations());
+    if (timelineSeconds.empty())
+        return;
+    const double timeline = median(timelineSeconds);
+    const double index = median(indexSeconds);
+    const double walk = median(walkSeconds);
+    const double rows = median(rowsSeconds);
     state.counters["days"] = double(recordedDays());
     state.counters["columns"] = double(data.columns.size());
     state.counters["indexes"] = double(data.indexes.size());
@@ -337,19 +353,17 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["overview_build_ms"] = 1e3 * buildSeconds;
     state.counters["schema_ms"] = 1e3 * data.schemaSeconds;
     state.counters["index_keys"] = double(keys);
-    state.counters["timeline_ms"] = 1e3 * timelineSeconds / iterations;
-    state.counters["index_read_ms"] = 1e3 * indexSeconds / iterations;
-    state.counters["table_walk_ms"] = 1e3 * walkSeconds / iterations;
-    state.counters["rows_read_ms"] = 1e3 * rowsSeconds / iterations;
+    state.counters["timeline_ms"] = 1e3 * timeline;
+    state.counters["index_read_ms"] = 1e3 * index;
+    state.counters["table_walk_ms"] = 1e3 * walk;
+    state.counters["rows_read_ms"] = 1e3 * rows;
     // The goal: at most 2.
-    state.counters["timeline_over_index_read"] =
-        indexSeconds > 0 ? timelineSeconds / indexSeconds : 0;
-    state.counters["timeline_over_rows_read"] = rowsSeconds > 0 ? timelineSeconds / rowsSeconds : 0;
-    state.counters["timeline_over_table_walk"] =
-        walkSeconds > 0 ? timelineSeconds / walkSeconds : 0;
-    state.counters["reader_ms"] = 1e3 * readerSeconds / iterations;
-    state.counters["plot_data_ms"] = 1e3 * plotDataSeconds / iterations;
-    state.counters["first_screen_ms"] = 1e3 * screenSeconds / iterations;
+    state.counters["timeline_over_index_read"] = index > 0 ? timeline / index : 0;
+    state.counters["timeline_over_rows_read"] = rows > 0 ? timeline / rows : 0;
+    state.counters["timeline_over_table_walk"] = walk > 0 ? timeline / walk : 0;
+    state.counters["reader_ms"] = 1e3 * median(readerSeconds);
+    state.counters["plot_data_ms"] = 1e3 * median(plotDataSeconds);
+    state.counters["first_screen_ms"] = 1e3 * median(screenSeconds);
     state.counters["first_screen_samples"] = double(last.samples);
 }
 

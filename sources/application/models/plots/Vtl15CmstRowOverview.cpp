@@ -105,6 +105,27 @@ private:
     bool m_ok = true;
 };
 
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+// Turns a level's block between the stored form (little-endian) and the host's order, in place:
+// the starts are 8-byte numbers, the values after them 4-byte ones.
+void turnLevelBytes(QByteArray& data, int groups)
+{
+    uchar* at = reinterpret_cast<uchar*>(data.data());
+    uchar* const end = at + data.size();
+    for (int g = 0; g < groups; ++g, at += 8)
+        qToLittleEndian(qFromUnaligned<quint64>(at), at);
+    for (; at + 4 <= end; at += 4)
+        qToLittleEndian(qFromUnaligned<quint32>(at), at);
+}
+#endif
+
+// A copy that checks nothing, of bytes checked before.
+bool plainCopy(uchar* to, const uchar* from, qint64 size, const void*)
+{
+    std::memcpy(to, from, size_t(size));
+    return true;
+}
+
 } // namespace
 
 constexpr int Vtl15CmstRowOverview::kLevelPeriods[];
@@ -132,23 +153,29 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
         Level level;
         level.span = period * periods;
         // The rows of every group, as index ranges into the rows.
+        QVector<qint64> starts;
         QVector<int> firstRows;
         for (int i = 0; i < rows; ++i) {
             const qint64 start = groupStart(times[i], level.span);
-            if (level.starts.isEmpty() || start != level.starts.last()) {
-                level.starts.append(start);
+            if (starts.isEmpty() || start != starts.last()) {
+                starts.append(start);
                 firstRows.append(i);
             }
         }
         firstRows.append(rows);
-        const int groups = level.starts.size();
-        // A level too large for a vector is left out; coarser ones may still fit.
-        if (qint64(groups) * count > qint64(std::numeric_limits<int>::max()) / 4)
+        const int groups = starts.size();
+        // A level too large for one block is left out; coarser ones may still fit.
+        const qint64 bytes = 8 * qint64(groups) + 12 * qint64(groups) * count;
+        if (bytes > qint64(std::numeric_limits<int>::max()))
             continue;
         level.groups = groups;
-        level.lowest.resize(groups * count);
-        level.highest.resize(groups * count);
-        level.mean.resize(groups * count);
+        level.series = count;
+        level.data = QByteArray(int(bytes), Qt::Uninitialized);
+        char* data = level.data.data();
+        std::memcpy(data, starts.constData(), size_t(8 * groups));
+        float* lowest = reinterpret_cast<float*>(data + 8 * qint64(groups));
+        float* highest = lowest + qint64(groups) * count;
+        float* mean = highest + qint64(groups) * count;
         for (int s = 0; s < count; ++s) {
             const float* values = series[s].constData();
             for (int g = 0; g < groups; ++g) {
@@ -165,10 +192,10 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
                     sum += double(v);
                     ++taken;
                 }
-                const int at = s * groups + g;
-                level.lowest[at] = taken > 0 ? low : float(NAN);
-                level.highest[at] = taken > 0 ? high : float(NAN);
-                level.mean[at] = taken > 0 ? float(sum / taken) : float(NAN);
+                const qint64 at = qint64(s) * groups + g;
+                lowest[at] = taken > 0 ? low : float(NAN);
+                highest[at] = taken > 0 ? high : float(NAN);
+                mean[at] = taken > 0 ? float(sum / taken) : float(NAN);
             }
         }
         overview.m_levels.append(level);
@@ -180,8 +207,8 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
         const Level& level = overview.m_levels.last();
         for (int s = 0; s < count; ++s) {
             for (int g = 0; g < level.groups; ++g) {
-                const float lv = level.lowest[s * level.groups + g];
-                const float hv = level.highest[s * level.groups + g];
+                const float lv = level.lowest()[qint64(s) * level.groups + g];
+                const float hv = level.highest()[qint64(s) * level.groups + g];
                 if (lv < overview.m_lowest[s])
                     overview.m_lowest[s] = lv;
                 if (hv > overview.m_highest[s])
@@ -224,23 +251,24 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
     if (!hasLevel(levelIndex) || series < 0 || series >= m_seriesCount || to < from)
         return result;
     const Level& level = m_levels[levelIndex];
-    const QVector<qint64>& starts = level.starts;
-    const int groups = starts.size();
+    const qint64* starts = level.starts();
+    const int groups = level.groups;
     // The first group that ends after from, and the first that starts after to; one more on
     // each side, so that a line can be drawn across the ends.
     const qint64 span = level.span;
-    int first = int(std::lower_bound(starts.begin(), starts.end(), from,
+    int first = int(std::lower_bound(starts, starts + groups, from,
                                      [span](qint64 start, qint64 at) { return start + span <= at; })
-                    - starts.begin());
-    int end = int(std::upper_bound(starts.begin(), starts.end(), to) - starts.begin());
+                    - starts);
+    int end = int(std::upper_bound(starts, starts + groups, to) - starts);
     if (first > 0)
         --first;
     if (end < groups)
         ++end;
-    const float* lowest = level.lowest.constData() + qint64(series) * groups;
-    const float* highest = level.highest.constData() + qint64(series) * groups;
+    const float* lowest = level.lowest() + qint64(series) * groups;
+    const float* highest = level.highest() + qint64(series) * groups;
     // A first screen asks every series for its samples: they are counted, then written in
-    // place.
+    // place (a vector has no size without its elements made, and an append per sample, with
+    // its checks, costs more than making them first).
     int breaks = 0;
     for (int g = first + 1; g < end; ++g)
         breaks += starts[g] != starts[g - 1] + span ? 1 : 0;
@@ -290,14 +318,10 @@ QByteArray Vtl15CmstRowOverview::encodeLevel(int index) const
     QByteArray out;
     if (!hasLevel(index))
         return out;
-    const Level& level = m_levels[index];
-    out.reserve(int(levelBytes(index)));
-    Writer w(out);
-    for (qint64 start : level.starts)
-        w.put(start);
-    w.putFloats(level.lowest);
-    w.putFloats(level.highest);
-    w.putFloats(level.mean);
+    out = m_levels[index].data;
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+    turnLevelBytes(out, m_levels[index].groups);
+#endif
     return out;
 }
 
@@ -328,6 +352,7 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::decodeHead(const QByteArray& bytes)
     size_t periods = 0;
     for (int l = 0; l < levelCount; ++l) {
         Level level;
+        level.series = seriesCount;
         if (!r.get(level.span) || !r.get(level.groups) || level.groups <= 0
             || level.groups > rowCount)
             return Vtl15CmstRowOverview();
@@ -346,27 +371,29 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::decodeHead(const QByteArray& bytes)
 
 bool Vtl15CmstRowOverview::decodeLevel(int index, const QByteArray& bytes)
 {
-    if (index < 0 || index >= m_levels.size() || bytes.size() != levelBytes(index))
+    return decodeLevel(index, reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(),
+                       plainCopy, nullptr);
+}
+
+bool Vtl15CmstRowOverview::decodeLevel(int index, const uchar* bytes, qint64 size, CheckedCopy copy,
+                                       const void* context)
+{
+    if (index < 0 || index >= m_levels.size() || size != levelBytes(index)
+        || size > qint64(std::numeric_limits<int>::max()))
         return false;
     Level& level = m_levels[index];
-    const int groups = level.groups;
-    Reader r(bytes);
-    QVector<qint64> starts(groups);
-    for (int g = 0; g < groups; ++g) {
-        if (!r.get(starts[g]) || (g > 0 && starts[g] <= starts[g - 1]))
+    QByteArray data(int(size), Qt::Uninitialized);
+    if (!copy(reinterpret_cast<uchar*>(data.data()), bytes, size, context))
+        return false;
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+    turnLevelBytes(data, level.groups);
+#endif
+    const qint64* starts = reinterpret_cast<const qint64*>(data.constData());
+    for (int g = 1; g < level.groups; ++g) {
+        if (starts[g] <= starts[g - 1])
             return false;
     }
-    const qint64 values = qint64(groups) * m_seriesCount;
-    QVector<float> lowest;
-    QVector<float> highest;
-    QVector<float> mean;
-    if (!r.getFloats(lowest, values) || !r.getFloats(highest, values) || !r.getFloats(mean, values)
-        || !r.atEnd())
-        return false;
-    level.starts = starts;
-    level.lowest = lowest;
-    level.highest = highest;
-    level.mean = mean;
+    level.data = data;
     return true;
 }
 

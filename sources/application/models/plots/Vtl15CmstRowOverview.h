@@ -18,16 +18,23 @@ class Vtl15CmstRowOverview
 {
 public:
     // One level: the start of every group that holds a row, ascending, and per series (series
-    // after series) the group's values; those are empty while the level is not loaded.
+    // after series) the group's lowest values, then the highest ones, then the means; none of
+    // them while the level is not loaded. They lie in one block, in the order of its stored form,
+    // so that a stored level is loaded by one copy of its bytes.
     struct Level
     {
         qint64 span = 0;
         int groups = 0;
-        bool isLoaded() const { return starts.size() == groups && groups > 0; }
-        QVector<qint64> starts;
-        QVector<float> lowest;
-        QVector<float> highest;
-        QVector<float> mean;
+        int series = 0;
+        QByteArray data;
+        bool isLoaded() const { return groups > 0 && !data.isEmpty(); }
+        const qint64* starts() const { return reinterpret_cast<const qint64*>(data.constData()); }
+        const float* lowest() const
+        {
+            return reinterpret_cast<const float*>(data.constData() + 8 * qint64(groups));
+        }
+        const float* highest() const { return lowest() + qint64(groups) * series; }
+        const float* mean() const { return highest() + qint64(groups) * series; }
     };
 
     // The spans of the levels in row periods, finest first (of 10-minute rows: 2, 8, 32 and 128
@@ -77,6 +84,12 @@ public:
     // Loads an encoded level; false, leaving it unloaded, for bytes that do not hold the level
     // the head describes.
     bool decodeLevel(int level, const QByteArray& bytes);
+    // The same, the level's bytes taken by a copy that also checks them (a checksum of the
+    // stored form computed as they are copied): false, leaving the level unloaded, when it
+    // fails. A stored level is then read once, not once to check it and again to load it.
+    using CheckedCopy = bool (*)(uchar* to, const uchar* from, qint64 size, const void* context);
+    bool decodeLevel(int level, const uchar* bytes, qint64 size, CheckedCopy copy,
+                     const void* context);
     // The bytes of a level's encoded groups.
     qint64 levelBytes(int level) const;
 

@@ -17,7 +17,7 @@ namespace Vtl15 {
 namespace {
 
 // The first bytes of every overview file; the number before the line end is the layout's.
-constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x02', '\n'};
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x03', '\n'};
 constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
 // The longest identity, key and head a file may hold.
@@ -33,14 +33,15 @@ quint64 mixed(quint64 h, quint64 word)
 }
 
 // A 64-bit checksum of the bytes (a first screen reads the level it draws, so the check must
-// cost less than reading it): four running sums over every fourth word, which the processor
-// mixes side by side where one sum would wait for each multiplication, folded into one with the
-// words left.
-quint64 checksum(const QByteArray& bytes)
+// cost less than reading it): sixteen running sums over every sixteenth word, which the
+// processor mixes side by side where one sum would wait for each multiplication, folded into one
+// with the words left. Four sums took about 1.7 times as long over a year's level. With a
+// target, the bytes are copied there on the way, so that a level is checked and loaded in one
+// pass over it.
+template <bool kCopy>
+quint64 checksumOf(const uchar* data, qint64 size, uchar* to)
 {
-    constexpr int kLanes = 4;
-    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qint64 size = bytes.size();
+    constexpr int kLanes = 16;
     const quint64 seed = 0xcbf29ce484222325ull ^ quint64(size);
     quint64 lanes[kLanes];
     for (int l = 0; l < kLanes; ++l)
@@ -49,7 +50,11 @@ quint64 checksum(const QByteArray& bytes)
     for (; i + 8 * kLanes <= size; i += 8 * kLanes) {
         for (int l = 0; l < kLanes; ++l)
             lanes[l] = mixed(lanes[l], qFromLittleEndian<quint64>(data + i + 8 * l));
+        if (kCopy)
+            std::memcpy(to + i, data + i, 8 * kLanes);
     }
+    if (kCopy)
+        std::memcpy(to + i, data + i, size_t(size - i));
     quint64 h = seed;
     for (const quint64 lane : lanes)
         h = mixed(h, lane);
@@ -58,6 +63,18 @@ quint64 checksum(const QByteArray& bytes)
     for (; i < size; ++i)
         h = mixed(h, data[i]);
     return h;
+}
+
+quint64 checksum(const QByteArray& bytes)
+{
+    return checksumOf<false>(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(),
+                             nullptr);
+}
+
+// A level's copy, checked against the checksum its block gives (the context).
+bool checkedCopy(uchar* to, const uchar* from, qint64 size, const void* context)
+{
+    return checksumOf<true>(from, size, to) == *static_cast<const quint64*>(context);
 }
 
 // A block: its length, the checksum of its bytes, its bytes.
@@ -255,9 +272,14 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
         if (!bytes.take(12 + overview.levelBytes(l)))
             return false;
     }
-    QByteArray block;
-    return takeBlock(bytes, block, overview.levelBytes(level))
-        && overview.decodeLevel(level, block);
+    // The level's block is checked as it is copied into the overview.
+    const uchar* figures = bytes.take(12);
+    if (!figures || qint64(qFromLittleEndian<quint32>(figures)) != overview.levelBytes(level))
+        return false;
+    const uchar* at = bytes.take(overview.levelBytes(level));
+    const quint64 expected = qFromLittleEndian<quint64>(figures + 4);
+    return at
+        && overview.decodeLevel(level, at, overview.levelBytes(level), checkedCopy, &expected);
 }
 
 bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const

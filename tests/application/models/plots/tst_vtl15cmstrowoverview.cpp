@@ -83,11 +83,11 @@ void TestRowOverview::groupsOfEveryLevel()
         const Vtl15CmstRowOverview::Level& level = overview.levels()[l];
         const qint64 span = kPeriod * Vtl15CmstRowOverview::kLevelPeriods[l];
         QCOMPARE(level.span, span);
-        const int groups = level.starts.size();
+        const int groups = level.groups;
         // Every group against the rows whose time stamps lie in it.
         int row = 0;
         for (int g = 0; g < groups; ++g) {
-            const qint64 start = level.starts[g];
+            const qint64 start = level.starts()[g];
             QCOMPARE(((start % span) + span) % span, qint64(0));
             float low = INFINITY;
             float high = -INFINITY;
@@ -103,11 +103,11 @@ void TestRowOverview::groupsOfEveryLevel()
                 sum += v;
                 ++taken;
             }
-            QCOMPARE(level.lowest[g], low);
-            QCOMPARE(level.highest[g], high);
-            QCOMPARE(level.mean[g], float(sum / taken));
+            QCOMPARE(level.lowest()[g], low);
+            QCOMPARE(level.highest()[g], high);
+            QCOMPARE(level.mean()[g], float(sum / taken));
             // A series without a value has none in any group.
-            QVERIFY(std::isnan(level.lowest[groups + g]) && std::isnan(level.mean[groups + g]));
+            QVERIFY(std::isnan(level.lowest()[groups + g]) && std::isnan(level.mean()[groups + g]));
         }
         QCOMPARE(row, rows.times.size());
     }
