@@ -1,16 +1,19 @@
 // bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation
 // bench-test-env: VTL_BENCH_DAYS=31
 // The import of recorded aggregates of one point through the importer thread and the installed
-// R35 module, as a user's import runs: a week of 10-minute blocks (every group registered with
-// its average, minimum and maximum) and 200-ms blocks (voltage and current) of an OQT-R35 card.
-// Reports the card's aggregate bytes per second (MB/s), the share of a plain sequential read of
-// the same files in the same run, the share of that read followed by a plain write of the
-// archive's size (goal: at least 50 %), the rows stored, a checksum of the archive written and the peak resident
-// memory. Sizes: the 10-minute week and one hour of 200-ms blocks; with VTL_BENCH_LARGE=1 also
-// a day and the week of 200-ms blocks (about 3 million blocks). The import of a year of the
-// simulator's standard recording (10-minute data of every quantity with the norm's records,
-// events and oscillograms; VTL_BENCH_DAYS days instead) reports the same counters over every
-// file of its card.
+// R35 module, as a user's import runs: a week of 10-minute blocks and 200-ms blocks of an
+// OQT-R35 card, both holding every group the model records with its average, minimum and
+// maximum. Reports the card's aggregate bytes per second (MB/s), the share of a plain
+// sequential read of the same files in the same run, the share of that read followed by a plain
+// write of the archive's size (goal: at least 50 %), the rows stored, a checksum of the archive
+// written and the peak resident memory. Both sides are measured warm: the reference reads the
+// very files the import reads just before each import, so both find them in the page cache, and
+// the plain write, like the archive's, goes into a new file of the same folder that neither
+// flushes to the disk. Sizes: the 10-minute week and one hour of 200-ms blocks; with
+// VTL_BENCH_LARGE=1 also a day and the week of 200-ms blocks (about 3 million blocks, 2 GB).
+// The import of a year of the simulator's standard recording (10-minute data of every quantity
+// with the norm's records, events and oscillograms; VTL_BENCH_DAYS days instead) reports the
+// same counters over every file of its card.
 
 #include "ArchiveEntryNames.h"
 #include "BenchRecordedDays.h"
@@ -28,7 +31,6 @@
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
-#include "Vtl15CmsR35Consts.h"
 #include "Vtl15CmsR35GroupBase.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15SmstDataType.h"
@@ -81,9 +83,9 @@ qint64 peakResidentKiB()
     return 0;
 }
 
-// The recording configuration of point 1 with the averaging of every value kind; the groups
-// registered with average, minimum and maximum (all of them when groups is empty).
-QByteArray configurationFile(Averaging averaging, const QList<int>& groups)
+// The recording configuration of point 1 with the averaging of every value kind; every group
+// registered with average, minimum and maximum.
+QByteArray configurationFile(Averaging averaging)
 {
     OqtMeterRecordingConfiguration config;
     config.setNominalVoltage(230.0f);
@@ -93,7 +95,7 @@ QByteArray configurationFile(Averaging averaging, const QList<int>& groups)
                       OqtMeterRecordingConfiguration::ValueKind_Voltage,
                       OqtMeterRecordingConfiguration::ValueKind_Current})
         config.setAveragingTime(kind, averaging);
-    for (int id : groups.isEmpty() ? config.groups().groupIds() : groups) {
+    for (int id : config.groups().groupIds()) {
         if (Vtl15CmsR35GroupBase* group = config.groups().group(id)) {
             group->parameterConfig().setRegisterAverage(true);
             group->parameterConfig().setRegisterMinimum(true);
@@ -147,13 +149,13 @@ struct Card
     quint64 aggregateBytes = 0;
     bool ok = false;
 
-    Card(Averaging averaging, qint64 periodMs, int hours, const QList<int>& groups)
+    Card(Averaging averaging, qint64 periodMs, int hours)
         : path(folder.filePath(QStringLiteral("card")))
     {
         if (!Vtl::SimCard::generate(path, Vtl::SimR35Identity(), 7, {}, identityKey()))
             return;
         QFile config(path + QStringLiteral("/POINT1/POINT1.PQC"));
-        const QByteArray frame = configurationFile(averaging, groups);
+        const QByteArray frame = configurationFile(averaging);
         if (frame.isEmpty() || !config.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || config.write(frame) != frame.size())
             return;
@@ -197,12 +199,9 @@ const Card& card(Averaging averaging, int hours)
     static std::map<std::pair<int, int>, std::unique_ptr<Card>> cards;
     std::unique_ptr<Card>& data = cards[{int(averaging), hours}];
     if (!data) {
-        // The 200-ms records hold voltage and current; the 10-minute ones every group.
+        // The records of both averagings hold every group the model records.
         const bool fast = averaging == Averaging_200ms;
-        const QList<int> groups = fast
-            ? QList<int>{Vtl15CmsR35Consts::GroupId_0_Voltage, Vtl15CmsR35Consts::GroupId_1_Current}
-            : QList<int>();
-        data = std::make_unique<Card>(averaging, fast ? 200 : 600000, hours, groups);
+        data = std::make_unique<Card>(averaging, fast ? 200 : 600000, hours);
     }
     return *data;
 }

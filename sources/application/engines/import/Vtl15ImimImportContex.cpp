@@ -1,5 +1,6 @@
 #include "Vtl15ImimImportContex.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QtDebug>
 
 #include <algorithm>
@@ -16,10 +17,25 @@ Vtl15ImimImportContex::Vtl15ImimImportContex(QObject* parent)
 
 Vtl15ImimImportContex::~Vtl15ImimImportContex() = default;
 
+quint64 Vtl15ImimImportContex::totalBytes() const
+{
+    if (m_totalEstimate) {
+        const TotalEstimate estimate = std::move(m_totalEstimate);
+        m_totalEstimate = nullptr;
+        m_bytesTotal = estimate();
+    }
+    return m_bytesTotal;
+}
+
 void Vtl15ImimImportContex::progress(quint32 bytes)
 {
     m_bytesRead += bytes;
-    if (m_bytesRead < m_bytesTotal) {
+    // Without a receiver nothing is shown: the total waits for one that asks for it (a probe's
+    // strategy reports its end to nobody).
+    if (m_totalEstimate
+        && !isSignalConnected(QMetaMethod::fromSignal(&Vtl15ImimImportContex::signalProgressInfo)))
+        return;
+    if (m_bytesRead < totalBytes()) {
         if (m_bytesRead < m_nextLook)
             return;
         m_nextLook = m_bytesRead + kProgressLookBytes;
@@ -31,14 +47,14 @@ void Vtl15ImimImportContex::progress(quint32 bytes)
     m_sinceLastSignal.start();
     if (!m_semaphore->tryAcquire())
         return;
-    emit signalProgressInfo(m_semaphore, m_bytesTotal, std::min(m_bytesRead, m_bytesTotal));
+    emit signalProgressInfo(m_semaphore, totalBytes(), std::min(m_bytesRead, totalBytes()));
 }
 
 void Vtl15ImimImportContex::error(const QString& message, quint64 errorSize)
 {
     if (!m_semaphore->tryAcquire(1, kErrorWaitMs))
         return;
-    emit signalProgressError(m_semaphore, m_bytesTotal, errorSize, message);
+    emit signalProgressError(m_semaphore, totalBytes(), errorSize, message);
 }
 
 void Vtl15ImimImportContex::traceLine(int line, const QString& signature, const QString& text) const

@@ -53,8 +53,17 @@ public:
     void reportProgress(quint32 bytes) final { progress(bytes); }
     void reportError(const QString& text, quint64 size) final { error(text, size); }
 
-    void setTotalBytes(quint64 total) { m_bytesTotal = total; }
-    quint64 totalBytes() const { return m_bytesTotal; }
+    void setTotalBytes(quint64 total)
+    {
+        m_bytesTotal = total;
+        m_totalEstimate = nullptr;
+    }
+    // The total is worked out by estimate when it is first asked for (by totalBytes or the
+    // first progress with a receiver of the notices): a strategy built only to probe a source
+    // never walks the source's files for it. The estimate must stay callable until then.
+    using TotalEstimate = std::function<quint64()>;
+    void setTotalBytesEstimate(TotalEstimate estimate) { m_totalEstimate = std::move(estimate); }
+    quint64 totalBytes() const;
     quint64 bytesRead() const { return m_bytesRead; }
     // The semaphore the signals carry (for receivers that test the flow control).
     QSharedPointer<QSemaphore> semaphore() const { return m_semaphore; }
@@ -75,7 +84,9 @@ signals:
                              quint64 ulBytesTotal, quint64 ulErrorSize, QString lastErrorMsg);
 
 private:
-    quint64 m_bytesTotal = 0;
+    // Worked out by m_totalEstimate while it is set.
+    mutable quint64 m_bytesTotal = 0;
+    mutable TotalEstimate m_totalEstimate;
     quint64 m_bytesRead = 0;
     // The bytes read at which progress looks at the clock and the permit again.
     quint64 m_nextLook = 0;

@@ -13,6 +13,8 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
+// The samples are written back to the archive in pieces of this size.
+constexpr quint64 kDataChunkBytes = 1024 * 1024;
 
 } // namespace
 
@@ -31,6 +33,9 @@ WaveformSubFileWriter::~WaveformSubFileWriter()
 
 void WaveformSubFileWriter::release()
 {
+    if (m_dataWriter)
+        m_dataWriter->finish();
+    m_dataWriter.reset();
     if (m_descriptorBuffer && m_descriptors)
         m_descriptors->unmapWrite(m_descriptorBuffer);
     m_descriptorBuffer = nullptr;
@@ -86,6 +91,7 @@ Status WaveformSubFileWriter::beginData()
         status = m_archive.entry(m_layout.dataEntry, m_data);
     if (status != Status_Ok)
         return status;
+    m_dataWriter = std::make_unique<CedSubFileDataStorageWriter>(m_data, kDataChunkBytes);
     m_state = 1;
     return Status_Ok;
 }
@@ -112,13 +118,11 @@ Status WaveformSubFileWriter::appendData(Vtl15CmtDateTime importBase, const ucha
         return Status_NoResources;
     }
     if (payload > 0) {
-        uchar* piece = m_data->mapWrite(m_dataPosition, payload);
-        if (!piece)
-            return Status_NoResources;
-        std::memcpy(piece, record + m_layout.headerBytes, payload);
-        const Status written = m_data->unmapWrite(piece);
-        if (written != Status_Ok)
-            return written;
+        // The writer's position is the data position: every payload goes through it.
+        const Status mapped = m_dataWriter ? m_dataWriter->next(payload) : Status_NoResources;
+        if (mapped != Status_Ok)
+            return mapped == Status_IOError ? Status_NoResources : mapped;
+        std::memcpy(m_dataWriter->buffer(), record + m_layout.headerBytes, payload);
     }
     m_dataPosition += payload;
 
@@ -135,8 +139,11 @@ Status WaveformSubFileWriter::endData()
         return Status_OperationInvalid;
     if (!m_data)
         return Status_RemoveError;
+    // The samples still in the writer's chunk reach the file before the entry is cut.
+    Status status = m_dataWriter ? m_dataWriter->finish() : Status_Ok;
+    if (status != Status_Ok)
+        return status;
     // The reserve is cut to the bytes written; an entry reserved at its exact size stays.
-    Status status = Status_Ok;
     if (m_dataPosition != m_data->size())
         status = m_archive.resizeLastEntryStorage(m_data, qint64(m_dataPosition));
     if (status != Status_Ok)

@@ -2,6 +2,7 @@
 
 #include "CebBirchKeySet.h"
 #include "CebBirchWriter.h"
+#include "CedSubFileDataStorageWriter.h"
 #include "IedDataStorage.h"
 #include "TimeTicks.h"
 #include "Vtl15CmtDateTime.h"
@@ -97,6 +98,9 @@ private:
     Layout m_layout;
     int m_state = 0;
     IedDataStoragePtr m_data;
+    // Fills the sample entry a chunk at a time: the records' samples reach the file in a few
+    // large writes, not one each.
+    std::unique_ptr<CedSubFileDataStorageWriter> m_dataWriter;
     IedDataStoragePtr m_descriptors;
     IedDataStoragePtr m_index;
     uchar* m_descriptorBuffer = nullptr;

@@ -24,7 +24,7 @@ Vtl15CeimR18ArchImportStrategy::Vtl15CeimR18ArchImportStrategy(const QString& mo
                                                                int point)
     : Vtl15CeimR35ArchImportStrategy(modelName, sourcePath, archivePath, range, point)
 {
-    context().setTotalBytes(r18ProgressEstimate());
+    context().setTotalBytesEstimate([this] { return r18ProgressEstimate(); });
 }
 
 quint64 Vtl15CeimR18ArchImportStrategy::r18ProgressEstimate()

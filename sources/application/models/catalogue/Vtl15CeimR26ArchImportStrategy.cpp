@@ -45,7 +45,7 @@ Vtl15CeimR26ArchImportStrategy::Vtl15CeimR26ArchImportStrategy(const QString& mo
     const QString name = identityModelName();
     context().setDirTreeSpecs(Vtl15CcgMainModuleUtilities::dirTreeSpecs(name));
     context().setModelName(name);
-    context().setTotalBytes(progressEstimate());
+    context().setTotalBytesEstimate([this] { return progressEstimate(); });
 }
 
 quint64 Vtl15CeimR26ArchImportStrategy::dayFileBytes(const QString& extension)

@@ -82,7 +82,7 @@ Vtl15CeimR35ArchImportStrategy::Vtl15CeimR35ArchImportStrategy(const QString& mo
     , m_modelName(modelName)
 {
     bindIdentity();
-    context().setTotalBytes(progressEstimate());
+    context().setTotalBytesEstimate([this] { return progressEstimate(); });
 }
 
 quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()

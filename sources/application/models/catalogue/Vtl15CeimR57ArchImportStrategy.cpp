@@ -55,7 +55,7 @@ Vtl15CeimR57ArchImportStrategy::Vtl15CeimR57ArchImportStrategy(const QString& mo
     const QString name = identityModelName();
     context().setDirTreeSpecs(Vtl15CcgMainModuleUtilities::dirTreeSpecs(name));
     context().setModelName(name);
-    context().setTotalBytes(progressEstimate());
+    context().setTotalBytesEstimate([this] { return progressEstimate(); });
 }
 
 Vtl15CeimR57ArchImportStrategy::~Vtl15CeimR57ArchImportStrategy()

@@ -1,7 +1,8 @@
 // The import context's flow control: one permit shared by every notice, progress that never
 // waits (dropped while the permit is out or within 300 ms of the last one, except the final
-// one), error notices that wait for the permit and go out once it comes back, and the
-// aggregation flags set from the recording's averaging mode.
+// one), error notices that wait for the permit and go out once it comes back, a total worked out
+// once when a notice first needs it (never for progress nobody receives), and the aggregation
+// flags set from the recording's averaging mode.
 
 #include "Vtl15CmimArchiveImportContex.h"
 
@@ -20,6 +21,7 @@ private slots:
     void progressFlow_data();
     void progressFlow();
     void errorWaitsForThePermit();
+    void estimatedTotalIsWorkedOutWhenANoticeNeedsIt();
     void averagingMode_data();
     void averagingMode();
 };
@@ -92,6 +94,43 @@ void TestImportContex::errorWaitsForThePermit()
     QCOMPARE(spy.at(0).at(2).value<quint64>(), quint64(1));
     QCOMPARE(spy.at(0).at(3).toString(), QStringLiteral("PQA"));
     QCOMPARE(permit->available(), 0);
+}
+
+void TestImportContex::estimatedTotalIsWorkedOutWhenANoticeNeedsIt()
+{
+    Vtl15CmtDateTimeRange range;
+    Vtl15CmimArchiveImportContex context(nullptr, nullptr, range, 0);
+    int estimates = 0;
+    context.setTotalBytesEstimate([&estimates] {
+        ++estimates;
+        return quint64(1000);
+    });
+    // Progress nobody receives (a probe's) leaves the estimate alone.
+    context.progress(10);
+    QCOMPARE(estimates, 0);
+
+    QSignalSpy progress(&context, &Vtl15ImimImportContex::signalProgressInfo);
+    QSignalSpy errors(&context, &Vtl15ImimImportContex::signalProgressError);
+    context.progress(10);
+    QCOMPARE(estimates, 1);
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.at(0).at(1).value<quint64>(), quint64(1000));
+    QCOMPARE(progress.at(0).at(2).value<quint64>(), quint64(20));
+    context.semaphore()->release();
+    context.error(QStringLiteral("PQA"), 1);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(1).value<quint64>(), quint64(1000));
+    QCOMPARE(context.totalBytes(), quint64(1000));
+    QCOMPARE(estimates, 1);
+
+    // A total set outright replaces an estimate not yet worked out.
+    context.setTotalBytesEstimate([&estimates] {
+        ++estimates;
+        return quint64(5);
+    });
+    context.setTotalBytes(300);
+    QCOMPARE(context.totalBytes(), quint64(300));
+    QCOMPARE(estimates, 1);
 }
 
 void TestImportContex::averagingMode_data()
