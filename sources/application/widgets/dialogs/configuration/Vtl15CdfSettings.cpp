@@ -99,7 +99,8 @@ void Vtl15CdfSettings::retranslate()
         return;
     NormTracker::instance()->retranslate();
     setWindowTitle(QString());
-    m_ui.groupBox->setTitle(QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
+    m_ui.groupBox->setTitle(
+        QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
     refresh();
 }
 
