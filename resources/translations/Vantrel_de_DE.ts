@@ -7789,6 +7789,10 @@ values relative to</source>
         <source>Graph</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Color settings</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisEvents</name>
@@ -7913,6 +7917,13 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfAnalysisMeasurements</name>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
@@ -8024,6 +8035,22 @@ values relative to</source>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -8197,6 +8224,14 @@ values relative to</source>
     </message>
     <message>
         <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live mode settings</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -9359,6 +9394,30 @@ recording time</source>
     </message>
     <message>
         <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toolbar</source>
         <translation type="unfinished" />
     </message>
 </context>

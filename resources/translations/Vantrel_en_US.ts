@@ -7816,6 +7816,10 @@ values relative to</translation>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
+    <message>
+        <source>Color settings</source>
+        <translation>Color settings</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisEvents</name>
@@ -7940,6 +7944,13 @@ values relative to</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfAnalysisMeasurements</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
@@ -8052,6 +8063,22 @@ values relative to</translation>
     <message>
         <source>Long term flicker severity Plt</source>
         <translation>Long term flicker severity Plt</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -8225,6 +8252,14 @@ values relative to</translation>
     <message>
         <source>Interharmonics</source>
         <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation>Live mode</translation>
+    </message>
+    <message>
+        <source>Live mode settings</source>
+        <translation>Live mode settings</translation>
     </message>
 </context>
 <context>
@@ -9394,6 +9429,30 @@ recording time</translation>
     <message>
         <source>Previous</source>
         <translation>Previous</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <translation>Analyzer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
     </message>
 </context>
 <context>
