@@ -21,6 +21,7 @@
 #include "SimRecordingCard.h"
 #include "SimRecordingSignal.h"
 #include "SimRecordingWriter.h"
+#include "SimSecondLayoutCard.h"
 #include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -150,6 +151,13 @@ bool writeEveryQuantityCard(const QString& card, Averaging averaging, qint64 per
     return Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan});
 }
 
+// The point files pointFilesAreBuiltByteForByteAgain builds.
+enum PointFile {
+    PointFile_Frame,
+    PointFile_SecondLayoutOfFrame,
+    PointFile_SecondLayoutPoint,
+};
+
 } // namespace
 
 class TstImportedArchiveBytes : public QObject
@@ -244,6 +252,46 @@ private slots:
                  statusToString(Status_Ok));
         QCOMPARE(reports, QStringList());
         QCOMPARE(archiveSum(archive), sum);
+    }
+
+    // The point files the card writers and the tests' frames build come out the same when built
+    // again in a later second, from a fresh configuration or from the same one: a fresh
+    // configuration's switched-off intervals hold the moment it was built in, which the files
+    // must not carry.
+    void pointFilesAreBuiltByteForByteAgain_data()
+    {
+        QTest::addColumn<int>("file");
+        QTest::newRow("frame of every group") << int(PointFile_Frame);
+        QTest::newRow("second layout of the recorded frame") << int(PointFile_SecondLayoutOfFrame);
+        QTest::newRow("second-layout point") << int(PointFile_SecondLayoutPoint);
+    }
+
+    void pointFilesAreBuiltByteForByteAgain()
+    {
+        QFETCH(int, file);
+        const OqtMeterRecordingConfiguration reused;
+        const auto build = [file, &reused](bool fresh) {
+            switch (PointFile(file)) {
+            case PointFile_Frame:
+                return fresh ? everyGroupConfiguration(Averaging_10min)
+                             : VtlTest::RecordedAggregates::frameOf(reused);
+            case PointFile_SecondLayoutOfFrame:
+                return Vtl::SimSecondLayoutCard::fromFrameFile(
+                    fresh ? Vtl::SimRecordingCard::recordingConfiguration()
+                          : VtlTest::RecordedAggregates::frameOf(reused));
+            case PointFile_SecondLayoutPoint:
+                return Vtl::SimSecondLayoutCard::configurationBytes(1);
+            }
+            return QByteArray();
+        };
+        const QByteArray first = build(true);
+        const QByteArray firstReused = build(false);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!firstReused.isEmpty());
+        const qint64 second = QDateTime::currentSecsSinceEpoch();
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() != second, 3000);
+        QCOMPARE(build(true).toHex(), first.toHex());
+        QCOMPARE(build(false).toHex(), firstReused.toHex());
     }
 
     void everyQuantityArchiveIsUnchanged_data()
