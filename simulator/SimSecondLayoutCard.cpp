@@ -55,6 +55,18 @@ QByteArray secondLayoutFile(Vtl15CmsR35MeasurementPoint& record)
     return image + Vtl15CmgR35CrcCalculator().calculate(image);
 }
 
+// Every registration interval of the configuration switched off at one fixed moment: a fresh
+// configuration's intervals hold the moment it was built in, which would make the point file
+// differ from one second to the next.
+void switchOffIntervals(OqtMeterRecordingConfiguration& config)
+{
+    const Vtl15CmtDateTime moment = Vtl15CmtDateTime::fromDate(2000, 1, 1);
+    for (const auto number :
+         {Vtl15CmgR35Consts::RegIntervalNumber_1, Vtl15CmgR35Consts::RegIntervalNumber_2,
+          Vtl15CmgR35Consts::RegIntervalNumber_3, Vtl15CmgR35Consts::RegIntervalNumber_4})
+        config.setRegistrationInterval(number, Vtl15CmsTimeInterval(moment, moment));
+}
+
 } // namespace
 
 bool SimSecondLayoutCard::keepsSecondLayout(const QString& model)
@@ -92,8 +104,8 @@ QByteArray SimSecondLayoutCard::fromFrameFile(const QByteArray& frameFile)
     }
     config.setMainsType(codedMains(config.mainsType()));
     // The layout keeps what each group records, not the frame's longer threshold tables (more
-    // harmonic orders), nor its schedule: a fresh configuration's groups and intervals take the
-    // frame's choices.
+    // harmonic orders), nor its schedule: a fresh configuration's groups take the frame's
+    // choices, and the intervals are switched off.
     const Config fresh;
     Vtl15CmsR35Groups groups = fresh.groups();
     for (const int id : groups.groupIds()) {
@@ -102,10 +114,7 @@ QByteArray SimSecondLayoutCard::fromFrameFile(const QByteArray& frameFile)
             groups.group(id)->setParameterConfig(recorded->parameterConfig());
     }
     config.setGroups(groups);
-    for (const auto number :
-         {Vtl15CmgR35Consts::RegIntervalNumber_1, Vtl15CmgR35Consts::RegIntervalNumber_2,
-          Vtl15CmgR35Consts::RegIntervalNumber_3, Vtl15CmgR35Consts::RegIntervalNumber_4})
-        config.setRegistrationInterval(number, fresh.registrationInterval(number));
+    switchOffIntervals(config);
     QByteArray file = secondLayoutFile(record);
     if (file.isEmpty()) {
         // The layout's flags code the EN 50160 modes only, not those of the newer norms: the
@@ -131,6 +140,7 @@ QByteArray SimSecondLayoutCard::configurationBytes(int point, quint8 nominalFreq
     config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
     config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
     config.setNominalFrequency(Frequency(nominalFrequency));
+    switchOffIntervals(config);
     const QByteArray file = secondLayoutFile(record);
     if (file.isEmpty())
         qWarning() << "unable to build the second-layout point" << point;

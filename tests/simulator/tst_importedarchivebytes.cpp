@@ -21,6 +21,7 @@
 #include "SimRecordingCard.h"
 #include "SimRecordingSignal.h"
 #include "SimRecordingWriter.h"
+#include "SimSecondLayoutCard.h"
 #include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -46,8 +47,7 @@ constexpr int kDays = 1;
 constexpr qint64 kDayMs = 86400000;
 
 // A 64-bit FNV-1a sum, as hex, over the archive's entries in the order the archive keeps them:
-// each one's name, size and bytes. The configuration entry counts by its name and size only: it
-// is the card's point file as the card writer left it, whose unused bytes vary from card to card.
+// each one's name, size and bytes.
 QString archiveSum(const QString& path)
 {
     Vtl15CeaArchiverTRVAR20 archive;
@@ -62,8 +62,7 @@ QString archiveSum(const QString& path)
         const QByteArray bytes = archive.readEntry(name);
         add(name.toUtf8());
         add(QByteArray::number(bytes.size()));
-        if (name != configEntryName())
-            add(bytes);
+        add(bytes);
     }
     return QString::number(sum, 16);
 }
@@ -150,6 +149,13 @@ bool writeEveryQuantityCard(const QString& card, Averaging averaging, qint64 per
     return Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan});
 }
 
+// The point files pointFilesAreBuiltByteForByteAgain builds.
+enum PointFile {
+    PointFile_Frame,
+    PointFile_SecondLayoutOfFrame,
+    PointFile_SecondLayoutPoint,
+};
+
 } // namespace
 
 class TstImportedArchiveBytes : public QObject
@@ -173,49 +179,49 @@ private slots:
         QTest::addColumn<QString>("sum");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
                                                   << "1.30"
-                                                  << "ebc66f8a0e6a827a";
+                                                  << "6ef84293ea52764a";
         QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
                                                  << "1.10"
-                                                 << "f7126cf811b95f11";
+                                                 << "a5c8fbc46f65c7f7";
         QTest::newRow("OQT-R18") << "OQT-R18"
                                  << "1.30"
-                                 << "651e431ddf2f74be";
+                                 << "ad52667325fd5b18";
         QTest::newRow("OQT-R18P") << "OQT-R18P"
                                   << "1.30"
-                                  << "651e431ddf2f74be";
+                                  << "ad52667325fd5b18";
         QTest::newRow("OQT-R43") << "OQT-R43"
                                  << "1.30"
-                                 << "9573d422a14c5a43";
+                                 << "1ae20108159500f6";
         QTest::newRow("OQT-R64") << "OQT-R64"
                                  << "1.30"
-                                 << "20f95d0b7af6a4fa";
+                                 << "ad72bf91486c19ca";
         QTest::newRow("OQT-R69") << "OQT-R69"
                                  << "1.30"
-                                 << "84c532c77290584a";
+                                 << "c21d1a86651a5f1f";
         QTest::newRow("OQT-R82") << "OQT-R82"
                                  << "1.30"
-                                 << "71ab662878b63e97";
+                                 << "645e81aea4b41bfa";
         QTest::newRow("OQT-R57") << "OQT-R57"
                                  << "1.20"
-                                 << "3050cb1950bf0898";
+                                 << "2836ae83615a00e";
         QTest::newRow("HQZ-R57") << "HQZ-R57"
                                  << "1.16"
-                                 << "395bd61b1a65efc5";
+                                 << "5ff15360cebc7d7f";
         QTest::newRow("DVX-R91") << "DVX-R91"
                                  << "3.21"
-                                 << "5eaa4c6514539bbf";
+                                 << "b99cd5cb7e3a6da9";
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
                                     << "3.21"
-                                    << "c661c92dba0fd2a0";
+                                    << "4845e5da2207a166";
         QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
                                                  << "3.09"
-                                                 << "1c01c23b0e58bd8a";
+                                                 << "9f2f4b4879f29628";
         QTest::newRow("OQT-R26") << "OQT-R26"
                                  << "1.30"
-                                 << "6dbea065ea8f8de8";
+                                 << "70f3ccf38b4b275e";
         QTest::newRow("OQT-R26K") << "OQT-R26K"
                                   << "1.18"
-                                  << "d84afd1f79f5030b";
+                                  << "3d2db71f2531fb91";
     }
 
     void recordedDayArchiveIsUnchanged()
@@ -246,6 +252,46 @@ private slots:
         QCOMPARE(archiveSum(archive), sum);
     }
 
+    // The point files the card writers and the tests' frames build come out the same when built
+    // again in a later second, from a fresh configuration or from the same one: a fresh
+    // configuration's switched-off intervals hold the moment it was built in, which the files
+    // must not carry.
+    void pointFilesAreBuiltByteForByteAgain_data()
+    {
+        QTest::addColumn<int>("file");
+        QTest::newRow("frame of every group") << int(PointFile_Frame);
+        QTest::newRow("second layout of the recorded frame") << int(PointFile_SecondLayoutOfFrame);
+        QTest::newRow("second-layout point") << int(PointFile_SecondLayoutPoint);
+    }
+
+    void pointFilesAreBuiltByteForByteAgain()
+    {
+        QFETCH(int, file);
+        const OqtMeterRecordingConfiguration reused;
+        const auto build = [file, &reused](bool fresh) {
+            switch (PointFile(file)) {
+            case PointFile_Frame:
+                return fresh ? everyGroupConfiguration(Averaging_10min)
+                             : VtlTest::RecordedAggregates::frameOf(reused);
+            case PointFile_SecondLayoutOfFrame:
+                return Vtl::SimSecondLayoutCard::fromFrameFile(
+                    fresh ? Vtl::SimRecordingCard::recordingConfiguration()
+                          : VtlTest::RecordedAggregates::frameOf(reused));
+            case PointFile_SecondLayoutPoint:
+                return Vtl::SimSecondLayoutCard::configurationBytes(1);
+            }
+            return QByteArray();
+        };
+        const QByteArray first = build(true);
+        const QByteArray firstReused = build(false);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!firstReused.isEmpty());
+        const qint64 second = QDateTime::currentSecsSinceEpoch();
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() != second, 3000);
+        QCOMPARE(build(true).toHex(), first.toHex());
+        QCOMPARE(build(false).toHex(), firstReused.toHex());
+    }
+
     void everyQuantityArchiveIsUnchanged_data()
     {
         QTest::addColumn<int>("averaging");
@@ -254,9 +300,9 @@ private slots:
         QTest::addColumn<QString>("sum");
         // Ten minutes of 200-ms blocks, and a day of 10-minute blocks.
         QTest::newRow("200 ms") << int(Averaging_200ms) << qint64(200) << qint64(600000)
-                                << "2f53cc895c827e40";
+                                << "d3c750058b4f8a88";
         QTest::newRow("10 min") << int(Averaging_10min) << qint64(600000) << kDayMs
-                                << "68995628bcae701d";
+                                << "97e712004f54715e";
     }
 
     void everyQuantityArchiveIsUnchanged()

@@ -52,13 +52,25 @@ public:
         return frameOf(config);
     }
 
-    // The frame of point 1 with the configuration and its CRC, as the card keeps it.
+    // The frame of point 1 with the configuration and its CRC, as the card keeps it. An interval
+    // whose boundaries are both off is written at one fixed moment: a fresh configuration's
+    // intervals hold the moment it was built in, which would make the frame differ from one
+    // second to the next.
     static QByteArray frameOf(const Vtl15::OqtMeterRecordingConfiguration& config)
     {
         using namespace Vtl15;
         Vtl15CmsR35MeasurementPoint point;
         point.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
         point.setPointConfiguration(config);
+        const Vtl15CmtDateTime moment = Vtl15CmtDateTime::fromDate(2000, 1, 1);
+        for (auto number :
+             {Vtl15CmgR35Consts::RegIntervalNumber_1, Vtl15CmgR35Consts::RegIntervalNumber_2,
+              Vtl15CmgR35Consts::RegIntervalNumber_3, Vtl15CmgR35Consts::RegIntervalNumber_4}) {
+            const Vtl15CmsTimeInterval interval = config.registrationInterval(number);
+            if (!interval.startEnabled() && !interval.stopEnabled())
+                point.pointConfiguration().setRegistrationInterval(
+                    number, Vtl15CmsTimeInterval(moment, moment));
+        }
         QByteArray frame;
         if (Vtl::PQCFrameInterpreter(&point).serialize(frame) != Status_Ok)
             return QByteArray();
