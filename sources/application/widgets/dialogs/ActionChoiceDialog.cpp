@@ -66,6 +66,7 @@ ActionChoiceDialog::ActionChoiceDialog(QWidget* parent)
     auto* buttonsArea = new QWidget(this);
     buttonsArea->setObjectName(QStringLiteral("buttonsArea"));
     m_actionLayout = new QVBoxLayout(buttonsArea);
+    m_actionLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     middle->addWidget(buttonsArea);
     middle->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     outer->addLayout(middle);

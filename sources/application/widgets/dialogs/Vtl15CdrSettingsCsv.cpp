@@ -86,13 +86,14 @@ void Vtl15CdrSettingsCsv::buildForm()
     grid->setSpacing(5);
     grid->setContentsMargins(2, 2, 2, 2);
 
-    const auto splitGroup = [this](const char* name, const char* labelName, const char* spinName,
-                                   QLabel** label, QSpinBox** spin) {
+    const auto splitGroup = [this](const char* name, const char* layoutName, const char* labelName,
+                                   const char* spinName, QLabel** label, QSpinBox** spin) {
         auto* group = new QGroupBox(this);
         group->setObjectName(QLatin1String(name));
         group->setCheckable(true);
         group->setChecked(false);
         auto* layout = new QVBoxLayout(group);
+        layout->setObjectName(QLatin1String(layoutName));
         *label = new QLabel(group);
         (*label)->setObjectName(QLatin1String(labelName));
         layout->addWidget(*label);
@@ -100,15 +101,17 @@ void Vtl15CdrSettingsCsv::buildForm()
         layout->addWidget(*spin);
         return group;
     };
-    m_splitRows = splitGroup("groupBoxSplit", "labelSplit", "spinBoxSplit", &m_rowsLabel, &m_rows);
+    m_splitRows = splitGroup("groupBoxSplit", "verticalLayout", "labelSplit", "spinBoxSplit",
+                             &m_rowsLabel, &m_rows);
     grid->addWidget(m_splitRows, 0, 0);
-    m_splitColumns = splitGroup("groupBoxColumnSplit", "labelColumnSplit", "spinBoxColumnSplit",
-                                &m_columnsLabel, &m_columns);
+    m_splitColumns = splitGroup("groupBoxColumnSplit", "verticalLayout_2", "labelColumnSplit",
+                                "spinBoxColumnSplit", &m_columnsLabel, &m_columns);
     grid->addWidget(m_splitColumns, 1, 0);
 
     m_separatorGroup = new QGroupBox(this);
     m_separatorGroup->setObjectName(QStringLiteral("groupBox_2"));
     auto* inner = new QGridLayout(m_separatorGroup);
+    inner->setObjectName(QStringLiteral("gridLayout"));
     inner->setSpacing(2);
     inner->setContentsMargins(2, 2, 2, 2);
     for (const SeparatorRow& row : kSeparators) {

@@ -208,7 +208,8 @@ QString formatCurrent(double value)
         .formatValue(float(value));
 }
 
-QGroupBox* group(QWidget* parent, const char* name, QLayout** layout, bool vertical = false)
+QGroupBox* group(QWidget* parent, const char* name, QLayout** layout, const char* layoutName,
+                 bool vertical = false)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -216,6 +217,7 @@ QGroupBox* group(QWidget* parent, const char* name, QLayout** layout, bool verti
         *layout = new QVBoxLayout(box);
     else
         *layout = new QHBoxLayout(box);
+    (*layout)->setObjectName(QLatin1String(layoutName));
     return box;
 }
 
@@ -375,21 +377,25 @@ void Vtl15CdrStandardChoice::buildForm()
     resize(kDialogWidth, kDialogHeight);
     setMinimumWidth(kDialogWidth);
     auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setContentsMargins(2, 2, 2, 2);
     outer->setSpacing(2);
 
     buildNormChoice(outer);
     auto* options = new QHBoxLayout();
+    options->setObjectName(QStringLiteral("horizontalLayout_2"));
     outer->addLayout(options);
     buildHvdcAndIsc(options);
     m_tddBasic = buildTddGroup(options, "groupBox_TDDSettings_ilTDDBasic",
                                {"radioButton_ilAutoBasic", "radioButton_ilManualBasic",
-                                "value_ilManualBasic", "label_3", "unit_ilManualBasic"},
+                                "value_ilManualBasic", "label_3", "unit_ilManualBasic",
+                                "verticalLayout_2", "horizontalLayout_5", "horizontalLayout_6"},
                                &m_autoBasic, &m_manualBasic);
     m_tddAdditional =
         buildTddGroup(options, "groupBox_TDDSettings_ilTDDAdditional",
                       {"radioButton_ilAutoAdditional", "radioButton_ilManualAdditional",
-                       "value_ilManualAdditional", "label_2", "unit_ilManualAdditional"},
+                       "value_ilManualAdditional", "label_2", "unit_ilManualAdditional",
+                       "verticalLayout_3", "horizontalLayout_7", "horizontalLayout_8"},
                       &m_autoAdditional, &m_manualAdditional);
     buildExcludeGroup(options);
     buildGenerateGroup(options);
@@ -404,7 +410,7 @@ void Vtl15CdrStandardChoice::buildForm()
 void Vtl15CdrStandardChoice::buildNormChoice(QVBoxLayout* outer)
 {
     QLayout* layout = nullptr;
-    QGroupBox* parameters = group(this, "groupBox", &layout);
+    QGroupBox* parameters = group(this, "groupBox", &layout, "horizontalLayout");
     auto* parameterButtons = new QButtonGroup(this);
     parameterButtons->setObjectName(QStringLiteral("buttonGroup_parameters"));
     m_analyzer = radio(parameters, layout, "radioButton_analyzer", parameterButtons, true);
@@ -420,14 +426,14 @@ void Vtl15CdrStandardChoice::buildNormChoice(QVBoxLayout* outer)
 void Vtl15CdrStandardChoice::buildHvdcAndIsc(QHBoxLayout* options)
 {
     QLayout* layout = nullptr;
-    QGroupBox* hvdc = group(this, "groupBox_HVDC", &layout);
+    QGroupBox* hvdc = group(this, "groupBox_HVDC", &layout, "horizontalLayout_3");
     hvdc->setMinimumWidth(100);
     hvdc->setMaximumWidth(140);
     radio(hvdc, layout, "radioButton_HVDC_on", nullptr);
     radio(hvdc, layout, "radioButton_HVDC_off", nullptr, true);
     options->addWidget(hvdc);
 
-    QGroupBox* isc = group(this, "groupBox_IscValue", &layout);
+    QGroupBox* isc = group(this, "groupBox_IscValue", &layout, "horizontalLayout_4");
     isc->setFixedWidth(140);
     label(isc, layout, "label");
     m_isc = spinBox(isc, layout, "IscUserValue", 0, 0, 999999, 1000);
@@ -441,9 +447,11 @@ QGroupBox* Vtl15CdrStandardChoice::buildTddGroup(QHBoxLayout* options, const cha
                                                  Vtl15CwgDoubleSpinBox** manual)
 {
     QLayout* tddLayout = nullptr;
-    QGroupBox* box = group(this, name, &tddLayout, true);
+    QGroupBox* box = group(this, name, &tddLayout, names.layout, true);
     auto* autoRow = new QHBoxLayout();
+    autoRow->setObjectName(QLatin1String(names.autoRow));
     auto* manualRow = new QHBoxLayout();
+    manualRow->setObjectName(QLatin1String(names.manualRow));
     static_cast<QVBoxLayout*>(tddLayout)->addLayout(autoRow);
     static_cast<QVBoxLayout*>(tddLayout)->addLayout(manualRow);
     auto* buttons = new QButtonGroup(box);
@@ -461,7 +469,7 @@ QGroupBox* Vtl15CdrStandardChoice::buildTddGroup(QHBoxLayout* options, const cha
 void Vtl15CdrStandardChoice::buildExcludeGroup(QHBoxLayout* options)
 {
     QLayout* layout = nullptr;
-    QGroupBox* exclude = group(this, "groupBox_excludeData", &layout);
+    QGroupBox* exclude = group(this, "groupBox_excludeData", &layout, "horizontalLayout_9");
     m_excludeGroup = new QButtonGroup(this);
     m_excludeGroup->setObjectName(QStringLiteral("buttonGroup_exclude"));
     radio(exclude, layout, "radioButton_exclude_0", m_excludeGroup, true);
@@ -474,11 +482,14 @@ void Vtl15CdrStandardChoice::buildExcludeGroup(QHBoxLayout* options)
 void Vtl15CdrStandardChoice::buildGenerateGroup(QHBoxLayout* options)
 {
     QLayout* generateLayout = nullptr;
-    QGroupBox* generate = group(this, "groupBox_generateReport", &generateLayout, true);
+    QGroupBox* generate =
+        group(this, "groupBox_generateReport", &generateLayout, "verticalLayout_4", true);
+    int frameLayoutNumber = 5;
     for (const ChoiceRow& row : kChoiceRows) {
         auto* frame = new QFrame(generate);
         frame->setObjectName(QLatin1String(row.frame));
         auto* frameLayout = new QVBoxLayout(frame);
+        frameLayout->setObjectName(QStringLiteral("verticalLayout_%1").arg(frameLayoutNumber++));
         // Each frame's two buttons exclude each other; the U L-L pair has its named group.
         auto* buttons = new QButtonGroup(frame);
         if (QLatin1String(row.frame) == QLatin1String("frame_ull"))
@@ -497,7 +508,7 @@ void Vtl15CdrStandardChoice::buildGenerateGroup(QHBoxLayout* options)
 void Vtl15CdrStandardChoice::buildMainsGroup(QHBoxLayout* options)
 {
     QLayout* layout = nullptr;
-    QGroupBox* mains = group(this, "groupBox_mainsType", &layout, true);
+    QGroupBox* mains = group(this, "groupBox_mainsType", &layout, "verticalLayout_12", true);
     auto* mainsButtons = new QButtonGroup(this);
     mainsButtons->setObjectName(QStringLiteral("buttonGroup_mainsType"));
     radio(mains, layout, "radioButton_mainsType_0", mainsButtons, true);
@@ -509,9 +520,11 @@ void Vtl15CdrStandardChoice::buildMainsGroup(QHBoxLayout* options)
 void Vtl15CdrStandardChoice::buildNecGroup(QHBoxLayout* options)
 {
     QLayout* necLayout = nullptr;
-    QGroupBox* nec = group(this, "groupBox_NEC22087", &necLayout, true);
+    QGroupBox* nec = group(this, "groupBox_NEC22087", &necLayout, "verticalLayout_13", true);
     auto* dncRow = new QHBoxLayout();
+    dncRow->setObjectName(QStringLiteral("horizontalLayout_10"));
     auto* cbrRow = new QHBoxLayout();
+    cbrRow->setObjectName(QStringLiteral("horizontalLayout_11"));
     static_cast<QVBoxLayout*>(necLayout)->addLayout(dncRow);
     static_cast<QVBoxLayout*>(necLayout)->addLayout(cbrRow);
     label(nec, dncRow, "label_5")->setTextFormat(Qt::RichText);
@@ -554,6 +567,7 @@ void Vtl15CdrStandardChoice::buildButtons(QVBoxLayout* outer)
     line->setFrameShadow(QFrame::Sunken);
     outer->addWidget(line);
     auto* buttons = new QHBoxLayout();
+    buttons->setObjectName(QStringLiteral("horizontalLayout_12"));
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     for (QToolButton** button : {&m_accept, &m_cancel}) {
         *button = new QToolButton(this);

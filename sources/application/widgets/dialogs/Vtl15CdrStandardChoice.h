@@ -140,6 +140,9 @@ private:
         const char* value;
         const char* label;
         const char* unit;
+        const char* layout;
+        const char* autoRow;
+        const char* manualRow;
     };
     void buildNormChoice(QVBoxLayout* outer);
     void buildHvdcAndIsc(QHBoxLayout* options);

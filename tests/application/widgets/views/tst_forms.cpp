@@ -67,7 +67,11 @@
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
 
+#include "ActionChoiceDialog.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CdcEnterPin.h"
+#include "Vtl15CdcScanList.h"
+#include "Vtl15CdeEraseData.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfAnalyzer.h"
 #include "Vtl15CdfDisplay.h"
@@ -75,6 +79,8 @@
 #include "Vtl15CdfLanguage.h"
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+#include "Vtl15CdrSettingsCsv.h"
+#include "Vtl15CdrStandardChoice.h"
 
 using namespace Vtl15;
 
@@ -100,6 +106,22 @@ template <typename Widget>
 FormBuilder widgetOf()
 {
     return [] { return std::shared_ptr<QWidget>(new Widget); };
+}
+
+// The norm report choice over a three-phase recording without a stored norm, by a model that
+// lists no norms and whose firmware may exclude flagged data.
+FormBuilder standardChoice()
+{
+    return [] {
+        Vtl15CdrStandardChoice::Recording recording;
+        recording.mainsType = 3;
+        recording.analyzerType = 7;
+        recording.firmwareVersion = QStringLiteral("1.60");
+        recording.flagsMinimumFirmware = QStringLiteral("1.41");
+        return std::shared_ptr<QWidget>(
+            new Vtl15CdrStandardChoice(nullptr, nullptr, recording, 12.5, 7.25,
+                                       QStringLiteral("(basic)"), QStringLiteral("(additional)")));
+    };
 }
 
 QString goldenFolder()
@@ -256,6 +278,20 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
+        // The dialogs before a report, the erasing of data, the scans, the CSV options, the PIN and
+        // the action choice.
+        QTest::newRow("Vtl15CdrStandardChoice")
+            << standardChoice() << QStringLiteral("Vtl15::Vtl15CdrStandardChoice");
+        QTest::newRow("Vtl15CdeEraseData")
+            << widgetOf<Vtl15CdeEraseData>() << QStringLiteral("Vtl15CdeEraseData");
+        QTest::newRow("Vtl15CdcScanList")
+            << widgetOf<Vtl15CdcScanList>() << QStringLiteral("Vtl15::Vtl15CdcScanList");
+        QTest::newRow("Vtl15CdrSettingsCsv")
+            << widgetOf<Vtl15CdrSettingsCsv>() << QStringLiteral("Vtl15::Vtl15CdrSettingsCsv");
+        QTest::newRow("Vtl15CdcEnterPin")
+            << widgetOf<Vtl15CdcEnterPin>() << QStringLiteral("Vtl15::Vtl15CdcEnterPin");
+        QTest::newRow("ActionChoiceDialog")
+            << widgetOf<Vtl::ActionChoiceDialog>() << QStringLiteral("ActionChoiceDialog");
     }
     void formTreeMatchesGolden()
     {
