@@ -6,6 +6,7 @@
 // as a diff. VTL_FORMS_REGENERATE=1 writes the golden files anew from the forms as they are;
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
+#include "VersionTexts.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
 #include "Vtl15CwgDateTimeInterval.h"
@@ -52,6 +53,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextBrowser>
 
 #include <functional>
 #include <memory>
@@ -68,6 +70,7 @@
 #include "Vtl15CwvasTimeSecurity.h"
 
 #include "ActionChoiceDialog.h"
+#include "Vtl15CdaAbout.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdcEnterPin.h"
 #include "Vtl15CdcScanList.h"
@@ -121,6 +124,22 @@ FormBuilder standardChoice()
         return std::shared_ptr<QWidget>(
             new Vtl15CdrStandardChoice(nullptr, nullptr, recording, 12.5, 7.25,
                                        QStringLiteral("(basic)"), QStringLiteral("(additional)")));
+    };
+}
+
+// The about box with what the build puts in its texts (the version, the build description, the
+// year) replaced by markers: the golden holds the form, not the build.
+FormBuilder aboutBox()
+{
+    return [] {
+        auto* about = new Vtl15CdaAbout;
+        QTextBrowser* version = about->versionText();
+        version->setHtml(
+            version->toHtml().replace(applicationVersionText(), QStringLiteral("@VERSION@")));
+        version->setToolTip(QStringLiteral("@BUILD@"));
+        about->copyright()->setText(
+            about->copyright()->text().replace(applicationBuildYear(), QStringLiteral(" @YEAR@")));
+        return std::shared_ptr<QWidget>(about);
     };
 }
 
@@ -278,8 +297,8 @@ private slots:
         // The sharing of the analyzer's memory card among the points.
         QTest::newRow("Vtl15CwvAnalyzerMemory") << widgetOf<Vtl15CwvAnalyzerMemory>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvAnalyzerMemory");
-        // The dialogs before a report, the erasing of data, the scans, the CSV options, the PIN and
-        // the action choice.
+        // The dialogs before a report, the erasing of data, the scans, the CSV options, the PIN, the
+        // about box and the action choice.
         QTest::newRow("Vtl15CdrStandardChoice")
             << standardChoice() << QStringLiteral("Vtl15::Vtl15CdrStandardChoice");
         QTest::newRow("Vtl15CdeEraseData")
@@ -290,6 +309,7 @@ private slots:
             << widgetOf<Vtl15CdrSettingsCsv>() << QStringLiteral("Vtl15::Vtl15CdrSettingsCsv");
         QTest::newRow("Vtl15CdcEnterPin")
             << widgetOf<Vtl15CdcEnterPin>() << QStringLiteral("Vtl15::Vtl15CdcEnterPin");
+        QTest::newRow("Vtl15CdaAbout") << aboutBox() << QStringLiteral("Vtl15CdaAbout");
         QTest::newRow("ActionChoiceDialog")
             << widgetOf<Vtl::ActionChoiceDialog>() << QStringLiteral("ActionChoiceDialog");
     }
