@@ -38,11 +38,20 @@ Vtl15CdcEnterPin::Vtl15CdcEnterPin(QWidget* parent)
     connect(m_ui.lineEdit, &QLineEdit::returnPressed, m_ui.toolButton_enter, &QToolButton::click);
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CdcEnterPin::slotTaskCompleted);
+    setShortcuts();
 }
 
 void Vtl15CdcEnterPin::retranslate()
 {
     m_ui.retranslateUi(this);
+    setShortcuts();
+}
+
+void Vtl15CdcEnterPin::setShortcuts()
+{
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_enter->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
 void Vtl15CdcEnterPin::reset()

@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The Return and Escape keys of the two buttons, given again after every text.
+    void setShortcuts();
     void storePin(const Vtl15CmgTask& task);
 
     OwnTasks m_pendingTask;

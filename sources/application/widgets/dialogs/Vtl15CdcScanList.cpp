@@ -80,6 +80,10 @@ bool Vtl15CdcScanList::connectsWithoutPin(const QString& moduleName)
 void Vtl15CdcScanList::retranslate()
 {
     m_ui.retranslateUi(this);
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_rescan->setShortcut(QKeySequence(Qt::Key_F5));
+    m_ui.toolButton_select->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     refreshList();
     refreshRefusals();
 }
