@@ -1,13 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_ActionChoiceDialog.h"
 
 #include <functional>
-
-class QCheckBox;
-class QLabel;
-class QToolButton;
-class QVBoxLayout;
 
 namespace Vtl {
 
@@ -36,10 +32,7 @@ public:
     void retranslate() override;
 
 private:
-    QVBoxLayout* m_actionLayout = nullptr;
-    QLabel* m_instruction = nullptr;
-    QCheckBox* m_check = nullptr;
-    QToolButton* m_close = nullptr;
+    ::Ui_ActionChoiceDialog m_ui{};
 };
 
 } // namespace Vtl

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdaAbout.h"
 
 #include <QtCore/QString>
-
-class QLabel;
-class QTextBrowser;
 
 namespace Vtl15 {
 
@@ -23,8 +21,8 @@ public:
     static constexpr int kWidth = 380;
     static constexpr int kHeight = 212;
 
-    QTextBrowser* versionText() const { return m_version; }
-    QLabel* copyright() const { return m_copyright; }
+    QTextBrowser* versionText() const { return m_ui.textBrowser_3; }
+    QLabel* copyright() const { return m_ui.label_COPYRIGHT; }
     // The contact label of the object name ("label_WEBSITE", ...); null when there is none.
     QLabel* contactLabel(const QString& objectName) const;
 
@@ -32,8 +30,7 @@ public:
 
 private:
     QString m_htmlTemplate;
-    QTextBrowser* m_version = nullptr;
-    QLabel* m_copyright = nullptr;
+    ::Ui_Vtl15CdaAbout m_ui{};
 };
 
 } // namespace Vtl15

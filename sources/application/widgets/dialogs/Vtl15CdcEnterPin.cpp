@@ -1,7 +1,6 @@
 #include "Vtl15CdcEnterPin.h"
 
 #include "ConnectionTasks.h"
-#include "UpgradePageForms.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -14,17 +13,6 @@
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
-#include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -43,93 +31,38 @@ const Vtl15IcgAnalyzerValidator* presentValidator()
 Vtl15CdcEnterPin::Vtl15CdcEnterPin(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdcEnterPin"));
-    resize(563, 315);
-    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_question.png")));
-    setFocusPolicy(Qt::StrongFocus);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(2);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 2);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 5);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 1);
-
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("pixmap"));
-    picture->setPixmap(
-        QPixmap(QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_unlock_pin.png")));
-    grid->addWidget(picture, 1, 1, 2, 1);
-
-    auto* column = new QVBoxLayout();
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(9);
-    column->setContentsMargins(9, 0, 9, 9);
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMaximumHeight(40);
-    column->addWidget(label);
-    m_pin = new QLineEdit(this);
-    m_pin->setObjectName(QStringLiteral("lineEdit"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(true);
-    m_pin->setFont(font);
-    m_pin->setMaxLength(3);
-    m_pin->setEchoMode(QLineEdit::Password);
-    m_pin->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_pin);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line_2"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    column->addWidget(line);
-    m_store = new QCheckBox(this);
-    m_store->setObjectName(QStringLiteral("checkBox"));
-    column->addWidget(m_store);
-    grid->addLayout(column, 1, 2, 2, 3);
-
-    addUpgradePageLine(this, grid, 5, QStringLiteral("line"));
-    const QString icons = QStringLiteral(":/pixmaps/qssimages/general/");
-    m_enter = upgradePageButton(this, QStringLiteral("toolButton_enter"),
-                                icons + QStringLiteral("icon_configm_action.png"), 100);
-    m_cancel = upgradePageButton(this, QStringLiteral("toolButton_cancel"),
-                                 icons + QStringLiteral("icon_cancel_action.png"), 100);
-    QBoxLayout* buttons = upgradePageButtonRow({m_enter, m_cancel});
-    buttons->setContentsMargins(5, 9, 5, 5);
-    grid->addLayout(buttons, 6, 0, 1, 6);
-
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdcEnterPin::signalCancel);
-    connect(m_enter, &QToolButton::clicked, this, &Vtl15CdcEnterPin::slotTryConnect);
-    connect(m_pin, &QLineEdit::textChanged, this, &Vtl15CdcEnterPin::slotPinChanged);
-    connect(m_pin, &QLineEdit::returnPressed, m_enter, &QToolButton::click);
+    m_ui.setupUi(this);
+    connect(m_ui.toolButton_cancel, &QToolButton::clicked, this, &Vtl15CdcEnterPin::signalCancel);
+    connect(m_ui.toolButton_enter, &QToolButton::clicked, this, &Vtl15CdcEnterPin::slotTryConnect);
+    connect(m_ui.lineEdit, &QLineEdit::textChanged, this, &Vtl15CdcEnterPin::slotPinChanged);
+    connect(m_ui.lineEdit, &QLineEdit::returnPressed, m_ui.toolButton_enter, &QToolButton::click);
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CdcEnterPin::slotTaskCompleted);
-    m_enter->setShortcut(QKeySequence(Qt::Key_Return));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_enter->setEnabled(false);
-    retranslate();
+    setShortcuts();
 }
 
 void Vtl15CdcEnterPin::retranslate()
 {
-    findChild<QLabel*>(QStringLiteral("label"))->setText(tr("Please enter PIN:"));
-    m_store->setText(tr("Store PIN in database"));
-    m_enter->setText(tr("Enter"));
-    m_cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
+    setShortcuts();
+}
+
+void Vtl15CdcEnterPin::setShortcuts()
+{
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_enter->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
 void Vtl15CdcEnterPin::reset()
 {
-    m_pin->clear();
-    m_enter->setEnabled(false);
+    m_ui.lineEdit->clear();
+    m_ui.toolButton_enter->setEnabled(false);
 }
 
 bool Vtl15CdcEnterPin::isStorePinSelected() const
 {
-    return m_store->isChecked();
+    return m_ui.checkBox->isChecked();
 }
 
 bool Vtl15CdcEnterPin::validatePin(const QString& pin) const
@@ -146,20 +79,21 @@ bool Vtl15CdcEnterPin::validatePin(const QString& pin) const
 void Vtl15CdcEnterPin::slotPinChanged(const QString& rText)
 {
     const Vtl15ImtcCapabilities* capabilities = presentUnitCapabilities();
-    m_enter->setEnabled(capabilities && rText.length() == capabilities->accessCodeLength());
+    m_ui.toolButton_enter->setEnabled(capabilities
+                                      && rText.length() == capabilities->accessCodeLength());
 }
 
 void Vtl15CdcEnterPin::slotTryConnect()
 {
     Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
     const Vtl15Imd descriptor = units->presentUnit().medium();
-    const QString pin = loginCode(descriptor.module(), m_pin->text());
+    const QString pin = loginCode(descriptor.module(), m_ui.lineEdit->text());
     if (!validatePin(pin)) {
         reset();
         return;
     }
     units->setReconnectUnit(Vtl15CmgAnalyzerUnit(descriptor, QVariant()));
-    m_enter->setEnabled(false);
+    m_ui.toolButton_enter->setEnabled(false);
     emit signalEstablishmentProgress();
     // The PIN goes as the text typed; the link reads its digits.
     m_pendingTask.rememberOnly(queueConnectionTask(Vtl15CmgAnalyzerUnit(descriptor, QVariant(pin)),
@@ -215,7 +149,7 @@ void Vtl15CdcEnterPin::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 
 void Vtl15CdcEnterPin::showEvent(QShowEvent* event)
 {
-    m_store->setChecked(false);
+    m_ui.checkBox->setChecked(false);
     QWidget::showEvent(event);
 }
 

@@ -2,10 +2,7 @@
 
 #include "OwnTasks.h"
 #include "Vtl15CwgWidget.h"
-
-class QCheckBox;
-class QLineEdit;
-class QToolButton;
+#include "ui_Vtl15CdcEnterPin.h"
 
 namespace Vtl15 {
 
@@ -46,13 +43,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The Return and Escape keys of the two buttons, given again after every text.
+    void setShortcuts();
     void storePin(const Vtl15CmgTask& task);
 
     OwnTasks m_pendingTask;
-    QLineEdit* m_pin = nullptr;
-    QCheckBox* m_store = nullptr;
-    QToolButton* m_enter = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdcEnterPin m_ui{};
 };
 
 } // namespace Vtl15

@@ -2,7 +2,6 @@
 
 #include "ConnectionTasks.h"
 #include "ModelFacts.h"
-#include "UpgradePageForms.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -17,13 +16,6 @@
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QListWidget>
-#include <QtWidgets/QProgressBar>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -50,87 +42,22 @@ constexpr MediumRow kConnectionKinds[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcScanList", "Undefined connection")},
 };
 
-QFrame* sunkenLine(QWidget* parent, const QString& name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 } // namespace
 
 Vtl15CdcScanList::Vtl15CdcScanList(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdcScanList"));
-    resize(578, 454);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout_3"));
-    column->setContentsMargins(2, 2, 2, 2);
-    m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("label"));
-    m_label->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_label);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("listWidget"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(false);
-    m_list->setFont(font);
-    m_list->setIconSize(QSize(80, 80));
-    column->addWidget(m_list);
-    m_notOffered = new QLabel(this);
-    m_notOffered->setObjectName(QStringLiteral("label_notOffered"));
-    m_notOffered->setWordWrap(true);
-    m_notOffered->setTextFormat(Qt::PlainText);
-    m_notOffered->hide();
-    column->addWidget(m_notOffered);
-
-    m_searchPanel = new QWidget(this);
-    m_searchPanel->setObjectName(QStringLiteral("progress"));
-    auto* search = new QVBoxLayout(m_searchPanel);
-    search->setObjectName(QStringLiteral("verticalLayout"));
-    search->setSpacing(9);
-    search->setContentsMargins(0, 9, 0, 9);
-    search->addWidget(sunkenLine(m_searchPanel, QStringLiteral("line")));
-    m_searching = new QLabel(m_searchPanel);
-    m_searching->setObjectName(QStringLiteral("label_2"));
-    search->addWidget(m_searching);
-    m_bar = new QProgressBar(m_searchPanel);
-    m_bar->setObjectName(QStringLiteral("progressBar"));
-    m_bar->setRange(0, 100);
-    m_bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    search->addWidget(m_bar);
-    column->addWidget(m_searchPanel);
-    column->addWidget(sunkenLine(this, QStringLiteral("line_2")));
-
-    m_rescan = upgradePageButton(
-        this, QStringLiteral("toolButton_rescan"),
-        QStringLiteral(":/pixmaps/dialogs/generals/icon_connection_scan_again.png"), 120);
-    m_select = upgradePageButton(
-        this, QStringLiteral("toolButton_select"),
-        QStringLiteral(":/pixmaps/dialogs/generals/icon_connection_establish_connection.png"), 120);
-    m_cancel = upgradePageButton(
-        this, QStringLiteral("toolButton_cancel"),
-        QStringLiteral(":/pixmaps/qssimages/general/icon_cancel_action.png"), 120);
-    QBoxLayout* buttons = upgradePageButtonRow({m_rescan, m_select, m_cancel});
-    buttons->setContentsMargins(-1, 9, 5, 5);
-    column->addLayout(buttons);
-
-    connect(m_rescan, &QToolButton::clicked, this, &Vtl15CdcScanList::slotRescan);
-    connect(m_select, &QToolButton::clicked, this, &Vtl15CdcScanList::slotSelect);
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdcScanList::signalCancel);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &Vtl15CdcScanList::slotHighlighted);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &Vtl15CdcScanList::slotSelected);
+    m_ui.setupUi(this);
+    connect(m_ui.toolButton_rescan, &QToolButton::clicked, this, &Vtl15CdcScanList::slotRescan);
+    connect(m_ui.toolButton_select, &QToolButton::clicked, this, &Vtl15CdcScanList::slotSelect);
+    connect(m_ui.toolButton_cancel, &QToolButton::clicked, this, &Vtl15CdcScanList::signalCancel);
+    connect(m_ui.listWidget, &QListWidget::itemSelectionChanged, this,
+            &Vtl15CdcScanList::slotHighlighted);
+    connect(m_ui.listWidget, &QListWidget::itemDoubleClicked, this,
+            &Vtl15CdcScanList::slotSelected);
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CdcScanList::slotTaskCompleted);
-    m_rescan->setShortcut(QKeySequence(Qt::Key_F5));
-    m_select->setShortcut(QKeySequence(Qt::Key_Return));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_bar->hide();
-    m_list->clear();
+    // The rows and the refusals.
     retranslate();
 }
 
@@ -152,11 +79,11 @@ bool Vtl15CdcScanList::connectsWithoutPin(const QString& moduleName)
 
 void Vtl15CdcScanList::retranslate()
 {
-    m_label->setText(tr("Available analyzers:"));
-    m_searching->setText(tr("Searching for analyzers..."));
-    m_rescan->setText(tr("Search again"));
-    m_select->setText(tr("Select"));
-    m_cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_rescan->setShortcut(QKeySequence(Qt::Key_F5));
+    m_ui.toolButton_select->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     refreshList();
     refreshRefusals();
 }
@@ -168,33 +95,34 @@ void Vtl15CdcScanList::refreshRefusals()
         for (const ScanRefusal& refusal : commander->refusals())
             lines.append(refusal.text());
     }
-    m_notOffered->setText(lines.join(QLatin1Char('\n')));
-    m_notOffered->setVisible(!lines.isEmpty());
+    m_ui.label_notOffered->setText(lines.join(QLatin1Char('\n')));
+    m_ui.label_notOffered->setVisible(!lines.isEmpty());
 }
 
 void Vtl15CdcScanList::setScanProgress(int progress)
 {
     m_progress = progress;
-    m_rescan->setEnabled(progress == kScanDonePercent);
-    m_bar->setValue(progress);
-    m_searchPanel->setVisible(progress != kScanDonePercent);
+    m_ui.toolButton_rescan->setEnabled(progress == kScanDonePercent);
+    m_ui.progressBar->setValue(progress);
+    m_ui.progress->setVisible(progress != kScanDonePercent);
     repaint();
 }
 
 void Vtl15CdcScanList::setControlsEnabled(bool enabled)
 {
-    m_rescan->setEnabled(enabled);
-    m_select->setEnabled(enabled && m_list->count() > 0 && m_list->currentRow() >= 0);
+    m_ui.toolButton_rescan->setEnabled(enabled);
+    m_ui.toolButton_select->setEnabled(enabled && m_ui.listWidget->count() > 0
+                                       && m_ui.listWidget->currentRow() >= 0);
     QCoreApplication::processEvents();
 }
 
 void Vtl15CdcScanList::refreshList()
 {
-    m_list->setUpdatesEnabled(false);
+    m_ui.listWidget->setUpdatesEnabled(false);
     // Rebuilding is no choice of the user's: the selection signals stay quiet.
-    const QSignalBlocker quiet(m_list);
-    const int current = m_list->currentRow();
-    m_list->clear();
+    const QSignalBlocker quiet(m_ui.listWidget);
+    const int current = m_ui.listWidget->currentRow();
+    m_ui.listWidget->clear();
     Vtl15CmgAnalyzerUnitList& found = Vtl15CagUnitsTransfer::instance()->foundAnalyzers();
     const Vtl15CagModuleFactory* modules = Vtl15CagModuleFactory::instance();
     const Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
@@ -214,17 +142,17 @@ void Vtl15CdcScanList::refreshList()
         auto* item = new QListWidgetItem(QIcon(picture), text);
         // A found analyzer of no known model has no row: each row keeps the index it shows.
         item->setData(Qt::UserRole, i);
-        m_list->addItem(item);
+        m_ui.listWidget->addItem(item);
     }
     // A rebuild while the user looks at the list (a late find, a language change) keeps the row.
-    if (current >= 0 && current < m_list->count())
-        m_list->setCurrentRow(current);
-    m_list->setUpdatesEnabled(true);
+    if (current >= 0 && current < m_ui.listWidget->count())
+        m_ui.listWidget->setCurrentRow(current);
+    m_ui.listWidget->setUpdatesEnabled(true);
 }
 
 void Vtl15CdcScanList::clearList()
 {
-    m_list->clear();
+    m_ui.listWidget->clear();
 }
 
 void Vtl15CdcScanList::slotRescan()
@@ -248,13 +176,13 @@ void Vtl15CdcScanList::runScan()
 void Vtl15CdcScanList::slotSelect()
 {
     Vtl15CagTaskAdmiral::instance()->discardTransferTasks();
-    slotTryConnect(m_list->currentRow());
+    slotTryConnect(m_ui.listWidget->currentRow());
 }
 
 void Vtl15CdcScanList::slotSelected(QListWidgetItem* pItem)
 {
     Vtl15CagTaskAdmiral::instance()->discardTransferTasks();
-    slotTryConnect(pItem ? m_list->row(pItem) : -1);
+    slotTryConnect(pItem ? m_ui.listWidget->row(pItem) : -1);
 }
 
 void Vtl15CdcScanList::slotHighlighted()
@@ -266,11 +194,11 @@ void Vtl15CdcScanList::slotTryConnect(int iIndex)
 {
     Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
     Vtl15CmgAnalyzerUnitList& found = units->foundAnalyzers();
-    if (iIndex < 0 || iIndex >= m_list->count()) {
+    if (iIndex < 0 || iIndex >= m_ui.listWidget->count()) {
         emit signalAnalyzerState(Status_ArgumentInvalid);
         return;
     }
-    const int analyzer = m_list->item(iIndex)->data(Qt::UserRole).toInt();
+    const int analyzer = m_ui.listWidget->item(iIndex)->data(Qt::UserRole).toInt();
     if (analyzer >= found.count()) {
         emit signalAnalyzerState(Status_ArgumentInvalid);
         return;

@@ -2,12 +2,7 @@
 
 #include "OwnTasks.h"
 #include "Vtl15CwgWidget.h"
-
-class QLabel;
-class QListWidget;
-class QListWidgetItem;
-class QProgressBar;
-class QToolButton;
+#include "ui_Vtl15CdcScanList.h"
 
 namespace Vtl15 {
 
@@ -37,11 +32,11 @@ public:
     // Rebuilds the rows from the registry's found analyzers.
     void refreshList();
     void clearList();
-    QListWidget* list() const { return m_list; }
+    QListWidget* list() const { return m_ui.listWidget; }
     // What the scans found and do not offer, one line each under the list (hidden without any),
     // from the transfer commander's refusals.
     void refreshRefusals();
-    QLabel* refusalsLabel() const { return m_notOffered; }
+    QLabel* refusalsLabel() const { return m_ui.label_notOffered; }
     Vtl15CmgTask pendingTask() const { return m_pendingTask.first(); }
     void retranslate() override;
 
@@ -71,15 +66,7 @@ protected:
 private:
     OwnTasks m_pendingTask;
     int m_progress = 100;
-    QLabel* m_label = nullptr;
-    QListWidget* m_list = nullptr;
-    QLabel* m_notOffered = nullptr;
-    QWidget* m_searchPanel = nullptr;
-    QLabel* m_searching = nullptr;
-    QProgressBar* m_bar = nullptr;
-    QToolButton* m_rescan = nullptr;
-    QToolButton* m_select = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdcScanList m_ui{};
 };
 
 } // namespace Vtl15

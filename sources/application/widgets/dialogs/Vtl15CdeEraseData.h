@@ -3,13 +3,11 @@
 #include "Vtl15Cdg.h"
 #include "Vtl15CmgTask.h"
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdeEraseData.h"
 
 #include <QtCore/QPointer>
 
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QToolButton;
+#include <array>
 
 namespace Vtl15 {
 
@@ -55,7 +53,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
     void applyPointAvailability();
     void requestPointSizes();
     void concludeFailure(int type);
@@ -77,14 +74,12 @@ private:
         Awaiting_FormatSettings
     };
     Awaiting m_awaiting = Awaiting_Nothing;
-    QLabel* m_pictures[kPointCount] = {};
-    QCheckBox* m_boxes[kPointCount] = {};
-    QProgressBar* m_bars[kPointCount] = {};
-    QLabel* m_usages[kPointCount] = {};
-    QLabel* m_captions[3] = {};
-    QToolButton* m_remove = nullptr;
-    QToolButton* m_format = nullptr;
-    QToolButton* m_close = nullptr;
+    ::Ui_Vtl15CdeEraseData m_ui{};
+    // The form's widgets of points 1 to 4.
+    std::array<QLabel*, kPointCount> m_pictures{};
+    std::array<QCheckBox*, kPointCount> m_boxes{};
+    std::array<QProgressBar*, kPointCount> m_bars{};
+    std::array<QLabel*, kPointCount> m_usages{};
 };
 
 } // namespace Vtl15

@@ -2,17 +2,11 @@
 
 #include "ReportsModelSettingsCsv.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdrSettingsCsv.h"
 
 class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
 
 namespace Vtl15 {
-
-class Vtl15CwgComboBox;
 
 // The CSV options of the report settings page: field separator, text delimiter and the split
 // of long tables into files by rows or by columns. It edits a working copy that it reloads from
@@ -50,20 +44,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-
     Reports::ReportsModelSettingsCsv m_csvSettings;
     QButtonGroup* m_separators = nullptr;
-    QGroupBox* m_splitRows = nullptr;
-    QLabel* m_rowsLabel = nullptr;
-    QSpinBox* m_rows = nullptr;
-    QGroupBox* m_splitColumns = nullptr;
-    QLabel* m_columnsLabel = nullptr;
-    QSpinBox* m_columns = nullptr;
-    QGroupBox* m_separatorGroup = nullptr;
-    QLineEdit* m_otherSeparator = nullptr;
-    QLabel* m_delimiterLabel = nullptr;
-    Vtl15CwgComboBox* m_delimiter = nullptr;
+    Ui_Vtl15CdrSettingsCsv m_ui{};
 };
 
 } // namespace Vtl15

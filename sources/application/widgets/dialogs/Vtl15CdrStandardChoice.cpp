@@ -22,16 +22,6 @@
 
 #include <QtCore/QtDebug>
 #include <QtGui/QIcon>
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 
@@ -39,8 +29,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kDialogWidth = 1029;
-constexpr int kDialogHeight = 645;
 const char* const kIconFolder = ":/pixmaps/qssimages/general/";
 
 // Mains type codes whose recordings have phase-to-phase voltages, and of three-phase mains.
@@ -105,99 +93,6 @@ const VisibilityRow kVisibility[] = {
     {"groupBox_mainsType", [](const Traits& t) { return t.noSync && !t.ecuador; }},
 };
 
-// The two-button rows of "Generate report": frame, buttons with their texts, which is checked.
-struct ChoiceRow
-{
-    const char* frame;
-    const char* first;
-    const char* firstText;
-    const char* second;
-    const char* secondText;
-    bool firstChecked;
-};
-
-const ChoiceRow kChoiceRows[] = {
-    {"frame_harmonics", "radioButton_harmonics_0",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "for 25 harmonics"),
-     "radioButton_harmonics_1",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "for 40 harmonics"), true},
-    {"frame_ull", "radioButton_ull_0",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Include U L-L"), "radioButton_ull_1",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Exclude U L-L"), true},
-    {"frame_voltages", "radioButton_voltages_0",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Only 95% time for Un"),
-     "radioButton_voltages_1",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "95% and 100% time for Un"), true},
-    {"frame_tangent", "radioButton_show_tangent",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Show tan(φ)"), "radioButton_hide_tangent",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Hide tan(φ)"), true},
-    {"frame_RVC", "radioButton_rvc_include",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Include RVC"), "radioButton_rvc_exclude",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Exclude RVC"), false},
-    {"frame_min_max", "radioButton_show_min_max",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Show MIN/MAX"), "radioButton_hide_min_max",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Hide MIN/MAX"), false},
-    {"frame_events", "radioButton_show_events",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Show events"), "radioButton_hide_events",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Hide events"), false},
-};
-
-// Every text of the form that is a plain object text: object name and English text.
-struct TextRow
-{
-    const char* name;
-    const char* text;
-};
-
-const TextRow kTexts[] = {
-    {"radioButton_analyzer",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice",
-                       "According to recorded standard (recommended)")},
-    {"radioButton_user",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "According to standard:")},
-    {"radioButton_HVDC_on", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "On")},
-    {"radioButton_HVDC_off", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Off")},
-    {"label", "I<sub>SC</sub>"},
-    {"unit", "A"},
-    {"label_3", "I<sub>L</sub>"},
-    {"unit_ilManualBasic", "A"},
-    {"label_2", "I<sub>L</sub>"},
-    {"unit_ilManualAdditional", "A"},
-    {"radioButton_exclude_0", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "None")},
-    {"radioButton_exclude_1",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Flagged (interruptions)")},
-    {"radioButton_exclude_2",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Flagged (swells, dips, interruptions)")},
-    {"radioButton_mainsType_0",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Synchronous connection")},
-    {"radioButton_mainsType_1",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "No synchronous connection")},
-    {"label_5",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice",
-                       "<html><head/><body><p>Device nominal current (DNC)</p></body></html>")},
-    {"unit_4", "A"},
-    {"label_4",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice",
-                       "<html><head/><body><p>Circuit breaker rating (CBR)</p></body></html>")},
-    {"unit_5", "A"},
-    {"preview_title", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Standard preview")},
-    {"toolButton_Accept", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Generate")},
-    {"toolButton_Cancel", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Cancel")},
-};
-
-// Group titles: object name and English title.
-const TextRow kTitles[] = {
-    {"groupBox", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Report parameters")},
-    {"groupBox_HVDC", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "HVDC")},
-    {"groupBox_IscValue", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Isc value")},
-    {"groupBox_excludeData", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Exclude data")},
-    {"groupBox_generateReport",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Generate report")},
-    {"groupBox_mainsType", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Mains type")},
-    {"groupBox_NEC22087",
-     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "NEC220.87 Parameters")},
-};
-
 // The load current of an "Auto" choice as the program shows numbers: in the user's locale, two
 // decimals, "---" for none.
 QString formatCurrent(double value)
@@ -206,52 +101,6 @@ QString formatCurrent(double value)
     constexpr int kFixedMode = 1;
     return Vtl15CegTextFormater(QString(), QString(), kDecimals, kFixedMode)
         .formatValue(float(value));
-}
-
-QGroupBox* group(QWidget* parent, const char* name, QLayout** layout, bool vertical = false)
-{
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(QLatin1String(name));
-    if (vertical)
-        *layout = new QVBoxLayout(box);
-    else
-        *layout = new QHBoxLayout(box);
-    return box;
-}
-
-QRadioButton* radio(QWidget* parent, QLayout* layout, const char* name, QButtonGroup* buttons,
-                    bool checked = false)
-{
-    auto* button = new QRadioButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setChecked(checked);
-    if (buttons != nullptr)
-        buttons->addButton(button);
-    layout->addWidget(button);
-    return button;
-}
-
-QLabel* label(QWidget* parent, QLayout* layout, const char* name)
-{
-    auto* text = new QLabel(parent);
-    text->setObjectName(QLatin1String(name));
-    layout->addWidget(text);
-    return text;
-}
-
-Vtl15CwgDoubleSpinBox* spinBox(QWidget* parent, QLayout* layout, const char* name, int decimals,
-                               double minimum, double maximum, double value)
-{
-    auto* box = new Vtl15CwgDoubleSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    box->setDecimals(decimals);
-    box->setMinimum(minimum);
-    box->setMaximum(maximum);
-    box->setValue(value);
-    layout->addWidget(box);
-    return box;
 }
 
 } // namespace
@@ -328,299 +177,119 @@ void Vtl15CdrStandardChoice::construct(double autoLoadCurrentBasic,
     m_lineVoltagesAvailable = kLineVoltageMains.contains(m_recording.mainsType)
         && !kNoLineVoltageModels.contains(m_recording.analyzerType);
 
-    buildForm();
+    m_ui.setupUi(this);
+    installPreview();
     m_basicTitle = tr("TDD settings") + QLatin1Char(' ') + basicSuffix;
     m_additionalTitle = tr("TDD settings") + QLatin1Char(' ') + additionalSuffix;
     applyIcons();
 
     fillNormList();
-    m_analyzer->setChecked(true);
-    connect(m_accept, &QToolButton::clicked, this, &Vtl15CdrStandardChoice::slotAccept);
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdrStandardChoice::slotCancel);
-    connect(m_normCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.toolButton_Accept, &QToolButton::clicked, this,
+            &Vtl15CdrStandardChoice::slotAccept);
+    connect(m_ui.toolButton_Cancel, &QToolButton::clicked, this,
+            &Vtl15CdrStandardChoice::slotCancel);
+    connect(m_ui.comboBox_norm, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CdrStandardChoice::slotNormSelectionChanged);
-    connect(m_analyzer, &QRadioButton::clicked, this,
+    connect(m_ui.radioButton_analyzer, &QRadioButton::clicked, this,
             &Vtl15CdrStandardChoice::slotNormSelectionChanged);
-    connect(m_user, &QRadioButton::clicked, this,
+    connect(m_ui.radioButton_user, &QRadioButton::clicked, this,
             &Vtl15CdrStandardChoice::slotNormSelectionChanged);
-    connect(m_autoBasic, &QRadioButton::toggled, m_manualBasic,
-            [this](bool on) { m_manualBasic->setEnabled(!on); });
-    connect(m_autoAdditional, &QRadioButton::toggled, m_manualAdditional,
-            [this](bool on) { m_manualAdditional->setEnabled(!on); });
+    connect(m_ui.radioButton_ilAutoBasic, &QRadioButton::toggled, m_ui.value_ilManualBasic,
+            [this](bool on) { m_ui.value_ilManualBasic->setEnabled(!on); });
+    connect(m_ui.radioButton_ilAutoAdditional, &QRadioButton::toggled,
+            m_ui.value_ilManualAdditional,
+            [this](bool on) { m_ui.value_ilManualAdditional->setEnabled(!on); });
 
     if (selectedNorm().first.isEmpty()) {
         // No norm stored with the recording: only the list can be chosen from.
-        m_analyzer->setChecked(false);
-        m_analyzer->setEnabled(false);
-        m_user->setChecked(true);
+        m_ui.radioButton_analyzer->setChecked(false);
+        m_ui.radioButton_analyzer->setEnabled(false);
+        m_ui.radioButton_user->setChecked(true);
     }
     slotNormSelectionChanged();
 
-    findChild<QGroupBox*>(QStringLiteral("groupBox_excludeData"))->setEnabled(m_flaggingSupported);
-    findChild<QFrame*>(QStringLiteral("frame_ull"))->setEnabled(m_lineVoltagesAvailable);
-    findChild<QRadioButton*>(m_lineVoltagesAvailable ? QStringLiteral("radioButton_ull_0")
-                                                     : QStringLiteral("radioButton_ull_1"))
-        ->setChecked(true);
-    m_micro->setNumberOfChannels(phaseCount());
-    m_manualBasic->setEnabled(false);
-    m_manualAdditional->setEnabled(false);
+    m_ui.groupBox_excludeData->setEnabled(m_flaggingSupported);
+    m_ui.frame_ull->setEnabled(m_lineVoltagesAvailable);
+    (m_lineVoltagesAvailable ? m_ui.radioButton_ull_0 : m_ui.radioButton_ull_1)->setChecked(true);
+    m_ui.generate_microinstallation->setNumberOfChannels(phaseCount());
+    m_ui.value_ilManualBasic->setEnabled(false);
+    m_ui.value_ilManualAdditional->setEnabled(false);
     // The posted language change applies the texts again once exec() runs; they are there
     // from the start for callers that look for a choice by its text.
     retranslate();
 }
 
-void Vtl15CdrStandardChoice::buildForm()
+// The preview of the installed factory takes the place of the form's empty one. It is made
+// after the form: the buttons below it move behind its widgets in the tab order.
+void Vtl15CdrStandardChoice::installPreview()
 {
-    setObjectName(QStringLiteral("Vtl15CdrStandardChoice"));
-    resize(kDialogWidth, kDialogHeight);
-    setMinimumWidth(kDialogWidth);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    outer->setSpacing(2);
-
-    buildNormChoice(outer);
-    auto* options = new QHBoxLayout();
-    outer->addLayout(options);
-    buildHvdcAndIsc(options);
-    m_tddBasic = buildTddGroup(options, "groupBox_TDDSettings_ilTDDBasic",
-                               {"radioButton_ilAutoBasic", "radioButton_ilManualBasic",
-                                "value_ilManualBasic", "label_3", "unit_ilManualBasic"},
-                               &m_autoBasic, &m_manualBasic);
-    m_tddAdditional =
-        buildTddGroup(options, "groupBox_TDDSettings_ilTDDAdditional",
-                      {"radioButton_ilAutoAdditional", "radioButton_ilManualAdditional",
-                       "value_ilManualAdditional", "label_2", "unit_ilManualAdditional"},
-                      &m_autoAdditional, &m_manualAdditional);
-    buildExcludeGroup(options);
-    buildGenerateGroup(options);
-    buildMainsGroup(options);
-    buildNecGroup(options);
-    options->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    buildPreview(outer);
-    buildButtons(outer);
-}
-
-// The norm stored with the recording or one of the list.
-void Vtl15CdrStandardChoice::buildNormChoice(QVBoxLayout* outer)
-{
-    QLayout* layout = nullptr;
-    QGroupBox* parameters = group(this, "groupBox", &layout);
-    auto* parameterButtons = new QButtonGroup(this);
-    parameterButtons->setObjectName(QStringLiteral("buttonGroup_parameters"));
-    m_analyzer = radio(parameters, layout, "radioButton_analyzer", parameterButtons, true);
-    m_user = radio(parameters, layout, "radioButton_user", parameterButtons);
-    m_normCombo = new Vtl15CwgComboBox(parameters);
-    m_normCombo->setObjectName(QStringLiteral("comboBox_norm"));
-    m_normCombo->setMinimumWidth(350);
-    layout->addWidget(m_normCombo);
-    outer->addWidget(parameters);
-}
-
-// HVDC on or off, and the short-circuit current.
-void Vtl15CdrStandardChoice::buildHvdcAndIsc(QHBoxLayout* options)
-{
-    QLayout* layout = nullptr;
-    QGroupBox* hvdc = group(this, "groupBox_HVDC", &layout);
-    hvdc->setMinimumWidth(100);
-    hvdc->setMaximumWidth(140);
-    radio(hvdc, layout, "radioButton_HVDC_on", nullptr);
-    radio(hvdc, layout, "radioButton_HVDC_off", nullptr, true);
-    options->addWidget(hvdc);
-
-    QGroupBox* isc = group(this, "groupBox_IscValue", &layout);
-    isc->setFixedWidth(140);
-    label(isc, layout, "label");
-    m_isc = spinBox(isc, layout, "IscUserValue", 0, 0, 999999, 1000);
-    label(isc, layout, "unit");
-    options->addWidget(isc);
-}
-
-// A load current for TDD: automatic, or the one entered.
-QGroupBox* Vtl15CdrStandardChoice::buildTddGroup(QHBoxLayout* options, const char* name,
-                                                 const TddNames& names, QRadioButton** autoButton,
-                                                 Vtl15CwgDoubleSpinBox** manual)
-{
-    QLayout* tddLayout = nullptr;
-    QGroupBox* box = group(this, name, &tddLayout, true);
-    auto* autoRow = new QHBoxLayout();
-    auto* manualRow = new QHBoxLayout();
-    static_cast<QVBoxLayout*>(tddLayout)->addLayout(autoRow);
-    static_cast<QVBoxLayout*>(tddLayout)->addLayout(manualRow);
-    auto* buttons = new QButtonGroup(box);
-    *autoButton = radio(box, autoRow, names.automatic, buttons, true);
-    radio(box, manualRow, names.manual, buttons);
-    label(box, manualRow, names.label);
-    *manual = spinBox(box, manualRow, names.value, 2, 0.01, 10000, 1000);
-    (*manual)->setSingleStep(0.1);
-    label(box, manualRow, names.unit);
-    options->addWidget(box);
-    return box;
-}
-
-// Which flagged data the report leaves out.
-void Vtl15CdrStandardChoice::buildExcludeGroup(QHBoxLayout* options)
-{
-    QLayout* layout = nullptr;
-    QGroupBox* exclude = group(this, "groupBox_excludeData", &layout);
-    m_excludeGroup = new QButtonGroup(this);
-    m_excludeGroup->setObjectName(QStringLiteral("buttonGroup_exclude"));
-    radio(exclude, layout, "radioButton_exclude_0", m_excludeGroup, true);
-    radio(exclude, layout, "radioButton_exclude_1", m_excludeGroup);
-    radio(exclude, layout, "radioButton_exclude_2", m_excludeGroup);
-    options->addWidget(exclude);
-}
-
-// The two-way choices of the report and the micro-installation settings.
-void Vtl15CdrStandardChoice::buildGenerateGroup(QHBoxLayout* options)
-{
-    QLayout* generateLayout = nullptr;
-    QGroupBox* generate = group(this, "groupBox_generateReport", &generateLayout, true);
-    for (const ChoiceRow& row : kChoiceRows) {
-        auto* frame = new QFrame(generate);
-        frame->setObjectName(QLatin1String(row.frame));
-        auto* frameLayout = new QVBoxLayout(frame);
-        // Each frame's two buttons exclude each other; the U L-L pair has its named group.
-        auto* buttons = new QButtonGroup(frame);
-        if (QLatin1String(row.frame) == QLatin1String("frame_ull"))
-            buttons->setObjectName(QStringLiteral("buttonGroup_ull"));
-        radio(frame, frameLayout, row.first, buttons, row.firstChecked);
-        radio(frame, frameLayout, row.second, buttons, !row.firstChecked);
-        generateLayout->addWidget(frame);
-    }
-    m_micro = new Vtl15CdrGenerateRaportMicroinstallation(generate);
-    m_micro->setObjectName(QStringLiteral("generate_microinstallation"));
-    m_micro->setMinimumWidth(1000);
-    generateLayout->addWidget(m_micro);
-    options->addWidget(generate);
-}
-
-void Vtl15CdrStandardChoice::buildMainsGroup(QHBoxLayout* options)
-{
-    QLayout* layout = nullptr;
-    QGroupBox* mains = group(this, "groupBox_mainsType", &layout, true);
-    auto* mainsButtons = new QButtonGroup(this);
-    mainsButtons->setObjectName(QStringLiteral("buttonGroup_mainsType"));
-    radio(mains, layout, "radioButton_mainsType_0", mainsButtons, true);
-    radio(mains, layout, "radioButton_mainsType_1", mainsButtons);
-    options->addWidget(mains);
-}
-
-// The NEC 220.87 values.
-void Vtl15CdrStandardChoice::buildNecGroup(QHBoxLayout* options)
-{
-    QLayout* necLayout = nullptr;
-    QGroupBox* nec = group(this, "groupBox_NEC22087", &necLayout, true);
-    auto* dncRow = new QHBoxLayout();
-    auto* cbrRow = new QHBoxLayout();
-    static_cast<QVBoxLayout*>(necLayout)->addLayout(dncRow);
-    static_cast<QVBoxLayout*>(necLayout)->addLayout(cbrRow);
-    label(nec, dncRow, "label_5")->setTextFormat(Qt::RichText);
-    m_dnc = spinBox(nec, dncRow, "DNCValue", 0, 0, 10000, 20);
-    label(nec, dncRow, "unit_4");
-    label(nec, cbrRow, "label_4")->setTextFormat(Qt::RichText);
-    m_cbr = spinBox(nec, cbrRow, "CBRValue", 0, 0, 10000, 100);
-    label(nec, cbrRow, "unit_5");
-    for (Vtl15CwgDoubleSpinBox* box : {m_dnc, m_cbr}) {
-        box->setMinimumWidth(60);
-        box->setMaximumWidth(70);
-    }
-    options->addWidget(nec);
-}
-
-// The title and the scrolled preview of the chosen norm.
-void Vtl15CdrStandardChoice::buildPreview(QVBoxLayout* outer)
-{
-    QLabel* previewTitle = label(this, outer, "preview_title");
-    previewTitle->setAlignment(Qt::AlignCenter);
-    previewTitle->setMinimumHeight(30);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(800, 250);
     const Vtl15IdrStandardPreview::Factory factory = Vtl15IdrStandardPreview::factory();
-    m_preview = factory ? factory(scroll) : nullptr;
-    QWidget* previewWidget = m_preview != nullptr ? m_preview->widget() : new QWidget(scroll);
+    m_preview = factory ? factory(m_ui.scrollArea) : nullptr;
+    if (m_preview == nullptr)
+        return;
+    QWidget* previewWidget = m_preview->widget();
     previewWidget->setObjectName(QStringLiteral("preview"));
-    scroll->setWidget(previewWidget);
-    outer->addWidget(scroll);
-}
-
-// A line and Accept and Cancel at the right below it.
-void Vtl15CdrStandardChoice::buildButtons(QVBoxLayout* outer)
-{
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
-    auto* buttons = new QHBoxLayout();
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    for (QToolButton** button : {&m_accept, &m_cancel}) {
-        *button = new QToolButton(this);
-        (*button)->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        buttons->addWidget(*button);
+    m_ui.scrollArea->setWidget(previewWidget);
+    m_ui.preview = previewWidget;
+    // The last of the preview's widgets that takes the focus, in the order of the chain.
+    QWidget* lastInPreview = previewWidget->focusPolicy() != Qt::NoFocus ? previewWidget : nullptr;
+    for (QWidget* widget = previewWidget->nextInFocusChain(); widget != previewWidget;
+         widget = widget->nextInFocusChain()) {
+        if (previewWidget->isAncestorOf(widget) && widget->focusPolicy() != Qt::NoFocus)
+            lastInPreview = widget;
     }
-    m_accept->setObjectName(QStringLiteral("toolButton_Accept"));
-    m_cancel->setObjectName(QStringLiteral("toolButton_Cancel"));
-    m_cancel->setIcon(QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_cancel_action.png")));
-    outer->addLayout(buttons);
+    if (lastInPreview == nullptr)
+        return;
+    QWidget::setTabOrder(lastInPreview, m_ui.toolButton_Accept);
+    QWidget::setTabOrder(m_ui.toolButton_Accept, m_ui.toolButton_Cancel);
 }
 
 void Vtl15CdrStandardChoice::applyIcons()
 {
     const bool large = Vtl15CagScreenGeometry().isHighResolution();
-    m_accept->setIcon(QIcon(QLatin1String(kIconFolder) + (large ? QStringLiteral("hd_") : QString())
-                            + QStringLiteral("icon_preview_norm_report.png")));
+    m_ui.toolButton_Accept->setIcon(QIcon(QLatin1String(kIconFolder)
+                                          + (large ? QStringLiteral("hd_") : QString())
+                                          + QStringLiteral("icon_preview_norm_report.png")));
 }
 
 void Vtl15CdrStandardChoice::fillNormList()
 {
-    const QSignalBlocker blocker(m_normCombo);
-    m_normCombo->clear();
+    const QSignalBlocker blocker(m_ui.comboBox_norm);
+    m_ui.comboBox_norm->clear();
     m_normFiles = NormTracker::normFiles(m_recording.normFamilies);
     const NormTracker* tracker = NormTracker::instance();
     for (const QString& file : m_normFiles) {
         const QString iconPath = tracker->countryDefinitionForFile(file);
-        m_normCombo->addItem(iconPath.isEmpty() ? QIcon() : QIcon(iconPath),
-                             tracker->normTitle(file));
+        m_ui.comboBox_norm->addItem(iconPath.isEmpty() ? QIcon() : QIcon(iconPath),
+                                    tracker->normTitle(file));
     }
 }
 
 void Vtl15CdrStandardChoice::retranslate()
 {
-    if (m_accept == nullptr)
+    if (m_ui.toolButton_Accept == nullptr)
         return;
-    setWindowTitle(tr("Report according to standard"));
-    for (const TextRow& row : kTexts) {
-        QWidget* widget = findChild<QWidget*>(QLatin1String(row.name));
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(tr(row.text));
-        else if (auto* text = qobject_cast<QLabel*>(widget))
-            text->setText(tr(row.text));
-    }
-    for (const ChoiceRow& row : kChoiceRows) {
-        findChild<QRadioButton*>(QLatin1String(row.first))->setText(tr(row.firstText));
-        findChild<QRadioButton*>(QLatin1String(row.second))->setText(tr(row.secondText));
-    }
-    for (const TextRow& row : kTitles)
-        findChild<QGroupBox*>(QLatin1String(row.name))->setTitle(tr(row.text));
-    m_tddBasic->setTitle(m_basicTitle);
-    m_tddAdditional->setTitle(m_additionalTitle);
-    m_autoBasic->setText(tr("Auto (%1) A").arg(formatCurrent(m_autoLoadCurrentBasic)));
-    m_autoAdditional->setText(tr("Auto (%1) A").arg(formatCurrent(m_autoLoadCurrentAdditional)));
+    m_ui.retranslateUi(this);
+    // What the caller and the recording give.
+    m_ui.groupBox_TDDSettings_ilTDDBasic->setTitle(m_basicTitle);
+    m_ui.groupBox_TDDSettings_ilTDDAdditional->setTitle(m_additionalTitle);
+    m_ui.radioButton_ilAutoBasic->setText(
+        tr("Auto (%1) A").arg(formatCurrent(m_autoLoadCurrentBasic)));
+    m_ui.radioButton_ilAutoAdditional->setText(
+        tr("Auto (%1) A").arg(formatCurrent(m_autoLoadCurrentAdditional)));
 }
 
 QString Vtl15CdrStandardChoice::listedNormFile() const
 {
-    const int index = m_normCombo->currentIndex();
+    const int index = m_ui.comboBox_norm->currentIndex();
     return index >= 0 && index < m_normFiles.size() ? m_normFiles.at(index) : QString();
 }
 
 QPair<QString, Norm> Vtl15CdrStandardChoice::selectedNorm() const
 {
-    if (m_analyzer->isChecked())
+    if (m_ui.radioButton_analyzer->isChecked())
         return qMakePair(m_recording.normFile, m_recording.norm);
-    if (m_user->isChecked()) {
+    if (m_ui.radioButton_user->isChecked()) {
         // An empty list (a model without norm families) has no listed norm: an empty name and
         // the default norm, which the acceptance refuses.
         const QString file = listedNormFile();
@@ -636,7 +305,7 @@ void Vtl15CdrStandardChoice::slotNormSelectionChanged()
 {
     const QPair<QString, Norm> chosen = selectedNorm();
     m_norm = chosen.second;
-    const bool micro = m_user->isChecked()
+    const bool micro = m_ui.radioButton_user->isChecked()
         ? listedNormFile() == m_recording.normName && m_norm.isMicroinstallations()
         : m_norm.isMicroinstallations();
     if (m_preview != nullptr) {
@@ -644,10 +313,9 @@ void Vtl15CdrStandardChoice::slotNormSelectionChanged()
         m_preview->setMicroinstallations(micro);
         m_preview->refreshPages();
     }
-    m_normCombo->setEnabled(m_user->isChecked());
+    m_ui.comboBox_norm->setEnabled(m_ui.radioButton_user->isChecked());
     updateVisibility();
-    findChild<QRadioButton*>(m_norm.hasNoSyncFrequency() ? QStringLiteral("radioButton_exclude_1")
-                                                         : QStringLiteral("radioButton_exclude_0"))
+    (m_norm.hasNoSyncFrequency() ? m_ui.radioButton_exclude_1 : m_ui.radioButton_exclude_0)
         ->setChecked(true);
 }
 
@@ -721,37 +389,39 @@ bool Vtl15CdrStandardChoice::synchronousConnection() const
 
 bool Vtl15CdrStandardChoice::isLoadCurrentAutoBasic() const
 {
-    return (m_norm.hasOddHarmonicLimits() || m_norm.isIeee519()) && m_autoBasic->isChecked();
+    return (m_norm.hasOddHarmonicLimits() || m_norm.isIeee519())
+        && m_ui.radioButton_ilAutoBasic->isChecked();
 }
 
 bool Vtl15CdrStandardChoice::isLoadCurrentAutoAdditional() const
 {
-    return (m_norm.hasOddHarmonicLimits() || m_norm.isIeee519()) && m_autoAdditional->isChecked();
+    return (m_norm.hasOddHarmonicLimits() || m_norm.isIeee519())
+        && m_ui.radioButton_ilAutoAdditional->isChecked();
 }
 
 double Vtl15CdrStandardChoice::loadCurrentBasic() const
 {
-    return m_manualBasic->value();
+    return m_ui.value_ilManualBasic->value();
 }
 
 double Vtl15CdrStandardChoice::loadCurrentAdditional() const
 {
-    return m_manualAdditional->value();
+    return m_ui.value_ilManualAdditional->value();
 }
 
 double Vtl15CdrStandardChoice::shortCircuitCurrent() const
 {
-    return m_isc->value();
+    return m_ui.IscUserValue->value();
 }
 
 double Vtl15CdrStandardChoice::deviceNominalCurrent() const
 {
-    return m_dnc->value();
+    return m_ui.DNCValue->value();
 }
 
 double Vtl15CdrStandardChoice::circuitBreakerRating() const
 {
-    return m_cbr->value();
+    return m_ui.CBRValue->value();
 }
 
 bool Vtl15CdrStandardChoice::isHvdc() const
@@ -771,46 +441,47 @@ bool Vtl15CdrStandardChoice::isSinglePhase() const
 
 QList<bool> Vtl15CdrStandardChoice::microinstallationChannels() const
 {
-    return m_micro->channelFlags();
+    return m_ui.generate_microinstallation->channelFlags();
 }
 
 double Vtl15CdrStandardChoice::microinstallationPmax() const
 {
-    return m_micro->reactivePowerLimit();
+    return m_ui.generate_microinstallation->reactivePowerLimit();
 }
 
 double Vtl15CdrStandardChoice::microinstallationInsensitivity() const
 {
-    return m_micro->insensitivityThreshold();
+    return m_ui.generate_microinstallation->insensitivityThreshold();
 }
 
 double Vtl15CdrStandardChoice::microinstallationInverterPower() const
 {
-    return m_micro->inverterPower();
+    return m_ui.generate_microinstallation->inverterPower();
 }
 
 bool Vtl15CdrStandardChoice::microinstallationPmaxChoice() const
 {
-    return m_micro->isNominalPowerChosen();
+    return m_ui.generate_microinstallation->isNominalPowerChosen();
 }
 
 void Vtl15CdrStandardChoice::fillMicroinstallationSettings(
     Reports::ReportsMicroinstallationSettings& settings) const
 {
-    m_micro->fillSettings(settings, isSinglePhase());
+    m_ui.generate_microinstallation->fillSettings(settings, isSinglePhase());
 }
 
 bool Vtl15CdrStandardChoice::isMicroinstallationChoiceValid() const
 {
     if (!m_norm.isMicroinstallations())
         return true;
-    return m_micro->isAnyChannelSelected() && m_micro->validateInverterPower().first
-        && m_micro
+    return m_ui.generate_microinstallation->isAnyChannelSelected()
+        && m_ui.generate_microinstallation->validateInverterPower().first
+        && m_ui.generate_microinstallation
                ->validateInsensitivityThreshold(
                    m_recording.minimumCurrentActive, m_recording.minimumCurrent,
                    m_recording.nominalCurrent, m_recording.nominalVoltage)
                .first
-        && (listedNormFile() == m_recording.normName || !m_user->isChecked());
+        && (listedNormFile() == m_recording.normName || !m_ui.radioButton_user->isChecked());
 }
 
 QString Vtl15CdrStandardChoice::failure() const
@@ -819,21 +490,21 @@ QString Vtl15CdrStandardChoice::failure() const
     if (file.isEmpty())
         return tr("No standard is selected!");
     if (m_norm.isMicroinstallations()) {
-        if (!m_micro->isAnyChannelSelected())
+        if (!m_ui.generate_microinstallation->isAnyChannelSelected())
             return tr("Please select any available option in power and phase section!");
-        const auto inverter = m_micro->validateInverterPower();
+        const auto inverter = m_ui.generate_microinstallation->validateInverterPower();
         if (!inverter.first)
             return inverter.second;
-        const auto threshold = m_micro->validateInsensitivityThreshold(
+        const auto threshold = m_ui.generate_microinstallation->validateInsensitivityThreshold(
             m_recording.minimumCurrentActive, m_recording.minimumCurrent,
             m_recording.nominalCurrent, m_recording.nominalVoltage);
         if (!threshold.first)
             return threshold.second;
-        if (!m_recording.normMicroinstallations && m_user->isChecked())
+        if (!m_recording.normMicroinstallations && m_ui.radioButton_user->isChecked())
             return tr("This report requires recorded data according to %1 recommendation!")
                 .arg(tr("“Micro-installations up to 50 kW”"));
     }
-    if (m_norm.isIeee519() && !m_recording.normIeee519 && m_user->isChecked())
+    if (m_norm.isIeee519() && !m_recording.normIeee519 && m_ui.radioButton_user->isChecked())
         return tr("This report requires recorded data according to %1 recommendation!")
             .arg(QStringLiteral("“IEEE 519:2022”"));
     return QString();

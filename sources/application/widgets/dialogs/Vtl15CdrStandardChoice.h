@@ -2,6 +2,7 @@
 
 #include "Norm.h"
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdrStandardChoice.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -9,27 +10,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-class QAbstractButton;
-class QButtonGroup;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QRadioButton;
-class QScrollArea;
-class QToolButton;
-class QVBoxLayout;
-class QWidget;
-
 namespace Reports {
 class ReportsMicroinstallationSettings;
 }
 
 namespace Vtl15 {
 
-class Vtl15CdrGenerateRaportMicroinstallation;
 class Vtl15CmaAnalysisContex;
-class Vtl15CwgComboBox;
-class Vtl15CwgDoubleSpinBox;
 class Vtl15IdrStandardPreview;
 class Vtl15IeaArchiver;
 
@@ -116,8 +103,11 @@ public:
 
     // Null while no preview factory is installed.
     Vtl15IdrStandardPreview* preview() const { return m_preview; }
-    Vtl15CdrGenerateRaportMicroinstallation* microinstallation() const { return m_micro; }
-    QToolButton* acceptButton() const { return m_accept; }
+    Vtl15CdrGenerateRaportMicroinstallation* microinstallation() const
+    {
+        return m_ui.generate_microinstallation;
+    }
+    QToolButton* acceptButton() const { return m_ui.toolButton_Accept; }
     const Recording& recording() const { return m_recording; }
     bool isFlaggingSupported() const { return m_flaggingSupported; }
     bool areLineVoltagesAvailable() const { return m_lineVoltagesAvailable; }
@@ -131,26 +121,7 @@ public slots:
 private:
     void construct(double autoLoadCurrentBasic, double autoLoadCurrentAdditional,
                    const QString& basicSuffix, const QString& additionalSuffix);
-    void buildForm();
-    // The object names of a TDD group's controls.
-    struct TddNames
-    {
-        const char* automatic;
-        const char* manual;
-        const char* value;
-        const char* label;
-        const char* unit;
-    };
-    void buildNormChoice(QVBoxLayout* outer);
-    void buildHvdcAndIsc(QHBoxLayout* options);
-    QGroupBox* buildTddGroup(QHBoxLayout* options, const char* name, const TddNames& names,
-                             QRadioButton** autoButton, Vtl15CwgDoubleSpinBox** manual);
-    void buildExcludeGroup(QHBoxLayout* options);
-    void buildGenerateGroup(QHBoxLayout* options);
-    void buildMainsGroup(QHBoxLayout* options);
-    void buildNecGroup(QHBoxLayout* options);
-    void buildPreview(QVBoxLayout* outer);
-    void buildButtons(QVBoxLayout* outer);
+    void installPreview();
     void fillNormList();
     void updateVisibility();
     QString listedNormFile() const;
@@ -168,23 +139,8 @@ private:
     bool m_flaggingSupported = false;
     bool m_lineVoltagesAvailable = false;
 
-    QRadioButton* m_analyzer = nullptr;
-    QRadioButton* m_user = nullptr;
-    Vtl15CwgComboBox* m_normCombo = nullptr;
-    QGroupBox* m_tddBasic = nullptr;
-    QGroupBox* m_tddAdditional = nullptr;
-    QRadioButton* m_autoBasic = nullptr;
-    QRadioButton* m_autoAdditional = nullptr;
-    Vtl15CwgDoubleSpinBox* m_manualBasic = nullptr;
-    Vtl15CwgDoubleSpinBox* m_manualAdditional = nullptr;
-    Vtl15CwgDoubleSpinBox* m_isc = nullptr;
-    Vtl15CwgDoubleSpinBox* m_dnc = nullptr;
-    Vtl15CwgDoubleSpinBox* m_cbr = nullptr;
-    QButtonGroup* m_excludeGroup = nullptr;
-    Vtl15CdrGenerateRaportMicroinstallation* m_micro = nullptr;
     Vtl15IdrStandardPreview* m_preview = nullptr;
-    QToolButton* m_accept = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdrStandardChoice m_ui{};
 };
 
 } // namespace Vtl15

@@ -528,6 +528,31 @@ private slots:
         }
     }
 
+    // The search and PIN pages' buttons answer their keys, also after a language change (a
+    // button's new text takes its shortcut away).
+    void pageButtonsKeepTheirKeys()
+    {
+        Vtl15CdcConnection wizard;
+        const auto keyOf = [&](QWidget* page, const char* name) {
+            auto* button = page->findChild<QToolButton*>(QString::fromLatin1(name));
+            return button ? button->shortcut().toString() : QStringLiteral("(missing)");
+        };
+        const auto verifyKeys = [&] {
+            QCOMPARE(keyOf(wizard.scanListPage(), "toolButton_rescan"), QString("F5"));
+            QCOMPARE(keyOf(wizard.scanListPage(), "toolButton_select"), QString("Return"));
+            QCOMPARE(keyOf(wizard.scanListPage(), "toolButton_cancel"), QString("Esc"));
+            QCOMPARE(keyOf(wizard.enterPinPage(), "toolButton_enter"), QString("Return"));
+            QCOMPARE(keyOf(wizard.enterPinPage(), "toolButton_cancel"), QString("Esc"));
+        };
+        verifyKeys();
+        if (QTest::currentTestFailed())
+            return;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(wizard.scanListPage(), &change);
+        QCoreApplication::sendEvent(wizard.enterPinPage(), &change);
+        verifyKeys();
+    }
+
     void retranslatedAndTitled()
     {
         Vtl15CdcConnection wizard;

@@ -504,6 +504,30 @@ private slots:
         Vtl15IdrStandardPreview::setFactory(Vtl15IdrStandardPreview::Factory());
     }
 
+    // The installed preview takes the place of the form's empty one, also in the tab order: its
+    // editors come after the options and before Generate and Cancel.
+    void installedPreviewKeepsItsPlaceInTheTabOrder()
+    {
+        Vtl15IdrStandardPreview::setFactory([](QWidget* parent) {
+            auto* preview = new RecordingPreview(parent);
+            (new QLineEdit(preview))->setObjectName("previewEditor");
+            return preview;
+        });
+        Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isPlain)), 0, 0, {}, {});
+        Vtl15IdrStandardPreview::setFactory(Vtl15IdrStandardPreview::Factory());
+        QCOMPARE(dialog.findChildren<QWidget*>("preview").size(), 1);
+        QStringList order;
+        for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
+             widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()
+                && !widget->objectName().startsWith("qt_"))
+                order << widget->objectName();
+        }
+        const int editor = order.indexOf("previewEditor");
+        QVERIFY(editor > order.indexOf("scrollArea"));
+        QCOMPARE(order.mid(editor + 1), (QStringList{"toolButton_Accept", "toolButton_Cancel"}));
+    }
+
     void autoCurrentsAndTitles()
     {
         Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isPlain)), 12.345,

@@ -7,6 +7,7 @@
 // as a diff. VTL_FORMS_REGENERATE=1 writes the golden files anew from the forms as they are;
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
+#include "VersionTexts.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
 #include "Vtl15CwgDateTimeInterval.h"
@@ -61,6 +62,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -77,7 +79,12 @@
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
 
+#include "ActionChoiceDialog.h"
+#include "Vtl15CdaAbout.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CdcEnterPin.h"
+#include "Vtl15CdcScanList.h"
+#include "Vtl15CdeEraseData.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfAnalysis.h"
 #include "Vtl15CdfAnalysisColorTable4Phase.h"
@@ -108,6 +115,8 @@
 #include "Vtl15CdfUpdates.h"
 #include "Vtl15CdfWaveforms.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
+#include "Vtl15CdrSettingsCsv.h"
+#include "Vtl15CdrStandardChoice.h"
 
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -228,6 +237,38 @@ FormBuilder mainWindow()
         static_cast<Vtl15CwsMain*>(host.get())->setUp();
         QLocale::setDefault(locale);
         return host;
+    };
+}
+
+// The norm report choice over a three-phase recording without a stored norm, by a model that
+// lists no norms and whose firmware may exclude flagged data.
+FormBuilder standardChoice()
+{
+    return [] {
+        Vtl15CdrStandardChoice::Recording recording;
+        recording.mainsType = 3;
+        recording.analyzerType = 7;
+        recording.firmwareVersion = QStringLiteral("1.60");
+        recording.flagsMinimumFirmware = QStringLiteral("1.41");
+        return std::shared_ptr<QWidget>(
+            new Vtl15CdrStandardChoice(nullptr, nullptr, recording, 12.5, 7.25,
+                                       QStringLiteral("(basic)"), QStringLiteral("(additional)")));
+    };
+}
+
+// The about box with what the build puts in its texts (the version, the build description, the
+// year) replaced by markers: the golden holds the form, not the build.
+FormBuilder aboutBox()
+{
+    return [] {
+        auto* about = new Vtl15CdaAbout;
+        QTextBrowser* version = about->versionText();
+        version->setHtml(
+            version->toHtml().replace(applicationVersionText(), QStringLiteral("@VERSION@")));
+        version->setToolTip(QStringLiteral("@BUILD@"));
+        about->copyright()->setText(
+            about->copyright()->text().replace(applicationBuildYear(), QStringLiteral(" @YEAR@")));
+        return std::shared_ptr<QWidget>(about);
     };
 }
 
@@ -482,6 +523,21 @@ private slots:
             << widgetOf<Vtl15CwsAnalysis>() << QStringLiteral("Vtl15::Vtl15CwsAnalysis");
         // The main window: its actions, menus, tool bar and work area.
         QTest::newRow("Vtl15CwsMain") << mainWindow() << QStringLiteral("Vtl15CwsMain");
+        // The dialogs before a report, the erasing of data, the scans, the CSV options, the PIN, the
+        // about box and the action choice.
+        QTest::newRow("Vtl15CdrStandardChoice")
+            << standardChoice() << QStringLiteral("Vtl15::Vtl15CdrStandardChoice");
+        QTest::newRow("Vtl15CdeEraseData")
+            << widgetOf<Vtl15CdeEraseData>() << QStringLiteral("Vtl15CdeEraseData");
+        QTest::newRow("Vtl15CdcScanList")
+            << widgetOf<Vtl15CdcScanList>() << QStringLiteral("Vtl15::Vtl15CdcScanList");
+        QTest::newRow("Vtl15CdrSettingsCsv")
+            << widgetOf<Vtl15CdrSettingsCsv>() << QStringLiteral("Vtl15::Vtl15CdrSettingsCsv");
+        QTest::newRow("Vtl15CdcEnterPin")
+            << widgetOf<Vtl15CdcEnterPin>() << QStringLiteral("Vtl15::Vtl15CdcEnterPin");
+        QTest::newRow("Vtl15CdaAbout") << aboutBox() << QStringLiteral("Vtl15CdaAbout");
+        QTest::newRow("ActionChoiceDialog")
+            << widgetOf<Vtl::ActionChoiceDialog>() << QStringLiteral("ActionChoiceDialog");
     }
     void formTreeMatchesGolden()
     {
