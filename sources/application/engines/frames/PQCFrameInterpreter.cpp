@@ -143,8 +143,14 @@ std::string frameNameOf(const QString& name)
 
 // The calendar fields of the moment's whole seconds as UTC, the count taken as an unsigned
 // 32-bit number of seconds since 1970; bit 15 of the year word is set when the boundary is off.
+// No moment (a frame's all-zero stamp reads as none) gives the all-zero stamp back.
 ScheduleDateTime frameStampOf(const Vtl15CmtDateTime& moment, bool enabled)
 {
+    if (!moment.isValid()) {
+        ScheduleDateTime none;
+        none.setFlagClear(enabled);
+        return none;
+    }
     const auto seconds = static_cast<quint32>(moment.nanoseconds() / kNanosecondsPerSecond);
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
     const QDate date = utc.date();

@@ -442,6 +442,29 @@ private slots:
         QCOMPARE(read.stop(), Vtl15CmtDateTime());
     }
 
+    // A stamp of zeros (as a blank configuration holds) reads as no time and writes back as it
+    // came, switched off or not.
+    void zeroStampsWriteBackUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("stamp");
+        QTest::newRow("on") << QByteArray(7, '\0');
+        QTest::newRow("off") << QByteArray("\x00\x80\x00\x00\x00\x00\x00", 7);
+    }
+
+    void zeroStampsWriteBackUnchanged()
+    {
+        QFETCH(QByteArray, stamp);
+        QByteArray frame = frameOf(fullRecord());
+        frame.replace(kInterval1StartOffset, 7, stamp);
+        frame.replace(kInterval1StopOffset, 7, stamp);
+        const Vtl15CmsR35MeasurementPoint read = pointOf(frame);
+        QCOMPARE(read.pointConfiguration().registrationInterval(N::RegIntervalNumber_1).start(),
+                 Vtl15CmtDateTime());
+        const QByteArray written = frameOf(read);
+        QCOMPARE(written.mid(kInterval1StartOffset, 7), stamp);
+        QCOMPARE(written.mid(kInterval1StopOffset, 7), stamp);
+    }
+
     void fullRoundTripKeepsEveryCarriedField()
     {
         const Vtl15CmsR35MeasurementPoint source = fullRecord();
