@@ -73,6 +73,8 @@
 #include "Vtl15CwpTableHarmonics.h"
 #include "Vtl15CwpTableInterharmonics.h"
 #include "Vtl15CwpTablePhasor.h"
+#include "Vtl15CwvMeasurements.h"
+#include "Vtl15CwvPhasor.h"
 #include "Vtl15CwvStandardBaseNew.h"
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
@@ -365,6 +367,12 @@ private slots:
             << widgetOf<Vtl15CwpTablePhasor>() << QStringLiteral("Vtl15CwpTablePhasor");
         QTest::newRow("Vtl15CwpTableHarmonics") << widgetOf<Vtl15CwpTableHarmonics>()
                                                 << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
+        // The live views: the phasor view with its installation indicators, the measurements view
+        // with its options and tariff calculator.
+        QTest::newRow("Vtl15CwvPhasor")
+            << widgetOf<Vtl15CwvPhasor>() << QStringLiteral("Vtl15::Vtl15CwvPhasor");
+        QTest::newRow("Vtl15CwvMeasurements")
+            << widgetOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
         // The display options of the program configuration, the micro-installation report panel.
         QTest::newRow("Vtl15CdfDisplay")
             << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
