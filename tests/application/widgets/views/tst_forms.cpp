@@ -66,6 +66,7 @@
 #include <functional>
 #include <memory>
 
+#include "LivePresentation.h"
 #include "Vtl15CwgDateTimeToggle.h"
 #include "Vtl15CwgDayAndMonthFromTo.h"
 #include "Vtl15CwgTariffCalculatorTable.h"
@@ -149,6 +150,18 @@ template <typename Widget>
 FormBuilder widgetOf()
 {
     return [] { return std::shared_ptr<QWidget>(new Widget); };
+}
+
+// Builds a live view on the live-mode presentation: the colour and visibility toggles of its
+// plot or table follow the presentation's waveforms, so the tree is the same whether an earlier
+// row reached the presentation or not.
+template <typename Widget>
+FormBuilder liveViewOf()
+{
+    return [] {
+        livePresentation();
+        return std::shared_ptr<QWidget>(new Widget);
+    };
 }
 
 // Builds a widget that builds its form on its first show and shows it once: the tree is the one
@@ -370,9 +383,9 @@ private slots:
         // The live views: the phasor view with its installation indicators, the measurements view
         // with its options and tariff calculator.
         QTest::newRow("Vtl15CwvPhasor")
-            << widgetOf<Vtl15CwvPhasor>() << QStringLiteral("Vtl15::Vtl15CwvPhasor");
+            << liveViewOf<Vtl15CwvPhasor>() << QStringLiteral("Vtl15::Vtl15CwvPhasor");
         QTest::newRow("Vtl15CwvMeasurements")
-            << widgetOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
+            << liveViewOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
         // The display options of the program configuration, the micro-installation report panel.
         QTest::newRow("Vtl15CdfDisplay")
             << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
