@@ -73,6 +73,7 @@
 #include "Vtl15CwgTariffEditWithName.h"
 #include "Vtl15CwpTableHarmonics.h"
 #include "Vtl15CwpTableInterharmonics.h"
+#include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwpTablePhasor.h"
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvPhasor.h"
@@ -381,9 +382,12 @@ private slots:
         QTest::newRow("Vtl15CwpTableHarmonics") << widgetOf<Vtl15CwpTableHarmonics>()
                                                 << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
         // The live views: the phasor view with its installation indicators, the measurements view
-        // with its options and tariff calculator.
+        // with its options and tariff calculator, and its table.
         QTest::newRow("Vtl15CwvPhasor")
             << liveViewOf<Vtl15CwvPhasor>() << QStringLiteral("Vtl15::Vtl15CwvPhasor");
+        QTest::newRow("Vtl15CwpTableMeasurements")
+            << liveViewOf<Vtl15CwpTableMeasurements>()
+            << QStringLiteral("Vtl15::Vtl15CwpTableMeasurements");
         QTest::newRow("Vtl15CwvMeasurements")
             << liveViewOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
         // The display options of the program configuration, the micro-installation report panel.
