@@ -76,6 +76,7 @@
 #include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwpTablePhasor.h"
 #include "Vtl15CwvHarmonics.h"
+#include "Vtl15CwvInterharmonics.h"
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvPhasor.h"
 #include "Vtl15CwvStandardBaseNew.h"
@@ -384,11 +385,13 @@ private slots:
                                                 << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
         // The live views: the phasor view with its installation indicators, the measurements view
         // with its options and tariff calculator, and its table; the harmonics view with its plot
-        // above its tables.
+        // above its tables, and the interharmonics view likewise.
         QTest::newRow("Vtl15CwvPhasor")
             << liveViewOf<Vtl15CwvPhasor>() << QStringLiteral("Vtl15::Vtl15CwvPhasor");
         QTest::newRow("Vtl15CwvHarmonics")
             << liveViewOf<Vtl15CwvHarmonics>() << QStringLiteral("Vtl15::Vtl15CwvHarmonics");
+        QTest::newRow("Vtl15CwvInterharmonics") << liveViewOf<Vtl15CwvInterharmonics>()
+                                                << QStringLiteral("Vtl15::Vtl15CwvInterharmonics");
         QTest::newRow("Vtl15CwpTableMeasurements")
             << liveViewOf<Vtl15CwpTableMeasurements>()
             << QStringLiteral("Vtl15::Vtl15CwpTableMeasurements");
