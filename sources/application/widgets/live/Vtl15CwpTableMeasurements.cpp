@@ -11,18 +11,15 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QScopedValueRollback>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kGroupCount = 7;
-constexpr int kDefaultSectionSize = 80;
 constexpr int kTablePage = 0;
 constexpr int kEmptyPage = 1;
 
@@ -51,47 +48,20 @@ QSharedPointer<Vtl15CpcWaveformInfo> groupInfo(int index)
 Vtl15CwpTableMeasurements::Vtl15CwpTableMeasurements(QWidget* parent)
     : Vtl15Iwp(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwpTableMeasurements"));
-    resize(907, 465);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_modifier = new Vtl15CwgrVisibilityAndColorModifier(this);
-    m_modifier->setObjectName(QStringLiteral("modifier"));
-    layout->addWidget(m_modifier);
-    auto* stacked = new QStackedWidget(this);
-    m_stacked = stacked;
-    stacked->setObjectName(QStringLiteral("stackedWidget"));
-    auto* page = new QWidget(stacked);
-    page->setObjectName(QStringLiteral("page_3"));
-    auto* pageLayout = new QHBoxLayout(page);
-    pageLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pageLayout->setSpacing(2);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_tableView = new QTableView(page);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
-    m_tableView->horizontalHeader()->setDefaultSectionSize(kDefaultSectionSize);
-    pageLayout->addWidget(m_tableView);
-    stacked->addWidget(page);
-    auto* empty = new QWidget(stacked);
-    empty->setObjectName(QStringLiteral("page_4"));
-    stacked->addWidget(empty);
-    stacked->setCurrentIndex(0);
-    layout->addWidget(stacked);
+    m_ui.setupUi(this);
 
     m_model = new Vtl15CmlMeasurementTable(this);
     m_proxy = new Vtl15CmlProxyMeasurementTable(this);
     m_proxy->setSourceModel(m_model);
     // The row labels carry subscripts ("U<sub>DC</sub>"); the table view owns the header.
-    m_tableView->setVerticalHeader(new Vtl15CwgHtmlHeaderView(Qt::Vertical));
-    m_tableView->verticalHeader()->setVisible(true);
+    m_ui.tableView->setVerticalHeader(new Vtl15CwgHtmlHeaderView(Qt::Vertical));
+    m_ui.tableView->verticalHeader()->setVisible(true);
     // Sized from the texts on every redraw rather than by the header itself: the model writes
     // its cells without change signals, and a header sizing to contents could not be dragged.
-    QHeaderView* columns = m_tableView->horizontalHeader();
+    QHeaderView* columns = m_ui.tableView->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    m_tableView->setModel(m_proxy);
-    m_tableView->verticalHeader()->setSectionsClickable(true);
+    m_ui.tableView->setModel(m_proxy);
+    m_ui.tableView->verticalHeader()->setSectionsClickable(true);
     connect(columns, &QHeaderView::sectionResized, this, [this](int column, int, int) {
         if (!m_fittingColumns)
             m_userSizedColumns.insert(column);
@@ -105,7 +75,7 @@ Vtl15CwpTableMeasurements::Vtl15CwpTableMeasurements(QWidget* parent)
     m_proxy->setEnergyMode(0);
     for (int index : Vtl15CplMeasurementsUser::allIndexes)
         if (const auto info = groupInfo(index))
-            m_modifier->addWaveformInfo(info);
+            m_ui.modifier->addWaveformInfo(info);
     retranslate();
 }
 
@@ -165,8 +135,8 @@ void Vtl15CwpTableMeasurements::setGroupVisibility(bool visible, uint index)
     }
     // Called on every live answer: the page changes only when it must.
     const int page = anyVisible ? kTablePage : kEmptyPage;
-    if (m_stacked && m_stacked->currentIndex() != page)
-        m_stacked->setCurrentIndex(page);
+    if (m_ui.stackedWidget && m_ui.stackedWidget->currentIndex() != page)
+        m_ui.stackedWidget->setCurrentIndex(page);
     emit signalVisibility(visible, index);
 }
 
@@ -199,10 +169,10 @@ void Vtl15CwpTableMeasurements::setGroupColor(const QColor& color, uint index)
 
 void Vtl15CwpTableMeasurements::fitColumnsToContents()
 {
-    QHeaderView* columns = m_tableView->horizontalHeader();
+    QHeaderView* columns = m_ui.tableView->horizontalHeader();
     // QTableView keeps its override of the public size hint protected; it is reached as the
     // item view's.
-    const QAbstractItemView* cells = m_tableView;
+    const QAbstractItemView* cells = m_ui.tableView;
     const QScopedValueRollback<bool> fitting(m_fittingColumns, true);
     for (int column = 0; column < columns->count(); ++column) {
         if (m_userSizedColumns.contains(column))
@@ -219,8 +189,8 @@ void Vtl15CwpTableMeasurements::retranslate()
     for (int index : Vtl15CplMeasurementsUser::allIndexes)
         if (const auto info = groupInfo(index))
             info->setName(groupName(uint(index)));
-    if (m_modifier)
-        m_modifier->updateTexts();
+    if (m_ui.modifier)
+        m_ui.modifier->updateTexts();
     m_model->retranslate();
 }
 

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "Vtl15Iwp.h"
+#include "ui_Vtl15CwpTableMeasurements.h"
 
 #include <QtCore/QSet>
-
-class QStackedWidget;
-class QTableView;
 
 namespace Vtl15 {
 
 class Vtl15CmlMeasurementTable;
 class Vtl15CmlProxyMeasurementTable;
-class Vtl15CwgrVisibilityAndColorModifier;
 
 // The live measurements table: the table model with its row filter bound to a table view; the
 // live measurements view writes finished texts into its cells. The row labels are drawn as rich
 // text (their subscripts), the columns follow their texts until the user sizes one by hand.
 // Above the table a strip shows and recolours the seven measurement groups; with every group
-// hidden an empty page takes the table's place. GUI thread.
+// hidden an empty page takes the table's place. Its form is the Designer form
+// Vtl15CwpTableMeasurements.ui; the rich-text row header is set in code. GUI thread.
 class Vtl15CwpTableMeasurements : public Vtl15Iwp
 {
     Q_OBJECT
@@ -48,18 +46,16 @@ public:
     // index + 1, the group as the model and its filter number it; 0 outside 0-6.
     static uint groupType(uint index);
 
-    QTableView* tableView() const { return m_tableView; }
-    QStackedWidget* stackedWidget() const { return m_stacked; }
-    Vtl15CwgrVisibilityAndColorModifier* modifier() const { return m_modifier; }
+    QTableView* tableView() const { return m_ui.tableView; }
+    QStackedWidget* stackedWidget() const { return m_ui.stackedWidget; }
+    Vtl15CwgrVisibilityAndColorModifier* modifier() const { return m_ui.modifier; }
     Vtl15CmlMeasurementTable* model() const { return m_model; }
     Vtl15CmlProxyMeasurementTable* proxy() const { return m_proxy; }
 
     void retranslate() override;
 
 private:
-    QTableView* m_tableView = nullptr;
-    QStackedWidget* m_stacked = nullptr;
-    Vtl15CwgrVisibilityAndColorModifier* m_modifier = nullptr;
+    Ui_Vtl15CwpTableMeasurements m_ui{};
     Vtl15CmlMeasurementTable* m_model = nullptr;
     Vtl15CmlProxyMeasurementTable* m_proxy = nullptr;
     // Columns whose width the user chose; a double click on a column's edge gives it back.

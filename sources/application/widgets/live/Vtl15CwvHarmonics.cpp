@@ -15,8 +15,6 @@
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QSplitter>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -54,36 +52,18 @@ Vtl15CwvHarmonics::Vtl15CwvHarmonics(QWidget* parent)
     m_holdFirstHarmonic->setCheckable(true);
     m_holdFirstHarmonic->setChecked(true);
 
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvHarmonics"));
-    resize(542, 459);
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_layout = new QVBoxLayout(this);
-    m_layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_plot = new Vtl15CwgpCompositePlot(m_splitter);
-    m_plot->setObjectName(QStringLiteral("plot"));
-    m_plot->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_tables = new Vtl15CwpTableHarmonics(m_splitter);
-    m_tables->setObjectName(QStringLiteral("tables"));
-    m_splitter->addWidget(m_plot);
-    m_splitter->addWidget(m_tables);
-    m_layout->addWidget(m_splitter);
+    m_ui.setupUi(this);
 
-    m_plot->setMinimapButtonsVisible(true);
-    m_plot->setVerticalRangeChoiceVisible(true);
-    m_plot->setZoomsVisible(true);
-    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_ui.plot->setMinimapButtonsVisible(true);
+    m_ui.plot->setVerticalRangeChoiceVisible(true);
+    m_ui.plot->setZoomsVisible(true);
     QMenu* voltage = createScaleMenu(m_voltageMenu, m_voltageAutomatic, m_voltageNominal);
     voltage->addAction(m_voltageLimits);
-    m_plot->addAction(m_voltageMenu);
+    m_ui.plot->addAction(m_voltageMenu);
     createScaleMenu(m_currentMenu, m_currentAutomatic, m_currentNominal);
-    m_plot->addAction(m_currentMenu);
-    m_plot->addAction(m_hideFirstHarmonic);
-    m_tables->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_tables->addAction(m_holdFirstHarmonic);
+    m_ui.plot->addAction(m_currentMenu);
+    m_ui.plot->addAction(m_hideFirstHarmonic);
+    m_ui.tables->addAction(m_holdFirstHarmonic);
 
     retranslate();
 
@@ -101,8 +81,8 @@ Vtl15CwvHarmonics::Vtl15CwvHarmonics(QWidget* parent)
             &Vtl15CwvHarmonics::slotHoldFirstHarmonic);
     connect(m_voltageLimits, &QAction::triggered, this, &Vtl15CwvHarmonics::slotVoltageLimits);
 
-    m_plot->setSetScaleButtonVisible(false);
-    m_plot->setScene(&m_graph, PlotType(0));
+    m_ui.plot->setSetScaleButtonVisible(false);
+    m_ui.plot->setScene(&m_graph, PlotType(0));
     // A Linux meter's first harmonic dwarfs the others: it starts hidden.
     if (presentUnitAnalyzerSpecsQuery()) {
         m_graph.setFirstHarmonicHidden(true);
@@ -113,8 +93,8 @@ Vtl15CwvHarmonics::Vtl15CwvHarmonics(QWidget* parent)
 Vtl15CwvHarmonics::~Vtl15CwvHarmonics()
 {
     // The plot shows the graph held here: it lets go of it first.
-    if (m_plot)
-        m_plot->setScene(nullptr, PlotType(0));
+    if (m_ui.plot)
+        m_ui.plot->setScene(nullptr, PlotType(0));
 }
 
 QList<Vtl15CmgValueTypeWithUnit> Vtl15CwvHarmonics::seriesList() const
@@ -152,12 +132,12 @@ void Vtl15CwvHarmonics::updateAppearance()
 {
     if (liveSeriesDiffer(seriesList(), m_series))
         updateGraphs();
-    m_tables->update();
+    m_ui.tables->update();
     const bool limitsOffered =
         Vtl15CalHarmonics::unit() == 1 && Vtl15CalHarmonics::tableMode() == 0;
     m_voltageLimits->setEnabled(limitsOffered);
     m_voltageLimits->setVisible(limitsOffered);
-    if (m_plot->graph()) {
+    if (m_ui.plot->graph()) {
         const Vtl15CplHarmonicsUser& first =
             Vtl15CagPresenterLiveMode::instance()->liveMode()->harmonics().user(Wire_L1);
         m_graph.setBackgroundColor(first.backgroundColor());
@@ -205,7 +185,7 @@ void Vtl15CwvHarmonics::updateAdditionalButton(quint8 measureType)
     connect(info.data(), &Vtl15CpcWaveformInfo::signalChanged, this,
             &Vtl15CwvHarmonics::slotAdditionalButtonChanged);
     m_additionalButtons.insert(measureType, info);
-    m_plot->addModifierWaveform(info);
+    m_ui.plot->addModifierWaveform(info);
 }
 
 QString Vtl15CwvHarmonics::additionalButtonName(int measureType)
@@ -242,26 +222,26 @@ void Vtl15CwvHarmonics::slotAdditionalButtonChanged()
 
 void Vtl15CwvHarmonics::slotScaleVoltageToNominal()
 {
-    applyLiveScale(m_plot, kVoltageHarmonics, false,
+    applyLiveScale(m_ui.plot, kVoltageHarmonics, false,
                    kNominalVoltageHeadroom * liveNominalVoltage());
     m_voltageNominal->setChecked(true);
 }
 
 void Vtl15CwvHarmonics::slotScaleVoltageAuto()
 {
-    applyLiveScale(m_plot, kVoltageHarmonics, true);
+    applyLiveScale(m_ui.plot, kVoltageHarmonics, true);
     m_voltageAutomatic->setChecked(true);
 }
 
 void Vtl15CwvHarmonics::slotScaleCurrentToNominal()
 {
-    applyLiveScale(m_plot, kCurrentHarmonics, false, liveNominalCurrent());
+    applyLiveScale(m_ui.plot, kCurrentHarmonics, false, liveNominalCurrent());
     m_currentNominal->setChecked(true);
 }
 
 void Vtl15CwvHarmonics::slotScaleCurrentAuto()
 {
-    applyLiveScale(m_plot, kCurrentHarmonics, true);
+    applyLiveScale(m_ui.plot, kCurrentHarmonics, true);
     m_currentAutomatic->setChecked(true);
 }
 
@@ -277,7 +257,7 @@ void Vtl15CwvHarmonics::slotHideFirstHarmonic(bool bChecked)
 
 void Vtl15CwvHarmonics::slotHoldFirstHarmonic(bool bChecked)
 {
-    m_tables->holdFirstHarmonic(bChecked);
+    m_ui.tables->holdFirstHarmonic(bChecked);
 }
 
 void Vtl15CwvHarmonics::retranslate()

@@ -4,26 +4,24 @@
 #include "Vtl15CegrLiveHarmonicsGraph2d.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15IwvLivemode.h"
+#include "ui_Vtl15CwvHarmonics.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QSharedPointer>
 
 class QAction;
-class QSplitter;
-class QVBoxLayout;
 
 namespace Vtl15 {
 
 class Vtl15CpcWaveformInfo;
-class Vtl15CwgpCompositePlot;
-class Vtl15CwpTableHarmonics;
 
 // The live view of the harmonics tab: the bars of the selected wire's harmonics (voltage and
 // current, or the harmonics powers) over the harmonics table, with the scale menus, the voltage
 // limits of the default norm, the hidden or held first harmonic and the extra entries (cos phi,
 // angles, coefficients) of the plot's colour and visibility strip. Reads and writes the live
-// presentation only through its presenter. GUI thread.
+// presentation only through its presenter. Its form is the Designer form Vtl15CwvHarmonics.ui;
+// the actions and scale menus are added in code. GUI thread.
 class Vtl15CwvHarmonics : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -39,8 +37,8 @@ public:
     void updateAll() override;
     void retranslate() override;
 
-    Vtl15CwgpCompositePlot* plot() const { return m_plot; }
-    Vtl15CwpTableHarmonics* tables() const { return m_tables; }
+    Vtl15CwgpCompositePlot* plot() const { return m_ui.plot; }
+    Vtl15CwpTableHarmonics* tables() const { return m_ui.tables; }
     Vtl15CegrLiveHarmonicsGraph2d* graph() { return &m_graph; }
     // The keys of the series the graph draws, as last handed to it.
     const QList<Vtl15CmgValueTypeWithUnit>& series() const { return m_series; }
@@ -73,10 +71,7 @@ private:
     void updateAdditionalButton(quint8 measureType);
     void retranslateAdditionalButtons();
 
-    QVBoxLayout* m_layout = nullptr;
-    QSplitter* m_splitter = nullptr;
-    Vtl15CwgpCompositePlot* m_plot = nullptr;
-    Vtl15CwpTableHarmonics* m_tables = nullptr;
+    Ui_Vtl15CwvHarmonics m_ui{};
     Vtl15CalHarmonics m_presenter;
     QAction* m_voltageMenu = nullptr;
     QAction* m_currentMenu = nullptr;

@@ -8,8 +8,6 @@
 #include "Vtl15CwpTableInterharmonics.h"
 
 #include <QtWidgets/QAction>
-#include <QtWidgets/QSplitter>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -18,7 +16,6 @@ namespace {
 constexpr quint8 kVoltageInterharmonics = 29;
 constexpr quint8 kCurrentInterharmonics = 30;
 constexpr double kNominalVoltageHeadroom = 1.1;
-constexpr int kTablesMaximumHeight = 140;
 
 } // namespace
 
@@ -32,32 +29,15 @@ Vtl15CwvInterharmonics::Vtl15CwvInterharmonics(QWidget* parent)
     , m_currentAutomatic(new QAction(this))
     , m_graph(&livePlotPenWidth)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvInterharmonics"));
-    resize(526, 380);
-    m_layout = new QVBoxLayout(this);
-    m_layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_plot = new Vtl15CwgpCompositePlot(m_splitter);
-    m_plot->setObjectName(QStringLiteral("plot"));
-    m_tables = new Vtl15CwpTableInterharmonics(m_splitter);
-    m_tables->setObjectName(QStringLiteral("tables"));
-    m_tables->setMaximumSize(QWIDGETSIZE_MAX, kTablesMaximumHeight);
-    m_tables->setFocusPolicy(Qt::TabFocus);
-    m_splitter->addWidget(m_plot);
-    m_splitter->addWidget(m_tables);
-    m_layout->addWidget(m_splitter);
+    m_ui.setupUi(this);
 
-    m_plot->setMinimapButtonsVisible(true);
-    m_plot->setVerticalRangeChoiceVisible(true);
-    m_plot->setZoomsVisible(true);
-    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_ui.plot->setMinimapButtonsVisible(true);
+    m_ui.plot->setVerticalRangeChoiceVisible(true);
+    m_ui.plot->setZoomsVisible(true);
     createScaleMenu(m_voltageMenu, m_voltageAutomatic, m_voltageNominal);
-    m_plot->addAction(m_voltageMenu);
+    m_ui.plot->addAction(m_voltageMenu);
     createScaleMenu(m_currentMenu, m_currentAutomatic, m_currentNominal);
-    m_plot->addAction(m_currentMenu);
+    m_ui.plot->addAction(m_currentMenu);
 
     retranslate();
 
@@ -69,14 +49,14 @@ Vtl15CwvInterharmonics::Vtl15CwvInterharmonics(QWidget* parent)
             &Vtl15CwvInterharmonics::slotScaleCurrentToNominal);
     connect(m_currentAutomatic, &QAction::triggered, this,
             &Vtl15CwvInterharmonics::slotScaleCurrentAuto);
-    m_plot->setSetScaleButtonVisible(false);
-    m_plot->setScene(&m_graph, PlotType(0));
+    m_ui.plot->setSetScaleButtonVisible(false);
+    m_ui.plot->setScene(&m_graph, PlotType(0));
 }
 
 Vtl15CwvInterharmonics::~Vtl15CwvInterharmonics()
 {
-    if (m_plot)
-        m_plot->setScene(nullptr, PlotType(0));
+    if (m_ui.plot)
+        m_ui.plot->setScene(nullptr, PlotType(0));
 }
 
 QList<Vtl15CmgValueTypeWithUnit> Vtl15CwvInterharmonics::seriesList() const
@@ -105,8 +85,8 @@ void Vtl15CwvInterharmonics::updateAppearance()
 {
     if (liveSeriesDiffer(seriesList(), m_series))
         updateGraphs();
-    m_tables->update();
-    if (m_plot->graph()) {
+    m_ui.tables->update();
+    if (m_ui.plot->graph()) {
         const Vtl15CplInterharmonicsUser& first =
             Vtl15CagPresenterLiveMode::instance()->liveMode()->interharmonics().user(Wire_L1);
         m_graph.setBackgroundColor(first.backgroundColor());
@@ -139,7 +119,7 @@ void Vtl15CwvInterharmonics::slotSetVisibility(bool bVisibility, uint uiIndex)
 
 void Vtl15CwvInterharmonics::slotScaleVoltageToNominal()
 {
-    applyLiveScale(m_plot, kVoltageInterharmonics, false,
+    applyLiveScale(m_ui.plot, kVoltageInterharmonics, false,
                    kNominalVoltageHeadroom * liveNominalVoltage());
     m_voltageNominal->setChecked(true);
     m_voltageAutomatic->setChecked(false);
@@ -147,21 +127,21 @@ void Vtl15CwvInterharmonics::slotScaleVoltageToNominal()
 
 void Vtl15CwvInterharmonics::slotScaleVoltageAuto()
 {
-    applyLiveScale(m_plot, kVoltageInterharmonics, true);
+    applyLiveScale(m_ui.plot, kVoltageInterharmonics, true);
     m_voltageAutomatic->setChecked(true);
     m_voltageNominal->setChecked(false);
 }
 
 void Vtl15CwvInterharmonics::slotScaleCurrentToNominal()
 {
-    applyLiveScale(m_plot, kCurrentInterharmonics, false, liveNominalCurrent());
+    applyLiveScale(m_ui.plot, kCurrentInterharmonics, false, liveNominalCurrent());
     m_currentNominal->setChecked(true);
     m_currentAutomatic->setChecked(false);
 }
 
 void Vtl15CwvInterharmonics::slotScaleCurrentAuto()
 {
-    applyLiveScale(m_plot, kCurrentInterharmonics, true);
+    applyLiveScale(m_ui.plot, kCurrentInterharmonics, true);
     m_currentAutomatic->setChecked(true);
     m_currentNominal->setChecked(false);
 }

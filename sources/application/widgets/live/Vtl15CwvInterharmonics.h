@@ -4,21 +4,18 @@
 #include "Vtl15CegrLiveInterharmonicsGraph2d.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15IwvLivemode.h"
+#include "ui_Vtl15CwvInterharmonics.h"
 
 #include <QtCore/QList>
 
 class QAction;
-class QSplitter;
-class QVBoxLayout;
 
 namespace Vtl15 {
 
-class Vtl15CwgpCompositePlot;
-class Vtl15CwpTableInterharmonics;
-
 // The live view of the interharmonics tab: the bars of the selected wire's voltage and current
 // interharmonics over the interharmonics table, with the scale menus. Reads and writes the live
-// presentation only through its presenter. GUI thread.
+// presentation only through its presenter. Its form is the Designer form
+// Vtl15CwvInterharmonics.ui; the scale menus are added in code. GUI thread.
 class Vtl15CwvInterharmonics : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -34,8 +31,8 @@ public:
     void updateAll() override;
     void retranslate() override;
 
-    Vtl15CwgpCompositePlot* plot() const { return m_plot; }
-    Vtl15CwpTableInterharmonics* tables() const { return m_tables; }
+    Vtl15CwgpCompositePlot* plot() const { return m_ui.plot; }
+    Vtl15CwpTableInterharmonics* tables() const { return m_ui.tables; }
     const QList<Vtl15CmgValueTypeWithUnit>& series() const { return m_series; }
     // The voltage and current interharmonics of the current wire.
     QList<Vtl15CmgValueTypeWithUnit> seriesList() const;
@@ -50,10 +47,7 @@ public slots:
     void slotScaleCurrentAuto();
 
 private:
-    QVBoxLayout* m_layout = nullptr;
-    QSplitter* m_splitter = nullptr;
-    Vtl15CwgpCompositePlot* m_plot = nullptr;
-    Vtl15CwpTableInterharmonics* m_tables = nullptr;
+    Ui_Vtl15CwvInterharmonics m_ui{};
     Vtl15CalInterharmonics m_presenter;
     QAction* m_voltageMenu = nullptr;
     QAction* m_currentMenu = nullptr;

@@ -15,15 +15,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtGui/QIcon>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableView>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -109,108 +102,40 @@ QList<float> rowValues(int row)
 Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
     : Vtl15IwvLivemode(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvMeasurements"));
-    resize(1222, 666);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_table = new Vtl15CwpTableMeasurements(this);
-    m_table->setObjectName(QStringLiteral("table"));
-    m_table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
-    m_table->setFocusPolicy(Qt::TabFocus);
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    grid->addWidget(m_table, 0, 0, 6, 1);
-    auto* panel = new QGroupBox(this);
-    panel->setObjectName(QStringLiteral("parametersCoonfiguration"));
-    panel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
-    panel->setMinimumSize(190, 0);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setObjectName(QStringLiteral("verticalLayout"));
-    panelLayout->setSpacing(4);
-    panelLayout->setContentsMargins(0, 4, 2, 2);
-    m_thdLabel = new QLabel(panel);
-    m_thdLabel->setObjectName(QStringLiteral("label_2"));
-    m_thdLabel->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    panelLayout->addWidget(m_thdLabel);
-    m_thdCombo = new Vtl15CwgComboBox(panel);
-    m_thdCombo->setObjectName(QStringLiteral("comboBox_2"));
-    m_thdCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_thdCombo->setMinimumSize(107, 0);
-    m_thdCombo->addItems({QString(), QString()});
-    panelLayout->addWidget(m_thdCombo);
-    m_energyLabel = new QLabel(panel);
-    m_energyLabel->setObjectName(QStringLiteral("label_3"));
-    panelLayout->addWidget(m_energyLabel);
-    m_energyCombo = new Vtl15CwgComboBox(panel);
-    m_energyCombo->setObjectName(QStringLiteral("comboBox_3"));
-    m_energyCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_energyCombo->setMinimumSize(107, 0);
-    m_energyCombo->addItems({QString(), QString()});
-    panelLayout->addWidget(m_energyCombo);
-    grid->addWidget(panel, 0, 1, 2, 1);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 2, 1);
-    m_calculatorButton = new QToolButton(this);
-    m_calculatorButton->setObjectName(QStringLiteral("toolButton"));
-    m_calculatorButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_calculatorButton->setMinimumSize(0, 30);
-    m_calculatorButton->setIcon(QIcon(QStringLiteral(
-        ":/pixmaps/modules/livemode/measurements/icon_switch_tariff_calculator_view.png")));
-    m_calculatorButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_calculatorButton->setCheckable(true);
-    m_calculatorButton->setChecked(true);
-    grid->addWidget(m_calculatorButton, 3, 1);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 1);
-    m_calculator = new Vtl15CwgTariffCalculatorTable(this);
-    m_calculator->setObjectName(QStringLiteral("frame_tariffCalculator"));
-    grid->addWidget(m_calculator, 6, 0);
-
-    connect(m_table, &Vtl15Iwp::signalColor, this, &Vtl15CwvMeasurements::slotSetColor);
-    connect(m_table, &Vtl15Iwp::signalVisibility, this, &Vtl15CwvMeasurements::slotSetVisibility);
-    connect(m_thdCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    m_ui.setupUi(this);
+    connect(m_ui.table, &Vtl15Iwp::signalColor, this, &Vtl15CwvMeasurements::slotSetColor);
+    connect(m_ui.table, &Vtl15Iwp::signalVisibility, this,
+            &Vtl15CwvMeasurements::slotSetVisibility);
+    connect(m_ui.comboBox_2, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwvMeasurements::slotTHDChanged);
-    connect(m_energyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.comboBox_3, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwvMeasurements::slotEnergyChanged);
-    connect(m_table, &Vtl15Iwp::signalAutoScale, this, &Vtl15CwvMeasurements::slotAutoScale);
-    connect(m_calculatorButton, &QToolButton::toggled, this,
+    connect(m_ui.table, &Vtl15Iwp::signalAutoScale, this, &Vtl15CwvMeasurements::slotAutoScale);
+    connect(m_ui.toolButton, &QToolButton::toggled, this,
             &Vtl15CwvMeasurements::slotButtonCalculator);
-    m_calculator->setVisible(m_calculatorButton->isChecked());
+    m_ui.frame_tariffCalculator->setVisible(m_ui.toolButton->isChecked());
     retranslate();
 }
 
 void Vtl15CwvMeasurements::retranslate()
 {
-    const Vtl15CegSignalBlocker thdBlocker(m_thdCombo);
-    const Vtl15CegSignalBlocker energyBlocker(m_energyCombo);
-    if (auto* panel = findChild<QGroupBox*>(QStringLiteral("parametersCoonfiguration")))
-        panel->setTitle(tr("Parameters configuration"));
-    m_thdLabel->setText(tr("THD relative to"));
-    m_thdCombo->setItemText(0, tr("Fundamental"));
-    m_thdCombo->setItemText(1, tr("RMS"));
-    m_energyLabel->setText(tr("Energy display"));
-    m_energyCombo->setItemText(0, tr("Total energy"));
-    m_energyCombo->setItemText(1, tr("Session energy"));
-    m_calculatorButton->setText(tr("Energy cost calculator"));
-    m_calculator->retranslateUi();
+    const Vtl15CegSignalBlocker thdBlocker(m_ui.comboBox_2);
+    const Vtl15CegSignalBlocker energyBlocker(m_ui.comboBox_3);
+    m_ui.retranslateUi(this);
+    m_ui.frame_tariffCalculator->retranslateUi();
 }
 
 void Vtl15CwvMeasurements::updateAll()
 {
     if (!isVisible())
         return;
-    QTableView* view = m_table->tableView();
-    const Vtl15CegSignalBlocker blocker(m_table);
+    QTableView* view = m_ui.table->tableView();
+    const Vtl15CegSignalBlocker blocker(m_ui.table);
     view->setUpdatesEnabled(false);
     updateTexts();
     updateAppearance();
     updateValues();
-    m_table->fitColumnsToContents();
+    m_ui.table->fitColumnsToContents();
     view->setUpdatesEnabled(true);
     view->viewport()->update();
 }
@@ -218,24 +143,24 @@ void Vtl15CwvMeasurements::updateAll()
 void Vtl15CwvMeasurements::updateTexts()
 {
     for (int row = 0; row < kRows; ++row)
-        m_table->setUnitText(row, formatterOf(row).label(rowValues(row)));
+        m_ui.table->setUnitText(row, formatterOf(row).label(rowValues(row)));
 }
 
 void Vtl15CwvMeasurements::updateAppearance()
 {
     for (int group = 0; group < Vtl15CplMeasurementsUser::kGroupCount; ++group) {
-        m_table->setGroupColor(m_presenter.color(group), uint(group));
-        m_table->setGroupVisibility(m_presenter.isVisible(group), uint(group));
+        m_ui.table->setGroupColor(m_presenter.color(group), uint(group));
+        m_ui.table->setGroupVisibility(m_presenter.isVisible(group), uint(group));
     }
-    const Vtl15CegSignalBlocker thdBlocker(m_thdCombo);
-    const Vtl15CegSignalBlocker energyBlocker(m_energyCombo);
+    const Vtl15CegSignalBlocker thdBlocker(m_ui.comboBox_2);
+    const Vtl15CegSignalBlocker energyBlocker(m_ui.comboBox_3);
     if (m_presenter.thdMode() == 0 || m_presenter.thdMode() == 1)
-        m_thdCombo->setCurrentIndex(m_presenter.thdMode());
+        m_ui.comboBox_2->setCurrentIndex(m_presenter.thdMode());
     if (m_presenter.energyMode() == 0 || m_presenter.energyMode() == 1)
-        m_energyCombo->setCurrentIndex(m_presenter.energyMode());
-    m_table->setReactivePowerMethod(m_presenter.isIeee1459() ? 1 : 0);
-    m_table->setThdMode(m_presenter.thdMode());
-    m_table->setEnergyMode(m_presenter.energyMode());
+        m_ui.comboBox_3->setCurrentIndex(m_presenter.energyMode());
+    m_ui.table->setReactivePowerMethod(m_presenter.isIeee1459() ? 1 : 0);
+    m_ui.table->setThdMode(m_presenter.thdMode());
+    m_ui.table->setEnergyMode(m_presenter.energyMode());
 }
 
 void Vtl15CwvMeasurements::updateValues()
@@ -249,7 +174,7 @@ void Vtl15CwvMeasurements::updateValues()
             if (column == kNeutralColumn && nCalculated && kCurrentRows.contains(row)
                 && text != kNoValueText)
                 text += QLatin1Char('*');
-            m_table->setCellText(row, column, text);
+            m_ui.table->setCellText(row, column, text);
         }
     }
     // The rows the analyzer's model has: TID (from the interharmonics), K factor, and the four
@@ -257,13 +182,13 @@ void Vtl15CwvMeasurements::updateValues()
     const QSet<quint8> measures = liveAnalyzerMeasures();
     const bool fourQuadrant = analyzerSupportsCapability(
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
-    m_table->setTidAvailable(measures.contains(kInterharmonicsMeasure));
-    m_table->setKFactorAvailable(measures.contains(kKFactorMeasure));
-    m_table->setFourQuadrantMode(fourQuadrant);
+    m_ui.table->setTidAvailable(measures.contains(kInterharmonicsMeasure));
+    m_ui.table->setKFactorAvailable(measures.contains(kKFactorMeasure));
+    m_ui.table->setFourQuadrantMode(fourQuadrant);
     const bool energyChoice = !fourQuadrant;
-    m_energyCombo->setVisible(energyChoice);
-    m_energyLabel->setVisible(energyChoice);
-    m_calculator->updateTable();
+    m_ui.comboBox_3->setVisible(energyChoice);
+    m_ui.label_3->setVisible(energyChoice);
+    m_ui.frame_tariffCalculator->updateTable();
 }
 
 void Vtl15CwvMeasurements::slotSetColor(QColor color, uint uiIndex)
@@ -301,7 +226,7 @@ void Vtl15CwvMeasurements::slotAutoScale(bool bChecked)
 
 void Vtl15CwvMeasurements::slotButtonCalculator(bool bChecked)
 {
-    m_calculator->setVisible(bChecked);
+    m_ui.frame_tariffCalculator->setVisible(bChecked);
     updateAll();
 }
 

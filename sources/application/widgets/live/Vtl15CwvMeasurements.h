@@ -2,21 +2,16 @@
 
 #include "Vtl15CalMeasurements.h"
 #include "Vtl15IwvLivemode.h"
-
-class QComboBox;
-class QLabel;
-class QToolButton;
+#include "ui_Vtl15CwvMeasurements.h"
 
 namespace Vtl15 {
-
-class Vtl15CwgTariffCalculatorTable;
-class Vtl15CwpTableMeasurements;
 
 // The live view of the measurements tab: formats the 64 x 8 live values row by row (one SI
 // prefix per row), writes the texts and units into the live measurements table and keeps the
 // user's THD and energy choices in the presentation through its presenter. Below the table the
 // tariff calculator ("frame_tariffCalculator") shows what the energy of the session costs; the
-// "Energy cost calculator" button shows and hides it. GUI thread.
+// "Energy cost calculator" button shows and hides it. Its form is the Designer form
+// Vtl15CwvMeasurements.ui. GUI thread.
 class Vtl15CwvMeasurements : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -32,8 +27,8 @@ public:
     void updateValues() override;
     void retranslate() override;
 
-    Vtl15CwpTableMeasurements* table() const { return m_table; }
-    Vtl15CwgTariffCalculatorTable* tariffCalculator() const { return m_calculator; }
+    Vtl15CwpTableMeasurements* table() const { return m_ui.table; }
+    Vtl15CwgTariffCalculatorTable* tariffCalculator() const { return m_ui.frame_tariffCalculator; }
 
 public slots:
     void slotSetColor(QColor color, uint uiIndex);
@@ -45,13 +40,7 @@ public slots:
     void slotButtonCalculator(bool bChecked);
 
 private:
-    Vtl15CwpTableMeasurements* m_table = nullptr;
-    QLabel* m_thdLabel = nullptr;
-    QComboBox* m_thdCombo = nullptr;
-    QLabel* m_energyLabel = nullptr;
-    QComboBox* m_energyCombo = nullptr;
-    QToolButton* m_calculatorButton = nullptr;
-    Vtl15CwgTariffCalculatorTable* m_calculator = nullptr;
+    Ui_Vtl15CwvMeasurements m_ui{};
     Vtl15CalMeasurements m_presenter;
 };
 

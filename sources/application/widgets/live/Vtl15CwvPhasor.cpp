@@ -23,12 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QSpacerItem>
 
 #include <cmath>
 #include <iterator>
@@ -56,13 +51,9 @@ constexpr int kVoltagePhasors = 0;
 constexpr int kCurrentPhasors = 1;
 constexpr int kGridCircleCount = 5;
 constexpr int kGridSpokeCount = 12;
-constexpr int kFrameMinimumWidth = 340;
-constexpr int kPlotMinimumWidth = 200;
-constexpr int kButtonIconSize = 60;
 constexpr int kSixteenthsPerDegree = 16;
 constexpr int kProbesSetupFieldBytes = 4;
 
-const QString kButtonIcon = QStringLiteral(":/pixmaps/dialogs/clamps/clamps_success.png");
 const QString kCorrectnessFolder = QStringLiteral(":/pixmaps/qssimages/boolean/");
 const QString kLoadCharacterFolder = QStringLiteral(":/pixmaps/modules/livemode/phasor/");
 
@@ -102,38 +93,6 @@ const CorrectnessRow kCorrectness[Vtl15CwvPhasor::kCorrectnessCount] = {
      "hd_bool_cannot_determine_blue.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "CORRECT"), "hd_bool_positive_green.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "INCORRECT"), "hd_bool_negative_red.png"},
-};
-
-// The labels of the installation grid in creation order: a name label (its text a translation
-// key that the catalogue turns into rich text) or the state picture of an indicator.
-struct GridLabel
-{
-    const char* objectName;
-    int row;
-    int column;
-    const char* key;
-    int indicator;
-};
-
-const GridLabel kGridLabels[] = {
-    {"m_currentRmsLabel", 1, 0, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "CURRENT_RMS"),
-     Vtl15CwvPhasor::Indicator_CurrentRms},
-    {"m_voltageRmsCorrectnessImageLabel", 0, 1, nullptr, Vtl15CwvPhasor::Indicator_VoltageRms},
-    {"m_voltagePhiLabel", 0, 2, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "VOLTAGE_PHI"),
-     Vtl15CwvPhasor::Indicator_VoltagePhi},
-    {"m_voltageRmsLabel", 0, 0, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "VOLTAGE_RMS"),
-     Vtl15CwvPhasor::Indicator_VoltageRms},
-    {"m_currentSumCorrectnessImageLabel", 2, 1, nullptr, Vtl15CwvPhasor::Indicator_CurrentSum},
-    {"m_currentSumLabel", 2, 0, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "CURRENT_SUM"),
-     Vtl15CwvPhasor::Indicator_CurrentSum},
-    {"m_currentRmsCorrectnessImageLabel", 1, 1, nullptr, Vtl15CwvPhasor::Indicator_CurrentRms},
-    {"m_voltagePhiCorrectnessImageLabel", 0, 3, nullptr, Vtl15CwvPhasor::Indicator_VoltagePhi},
-    {"m_currentPhiLabel", 1, 2, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "CURRENT_PHI"),
-     Vtl15CwvPhasor::Indicator_CurrentPhi},
-    {"m_currentPhiCorrectnessImageLabel", 1, 3, nullptr, Vtl15CwvPhasor::Indicator_CurrentPhi},
-    {"m_frequencyLabel", 2, 2, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvPhasor", "FREQUENCY"),
-     Vtl15CwvPhasor::Indicator_Frequency},
-    {"m_frequencyCorrectnessImageLabel", 2, 3, nullptr, Vtl15CwvPhasor::Indicator_Frequency},
 };
 
 // The order in which the indicators are refreshed; the current sum last, as it depends on the
@@ -204,123 +163,27 @@ Vtl15SmgrDot phasorOf(float degrees, float magnitude)
 Vtl15CwvPhasor::Vtl15CwvPhasor(QWidget* parent)
     : Vtl15IwvLivemode(parent)
 {
-    setupForm();
-    QMetaObject::connectSlotsByName(this);
-    m_plot->phasorDraw()->setCircleCount(kGridCircleCount);
-    m_plot->phasorDraw()->setSpokeCount(kGridSpokeCount);
+    // The form's pictures come from the resources these register.
+    registerLivePictures();
+    registerBooleanPictures();
+    m_ui.setupUi(this);
+    m_indicatorLabels = {
+        m_ui.m_voltageRmsCorrectnessImageLabel, m_ui.m_currentRmsCorrectnessImageLabel,
+        m_ui.m_currentSumCorrectnessImageLabel, m_ui.m_voltagePhiCorrectnessImageLabel,
+        m_ui.m_currentPhiCorrectnessImageLabel, m_ui.m_frequencyCorrectnessImageLabel};
+    m_ui.plot->phasorDraw()->setCircleCount(kGridCircleCount);
+    m_ui.plot->phasorDraw()->setSpokeCount(kGridSpokeCount);
     retranslate();
 }
 
 Vtl15CwvPhasor::~Vtl15CwvPhasor() = default;
 
-void Vtl15CwvPhasor::setupForm()
-{
-    registerLivePictures();
-    registerBooleanPictures();
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvPhasor"));
-    resize(1072, 560);
-    setStyleSheet(QString());
-    auto* horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(5);
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_plot = new Vtl15CwplPhasor(this);
-    m_plot->setObjectName(QStringLiteral("plot"));
-    QSizePolicy plotPolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
-    plotPolicy.setHorizontalStretch(1);
-    plotPolicy.setVerticalStretch(0);
-    plotPolicy.setHeightForWidth(m_plot->sizePolicy().hasHeightForWidth());
-    m_plot->setSizePolicy(plotPolicy);
-    m_plot->setMinimumSize(kPlotMinimumWidth, 0);
-    m_plot->setFocusPolicy(Qt::TabFocus);
-    horizontalLayout->addWidget(m_plot);
-
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame_3"));
-    QSizePolicy framePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    framePolicy.setHeightForWidth(frame->sizePolicy().hasHeightForWidth());
-    frame->setSizePolicy(framePolicy);
-    frame->setMinimumSize(kFrameMinimumWidth, 0);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* verticalLayout = new QVBoxLayout(frame);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_table = new Vtl15CwpTablePhasor(frame);
-    m_table->setObjectName(QStringLiteral("table"));
-    QSizePolicy tablePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
-    tablePolicy.setHorizontalStretch(1);
-    tablePolicy.setVerticalStretch(0);
-    tablePolicy.setHeightForWidth(m_table->sizePolicy().hasHeightForWidth());
-    m_table->setSizePolicy(tablePolicy);
-    m_table->setFocusPolicy(Qt::TabFocus);
-    m_table->setStyleSheet(QString());
-    verticalLayout->addWidget(m_table);
-
-    m_probesSetupButton = new QPushButton(frame);
-    m_probesSetupButton->setObjectName(QStringLiteral("openPhasorsSettigsButton"));
-    m_probesSetupButton->setIcon(QIcon(kButtonIcon));
-    m_probesSetupButton->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
-    verticalLayout->addWidget(m_probesSetupButton);
-
-    auto* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("m_installationCorrectnessLayout"));
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(5);
-    const QMargins defaults = grid->contentsMargins();
-    grid->setContentsMargins(10, 10, defaults.right(), defaults.bottom());
-
-    QPalette namePalette;
-    const QBrush nameBrush(QColor(239, 237, 236), Qt::SolidPattern);
-    const QBrush disabledBrush(QColor(128, 128, 128), Qt::SolidPattern);
-    namePalette.setBrush(QPalette::Active, QPalette::WindowText, nameBrush);
-    namePalette.setBrush(QPalette::Inactive, QPalette::WindowText, nameBrush);
-    namePalette.setBrush(QPalette::Disabled, QPalette::WindowText, disabledBrush);
-    QFont nameFont;
-    nameFont.setBold(true);
-    nameFont.setWeight(QFont::Bold);
-
-    for (const GridLabel& entry : kGridLabels) {
-        auto* label = new QLabel(frame);
-        label->setObjectName(QString::fromLatin1(entry.objectName));
-        if (entry.key) {
-            label->setPalette(namePalette);
-            label->setFont(nameFont);
-            m_nameLabels[size_t(entry.indicator)] = label;
-        } else {
-            label->setPixmap(QPixmap(correctnessPicture(Correctness_NotAvailable)));
-            label->setProperty("picture", correctnessPicture(Correctness_NotAvailable));
-            m_indicatorLabels[size_t(entry.indicator)] = label;
-        }
-        grid->addWidget(label, entry.row, entry.column);
-    }
-    verticalLayout->addLayout(grid);
-    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    horizontalLayout->addWidget(frame);
-}
-
 void Vtl15CwvPhasor::retranslate()
 {
-    m_probesSetupButton->setText(tr("Probes setup"));
     for (int state = 0; state < kCorrectnessCount; ++state)
         m_stateTexts[size_t(state)] = tr(kCorrectness[state].key);
-    m_plot->retranslate();
-    retranslateForm();
-}
-
-void Vtl15CwvPhasor::retranslateForm()
-{
-    m_probesSetupButton->setText(tr("Probes setup"));
-    for (const GridLabel& entry : kGridLabels) {
-        if (entry.key)
-            m_nameLabels[size_t(entry.indicator)]->setText(tr(entry.key));
-        else
-            m_indicatorLabels[size_t(entry.indicator)]->setText(QString());
-    }
+    m_ui.plot->retranslate();
+    m_ui.retranslateUi(this);
 }
 
 QLabel* Vtl15CwvPhasor::indicatorLabel(int indicator) const
@@ -380,18 +243,18 @@ void Vtl15CwvPhasor::updateAll()
     if (!isVisible())
         return;
     {
-        const Vtl15CegSignalBlocker plotBlocker(m_plot);
-        const Vtl15CegSignalBlocker tableBlocker(m_table);
-        m_plot->setUpdatesEnabled(false);
-        m_table->setUpdatesEnabled(false);
+        const Vtl15CegSignalBlocker plotBlocker(m_ui.plot);
+        const Vtl15CegSignalBlocker tableBlocker(m_ui.table);
+        m_ui.plot->setUpdatesEnabled(false);
+        m_ui.table->setUpdatesEnabled(false);
         updateTexts();
         updateAppearance();
         updateValues();
-        m_table->setUpdatesEnabled(true);
-        m_plot->setUpdatesEnabled(true);
+        m_ui.table->setUpdatesEnabled(true);
+        m_ui.plot->setUpdatesEnabled(true);
     }
-    m_plot->update();
-    m_table->update();
+    m_ui.plot->update();
+    m_ui.table->update();
     update();
 }
 
@@ -402,28 +265,28 @@ void Vtl15CwvPhasor::updateTexts()
         QList<float> values;
         for (Wire wire : wires)
             values.append(m_presenter.value(measure, wire));
-        m_table->setUnitText(measure, formatterOf(measure).label(values));
+        m_ui.table->setUnitText(measure, formatterOf(measure).label(values));
     }
-    m_table->setTypeRowUnitText(formatterOf(kTypeRowFormatter).label(QList<float>()));
-    m_table->setUnbalanceUnitText(0,
-                                  formatterOf(kVoltageUnbalanceFormatter)
-                                      .label(m_presenter.voltageAsymmetry(kNegativeSequence)));
-    m_table->setUnbalanceUnitText(1,
-                                  formatterOf(kCurrentUnbalanceFormatter)
-                                      .label(m_presenter.currentAsymmetry(kNegativeSequence)));
+    m_ui.table->setTypeRowUnitText(formatterOf(kTypeRowFormatter).label(QList<float>()));
+    m_ui.table->setUnbalanceUnitText(0,
+                                     formatterOf(kVoltageUnbalanceFormatter)
+                                         .label(m_presenter.voltageAsymmetry(kNegativeSequence)));
+    m_ui.table->setUnbalanceUnitText(1,
+                                     formatterOf(kCurrentUnbalanceFormatter)
+                                         .label(m_presenter.currentAsymmetry(kNegativeSequence)));
 }
 
 void Vtl15CwvPhasor::updateAppearance()
 {
     for (int group = 0; group < Vtl15CplPhasorUser::kTypeCount; ++group) {
-        m_table->setTypeColor(m_presenter.color(group), uint(group));
-        m_table->setTypeVisibility(m_presenter.isVisible(group), uint(group));
+        m_ui.table->setTypeColor(m_presenter.color(group), uint(group));
+        m_ui.table->setTypeVisibility(m_presenter.isVisible(group), uint(group));
     }
 }
 
 void Vtl15CwvPhasor::updateValues()
 {
-    m_plot->livePhasorGraph()->setBackgroundColor(m_presenter.backgroundColor());
+    m_ui.plot->livePhasorGraph()->setBackgroundColor(m_presenter.backgroundColor());
 
     const QList<Wire> wires = phasorWires();
     std::array<QList<float>, kMeasureCount> values;
@@ -439,8 +302,8 @@ void Vtl15CwvPhasor::updateValues()
                                  values[Vtl15CplPhasorData::Measure_Current].at(last)));
     }
     const quint8 mainsType = currentMainsType();
-    m_plot->setPhasorData(kVoltagePhasors, voltages, mainsType);
-    m_plot->setPhasorData(kCurrentPhasors, currents, mainsType);
+    m_ui.plot->setPhasorData(kVoltagePhasors, voltages, mainsType);
+    m_ui.plot->setPhasorData(kCurrentPhasors, currents, mainsType);
 
     std::array<QStringList, kMeasureCount> texts;
     for (int measure = 0; measure < kMeasureCount; ++measure) {
@@ -451,23 +314,23 @@ void Vtl15CwvPhasor::updateValues()
         }
     }
 
-    m_table->setMainsType(mainsType);
+    m_ui.table->setMainsType(mainsType);
     for (int index = 0; index < kPhaseWireCount && index < wires.size(); ++index) {
         const Wire wire = wires.at(index);
         for (int measure = 0; measure < kMeasureCount; ++measure)
-            m_table->setCellText(measure, int(wire), texts[size_t(measure)].at(index));
+            m_ui.table->setCellText(measure, int(wire), texts[size_t(measure)].at(index));
         const QString picture = loadCharacterPicture(m_presenter.reactiveCharacter(index));
-        m_table->setTypeRowPicture(int(wire), QPixmap(picture));
+        m_ui.table->setTypeRowPicture(int(wire), QPixmap(picture));
     }
 
     const float voltageUnbalance = m_presenter.voltageAsymmetry(kNegativeSequence);
     const float currentUnbalance = m_presenter.currentAsymmetry(kNegativeSequence);
-    m_table->setUnbalanceCellText(
+    m_ui.table->setUnbalanceCellText(
         kUnbalanceValueColumn, 0,
         std::isnan(voltageUnbalance)
             ? kNoValueText
             : formatterOf(kVoltageUnbalanceFormatter).formatValue(voltageUnbalance));
-    m_table->setUnbalanceCellText(
+    m_ui.table->setUnbalanceCellText(
         kUnbalanceValueColumn, 1,
         std::isnan(currentUnbalance)
             ? kNoValueText

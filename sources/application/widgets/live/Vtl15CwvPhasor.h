@@ -2,23 +2,19 @@
 
 #include "Vtl15CalPhasor.h"
 #include "Vtl15IwvLivemode.h"
+#include "ui_Vtl15CwvPhasor.h"
 
 #include <QtGui/QColor>
 
 #include <array>
 
-class QLabel;
-class QPushButton;
-
 namespace Vtl15 {
-
-class Vtl15CwpTablePhasor;
-class Vtl15CwplPhasor;
 
 // The live view of the phasor tab: the voltage and current phasors of the wires in the phasor
 // plot, their magnitudes and angles per phase with the unbalance and each phase's load character
 // in the phasor table, and the analyzer's verdict on the probe installation as six indicators.
-// It reads the presentation only through its presenter and keeps no values. GUI thread.
+// It reads the presentation only through its presenter and keeps no values. Its form is the
+// Designer form Vtl15CwvPhasor.ui. GUI thread.
 class Vtl15CwvPhasor : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -55,9 +51,9 @@ public:
     void updateValues() override;
     void retranslate() override;
 
-    Vtl15CwplPhasor* plot() const { return m_plot; }
-    Vtl15CwpTablePhasor* table() const { return m_table; }
-    QPushButton* probesSetupButton() const { return m_probesSetupButton; }
+    Vtl15CwplPhasor* plot() const { return m_ui.plot; }
+    Vtl15CwpTablePhasor* table() const { return m_ui.table; }
+    QPushButton* probesSetupButton() const { return m_ui.openPhasorsSettigsButton; }
     QLabel* indicatorLabel(int indicator) const;
     // The translated text of a state; a state outside 0-3 reads as state 0.
     QString correctnessText(int state) const;
@@ -80,17 +76,12 @@ public slots:
     void on_openPhasorsSettigsButton_released();
 
 private:
-    void setupForm();
-    void retranslateForm();
     void updateInstallationIndicators();
     void setCorrectnessState(QLabel* label, int state);
 
     std::array<QString, kCorrectnessCount> m_stateTexts;
     Vtl15CalPhasor m_presenter;
-    Vtl15CwplPhasor* m_plot = nullptr;
-    Vtl15CwpTablePhasor* m_table = nullptr;
-    QPushButton* m_probesSetupButton = nullptr;
-    std::array<QLabel*, kIndicatorCount> m_nameLabels{};
+    Ui_Vtl15CwvPhasor m_ui{};
     std::array<QLabel*, kIndicatorCount> m_indicatorLabels{};
 };
 

@@ -68,13 +68,19 @@
 #include <functional>
 #include <memory>
 
+#include "LivePresentation.h"
 #include "Vtl15CwgDateTimeToggle.h"
 #include "Vtl15CwgDayAndMonthFromTo.h"
 #include "Vtl15CwgTariffCalculatorTable.h"
 #include "Vtl15CwgTariffEditWithName.h"
 #include "Vtl15CwpTableHarmonics.h"
 #include "Vtl15CwpTableInterharmonics.h"
+#include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwpTablePhasor.h"
+#include "Vtl15CwvHarmonics.h"
+#include "Vtl15CwvInterharmonics.h"
+#include "Vtl15CwvMeasurements.h"
+#include "Vtl15CwvPhasor.h"
 #include "Vtl15CwvStandardBaseNew.h"
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
@@ -156,6 +162,18 @@ template <typename Widget>
 FormBuilder widgetOf()
 {
     return [] { return std::shared_ptr<QWidget>(new Widget); };
+}
+
+// Builds a live view on the live-mode presentation: the colour and visibility toggles of its
+// plot or table follow the presentation's waveforms, so the tree is the same whether an earlier
+// row reached the presentation or not.
+template <typename Widget>
+FormBuilder liveViewOf()
+{
+    return [] {
+        livePresentation();
+        return std::shared_ptr<QWidget>(new Widget);
+    };
 }
 
 // Builds a widget that builds its form on its first show and shows it once: the tree is the one
@@ -406,6 +424,20 @@ private slots:
             << widgetOf<Vtl15CwpTablePhasor>() << QStringLiteral("Vtl15CwpTablePhasor");
         QTest::newRow("Vtl15CwpTableHarmonics") << widgetOf<Vtl15CwpTableHarmonics>()
                                                 << QStringLiteral("Vtl15::Vtl15CwpTableHarmonics");
+        // The live views: the phasor view with its installation indicators, the measurements view
+        // with its options and tariff calculator, and its table; the harmonics view with its plot
+        // above its tables, and the interharmonics view likewise.
+        QTest::newRow("Vtl15CwvPhasor")
+            << liveViewOf<Vtl15CwvPhasor>() << QStringLiteral("Vtl15::Vtl15CwvPhasor");
+        QTest::newRow("Vtl15CwvHarmonics")
+            << liveViewOf<Vtl15CwvHarmonics>() << QStringLiteral("Vtl15::Vtl15CwvHarmonics");
+        QTest::newRow("Vtl15CwvInterharmonics") << liveViewOf<Vtl15CwvInterharmonics>()
+                                                << QStringLiteral("Vtl15::Vtl15CwvInterharmonics");
+        QTest::newRow("Vtl15CwpTableMeasurements")
+            << liveViewOf<Vtl15CwpTableMeasurements>()
+            << QStringLiteral("Vtl15::Vtl15CwpTableMeasurements");
+        QTest::newRow("Vtl15CwvMeasurements")
+            << liveViewOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
         // The display options of the program configuration, the micro-installation report panel.
         QTest::newRow("Vtl15CdfDisplay")
             << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
