@@ -43,6 +43,7 @@
 #include "ui_Vtl15CwvImportDatabaseData.h"
 
 #include "Vtl15CdaImportProgress.h"
+#include "Vtl15CdbAddNew.h"
 #include "Vtl15CwvAnalyzerType.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvR57DataRetrieval.h"
@@ -434,6 +435,9 @@ private slots:
         // The analyzer database, the program configuration and the user report windows.
         QTest::newRow("Vtl15CwiAnalyzerBase")
             << widgetOf<Vtl15CwiAnalyzerBase>() << QStringLiteral("Vtl15::Vtl15CwiAnalyzerBase");
+        // The pages of the analyzer database window, each on its own.
+        QTest::newRow("Vtl15CdbAddNew")
+            << widgetOf<Vtl15CdbAddNew>() << QStringLiteral("Vtl15::Vtl15CdbAddNew");
         QTest::newRow("Vtl15CwiConfiguration")
             << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
