@@ -71,6 +71,7 @@ Vtl15CdbGsmSettings::Vtl15CdbGsmSettings(QWidget* parent)
     m_ipLabel = formLabel(m_group, "label_ip");
     grid->addWidget(m_ipLabel, 0, 0);
     auto* addressRow = new QHBoxLayout();
+    addressRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     for (int i = 0; i < kAddressFields; ++i) {
         QLineEdit* field = formField(m_group, qPrintable(QStringLiteral("le_ip_%1").arg(i)));
         field->setMinimumWidth(kFieldMinimumPx);

@@ -44,6 +44,7 @@
 
 #include "Vtl15CdaImportProgress.h"
 #include "Vtl15CdbAddNew.h"
+#include "Vtl15CdbGsmSettings.h"
 #include "Vtl15CwvAnalyzerType.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvR57DataRetrieval.h"
@@ -438,6 +439,8 @@ private slots:
         // The pages of the analyzer database window, each on its own.
         QTest::newRow("Vtl15CdbAddNew")
             << widgetOf<Vtl15CdbAddNew>() << QStringLiteral("Vtl15::Vtl15CdbAddNew");
+        QTest::newRow("Vtl15CdbGsmSettings")
+            << widgetOf<Vtl15CdbGsmSettings>() << QStringLiteral("Vtl15::Vtl15CdbGsmSettings");
         QTest::newRow("Vtl15CwiConfiguration")
             << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
