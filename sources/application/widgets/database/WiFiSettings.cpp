@@ -36,6 +36,7 @@ WiFiSettings::WiFiSettings(QWidget* parent)
     setWindowTitle(QStringLiteral("Form"));
     resize(513, 411);
     auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout"));
     m_group = new QGroupBox(this);
     m_group->setObjectName(QStringLiteral("gridGroupBox"));
     QFont normal = m_group->font();
@@ -43,6 +44,7 @@ WiFiSettings::WiFiSettings(QWidget* parent)
     m_group->setFont(normal);
     outer->addWidget(m_group, 0, 0);
     auto* grid = new QGridLayout(m_group);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
     m_apButton = new QRadioButton(m_group);
     m_apButton->setObjectName(QStringLiteral("apRadioButton"));
     m_apButton->setChecked(true);
@@ -61,6 +63,7 @@ WiFiSettings::WiFiSettings(QWidget* parent)
     m_stack->setCurrentIndex(kAccessPointPage);
     grid->addWidget(m_stack, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout();
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->addStretch();
     m_ok = Vtl15::pageButton(this, QStringLiteral("tb_ok"), QLatin1String(Vtl15::kConfirmIcon), 0);
     m_cancel = Vtl15::pageButton(this, QStringLiteral("tb_cancel"),

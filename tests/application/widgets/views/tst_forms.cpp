@@ -50,6 +50,7 @@
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
+#include "WiFiSettings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -441,6 +442,8 @@ private slots:
             << widgetOf<Vtl15CdbAddNew>() << QStringLiteral("Vtl15::Vtl15CdbAddNew");
         QTest::newRow("Vtl15CdbGsmSettings")
             << widgetOf<Vtl15CdbGsmSettings>() << QStringLiteral("Vtl15::Vtl15CdbGsmSettings");
+        QTest::newRow("WiFiSettings")
+            << widgetOf<Vtl::WiFiSettings>() << QStringLiteral("Vtl::WiFiSettings");
         QTest::newRow("Vtl15CwiConfiguration")
             << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
