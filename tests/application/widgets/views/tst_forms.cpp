@@ -44,6 +44,7 @@
 
 #include "Vtl15CdaImportProgress.h"
 #include "Vtl15CdbAddNew.h"
+#include "Vtl15CdbDevicePin.h"
 #include "Vtl15CdbEdit.h"
 #include "Vtl15CdbGsmSettings.h"
 #include "Vtl15CwvAnalyzerType.h"
@@ -443,6 +444,8 @@ private slots:
             << widgetOf<Vtl15CdbAddNew>() << QStringLiteral("Vtl15::Vtl15CdbAddNew");
         QTest::newRow("Vtl15CdbGsmSettings")
             << widgetOf<Vtl15CdbGsmSettings>() << QStringLiteral("Vtl15::Vtl15CdbGsmSettings");
+        QTest::newRow("Vtl15CdbDevicePin")
+            << widgetOf<Vtl15CdbDevicePin>() << QStringLiteral("Vtl15::Vtl15CdbDevicePin");
         QTest::newRow("Vtl15CdbEdit")
             << widgetOf<Vtl15CdbEdit>() << QStringLiteral("Vtl15::Vtl15CdbEdit");
         QTest::newRow("WiFiSettings")
