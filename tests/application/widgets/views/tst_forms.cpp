@@ -47,6 +47,7 @@
 #include "Vtl15CdbDevicePin.h"
 #include "Vtl15CdbEdit.h"
 #include "Vtl15CdbGsmSettings.h"
+#include "Vtl15CdbRemove.h"
 #include "Vtl15CwvAnalyzerType.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvR57DataRetrieval.h"
@@ -448,6 +449,8 @@ private slots:
             << widgetOf<Vtl15CdbDevicePin>() << QStringLiteral("Vtl15::Vtl15CdbDevicePin");
         QTest::newRow("Vtl15CdbEdit")
             << widgetOf<Vtl15CdbEdit>() << QStringLiteral("Vtl15::Vtl15CdbEdit");
+        QTest::newRow("Vtl15CdbRemove")
+            << widgetOf<Vtl15CdbRemove>() << QStringLiteral("Vtl15::Vtl15CdbRemove");
         QTest::newRow("WiFiSettings")
             << widgetOf<Vtl::WiFiSettings>() << QStringLiteral("Vtl::WiFiSettings");
         QTest::newRow("Vtl15CwiConfiguration")
