@@ -46,6 +46,7 @@
 #include "Vtl15CdbAddNew.h"
 #include "Vtl15CdbDevicePin.h"
 #include "Vtl15CdbEdit.h"
+#include "Vtl15CdbGsmPin.h"
 #include "Vtl15CdbGsmSettings.h"
 #include "Vtl15CdbRemove.h"
 #include "Vtl15CwvAnalyzerType.h"
@@ -443,6 +444,8 @@ private slots:
         // The pages of the analyzer database window, each on its own.
         QTest::newRow("Vtl15CdbAddNew")
             << widgetOf<Vtl15CdbAddNew>() << QStringLiteral("Vtl15::Vtl15CdbAddNew");
+        QTest::newRow("Vtl15CdbGsmPin")
+            << widgetOf<Vtl15CdbGsmPin>() << QStringLiteral("Vtl15::Vtl15CdbGsmPin");
         QTest::newRow("Vtl15CdbGsmSettings")
             << widgetOf<Vtl15CdbGsmSettings>() << QStringLiteral("Vtl15::Vtl15CdbGsmSettings");
         QTest::newRow("Vtl15CdbDevicePin")
