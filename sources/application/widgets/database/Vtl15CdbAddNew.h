@@ -2,14 +2,7 @@
 
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CwgWidget.h"
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
+#include "ui_Vtl15CdbAddNew.h"
 
 namespace Vtl15 {
 
@@ -66,18 +59,7 @@ private:
     void updateDateFormat();
 
     Vtl15CmgAnalyzerUnit m_unit;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_labels[4] = {};
-    QComboBox* m_type = nullptr;
-    QLineEdit* m_serial = nullptr;
-    QDateEdit* m_date = nullptr;
-    QLineEdit* m_note = nullptr;
-    QCheckBox* m_autoPin = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
-    QToolButton* m_pin = nullptr;
-    QToolButton* m_gsm = nullptr;
-    QToolButton* m_wifi = nullptr;
+    Ui_Vtl15CdbAddNew m_ui{};
     bool m_pinPage = true;
     bool m_gsmPage = true;
     bool m_wifiPage = true;

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
+#include "ui_Vtl15CdbDevicePin.h"
 
 namespace Vtl15 {
 
@@ -45,14 +41,7 @@ public slots:
 
 private:
     QString m_analyzerType;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_newLabel = nullptr;
-    QLineEdit* m_newPin = nullptr;
-    QLabel* m_confirmLabel = nullptr;
-    QLineEdit* m_confirm = nullptr;
-    QLabel* m_status = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdbDevicePin m_ui{};
 };
 
 } // namespace Vtl15

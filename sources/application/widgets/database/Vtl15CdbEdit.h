@@ -2,13 +2,7 @@
 
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CwgWidget.h"
-
-class QCheckBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
+#include "ui_Vtl15CdbEdit.h"
 
 namespace Vtl15 {
 
@@ -59,19 +53,7 @@ private:
 
     int m_row = 0;
     Vtl15CmgAnalyzerUnit m_unit;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_labels[4] = {};
-    QLabel* m_type = nullptr;
-    QLabel* m_serial = nullptr;
-    QDateEdit* m_date = nullptr;
-    QCheckBox* m_remind = nullptr;
-    QLineEdit* m_note = nullptr;
-    QCheckBox* m_autoPin = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
-    QToolButton* m_pin = nullptr;
-    QToolButton* m_gsm = nullptr;
-    QToolButton* m_wifi = nullptr;
+    Ui_Vtl15CdbEdit m_ui{};
     bool m_pinPage = true;
     bool m_gsmPage = true;
     bool m_wifiPage = true;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdbGsmPin.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QRegExpValidator;
 class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -46,16 +43,7 @@ protected:
 
 private:
     QRegExpValidator* m_validator = nullptr;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_oldLabel = nullptr;
-    QLineEdit* m_old = nullptr;
-    QLabel* m_newLabel = nullptr;
-    QLineEdit* m_new = nullptr;
-    QLabel* m_confirmLabel = nullptr;
-    QLineEdit* m_confirm = nullptr;
-    QLabel* m_status = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdbGsmPin m_ui{};
 };
 
 } // namespace Vtl15

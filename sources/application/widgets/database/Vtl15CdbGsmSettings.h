@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdbGsmSettings.h"
 
 #include <QtCore/QList>
 #include <QtNetwork/QHostAddress>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -72,20 +70,9 @@ private:
     Vtl15CevStringLengthValidator* m_userValidator = nullptr;
     Vtl15CevStringLengthValidator* m_passwordValidator = nullptr;
     bool m_offline = false;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_ipLabel = nullptr;
+    Ui_Vtl15CdbGsmSettings m_ui{};
+    // The address fields in their order: four for IPv4, the other four kept hidden.
     QList<QLineEdit*> m_ip;
-    QLabel* m_portLabel = nullptr;
-    QLineEdit* m_port = nullptr;
-    QLabel* m_apnLabel = nullptr;
-    QLineEdit* m_apn = nullptr;
-    QLabel* m_userLabel = nullptr;
-    QLineEdit* m_user = nullptr;
-    QLabel* m_passwordLabel = nullptr;
-    QLineEdit* m_password = nullptr;
-    QToolButton* m_pin = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
 };
 
 } // namespace Vtl15

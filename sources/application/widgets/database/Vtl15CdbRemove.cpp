@@ -1,18 +1,8 @@
 #include "Vtl15CdbRemove.h"
 
-#include "DatabasePageForms.h"
 #include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
 
-#include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -37,57 +27,21 @@ const char kQuestionTemplate[] =
 Vtl15CdbRemove::Vtl15CdbRemove(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdbRemove"));
-    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_question.png")));
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout"));
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    outer->addWidget(m_group, 0, 0);
-    auto* grid = new QGridLayout(m_group);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    auto* picture = new QLabel(m_group);
-    picture->setObjectName(QStringLiteral("label"));
-    picture->setPixmap(
-        QPixmap(QStringLiteral(":/pixmaps/dialogs/analyzerbase/dialog_remove_analyzer.png")));
-    picture->setText(QString());
-    grid->addWidget(picture, 0, 0);
-    m_text = new QTextEdit(m_group);
-    m_text->setObjectName(QStringLiteral("textEdit"));
-    m_text->setFocusPolicy(Qt::NoFocus);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_text->setHtml(QLatin1String(kQuestionTemplate));
-    grid->addWidget(m_text, 0, 1);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line, 1, 0);
-    const ConfirmRow buttons =
-        confirmRow(this, QStringLiteral("horizontalLayout"), QStringLiteral("toolButton_remove"),
-                   QStringLiteral("toolButton_cancel"), kWideButtonPx);
-    m_remove = buttons.confirm;
-    m_cancel = buttons.cancel;
-    outer->addLayout(buttons.layout, 2, 0);
-    retranslate();
+    m_ui.setupUi(this);
+    m_ui.textEdit->setHtml(QLatin1String(kQuestionTemplate));
 
     // The template as the text edit gives it back, so that every rebuild starts from the same
     // markup and no placeholder survives.
-    m_htmlTemplate = m_text->toHtml();
-    connect(m_remove, &QToolButton::clicked, this, &Vtl15CdbRemove::slotRemove);
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdbRemove::slotCancel);
-    m_remove->setShortcut(QKeySequence(Qt::Key_Return));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_htmlTemplate = m_ui.textEdit->toHtml();
+    connect(m_ui.toolButton_remove, &QToolButton::clicked, this, &Vtl15CdbRemove::slotRemove);
+    connect(m_ui.toolButton_cancel, &QToolButton::clicked, this, &Vtl15CdbRemove::slotCancel);
+    m_ui.toolButton_remove->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
 void Vtl15CdbRemove::retranslate()
 {
-    setWindowTitle(tr("Analyzer database"));
-    m_group->setTitle(tr("Remove analyzer:"));
-    m_remove->setText(tr("Remove"));
-    m_cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdbRemove::updateQuestion()
@@ -98,12 +52,12 @@ void Vtl15CdbRemove::updateQuestion()
     html.replace(QStringLiteral("@SERIAL@"), m_unit.medium().serial().toHtmlEscaped());
     html.replace(QStringLiteral("@TEXT1@"), tr("Are you sure you want to remove analyzer"));
     html.replace(QStringLiteral("@TEXT2@"), tr("from application database?"));
-    m_text->setHtml(html);
+    m_ui.textEdit->setHtml(html);
 }
 
 QString Vtl15CdbRemove::question() const
 {
-    return m_text->toPlainText();
+    return m_ui.textEdit->toPlainText();
 }
 
 void Vtl15CdbRemove::slotRemove(bool)

@@ -2,11 +2,7 @@
 
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CwgWidget.h"
-
-class QGroupBox;
-class QLabel;
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdbRemove.h"
 
 namespace Vtl15 {
 
@@ -44,10 +40,7 @@ private:
     QString m_htmlTemplate;
     int m_index = 0;
     Vtl15CmgAnalyzerUnit m_unit;
-    QGroupBox* m_group = nullptr;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_remove = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdbRemove m_ui{};
 };
 
 } // namespace Vtl15

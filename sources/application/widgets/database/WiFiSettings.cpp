@@ -1,6 +1,5 @@
 #include "WiFiSettings.h"
 
-#include "DatabasePageForms.h"
 #include "Vtl15AnalyzerWifi.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -9,10 +8,6 @@
 #include "Vtl15ImotWiFiConfig.h"
 #include "WiFiAccessPointSettings.h"
 
-#include <QtGui/QFont>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
@@ -25,55 +20,18 @@ namespace {
 
 constexpr int kAccessPointPage = 0;
 constexpr int kClientPage = 1;
-constexpr int kCancelWidthPx = 100;
 
 } // namespace
 
 WiFiSettings::WiFiSettings(QWidget* parent)
     : Vtl15::Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("WiFiSettings"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(513, 411);
-    auto* outer = new QGridLayout(this);
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("gridGroupBox"));
-    QFont normal = m_group->font();
-    normal.setBold(false);
-    m_group->setFont(normal);
-    outer->addWidget(m_group, 0, 0);
-    auto* grid = new QGridLayout(m_group);
-    m_apButton = new QRadioButton(m_group);
-    m_apButton->setObjectName(QStringLiteral("apRadioButton"));
-    m_apButton->setChecked(true);
-    m_clientButton = new QRadioButton(m_group);
-    m_clientButton->setObjectName(QStringLiteral("clientRadioButton"));
-    grid->addWidget(m_apButton, 0, 0);
-    grid->addWidget(m_clientButton, 0, 1);
-    m_stack = new QStackedWidget(m_group);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_accessPoint = new WiFiAccessPointSettings(m_stack);
-    m_accessPoint->setObjectName(QStringLiteral("apSettings"));
-    m_stack->addWidget(m_accessPoint);
-    m_client = new Vtl15::Vtl15CdbWiFiSettings(m_stack);
-    m_client->setObjectName(QStringLiteral("clientSettings"));
-    m_stack->addWidget(m_client);
-    m_stack->setCurrentIndex(kAccessPointPage);
-    grid->addWidget(m_stack, 1, 0, 1, 2);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    m_ok = Vtl15::pageButton(this, QStringLiteral("tb_ok"), QLatin1String(Vtl15::kConfirmIcon), 0);
-    m_cancel = Vtl15::pageButton(this, QStringLiteral("tb_cancel"),
-                                 QLatin1String(Vtl15::kCancelIcon), kCancelWidthPx);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    outer->addLayout(buttons, 1, 0);
-    retranslate();
-    QMetaObject::connectSlotsByName(this);
+    m_ui.setupUi(this);
+    retranslatePages();
 
-    connect(m_ok, &QToolButton::clicked, this, &WiFiSettings::slotAccept);
+    connect(m_ui.tb_ok, &QToolButton::clicked, this, &WiFiSettings::slotAccept);
     // Cancel acts on press, not on release.
-    connect(m_cancel, &QToolButton::pressed, this, &WiFiSettings::signalReject);
+    connect(m_ui.tb_cancel, &QToolButton::pressed, this, &WiFiSettings::signalReject);
     if (auto* transfer = qobject_cast<Vtl15::Vtl15CagTaskCommanderTransfer*>(
             Vtl15::Vtl15CagTaskAdmiral::instance()->transferCommander())) {
         connect(transfer, &Vtl15::Vtl15CagTaskCommanderTransfer::signalConnectionLost, this,
@@ -81,7 +39,7 @@ WiFiSettings::WiFiSettings(QWidget* parent)
         connect(transfer, &Vtl15::Vtl15CagTaskCommanderTransfer::signalConnectionChanged, this,
                 &WiFiSettings::slotConnectionLost, Qt::QueuedConnection);
     }
-    connect(m_accessPoint, &WiFiAccessPointSettings::restoreDefaultSettings, this,
+    connect(m_ui.apSettings, &WiFiAccessPointSettings::restoreDefaultSettings, this,
             &WiFiSettings::restoreDefaultAccessPointSettings);
 }
 
@@ -89,33 +47,33 @@ WiFiSettings::~WiFiSettings() = default;
 
 void WiFiSettings::retranslate()
 {
-    m_group->setTitle(tr("WiFi Settings:"));
-    m_apButton->setText(tr("Access Point"));
-    m_clientButton->setText(tr("Client"));
-    m_ok->setText(tr("OK"));
-    m_cancel->setText(tr("Cancel"));
-    m_cancel->setToolTip(tr("Discard changed settings"));
-    m_accessPoint->retranslate();
-    m_client->retranslate();
+    m_ui.retranslateUi(this);
+    retranslatePages();
+}
+
+void WiFiSettings::retranslatePages()
+{
+    m_ui.apSettings->retranslate();
+    m_ui.clientSettings->retranslate();
 }
 
 void WiFiSettings::clear()
 {
-    m_accessPoint->clear();
-    m_client->clear();
+    m_ui.apSettings->clear();
+    m_ui.clientSettings->clear();
 }
 
 bool WiFiSettings::isOffline() const
 {
-    return m_client->isOffline();
+    return m_ui.clientSettings->isOffline();
 }
 
 void WiFiSettings::setOffline(bool offline)
 {
     if (!m_accessPointUnsupported)
-        m_accessPoint->setSettingsDisabled(offline);
-    m_client->setOffline(offline);
-    m_ok->setToolTip(
+        m_ui.apSettings->setSettingsDisabled(offline);
+    m_ui.clientSettings->setOffline(offline);
+    m_ui.tb_ok->setToolTip(
         offline ? tr("Save settings to the analyzer database")
                 : tr("Save settings to the analyzer database and send them to the analyzer"));
 }
@@ -123,104 +81,107 @@ void WiFiSettings::setOffline(bool offline)
 void WiFiSettings::setAccessPointMode(bool accessPointMode)
 {
     if (accessPointMode)
-        m_apButton->setChecked(true);
+        m_ui.apRadioButton->setChecked(true);
     else
-        m_clientButton->setChecked(true);
+        m_ui.clientRadioButton->setChecked(true);
 }
 
 void WiFiSettings::setAccessPointUnsupported()
 {
     m_accessPointUnsupported = true;
-    m_accessPoint->setSettingsDisabled(true);
-    m_clientButton->setChecked(true);
-    m_apButton->setEnabled(false);
-    m_apButton->setToolTip(
+    m_ui.apSettings->setSettingsDisabled(true);
+    m_ui.clientRadioButton->setChecked(true);
+    m_ui.apRadioButton->setEnabled(false);
+    m_ui.apRadioButton->setToolTip(
         tr("Feature not supported in current firmware version. Update the analyzer's firmware"));
 }
 
 void WiFiSettings::loadFromAnalyzer(const Vtl15::Vtl15ImotWiFiConfig& config)
 {
     setAccessPointMode(config.accessPointMode());
-    m_client->setAnalyzerSettings(quint16(config.port()), config.ssid(), config.dhcp(),
-                                  config.moduleIp(), config.netMask(), config.gateway());
-    m_accessPoint->setSsid(config.ssid());
+    m_ui.clientSettings->setAnalyzerSettings(quint16(config.port()), config.ssid(), config.dhcp(),
+                                             config.moduleIp(), config.netMask(), config.gateway());
+    m_ui.apSettings->setSsid(config.ssid());
 }
 
 void WiFiSettings::loadExternalAddress(const Vtl15::Vtl15CmgAnalyzerAdditionalInfo& info)
 {
-    m_client->setExternalAddress(Vtl15::isWifiExternalEnabled(info),
-                                 Vtl15::wifiExternalAddress(info), Vtl15::wifiExternalPort(info));
+    m_ui.clientSettings->setExternalAddress(Vtl15::isWifiExternalEnabled(info),
+                                            Vtl15::wifiExternalAddress(info),
+                                            Vtl15::wifiExternalPort(info));
 }
 
 void WiFiSettings::loadFromDatabase(const Vtl15::Vtl15CmgAnalyzerAdditionalInfo& info)
 {
-    m_client->setModuleAddress(Vtl15::wifiAddress(info), Vtl15::wifiPort(info));
+    m_ui.clientSettings->setModuleAddress(Vtl15::wifiAddress(info), Vtl15::wifiPort(info));
     loadExternalAddress(info);
 }
 
 QString WiFiSettings::ssid() const
 {
-    return isAccessPointMode() ? m_accessPoint->ssid() : m_client->ssid();
+    return isAccessPointMode() ? m_ui.apSettings->ssid() : m_ui.clientSettings->ssid();
 }
 
 QString WiFiSettings::key() const
 {
-    return isAccessPointMode() ? m_accessPoint->password() : m_client->key();
+    return isAccessPointMode() ? m_ui.apSettings->password() : m_ui.clientSettings->key();
 }
 
 bool WiFiSettings::keyRefresh() const
 {
-    return isAccessPointMode() ? m_accessPoint->isPasswordAccepted() : m_client->keyRefresh();
+    return isAccessPointMode() ? m_ui.apSettings->isPasswordAccepted()
+                               : m_ui.clientSettings->keyRefresh();
 }
 
 bool WiFiSettings::isAccessPointMode() const
 {
-    return m_apButton->isChecked();
+    return m_ui.apRadioButton->isChecked();
 }
 
 quint16 WiFiSettings::port() const
 {
-    return m_client->port();
+    return m_ui.clientSettings->port();
 }
 
 bool WiFiSettings::isDhcpMode() const
 {
-    return m_client->isDhcpMode();
+    return m_ui.clientSettings->isDhcpMode();
 }
 
 QHostAddress WiFiSettings::moduleIp() const
 {
-    return m_client->moduleIp();
+    return m_ui.clientSettings->moduleIp();
 }
 
 QHostAddress WiFiSettings::netMask() const
 {
-    return m_client->netMask();
+    return m_ui.clientSettings->netMask();
 }
 
 QHostAddress WiFiSettings::gateway() const
 {
-    return m_client->gateway();
+    return m_ui.clientSettings->gateway();
 }
 
 bool WiFiSettings::isExternalEnabled() const
 {
-    return m_client->isExternalEnabled();
+    return m_ui.clientSettings->isExternalEnabled();
 }
 
 QHostAddress WiFiSettings::externalIp() const
 {
-    return m_client->externalIp();
+    return m_ui.clientSettings->externalIp();
 }
 
 quint16 WiFiSettings::externalPort() const
 {
-    return m_client->externalPort();
+    return m_ui.clientSettings->externalPort();
 }
 
 bool WiFiSettings::validate()
 {
-    return m_apButton->isChecked() ? m_accessPoint->validate() : m_client->validate();
+    return m_ui.apRadioButton->isChecked() ? m_ui.apSettings->validate()
+                                           : m_ui.clientSettings->validate();
 }
 
 void WiFiSettings::slotAccept()
@@ -232,32 +193,32 @@ void WiFiSettings::slotAccept()
 void WiFiSettings::slotConnectionLost()
 {
     m_accessPointUnsupported = false;
-    m_apButton->setEnabled(true);
+    m_ui.apRadioButton->setEnabled(true);
     setOffline(true);
-    m_apButton->setToolTip(QString());
+    m_ui.apRadioButton->setToolTip(QString());
 }
 
 void WiFiSettings::restoreDefaultAccessPointSettings()
 {
-    m_accessPoint->setSsid(m_descriptor.module() + QLatin1Char('_') + m_descriptor.serial());
-    m_accessPoint->setPassword(QLatin1String(kDefaultAccessPointPassword));
+    m_ui.apSettings->setSsid(m_descriptor.module() + QLatin1Char('_') + m_descriptor.serial());
+    m_ui.apSettings->setPassword(QLatin1String(kDefaultAccessPointPassword));
 }
 
 void WiFiSettings::slotUpdateContents()
 {
-    m_client->slotUpdateContents();
+    m_ui.clientSettings->slotUpdateContents();
 }
 
 void WiFiSettings::on_apRadioButton_toggled(bool checked)
 {
     if (checked)
-        m_stack->setCurrentIndex(kAccessPointPage);
+        m_ui.stackedWidget->setCurrentIndex(kAccessPointPage);
 }
 
 void WiFiSettings::on_clientRadioButton_toggled(bool checked)
 {
     if (checked)
-        m_stack->setCurrentIndex(kClientPage);
+        m_ui.stackedWidget->setCurrentIndex(kClientPage);
 }
 
 } // namespace Vtl

@@ -2,23 +2,16 @@
 
 #include "Vtl15CwgWidget.h"
 #include "Vtl15Imd.h"
+#include "ui_WiFiSettings.h"
 
 #include <QtNetwork/QHostAddress>
 
-class QGroupBox;
-class QRadioButton;
-class QStackedWidget;
-class QToolButton;
-
 namespace Vtl15 {
-class Vtl15CdbWiFiSettings;
 class Vtl15CmgAnalyzerAdditionalInfo;
 class Vtl15ImotWiFiConfig;
 } // namespace Vtl15
 
 namespace Vtl {
-
-class WiFiAccessPointSettings;
 
 // The Wi-Fi settings of one registered analyzer: the mode (access point or client) with one page
 // per mode, the network settings sent to the analyzer and the addresses the program keeps in its
@@ -62,8 +55,8 @@ public:
     quint16 externalPort() const;
     bool validate();
 
-    WiFiAccessPointSettings* accessPointPage() const { return m_accessPoint; }
-    Vtl15::Vtl15CdbWiFiSettings* clientPage() const { return m_client; }
+    WiFiAccessPointSettings* accessPointPage() const { return m_ui.apSettings; }
+    Vtl15::Vtl15CdbWiFiSettings* clientPage() const { return m_ui.clientSettings; }
 
     void retranslate() override;
 
@@ -80,16 +73,11 @@ public slots:
     void slotConnectionLost();
 
 private:
+    void retranslatePages();
+
     bool m_accessPointUnsupported = false;
     Vtl15::Vtl15Imd m_descriptor;
-    QGroupBox* m_group = nullptr;
-    QRadioButton* m_apButton = nullptr;
-    QRadioButton* m_clientButton = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    WiFiAccessPointSettings* m_accessPoint = nullptr;
-    Vtl15::Vtl15CdbWiFiSettings* m_client = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_WiFiSettings m_ui{};
 };
 
 } // namespace Vtl

@@ -44,11 +44,18 @@
 #include "ui_Vtl15CwvImportDatabaseData.h"
 
 #include "Vtl15CdaImportProgress.h"
+#include "Vtl15CdbAddNew.h"
+#include "Vtl15CdbDevicePin.h"
+#include "Vtl15CdbEdit.h"
+#include "Vtl15CdbGsmPin.h"
+#include "Vtl15CdbGsmSettings.h"
+#include "Vtl15CdbRemove.h"
 #include "Vtl15CwvAnalyzerType.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
+#include "WiFiSettings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -507,6 +514,21 @@ private slots:
         // The analyzer database, the program configuration and the user report windows.
         QTest::newRow("Vtl15CwiAnalyzerBase")
             << widgetOf<Vtl15CwiAnalyzerBase>() << QStringLiteral("Vtl15::Vtl15CwiAnalyzerBase");
+        // The pages of the analyzer database window, each on its own.
+        QTest::newRow("Vtl15CdbAddNew")
+            << widgetOf<Vtl15CdbAddNew>() << QStringLiteral("Vtl15::Vtl15CdbAddNew");
+        QTest::newRow("Vtl15CdbGsmPin")
+            << widgetOf<Vtl15CdbGsmPin>() << QStringLiteral("Vtl15::Vtl15CdbGsmPin");
+        QTest::newRow("Vtl15CdbGsmSettings")
+            << widgetOf<Vtl15CdbGsmSettings>() << QStringLiteral("Vtl15::Vtl15CdbGsmSettings");
+        QTest::newRow("Vtl15CdbDevicePin")
+            << widgetOf<Vtl15CdbDevicePin>() << QStringLiteral("Vtl15::Vtl15CdbDevicePin");
+        QTest::newRow("Vtl15CdbEdit")
+            << widgetOf<Vtl15CdbEdit>() << QStringLiteral("Vtl15::Vtl15CdbEdit");
+        QTest::newRow("Vtl15CdbRemove")
+            << widgetOf<Vtl15CdbRemove>() << QStringLiteral("Vtl15::Vtl15CdbRemove");
+        QTest::newRow("WiFiSettings")
+            << widgetOf<Vtl::WiFiSettings>() << QStringLiteral("Vtl::WiFiSettings");
         QTest::newRow("Vtl15CwiConfiguration")
             << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
