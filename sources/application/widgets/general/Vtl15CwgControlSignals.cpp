@@ -3,11 +3,6 @@
 #include "SliderGrid.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSlider>
-
 #include <cmath>
 #include <limits>
 
@@ -23,28 +18,9 @@ constexpr int kInitialDecimals = 2;
 Vtl15CwgControlSignals::Vtl15CwgControlSignals(QWidget* parent)
     : QGroupBox(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwgControlSignals"));
-    resize(1054, 73);
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(6);
-    m_gridLayout->setContentsMargins(9, 9, 9, 9);
-    m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("label"));
-    m_gridLayout->addWidget(m_label, 0, 0);
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QStringLiteral("slider_signalsTime"));
-    m_gridLayout->addWidget(m_slider, 0, 1);
-    m_spinBox = new Vtl15CwgDoubleSpinBox(this);
-    m_spinBox->setObjectName(QStringLiteral("spinBox_signalsTime"));
-    m_spinBox->setLayoutDirection(Qt::LeftToRight);
-    m_spinBox->setDecimals(kInitialDecimals);
-    m_gridLayout->addWidget(m_spinBox, 0, 2);
-    m_unitLabel = new QLabel(this);
-    m_unitLabel->setObjectName(QStringLiteral("label_2"));
-    m_unitLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    m_gridLayout->addWidget(m_unitLabel, 0, 3);
-    retranslateUi();
+    m_ui.setupUi(this);
+    m_slider = m_ui.slider_signalsTime;
+    m_spinBox = m_ui.spinBox_signalsTime;
 
     connect(m_slider, &QSlider::valueChanged, this, &Vtl15CwgControlSignals::slotValueToSpinBox);
     connect(m_spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -56,10 +32,7 @@ Vtl15CwgControlSignals::Vtl15CwgControlSignals(QWidget* parent)
 
 void Vtl15CwgControlSignals::retranslateUi()
 {
-    setWindowTitle(QString());
-    setTitle(QCoreApplication::translate("Vtl15CwgControlSignals", "Control signals"));
-    m_label->setText(QCoreApplication::translate("Vtl15CwgControlSignals", "Recording time:"));
-    m_unitLabel->setText(QCoreApplication::translate("Vtl15CwgControlSignals", "s"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwgControlSignals::fitSlider()

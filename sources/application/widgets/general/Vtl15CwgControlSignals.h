@@ -1,20 +1,19 @@
 #pragma once
 
 #include "Vtl15CwgDoubleSpinBox.h"
+#include "ui_Vtl15CwgControlSignals.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QSlider>
-
-class QGridLayout;
-class QLabel;
 
 namespace Vtl15 {
 
 // The recording time of control signals, in seconds, edited with a slider and a spin box that
 // follow each other along the grid minimum + k × step (SliderGrid). The spin box holds value,
 // bounds, step and decimals; its owner sets them from the analyzer's permitted range. Every
-// operation does nothing, or gives NaN, once the slider or the spin box is gone. GUI thread.
+// operation does nothing, or gives NaN, once the slider or the spin box is gone. Its form is the Designer form
+// Vtl15CwgControlSignals.ui. GUI thread.
 class Vtl15CwgControlSignals : public QGroupBox
 {
     Q_OBJECT
@@ -56,11 +55,10 @@ private:
     bool hasForm() const { return m_slider && m_spinBox; }
     void fitSlider();
 
-    QGridLayout* m_gridLayout = nullptr;
-    QLabel* m_label = nullptr;
+    Ui_Vtl15CwgControlSignals m_ui{};
+    // The form's slider and spin box, watched: an owner may delete one.
     QPointer<QSlider> m_slider;
     QPointer<Vtl15CwgDoubleSpinBox> m_spinBox;
-    QLabel* m_unitLabel = nullptr;
 };
 
 } // namespace Vtl15

@@ -6,11 +6,7 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-
+#include <initializer_list>
 #include <limits>
 
 namespace Vtl15 {
@@ -19,80 +15,21 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int kDecimals = 2;
-constexpr int kSpinBoxMinimumWidth = 104;
-constexpr int kUnitMinimumWidth = 107;
-constexpr int kUnitMaximumWidth = 60;
-
-QFrame* makeLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-Vtl15CwgDoubleSpinBox* makeValueBox(QWidget* parent, const char* name)
-{
-    auto* box = new Vtl15CwgDoubleSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    box->setMinimumSize(kSpinBoxMinimumWidth, 0);
-    box->setLayoutDirection(Qt::LeftToRight);
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return box;
-}
 
 } // namespace
 
 Vtl15CwgControlSignalsBox::Vtl15CwgControlSignalsBox(QWidget* parent)
     : Vtl15CwgGroupBox(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwgControlSignalsBox"));
-    resize(549, 380);
-    setCheckable(true);
-    setChecked(true);
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(2);
-    m_gridLayout->setContentsMargins(2, 2, 2, 2);
-
-    m_checks = new Vtl15CwgAggregationCheckAvgMax(this);
-    m_checks->setObjectName(QStringLiteral("checkBoxes_signals"));
-    m_gridLayout->addWidget(m_checks, 0, 0, 1, 3);
-    m_line = makeLine(this, "line");
-    m_gridLayout->addWidget(m_line, 2, 0, 1, 3);
-
-    m_frequencyLabel = makeLabel(this, "label_frequency");
-    m_gridLayout->addWidget(m_frequencyLabel, 5, 0);
-    m_frequencyValue = makeValueBox(this, "spinBox_frequencyValue");
-    m_gridLayout->addWidget(m_frequencyValue, 5, 1);
-    m_frequencyUnit = makeLabel(this, "label_frequencyUnit");
-    m_frequencyUnit->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    m_gridLayout->addWidget(m_frequencyUnit, 5, 2);
-    m_line1 = makeLine(this, "line_1");
-    m_gridLayout->addWidget(m_line1, 7, 0, 1, 3);
-
-    m_logEvents = new Vtl15CwgCheckBox(this);
-    m_logEvents->setObjectName(QStringLiteral("checkBox_logEvents"));
-    m_gridLayout->addWidget(m_logEvents, 8, 0, 1, 3);
-    m_thresholdLabel = makeLabel(this, "label_threshold");
-    m_gridLayout->addWidget(m_thresholdLabel, 9, 0);
-    m_logEventsValue = makeValueBox(this, "spinBox_logEventsValue");
-    m_gridLayout->addWidget(m_logEventsValue, 9, 1);
-    m_logEventsUnit = new Vtl15CwgComboBox(this);
-    m_logEventsUnit->setObjectName(QStringLiteral("comboBox_logEventsUnit"));
-    m_logEventsUnit->setMinimumSize(kUnitMinimumWidth, 0);
-    m_logEventsUnit->setMaximumSize(kUnitMaximumWidth, QWIDGETSIZE_MAX);
-    m_gridLayout->addWidget(m_logEventsUnit, 9, 2);
-    retranslateForm();
+    m_ui.setupUi(this);
+    m_checks = m_ui.checkBoxes_signals;
+    m_frequencyLabel = m_ui.label_frequency;
+    m_frequencyValue = m_ui.spinBox_frequencyValue;
+    m_frequencyUnit = m_ui.label_frequencyUnit;
+    m_logEvents = m_ui.checkBox_logEvents;
+    m_thresholdLabel = m_ui.label_threshold;
+    m_logEventsValue = m_ui.spinBox_logEventsValue;
+    m_logEventsUnit = m_ui.comboBox_logEventsUnit;
 
     m_checks->setDefaultTextsEnabled(false);
     connect(m_frequencyValue, &Vtl15CwgDoubleSpinBox::signalChanged, this,
@@ -106,19 +43,13 @@ Vtl15CwgControlSignalsBox::Vtl15CwgControlSignalsBox(QWidget* parent)
 
 void Vtl15CwgControlSignalsBox::retranslateForm()
 {
-    setWindowTitle(QString());
-    setTitle(QString());
-    if (m_frequencyLabel)
-        m_frequencyLabel->setText(
-            QCoreApplication::translate("Vtl15CwgControlSignalsBox", "Frequency"));
-    if (m_frequencyUnit)
-        m_frequencyUnit->setText(QCoreApplication::translate("Vtl15CwgControlSignalsBox", "Hz"));
-    if (m_logEvents)
-        m_logEvents->setText(
-            QCoreApplication::translate("Vtl15CwgControlSignalsBox", "Log events"));
-    if (m_thresholdLabel)
-        m_thresholdLabel->setText(
-            QCoreApplication::translate("Vtl15CwgControlSignalsBox", "Threshold"));
+    // The form's texts need all of their widgets.
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_frequencyLabel, m_frequencyUnit,
+                                                           m_logEvents, m_thresholdLabel}) {
+        if (!widget)
+            return;
+    }
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwgControlSignalsBox::load(const Vtl15CpsAggregateOverridable& section, quint8 measure)

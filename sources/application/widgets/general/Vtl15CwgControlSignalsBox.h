@@ -5,12 +5,10 @@
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgGroupBox.h"
+#include "ui_Vtl15CwgControlSignalsBox.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-
-class QFrame;
-class QGridLayout;
 
 namespace Vtl15 {
 
@@ -20,8 +18,8 @@ class Vtl15CpsAggregateOverridable;
 // aggregates of the signal (average, maximum), its frequency in hertz, and the logging of events
 // with a threshold and its unit. signalChanged() follows the title's check box, the aggregates and
 // the frequency; the log-events widgets are read and connected by the owning page through their
-// accessors. Every forwarder does nothing, or gives NaN, -1 or false, once its widget is gone. GUI
-// thread.
+// accessors. Every forwarder does nothing, or gives NaN, -1 or false, once its widget is gone. Its
+// form is the Designer form Vtl15CwgControlSignalsBox.ui. GUI thread.
 class Vtl15CwgControlSignalsBox : public Vtl15CwgGroupBox
 {
     Q_OBJECT
@@ -87,13 +85,12 @@ signals:
 private:
     void retranslateForm();
 
-    QGridLayout* m_gridLayout = nullptr;
+    Ui_Vtl15CwgControlSignalsBox m_ui{};
+    // The form's widgets, watched: an owner may delete one.
     QPointer<Vtl15CwgAggregationCheckAvgMax> m_checks;
-    QFrame* m_line = nullptr;
     QPointer<QLabel> m_frequencyLabel;
     QPointer<Vtl15CwgDoubleSpinBox> m_frequencyValue;
     QPointer<QLabel> m_frequencyUnit;
-    QFrame* m_line1 = nullptr;
     QPointer<Vtl15CwgCheckBox> m_logEvents;
     QPointer<QLabel> m_thresholdLabel;
     QPointer<Vtl15CwgDoubleSpinBox> m_logEventsValue;

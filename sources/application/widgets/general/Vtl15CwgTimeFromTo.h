@@ -1,19 +1,17 @@
 #pragma once
 
+#include "ui_Vtl15CwgTimeFromTo.h"
+
 #include <QtCore/QTime>
 #include <QtWidgets/QFrame>
 
-class QCheckBox;
-class QLabel;
-
 namespace Vtl15 {
-
-class Vtl15CwgTimeEditHalfHourStep;
 
 // One time range of a billing zone: "From" and "To" in half hours under a heading. Kind 0 is
 // the first range, always on, under the fixed heading "Morning peak"; any other kind is a
 // second range that the "Evening peak" check box switches on, its times read-only while off.
-// Every change of a time or of the switch is announced by signalChanged. GUI thread.
+// Every change of a time or of the switch is announced by signalChanged. Its form is the
+// Designer form Vtl15CwgTimeFromTo.ui. GUI thread.
 class Vtl15CwgTimeFromTo : public QFrame
 {
     Q_OBJECT
@@ -34,9 +32,9 @@ public:
     void setDisplayFormat(const QString& format);
     virtual void retranslateUi();
 
-    Vtl15CwgTimeEditHalfHourStep* fromEdit() const { return m_timeFrom; }
-    Vtl15CwgTimeEditHalfHourStep* toEdit() const { return m_timeTo; }
-    QCheckBox* rangeSwitch() const { return m_topEvening; }
+    Vtl15CwgTimeEditHalfHourStep* fromEdit() const { return m_ui.timeFrom; }
+    Vtl15CwgTimeEditHalfHourStep* toEdit() const { return m_ui.timeTo; }
+    QCheckBox* rangeSwitch() const { return m_ui.topEvening; }
 
 signals:
     void signalChanged();
@@ -49,12 +47,7 @@ private:
     void setTimesReadOnly(bool readOnly);
 
     int m_kind = 0;
-    QLabel* m_topMorning = nullptr;
-    QCheckBox* m_topEvening = nullptr;
-    QLabel* m_labelFrom = nullptr;
-    QLabel* m_labelTo = nullptr;
-    Vtl15CwgTimeEditHalfHourStep* m_timeFrom = nullptr;
-    Vtl15CwgTimeEditHalfHourStep* m_timeTo = nullptr;
+    Ui_Vtl15CwgTimeFromTo m_ui{};
 };
 
 } // namespace Vtl15

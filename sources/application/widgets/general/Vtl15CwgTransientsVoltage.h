@@ -3,13 +3,12 @@
 #include "Vtl15CwgCheckBox.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
+#include "ui_Vtl15CwgTransientsVoltage.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
-
-class QGridLayout;
 
 namespace Vtl15 {
 
@@ -18,7 +17,8 @@ namespace Vtl15 {
 // change) with the threshold and the speed unit, and the logging of waveforms and transient
 // charts. The owner fills the list, the threshold's range, step and value, the unit text and the
 // check boxes from the analyzer's settings. signalChanged() follows every change the user can
-// make. The forwarders do nothing, or give -1, NaN or false, once their widget is gone. GUI thread.
+// make. The forwarders do nothing, or give -1, NaN or false, once their widget is gone. Its form
+// is the Designer form Vtl15CwgTransientsVoltage.ui. GUI thread.
 class Vtl15CwgTransientsVoltage : public QFrame
 {
     Q_OBJECT
@@ -83,7 +83,8 @@ private slots:
 
 private:
     bool m_editable = true;
-    QGridLayout* m_gridLayout = nullptr;
+    Ui_Vtl15CwgTransientsVoltage m_ui{};
+    // The form's widgets, watched: an owner may delete one.
     QPointer<QLabel> m_title;
     QPointer<Vtl15CwgCheckBox> m_logEvents;
     QPointer<QLabel> m_frequencyLabel;
@@ -96,7 +97,6 @@ private:
     QPointer<QLabel> m_speedLabel;
     QPointer<QRadioButton> m_speedMethod;
     QPointer<QLabel> m_speedUnit;
-    QFrame* m_line = nullptr;
     QPointer<Vtl15CwgCheckBox> m_logWaveforms;
 };
 

@@ -3,121 +3,60 @@
 #include "Vtl15CwgConfigurationMenu.h"
 
 #include <QtCore/QDebug>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kButtonIconSize = 32;
 constexpr int kButtonMinimumWidth = 100;
 constexpr int kButtonMaximumHeight = 32;
-
-Vtl15CwgConfigurationMenu* makeMenu(QWidget* parent, const char* name)
-{
-    auto* menu = new Vtl15CwgConfigurationMenu(parent);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    menu->setFocusPolicy(Qt::WheelFocus);
-    return menu;
-}
-
-QFrame* makeLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QToolButton* makeButton(QWidget* parent, const char* name, const char* icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    button->setMinimumSize(kButtonMinimumWidth, 0);
-    button->setMaximumSize(QWIDGETSIZE_MAX, kButtonMaximumHeight);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return button;
-}
 
 } // namespace
 
 Vtl15CwgTwix::Vtl15CwgTwix(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwgTwix"));
-    resize(232, 505);
-    setFocusPolicy(Qt::WheelFocus);
-    setStyleSheet(QString());
-    m_verticalLayout = new QVBoxLayout(this);
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_verticalLayout->setSpacing(2);
-    m_verticalLayout->setContentsMargins(0, 4, 0, 0);
-    m_menuLocal = makeMenu(this, "menu_local");
-    m_verticalLayout->addWidget(m_menuLocal);
-    m_line = makeLine(this, "line");
-    m_verticalLayout->addWidget(m_line);
-    m_gridLayout = new QGridLayout();
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_sendSelected =
-        makeButton(this, "toolButton_sendSelected", ":/pixmaps/qssimages/general/icon_next.png");
-    m_sendSelected->setEnabled(false);
-    m_gridLayout->addWidget(m_sendSelected, 0, 0);
-    m_sendAll = makeButton(this, "toolButton_sendAll", ":/pixmaps/qssimages/general/icon_next.png");
-    m_gridLayout->addWidget(m_sendAll, 0, 1);
-    m_receive =
-        makeButton(this, "toolButton_receive", ":/pixmaps/qssimages/general/icon_previous.png");
-    m_gridLayout->addWidget(m_receive, 1, 0, 1, 2);
-    m_verticalLayout->addLayout(m_gridLayout);
-    m_line2 = makeLine(this, "line_2");
-    m_verticalLayout->addWidget(m_line2);
-    m_menuRemote = makeMenu(this, "menu_remote");
-    m_verticalLayout->addWidget(m_menuRemote);
-    retranslate();
+    m_ui.setupUi(this);
+    fitButtons();
 
-    connect(m_menuRemote, &Vtl15CwgConfigurationMenu::signalItemChanged, this,
+    connect(m_ui.menu_remote, &Vtl15CwgConfigurationMenu::signalItemChanged, this,
             &Vtl15CwgTwix::slotRemote);
-    connect(m_menuLocal, &Vtl15CwgConfigurationMenu::signalItemChanged, this,
+    connect(m_ui.menu_local, &Vtl15CwgConfigurationMenu::signalItemChanged, this,
             &Vtl15CwgTwix::slotLocal);
-    connect(m_sendAll, &QToolButton::clicked, this, &Vtl15CwgTwix::slotSendAll);
-    connect(m_sendSelected, &QToolButton::clicked, this, &Vtl15CwgTwix::slotSendSelected);
-    connect(m_receive, &QToolButton::clicked, this, &Vtl15CwgTwix::slotReceive);
+    connect(m_ui.toolButton_sendAll, &QToolButton::clicked, this, &Vtl15CwgTwix::slotSendAll);
+    connect(m_ui.toolButton_sendSelected, &QToolButton::clicked, this,
+            &Vtl15CwgTwix::slotSendSelected);
+    connect(m_ui.toolButton_receive, &QToolButton::clicked, this, &Vtl15CwgTwix::slotReceive);
     updateHeaders();
 }
 
 void Vtl15CwgTwix::retranslate()
 {
-    if (!m_receive)
+    if (!m_ui.toolButton_receive)
         return;
-    m_receive->setText(tr("Receive settings"));
-    m_receive->setShortcut(QKeySequence(tr("Alt+L")));
-    m_sendAll->setText(tr("Send all\nconfigurations"));
-    m_sendAll->setShortcut(QKeySequence(tr("Alt+S")));
-    m_sendSelected->setText(tr("Send selected\nconfiguration"));
-    // The buttons keep room for their whole texts beside their icons.
-    for (QToolButton* button : {m_receive, m_sendAll, m_sendSelected}) {
+    // The form's texts and shortcuts: Alt+S stays with "Send all" alone, on both buttons the key
+    // would press neither while both are enabled.
+    m_ui.retranslateUi(this);
+    fitButtons();
+    updateHeaders();
+}
+
+void Vtl15CwgTwix::fitButtons()
+{
+    for (QToolButton* button :
+         {m_ui.toolButton_receive, m_ui.toolButton_sendAll, m_ui.toolButton_sendSelected}) {
         button->setMinimumWidth(qMax(kButtonMinimumWidth, button->sizeHint().width()));
         button->setMaximumHeight(qMax(kButtonMaximumHeight, button->sizeHint().height()));
     }
-    // Alt+S stays with "Send all" alone: on both buttons the key would press neither while both
-    // are enabled.
-    updateHeaders();
 }
 
 void Vtl15CwgTwix::updateHeaders()
 {
-    m_menuRemote->setHeader(
+    m_ui.menu_remote->setHeader(
         tr("Analyzer"),
         QIcon(QStringLiteral(
             ":pixmaps/modules/configuration/defaults/configure_registration_analyzer.png")));
-    m_menuLocal->setHeader(
+    m_ui.menu_local->setHeader(
         tr("Local"),
         QIcon(QStringLiteral(
             ":pixmaps/modules/configuration/defaults/configure_registration_local.png")));
@@ -143,44 +82,44 @@ void Vtl15CwgTwix::slotReceive(bool bChecked)
 
 void Vtl15CwgTwix::slotLocal(int iPoint, int iEntry)
 {
-    m_menuRemote->clearSelection();
+    m_ui.menu_remote->clearSelection();
     emit signalLocalSelected(iPoint, iEntry);
 }
 
 void Vtl15CwgTwix::slotRemote(int iPoint, int iEntry)
 {
-    m_menuLocal->clearSelection();
+    m_ui.menu_local->clearSelection();
     emit signalRemoteSelected(iPoint, iEntry);
 }
 
 void Vtl15CwgTwix::setRemoteEnabled(bool enabled)
 {
-    m_sendAll->setEnabled(enabled);
-    m_receive->setEnabled(enabled);
-    m_menuRemote->setTreeEnabled(enabled);
+    m_ui.toolButton_sendAll->setEnabled(enabled);
+    m_ui.toolButton_receive->setEnabled(enabled);
+    m_ui.menu_remote->setTreeEnabled(enabled);
 }
 
 void Vtl15CwgTwix::setSendAllEnabled(bool enabled)
 {
-    m_sendAll->setEnabled(enabled);
+    m_ui.toolButton_sendAll->setEnabled(enabled);
 }
 
 void Vtl15CwgTwix::setSendSelectedEnabled(bool enabled)
 {
-    m_sendSelected->setEnabled(enabled);
+    m_ui.toolButton_sendSelected->setEnabled(enabled);
 }
 
 void Vtl15CwgTwix::setReceiveEnabled(bool enabled)
 {
-    m_receive->setEnabled(enabled);
+    m_ui.toolButton_receive->setEnabled(enabled);
 }
 
 Vtl15CwgConfigurationMenu* Vtl15CwgTwix::menuAt(int menu, bool warn) const
 {
     if (menu == kLocalMenu)
-        return m_menuLocal;
+        return m_ui.menu_local;
     if (menu == kRemoteMenu)
-        return m_menuRemote;
+        return m_ui.menu_remote;
     if (warn)
         qWarning() << "invalid argument:" << menu;
     return nullptr;
@@ -227,22 +166,22 @@ bool Vtl15CwgTwix::isPointHidden(int menu, const Vtl15CmgMeasurementPointNumber&
 
 Vtl15CmgMeasurementPointNumber Vtl15CwgTwix::currentLocalPoint() const
 {
-    return m_menuLocal->currentPoint();
+    return m_ui.menu_local->currentPoint();
 }
 
 void Vtl15CwgTwix::clearCopyBuffer()
 {
-    m_menuLocal->clearCopyBuffer();
+    m_ui.menu_local->clearCopyBuffer();
 }
 
 void Vtl15CwgTwix::selectLocalGeneral()
 {
-    m_menuLocal->selectItem(0, -1);
+    m_ui.menu_local->selectItem(0, -1);
 }
 
 void Vtl15CwgTwix::selectLocalFirstPoint()
 {
-    m_menuLocal->selectItem(1, -1);
+    m_ui.menu_local->selectItem(1, -1);
 }
 
 } // namespace Vtl15

@@ -3,20 +3,15 @@
 #include "Vtl15CwgWidget.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
-
-class QFrame;
-class QGridLayout;
-class QToolButton;
-class QVBoxLayout;
+#include "ui_Vtl15CwgTwix.h"
 
 namespace Vtl15 {
-
-class Vtl15CwgConfigurationMenu;
 
 // The side panel of the recording-settings screen: the local configuration menu above, the
 // analyzer's below, and between them the buttons that receive the analyzer's settings, send all
 // configurations and send the selected one. At most one menu shows a selection. Holds no data:
-// the screen decides what moves. Menu index 0 is the local menu, 1 the analyzer's. GUI thread.
+// the screen decides what moves. Menu index 0 is the local menu, 1 the analyzer's. Its form is
+// the Designer form Vtl15CwgTwix.ui. GUI thread.
 class Vtl15CwgTwix : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -49,8 +44,8 @@ public:
     void selectLocalGeneral();
     void selectLocalFirstPoint();
 
-    Vtl15CwgConfigurationMenu* localMenu() const { return m_menuLocal; }
-    Vtl15CwgConfigurationMenu* remoteMenu() const { return m_menuRemote; }
+    Vtl15CwgConfigurationMenu* localMenu() const { return m_ui.menu_local; }
+    Vtl15CwgConfigurationMenu* remoteMenu() const { return m_ui.menu_remote; }
 
 signals:
     void signalLocalSelected(int iPoint, int iEntry);
@@ -72,15 +67,10 @@ private:
     // The menu of the index; null (and the warning when asked) for another index.
     Vtl15CwgConfigurationMenu* menuAt(int menu, bool warn) const;
 
-    QVBoxLayout* m_verticalLayout = nullptr;
-    Vtl15CwgConfigurationMenu* m_menuLocal = nullptr;
-    QFrame* m_line = nullptr;
-    QGridLayout* m_gridLayout = nullptr;
-    QToolButton* m_sendSelected = nullptr;
-    QToolButton* m_sendAll = nullptr;
-    QToolButton* m_receive = nullptr;
-    QFrame* m_line2 = nullptr;
-    Vtl15CwgConfigurationMenu* m_menuRemote = nullptr;
+    // The buttons keep room for their whole texts beside their icons.
+    void fitButtons();
+
+    Ui_Vtl15CwgTwix m_ui{};
 };
 
 } // namespace Vtl15

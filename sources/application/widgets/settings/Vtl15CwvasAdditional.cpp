@@ -4,17 +4,12 @@
 #include "Vtl15CmotAnalyzerLanguageWrite.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
-#include "Vtl15CwgComboBox.h"
 #include "Vtl15IdgMessages.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -43,19 +38,6 @@ const LanguageRow kLanguages[] = {
     {126, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "Chinese Simplified"), "cn_simp"},
 };
 
-QGroupBox* group(QWidget* parent, const QString& name, const QString& layoutName)
-{
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(name);
-    auto* layout = new QGridLayout(box);
-    layout->setObjectName(layoutName);
-    QMargins margins = layout->contentsMargins();
-    margins.setTop(20);
-    margins.setBottom(20);
-    layout->setContentsMargins(margins);
-    return box;
-}
-
 } // namespace
 
 const Vtl15CmgMap<int, quint8>& Vtl15CwvasAdditional::analyzerLanguageToIndex()
@@ -73,67 +55,45 @@ const Vtl15CmgMap<int, quint8>& Vtl15CwvasAdditional::analyzerLanguageToIndex()
 Vtl15CwvasAdditional::Vtl15CwvasAdditional(QWidget* parent)
     : Vtl15Iwvas(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvasAdditional"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(739, 300);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setHorizontalSpacing(5);
-    grid->setVerticalSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_groupLanguage = group(this, QStringLiteral("gb_language"), QStringLiteral("gridLayout_14"));
-    m_language = new Vtl15CwgComboBox(m_groupLanguage);
-    m_language->setObjectName(QStringLiteral("cb_language"));
-    m_language->setMinimumSize(107, 50);
-    m_language->setIconSize(QSize(38, 21));
+    m_ui.setupUi(this);
     for (const LanguageRow& row : kLanguages)
-        m_language->addItem(
+        m_ui.cb_language->addItem(
             QIcon(QStringLiteral(":/pixmaps/languages/big/flag_icon_%1.png").arg(row.flag)),
             QString());
-    m_groupLanguage->layout()->addWidget(m_language);
-    grid->addWidget(m_groupLanguage, 0, 0);
-    m_groupHeater = group(this, QStringLiteral("gb_heater"), QStringLiteral("gridLayout_15"));
-    m_heater = new QToolButton(m_groupHeater);
-    m_heater->setObjectName(QStringLiteral("tb_heater"));
-    m_heater->setCheckable(true);
-    m_heater->setIcon(
-        QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_current_settings_heater.png")));
-    m_heater->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_heater->setMinimumHeight(50);
-    m_groupHeater->layout()->addWidget(m_heater);
-    grid->addWidget(m_groupHeater, 0, 1);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    retranslate();
+    translateLanguages();
 
-    connect(m_language, SIGNAL(currentIndexChanged(int)), this,
+    connect(m_ui.cb_language, SIGNAL(currentIndexChanged(int)), this,
             SLOT(slotAnalyzerLanguageChanged()));
-    connect(m_heater, SIGNAL(clicked(bool)), this, SLOT(slotAnalyzerSettingsChanged()));
+    connect(m_ui.tb_heater, SIGNAL(clicked(bool)), this, SLOT(slotAnalyzerSettingsChanged()));
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter3.html"));
 }
 
 void Vtl15CwvasAdditional::retranslate()
 {
-    if (!m_groupLanguage)
+    if (!m_ui.cb_language)
         return;
-    m_groupLanguage->setTitle(tr("Language"));
+    m_ui.retranslateUi(this);
+    translateLanguages();
+}
+
+void Vtl15CwvasAdditional::translateLanguages()
+{
     int index = 0;
     for (const LanguageRow& row : kLanguages)
-        m_language->setItemText(index++,
-                                QCoreApplication::translate(kLanguageTextContext, row.text));
-    m_groupHeater->setTitle(tr("Heater"));
-    m_heater->setText(tr("Heater enabled"));
+        m_ui.cb_language->setItemText(index++,
+                                      QCoreApplication::translate(kLanguageTextContext, row.text));
 }
 
 void Vtl15CwvasAdditional::setLanguageSupported(bool supported)
 {
     m_languageSupported = supported;
-    m_groupLanguage->setEnabled(supported);
+    m_ui.gb_language->setEnabled(supported);
 }
 
 void Vtl15CwvasAdditional::setSettingsSupported(bool supported)
 {
     m_settingsSupported = supported;
-    m_groupHeater->setEnabled(supported);
+    m_ui.gb_heater->setEnabled(supported);
 }
 
 void Vtl15CwvasAdditional::readLanguage()
@@ -155,8 +115,8 @@ void Vtl15CwvasAdditional::onConnectionChanged(bool connected)
         readSettings();
         return;
     }
-    m_heater->setChecked(false);
-    m_language->setCurrentIndex(-1);
+    m_ui.tb_heater->setChecked(false);
+    m_ui.cb_language->setCurrentIndex(-1);
 }
 
 void Vtl15CwvasAdditional::showEvent(QShowEvent* event)
@@ -170,7 +130,7 @@ void Vtl15CwvasAdditional::slotAnalyzerLanguageChanged()
 {
     if (!isConnected() || !m_languageSupported)
         return;
-    const quint8 index = quint8(m_language->currentIndex() & 0xFF);
+    const quint8 index = quint8(m_ui.cb_language->currentIndex() & 0xFF);
     Vtl15CmotAnalyzerLanguageWrite write;
     write.setLanguage(analyzerLanguageToIndex().key(index, kFallbackLanguage));
     queueOperation(write);
@@ -184,7 +144,7 @@ void Vtl15CwvasAdditional::slotAnalyzerSettingsChanged()
     if (!m_settingsSupported)
         return;
     Vtl15CmotAnalyzerSettingsWrite write;
-    write.valueRef(kHeaterKey) = QVariant(m_heater->isChecked());
+    write.valueRef(kHeaterKey) = QVariant(m_ui.tb_heater->isChecked());
     queueOperation(write);
 }
 
@@ -198,7 +158,7 @@ void Vtl15CwvasAdditional::onTaskCompleted(const Vtl15CmgTask& task)
             qWarning() << "invalid argument type";
             break;
         }
-        m_heater->setChecked(read->value(kHeaterKey).toBool());
+        m_ui.tb_heater->setChecked(read->value(kHeaterKey).toBool());
         break;
     }
     case Vtl15Imo::Operation_AnalyzerSettingsWrite:
@@ -214,8 +174,8 @@ void Vtl15CwvasAdditional::onTaskCompleted(const Vtl15CmgTask& task)
             qWarning() << "invalid argument type";
             break;
         }
-        const QSignalBlocker blocker(m_language);
-        m_language->setCurrentIndex(analyzerLanguageToIndex().value(read->language(), 0));
+        const QSignalBlocker blocker(m_ui.cb_language);
+        m_ui.cb_language->setCurrentIndex(analyzerLanguageToIndex().value(read->language(), 0));
         break;
     }
     case Vtl15Imo::Operation_AnalyzerLanguageWrite:

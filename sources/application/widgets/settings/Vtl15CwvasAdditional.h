@@ -2,16 +2,15 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15Iwvas.h"
-
-class QGroupBox;
-class QToolButton;
+#include "ui_Vtl15CwvasAdditional.h"
 
 namespace Vtl15 {
 
-class Vtl15CwgComboBox;
 // The additional-settings page of the analyzer-settings screen: the language of the analyzer's
 // own display and its heater, each sent to the connected analyzer as soon as the user changes
-// it. The screen enables the two groups from the connected model's capabilities. GUI thread.
+// it. The screen enables the two groups from the connected model's capabilities. Its form is
+// the Designer form Vtl15CwvasAdditional.ui; the languages of the list come from the page's table.
+// GUI thread.
 class Vtl15CwvasAdditional : public Vtl15Iwvas
 {
     Q_OBJECT
@@ -45,14 +44,13 @@ protected:
 private:
     void readLanguage();
     void readSettings();
+    // The names of the list's languages in the present language.
+    void translateLanguages();
 
     bool m_languageSupported = false;
     bool m_settingsSupported = false;
     bool m_settingsWriteRequested = false;
-    QGroupBox* m_groupLanguage = nullptr;
-    Vtl15CwgComboBox* m_language = nullptr;
-    QGroupBox* m_groupHeater = nullptr;
-    QToolButton* m_heater = nullptr;
+    Ui_Vtl15CwvasAdditional m_ui{};
 };
 
 } // namespace Vtl15

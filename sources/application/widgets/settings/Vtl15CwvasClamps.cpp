@@ -16,12 +16,9 @@
 #include "Vtl15Wire.h"
 
 #include <QtCore/QDebug>
-#include <QtGui/QIcon>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vtl15 {
 
@@ -31,18 +28,14 @@ struct WireRow
 {
     Wire wire;
     const char* name;
-    const char* label;
-    const char* button;
-    const char* picture;
-    int minimumHeight;
 };
 
 // The four probes in column order.
 const WireRow kWires[] = {
-    {Wire_L1, "L1/A", "probe_l1_label", "tb_l1", "L1", 160},
-    {Wire_L2, "L2/B", "probe_l2_label", "tb_l2", "L2", 200},
-    {Wire_L3, "L3/C", "probe_l3_label", "tb_l3", "L3", 160},
-    {Wire_N, "N", "probe_n_label", "tb_n", "N", 160},
+    {Wire_L1, "L1/A"},
+    {Wire_L2, "L2/B"},
+    {Wire_L3, "L3/C"},
+    {Wire_N, "N"},
 };
 
 Vtl15Cps& document(int source)
@@ -60,49 +53,14 @@ Vtl15CplStatusData& statusData()
 Vtl15CwvasClamps::Vtl15CwvasClamps(QWidget* parent)
     : Vtl15Iwvas(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvasClamps"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(811, 520);
-    auto* top = new QGridLayout(this);
-    top->setObjectName(QStringLiteral("gridLayout"));
-    top->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto* grid = new QGridLayout(m_group);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    const QString pictures =
-        QStringLiteral(":/pixmaps/dialogs/clamps/img_clapsorientation_%1_%2.png");
-    for (int i = 0; i < 4; ++i) {
-        const WireRow& row = kWires[i];
-        m_labels[i] = new QLabel(m_group);
-        m_labels[i]->setObjectName(QLatin1String(row.label));
-        m_labels[i]->setAlignment(Qt::AlignCenter);
-        m_labels[i]->setWordWrap(true);
-        grid->addWidget(m_labels[i], 1, i + 1);
-        m_buttons[i] = new QToolButton(m_group);
-        m_buttons[i]->setObjectName(QLatin1String(row.button));
-        m_buttons[i]->setText(QStringLiteral("..."));
-        m_buttons[i]->setCheckable(true);
-        m_buttons[i]->setMinimumSize(90, row.minimumHeight);
-        m_buttons[i]->setIconSize(QSize(120, 180));
-        m_buttons[i]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        m_buttons[i]->setAutoRaise(false);
-        QIcon icon;
-        icon.addFile(pictures.arg(QLatin1String(row.picture), QStringLiteral("compliant")), QSize(),
-                     QIcon::Normal, QIcon::Off);
-        icon.addFile(pictures.arg(QLatin1String(row.picture), QStringLiteral("opposite")), QSize(),
-                     QIcon::Normal, QIcon::On);
-        m_buttons[i]->setIcon(icon);
-        grid->addWidget(m_buttons[i], 2, i + 1);
-        connect(m_buttons[i], SIGNAL(clicked(bool)), this, SLOT(slotSet(bool)));
-    }
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 5);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
-    top->addWidget(m_group, 0, 0);
-    retranslate();
+    m_ui.setupUi(this);
+    QLabel* const labels[4] = {m_ui.probe_l1_label, m_ui.probe_l2_label, m_ui.probe_l3_label,
+                               m_ui.probe_n_label};
+    QToolButton* const buttons[4] = {m_ui.tb_l1, m_ui.tb_l2, m_ui.tb_l3, m_ui.tb_n};
+    std::copy(std::begin(labels), std::end(labels), std::begin(m_labels));
+    std::copy(std::begin(buttons), std::end(buttons), std::begin(m_buttons));
+    for (QToolButton* button : m_buttons)
+        connect(button, SIGNAL(clicked(bool)), this, SLOT(slotSet(bool)));
 
     m_accessoryTimer.setInterval(kAccessoryPollMs);
     // The page is the context of both connections, so neither outlives it.
@@ -119,11 +77,9 @@ Vtl15CwvasClamps::~Vtl15CwvasClamps()
 
 void Vtl15CwvasClamps::retranslate()
 {
-    if (!m_group)
+    if (!m_ui.groupBox)
         return;
-    m_group->setTitle(tr("Probes setup"));
-    for (QLabel* label : m_labels)
-        label->setText(QString());
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwvasClamps::onConnectionChanged(bool connected)

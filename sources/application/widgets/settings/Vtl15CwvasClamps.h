@@ -1,19 +1,17 @@
 #pragma once
 
 #include "Vtl15Iwvas.h"
+#include "ui_Vtl15CwvasClamps.h"
 
 #include <QtCore/QTimer>
-
-class QGroupBox;
-class QLabel;
-class QToolButton;
 
 namespace Vtl15 {
 
 // The probes page of the analyzer-settings screen: the orientation of the four current probes
 // (L1, L2, L3, N), each flipped and sent to the connected analyzer at once, and above them the
 // probe type of the analyzer's current point, or the probes it detected when the point uses
-// automatic detection (then polled once a second). GUI thread.
+// automatic detection (then polled once a second). Its form is the Designer form
+// Vtl15CwvasClamps.ui. GUI thread.
 class Vtl15CwvasClamps : public Vtl15Iwvas
 {
     Q_OBJECT
@@ -50,7 +48,8 @@ private:
     QTimer m_accessoryTimer;
     bool m_analyzerConnected = false;
     quint8 m_currentClampsType = 0;
-    QGroupBox* m_group = nullptr;
+    Ui_Vtl15CwvasClamps m_ui{};
+    // The probes' labels and buttons in column order.
     QLabel* m_labels[4] = {};
     QToolButton* m_buttons[4] = {};
 };

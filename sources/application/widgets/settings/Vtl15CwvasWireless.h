@@ -1,17 +1,15 @@
 #pragma once
 
 #include "Vtl15Iwvas.h"
-
-class QGroupBox;
-class QLineEdit;
-class QToolButton;
+#include "ui_Vtl15CwvasWireless.h"
 
 namespace Vtl15 {
 
 // The wireless page of the analyzer-settings screen: switches the analyzer's XR-9, GSM and Wi-Fi
 // modules on or off (switching one off after a confirmation) and edits the four telephone
 // numbers of its SMS alerts. Switching off the module the present link runs over has the
-// analyzer disconnected once the write completes. GUI thread.
+// analyzer disconnected once the write completes. Its form is the Designer form
+// Vtl15CwvasWireless.ui. GUI thread.
 class Vtl15CwvasWireless : public Vtl15Iwvas
 {
     Q_OBJECT
@@ -57,14 +55,10 @@ private:
 
     bool m_smsAlarmSupported = false;
     bool m_settingsWriteRequested = false;
-    QGroupBox* m_groupModules = nullptr;
-    QToolButton* m_xr9 = nullptr;
-    QToolButton* m_gsm = nullptr;
-    QToolButton* m_wifi = nullptr;
-    QGroupBox* m_groupSms = nullptr;
+    Ui_Vtl15CwvasWireless m_ui{};
+    // The rows of the SMS alerts in order: the number and its "Active" button.
     QLineEdit* m_numbers[kNumberRows] = {};
     QToolButton* m_active[kNumberRows] = {};
-    QToolButton* m_send = nullptr;
 };
 
 } // namespace Vtl15

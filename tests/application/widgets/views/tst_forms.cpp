@@ -10,6 +10,8 @@
 #include "VersionTexts.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
+#include "Vtl15CwgControlSignals.h"
+#include "Vtl15CwgControlSignalsBox.h"
 #include "Vtl15CwgDateTimeInterval.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgHistoryRange.h"
@@ -80,6 +82,9 @@
 #include "Vtl15CwgDayAndMonthFromTo.h"
 #include "Vtl15CwgTariffCalculatorTable.h"
 #include "Vtl15CwgTariffEditWithName.h"
+#include "Vtl15CwgTimeFromTo.h"
+#include "Vtl15CwgTransientsVoltage.h"
+#include "Vtl15CwgTwix.h"
 #include "Vtl15CwpTableHarmonics.h"
 #include "Vtl15CwpTableInterharmonics.h"
 #include "Vtl15CwpTableMeasurements.h"
@@ -89,8 +94,11 @@
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvPhasor.h"
 #include "Vtl15CwvStandardBaseNew.h"
+#include "Vtl15CwvasAdditional.h"
+#include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
+#include "Vtl15CwvasWireless.h"
 
 #include "ActionChoiceDialog.h"
 #include "Vtl15CdaAbout.h"
@@ -424,6 +432,26 @@ private slots:
             << widgetOf<Vtl15CwvasSerial>() << QStringLiteral("Vtl15::Vtl15CwvasSerial");
         QTest::newRow("Vtl15CwvasTimeSecurity") << widgetOf<Vtl15CwvasTimeSecurity>()
                                                 << QStringLiteral("Vtl15::Vtl15CwvasTimeSecurity");
+        // The wireless, probes and additional pages of the analyzer settings.
+        QTest::newRow("Vtl15CwvasWireless")
+            << widgetOf<Vtl15CwvasWireless>() << QStringLiteral("Vtl15::Vtl15CwvasWireless");
+        QTest::newRow("Vtl15CwvasClamps")
+            << widgetOf<Vtl15CwvasClamps>() << QStringLiteral("Vtl15::Vtl15CwvasClamps");
+        QTest::newRow("Vtl15CwvasAdditional")
+            << widgetOf<Vtl15CwvasAdditional>() << QStringLiteral("Vtl15::Vtl15CwvasAdditional");
+        // The panels the recording settings pages are made of: the transients of the voltage page,
+        // a control signals box and the recording time of the control signals, the local and
+        // remote configuration lists with their transfer buttons, and a tariff's peak hours.
+        QTest::newRow("Vtl15CwgTransientsVoltage")
+            << widgetOf<Vtl15CwgTransientsVoltage>() << QStringLiteral("Vtl15CwgTransientsVoltage");
+        QTest::newRow("Vtl15CwgControlSignalsBox")
+            << widgetOf<Vtl15CwgControlSignalsBox>() << QStringLiteral("Vtl15CwgControlSignalsBox");
+        QTest::newRow("Vtl15CwgControlSignals")
+            << widgetOf<Vtl15CwgControlSignals>() << QStringLiteral("Vtl15CwgControlSignals");
+        QTest::newRow("Vtl15CwgTwix")
+            << widgetOf<Vtl15CwgTwix>() << QStringLiteral("Vtl15::Vtl15CwgTwix");
+        QTest::newRow("Vtl15CwgTimeFromTo")
+            << widgetOf<Vtl15CwgTimeFromTo>() << QStringLiteral("Vtl15CwgTimeFromTo");
         QTest::newRow("Vtl15CwpTableInterharmonics")
             << widgetOf<Vtl15CwpTableInterharmonics>()
             << QStringLiteral("Vtl15::Vtl15CwpTableInterharmonics");
