@@ -9032,6 +9032,25 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgTimeFromTo</name>
+    <message>
+        <source>Morning peak</source>
+        <translation>Morning peak</translation>
+    </message>
+    <message>
+        <source>Evening peak</source>
+        <translation>Evening peak</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>

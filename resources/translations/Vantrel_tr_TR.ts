@@ -9002,6 +9002,25 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgTimeFromTo</name>
+    <message>
+        <source>Morning peak</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Evening peak</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
