@@ -12,6 +12,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -423,7 +424,8 @@ public:
         }();
         for (QWidget* widget = host->nextInFocusChain(); widget && widget != host;
              widget = widget->nextInFocusChain()) {
-            if (inForm.contains(widget) && isFormObject(widget)
+            // A promoted widget's children are its own and move with it.
+            if (inForm.contains(widget) && m_seen.contains(widget) && isFormObject(widget)
                 && (widget->focusPolicy() & Qt::TabFocus))
                 tabOrder << widget->objectName();
         }
@@ -882,23 +884,43 @@ private:
         }
     }
 
+    // Only what differs from the font the widget would have without one of its own (its parent's,
+    // over the application's font for its class), as uic resolves the written attributes against
+    // that font. The weight stands in where nothing differs, so that the widget still sets one.
     void font(QWidget* widget)
     {
         const QFont font = widget->font();
+        const QFont classFont = QApplication::font(widget);
+        const QFont natural = widget->parentWidget() && !widget->isWindow()
+            ? widget->parentWidget()->font().resolve(classFont)
+            : classFont;
+        const bool family = font.family() != natural.family();
+        const bool pointSize = font.pointSize() != natural.pointSize();
+        const bool italic = font.italic() != natural.italic();
+        const bool underline = font.underline() != natural.underline();
+        const bool strikeOut = font.strikeOut() != natural.strikeOut();
+        const bool weight = font.weight() != natural.weight()
+            || !(family || pointSize || italic || underline || strikeOut);
+        auto boolean = [&](const QString& element, bool value) {
+            m_xml->writeTextElement(element,
+                                    value ? QStringLiteral("true") : QStringLiteral("false"));
+        };
         property(QStringLiteral("font"), [&] {
             m_xml->writeStartElement(QStringLiteral("font"));
-            m_xml->writeTextElement(QStringLiteral("family"), font.family());
-            const QFont parentFont =
-                widget->parentWidget() ? widget->parentWidget()->font() : QFont();
-            if (font.pointSize() != parentFont.pointSize())
+            if (family)
+                m_xml->writeTextElement(QStringLiteral("family"), font.family());
+            if (pointSize)
                 number(QStringLiteral("pointsize"), font.pointSize());
-            number(QStringLiteral("weight"), font.weight());
-            if (font.italic())
-                m_xml->writeTextElement(QStringLiteral("italic"), QStringLiteral("true"));
-            m_xml->writeTextElement(QStringLiteral("bold"),
-                                    font.bold() ? QStringLiteral("true") : QStringLiteral("false"));
-            if (font.underline())
-                m_xml->writeTextElement(QStringLiteral("underline"), QStringLiteral("true"));
+            if (weight) {
+                number(QStringLiteral("weight"), font.weight());
+                boolean(QStringLiteral("bold"), font.bold());
+            }
+            if (italic)
+                boolean(QStringLiteral("italic"), font.italic());
+            if (underline)
+                boolean(QStringLiteral("underline"), font.underline());
+            if (strikeOut)
+                boolean(QStringLiteral("strikeout"), font.strikeOut());
             m_xml->writeEndElement();
         });
     }
@@ -933,6 +955,16 @@ private:
             }
             m_xml->writeEndElement();
         });
+    }
+
+    // uic sets a property through set<Name>(); the Qt properties whose setter is named otherwise
+    // are written as dynamic properties, as Designer writes them.
+    static bool hasStandardSetter(const QString& name)
+    {
+        static const QSet<QString> others{
+            QStringLiteral("showGroupSeparator"), QStringLiteral("showDropIndicator"),
+            QStringLiteral("showSortIndicator"), QStringLiteral("isWrapping")};
+        return !others.contains(name);
     }
 
     void properties(QWidget* widget, bool top)
@@ -982,7 +1014,9 @@ private:
             if (qobject_cast<QStackedWidget*>(widget) && name == QLatin1String("currentIndex"))
                 property(name, [&] { number(QStringLiteral("number"), current.toInt()); });
             else
-                property(name, [&] { value(prop, current, widget->objectName() + "." + name); });
+                property(
+                    name, [&] { value(prop, current, widget->objectName() + "." + name); },
+                    hasStandardSetter(name));
         }
         if (widget->testAttribute(Qt::WA_SetFont))
             font(widget);
@@ -1423,7 +1457,8 @@ private:
         QStringList chain;
         for (QWidget* widget = host->nextInFocusChain(); widget && widget != host;
              widget = widget->nextInFocusChain()) {
-            if (inForm.contains(widget) && isFormObject(widget)
+            // A promoted widget's children are its own and move with it.
+            if (inForm.contains(widget) && m_seen.contains(widget) && isFormObject(widget)
                 && !qobject_cast<QTabBar*>(widget->parentWidget())
                 && (widget->focusPolicy() & Qt::TabFocus))
                 chain << widget->objectName();
