@@ -65,12 +65,15 @@
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
 
@@ -309,6 +312,30 @@ QString goldenFolder()
 {
     return QFINDTESTDATA("golden");
 }
+
+// Project widgets as a form holds them: a spin box showing its group separator and a box that
+// builds its own focusable children.
+class GroupedSpinBox : public QSpinBox
+{
+    Q_OBJECT
+public:
+    GroupedSpinBox() { setGroupSeparatorShown(true); }
+};
+
+class PairBox : public QWidget
+{
+    Q_OBJECT
+public:
+    PairBox()
+    {
+        auto* layout = new QHBoxLayout(this);
+        for (const char* name : {"pairFirst", "pairSecond"}) {
+            auto* box = new QCheckBox;
+            box->setObjectName(QLatin1String(name));
+            layout->addWidget(box);
+        }
+    }
+};
 
 } // namespace
 
@@ -725,6 +752,47 @@ private slots:
             return host;
         };
         verifyChangeShows(build, change);
+    }
+
+    // The Designer file of a form uic compiles as it was built: a font gives only what the form
+    // changed, a property uic has no setter for is dynamic, and a promoted widget's children are
+    // not the form's tab stops.
+    void designerFormWritesWhatUicBuilds_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("font with a size only")
+            << QStringLiteral("<pointsize>") << QStringLiteral("<family>");
+        QTest::newRow("group separator of a promoted spin box")
+            << QStringLiteral("<property name=\"showGroupSeparator\" stdset=\"0\">")
+            << QStringLiteral("<property name=\"showGroupSeparator\">");
+        QTest::newRow("no tab stops inside a promoted widget")
+            << QStringLiteral("name=\"pair\"") << QStringLiteral("<tabstop");
+    }
+    void designerFormWritesWhatUicBuilds()
+    {
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        QWidget host;
+        host.setObjectName(QStringLiteral("host"));
+        auto* layout = new QGridLayout(&host);
+        layout->setObjectName(QStringLiteral("grid"));
+        auto* label = new QLabel(QStringLiteral("Limit"));
+        label->setObjectName(QStringLiteral("label"));
+        QFont font = label->font();
+        font.setPointSize(font.pointSize() + 3);
+        label->setFont(font);
+        auto* spin = new GroupedSpinBox;
+        spin->setObjectName(QStringLiteral("spin"));
+        auto* pair = new PairBox;
+        pair->setObjectName(QStringLiteral("pair"));
+        layout->addWidget(label, 0, 0);
+        layout->addWidget(spin, 0, 1);
+        layout->addWidget(pair, 1, 0, 1, 2);
+        QStringList warnings;
+        const QString form = FormTree::designerForm(&host, QStringLiteral("Form"), &warnings);
+        QVERIFY2(form.contains(present), qPrintable(form));
+        QVERIFY2(!form.contains(absent), qPrintable(form));
     }
 
     // A main window's actions and bars: a changed shortcut or text of an action, another order
