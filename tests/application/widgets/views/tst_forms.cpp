@@ -99,6 +99,8 @@
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "Vtl15CwvasWireless.h"
+#include "Vtl15CwwHarmonics.h"
+#include "Vtl15CwwInterharmonics.h"
 
 #include "ActionChoiceDialog.h"
 #include "Vtl15CdaAbout.h"
@@ -473,6 +475,14 @@ private slots:
             << QStringLiteral("Vtl15::Vtl15CwpTableMeasurements");
         QTest::newRow("Vtl15CwvMeasurements")
             << liveViewOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
+        // The live tabs, which build their form on their first show: the harmonics tab with its
+        // view, wire selector and choices, and the interharmonics tab likewise.
+        QTest::newRow("Vtl15CwwHarmonics")
+            << shownWidgetOf<Vtl15CwwHarmonics>([] { livePresentation(); })
+            << QStringLiteral("Vtl15::Vtl15CwwHarmonics");
+        QTest::newRow("Vtl15CwwInterharmonics")
+            << shownWidgetOf<Vtl15CwwInterharmonics>([] { livePresentation(); })
+            << QStringLiteral("Vtl15::Vtl15CwwInterharmonics");
         // The display options of the program configuration, the micro-installation report panel.
         QTest::newRow("Vtl15CdfDisplay")
             << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
