@@ -94,6 +94,8 @@
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvPhasor.h"
 #include "Vtl15CwvStandardBaseNew.h"
+#include "Vtl15CwvTimePlot.h"
+#include "Vtl15CwvWaveforms.h"
 #include "Vtl15CwvasAdditional.h"
 #include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasSerial.h"
@@ -101,6 +103,10 @@
 #include "Vtl15CwvasWireless.h"
 #include "Vtl15CwwHarmonics.h"
 #include "Vtl15CwwInterharmonics.h"
+#include "Vtl15CwwMeasurements.h"
+#include "Vtl15CwwPhasor.h"
+#include "Vtl15CwwTimePlot.h"
+#include "Vtl15CwwWaveforms.h"
 
 #include "ActionChoiceDialog.h"
 #include "Vtl15CdaAbout.h"
@@ -483,6 +489,20 @@ private slots:
         QTest::newRow("Vtl15CwwInterharmonics")
             << shownWidgetOf<Vtl15CwwInterharmonics>([] { livePresentation(); })
             << QStringLiteral("Vtl15::Vtl15CwwInterharmonics");
+        // The time plot and waveforms views, and the tabs that hold them and the phasor and
+        // measurements views (the phasor tab builds its form on its first show).
+        QTest::newRow("Vtl15CwvTimePlot")
+            << liveViewOf<Vtl15CwvTimePlot>() << QStringLiteral("Vtl15::Vtl15CwvTimePlot");
+        QTest::newRow("Vtl15CwvWaveforms")
+            << liveViewOf<Vtl15CwvWaveforms>() << QStringLiteral("Vtl15::Vtl15CwvWaveforms");
+        QTest::newRow("Vtl15CwwPhasor") << shownWidgetOf<Vtl15CwwPhasor>([] { livePresentation(); })
+                                        << QStringLiteral("Vtl15::Vtl15CwwPhasor");
+        QTest::newRow("Vtl15CwwWaveforms")
+            << liveViewOf<Vtl15CwwWaveforms>() << QStringLiteral("Vtl15::Vtl15CwwWaveforms");
+        QTest::newRow("Vtl15CwwTimePlot")
+            << liveViewOf<Vtl15CwwTimePlot>() << QStringLiteral("Vtl15::Vtl15CwwTimePlot");
+        QTest::newRow("Vtl15CwwMeasurements")
+            << liveViewOf<Vtl15CwwMeasurements>() << QStringLiteral("Vtl15::Vtl15CwwMeasurements");
         // The display options of the program configuration, the micro-installation report panel.
         QTest::newRow("Vtl15CdfDisplay")
             << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
