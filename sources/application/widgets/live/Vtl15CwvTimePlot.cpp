@@ -14,7 +14,6 @@
 #include "Vtl15CwplTimePlot.h"
 
 #include <QtWidgets/QAction>
-#include <QtWidgets/QGridLayout>
 
 namespace Vtl15 {
 
@@ -65,21 +64,12 @@ Vtl15CwvTimePlot::Vtl15CwvTimePlot(QWidget* parent)
     m_currentNominal = new QAction(this);
     m_currentAuto = new QAction(this);
 
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvTimePlot"));
-    resize(741, 542);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_plot = new Vtl15CwplTimePlot(this);
-    m_plot->setObjectName(QStringLiteral("plot"));
-    grid->addWidget(m_plot, 0, 0, 1, 1);
+    m_ui.setupUi(this);
 
-    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
     createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
     createScaleMenu(m_currentMenu, m_currentAuto, m_currentNominal);
-    m_plot->addAction(m_voltageMenu);
-    m_plot->addAction(m_currentMenu);
+    m_ui.plot->addAction(m_voltageMenu);
+    m_ui.plot->addAction(m_currentMenu);
     connect(m_voltageNominal, &QAction::triggered, this,
             &Vtl15CwvTimePlot::slotScaleVoltageToNominal);
     connect(m_voltageAuto, &QAction::triggered, this, &Vtl15CwvTimePlot::slotScaleVoltageAuto);
@@ -95,8 +85,8 @@ void Vtl15CwvTimePlot::retranslate()
 {
     retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAuto,
                             m_currentNominal, m_currentAuto);
-    if (m_plot)
-        m_plot->retranslateModifier();
+    if (m_ui.plot)
+        m_ui.plot->retranslateModifier();
 }
 
 void Vtl15CwvTimePlot::updateAll()
@@ -109,7 +99,7 @@ void Vtl15CwvTimePlot::updateAll()
 void Vtl15CwvTimePlot::updateValues()
 {
     const Vtl15CplTimePlot& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot();
-    const QList<quint8> channels = m_plot->channels();
+    const QList<quint8> channels = m_ui.plot->channels();
     for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
         if (!model.wires().testFlag(wire))
             continue;
@@ -122,15 +112,15 @@ void Vtl15CwvTimePlot::updateValues()
             for (quint8 channel : channels) {
                 if (Vtl15CplCurveInfos::wireOfChannel(channel) == wire
                     && Vtl15CplCurveInfos::kindOfChannel(channel) == quantity)
-                    m_plot->setPoints(quint8(quantity), channel, points);
+                    m_ui.plot->setPoints(quint8(quantity), channel, points);
             }
         }
     }
-    if (Vtl15CegrGraph* graph = m_plot->graph()) {
+    if (Vtl15CegrGraph* graph = m_ui.plot->graph()) {
         m_presenter.setWire(Wire_L1);
         graph->setBackgroundColor(m_presenter.backgroundColor());
         graph->setForegroundColor(m_presenter.gridColor());
-        m_plot->updateViewport();
+        m_ui.plot->updateViewport();
     }
 }
 
@@ -139,7 +129,7 @@ void Vtl15CwvTimePlot::setVisibleWires(Wires wires)
     QList<quint8> channels;
     for (MeasureChannel channel : channelsForWires(wires))
         channels.append(quint8(channel));
-    m_plot->showChannels(channels);
+    m_ui.plot->showChannels(channels);
     // The graph's scales are made anew with its curves: they take the chosen scales again.
     applyScales();
 }
@@ -159,14 +149,14 @@ void Vtl15CwvTimePlot::applyScales()
 void Vtl15CwvTimePlot::slotScaleVoltageToNominal()
 {
     const double voltage = liveNominalVoltage();
-    applyLiveScale(m_plot, kVoltage, false, 0.0, kNominalVoltageFactor * voltage);
+    applyLiveScale(m_ui.plot, kVoltage, false, 0.0, kNominalVoltageFactor * voltage);
     m_voltageNominal->setChecked(true);
     m_voltageAuto->setChecked(false);
 }
 
 void Vtl15CwvTimePlot::slotScaleVoltageAuto()
 {
-    applyLiveScale(m_plot, kVoltage, true);
+    applyLiveScale(m_ui.plot, kVoltage, true);
     m_voltageAuto->setChecked(true);
     m_voltageNominal->setChecked(false);
 }
@@ -174,14 +164,14 @@ void Vtl15CwvTimePlot::slotScaleVoltageAuto()
 void Vtl15CwvTimePlot::slotScaleCurrentToNominal()
 {
     const double current = liveNominalCurrent();
-    applyLiveScale(m_plot, kCurrent, false, 0.0, current);
+    applyLiveScale(m_ui.plot, kCurrent, false, 0.0, current);
     m_currentNominal->setChecked(true);
     m_currentAuto->setChecked(false);
 }
 
 void Vtl15CwvTimePlot::slotScaleCurrentAuto()
 {
-    applyLiveScale(m_plot, kCurrent, true);
+    applyLiveScale(m_ui.plot, kCurrent, true);
     m_currentAuto->setChecked(true);
     m_currentNominal->setChecked(false);
 }

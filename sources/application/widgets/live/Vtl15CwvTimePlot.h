@@ -2,16 +2,16 @@
 
 #include "Vtl15CalTimePlot.h"
 #include "Vtl15IwvLivemode.h"
+#include "ui_Vtl15CwvTimePlot.h"
 
 class QAction;
 
 namespace Vtl15 {
 
-class Vtl15CwplTimePlot;
-
 // The live view of the time-plot tab: draws, for every wire the model shows, the last minutes of
 // its voltage and current history, and offers per quantity a scale from the nominal values or an
 // automatic one (context menu of the plot). GUI thread.
+// Its form is the Designer form Vtl15CwvTimePlot.ui.
 class Vtl15CwvTimePlot : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     // The plot draws the channels the current measurement point shows for these wires.
     void setVisibleWires(Wires wires);
 
-    Vtl15CwplTimePlot* plot() const { return m_plot; }
+    Vtl15CwplTimePlot* plot() const { return m_ui.plot; }
     QAction* voltageMenuAction() const { return m_voltageMenu; }
     QAction* currentMenuAction() const { return m_currentMenu; }
     QAction* voltageNominalAction() const { return m_voltageNominal; }
@@ -54,7 +54,7 @@ private:
     QAction* m_voltageAuto = nullptr;
     QAction* m_currentNominal = nullptr;
     QAction* m_currentAuto = nullptr;
-    Vtl15CwplTimePlot* m_plot = nullptr;
+    Ui_Vtl15CwvTimePlot m_ui{};
 };
 
 } // namespace Vtl15

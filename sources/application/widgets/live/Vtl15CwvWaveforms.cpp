@@ -11,7 +11,6 @@
 #include "Vtl15CwplWaveforms.h"
 
 #include <QtWidgets/QAction>
-#include <QtWidgets/QGridLayout>
 
 #include <cmath>
 
@@ -52,22 +51,12 @@ Vtl15CwvWaveforms::Vtl15CwvWaveforms(QWidget* parent)
     m_currentNominal = new QAction(this);
     m_currentAuto = new QAction(this);
 
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvWaveforms"));
-    resize(775, 450);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_plot = new Vtl15CwplWaveforms(this);
-    m_plot->setObjectName(QStringLiteral("plot"));
-    grid->addWidget(m_plot, 0, 0, 1, 1);
+    m_ui.setupUi(this);
 
-    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
     createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
     createScaleMenu(m_currentMenu, m_currentAuto, m_currentNominal);
-    m_plot->addAction(m_voltageMenu);
-    m_plot->addAction(m_currentMenu);
+    m_ui.plot->addAction(m_voltageMenu);
+    m_ui.plot->addAction(m_currentMenu);
     connect(m_voltageNominal, &QAction::triggered, this,
             &Vtl15CwvWaveforms::slotScaleVoltageToNominal);
     connect(m_voltageAuto, &QAction::triggered, this, &Vtl15CwvWaveforms::slotScaleVoltageAuto);
@@ -83,8 +72,8 @@ void Vtl15CwvWaveforms::retranslate()
 {
     retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAuto,
                             m_currentNominal, m_currentAuto);
-    if (m_plot)
-        m_plot->retranslateModifier();
+    if (m_ui.plot)
+        m_ui.plot->retranslateModifier();
 }
 
 void Vtl15CwvWaveforms::updateAll()
@@ -97,7 +86,7 @@ void Vtl15CwvWaveforms::updateAll()
 void Vtl15CwvWaveforms::updateValues()
 {
     const Vtl15CplWaveforms& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();
-    const QList<quint8> channels = m_plot->channels();
+    const QList<quint8> channels = m_ui.plot->channels();
     for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
         if (!model.wires().testFlag(wire))
             continue;
@@ -117,15 +106,15 @@ void Vtl15CwvWaveforms::updateValues()
             for (quint8 channel : channels) {
                 if (Vtl15CplCurveInfos::wireOfChannel(channel) == wire
                     && Vtl15CplCurveInfos::kindOfChannel(channel) == quantity)
-                    m_plot->setSamples(quint8(quantity), channel, points);
+                    m_ui.plot->setSamples(quint8(quantity), channel, points);
             }
         }
     }
-    if (Vtl15CegrGraph* graph = m_plot->graph()) {
+    if (Vtl15CegrGraph* graph = m_ui.plot->graph()) {
         m_presenter.setWire(Wire_L1);
         graph->setBackgroundColor(m_presenter.backgroundColor());
         graph->setForegroundColor(m_presenter.gridColor());
-        m_plot->updateViewport();
+        m_ui.plot->updateViewport();
     }
 }
 
@@ -134,7 +123,7 @@ void Vtl15CwvWaveforms::setVisibleWires(Wires wires)
     QList<quint8> channels;
     for (MeasureChannel channel : channelsForWires(wires))
         channels.append(quint8(channel));
-    m_plot->showChannels(channels);
+    m_ui.plot->showChannels(channels);
     // The graph's scales are made anew with its curves: they take the chosen scales again.
     applyScales();
 }
@@ -154,7 +143,7 @@ void Vtl15CwvWaveforms::applyScales()
 void Vtl15CwvWaveforms::slotScaleVoltageToNominal()
 {
     const double voltage = liveNominalVoltage();
-    applyLiveScale(m_plot, kVoltage, false, -kNominalVoltageFactor * voltage,
+    applyLiveScale(m_ui.plot, kVoltage, false, -kNominalVoltageFactor * voltage,
                    kNominalVoltageFactor * voltage);
     m_voltageNominal->setChecked(true);
     m_voltageAuto->setChecked(false);
@@ -162,7 +151,7 @@ void Vtl15CwvWaveforms::slotScaleVoltageToNominal()
 
 void Vtl15CwvWaveforms::slotScaleVoltageAuto()
 {
-    applyLiveScale(m_plot, kVoltage, true);
+    applyLiveScale(m_ui.plot, kVoltage, true);
     m_voltageAuto->setChecked(true);
     m_voltageNominal->setChecked(false);
 }
@@ -170,14 +159,14 @@ void Vtl15CwvWaveforms::slotScaleVoltageAuto()
 void Vtl15CwvWaveforms::slotScaleCurrentToNominal()
 {
     const double current = liveNominalCurrent();
-    applyLiveScale(m_plot, kCurrent, false, -current, current);
+    applyLiveScale(m_ui.plot, kCurrent, false, -current, current);
     m_currentNominal->setChecked(true);
     m_currentAuto->setChecked(false);
 }
 
 void Vtl15CwvWaveforms::slotScaleCurrentAuto()
 {
-    applyLiveScale(m_plot, kCurrent, true);
+    applyLiveScale(m_ui.plot, kCurrent, true);
     m_currentAuto->setChecked(true);
     m_currentNominal->setChecked(false);
 }

@@ -2,16 +2,16 @@
 
 #include "Vtl15CalWaveforms.h"
 #include "Vtl15IwvLivemode.h"
+#include "ui_Vtl15CwvWaveforms.h"
 
 class QAction;
 
 namespace Vtl15 {
 
-class Vtl15CwplWaveforms;
-
 // The live view of the waveforms tab: draws, for every wire the model shows, the newest period of
 // its voltage and current samples, and offers per quantity a scale from the nominal values or an
 // automatic one (context menu of the plot). GUI thread.
+// Its form is the Designer form Vtl15CwvWaveforms.ui.
 class Vtl15CwvWaveforms : public Vtl15IwvLivemode
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     // The plot draws the channels the current measurement point shows for these wires.
     void setVisibleWires(Wires wires);
 
-    Vtl15CwplWaveforms* plot() const { return m_plot; }
+    Vtl15CwplWaveforms* plot() const { return m_ui.plot; }
     QAction* voltageMenuAction() const { return m_voltageMenu; }
     QAction* currentMenuAction() const { return m_currentMenu; }
     QAction* voltageNominalAction() const { return m_voltageNominal; }
@@ -54,7 +54,7 @@ private:
     QAction* m_voltageAuto = nullptr;
     QAction* m_currentNominal = nullptr;
     QAction* m_currentAuto = nullptr;
-    Vtl15CwplWaveforms* m_plot = nullptr;
+    Ui_Vtl15CwvWaveforms m_ui{};
 };
 
 } // namespace Vtl15

@@ -16,12 +16,6 @@
 #include "Vtl15WireIndex.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -41,79 +35,22 @@ Vtl15CwwHarmonics::Vtl15CwwHarmonics(QWidget* parent)
 
 void Vtl15CwwHarmonics::setupControls()
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwwHarmonics"));
-    m_layout = new QHBoxLayout(this);
-    m_layout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_layout->setSpacing(5);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new Vtl15CwvHarmonics(this);
-    m_view->setObjectName(QStringLiteral("view"));
-    m_view->setFocusPolicy(Qt::TabFocus);
-    m_layout->addWidget(m_view);
-    m_menu = new QWidget(this);
-    m_menu->setObjectName(QStringLiteral("widget_menu"));
-    m_menu->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto* menuLayout = new QVBoxLayout(m_menu);
-    menuLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    menuLayout->setSpacing(5);
-    menuLayout->setContentsMargins(0, 0, 0, 0);
-    m_phase = new Vtl15CwgWireSelector(m_menu);
-    m_phase->setObjectName(QStringLiteral("phase"));
-    m_phase->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    m_phase->setMinimumSize(kLivePanelWidth, 10);
-    m_phase->setFocusPolicy(Qt::TabFocus);
-    menuLayout->addWidget(m_phase);
-    m_groupBox = new QGroupBox(m_menu);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    m_groupBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_groupBox->setMinimumSize(kLivePanelWidth, 0);
-    auto* groupLayout = new QVBoxLayout(m_groupBox);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_6"));
-    groupLayout->setSpacing(0);
-    groupLayout->setContentsMargins(0, 0, 0, 0);
-    auto* choices = new QVBoxLayout();
-    choices->setObjectName(QStringLiteral("verticalLayout"));
-    choices->setSpacing(5);
-    const QMargins margins = choices->contentsMargins();
-    choices->setContentsMargins(margins.left(), 0, margins.right(), 0);
-    groupLayout->addLayout(choices);
-    m_measurementLabel = liveChoiceLabel(m_groupBox, "label");
-    m_measurement = liveChoiceCombo(m_groupBox, "comboBoxMeasurement", false);
-    m_calculationsLabel = liveChoiceLabel(m_groupBox, "labelCalculations");
-    m_calculations = liveChoiceCombo(m_groupBox, "comboBoxCalculations", true);
-    m_unitLabel = liveChoiceLabel(m_groupBox, "labelUnit");
-    m_unit = liveChoiceCombo(m_groupBox, "comboBoxUnit", true);
-    for (QWidget* widget : QList<QWidget*>{m_measurementLabel, m_measurement, m_calculationsLabel,
-                                           m_calculations, m_unitLabel, m_unit})
-        choices->addWidget(widget);
-    m_measurement->addItem(QString(), 0);
-    m_measurement->addItem(QString(), 1);
-    for (Vtl15CwgComboBox* combo : {m_calculations, m_unit}) {
-        combo->addItem(QString());
-        combo->addItem(QString());
-    }
-    menuLayout->addWidget(m_groupBox);
-    m_line = livePanelLine(m_menu);
-    menuLayout->addWidget(m_line);
-    menuLayout->addItem(new QSpacerItem(20, 56, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_layout->addWidget(m_menu);
-    retranslate();
+    m_ui.setupUi(this);
 
-    m_phase->setExclusive(true);
-    connect(m_phase, &Vtl15CwgWireSelector::signalWireL1Changed, this,
+    m_ui.phase->setExclusive(true);
+    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL1Changed, this,
             &Vtl15CwwHarmonics::slotButton1clicked);
-    connect(m_phase, &Vtl15CwgWireSelector::signalWireL2Changed, this,
+    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL2Changed, this,
             &Vtl15CwwHarmonics::slotButton2clicked);
-    connect(m_phase, &Vtl15CwgWireSelector::signalWireL3Changed, this,
+    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL3Changed, this,
             &Vtl15CwwHarmonics::slotButton3clicked);
-    connect(m_phase, &Vtl15CwgWireSelector::signalWireNChanged, this,
+    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireNChanged, this,
             &Vtl15CwwHarmonics::slotButtonNclicked);
-    connect(m_measurement, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.comboBoxMeasurement, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwHarmonics::slotMeasurementChanged);
-    connect(m_calculations, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.comboBoxCalculations, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwHarmonics::slotTHDChanged);
-    connect(m_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.comboBoxUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwHarmonics::slotUnitChanged);
     Vtl15CplHarmonics& harmonics = model();
     connect(&liveCurrentPointGeneral(), SIGNAL(signalDataChanged()), this,
@@ -126,7 +63,7 @@ void Vtl15CwwHarmonics::setupControls()
     connect(&harmonics, SIGNAL(signalConfigChanged()), this, SLOT(slotUpdate()));
 
     for (const Wire wire : liveTabWires()) {
-        if (QCheckBox* box = m_phase->checkBox(wire))
+        if (QCheckBox* box = m_ui.phase->checkBox(wire))
             box->setChecked(harmonics.user(wire).activity());
     }
     for (const Wire wire : liveTabWires())
@@ -200,25 +137,25 @@ void Vtl15CwwHarmonics::updateView()
 {
     if (!isVisible() || !isBuilt())
         return;
-    m_view->updateAll();
+    m_ui.view->updateAll();
     Vtl15CplHarmonics& harmonics = model();
     for (const Wire wire : liveTabWires()) {
-        if (QCheckBox* box = m_phase->checkBox(wire)) {
+        if (QCheckBox* box = m_ui.phase->checkBox(wire)) {
             const Vtl15CegSignalBlocker muted(box);
             box->setChecked(harmonics.user(wire).activity());
         }
     }
     const Vtl15CplHarmonicsUser& user = harmonics.user(harmonics.currentWire());
     const bool voltageAndCurrent = user.tableMode() == 0;
-    for (QWidget* widget :
-         QList<QWidget*>{m_calculations, m_unit, m_calculationsLabel, m_unitLabel})
+    for (QWidget* widget : QList<QWidget*>{m_ui.comboBoxCalculations, m_ui.comboBoxUnit,
+                                           m_ui.labelCalculations, m_ui.labelUnit})
         widget->setEnabled(voltageAndCurrent);
-    const Vtl15CegSignalBlocker mutedMeasurement(m_measurement);
-    const Vtl15CegSignalBlocker mutedCalculations(m_calculations);
-    const Vtl15CegSignalBlocker mutedUnit(m_unit);
-    m_measurement->setCurrentIndex(m_measurement->findData(user.tableMode()));
-    m_calculations->setCurrentIndex(liveReferenceValues().indexOf(user.chartMode()));
-    m_unit->setCurrentIndex(liveUnitValues().indexOf(user.unit()));
+    const Vtl15CegSignalBlocker mutedMeasurement(m_ui.comboBoxMeasurement);
+    const Vtl15CegSignalBlocker mutedCalculations(m_ui.comboBoxCalculations);
+    const Vtl15CegSignalBlocker mutedUnit(m_ui.comboBoxUnit);
+    m_ui.comboBoxMeasurement->setCurrentIndex(m_ui.comboBoxMeasurement->findData(user.tableMode()));
+    m_ui.comboBoxCalculations->setCurrentIndex(liveReferenceValues().indexOf(user.chartMode()));
+    m_ui.comboBoxUnit->setCurrentIndex(liveUnitValues().indexOf(user.unit()));
 }
 
 Vtl15CegSignalBlocker* Vtl15CwwHarmonics::createPresentationSignalBlocker()
@@ -232,29 +169,29 @@ void Vtl15CwwHarmonics::slotUpdateWireVisibility()
         return;
     Vtl15CplHarmonics& harmonics = model();
     {
-        const Vtl15CegSignalBlocker muted(m_measurement);
-        m_measurement->clear();
+        const Vtl15CegSignalBlocker muted(m_ui.comboBoxMeasurement);
+        m_ui.comboBoxMeasurement->clear();
         if (harmonics.harmonicsWires() != Wires())
-            m_measurement->addItem(tr("Voltage, current"), 0);
+            m_ui.comboBoxMeasurement->addItem(tr("Voltage, current"), 0);
         if (harmonics.powerWires() != Wires()
             && presentUnitFirmwareReaches(Vtl15ImgAnalyzerFeatures::Firmware_HarmonicsPower))
-            m_measurement->addItem(tr("Harmonics power"), 1);
-        m_measurement->setCurrentIndex(-1);
-        m_measurement->setEnabled(m_measurement->count() > 1);
+            m_ui.comboBoxMeasurement->addItem(tr("Harmonics power"), 1);
+        m_ui.comboBoxMeasurement->setCurrentIndex(-1);
+        m_ui.comboBoxMeasurement->setEnabled(m_ui.comboBoxMeasurement->count() > 1);
     }
-    m_measurement->setCurrentIndex(0);
+    m_ui.comboBoxMeasurement->setCurrentIndex(0);
     const Wires offered =
         wiresOfChannels(channelsForWires(harmonics.harmonicsWires() | harmonics.powerWires()));
-    m_phase->setWiresAvailable(offered);
+    m_ui.phase->setWiresAvailable(offered);
     activateFirstOffered(offered);
     updateView();
 }
 
 void Vtl15CwwHarmonics::slotMeasurementChanged(int iIndex)
 {
-    if (!isBuilt() || iIndex < 0 || iIndex >= m_measurement->count())
+    if (!isBuilt() || iIndex < 0 || iIndex >= m_ui.comboBoxMeasurement->count())
         return;
-    const int kind = m_measurement->itemData(iIndex).toInt();
+    const int kind = m_ui.comboBoxMeasurement->itemData(iIndex).toInt();
     for (const Wire wire : liveTabWires())
         model().user(wire).setTableMode(kind);
     updateView();
@@ -299,30 +236,23 @@ void Vtl15CwwHarmonics::slotFreeView(bool bChecked)
 void Vtl15CwwHarmonics::slotUpdateWireColors()
 {
     if (isBuilt())
-        m_view->updateGraphs();
+        m_ui.view->updateGraphs();
 }
 
 void Vtl15CwwHarmonics::retranslate()
 {
     if (!isBuilt())
         return;
-    const Vtl15CegSignalBlocker mutedMeasurement(m_measurement);
-    const Vtl15CegSignalBlocker mutedCalculations(m_calculations);
-    const Vtl15CegSignalBlocker mutedUnit(m_unit);
-    m_groupBox->setTitle(tr("Parameters"));
-    m_measurementLabel->setText(tr("Measurement"));
-    for (int i = 0; i < m_measurement->count(); ++i) {
-        m_measurement->setItemText(i,
-                                   m_measurement->itemData(i).toInt() == 1
-                                       ? tr("Harmonics power")
-                                       : tr("Voltage, current"));
+    const Vtl15CegSignalBlocker mutedMeasurement(m_ui.comboBoxMeasurement);
+    const Vtl15CegSignalBlocker mutedCalculations(m_ui.comboBoxCalculations);
+    const Vtl15CegSignalBlocker mutedUnit(m_ui.comboBoxUnit);
+    m_ui.retranslateUi(this);
+    for (int i = 0; i < m_ui.comboBoxMeasurement->count(); ++i) {
+        m_ui.comboBoxMeasurement->setItemText(i,
+                                              m_ui.comboBoxMeasurement->itemData(i).toInt() == 1
+                                                  ? tr("Harmonics power")
+                                                  : tr("Voltage, current"));
     }
-    m_calculationsLabel->setText(tr("THD and harmonics\nvalues relative to"));
-    m_calculations->setItemText(0, tr("Fundamental"));
-    m_calculations->setItemText(1, tr("RMS"));
-    m_unitLabel->setText(tr("Harmonics values unit"));
-    m_unit->setItemText(0, tr("[%]"));
-    m_unit->setItemText(1, tr("[V], [A]"));
 }
 
 } // namespace Vtl15

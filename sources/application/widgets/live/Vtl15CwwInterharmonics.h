@@ -2,21 +2,14 @@
 
 #include "Vtl15Iww.h"
 #include "Vtl15Wire.h"
-
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
+#include "ui_Vtl15CwwInterharmonics.h"
 
 namespace Vtl15 {
 
-class Vtl15CwgComboBox;
-class Vtl15CwgWireSelector;
-class Vtl15CwvInterharmonics;
-
 // The interharmonics tab of the live-mode screen: the interharmonics view with the wire selector
-// and the choices of the TID reference and the unit. The form is built on the first show; before
-// that every slot does nothing. GUI thread.
+// and the choices of the TID reference and the unit. Its form is the Designer form
+// Vtl15CwwInterharmonics.ui, built on the first show; before that every slot does nothing.
+// GUI thread.
 class Vtl15CwwInterharmonics : public Vtl15Iww
 {
     Q_OBJECT
@@ -29,11 +22,11 @@ public:
     Vtl15CegSignalBlocker* createPresentationSignalBlocker() override;
     void retranslate() override;
 
-    bool isBuilt() const { return m_view != nullptr; }
-    Vtl15CwvInterharmonics* view() const { return m_view; }
-    Vtl15CwgWireSelector* wireSelector() const { return m_phase; }
-    Vtl15CwgComboBox* calculationsCombo() const { return m_calculations; }
-    Vtl15CwgComboBox* unitCombo() const { return m_unit; }
+    bool isBuilt() const { return m_ui.view != nullptr; }
+    Vtl15CwvInterharmonics* view() const { return m_ui.view; }
+    Vtl15CwgWireSelector* wireSelector() const { return m_ui.phase; }
+    Vtl15CwgComboBox* calculationsCombo() const { return m_ui.comboBoxCalculations; }
+    Vtl15CwgComboBox* unitCombo() const { return m_ui.comboBoxUnit; }
 
 public slots:
     void slotButton1clicked(bool bChecked);
@@ -55,15 +48,7 @@ private:
     void selectWire(Wire wire, bool selected);
     void activateFirstOffered(Wires offered);
 
-    QGridLayout* m_layout = nullptr;
-    Vtl15CwvInterharmonics* m_view = nullptr;
-    Vtl15CwgWireSelector* m_phase = nullptr;
-    QGroupBox* m_groupBox = nullptr;
-    QLabel* m_calculationsLabel = nullptr;
-    Vtl15CwgComboBox* m_calculations = nullptr;
-    QLabel* m_unitLabel = nullptr;
-    Vtl15CwgComboBox* m_unit = nullptr;
-    QFrame* m_line = nullptr;
+    Ui_Vtl15CwwInterharmonics m_ui{};
 };
 
 } // namespace Vtl15

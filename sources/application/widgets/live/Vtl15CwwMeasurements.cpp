@@ -4,24 +4,12 @@
 #include "Vtl15CegSignalBlocker.h"
 #include "Vtl15CwvMeasurements.h"
 
-#include <QtWidgets/QGridLayout>
-
 namespace Vtl15 {
 
 Vtl15CwwMeasurements::Vtl15CwwMeasurements(QWidget* parent)
     : Vtl15Iww(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwwMeasurements"));
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(2);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_view = new Vtl15CwvMeasurements(this);
-    m_view->setObjectName(QStringLiteral("view"));
-    m_view->setFocusPolicy(Qt::TabFocus);
-    grid->addWidget(m_view, 0, 0, 1, 1);
+    m_ui.setupUi(this);
     connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements(),
             SIGNAL(signalConfigChanged()), this, SLOT(slotUpdate()));
 }
@@ -29,7 +17,7 @@ Vtl15CwwMeasurements::Vtl15CwwMeasurements(QWidget* parent)
 void Vtl15CwwMeasurements::updateView()
 {
     if (isVisible())
-        m_view->updateAll();
+        m_ui.view->updateAll();
 }
 
 Vtl15CegSignalBlocker* Vtl15CwwMeasurements::createPresentationSignalBlocker()

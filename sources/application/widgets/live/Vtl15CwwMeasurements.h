@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15Iww.h"
+#include "ui_Vtl15CwwMeasurements.h"
 
 namespace Vtl15 {
 
-class Vtl15CwvMeasurements;
-
 // The measurements tab of the live-mode screen: owns the live measurements view, built at
 // construction, and redraws it while visible. GUI thread.
+// Its form is the Designer form Vtl15CwwMeasurements.ui.
 class Vtl15CwwMeasurements : public Vtl15Iww
 {
     Q_OBJECT
@@ -21,13 +21,13 @@ public:
     // The form has no texts of its own; the view re-texts itself.
     void retranslate() override { }
 
-    Vtl15CwvMeasurements* view() const { return m_view; }
+    Vtl15CwvMeasurements* view() const { return m_ui.view; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Vtl15CwvMeasurements* m_view = nullptr;
+    Ui_Vtl15CwwMeasurements m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Vtl15Iww.h"
+#include "ui_Vtl15CwwPhasor.h"
 
 namespace Vtl15 {
-
-class Vtl15CwvPhasor;
 
 // The phasor tab of the live-mode screen: builds its form, and with it the live phasor view, on
 // the first show of the tab and redraws the view while visible. Before that first show it has no
 // children and every redraw does nothing. GUI thread.
+// Its form is the Designer form Vtl15CwwPhasor.ui.
 class Vtl15CwwPhasor : public Vtl15Iww
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     void retranslate() override { }
 
     // Null until the tab was first shown.
-    Vtl15CwvPhasor* view() const { return m_view; }
+    Vtl15CwvPhasor* view() const { return m_ui.view; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,7 +31,7 @@ protected:
 private:
     void setupControls();
 
-    Vtl15CwvPhasor* m_view = nullptr;
+    Ui_Vtl15CwwPhasor m_ui{};
 };
 
 } // namespace Vtl15

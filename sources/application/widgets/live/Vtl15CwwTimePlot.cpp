@@ -6,22 +6,12 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15CwvTimePlot.h"
 
-#include <QtWidgets/QGridLayout>
-
 namespace Vtl15 {
 
 Vtl15CwwTimePlot::Vtl15CwwTimePlot(QWidget* parent)
     : Vtl15Iww(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwwTimePlot"));
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_view = new Vtl15CwvTimePlot(this);
-    m_view->setObjectName(QStringLiteral("view"));
-    grid->addWidget(m_view, 0, 0, 1, 1);
+    m_ui.setupUi(this);
 
     const Vtl15CplTimePlot* model = &Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot();
     connect(model, &Vtl15Ipl::signalUpdateWireVisibility, this,
@@ -36,7 +26,7 @@ Vtl15CwwTimePlot::Vtl15CwwTimePlot(QWidget* parent)
 
 void Vtl15CwwTimePlot::updateView()
 {
-    m_view->updateAll();
+    m_ui.view->updateAll();
 }
 
 Vtl15CegSignalBlocker* Vtl15CwwTimePlot::createPresentationSignalBlocker()
@@ -47,7 +37,8 @@ Vtl15CegSignalBlocker* Vtl15CwwTimePlot::createPresentationSignalBlocker()
 
 void Vtl15CwwTimePlot::slotUpdateWireVisibility()
 {
-    m_view->setVisibleWires(Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot().wires());
+    m_ui.view->setVisibleWires(
+        Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot().wires());
     updateView();
 }
 

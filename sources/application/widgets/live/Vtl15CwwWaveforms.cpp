@@ -6,22 +6,12 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15CwvWaveforms.h"
 
-#include <QtWidgets/QGridLayout>
-
 namespace Vtl15 {
 
 Vtl15CwwWaveforms::Vtl15CwwWaveforms(QWidget* parent)
     : Vtl15Iww(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwwWaveforms"));
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_view = new Vtl15CwvWaveforms(this);
-    m_view->setObjectName(QStringLiteral("view"));
-    grid->addWidget(m_view, 0, 0, 1, 1);
+    m_ui.setupUi(this);
 
     const Vtl15CplWaveforms* model =
         &Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();
@@ -38,7 +28,7 @@ Vtl15CwwWaveforms::Vtl15CwwWaveforms(QWidget* parent)
 void Vtl15CwwWaveforms::updateView()
 {
     if (isVisible())
-        m_view->updateAll();
+        m_ui.view->updateAll();
 }
 
 Vtl15CegSignalBlocker* Vtl15CwwWaveforms::createPresentationSignalBlocker()
@@ -49,7 +39,8 @@ Vtl15CegSignalBlocker* Vtl15CwwWaveforms::createPresentationSignalBlocker()
 
 void Vtl15CwwWaveforms::slotUpdateWireVisibility()
 {
-    m_view->setVisibleWires(Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms().wires());
+    m_ui.view->setVisibleWires(
+        Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms().wires());
     updateView();
 }
 

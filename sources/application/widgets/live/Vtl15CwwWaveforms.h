@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15Iww.h"
+#include "ui_Vtl15CwwWaveforms.h"
 
 namespace Vtl15 {
 
-class Vtl15CwvWaveforms;
-
 // The waveforms tab of the live-mode screen: owns the live waveforms view, built at construction,
 // redraws it while visible and hands the wires of the model's mask to the view. GUI thread.
+// Its form is the Designer form Vtl15CwwWaveforms.ui.
 class Vtl15CwwWaveforms : public Vtl15Iww
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     // The form has no texts of its own; the view re-texts itself.
     void retranslate() override { }
 
-    Vtl15CwvWaveforms* view() const { return m_view; }
+    Vtl15CwvWaveforms* view() const { return m_ui.view; }
 
 public slots:
     void slotUpdateWireVisibility();
@@ -30,7 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Vtl15CwvWaveforms* m_view = nullptr;
+    Ui_Vtl15CwwWaveforms m_ui{};
 };
 
 } // namespace Vtl15

@@ -97,11 +97,19 @@
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvPhasor.h"
 #include "Vtl15CwvStandardBaseNew.h"
+#include "Vtl15CwvTimePlot.h"
+#include "Vtl15CwvWaveforms.h"
 #include "Vtl15CwvasAdditional.h"
 #include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasSerial.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "Vtl15CwvasWireless.h"
+#include "Vtl15CwwHarmonics.h"
+#include "Vtl15CwwInterharmonics.h"
+#include "Vtl15CwwMeasurements.h"
+#include "Vtl15CwwPhasor.h"
+#include "Vtl15CwwTimePlot.h"
+#include "Vtl15CwwWaveforms.h"
 
 #include "ActionChoiceDialog.h"
 #include "Vtl15CdaAbout.h"
@@ -500,6 +508,28 @@ private slots:
             << QStringLiteral("Vtl15::Vtl15CwpTableMeasurements");
         QTest::newRow("Vtl15CwvMeasurements")
             << liveViewOf<Vtl15CwvMeasurements>() << QStringLiteral("Vtl15::Vtl15CwvMeasurements");
+        // The live tabs, which build their form on their first show: the harmonics tab with its
+        // view, wire selector and choices, and the interharmonics tab likewise.
+        QTest::newRow("Vtl15CwwHarmonics")
+            << shownWidgetOf<Vtl15CwwHarmonics>([] { livePresentation(); })
+            << QStringLiteral("Vtl15::Vtl15CwwHarmonics");
+        QTest::newRow("Vtl15CwwInterharmonics")
+            << shownWidgetOf<Vtl15CwwInterharmonics>([] { livePresentation(); })
+            << QStringLiteral("Vtl15::Vtl15CwwInterharmonics");
+        // The time plot and waveforms views, and the tabs that hold them and the phasor and
+        // measurements views (the phasor tab builds its form on its first show).
+        QTest::newRow("Vtl15CwvTimePlot")
+            << liveViewOf<Vtl15CwvTimePlot>() << QStringLiteral("Vtl15::Vtl15CwvTimePlot");
+        QTest::newRow("Vtl15CwvWaveforms")
+            << liveViewOf<Vtl15CwvWaveforms>() << QStringLiteral("Vtl15::Vtl15CwvWaveforms");
+        QTest::newRow("Vtl15CwwPhasor") << shownWidgetOf<Vtl15CwwPhasor>([] { livePresentation(); })
+                                        << QStringLiteral("Vtl15::Vtl15CwwPhasor");
+        QTest::newRow("Vtl15CwwWaveforms")
+            << liveViewOf<Vtl15CwwWaveforms>() << QStringLiteral("Vtl15::Vtl15CwwWaveforms");
+        QTest::newRow("Vtl15CwwTimePlot")
+            << liveViewOf<Vtl15CwwTimePlot>() << QStringLiteral("Vtl15::Vtl15CwwTimePlot");
+        QTest::newRow("Vtl15CwwMeasurements")
+            << liveViewOf<Vtl15CwwMeasurements>() << QStringLiteral("Vtl15::Vtl15CwwMeasurements");
         // The display options of the program configuration, the micro-installation report panel.
         QTest::newRow("Vtl15CdfDisplay")
             << widgetOf<Vtl15CdfDisplay>() << QStringLiteral("Vtl15::Vtl15CdfDisplay");
