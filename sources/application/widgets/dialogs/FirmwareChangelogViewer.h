@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_FirmwareChangelogViewer.h"
 
 #include <QtCore/QUrl>
-
-class QScrollArea;
-class QTextBrowser;
-class QToolButton;
 
 namespace Vtl {
 
@@ -27,9 +24,7 @@ public:
 
 private:
     QUrl m_page;
-    QScrollArea* m_scrollArea = nullptr;
-    QTextBrowser* m_browser = nullptr;
-    QToolButton* m_close = nullptr;
+    Ui_FirmwareChangelogViewer m_ui;
 };
 
 } // namespace Vtl

@@ -4,11 +4,6 @@
 
 #include <QtCore/QHash>
 #include <QtGui/QIcon>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
@@ -38,15 +33,6 @@ const QHash<int, QString>& iconPaths()
     return paths;
 }
 
-void setUpDisplay(QTextEdit* edit)
-{
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setReadOnly(true);
-    edit->setTextInteractionFlags(Qt::NoTextInteraction);
-    edit->viewport()->setCursor(Qt::ArrowCursor);
-}
-
 } // namespace
 
 StandardSettingsUpdateDialog::StandardSettingsUpdateDialog(QWidget* parent, int buttonSet,
@@ -54,15 +40,19 @@ StandardSettingsUpdateDialog::StandardSettingsUpdateDialog(QWidget* parent, int 
                                                            const QStringList& lines)
     : QDialog(parent, Qt::WindowFlags())
 {
-    setUpForm();
+    m_ui.setupUi(this);
+    // The notice's texts show an arrow, not a text cursor.
+    m_ui.iconEdit->viewport()->setCursor(Qt::ArrowCursor);
+    m_ui.textEdit->viewport()->setCursor(Qt::ArrowCursor);
     const QString icon = iconPath(iconKind);
     if (buttonSet == kButtonSetOk)
         addOkButton();
     else if (buttonSet != kButtonSetNone)
         qCDebug(lcWidgetsDialogs) << "invalid parameter";
     setWindowTitle(title);
-    m_iconEdit->setHtml(QString::fromLatin1(kIconTemplate).replace(QLatin1String("@ICON@"), icon));
-    m_textEdit->setHtml(
+    m_ui.iconEdit->setHtml(
+        QString::fromLatin1(kIconTemplate).replace(QLatin1String("@ICON@"), icon));
+    m_ui.textEdit->setHtml(
         QString::fromLatin1(kTextTemplate).replace(QLatin1String("@TEXT@"), joinLines(lines)));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
@@ -86,56 +76,6 @@ QString StandardSettingsUpdateDialog::joinLines(const QStringList& lines)
     return text;
 }
 
-void StandardSettingsUpdateDialog::setUpForm()
-{
-    setObjectName(QStringLiteral("StandardSettingsUpdateDialog"));
-    setFixedSize(630, 328);
-
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(2);
-    m_gridLayout->setContentsMargins(2, 2, 2, 2);
-    m_gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0,
-                          1, 1, 3);
-
-    m_iconEdit = new QTextEdit(this);
-    m_iconEdit->setObjectName(QStringLiteral("iconEdit"));
-    m_iconEdit->setFixedSize(170, 275);
-    setUpDisplay(m_iconEdit);
-    m_iconEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_iconEdit->setLineWrapMode(QTextEdit::NoWrap);
-    m_gridLayout->addWidget(m_iconEdit, 1, 1);
-
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->setFrameShape(QFrame::StyledPanel);
-    m_frame->setFrameShadow(QFrame::Raised);
-    m_frame->setMinimumSize(450, 275);
-    m_gridLayout->addWidget(m_frame, 1, 2);
-
-    m_textEdit = new QTextEdit(m_frame);
-    m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    m_textEdit->setGeometry(0, 50, 449, 249);
-    m_textEdit->setFixedSize(450, 200);
-    setUpDisplay(m_textEdit);
-    m_textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_textEdit->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    m_textEdit->setLineWrapColumnOrWidth(400);
-
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    m_gridLayout->addWidget(line, 2, 0, 1, 5);
-
-    m_horizontalLayout = new QHBoxLayout();
-    m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_horizontalLayout->setContentsMargins(5, 5, 5, 5);
-    m_horizontalLayout->addItem(
-        new QSpacerItem(40, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_gridLayout->addLayout(m_horizontalLayout, 4, 0, 1, 5);
-}
-
 void StandardSettingsUpdateDialog::addOkButton()
 {
     auto* button = new QToolButton(this);
@@ -145,7 +85,7 @@ void StandardSettingsUpdateDialog::addOkButton()
     button->setText(tr("OK"));
     button->setShortcut(QKeySequence(Qt::Key_Return));
     connect(button, &QToolButton::clicked, this, &QDialog::accept);
-    m_horizontalLayout->addWidget(button);
+    m_ui.horizontalLayout->addWidget(button);
 }
 
 } // namespace Vtl15

@@ -4,10 +4,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 
-class QFrame;
-class QGridLayout;
-class QHBoxLayout;
-class QTextEdit;
+#include "ui_StandardSettingsUpdateDialog.h"
 
 namespace Vtl15 {
 
@@ -31,14 +28,9 @@ public:
     static QString joinLines(const QStringList& lines);
 
 private:
-    void setUpForm();
     void addOkButton();
 
-    QGridLayout* m_gridLayout = nullptr;
-    QTextEdit* m_iconEdit = nullptr;
-    QFrame* m_frame = nullptr;
-    QTextEdit* m_textEdit = nullptr;
-    QHBoxLayout* m_horizontalLayout = nullptr;
+    Ui_StandardSettingsUpdateDialog m_ui;
 };
 
 } // namespace Vtl15

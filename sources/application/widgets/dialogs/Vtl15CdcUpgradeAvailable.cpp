@@ -7,14 +7,6 @@
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15IdgMessages.h"
 
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
-
 namespace Vtl15 {
 
 namespace {
@@ -27,69 +19,20 @@ constexpr int kR57Types[] = {AnalyzerType_R57, AnalyzerType_HqzR57};
 Vtl15CdcUpgradeAvailable::Vtl15CdcUpgradeAvailable(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdcUpgradeAvailable"));
-    resize(648, 582);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(9);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
-    addUpgradePagePicture(this, grid, 1,
-                          QStringLiteral(":/pixmaps/dialogs/generals/graphs/"
-                                         "dialog_upgrade_available.png"));
+    m_ui.setupUi(this);
+    m_ui.textEdit->viewport()->setCursor(Qt::ArrowCursor);
+    // The offer's text is built from the template the other upgrade pages share.
+    m_ui.textEdit->setHtml(upgradeOfferTemplate());
+    setShortcuts();
 
-    auto* textWidget = new QWidget(this);
-    textWidget->setObjectName(QStringLiteral("widget"));
-    textWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* column = new QVBoxLayout(textWidget);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_text = new QTextEdit(textWidget);
-    m_text->setObjectName(QStringLiteral("textEdit"));
-    m_text->setMinimumSize(300, 375);
-    m_text->setFrameShape(QFrame::NoFrame);
-    m_text->setFocusPolicy(Qt::NoFocus);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_text->viewport()->setCursor(Qt::ArrowCursor);
-    m_text->setHtml(upgradeOfferTemplate());
-    column->addWidget(m_text);
-    auto* changelogRow = new QHBoxLayout();
-    changelogRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_changelog = upgradePageButton(
-        textWidget, QStringLiteral("toolButton_changelog"),
-        QStringLiteral(":/pixmaps/dialogs/generals/icons_16x16/icon_analyzer_status.png"), 100);
-    changelogRow->addWidget(m_changelog);
-    changelogRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    column->addLayout(changelogRow);
-    grid->addWidget(textWidget, 1, 1);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    addUpgradePageLine(this, grid, 3, QStringLiteral("line"));
-
-    m_ok = upgradePageButton(this, QStringLiteral("toolButton_ok"),
-                             QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png"),
-                             100);
-    m_cancel = upgradePageButton(
-        this, QStringLiteral("toolButton_cancel"),
-        QStringLiteral(":/pixmaps/qssimages/general/icon_cancel_action.png"), 100);
-    m_close =
-        upgradePageButton(this, QStringLiteral("toolButton_close"),
-                          QStringLiteral(":/pixmaps/qssimages/general/icon_close_action.png"), 100);
-    grid->addLayout(upgradePageButtonRow({m_ok, m_cancel, m_close}), 4, 0, 1, 2);
-    retranslate();
-
-    m_template = m_text->toHtml();
-    connect(m_changelog, &QToolButton::clicked, this,
+    m_template = m_ui.textEdit->toHtml();
+    connect(m_ui.toolButton_changelog, &QToolButton::clicked, this,
             &Vtl15CdcUpgradeAvailable::slotChangelogWindowsOpen);
-    connect(m_ok, &QToolButton::clicked, this, &Vtl15CdcUpgradeAvailable::slotOk);
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdcUpgradeAvailable::slotCancel);
-    connect(m_close, &QToolButton::clicked, this, &Vtl15CdcUpgradeAvailable::slotClose);
-    m_close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_ui.toolButton_ok, &QToolButton::clicked, this, &Vtl15CdcUpgradeAvailable::slotOk);
+    connect(m_ui.toolButton_cancel, &QToolButton::clicked, this,
+            &Vtl15CdcUpgradeAvailable::slotCancel);
+    connect(m_ui.toolButton_close, &QToolButton::clicked, this,
+            &Vtl15CdcUpgradeAvailable::slotClose);
 }
 
 bool Vtl15CdcUpgradeAvailable::isR57Type(int type)
@@ -119,19 +62,19 @@ void Vtl15CdcUpgradeAvailable::setVersions(const QString& versionCurrent,
                  tr("Do you want to upgrade analyzer's firmware to the latest version?")
                      + QStringLiteral("<br/>") + versionCurrent.toHtmlEscaped()
                      + QStringLiteral(" &rarr; ") + versionAvailable.toHtmlEscaped());
-    m_text->setHtml(html);
+    m_ui.textEdit->setHtml(html);
 }
 
 void Vtl15CdcUpgradeAvailable::setButtonsEnabled(bool enabled)
 {
-    m_ok->setEnabled(enabled);
-    m_cancel->setEnabled(enabled);
-    m_close->setEnabled(enabled);
+    m_ui.toolButton_ok->setEnabled(enabled);
+    m_ui.toolButton_cancel->setEnabled(enabled);
+    m_ui.toolButton_close->setEnabled(enabled);
 }
 
 bool Vtl15CdcUpgradeAvailable::isAnswerPending() const
 {
-    return isVisible() && m_close->isEnabled();
+    return isVisible() && m_ui.toolButton_close->isEnabled();
 }
 
 void Vtl15CdcUpgradeAvailable::withdrawOffer()
@@ -141,10 +84,14 @@ void Vtl15CdcUpgradeAvailable::withdrawOffer()
 
 void Vtl15CdcUpgradeAvailable::retranslate()
 {
-    m_ok->setText(tr("OK"));
-    m_cancel->setText(tr("Cancel"));
-    m_close->setText(tr("Close"));
-    m_changelog->setText(tr("Firmwares changelog"));
+    m_ui.retranslateUi(this);
+    setShortcuts();
+}
+
+void Vtl15CdcUpgradeAvailable::setShortcuts()
+{
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_close->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
 void Vtl15CdcUpgradeAvailable::slotChangelogWindowsOpen()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcUpgradeAvailable.h"
 
 namespace Vtl15 {
 
@@ -50,14 +48,11 @@ protected:
 
 private:
     void decide(int decision);
+    void setShortcuts();
 
     QString m_template;
     int m_analyzerType = -1;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
-    QToolButton* m_close = nullptr;
-    QToolButton* m_changelog = nullptr;
+    Ui_Vtl15CdcUpgradeAvailable m_ui;
 };
 
 } // namespace Vtl15

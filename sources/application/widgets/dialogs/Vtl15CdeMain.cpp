@@ -8,9 +8,6 @@
 #include "Vtl15Cpc.h"
 
 #include <QtCore/QVector>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QVBoxLayout>
 
 #include <functional>
 
@@ -28,52 +25,23 @@ bool anyReminded(const std::function<bool(const Vtl15CagRegisteredDevices&, int)
     return false;
 }
 
-QWidget* pageHolding(QWidget* page, const QString& name, const QString& layoutName)
-{
-    auto* holder = new QWidget();
-    holder->setObjectName(name);
-    auto* grid = new QGridLayout(holder);
-    grid->setObjectName(layoutName);
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(page, 0, 0);
-    return holder;
-}
-
 } // namespace
 
 Vtl15CdeMain::Vtl15CdeMain(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
     registerDialogPictures();
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdeMain"));
-    resize(960, 408);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(2);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    column->addWidget(m_stack);
-    m_closeToExpire = new Vtl15CdeCloseToExpire();
-    m_closeToExpire->setObjectName(QStringLiteral("widget_close"));
-    m_stack->addWidget(
-        pageHolding(m_closeToExpire, QStringLiteral("page_0"), QStringLiteral("gridLayout")));
-    m_outOfDate = new Vtl15CdeOutOfDate();
-    m_outOfDate->setObjectName(QStringLiteral("widget_out"));
-    m_stack->addWidget(
-        pageHolding(m_outOfDate, QStringLiteral("page_1"), QStringLiteral("gridLayout_2")));
-    m_stack->setCurrentIndex(Page_CloseToExpire);
+    m_ui.setupUi(this);
 
-    connect(m_outOfDate, &Vtl15CdeOutOfDate::signalConfirm, this, &Vtl15CdeMain::slotConfirmExpire);
-    connect(m_closeToExpire, &Vtl15CdeCloseToExpire::signalConfirm, this,
+    connect(m_ui.widget_out, &Vtl15CdeOutOfDate::signalConfirm, this,
+            &Vtl15CdeMain::slotConfirmExpire);
+    connect(m_ui.widget_close, &Vtl15CdeCloseToExpire::signalConfirm, this,
             &Vtl15CdeMain::slotConfirmClose);
 }
 
 int Vtl15CdeMain::currentPage() const
 {
-    return m_stack->currentIndex();
+    return m_ui.stackedWidget->currentIndex();
 }
 
 void Vtl15CdeMain::retranslate()
@@ -105,9 +73,9 @@ int Vtl15CdeMain::exec()
     if (!isReminderEnabled())
         return Accepted;
     if (hasOutOfDateReminders())
-        m_stack->setCurrentIndex(Page_OutOfDate);
+        m_ui.stackedWidget->setCurrentIndex(Page_OutOfDate);
     else if (hasCloseToExpireReminders())
-        m_stack->setCurrentIndex(Page_CloseToExpire);
+        m_ui.stackedWidget->setCurrentIndex(Page_CloseToExpire);
     else
         return Accepted;
     // The toggles write into the list at once; a run that is not confirmed takes them back.
@@ -146,7 +114,7 @@ void Vtl15CdeMain::slotConfirmClose()
 void Vtl15CdeMain::slotConfirmExpire()
 {
     if (hasCloseToExpireReminders())
-        m_stack->setCurrentIndex(Page_CloseToExpire);
+        m_ui.stackedWidget->setCurrentIndex(Page_CloseToExpire);
     else
         accept();
 }

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
-
-class QStackedWidget;
+#include "ui_Vtl15CdeMain.h"
 
 namespace Vtl15 {
-
-class Vtl15CdeCloseToExpire;
-class Vtl15CdeOutOfDate;
 
 // The calibration reminder, run once at start-up: when the program configuration asks for
 // calibration warnings and a registered analyzer with its reminder on is out of date or close to
@@ -30,8 +26,8 @@ public:
     ~Vtl15CdeMain() override = default;
 
     int currentPage() const;
-    Vtl15CdeOutOfDate* outOfDatePage() const { return m_outOfDate; }
-    Vtl15CdeCloseToExpire* closeToExpirePage() const { return m_closeToExpire; }
+    Vtl15CdeOutOfDate* outOfDatePage() const { return m_ui.widget_out; }
+    Vtl15CdeCloseToExpire* closeToExpirePage() const { return m_ui.widget_close; }
     void retranslate() override;
 
     // The configuration's warning flag of the analyzer base.
@@ -51,9 +47,7 @@ public slots:
     void slotConfirmExpire();
 
 private:
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CdeOutOfDate* m_outOfDate = nullptr;
-    Vtl15CdeCloseToExpire* m_closeToExpire = nullptr;
+    Ui_Vtl15CdeMain m_ui;
 };
 
 } // namespace Vtl15

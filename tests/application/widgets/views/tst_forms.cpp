@@ -112,11 +112,15 @@
 #include "Vtl15CwwWaveforms.h"
 
 #include "ActionChoiceDialog.h"
+#include "FirmwareChangelogViewer.h"
+#include "StandardSettingsUpdateDialog.h"
 #include "Vtl15CdaAbout.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdcEnterPin.h"
 #include "Vtl15CdcScanList.h"
+#include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15CdeEraseData.h"
+#include "Vtl15CdeMain.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfAnalysis.h"
 #include "Vtl15CdfAnalysisColorTable4Phase.h"
@@ -677,6 +681,22 @@ private slots:
         QTest::newRow("Vtl15CdaAbout") << aboutBox() << QStringLiteral("Vtl15CdaAbout");
         QTest::newRow("ActionChoiceDialog")
             << widgetOf<Vtl::ActionChoiceDialog>() << QStringLiteral("ActionChoiceDialog");
+        // The firmware offer of the connection wizard, the changelog it opens and the calibration
+        // reminders' dialog.
+        QTest::newRow("Vtl15CdcUpgradeAvailable")
+            << widgetOf<Vtl15CdcUpgradeAvailable>()
+            << QStringLiteral("Vtl15::Vtl15CdcUpgradeAvailable");
+        QTest::newRow("FirmwareChangelogViewer") << FormBuilder([] {
+            return std::shared_ptr<QWidget>(new Vtl::FirmwareChangelogViewer(QUrl()));
+        }) << QStringLiteral("FirmwareChangelogViewer");
+        QTest::newRow("Vtl15CdeMain")
+            << widgetOf<Vtl15CdeMain>() << QStringLiteral("Vtl15::Vtl15CdeMain");
+        // The notice after a standard's settings were brought up to date, with its OK button.
+        QTest::newRow("StandardSettingsUpdateDialog") << FormBuilder([] {
+            return std::shared_ptr<QWidget>(new StandardSettingsUpdateDialog(
+                nullptr, 0, QStringLiteral("Settings"), 0,
+                {QStringLiteral("first line"), QStringLiteral("second line")}));
+        }) << QStringLiteral("Vtl15::StandardSettingsUpdateDialog");
     }
     void formTreeMatchesGolden()
     {
