@@ -14,24 +14,15 @@
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
-#include "Vtl15CwgArrow.h"
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15IestWaveformReader.h"
 
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kFormWidth = 318;
-constexpr int kFormHeight = 369;
-constexpr int kSpacing = 5;
-constexpr int kTabsMinimumWidth = 200;
-constexpr int kTabsStretch = 1;
 // Date and time forms of the write time of a waveform record.
 constexpr int kDateCode = 4;
 constexpr int kTimeCode = 5;
@@ -98,45 +89,10 @@ const Vtl15Cps& recordingSettings()
 Vtl15CwvGeneralPreview::Vtl15CwvGeneralPreview(QWidget* parent)
     : Vtl15IwvPreview(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvGeneralPreview"));
-    resize(kFormWidth, kFormHeight);
-    setStyleSheet(QString());
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(kSpacing);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    layout->addWidget(m_stack);
+    m_ui.setupUi(this);
 
-    auto* page = new QWidget(m_stack);
-    page->setObjectName(QStringLiteral("page"));
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    pageLayout->setSpacing(kSpacing);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_tabs = new QTabWidget(page);
-    m_tabs->setObjectName(QStringLiteral("tabWidget_Events"));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHorizontalStretch(kTabsStretch);
-    m_tabs->setSizePolicy(policy);
-    m_tabs->setMinimumWidth(kTabsMinimumWidth);
-    pageLayout->addWidget(m_tabs);
-    m_stack->addWidget(page);
-
-    auto* arrowPage = new QWidget(m_stack);
-    arrowPage->setObjectName(QStringLiteral("page_2"));
-    auto* arrowLayout = new QVBoxLayout(arrowPage);
-    arrowLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    arrowLayout->setSpacing(kSpacing);
-    arrowLayout->setContentsMargins(0, 0, 0, 0);
-    m_arrow = new Vtl15CwgArrow(arrowPage);
-    m_arrow->setObjectName(QStringLiteral("arrow"));
-    arrowLayout->addWidget(m_arrow);
-    m_stack->addWidget(arrowPage);
-    m_stack->setCurrentIndex(kPageArrow);
-
-    connect(m_tabs, &QTabWidget::currentChanged, this, &Vtl15CwvGeneralPreview::eventTabChanged);
+    connect(m_ui.tabWidget_Events, &QTabWidget::currentChanged, this,
+            &Vtl15CwvGeneralPreview::eventTabChanged);
 }
 
 Vtl15CwvGeneralPreview::~Vtl15CwvGeneralPreview() = default;
@@ -181,7 +137,7 @@ Vtl15ImaHistoryProjection* Vtl15CwvGeneralPreview::historyProjection() const
 
 Vtl15CwgAnalysisGeneralTab* Vtl15CwvGeneralPreview::currentTab() const
 {
-    QWidget* page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    QWidget* page = m_ui.tabWidget_Events ? m_ui.tabWidget_Events->currentWidget() : nullptr;
     return page ? page->findChild<Vtl15CwgAnalysisGeneralTab*>() : nullptr;
 }
 
@@ -193,8 +149,8 @@ void Vtl15CwvGeneralPreview::showEvent(QShowEvent* event)
 
 void Vtl15CwvGeneralPreview::slotUpdateView()
 {
-    if (m_tabs)
-        eventTabChanged(m_tabs->currentIndex());
+    if (m_ui.tabWidget_Events)
+        eventTabChanged(m_ui.tabWidget_Events->currentIndex());
 }
 
 void Vtl15CwvGeneralPreview::slotNewEvents(const QVector<Vtl15CmstSingleEvent>& events)
@@ -203,29 +159,29 @@ void Vtl15CwvGeneralPreview::slotNewEvents(const QVector<Vtl15CmstSingleEvent>& 
         m_events = events;
     const int count = std::min(m_events.size(), kMaxTabs);
 
-    if (m_tabs->count() != count) {
-        const bool blocked = m_tabs->blockSignals(true);
-        while (m_tabs->count() > count) {
-            QWidget* page = m_tabs->widget(0);
-            m_tabs->removeTab(0);
+    if (m_ui.tabWidget_Events->count() != count) {
+        const bool blocked = m_ui.tabWidget_Events->blockSignals(true);
+        while (m_ui.tabWidget_Events->count() > count) {
+            QWidget* page = m_ui.tabWidget_Events->widget(0);
+            m_ui.tabWidget_Events->removeTab(0);
             delete page;
         }
-        while (m_tabs->count() < count)
-            m_tabs->addTab(new QWidget, QString());
-        m_tabs->blockSignals(blocked);
+        while (m_ui.tabWidget_Events->count() < count)
+            m_ui.tabWidget_Events->addTab(new QWidget, QString());
+        m_ui.tabWidget_Events->blockSignals(blocked);
         // The tab whose content was built may be gone.
-        if (m_currentIndex >= m_tabs->count())
+        if (m_currentIndex >= m_ui.tabWidget_Events->count())
             m_currentIndex = -1;
     }
     for (int i = 0; i < count; ++i)
-        m_tabs->setTabText(i, tabTitle(m_events.at(i)));
+        m_ui.tabWidget_Events->setTabText(i, tabTitle(m_events.at(i)));
 
     if (count > 0) {
-        m_stack->setCurrentIndex(kPageEvents);
+        m_ui.stackedWidget->setCurrentIndex(kPageEvents);
         eventTabChanged(0);
-        m_tabs->setCurrentIndex(0);
+        m_ui.tabWidget_Events->setCurrentIndex(0);
     } else {
-        m_stack->setCurrentIndex(kPageArrow);
+        m_ui.stackedWidget->setCurrentIndex(kPageArrow);
         eventTabChanged(-1);
     }
 }
@@ -243,14 +199,14 @@ QString Vtl15CwvGeneralPreview::tabTitle(const Vtl15CmstSingleEvent& event) cons
 
 void Vtl15CwvGeneralPreview::eventTabChanged(int currentTabIndex)
 {
-    if (m_currentIndex >= 0 && m_currentIndex < m_tabs->count()
+    if (m_currentIndex >= 0 && m_currentIndex < m_ui.tabWidget_Events->count()
         && m_currentIndex != currentTabIndex) {
-        if (QWidget* old = m_tabs->widget(m_currentIndex))
+        if (QWidget* old = m_ui.tabWidget_Events->widget(m_currentIndex))
             qDeleteAll(old->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
     }
 
     Vtl15CwgAnalysisGeneralTab* tab = nullptr;
-    if (QWidget* page = m_tabs->currentWidget()) {
+    if (QWidget* page = m_ui.tabWidget_Events->currentWidget()) {
         tab = page->findChild<Vtl15CwgAnalysisGeneralTab*>();
         if (!tab) {
             auto* box = new QHBoxLayout(page);

@@ -3,12 +3,10 @@
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15IwvPreview.h"
+#include "ui_Vtl15CwvGeneralPreview.h"
 
 #include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
-
-class QStackedWidget;
-class QTabWidget;
 
 namespace Vtl15 {
 
@@ -16,14 +14,14 @@ class Vtl15CmaAnalysisContex;
 class Vtl15CmaHistoryProjectionGeneral;
 class Vtl15CmstEventsMarkers;
 class Vtl15CwgAnalysisGeneralTab;
-class Vtl15CwgArrow;
 class Vtl15IestEventsReader;
 class Vtl15IestWaveformReader;
 
 // The first result view of the analysis window: the events and waveforms picked on the general
 // history band, one tab each (at most kMaxTabs), the current tab holding the event's description,
 // its oscillogram when the recording has one and a check box that marks the event. Shows an
-// arrow while nothing is picked. GUI thread.
+// arrow while nothing is picked. Its form is the Designer form Vtl15CwvGeneralPreview.ui. GUI
+// thread.
 class Vtl15CwvGeneralPreview : public Vtl15IwvPreview
 {
     Q_OBJECT
@@ -46,8 +44,8 @@ public:
     Vtl15ImaHistoryProjection* historyProjection() const override;
 
     const QVector<Vtl15CmstSingleEvent>& events() const { return m_events; }
-    QTabWidget* tabWidget() const { return m_tabs; }
-    QStackedWidget* stackedWidget() const { return m_stack; }
+    QTabWidget* tabWidget() const { return m_ui.tabWidget_Events; }
+    QStackedWidget* stackedWidget() const { return m_ui.stackedWidget; }
     // The content of the current tab; null before the first event.
     Vtl15CwgAnalysisGeneralTab* currentTab() const;
 
@@ -66,9 +64,7 @@ private:
     void describeEvent(Vtl15CwgAnalysisGeneralTab* tab, const Vtl15CmstSingleEvent& event) const;
     void showOscillogram(Vtl15CwgAnalysisGeneralTab* tab, const Vtl15CmstSingleEvent& event);
 
-    QStackedWidget* m_stack = nullptr;
-    QTabWidget* m_tabs = nullptr;
-    Vtl15CwgArrow* m_arrow = nullptr;
+    Ui_Vtl15CwvGeneralPreview m_ui{};
 
     int m_currentIndex = -1;
     Vtl15CmtDateTimeRange m_range;

@@ -8,44 +8,18 @@
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IwvAnalysisWindows.h"
 
-#include <QtGui/QFont>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
-
 namespace Vtl15 {
 
 Vtl15CwvImportVtl10::Vtl15CwvImportVtl10(QWidget* parent)
     : Vtl15Iwv(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvImportVtl10"));
-    resize(704, 445);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("label_icon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/pixmaps/dialogs/import/import_detected.png")));
-    icon->setAlignment(Qt::AlignCenter);
-    layout->addWidget(icon);
-    m_labelText = new QLabel(this);
-    m_labelText->setObjectName(QStringLiteral("label_text"));
-    QFont font;
-    font.setPointSize(10);
-    font.setBold(true);
-    font.setWeight(75);
-    m_labelText->setFont(font);
-    m_labelText->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_labelText);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    retranslate();
+    m_ui.setupUi(this);
 }
 
 void Vtl15CwvImportVtl10::retranslate()
 {
-    if (m_labelText)
-        m_labelText->setText(tr("Importing data from legacy file format"));
+    if (m_ui.label_text)
+        m_ui.retranslateUi(this);
 }
 
 bool Vtl15CwvImportVtl10::start(const QString& file)

@@ -2,17 +2,16 @@
 
 #include "Vtl15Iwv.h"
 #include "Vtl15Status.h"
+#include "ui_Vtl15CwvImportVtl10.h"
 
 #include <QtCore/QString>
-
-class QLabel;
 
 namespace Vtl15 {
 
 // The page of the analysis screen shown while an analysis file of the earlier program generation
 // (an SQLite database) is converted into the temporary analysis archive: starts the conversion
 // dialog and turns its outcome into acceptance, or a message and the closing of the analysis
-// screen. GUI thread.
+// screen. Its form is the Designer form Vtl15CwvImportVtl10.ui. GUI thread.
 class Vtl15CwvImportVtl10 : public Vtl15Iwv
 {
     Q_OBJECT
@@ -33,7 +32,7 @@ public slots:
     void slotImportAbort(Vtl15::Status eStatus);
 
 private:
-    QLabel* m_labelText = nullptr;
+    Ui::Vtl15CwvImportVtl10 m_ui{};
 };
 
 } // namespace Vtl15

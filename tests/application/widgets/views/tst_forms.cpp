@@ -8,15 +8,18 @@
 // VTL_FORMS_DESIGNER=<folder> also writes each form as a Designer file into that folder.
 #include "FormTree.h"
 #include "VersionTexts.h"
+#include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
 #include "Vtl15CwgControlSignals.h"
 #include "Vtl15CwgControlSignalsBox.h"
 #include "Vtl15CwgDateTimeInterval.h"
 #include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMemoryAllocation.h"
+#include "Vtl15CwgTimelineSelectorMenu.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvAnalyzerGps.h"
@@ -25,20 +28,24 @@
 #include "Vtl15CwvCurrent.h"
 #include "Vtl15CwvEventsHistory.h"
 #include "Vtl15CwvEventsPreview.h"
+#include "Vtl15CwvGeneralPreview.h"
 #include "Vtl15CwvHarmonicsAdditional.h"
 #include "Vtl15CwvHarmonicsVoltage.h"
 #include "Vtl15CwvHistory.h"
+#include "Vtl15CwvImportVtl10.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvPoint.h"
 #include "Vtl15CwvPointAdditional.h"
 #include "Vtl15CwvPowerCoefficients.h"
 #include "Vtl15CwvPowerEnergy.h"
 #include "Vtl15CwvPowerPower.h"
+#include "Vtl15CwvSettingsPreview.h"
 #include "Vtl15CwvStandardAdditional.h"
 #include "Vtl15CwvStandardBase.h"
 #include "Vtl15CwvStandardEvents.h"
 #include "Vtl15CwvStandardHarmonics.h"
 #include "Vtl15CwvStandardInterharmonics.h"
+#include "Vtl15CwvStandardPreview.h"
 #include "Vtl15CwvVoltageAdditional.h"
 #include "Vtl15CwvVoltageBase.h"
 #include "VtlTest.h"
@@ -697,6 +704,25 @@ private slots:
                 nullptr, 0, QStringLiteral("Settings"), 0,
                 {QStringLiteral("first line"), QStringLiteral("second line")}));
         }) << QStringLiteral("Vtl15::StandardSettingsUpdateDialog");
+        // The result views of the analysis: the general preview with its stack of tabs and arrow,
+        // the events preview's tool box, the standard and settings previews, the old archive
+        // import notice, the selected events table and the timeline selector's menu.
+        QTest::newRow("Vtl15CwvGeneralPreview")
+            << widgetOf<Vtl15CwvGeneralPreview>() << QStringLiteral("Vtl15CwvGeneralPreview");
+        QTest::newRow("Vtl15CwgEventsPreviewToolbox")
+            << widgetOf<Vtl15CwgEventsPreviewToolbox>()
+            << QStringLiteral("Vtl15CwgEventsPreviewToolbox");
+        QTest::newRow("Vtl15CwvStandardPreview")
+            << widgetOf<Vtl15CwvStandardPreview>() << QStringLiteral("Vtl15CwvStandardPreview");
+        QTest::newRow("Vtl15CwvSettingsPreview")
+            << widgetOf<Vtl15CwvSettingsPreview>() << QStringLiteral("Vtl15CwvSettingsPreview");
+        QTest::newRow("Vtl15CwvImportVtl10")
+            << widgetOf<Vtl15CwvImportVtl10>() << QStringLiteral("Vtl15::Vtl15CwvImportVtl10");
+        QTest::newRow("Vtl15CdaSelectedEvents")
+            << widgetOf<Vtl15CdaSelectedEvents>() << QStringLiteral("Vtl15CdaSelectedEvents");
+        QTest::newRow("Vtl15CwgTimelineSelectorMenu")
+            << widgetOf<Vtl15CwgTimelineSelectorMenu>()
+            << QStringLiteral("Vtl15CwgTimelineSelectorMenu");
     }
     void formTreeMatchesGolden()
     {
