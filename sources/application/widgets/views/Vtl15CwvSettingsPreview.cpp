@@ -25,18 +25,12 @@
 #include "Vtl15CwvStandardPreview.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QStackedWidget>
-
 #include <memory>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kFormWidth = 772;
-constexpr int kFormHeight = 667;
-constexpr int kPageSpacing = 2;
 // The configuration menu's point rows: the analyzer, then the measurement point's entries.
 constexpr int kMenuAnalyzer = 0;
 constexpr int kMenuPoint = 1;
@@ -49,56 +43,16 @@ Vtl15Cps& recordingDocument()
 
 } // namespace
 
-template <typename Window>
-Window* Vtl15CwvSettingsPreview::addPage(const char* page, const char* layout, const char* window)
-{
-    auto* widget = new QWidget(m_stack);
-    widget->setObjectName(QLatin1String(page));
-    auto* grid = new QGridLayout(widget);
-    grid->setObjectName(QLatin1String(layout));
-    grid->setSpacing(kPageSpacing);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* content = new Window(widget);
-    content->setObjectName(QLatin1String(window));
-    grid->addWidget(content, 0, 0);
-    m_stack->addWidget(widget);
-    return content;
-}
-
 Vtl15CwvSettingsPreview::Vtl15CwvSettingsPreview(QWidget* parent)
     : Vtl15Iwv(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwvSettingsPreview"));
-    resize(kFormWidth, kFormHeight);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout_9"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    grid->addWidget(m_stack, 0, 0);
-
-    m_point = addPage<Vtl15CwiPointSettings>("page_1", "gridLayout", "windowPoint");
-    m_point->setFocusPolicy(Qt::TabFocus);
-    m_point->setLayoutDirection(Qt::LeftToRight);
-    m_standard = addPage<Vtl15CwvStandardPreview>("page_2", "gridLayout_2", "window50160");
-    m_voltage = addPage<Vtl15CwiVoltageSettings>("page_3", "gridLayout_3", "windowVoltage");
-    m_current = addPage<Vtl15CwiCurrentSettings>("page_4", "gridLayout_4", "windowCurrent");
-    m_current->parentWidget()->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
-    m_current->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_power = addPage<Vtl15CwiPowerSettings>("page_5", "gridLayout_5", "windowPower");
-    m_harmonics = addPage<Vtl15CwiHarmonicsSettings>("page_6", "gridLayout_6", "windowHarmonics");
-    m_interharmonics =
-        addPage<Vtl15CwiInterharmonicsSettings>("page_7", "gridLayout_8", "windowInterharmonics");
-    m_analyzer = addPage<Vtl15CwiAnalyzerSimple>("page_8", "gridLayout_7", "windowAnalyzer");
-    m_stack->setCurrentIndex(Page_Point);
-    retranslate();
+    m_ui.setupUi(this);
 
     connect(&recordingDocument().currentMeasurementPoint(), &Vtl15Ipg::signalDataChanged, this,
             &Vtl15CwvSettingsPreview::slotUpdate);
     const QList<Vtl15IwiRecordingSettingsWindow*> windows{
-        m_point, m_voltage, m_current, m_power, m_harmonics, m_interharmonics, m_analyzer};
+        m_ui.windowPoint,     m_ui.windowVoltage,        m_ui.windowCurrent, m_ui.windowPower,
+        m_ui.windowHarmonics, m_ui.windowInterharmonics, m_ui.windowAnalyzer};
     for (Vtl15IwiRecordingSettingsWindow* window : windows)
         window->setSourceType(Vtl15IwiRecordingSettingsWindow::SourceType_Analysis);
     Vtl15CesStyler::instance()->applyStyleSheet(this);
@@ -108,17 +62,18 @@ Vtl15CwvSettingsPreview::~Vtl15CwvSettingsPreview() = default;
 
 void Vtl15CwvSettingsPreview::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate("Vtl15CwvSettingsPreview", "Settings []"));
+    if (m_ui.stackedWidget)
+        m_ui.retranslateUi(this);
 }
 
 void Vtl15CwvSettingsPreview::slotConfigurationSelected(int iPoint, int iEntry)
 {
     if (iPoint == kMenuAnalyzer) {
-        m_stack->setCurrentIndex(Page_Analyzer);
+        m_ui.stackedWidget->setCurrentIndex(Page_Analyzer);
     } else if (iPoint == kMenuPoint) {
         const int page = iEntry + 1;
-        if (page >= 0 && page < m_stack->count())
-            m_stack->setCurrentIndex(page);
+        if (page >= 0 && page < m_ui.stackedWidget->count())
+            m_ui.stackedWidget->setCurrentIndex(page);
         else
             qWarning() << "invalid entry index:" << iEntry;
     } else {
@@ -128,15 +83,15 @@ void Vtl15CwvSettingsPreview::slotConfigurationSelected(int iPoint, int iEntry)
 
 void Vtl15CwvSettingsPreview::slotUpdate()
 {
-    m_analyzer->onConfigChanged();
-    m_point->onConfigChanged();
-    m_standard->setBaseInfoVisible(true);
-    m_standard->reloadPages();
-    m_voltage->onConfigChanged();
-    m_current->onConfigChanged();
-    m_power->onConfigChanged();
-    m_harmonics->onConfigChanged();
-    m_interharmonics->onConfigChanged();
+    m_ui.windowAnalyzer->onConfigChanged();
+    m_ui.windowPoint->onConfigChanged();
+    m_ui.window50160->setBaseInfoVisible(true);
+    m_ui.window50160->reloadPages();
+    m_ui.windowVoltage->onConfigChanged();
+    m_ui.windowCurrent->onConfigChanged();
+    m_ui.windowPower->onConfigChanged();
+    m_ui.windowHarmonics->onConfigChanged();
+    m_ui.windowInterharmonics->onConfigChanged();
 }
 
 void Vtl15CwvSettingsPreview::setAnalysisContext(
@@ -160,21 +115,21 @@ void Vtl15CwvSettingsPreview::setAnalysisContext(
 
     const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
     const Vtl15CestAnalyzerIdProvider identity(archive, &catalogue);
-    m_analyzer->setSerialNumber(identity.serialNumber());
-    m_analyzer->setFirmwareVersion(identity.version());
-    m_power->setFourQuadrant(Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+    m_ui.windowAnalyzer->setSerialNumber(identity.serialNumber());
+    m_ui.windowAnalyzer->setFirmwareVersion(identity.version());
+    m_ui.windowPower->setFourQuadrant(Vtl15ImgAnalyzerFeatures::isFirmwareReached(
         identity.version(),
         catalogue.quadrantMeasuresMinimumFirmware(catalogue.modelByName(identity.analyzerName()))));
 
-    m_point->setRegistrations(context->recordingPeriods(),
-                              context->selection() ? context->selection()->timeShift() : 0);
+    m_ui.windowPoint->setRegistrations(
+        context->recordingPeriods(), context->selection() ? context->selection()->timeShift() : 0);
 
     if (point.general().isEn50160()) {
         QString name;
         Norm norm;
         const Vtl15CestEN50160PresentationProvider provider(archive, name, norm);
-        m_standard->setNormName(name);
-        m_standard->setNorm(norm);
+        m_ui.window50160->setNormName(name);
+        m_ui.window50160->setNorm(norm);
         point.event().setNormEvents(
             std::make_shared<const Norms::NormEventsData>(norm.data().events()));
     } else {

@@ -1,28 +1,19 @@
 #pragma once
 
 #include "Vtl15Iwv.h"
+#include "ui_Vtl15CwvSettingsPreview.h"
 
 #include <QtCore/QSharedPointer>
-
-class QStackedWidget;
 
 namespace Vtl15 {
 
 class Vtl15CmaAnalysisContex;
-class Vtl15CwiAnalyzerSimple;
-class Vtl15CwiCurrentSettings;
-class Vtl15CwiHarmonicsSettings;
-class Vtl15CwiInterharmonicsSettings;
-class Vtl15CwiPointSettings;
-class Vtl15CwiPowerSettings;
-class Vtl15CwiVoltageSettings;
-class Vtl15CwvStandardPreview;
-class Vtl15IwiRecordingSettingsWindow;
 
 // The configuration page of the analysis window: the settings the opened recording was made
 // with (analyzer, measurement point, norm, voltage, current, power, harmonics, interharmonics),
 // read from the archive into the recording's settings document and shown read-only, one window
-// at a time as the configuration menu chooses. GUI thread.
+// at a time as the configuration menu chooses. Its form is the Designer form
+// Vtl15CwvSettingsPreview.ui. GUI thread.
 class Vtl15CwvSettingsPreview : public Vtl15Iwv
 {
     Q_OBJECT
@@ -49,11 +40,11 @@ public:
 
     void retranslate() override;
 
-    QStackedWidget* stackedWidget() const { return m_stack; }
-    Vtl15CwiPointSettings* pointWindow() const { return m_point; }
-    Vtl15CwvStandardPreview* standardWindow() const { return m_standard; }
-    Vtl15CwiPowerSettings* powerWindow() const { return m_power; }
-    Vtl15CwiAnalyzerSimple* analyzerWindow() const { return m_analyzer; }
+    QStackedWidget* stackedWidget() const { return m_ui.stackedWidget; }
+    Vtl15CwiPointSettings* pointWindow() const { return m_ui.windowPoint; }
+    Vtl15CwvStandardPreview* standardWindow() const { return m_ui.window50160; }
+    Vtl15CwiPowerSettings* powerWindow() const { return m_ui.windowPower; }
+    Vtl15CwiAnalyzerSimple* analyzerWindow() const { return m_ui.windowAnalyzer; }
 
 signals:
     void signalUpdateMenu();
@@ -63,18 +54,7 @@ public slots:
     void slotUpdate();
 
 private:
-    template <typename Window>
-    Window* addPage(const char* page, const char* layout, const char* window);
-
-    QStackedWidget* m_stack = nullptr;
-    Vtl15CwiPointSettings* m_point = nullptr;
-    Vtl15CwvStandardPreview* m_standard = nullptr;
-    Vtl15CwiVoltageSettings* m_voltage = nullptr;
-    Vtl15CwiCurrentSettings* m_current = nullptr;
-    Vtl15CwiPowerSettings* m_power = nullptr;
-    Vtl15CwiHarmonicsSettings* m_harmonics = nullptr;
-    Vtl15CwiInterharmonicsSettings* m_interharmonics = nullptr;
-    Vtl15CwiAnalyzerSimple* m_analyzer = nullptr;
+    ::Ui_Vtl15CwvSettingsPreview m_ui{};
 };
 
 } // namespace Vtl15
