@@ -3,21 +3,19 @@
 #include "Norm.h"
 #include "Vtl15CwgWidget.h"
 #include "Vtl15IdrStandardPreview.h"
+#include "ui_Vtl15CwvStandardPreview.h"
 
 #include <vector>
 
-class QTabWidget;
-
 namespace Vtl15 {
 
-struct PreviewTab;
 class Vtl15Iwv50160;
 
 // The read-only view of a norm: the basic, harmonics, events and additional settings in one tab
 // widget, or for a norm of the GOST kind the basic, harmonics, interharmonics and events
 // settings in the other. The norm page of the settings preview and the preview of the norm
 // report choice dialog. Keeps its own copy of the norm. Each tab holds one norm standard page,
-// read-only. GUI thread.
+// read-only. Its form is the Designer form Vtl15CwvStandardPreview.ui. GUI thread.
 class Vtl15CwvStandardPreview : public Vtl15CwgWidget, public Vtl15IdrStandardPreview
 {
     Q_OBJECT
@@ -44,8 +42,8 @@ public:
     void setBaseInfoVisible(bool visible);
     bool isBaseInfoVisible() const { return m_baseInfoVisible; }
 
-    QTabWidget* generalTabs() const { return m_tabs; }
-    QTabWidget* gostTabs() const { return m_gostTabs; }
+    QTabWidget* generalTabs() const { return m_ui.tabWidget; }
+    QTabWidget* gostTabs() const { return m_ui.tabWidget_gost; }
 
     // The norm report choice dialog's view of the preview.
     QWidget* widget() override { return this; }
@@ -63,14 +61,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTabWidget* buildTabs(const char* name, const PreviewTab* tabs, int count);
-
+    ::Ui_Vtl15CwvStandardPreview m_ui{};
     QString m_normName;
     Norm m_norm;
     bool m_baseInfoVisible = false;
     bool m_microinstallations = false;
-    QTabWidget* m_tabs = nullptr;
-    QTabWidget* m_gostTabs = nullptr;
     std::vector<Vtl15Iwv50160*> m_pages;
 };
 
