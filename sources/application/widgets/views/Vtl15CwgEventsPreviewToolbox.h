@@ -1,17 +1,16 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgEventsPreviewToolbox.h"
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QToolButton;
 
 namespace Vtl15 {
 
 // The "Reports and plots" box of the events preview: the plots of the listed or selected events
 // (value/duration, ANSI/CBEMA, waveform) under "Plots", the user report under "Reports", and
-// whether they open in a new window. GUI thread.
+// whether they open in a new window. Its form is the Designer form
+// Vtl15CwgEventsPreviewToolbox.ui; the buttons' menu entries are built here. GUI thread.
 class Vtl15CwgEventsPreviewToolbox : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -34,8 +33,8 @@ public:
     QAction* ansiCbemaAction() const { return m_ansiCbema; }
     QAction* waveformAction() const { return m_waveform; }
     QAction* userReportAction() const { return m_userReport; }
-    QToolButton* plotButton() const { return m_plotButton; }
-    QToolButton* reportButton() const { return m_reportButton; }
+    QToolButton* plotButton() const { return m_ui.toolButton_Plot; }
+    QToolButton* reportButton() const { return m_ui.toolButton_Report; }
 
     void retranslate() override;
 
@@ -48,10 +47,7 @@ signals:
 private:
     void updatePlotButton();
 
-    QGroupBox* m_group = nullptr;
-    QToolButton* m_reportButton = nullptr;
-    QToolButton* m_plotButton = nullptr;
-    QCheckBox* m_newWindow = nullptr;
+    ::Ui_Vtl15CwgEventsPreviewToolbox m_ui{};
     QAction* m_valueDuration = nullptr;
     QAction* m_ansiCbema = nullptr;
     QAction* m_waveform = nullptr;
