@@ -4,72 +4,30 @@
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CwgTimelineSelectorItem.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
-#include <QtGui/QIcon>
 #include <QtWidgets/QTreeWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
-
-namespace {
-
-constexpr int kIconSizePx = 24;
-
-const char* const kItemTexts[Vtl15CwgTimelineSelectorMenu::kPointCount] = {
-    QT_TRANSLATE_NOOP("Vtl15CwgTimelineSelectorMenu", "Configuration No. 1"),
-    QT_TRANSLATE_NOOP("Vtl15CwgTimelineSelectorMenu", "Configuration No. 2"),
-    QT_TRANSLATE_NOOP("Vtl15CwgTimelineSelectorMenu", "Configuration No. 3"),
-    QT_TRANSLATE_NOOP("Vtl15CwgTimelineSelectorMenu", "Configuration No. 4")};
-
-QString pointIcon(int number)
-{
-    return QStringLiteral(
-               ":/pixmaps/modules/configuration/menu/configure_registration_point_blue_%1.png")
-        .arg(number);
-}
-
-} // namespace
 
 Vtl15CwgTimelineSelectorMenu::Vtl15CwgTimelineSelectorMenu(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgTimelineSelectorMenu"));
-    resize(226, 225);
-    setStyleSheet(QString());
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(2);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_treeWidget = new QTreeWidget(this);
-    m_treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    m_treeWidget->setEnabled(true);
-    m_treeWidget->setIconSize(QSize(kIconSizePx, kIconSizePx));
-    m_treeWidget->headerItem()->setIcon(
-        0, QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_analysis_data_source.png")));
-    for (int index = 0; index < kPointCount; ++index) {
-        auto* top = new QTreeWidgetItem(m_treeWidget);
-        top->setIcon(0, QIcon(pointIcon(index + 1)));
-        new QTreeWidgetItem(top);
-    }
-    layout->addWidget(m_treeWidget);
-    retranslate();
+    m_ui.setupUi(this);
 
     // Each point's period list lives in the entry's one child row.
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
-        QTreeWidgetItem* top = m_treeWidget->topLevelItem(point.index());
+        QTreeWidgetItem* top = m_ui.treeWidget->topLevelItem(point.index());
         top->setText(0, QString());
-        auto* item = new Vtl15CwgTimelineSelectorItem(m_treeWidget);
-        m_treeWidget->setItemWidget(top->child(0), 0, item);
+        auto* item = new Vtl15CwgTimelineSelectorItem(m_ui.treeWidget);
+        m_ui.treeWidget->setItemWidget(top->child(0), 0, item);
         connect(item, &Vtl15CwgTimelineSelectorItem::signalBeginSelected, this,
                 &Vtl15CwgTimelineSelectorMenu::signalBeginSelected);
         connect(item, &Vtl15CwgTimelineSelectorItem::signalEndSelected, this,
                 &Vtl15CwgTimelineSelectorMenu::signalEndSelected);
         m_items.append(item);
     }
-    m_treeWidget->expandAll();
-    connect(m_treeWidget, &QTreeWidget::itemClicked, this,
+    m_ui.treeWidget->expandAll();
+    connect(m_ui.treeWidget, &QTreeWidget::itemClicked, this,
             &Vtl15CwgTimelineSelectorMenu::slotPointSelected);
 }
 
@@ -77,16 +35,9 @@ Vtl15CwgTimelineSelectorMenu::~Vtl15CwgTimelineSelectorMenu() = default;
 
 void Vtl15CwgTimelineSelectorMenu::retranslate()
 {
-    if (!m_treeWidget)
+    if (!m_ui.treeWidget)
         return;
-    const bool sorting = m_treeWidget->isSortingEnabled();
-    m_treeWidget->setSortingEnabled(false);
-    m_treeWidget->headerItem()->setText(
-        0, QCoreApplication::translate("Vtl15CwgTimelineSelectorMenu", "Configuration"));
-    for (int index = 0; index < kPointCount && index < m_treeWidget->topLevelItemCount(); ++index)
-        m_treeWidget->topLevelItem(index)->setText(
-            0, QCoreApplication::translate("Vtl15CwgTimelineSelectorMenu", kItemTexts[index]));
-    m_treeWidget->setSortingEnabled(sorting);
+    m_ui.retranslateUi(this);
     // The entries of a recording name its configuration numbers, not the form's.
     if (m_timeline)
         refresh();
@@ -125,7 +76,7 @@ void Vtl15CwgTimelineSelectorMenu::refresh()
             lineOfPoint.insert(point.index(), line);
     }
     for (int index = 0; index < kPointCount; ++index) {
-        QTreeWidgetItem* top = m_treeWidget->topLevelItem(index);
+        QTreeWidgetItem* top = m_ui.treeWidget->topLevelItem(index);
         Vtl15CwgTimelineSelectorItem* item = m_items.value(index);
         if (item) {
             item->clearPeriods();
@@ -147,7 +98,7 @@ void Vtl15CwgTimelineSelectorMenu::refresh()
         }
         top->setHidden(false);
     }
-    m_treeWidget->doItemsLayout();
+    m_ui.treeWidget->doItemsLayout();
     update();
 }
 
@@ -159,7 +110,7 @@ void Vtl15CwgTimelineSelectorMenu::slotPointSelected(QTreeWidgetItem* pItem, int
     QTreeWidgetItem* top = pItem->parent() ? pItem->parent() : pItem;
     uint visibleBefore = 0;
     for (int index = 0; index < kPointCount; ++index) {
-        QTreeWidgetItem* entry = m_treeWidget->topLevelItem(index);
+        QTreeWidgetItem* entry = m_ui.treeWidget->topLevelItem(index);
         if (entry == top) {
             m_timeline->selectLine(visibleBefore);
             return;

@@ -2,12 +2,12 @@
 
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgTimelineSelectorMenu.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QSharedPointer>
 
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Vtl15 {
@@ -37,7 +37,7 @@ public:
     void refresh();
     void retranslate() override;
 
-    QTreeWidget* treeWidget() const { return m_treeWidget; }
+    QTreeWidget* treeWidget() const { return m_ui.treeWidget; }
     // The period list of a point (index 0 to 3); null for another index.
     Vtl15CwgTimelineSelectorItem* pointItem(int index) const;
 
@@ -53,7 +53,7 @@ private:
     // else none.
     qint64 timeShiftOf(int pointIndex) const;
 
-    QTreeWidget* m_treeWidget = nullptr;
+    ::Ui_Vtl15CwgTimelineSelectorMenu m_ui{};
     QList<Vtl15CwgTimelineSelectorItem*> m_items;
     QSharedPointer<Vtl15CmaHistoryProjectionTimeLine> m_timeline;
     QList<qint64> m_timeShifts;
