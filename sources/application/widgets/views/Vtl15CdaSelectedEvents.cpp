@@ -4,15 +4,10 @@
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CwgEventsTableView.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kInitialWidthPx = 960;
-constexpr int kInitialHeightPx = 260;
 // The model's text in the plot marker cell of an event that has a plot.
 const QString kPlotMarker = QStringLiteral("X");
 
@@ -21,20 +16,11 @@ const QString kPlotMarker = QStringLiteral("X");
 Vtl15CdaSelectedEvents::Vtl15CdaSelectedEvents(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdaSelectedEvents"));
-    setWindowTitle(QCoreApplication::translate("Vtl15CdaSelectedEvents", "Selected events"));
-    resize(kInitialWidthPx, kInitialHeightPx);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_tableView = new Vtl15CwgEventsTableView(this);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
-    grid->addWidget(m_tableView, 0, 0);
+    m_ui.setupUi(this);
     // The base styled the dialog before it had its name, by which the styler finds its sheet.
     Vtl15CesStyler::instance()->applyStyleSheet(this);
-    connect(m_tableView, SIGNAL(clicked(QModelIndex)), this, SLOT(slotTableClicked(QModelIndex)));
+    connect(m_ui.tableView, SIGNAL(clicked(QModelIndex)), this,
+            SLOT(slotTableClicked(QModelIndex)));
 }
 
 Vtl15CdaSelectedEvents::Vtl15CdaSelectedEvents(
@@ -47,14 +33,14 @@ Vtl15CdaSelectedEvents::Vtl15CdaSelectedEvents(
 Vtl15CdaSelectedEvents::~Vtl15CdaSelectedEvents()
 {
     // The view lets go of the model before this dialog releases its share.
-    m_tableView->setModel(nullptr);
+    m_ui.tableView->setModel(nullptr);
 }
 
 void Vtl15CdaSelectedEvents::setEventsModel(const QSharedPointer<Vtl15CmstEventsQTableModel>& model)
 {
-    m_tableView->setModel(model.data());
+    m_ui.tableView->setModel(model.data());
     m_eventsModel = model;
-    m_tableView->setColumnHidden(0, true);
+    m_ui.tableView->setColumnHidden(0, true);
 }
 
 void Vtl15CdaSelectedEvents::slotTableClicked(QModelIndex rIndex)

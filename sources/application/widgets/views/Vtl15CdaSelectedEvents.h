@@ -2,6 +2,7 @@
 
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdaSelectedEvents.h"
 
 #include <QtCore/QModelIndex>
 #include <QtCore/QSharedPointer>
@@ -9,11 +10,10 @@
 namespace Vtl15 {
 
 class Vtl15CmstEventsQTableModel;
-class Vtl15CwgEventsTableView;
 
 // The list of selected events of an analysis: a table of the events model whose plot marker
 // opens that event's plot through the owner and closes the list. The model is shared with the
-// owner. GUI thread.
+// owner. Its form is the Designer form Vtl15CdaSelectedEvents.ui. GUI thread.
 class Vtl15CdaSelectedEvents : public Vtl15CwgDialog
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     void setEventsModel(const QSharedPointer<Vtl15CmstEventsQTableModel>& model);
     const QSharedPointer<Vtl15CmstEventsQTableModel>& eventsModel() const { return m_eventsModel; }
 
-    Vtl15CwgEventsTableView* tableView() const { return m_tableView; }
+    Vtl15CwgEventsTableView* tableView() const { return m_ui.tableView; }
 
     // The title is translated once by the form.
     void retranslate() override { }
@@ -44,7 +44,7 @@ public slots:
 
 private:
     QSharedPointer<Vtl15CmstEventsQTableModel> m_eventsModel;
-    Vtl15CwgEventsTableView* m_tableView = nullptr;
+    ::Ui_Vtl15CdaSelectedEvents m_ui{};
 };
 
 } // namespace Vtl15
