@@ -39,6 +39,7 @@ Vtl15CwiPlot::Vtl15CwiPlot(QWidget* parent)
     : QMainWindow(parent)
 {
     m_ui.setupUi(this);
+    // In the order of FormAction.
     m_actions = {m_ui.actionSave,     m_ui.actionPrint, m_ui.actionCopy, m_ui.actionExportToCsv,
                  m_ui.actionPrevious, m_ui.actionNext,  m_ui.actionClose};
     const bool textUnderIcon = Vtl15CagPresenterConfiguration::instance()
