@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Vtl15Iws.h"
+#include "ui_Vtl15CwsAnalyzerBase.h"
 
 class QCloseEvent;
 
 namespace Vtl15 {
-
-class Vtl15CwiAnalyzerBase;
 
 // The analyzer database screen: frames the analyzer database window in a sub-window of the main
 // window, gives it its title and forwards language changes to it. GUI thread.
@@ -19,7 +18,7 @@ public:
     ~Vtl15CwsAnalyzerBase() override = default;
 
     // The embedded analyzer database window.
-    Vtl15CwiAnalyzerBase* analyzerBaseWindow() const { return m_window; }
+    Vtl15CwiAnalyzerBase* analyzerBaseWindow() const { return m_ui.widget; }
 
     void retranslate() override;
 
@@ -28,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Vtl15CwiAnalyzerBase* m_window = nullptr;
+    Ui_Vtl15CwsAnalyzerBase m_ui{};
 };
 
 } // namespace Vtl15

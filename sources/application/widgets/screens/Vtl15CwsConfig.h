@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Vtl15Iws.h"
+#include "ui_Vtl15CwsConfig.h"
 
 namespace Vtl15 {
-
-class Vtl15CwiConfiguration;
 
 // The program settings screen: frames the program configuration window, gives it its title and
 // size, passes language changes on to it and closes its sub-window when it is closed. Created by
@@ -19,13 +18,13 @@ public:
 
     void retranslate() override;
     // The embedded configuration window; lives as long as the screen.
-    Vtl15CwiConfiguration* configuration() const { return m_configuration; }
+    Vtl15CwiConfiguration* configuration() const { return m_ui.widget; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Vtl15CwiConfiguration* m_configuration = nullptr;
+    Ui_Vtl15CwsConfig m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,9 +1,5 @@
 #include "Vtl15CwsPlot.h"
 
-#include "Vtl15CwiPlot.h"
-
-#include <QtGui/QIcon>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMdiSubWindow>
 
 namespace Vtl15 {
@@ -11,19 +7,8 @@ namespace Vtl15 {
 Vtl15CwsPlot::Vtl15CwsPlot(QWidget* parent)
     : Vtl15Iws(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwsPlot"));
-    setWindowTitle(tr("Plot"));
-    resize(kWidthPx, kHeightPx);
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_app_settings.png")));
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_plotWindow = new Vtl15CwiPlot(this);
-    m_plotWindow->setObjectName(QStringLiteral("widget"));
-    grid->addWidget(m_plotWindow, 0, 0);
+    m_ui.setupUi(this);
+    m_plotWindow = m_ui.widget;
     setAttribute(Qt::WA_DeleteOnClose);
 
     connect(m_plotWindow, &Vtl15CwiPlot::signalTitleChanged, this, &Vtl15CwsPlot::slotTitleChanged);

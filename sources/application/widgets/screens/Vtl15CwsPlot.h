@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Vtl15CmstSingleEvent.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15Iws.h"
+#include "ui_Vtl15CwsPlot.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
-
-#include "Vtl15CwiPlot.h"
 
 namespace Vtl15 {
 
@@ -19,9 +19,6 @@ class Vtl15CwsPlot : public Vtl15Iws
     Q_OBJECT
 
 public:
-    static constexpr int kWidthPx = 927;
-    static constexpr int kHeightPx = 683;
-
     explicit Vtl15CwsPlot(QWidget* parent = nullptr);
     ~Vtl15CwsPlot() override;
 
@@ -48,7 +45,9 @@ public slots:
     void slotTitleChanged(const QString& rTitle);
 
 private:
+    Ui_Vtl15CwsPlot m_ui{};
     bool m_pinned = false;
+    // The form's plot window, which may go first.
     QPointer<Vtl15CwiPlot> m_plotWindow;
     QString m_plotText;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Vtl15IagSingleton.h"
+#include "ui_Vtl15CwsStartup.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QSplashScreen>
-
-class QProgressBar;
 
 namespace Vtl15 {
 
@@ -16,6 +15,7 @@ class Vtl15CwsStartup : public QSplashScreen, public Vtl15IagSingleton<Vtl15CwsS
     Q_OBJECT
 
 public:
+    // The picture's size and the bar's height, as the form has them.
     static constexpr int kWidthPx = 800;
     static constexpr int kHeightPx = 400;
     static constexpr int kBarHeightPx = 15;
@@ -26,10 +26,10 @@ public:
     // The picture's resource for the country of the system's locale: Poland has its own.
     static QString picturePath(QLocale::Country country);
 
-    QProgressBar* progressBar() const { return m_bar; }
+    QProgressBar* progressBar() const { return m_ui.progressBar; }
 
 private:
-    QProgressBar* m_bar = nullptr;
+    Ui_Vtl15CwsStartup m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Vtl15Iws.h"
+#include "ui_Vtl15CwsStatus.h"
 
 class QCloseEvent;
-class QFrame;
-class QGridLayout;
-class QHBoxLayout;
 
 namespace Vtl15 {
-
-class Vtl15CwiStatus;
 
 // The control screen: frames the analyzer status and control window in an MDI sub-window of
 // the main window. Closing the screen closes its sub-window. GUI thread.
@@ -24,16 +20,13 @@ public:
     // The window re-translates itself on the language change; the title stays as first set.
     void retranslate() override { }
 
-    Vtl15CwiStatus* statusWindow() const { return m_widget; }
+    Vtl15CwiStatus* statusWindow() const { return m_ui.widget; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QGridLayout* m_gridLayout = nullptr;
-    QFrame* m_frame = nullptr;
-    QHBoxLayout* m_horizontalLayout = nullptr;
-    Vtl15CwiStatus* m_widget = nullptr;
+    Ui_Vtl15CwsStatus m_ui{};
 };
 
 } // namespace Vtl15

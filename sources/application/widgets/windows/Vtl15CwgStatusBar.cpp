@@ -31,9 +31,7 @@
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtGui/QShowEvent>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
 
 #include <cmath>
 
@@ -41,7 +39,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr char kPlaceholder[] = "#text#";
 constexpr int kUnknownTimeZone = 2;
 constexpr int kUtcTimeZone = 0;
 constexpr double kNanosecondsPerHour = 3600000000000.0;
@@ -79,21 +76,6 @@ Vtl15CmgAnalyzerUnit presentUnit()
 // its shorter texts.
 constexpr int kStatusMinimumWidth = 95;
 
-QLabel* addLabel(QWidget* parent, QHBoxLayout* layout, const char* objectName, bool placeholder)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    if (placeholder)
-        label->setText(QString::fromLatin1(kPlaceholder));
-    layout->addWidget(label);
-    return label;
-}
-
-void addSpacer(QHBoxLayout* layout, int width, int height, QSizePolicy::Policy horizontal)
-{
-    layout->addItem(new QSpacerItem(width, height, horizontal, QSizePolicy::Minimum));
-}
-
 QString mediumText(const Vtl15Imd& descriptor)
 {
     if (descriptor.medium() != Vtl15Imd::Medium_GSM)
@@ -119,50 +101,14 @@ QPixmap modelPicture(const Vtl15Imd& descriptor)
 Vtl15CwgStatusBar::Vtl15CwgStatusBar(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgStatusBar"));
-    resize(908, 20);
-    auto* layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(2);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_timeData = addLabel(this, layout, "label_8", false);
-    m_timeData->setMinimumSize(1, 0);
-    m_progress = new Vtl15CwgProgress(this);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    QSizePolicy progressPolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
-    progressPolicy.setHorizontalStretch(0);
-    m_progress->setSizePolicy(progressPolicy);
-    layout->addWidget(m_progress);
-    addSpacer(layout, 40, 20, QSizePolicy::Preferred);
-    m_estimatedTime = new Vtl::EstimatedRecordingTimeWidget(this);
+    m_ui.setupUi(this);
     // A settings document read from the analyzer changes part after part: one estimate follows
     // the last change of an event-loop turn, not one per part.
     m_estimateTimer = new QTimer(this);
     m_estimateTimer->setSingleShot(true);
     m_estimateTimer->setInterval(0);
-    connect(m_estimateTimer, &QTimer::timeout, m_estimatedTime,
+    connect(m_estimateTimer, &QTimer::timeout, m_ui.estimatedTime,
             &Vtl::EstimatedRecordingTimeWidget::refresh);
-    m_estimatedTime->setObjectName(QStringLiteral("estimatedTime"));
-    layout->addWidget(m_estimatedTime);
-    addSpacer(layout, 20, 20, QSizePolicy::Fixed);
-    m_analyzerCaption = addLabel(this, layout, "label_3", true);
-    m_picture = addLabel(this, layout, "label_4", true);
-    m_picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_picture->setMaximumSize(20, 16);
-    m_picture->setScaledContents(true);
-    m_name = addLabel(this, layout, "label_5", true);
-    m_name->setMinimumSize(0, 0);
-    addSpacer(layout, 10, 20, QSizePolicy::Fixed);
-    m_serialCaption = addLabel(this, layout, "label_6", true);
-    m_serial = addLabel(this, layout, "label_7", true);
-    addSpacer(layout, 15, 0, QSizePolicy::Fixed);
-    m_statusCaption = addLabel(this, layout, "label_1", true);
-    m_status = addLabel(this, layout, "label_2", true);
-    m_status->setMinimumSize(kStatusMinimumWidth, 0);
-    m_timeData->setText(QString());
-    m_estimatedTime->hide();
 
     Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
     connect(admiral, &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
@@ -194,12 +140,12 @@ void Vtl15CwgStatusBar::showEvent(QShowEvent* event)
 
 void Vtl15CwgStatusBar::setEstimatedTimeVisible(bool visible)
 {
-    m_estimatedTime->setVisible(visible);
+    m_ui.estimatedTime->setVisible(visible);
 }
 
 void Vtl15CwgStatusBar::setEstimatedTimeSource(int source)
 {
-    m_estimatedTime->setSource(source);
+    m_ui.estimatedTime->setSource(source);
 }
 
 void Vtl15CwgStatusBar::updateEstimatedTime()
@@ -210,31 +156,31 @@ void Vtl15CwgStatusBar::updateEstimatedTime()
 
 void Vtl15CwgStatusBar::updateView()
 {
-    m_statusCaption->setText(tr("Status:"));
-    m_analyzerCaption->setText(tr("Analyzer:"));
-    m_serialCaption->setText(tr("S/N:"));
-    QPalette palette = m_status->palette();
+    m_ui.label_1->setText(tr("Status:"));
+    m_ui.label_3->setText(tr("Analyzer:"));
+    m_ui.label_6->setText(tr("S/N:"));
+    QPalette palette = m_ui.label_2->palette();
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (unit.isValid()) {
         const Vtl15Imd& descriptor = unit.medium();
         const QString medium = mediumText(descriptor);
         requestGsmStatus(unit);
-        m_status->setText(QStringLiteral("%1 (%2)").arg(tr("Connected"), medium));
+        m_ui.label_2->setText(QStringLiteral("%1 (%2)").arg(tr("Connected"), medium));
         palette.setColor(QPalette::WindowText, Qt::darkGreen);
-        m_picture->setPixmap(modelPicture(descriptor));
-        m_name->setText(descriptor.name() + QStringLiteral(" (") + descriptor.board()
-                        + QLatin1Char(')'));
-        m_serial->setText(descriptor.serial());
+        m_ui.label_4->setPixmap(modelPicture(descriptor));
+        m_ui.label_5->setText(descriptor.name() + QStringLiteral(" (") + descriptor.board()
+                              + QLatin1Char(')'));
+        m_ui.label_7->setText(descriptor.serial());
     } else {
-        m_status->setText(tr("Disconnected"));
+        m_ui.label_2->setText(tr("Disconnected"));
         palette.setColor(QPalette::WindowText, Qt::red);
-        m_picture->setPixmap(QPixmap());
-        m_name->setText(QStringLiteral("---"));
-        m_serial->setText(QStringLiteral("---"));
+        m_ui.label_4->setPixmap(QPixmap());
+        m_ui.label_5->setText(QStringLiteral("---"));
+        m_ui.label_7->setText(QStringLiteral("---"));
     }
-    m_status->setPalette(palette);
+    m_ui.label_2->setPalette(palette);
     // The connection state is never cut: the progress and the estimate give way first.
-    m_status->setMinimumWidth(qMax(kStatusMinimumWidth, m_status->sizeHint().width()));
+    m_ui.label_2->setMinimumWidth(qMax(kStatusMinimumWidth, m_ui.label_2->sizeHint().width()));
 }
 
 void Vtl15CwgStatusBar::requestGsmStatus(const Vtl15CmgAnalyzerUnit& unit)
@@ -337,10 +283,10 @@ void Vtl15CwgStatusBar::slotUpdateUTCInfo(bool bIsActiveAnalysisWindow, qint64 t
                                           int timeZone)
 {
     if (!bIsActiveAnalysisWindow || timeZone == kUnknownTimeZone) {
-        m_timeData->setText(QString());
+        m_ui.label_8->setText(QString());
         return;
     }
-    m_timeData->setText(tr("Time data: ") + utcText(timeShift, timeZone));
+    m_ui.label_8->setText(tr("Time data: ") + utcText(timeShift, timeZone));
 }
 
 } // namespace Vtl15

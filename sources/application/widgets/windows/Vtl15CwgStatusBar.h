@@ -2,6 +2,7 @@
 
 #include "Vtl15CmgTask.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgStatusBar.h"
 
 #include <QtCore/QtGlobal>
 
@@ -10,14 +11,9 @@ class QShowEvent;
 class QTimer;
 class QTimerEvent;
 
-namespace Vtl {
-class EstimatedRecordingTimeWidget;
-}
-
 namespace Vtl15 {
 
 class Vtl15CmgAnalyzerUnit;
-class Vtl15CwgProgress;
 
 // The main window's status line: the time basis of the analysis in front, the progress of long
 // operations, the recording-settings screen's estimated recording time, the connected analyzer
@@ -47,8 +43,8 @@ public:
     // one turn give one estimate.
     void updateEstimatedTime();
 
-    Vtl15CwgProgress* progress() const { return m_progress; }
-    Vtl::EstimatedRecordingTimeWidget* estimatedTime() const { return m_estimatedTime; }
+    Vtl15CwgProgress* progress() const { return m_ui.progress; }
+    Vtl::EstimatedRecordingTimeWidget* estimatedTime() const { return m_ui.estimatedTime; }
     // The label of the form's object name ("label_1" to "label_8"); null for another name.
     QLabel* label(const QString& objectName) const;
 
@@ -68,17 +64,8 @@ private:
     void requestGsmStatus(const Vtl15CmgAnalyzerUnit& unit);
     void reactToAnalyzerState();
 
-    QLabel* m_timeData = nullptr;
-    Vtl15CwgProgress* m_progress = nullptr;
-    Vtl::EstimatedRecordingTimeWidget* m_estimatedTime = nullptr;
+    Ui_Vtl15CwgStatusBar m_ui{};
     QTimer* m_estimateTimer = nullptr;
-    QLabel* m_analyzerCaption = nullptr;
-    QLabel* m_picture = nullptr;
-    QLabel* m_name = nullptr;
-    QLabel* m_serialCaption = nullptr;
-    QLabel* m_serial = nullptr;
-    QLabel* m_statusCaption = nullptr;
-    QLabel* m_status = nullptr;
     unsigned m_refreshes = 0;
 };
 

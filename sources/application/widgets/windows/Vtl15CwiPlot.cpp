@@ -9,20 +9,16 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
-#include <QtGui/QIcon>
-#include <QtGui/QKeySequence>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QStatusBar>
-#include <QtWidgets/QToolBar>
 #include <QtWidgets/QWidgetAction>
 
 namespace Vtl15 {
 
 namespace {
 
+// The form's own context: the plot names and the mark check box are translated with its texts.
 const char* const kContext = "Vtl15CwiPlot";
-const char* const kIconFolder = ":/pixmaps/qssimages/general/";
 const char* const kSetMarkText = QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Set mark");
 const char* const kSetMarkStyle = "color: black; padding-left: 5px;";
 const char* const kUnequalLengthsText =
@@ -32,58 +28,26 @@ const char* const kUnequalLengthsText =
 const char* const kWriteFailedText =
     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "The CSV file could not be written.");
 
-// One action of the form: object name, text, tool tip (empty: the text), shortcut, icon file.
-struct FormActionRow
-{
-    const char* objectName;
-    const char* text;
-    const char* toolTip;
-    const char* shortcut;
-    const char* icon;
-};
-
 QString translated(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
 }
-
-QIcon formIcon(const char* file)
-{
-    return QIcon(QString::fromLatin1(kIconFolder) + QString::fromLatin1(file));
-}
-
-// The form's actions in the order of Vtl15CwiPlot::FormAction.
-const FormActionRow kFormActions[] = {
-    {"actionSave", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Save"), nullptr,
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+S"), "icon_save_plot.png"},
-    {"actionPrint", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Print"), nullptr,
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+P"), "icon_print_plot.png"},
-    {"actionCopy", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Copy to clipboard"), nullptr,
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+C"), "icon_copy_plot_to_clipboard.png"},
-    {"actionExportToCsv", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Export to csv"), nullptr,
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+Shift+S"), "icon_export_to_csv.png"},
-    {"actionPrevious", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Previous"),
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Previous"), nullptr, "icon_previous.png"},
-    {"actionNext", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Next"),
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Next"), nullptr, "icon_next.png"},
-    {"actionClose", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Close"), nullptr,
-     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+W"), "icon_close_window.png"},
-};
 
 } // namespace
 
 Vtl15CwiPlot::Vtl15CwiPlot(QWidget* parent)
     : QMainWindow(parent)
 {
-    createForm();
-    updateToolBar();
-    setContextMenuPolicy(Qt::NoContextMenu);
+    m_ui.setupUi(this);
+    // In the order of FormAction.
+    m_actions = {m_ui.actionSave,     m_ui.actionPrint, m_ui.actionCopy, m_ui.actionExportToCsv,
+                 m_ui.actionPrevious, m_ui.actionNext,  m_ui.actionClose};
     const bool textUnderIcon = Vtl15CagPresenterConfiguration::instance()
                                    ->configuration()
                                    ->display()
                                    .isTextUnderIconOnToolBar();
-    m_toolBar->setToolButtonStyle(textUnderIcon ? Qt::ToolButtonTextUnderIcon
-                                                : Qt::ToolButtonIconOnly);
+    m_ui.toolBar->setToolButtonStyle(textUnderIcon ? Qt::ToolButtonTextUnderIcon
+                                                   : Qt::ToolButtonIconOnly);
 
     connect(action(Close), &QAction::triggered, this, &QWidget::close);
     connect(action(Save), &QAction::triggered, this, &Vtl15CwiPlot::slotSave);
@@ -97,15 +61,19 @@ Vtl15CwiPlot::Vtl15CwiPlot(QWidget* parent)
     m_setMarkCheckBox->setStyleSheet(QString::fromLatin1(kSetMarkStyle));
     // The action is the check box's owner by Qt; the window keeps both only to release them in
     // its own order, so the check box is taken from the action before either goes.
-    m_setMarkAction.reset(new QWidgetAction(m_toolBar));
+    m_setMarkAction.reset(new QWidgetAction(m_ui.toolBar));
     m_setMarkAction->setDefaultWidget(m_setMarkCheckBox.data());
     connect(m_setMarkCheckBox.data(), &QCheckBox::clicked, this,
             &Vtl15CwiPlot::slotEventMarkToggle);
     connect(this, &Vtl15CwiPlot::signalSetCheckedMarkEvents, m_setMarkCheckBox.data(),
             &QCheckBox::setChecked);
-    m_toolBar->insertAction(action(Close), m_setMarkAction.data());
-    m_separatorBeforePrevious.reset(m_toolBar->insertSeparator(action(Previous)));
-    m_separatorBeforeClose.reset(m_toolBar->insertSeparator(action(Close)));
+    // The event navigation sits between the form's first two separators; "Set mark" (a widget
+    // action, which a form cannot hold) goes in front of the second one. The window releases
+    // both separators itself, as it does the check box.
+    const QList<QAction*> bar = m_ui.toolBar->actions();
+    m_separatorBeforePrevious.reset(bar.at(bar.indexOf(action(Previous)) - 1));
+    m_separatorBeforeClose.reset(bar.at(bar.indexOf(action(Close)) - 1));
+    m_ui.toolBar->insertAction(m_separatorBeforeClose.data(), m_setMarkAction.data());
 
     auto* placeholder = new QWidget;
     placeholder->setFixedSize(kPlaceholderWidthPx, kPlaceholderHeightPx);
@@ -130,33 +98,6 @@ Vtl15CwiPlot::~Vtl15CwiPlot()
     m_setMarkAction.reset();
 }
 
-void Vtl15CwiPlot::createForm()
-{
-    setObjectName(QStringLiteral("Vtl15CwiPlot"));
-    resize(kInitialWidthPx, kInitialHeightPx);
-    QMainWindow::setWindowTitle(QStringLiteral("MainWindow"));
-    setStyleSheet(QString());
-    for (size_t i = 0; i < m_actions.size(); ++i) {
-        m_actions.at(i) = new QAction(this);
-        m_actions.at(i)->setObjectName(QString::fromLatin1(kFormActions[i].objectName));
-    }
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    setCentralWidget(central);
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("statusbar"));
-    setStatusBar(m_statusBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("toolBar"));
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-    for (QAction* formAction : m_actions)
-        m_toolBar->addAction(formAction);
-    m_toolBar->addSeparator();
-    action(ExportToCsv)->setVisible(false);
-    action(ExportToCsv)->setEnabled(false);
-    retranslate();
-}
-
 QAction* Vtl15CwiPlot::setMarkAction() const
 {
     return m_setMarkAction.data();
@@ -164,25 +105,11 @@ QAction* Vtl15CwiPlot::setMarkAction() const
 
 void Vtl15CwiPlot::retranslate()
 {
-    for (size_t i = 0; i < m_actions.size(); ++i) {
-        const FormActionRow& row = kFormActions[i];
-        m_actions.at(i)->setText(translated(row.text));
-        m_actions.at(i)->setToolTip(translated(row.toolTip ? row.toolTip : row.text));
-        m_actions.at(i)->setShortcut(row.shortcut ? QKeySequence(translated(row.shortcut))
-                                                  : QKeySequence());
-    }
-    m_toolBar->setWindowTitle(translated("ToolBar"));
+    m_ui.retranslateUi(this);
     if (!m_name.isEmpty())
         setWindowTitle(translated(m_name.toUtf8().constData()));
     if (m_setMarkCheckBox)
         m_setMarkCheckBox->setText(translated(kSetMarkText));
-}
-
-void Vtl15CwiPlot::updateToolBar()
-{
-    m_toolBar->setIconSize(QSize(kToolBarIconPx, kToolBarIconPx));
-    for (size_t i = 0; i < m_actions.size(); ++i)
-        m_actions.at(i)->setIcon(formIcon(kFormActions[i].icon));
 }
 
 void Vtl15CwiPlot::setPlot(const QSharedPointer<Vtl15IegeScene>& scene, QWidget* widget,
@@ -274,14 +201,14 @@ void Vtl15CwiPlot::slotExportToCsv()
     Vtl15CewPlotSupport support;
     switch (support.exportCsv(plot, m_reportData.generalInfo().characteristicsCode())) {
     case Vtl15CewPlotSupport::CsvResult::UnequalLengths:
-        m_statusBar->showMessage(translated(kUnequalLengthsText));
+        m_ui.statusbar->showMessage(translated(kUnequalLengthsText));
         break;
     case Vtl15CewPlotSupport::CsvResult::WriteFailed:
-        m_statusBar->showMessage(translated(kWriteFailedText));
+        m_ui.statusbar->showMessage(translated(kWriteFailedText));
         break;
     case Vtl15CewPlotSupport::CsvResult::Written:
     case Vtl15CewPlotSupport::CsvResult::Cancelled:
-    case Vtl15CewPlotSupport::CsvResult::NoLines: m_statusBar->clearMessage(); break;
+    case Vtl15CewPlotSupport::CsvResult::NoLines: m_ui.statusbar->clearMessage(); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "PlotType.h"
 #include "ReportsDataPlot.h"
 #include "Vtl15CmstSingleEvent.h"
+#include "ui_Vtl15CwiPlot.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QSharedPointer>
@@ -13,8 +14,6 @@
 
 class QAction;
 class QCheckBox;
-class QStatusBar;
-class QToolBar;
 class QWidgetAction;
 
 namespace Vtl15 {
@@ -32,11 +31,8 @@ class Vtl15CwiPlot : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int kToolBarIconPx = 24;
     static constexpr int kPlaceholderWidthPx = 760;
     static constexpr int kPlaceholderHeightPx = 640;
-    static constexpr int kInitialWidthPx = 749;
-    static constexpr int kInitialHeightPx = 461;
 
     explicit Vtl15CwiPlot(QWidget* parent = nullptr);
     ~Vtl15CwiPlot() override;
@@ -59,7 +55,7 @@ public:
     QString name() const { return m_name; }
     QSharedPointer<Vtl15IegeScene> scene() const { return m_scene; }
     const Vtl15CmstSingleEvent& shownEvent() const { return m_shownEvent; }
-    QToolBar* toolBar() const { return m_toolBar; }
+    QToolBar* toolBar() const { return m_ui.toolBar; }
     QCheckBox* setMarkCheckBox() const { return m_setMarkCheckBox.data(); }
     QAction* setMarkAction() const;
     // The form's actions in their tool-bar order.
@@ -99,18 +95,14 @@ public slots:
     void slotEventMarkToggleCheckBox(
         const QPair<Vtl15::Vtl15CmstSingleEvent, bool>& eventMarkToggleCheckBox);
     virtual void retranslate();
-    virtual void updateToolBar();
 
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void createForm();
-
+    Ui_Vtl15CwiPlot m_ui{};
     std::array<QAction*, FormActionCount> m_actions{};
-    QStatusBar* m_statusBar = nullptr;
-    QToolBar* m_toolBar = nullptr;
     QSharedPointer<QWidgetAction> m_setMarkAction;
     QSharedPointer<QCheckBox> m_setMarkCheckBox;
     QSharedPointer<QAction> m_separatorBeforePrevious;

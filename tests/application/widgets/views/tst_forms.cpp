@@ -166,14 +166,21 @@
 #include "ReportPages.h"
 #include "UserFolders.h"
 #include "Vtl15CesSerialEnumerator.h"
+#include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwiCurrentSettings.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsAnalyzerBase.h"
+#include "Vtl15CwsConfig.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsPlot.h"
 #include "Vtl15CwsRecordingSettings.h"
+#include "Vtl15CwsStartup.h"
+#include "Vtl15CwsStatus.h"
 
 using namespace Vtl15;
 
@@ -227,14 +234,15 @@ FormBuilder shownWidgetOf(const std::function<void()>& prepare = {})
     };
 }
 
-// The program configuration window with one serial port, whatever the machine has; the other
-// forms find none.
+// The program configuration window (or the screen that frames it) with one serial port,
+// whatever the machine has; the other forms find none.
+template <typename Window = Vtl15CwiConfiguration>
 FormBuilder configurationWindow()
 {
     return [] {
         Vtl15CesSerialEnumerator::setPortLister(
             [] { return QStringList{QStringLiteral("ttyS7")}; });
-        std::shared_ptr<QWidget> window(new Vtl15CwiConfiguration);
+        std::shared_ptr<QWidget> window(new Window);
         Vtl15CesSerialEnumerator::setPortLister([] { return QStringList(); });
         return window;
     };
@@ -626,7 +634,7 @@ private slots:
         QTest::newRow("WiFiSettings")
             << widgetOf<Vtl::WiFiSettings>() << QStringLiteral("Vtl::WiFiSettings");
         QTest::newRow("Vtl15CwiConfiguration")
-            << configurationWindow() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
+            << configurationWindow<>() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
             << widgetOf<Vtl15CwiReportUser>() << QStringLiteral("Vtl15::Vtl15CwiReportUser");
         QTest::newRow("ReportPages") << reportPages() << QStringLiteral("Vtl15::ReportPages");
@@ -723,6 +731,25 @@ private slots:
         QTest::newRow("Vtl15CwgTimelineSelectorMenu")
             << widgetOf<Vtl15CwgTimelineSelectorMenu>()
             << QStringLiteral("Vtl15CwgTimelineSelectorMenu");
+        // The screens that frame a window in a sub-window of the main window (control, analyzer
+        // database, program settings, plot), the plot window with its tool bar, the main
+        // window's status line and the start-up splash.
+        QTest::newRow("Vtl15CwsStatus")
+            << widgetOf<Vtl15CwsStatus>() << QStringLiteral("Vtl15::Vtl15CwsStatus");
+        // The analyzer database lists the program's models, whichever rows ran before it.
+        QTest::newRow("Vtl15CwsAnalyzerBase") << FormBuilder([] {
+            prepareNorms();
+            return std::shared_ptr<QWidget>(new Vtl15CwsAnalyzerBase);
+        }) << QStringLiteral("Vtl15::Vtl15CwsAnalyzerBase");
+        QTest::newRow("Vtl15CwsConfig")
+            << configurationWindow<Vtl15CwsConfig>() << QStringLiteral("Vtl15::Vtl15CwsConfig");
+        QTest::newRow("Vtl15CwsPlot")
+            << widgetOf<Vtl15CwsPlot>() << QStringLiteral("Vtl15::Vtl15CwsPlot");
+        QTest::newRow("Vtl15CwiPlot") << widgetOf<Vtl15CwiPlot>() << QStringLiteral("Vtl15CwiPlot");
+        QTest::newRow("Vtl15CwgStatusBar")
+            << widgetOf<Vtl15CwgStatusBar>() << QStringLiteral("Vtl15::Vtl15CwgStatusBar");
+        QTest::newRow("Vtl15CwsStartup")
+            << widgetOf<Vtl15CwsStartup>() << QStringLiteral("Vtl15::Vtl15CwsStartup");
     }
     void formTreeMatchesGolden()
     {
