@@ -26,6 +26,7 @@ QLabel* buildPictureNotice(QWidget* owner, QBoxLayout* outer, const QString& pic
     outer->addWidget(group);
 
     auto* inner = new QVBoxLayout(group);
+    inner->setObjectName(QString::fromLatin1(look.groupLayoutName));
     inner->setSpacing(look.groupSpacing);
     inner->setContentsMargins(0, 0, 0, 0);
     auto* image = new QLabel(group);

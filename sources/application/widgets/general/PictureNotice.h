@@ -16,6 +16,8 @@ struct PictureNoticeLook
     int groupSpacing = 5;
     QSizePolicy::Policy groupPolicy = QSizePolicy::MinimumExpanding;
     QSizePolicy::Policy textHorizontalPolicy = QSizePolicy::Minimum;
+    // The name of the group box's layout: the next free one beside the owner's own.
+    const char* groupLayoutName = "verticalLayout";
 };
 
 // Builds the notice into outer on owner and gives back the text label, whose text the owner

@@ -23,9 +23,11 @@ Vtl15CwgArrow::Vtl15CwgArrow(QWidget* parent)
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
+    PictureNoticeLook look;
+    look.groupLayoutName = "verticalLayout_2";
     m_text = buildPictureNotice(
         this, layout, QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_select_event.png"),
-        PictureNoticeLook{});
+        look);
     retranslateUi();
 }
 
