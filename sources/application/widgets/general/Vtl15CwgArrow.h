@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QLabel;
+#include "ui_Vtl15CwgArrow.h"
 
 namespace Vtl15 {
 
 // The prompt "Select event or waveform" with its picture, shown by the general preview of an
-// analysis while nothing is chosen. GUI thread.
+// analysis while nothing is chosen. Its form is the Designer form Vtl15CwgArrow.ui. GUI thread.
 class Vtl15CwgArrow : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -20,7 +19,7 @@ public:
     void retranslateUi();
 
 private:
-    QLabel* m_text = nullptr;
+    Ui_Vtl15CwgArrow m_ui{};
 };
 
 } // namespace Vtl15

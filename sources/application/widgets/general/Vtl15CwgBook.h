@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QLabel;
+#include "ui_Vtl15CwgBook.h"
 
 namespace Vtl15 {
 
 // The notice "No data to view" with its picture, shown by the event-information tab of the
-// general preview when the event has nothing to plot. GUI thread.
+// general preview when the event has nothing to plot. Its form is the Designer form
+// Vtl15CwgBook.ui. GUI thread.
 class Vtl15CwgBook : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     void retranslateUi();
 
 private:
-    QLabel* m_text = nullptr;
+    Ui_Vtl15CwgBook m_ui{};
 };
 
 } // namespace Vtl15

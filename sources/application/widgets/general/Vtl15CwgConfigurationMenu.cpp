@@ -14,13 +14,11 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTreeWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kIconSize = 32;
 // Where a point's item keeps the state its icon shows.
 constexpr int kStateRole = Qt::UserRole + 1;
 constexpr int kTopCount = 5;
@@ -60,36 +58,24 @@ const char* const kTopTexts[kTopCount] = {
 Vtl15CwgConfigurationMenu::Vtl15CwgConfigurationMenu(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgConfigurationMenu"));
-    resize(310, 294);
-    setStyleSheet(QString());
-    m_verticalLayout = new QVBoxLayout(this);
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_verticalLayout->setSpacing(2);
-    m_verticalLayout->setContentsMargins(0, 0, 0, 0);
-    m_treeWidget = new QTreeWidget(this);
-    m_treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    m_treeWidget->setIconSize(QSize(kIconSize, kIconSize));
-    m_treeWidget->headerItem()->setText(0, QString());
-    auto* general = new QTreeWidgetItem(m_treeWidget);
+    m_ui.setupUi(this);
+    // The items are the pages of the point tables above: the form holds only the tree.
+    auto* general = new QTreeWidgetItem(m_ui.treeWidget);
     general->setIcon(0,
                      QIcon(QStringLiteral(":/pixmaps/modules/configuration/menu/"
                                           "configure_registration_configure_analyzer.png")));
     for (int point = 1; point < kTopCount; ++point) {
-        auto* item = new QTreeWidgetItem(m_treeWidget);
+        auto* item = new QTreeWidgetItem(m_ui.treeWidget);
         for (const char* icon : kPageIcons)
             (new QTreeWidgetItem(item))->setIcon(0, QIcon(QString::fromLatin1(icon)));
     }
-    m_verticalLayout->addWidget(m_treeWidget);
     retranslate();
 
-    m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_treeWidget, &QTreeWidget::itemClicked, this,
+    connect(m_ui.treeWidget, &QTreeWidget::itemClicked, this,
             &Vtl15CwgConfigurationMenu::slotItemActivated);
-    connect(m_treeWidget, &QTreeWidget::itemActivated, this,
+    connect(m_ui.treeWidget, &QTreeWidget::itemActivated, this,
             &Vtl15CwgConfigurationMenu::slotItemActivated);
-    connect(m_treeWidget, &QTreeWidget::customContextMenuRequested, this,
+    connect(m_ui.treeWidget, &QTreeWidget::customContextMenuRequested, this,
             &Vtl15CwgConfigurationMenu::slotTreeWidgetCustomContextMenuRequested);
 }
 
@@ -152,12 +138,12 @@ QString Vtl15CwgConfigurationMenu::pointIconFile(int number, int state)
 
 void Vtl15CwgConfigurationMenu::retranslate()
 {
-    if (!m_treeWidget)
+    if (!m_ui.treeWidget)
         return;
-    const bool sorting = m_treeWidget->isSortingEnabled();
-    m_treeWidget->setSortingEnabled(false);
-    for (int top = 0; top < kTopCount && top < m_treeWidget->topLevelItemCount(); ++top) {
-        QTreeWidgetItem* item = m_treeWidget->topLevelItem(top);
+    const bool sorting = m_ui.treeWidget->isSortingEnabled();
+    m_ui.treeWidget->setSortingEnabled(false);
+    for (int top = 0; top < kTopCount && top < m_ui.treeWidget->topLevelItemCount(); ++top) {
+        QTreeWidgetItem* item = m_ui.treeWidget->topLevelItem(top);
         item->setText(
             0, QCoreApplication::translate("Vtl15::Vtl15CwgConfigurationMenu", kTopTexts[top]));
         for (int page = 0; page < item->childCount() && page < kPageCount; ++page)
@@ -165,18 +151,18 @@ void Vtl15CwgConfigurationMenu::retranslate()
                 0,
                 QCoreApplication::translate("Vtl15::Vtl15CwgConfigurationMenu", kPageTexts[page]));
     }
-    m_treeWidget->setSortingEnabled(sorting);
-    m_treeWidget->headerItem()->setText(0, m_headerTitle);
+    m_ui.treeWidget->setSortingEnabled(sorting);
+    m_ui.treeWidget->headerItem()->setText(0, m_headerTitle);
 }
 
 QPair<int, int> Vtl15CwgConfigurationMenu::currentEntry() const
 {
-    QTreeWidgetItem* item = m_treeWidget->currentItem();
+    QTreeWidgetItem* item = m_ui.treeWidget->currentItem();
     if (!item)
         return {0, -1};
     if (QTreeWidgetItem* parent = item->parent())
-        return {m_treeWidget->indexOfTopLevelItem(parent), parent->indexOfChild(item)};
-    return {m_treeWidget->indexOfTopLevelItem(item), -1};
+        return {m_ui.treeWidget->indexOfTopLevelItem(parent), parent->indexOfChild(item)};
+    return {m_ui.treeWidget->indexOfTopLevelItem(item), -1};
 }
 
 Vtl15CmgMeasurementPointNumber Vtl15CwgConfigurationMenu::currentPoint() const
@@ -187,39 +173,39 @@ Vtl15CmgMeasurementPointNumber Vtl15CwgConfigurationMenu::currentPoint() const
 void Vtl15CwgConfigurationMenu::setHeader(const QString& text, const QIcon& icon)
 {
     m_headerTitle = text;
-    m_treeWidget->headerItem()->setText(0, text);
-    m_treeWidget->headerItem()->setIcon(0, icon);
+    m_ui.treeWidget->headerItem()->setText(0, text);
+    m_ui.treeWidget->headerItem()->setIcon(0, icon);
 }
 
 QString Vtl15CwgConfigurationMenu::headerText() const
 {
-    return m_treeWidget->headerItem()->text(0);
+    return m_ui.treeWidget->headerItem()->text(0);
 }
 
 void Vtl15CwgConfigurationMenu::setTreeEnabled(bool enabled)
 {
-    m_treeWidget->setEnabled(enabled);
+    m_ui.treeWidget->setEnabled(enabled);
 }
 
 void Vtl15CwgConfigurationMenu::clearSelection()
 {
-    m_treeWidget->clearSelection();
+    m_ui.treeWidget->clearSelection();
 }
 
 void Vtl15CwgConfigurationMenu::collapseAll()
 {
-    m_treeWidget->collapseAll();
+    m_ui.treeWidget->collapseAll();
 }
 
 void Vtl15CwgConfigurationMenu::selectItem(int top, int entry)
 {
-    m_treeWidget->clearSelection();
-    QTreeWidgetItem* item = m_treeWidget->topLevelItem(top);
+    m_ui.treeWidget->clearSelection();
+    QTreeWidgetItem* item = m_ui.treeWidget->topLevelItem(top);
     if (!item)
         return;
     if (entry == -1) {
         item->setSelected(true);
-        m_treeWidget->setCurrentItem(item);
+        m_ui.treeWidget->setCurrentItem(item);
     } else {
         QTreeWidgetItem* page = item->child(entry);
         if (!page)
@@ -232,7 +218,7 @@ void Vtl15CwgConfigurationMenu::selectItem(int top, int entry)
 QTreeWidgetItem*
 Vtl15CwgConfigurationMenu::pointItem(const Vtl15CmgMeasurementPointNumber& point) const
 {
-    return m_treeWidget->topLevelItem(point.index() + 1);
+    return m_ui.treeWidget->topLevelItem(point.index() + 1);
 }
 
 void Vtl15CwgConfigurationMenu::setPointIcon(const Vtl15CmgMeasurementPointNumber& point, int state)
@@ -271,7 +257,7 @@ void Vtl15CwgConfigurationMenu::setEntryEnabled(const Vtl15CmgMeasurementPointNu
         return;
     page->setFlags(enabled ? page->flags() | Qt::ItemIsEnabled
                            : page->flags() & ~Qt::ItemIsEnabled);
-    if (!enabled && m_treeWidget->currentItem() == page)
+    if (!enabled && m_ui.treeWidget->currentItem() == page)
         selectItem(point.index() + 1, -1);
 }
 
@@ -301,16 +287,16 @@ void Vtl15CwgConfigurationMenu::slotItemActivated(QTreeWidgetItem* pItem, int iC
     if (!pItem || !(pItem->flags() & Qt::ItemIsEnabled))
         return;
     if (QTreeWidgetItem* parent = pItem->parent())
-        emit signalItemChanged(m_treeWidget->indexOfTopLevelItem(parent),
+        emit signalItemChanged(m_ui.treeWidget->indexOfTopLevelItem(parent),
                                parent->indexOfChild(pItem));
     else
-        emit signalItemChanged(m_treeWidget->indexOfTopLevelItem(pItem), -1);
+        emit signalItemChanged(m_ui.treeWidget->indexOfTopLevelItem(pItem), -1);
 }
 
 void Vtl15CwgConfigurationMenu::slotTreeWidgetCustomContextMenuRequested(const QPoint& position)
 {
-    const QList<QTreeWidgetItem*> selected = m_treeWidget->selectedItems();
-    if (m_treeWidget->topLevelItemCount() < 2 || isPointHidden(Vtl15CmgMeasurementPointNumber(0))
+    const QList<QTreeWidgetItem*> selected = m_ui.treeWidget->selectedItems();
+    if (m_ui.treeWidget->topLevelItemCount() < 2 || isPointHidden(Vtl15CmgMeasurementPointNumber(0))
         || isPointHidden(Vtl15CmgMeasurementPointNumber(1)) || selected.isEmpty()
         || selected.first()->childCount() == 0)
         return;
@@ -324,7 +310,7 @@ void Vtl15CwgConfigurationMenu::slotTreeWidgetCustomContextMenuRequested(const Q
     } else {
         menu->addAction(tr("Paste"))->setEnabled(false);
     }
-    menu->popup(m_treeWidget->viewport()->mapToGlobal(position));
+    menu->popup(m_ui.treeWidget->viewport()->mapToGlobal(position));
 }
 
 void Vtl15CwgConfigurationMenu::slotCopySelected()

@@ -3,21 +3,20 @@
 #include "Vtl15CwgWidget.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
+#include "ui_Vtl15CwgConfigurationMenu.h"
 
 #include <QtCore/QPair>
 #include <QtGui/QIcon>
 
 class QPoint;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QVBoxLayout;
 
 namespace Vtl15 {
 
 // The tree menu of a recording configuration: "General settings" and the four measurement points
 // with their six settings pages. Reports a choice as (top-level index, page index or -1); point
 // number n addresses top-level item n + 1. The context menu copies one point's settings of the
-// locally edited document and pastes them onto another point. GUI thread.
+// locally edited document and pastes them onto another point. Its form is the Designer form
+// Vtl15CwgConfigurationMenu.ui. GUI thread.
 class Vtl15CwgConfigurationMenu : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -54,7 +53,7 @@ public:
     // replaces it.
     bool hasCopy() const;
 
-    QTreeWidget* treeWidget() const { return m_treeWidget; }
+    QTreeWidget* treeWidget() const { return m_ui.treeWidget; }
     // The file that carries a copied point's settings to the paste; one per running program.
     static QString copyFilePath();
     // The icon file of a point (1 to 4) in a state (0 to 4).
@@ -79,8 +78,7 @@ private:
     // Tells the user, without blocking, that a copy or a paste failed.
     void reportFailure(const QString& text);
 
-    QVBoxLayout* m_verticalLayout = nullptr;
-    QTreeWidget* m_treeWidget = nullptr;
+    Ui_Vtl15CwgConfigurationMenu m_ui{};
     QString m_headerTitle;
     bool m_hasCopy = false;
     int m_copiedItem = -1;

@@ -5,13 +5,11 @@
 #include "Vtl15IasSettingsDocuments.h"
 
 #include <QtWidgets/QTreeWidget>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kIconSize = 32;
 constexpr int kPageCount = Vtl15CwgConfigurationMenu::kPageCount;
 // The settings document of the recording opened for analysis.
 constexpr int kRecordingSettingsSource = 2;
@@ -31,50 +29,36 @@ const char* const kPageTexts[kPageCount] = {
 Vtl15CwgConfigurationMenuAnalysis::Vtl15CwgConfigurationMenuAnalysis(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgConfigurationMenuAnalysis"));
-    resize(114, 94);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(sizePolicy().hasHeightForWidth());
-    setSizePolicy(policy);
-    setStyleSheet(QString());
-    m_verticalLayout = new QVBoxLayout(this);
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_verticalLayout->setSpacing(2);
-    m_verticalLayout->setContentsMargins(0, 0, 0, 0);
-    m_treeWidget = new QTreeWidget(this);
-    m_treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    m_treeWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_treeWidget->setIconSize(QSize(kIconSize, kIconSize));
-    m_treeWidget->headerItem()->setIcon(
+    m_ui.setupUi(this);
+    // The header and the items, the pages of the configuration menu, stay in code.
+    m_ui.treeWidget->headerItem()->setIcon(
         0,
         QIcon(QStringLiteral(
             ":/pixmaps/modules/configuration/defaults/configure_registration_analyzer.png")));
-    auto* recording = new QTreeWidgetItem(m_treeWidget);
+    auto* recording = new QTreeWidgetItem(m_ui.treeWidget);
     recording->setIcon(0,
                        QIcon(QStringLiteral(":/pixmaps/modules/configuration/menu/"
                                             "configure_registration_configure_analyzer.png")));
-    auto* configuration = new QTreeWidgetItem(m_treeWidget);
+    auto* configuration = new QTreeWidgetItem(m_ui.treeWidget);
     configuration->setIcon(0,
                            QIcon(QStringLiteral(":/pixmaps/modules/configuration/defaults/"
                                                 "icon_registration_point_name_0.png")));
     for (int page = 0; page < kPageCount; ++page)
         (new QTreeWidgetItem(configuration))
             ->setIcon(0, QIcon(Vtl15CwgConfigurationMenu::pageIconFile(page)));
-    m_verticalLayout->addWidget(m_treeWidget);
     retranslate();
 
-    connect(m_treeWidget, &QTreeWidget::itemClicked, this,
+    connect(m_ui.treeWidget, &QTreeWidget::itemClicked, this,
             &Vtl15CwgConfigurationMenuAnalysis::slotItemActivated);
-    connect(m_treeWidget, &QTreeWidget::itemActivated, this,
+    connect(m_ui.treeWidget, &QTreeWidget::itemActivated, this,
             &Vtl15CwgConfigurationMenuAnalysis::slotItemActivated);
 }
 
 void Vtl15CwgConfigurationMenuAnalysis::retranslate()
 {
-    m_treeWidget->headerItem()->setText(0, tr("Analyzer"));
-    m_treeWidget->topLevelItem(0)->setText(0, tr("Recording settings"));
-    QTreeWidgetItem* configuration = m_treeWidget->topLevelItem(kConfigurationItem);
+    m_ui.treeWidget->headerItem()->setText(0, tr("Analyzer"));
+    m_ui.treeWidget->topLevelItem(0)->setText(0, tr("Recording settings"));
+    QTreeWidgetItem* configuration = m_ui.treeWidget->topLevelItem(kConfigurationItem);
     configuration->setText(0, tr("Configuration"));
     for (int page = 0; page < configuration->childCount(); ++page)
         configuration->child(page)->setText(0, tr(kPageTexts[page]));
@@ -82,7 +66,7 @@ void Vtl15CwgConfigurationMenuAnalysis::retranslate()
 
 void Vtl15CwgConfigurationMenuAnalysis::setEntryEnabled(int entry, bool enabled)
 {
-    QTreeWidgetItem* configuration = m_treeWidget->topLevelItem(kConfigurationItem);
+    QTreeWidgetItem* configuration = m_ui.treeWidget->topLevelItem(kConfigurationItem);
     QTreeWidgetItem* page = configuration ? configuration->child(entry) : nullptr;
     if (!page)
         return;
@@ -97,16 +81,16 @@ void Vtl15CwgConfigurationMenuAnalysis::slotItemActivated(QTreeWidgetItem* pItem
     if (!pItem || !pItem->flags().testFlag(Qt::ItemIsEnabled))
         return;
     if (QTreeWidgetItem* parentItem = pItem->parent())
-        emit signalItemChanged(m_treeWidget->indexOfTopLevelItem(parentItem),
+        emit signalItemChanged(m_ui.treeWidget->indexOfTopLevelItem(parentItem),
                                parentItem->indexOfChild(pItem));
     else
-        emit signalItemChanged(m_treeWidget->indexOfTopLevelItem(pItem), -1);
+        emit signalItemChanged(m_ui.treeWidget->indexOfTopLevelItem(pItem), -1);
 }
 
 void Vtl15CwgConfigurationMenuAnalysis::slotUpdateMenu()
 {
-    m_treeWidget->clearSelection();
-    m_treeWidget->expandAll();
+    m_ui.treeWidget->clearSelection();
+    m_ui.treeWidget->expandAll();
     Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
     if (!documents)
         return;

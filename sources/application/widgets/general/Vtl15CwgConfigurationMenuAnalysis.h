@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTreeWidget;
-class QTreeWidgetItem;
-class QVBoxLayout;
+#include "ui_Vtl15CwgConfigurationMenuAnalysis.h"
 
 namespace Vtl15 {
 
 // The narrow menu of the analysis window: "Recording settings" and "Configuration" with its six
-// pages, each page enabled only when the opened recording's measurement point has it.
+// pages, each page enabled only when the opened recording's measurement point has it. Its form is
+// the Designer form Vtl15CwgConfigurationMenuAnalysis.ui.
 class Vtl15CwgConfigurationMenuAnalysis : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -31,8 +29,7 @@ public slots:
     void slotUpdateMenu();
 
 private:
-    QVBoxLayout* m_verticalLayout = nullptr;
-    QTreeWidget* m_treeWidget = nullptr;
+    Ui_Vtl15CwgConfigurationMenuAnalysis m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,11 +1,7 @@
 #include "Vtl15CwgTariffEdit.h"
 
-#include "FormWidgets.h"
 #include "SilencedChildren.h"
 #include "Vtl15CwgRateDataHorizontal.h"
-
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
 
 namespace Vtl15 {
 
@@ -13,46 +9,21 @@ namespace {
 
 using Settings = Vtl15CetfTariffsSettings;
 
-struct RowPlace
-{
-    const char* name;
-    Settings::TariffRateType type;
-};
-
-constexpr RowPlace kRows[] = {{"rateMorning", Settings::TariffRateType_Morning},
-                              {"rateEvening", Settings::TariffRateType_Evening},
-                              {"rateOffPeak", Settings::TariffRateType_OffPeak}};
-
 } // namespace
 
 Vtl15CwgTariffEdit::Vtl15CwgTariffEdit(QWidget* parent)
     : QFrame(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgTariffEdit"));
-    resize(372, 172);
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Raised);
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = makeNamed<QGroupBox>(this, "groupBox");
-    outer->addWidget(group, 0, 0);
-    auto* grid = new QGridLayout(group);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(4);
-    grid->setContentsMargins(2, 2, 2, 2);
+    m_ui.setupUi(this);
     RateRows rows;
-    int line = 0;
-    for (const RowPlace& place : kRows) {
-        auto* row = makeNamed<Vtl15CwgRateDataHorizontal>(group, place.name);
-        grid->addWidget(row, line++, 0, 1, 2);
-        connect(row, &Vtl15CwgRateDataHorizontal::signalChanged, this,
+    for (const auto& rate : {qMakePair(Settings::TariffRateType_Morning, m_ui.rateMorning),
+                             qMakePair(Settings::TariffRateType_Evening, m_ui.rateEvening),
+                             qMakePair(Settings::TariffRateType_OffPeak, m_ui.rateOffPeak)}) {
+        connect(rate.second, &Vtl15CwgRateDataHorizontal::signalChanged, this,
                 &Vtl15CwgTariffEdit::slotChanged);
-        rows << qMakePair(place.type, static_cast<Vtl15CetfRateDataBase*>(row));
+        rows << qMakePair(rate.first, static_cast<Vtl15CetfRateDataBase*>(rate.second));
     }
-    setRateData(rows, group);
+    setRateData(rows, m_ui.groupBox);
 }
 
 void Vtl15CwgTariffEdit::slotChanged()

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "Vtl15CetfTariffEditBase.h"
+#include "ui_Vtl15CwgTariffEdit.h"
 
 #include <QtWidgets/QFrame>
 
 namespace Vtl15 {
 
-class Vtl15CwgRateDataHorizontal;
-
 // The prices of a zone tariff in one group box: morning peak, evening peak and off-peak rows
 // (rate types 0, 1, 2), one under the other. A finished price edit of any row is announced by
-// signalChanged. GUI thread.
+// signalChanged. Its form is the Designer form Vtl15CwgTariffEdit.ui. GUI thread.
 class Vtl15CwgTariffEdit : public QFrame, public Vtl15CetfTariffEditBase
 {
     Q_OBJECT
@@ -26,6 +25,9 @@ signals:
 
 public slots:
     void slotChanged();
+
+private:
+    Ui_Vtl15CwgTariffEdit m_ui{};
 };
 
 } // namespace Vtl15

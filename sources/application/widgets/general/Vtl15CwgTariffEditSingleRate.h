@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Vtl15CetfTariffEditBase.h"
+#include "ui_Vtl15CwgTariffEditSingleRate.h"
 
 #include <QtWidgets/QFrame>
 
 namespace Vtl15 {
 
 // The price of the single-zone tariff in a group box: one row of rate type 3. A finished price
-// edit is announced by signalChanged. GUI thread.
+// edit is announced by signalChanged. Its form is the Designer form
+// Vtl15CwgTariffEditSingleRate.ui. GUI thread.
 class Vtl15CwgTariffEditSingleRate : public QFrame, public Vtl15CetfTariffEditBase
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ signals:
 
 public slots:
     void slotChanged();
+
+private:
+    Ui_Vtl15CwgTariffEditSingleRate m_ui{};
 };
 
 } // namespace Vtl15

@@ -3,17 +3,18 @@
 #include "RecordingPeriod.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgTimelineSelectorDate.h"
 
 #include <QtCore/QtGlobal>
 
 class QEvent;
-class QLabel;
 
 namespace Vtl15 {
 
 // One recording period of a measurement point as two lines, begin and end, each with its icon,
 // date and time and the reason the recording started or stopped; a double click on the icon or
-// the date of a line picks that time stamp. GUI thread.
+// the date of a line picks that time stamp. Its form is the Designer form
+// Vtl15CwgTimelineSelectorDate.ui. GUI thread.
 class Vtl15CwgTimelineSelectorDate : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -52,12 +53,7 @@ private:
     quint8 m_startReason = 0;
     quint8 m_stopReason = 0;
     quint8 m_clampType = 0;
-    QLabel* m_beginIcon = nullptr;
-    QLabel* m_beginDate = nullptr;
-    QLabel* m_beginDescription = nullptr;
-    QLabel* m_endIcon = nullptr;
-    QLabel* m_endDate = nullptr;
-    QLabel* m_endDescription = nullptr;
+    Ui_Vtl15CwgTimelineSelectorDate m_ui{};
 };
 
 } // namespace Vtl15

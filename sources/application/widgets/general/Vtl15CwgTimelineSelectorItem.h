@@ -3,12 +3,9 @@
 #include "RecordingPeriod.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CwgTimelineSelectorItem.h"
 
 #include <QtCore/QList>
-
-class QFrame;
-class QLabel;
-class QVBoxLayout;
 
 namespace Vtl15 {
 
@@ -16,7 +13,8 @@ class Vtl15CwgTimelineSelectorDate;
 
 // One measurement configuration of the time-line menu: an optional title above one period row
 // per recording period; the rows' picks of a begin or an end are passed on. The rows are child
-// widgets, owned. GUI thread.
+// widgets, owned; the form holds the frame and the title, the rows are added below the title in
+// code. Its form is the Designer form Vtl15CwgTimelineSelectorItem.ui. GUI thread.
 class Vtl15CwgTimelineSelectorItem : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -43,10 +41,7 @@ signals:
     void signalEndSelected(Vtl15::Vtl15CmtDateTime end);
 
 private:
-    QFrame* m_mainFrame = nullptr;
-    QVBoxLayout* m_rows = nullptr;
-    QFrame* m_titleFrame = nullptr;
-    QLabel* m_title = nullptr;
+    Ui_Vtl15CwgTimelineSelectorItem m_ui{};
     QList<Vtl15CwgTimelineSelectorDate*> m_periods;
 };
 

@@ -11,14 +11,27 @@
 #include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwgAnalysisGeneralTab.h"
+#include "Vtl15CwgArrow.h"
+#include "Vtl15CwgBook.h"
+#include "Vtl15CwgConfigurationMenu.h"
+#include "Vtl15CwgConfigurationMenuAnalysis.h"
 #include "Vtl15CwgControlSignals.h"
 #include "Vtl15CwgControlSignalsBox.h"
+#include "Vtl15CwgDataRetrievalScreenTableModel.h"
+#include "Vtl15CwgDataRetrievalTableModel.h"
 #include "Vtl15CwgDateTimeInterval.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMemoryAllocation.h"
+#include "Vtl15CwgMinMax.h"
+#include "Vtl15CwgProgress.h"
+#include "Vtl15CwgRateDataVertical.h"
+#include "Vtl15CwgTariffEdit.h"
+#include "Vtl15CwgTariffEditSingleRate.h"
+#include "Vtl15CwgTimelineSelectorDate.h"
+#include "Vtl15CwgTimelineSelectorItem.h"
 #include "Vtl15CwgTimelineSelectorMenu.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
@@ -750,6 +763,42 @@ private slots:
             << widgetOf<Vtl15CwgStatusBar>() << QStringLiteral("Vtl15::Vtl15CwgStatusBar");
         QTest::newRow("Vtl15CwsStartup")
             << widgetOf<Vtl15CwsStartup>() << QStringLiteral("Vtl15::Vtl15CwsStartup");
+        // The general widgets the pages are made of: the configuration menus, a recording period
+        // of the time line and its measurement point, the progress line, the tariff editors and
+        // their rate row, the pair of limits, the empty-page notices and the data retrieval tables.
+        QTest::newRow("Vtl15CwgConfigurationMenu")
+            << widgetOf<Vtl15CwgConfigurationMenu>()
+            << QStringLiteral("Vtl15::Vtl15CwgConfigurationMenu");
+        QTest::newRow("Vtl15CwgConfigurationMenuAnalysis")
+            << widgetOf<Vtl15CwgConfigurationMenuAnalysis>()
+            << QStringLiteral("Vtl15::Vtl15CwgConfigurationMenuAnalysis");
+        QTest::newRow("Vtl15CwgTimelineSelectorDate") << FormBuilder([] {
+            return std::shared_ptr<QWidget>(new Vtl15CwgTimelineSelectorDate(0));
+        }) << QStringLiteral("Vtl15CwgTimelineSelectorDate");
+        QTest::newRow("Vtl15CwgTimelineSelectorItem")
+            << widgetOf<Vtl15CwgTimelineSelectorItem>()
+            << QStringLiteral("Vtl15::Vtl15CwgTimelineSelectorItem");
+        QTest::newRow("Vtl15CwgProgress")
+            << widgetOf<Vtl15CwgProgress>() << QStringLiteral("Vtl15::Vtl15CwgProgress");
+        QTest::newRow("Vtl15CwgTariffEdit")
+            << widgetOf<Vtl15CwgTariffEdit>() << QStringLiteral("Vtl15::Vtl15CwgTariffEdit");
+        QTest::newRow("Vtl15CwgTariffEditSingleRate")
+            << widgetOf<Vtl15CwgTariffEditSingleRate>()
+            << QStringLiteral("Vtl15::Vtl15CwgTariffEditSingleRate");
+        QTest::newRow("Vtl15CwgRateDataVertical")
+            << widgetOf<Vtl15CwgRateDataVertical>()
+            << QStringLiteral("Vtl15::Vtl15CwgRateDataVertical");
+        QTest::newRow("Vtl15CwgMinMax")
+            << widgetOf<Vtl15CwgMinMax>() << QStringLiteral("Vtl15::Vtl15CwgMinMax");
+        QTest::newRow("Vtl15CwgArrow")
+            << widgetOf<Vtl15CwgArrow>() << QStringLiteral("Vtl15CwgArrow");
+        QTest::newRow("Vtl15CwgBook") << widgetOf<Vtl15CwgBook>() << QStringLiteral("Vtl15CwgBook");
+        QTest::newRow("Vtl15CwgDataRetrievalTableModel")
+            << widgetOf<Vtl15CwgDataRetrievalTableModel>()
+            << QStringLiteral("Vtl15CwgDataRetrievalTableModel");
+        QTest::newRow("Vtl15CwgDataRetrievalScreenTableModel")
+            << widgetOf<Vtl15CwgDataRetrievalScreenTableModel>()
+            << QStringLiteral("Vtl15CwgDataRetrievalScreenTableModel");
     }
     void formTreeMatchesGolden()
     {
