@@ -3,11 +3,6 @@
 #include "SliderGrid.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSlider>
-
 #include <cmath>
 #include <limits>
 
@@ -18,64 +13,16 @@ namespace {
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int kInitialDecimals = 2;
 
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLabel* makeUnit(QWidget* parent, const char* name)
-{
-    QLabel* label = makeLabel(parent, name);
-    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    return label;
-}
-
-QSlider* makeSlider(QWidget* parent, const char* name)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QString::fromLatin1(name));
-    return slider;
-}
-
-Vtl15CwgDoubleSpinBox* makeSpinBox(QWidget* parent, const char* name)
-{
-    auto* box = new Vtl15CwgDoubleSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setLayoutDirection(Qt::LeftToRight);
-    box->setDecimals(kInitialDecimals);
-    return box;
-}
-
 } // namespace
 
 Vtl15CwgTransientsCharts::Vtl15CwgTransientsCharts(QWidget* parent)
     : QGroupBox(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwgTransientsCharts"));
-    resize(1082, 97);
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(6);
-    m_gridLayout->setContentsMargins(9, 9, 9, 9);
-    m_timeLabel = makeLabel(this, "label");
-    m_gridLayout->addWidget(m_timeLabel, 0, 0);
-    m_time.slider = makeSlider(this, "slider_transTime");
-    m_gridLayout->addWidget(m_time.slider, 0, 1);
-    m_time.spinBox = makeSpinBox(this, "spinBox_transTime");
-    m_gridLayout->addWidget(m_time.spinBox, 0, 2);
-    m_timeUnit = makeUnit(this, "label_3");
-    m_gridLayout->addWidget(m_timeUnit, 0, 3);
-    m_pretriggerLabel = makeLabel(this, "label_2");
-    m_gridLayout->addWidget(m_pretriggerLabel, 1, 0);
-    m_pretrigger.slider = makeSlider(this, "slider_transPre");
-    m_gridLayout->addWidget(m_pretrigger.slider, 1, 1);
-    m_pretrigger.spinBox = makeSpinBox(this, "spinBox_transPre");
-    m_gridLayout->addWidget(m_pretrigger.spinBox, 1, 2);
-    m_pretriggerUnit = makeUnit(this, "label_4");
-    m_gridLayout->addWidget(m_pretriggerUnit, 1, 3);
-    retranslateUi();
+    m_ui.setupUi(this);
+    m_time.slider = m_ui.slider_transTime;
+    m_time.spinBox = m_ui.spinBox_transTime;
+    m_pretrigger.slider = m_ui.slider_transPre;
+    m_pretrigger.spinBox = m_ui.spinBox_transPre;
 
     connect(m_time.slider, &QSlider::valueChanged, this,
             &Vtl15CwgTransientsCharts::slotValueToSpinBox);
@@ -95,14 +42,7 @@ Vtl15CwgTransientsCharts::Vtl15CwgTransientsCharts(QWidget* parent)
 
 void Vtl15CwgTransientsCharts::retranslateUi()
 {
-    setWindowTitle(QString());
-    setTitle(QString());
-    m_timeLabel->setText(
-        QCoreApplication::translate("Vtl15CwgTransientsCharts", "Recording time:"));
-    m_timeUnit->setText(QCoreApplication::translate("Vtl15CwgTransientsCharts", "ms"));
-    m_pretriggerLabel->setText(
-        QCoreApplication::translate("Vtl15CwgTransientsCharts", "Pretrigger time:"));
-    m_pretriggerUnit->setText(QCoreApplication::translate("Vtl15CwgTransientsCharts", "ms"));
+    m_ui.retranslateUi(this);
 }
 
 // ---- one pair ----

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Vtl15CwgDoubleSpinBox.h"
+#include "ui_Vtl15CwgTransientsCharts.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QSlider>
-
-class QGridLayout;
-class QLabel;
 
 namespace Vtl15 {
 
@@ -15,7 +13,8 @@ namespace Vtl15 {
 // time, each edited with a slider and a spin box that follow each other along the grid
 // minimum + k × step (SliderGrid). The spin boxes hold values, bounds, steps and decimals; the
 // owner sets them from the analyzer's permitted ranges. An operation of a pair does nothing, or
-// gives NaN, once that pair's slider or spin box is gone. GUI thread.
+// gives NaN, once that pair's slider or spin box is gone. Its form is the Designer form
+// Vtl15CwgTransientsCharts.ui. GUI thread.
 class Vtl15CwgTransientsCharts : public QGroupBox
 {
     Q_OBJECT
@@ -90,11 +89,7 @@ private:
         void positionToSpinBox(int position);
     };
 
-    QGridLayout* m_gridLayout = nullptr;
-    QLabel* m_timeLabel = nullptr;
-    QLabel* m_timeUnit = nullptr;
-    QLabel* m_pretriggerLabel = nullptr;
-    QLabel* m_pretriggerUnit = nullptr;
+    Ui_Vtl15CwgTransientsCharts m_ui{};
     Pair m_time;
     Pair m_pretrigger;
 };

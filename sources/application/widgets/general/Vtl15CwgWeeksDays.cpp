@@ -3,8 +3,6 @@
 #include "Vtl15CetfTariffFormater.h"
 
 #include <QtCore/QLocale>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -17,20 +15,13 @@ constexpr int kDaysInWeek = 7;
 Vtl15CwgWeeksDays::Vtl15CwgWeeksDays(QWidget* parent)
     : QFrame(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwgWeeksDays"));
-    resize(140, 226);
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Raised);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(2, 2, 2, 2);
-    for (int position = 0; position < kDaysInWeek; ++position) {
-        auto* box = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("day_%1").arg(position + 1));
-        layout->addWidget(box);
-        m_days << qMakePair(DayOfWeekNumber(position), box);
-        connect(box, &QCheckBox::stateChanged, this, &Vtl15CwgWeeksDays::slotChanged);
+    m_ui.setupUi(this);
+    const QList<QCheckBox*> boxes{m_ui.day_1, m_ui.day_2, m_ui.day_3, m_ui.day_4,
+                                  m_ui.day_5, m_ui.day_6, m_ui.day_7};
+    for (int position = 0; position < boxes.size(); ++position) {
+        m_days << qMakePair(DayOfWeekNumber(position), boxes.at(position));
+        connect(boxes.at(position), &QCheckBox::stateChanged, this,
+                &Vtl15CwgWeeksDays::slotChanged);
     }
     retranslateDays();
 }

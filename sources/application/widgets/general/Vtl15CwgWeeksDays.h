@@ -1,17 +1,17 @@
 #pragma once
 
 #include "Vtl15CmgMap.h"
+#include "ui_Vtl15CwgWeeksDays.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QFrame>
-
-class QCheckBox;
 
 namespace Vtl15 {
 
 // The seven days of a billing zone, one check box each, top to bottom in the order of the
 // user's week (the default locale's first day at the top). Days go in and out as Qt::DayOfWeek
-// values; every change of a box is announced by signalChanged. GUI thread.
+// values; every change of a box is announced by signalChanged. The seven boxes are the Designer
+// form Vtl15CwgWeeksDays.ui; their texts come from the locale's week. GUI thread.
 class Vtl15CwgWeeksDays : public QFrame
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ public slots:
     void slotChanged();
 
 private:
+    Ui_Vtl15CwgWeeksDays m_ui{};
     Vtl15CmgMap<DayOfWeekNumber, QCheckBox*> m_days;
 };
 

@@ -2,17 +2,16 @@
 
 #include "Vtl15CwgWidget.h"
 #include "Vtl15Wire.h"
+#include "ui_Vtl15CwgWireSelector.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 
-class QCheckBox;
-class QGroupBox;
-
 namespace Vtl15 {
 
 // The "Phase selection" group of the four wire check boxes L1, L2, L3 and N: which wires are
-// checked and which channel codes they cover. All four start checked. GUI thread.
+// checked and which channel codes they cover. All four start checked. Its form is the Designer
+// form Vtl15CwgWireSelector.ui. GUI thread.
 class Vtl15CwgWireSelector : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -57,7 +56,7 @@ public slots:
     void slotAnyToggled();
 
 private:
-    QGroupBox* m_group = nullptr;
+    Ui_Vtl15CwgWireSelector m_ui{};
     QMap<Wire, QCheckBox*> m_boxes;
 };
 

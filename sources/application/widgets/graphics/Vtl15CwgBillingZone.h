@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CetfBillingZoneBase.h"
+#include "ui_Vtl15CwgBillingZone.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QSet>
@@ -8,15 +9,11 @@
 
 namespace Vtl15 {
 
-class Vtl15CwgDayAndMonthFromTo;
-class Vtl15CwgWeeksDays;
-class Vtl15CwgrClock;
-
 // One billing zone of the multi-zone tariff: its part of the year, its week days, the morning
 // range and the switchable evening range, and a clock that pictures the two ranges. Every change
 // in one of its editors is announced once by signalChanged; the clock follows the ranges only
 // when the owner calls slotPaintClock, after filling the zone. The owner calls retranslateUi.
-// GUI thread.
+// Its form is the Designer form Vtl15CwgBillingZone.ui. GUI thread.
 class Vtl15CwgBillingZone : public QFrame, public Vtl15CetfBillingZoneBase
 {
     Q_OBJECT
@@ -35,7 +32,7 @@ public:
     QSet<Qt::DayOfWeek> checkedDays() const;
     void setCheckedDays(const QSet<Qt::DayOfWeek>& days);
 
-    Vtl15CwgrClock* clock() const { return m_clock; }
+    Vtl15CwgrClock* clock() const { return m_ui.clock; }
 
     virtual void retranslateUi();
 
@@ -49,9 +46,7 @@ private slots:
     void slotChanged();
 
 private:
-    Vtl15CwgDayAndMonthFromTo* m_dayAndMonth = nullptr;
-    Vtl15CwgWeeksDays* m_weeksDays = nullptr;
-    Vtl15CwgrClock* m_clock = nullptr;
+    Ui_Vtl15CwgBillingZone m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "Vtl15CetfBillingZoneBase.h"
+#include "ui_Vtl15CwgOneMonthBillingZone.h"
 
 #include <QtWidgets/QFrame>
 
-class QLabel;
-
 namespace Vtl15 {
-
-class Vtl15CwgrClock;
 
 // One month of the annual tariff: the fixed caption "Mon-Sun", a clock, the morning range and
 // the switchable evening range. A change of either range is announced by signalChanged; the
 // clock follows the ranges only when the owner calls slotPaintClock. The owner calls
-// retranslateUi. GUI thread.
+// retranslateUi. Its form is the Designer form Vtl15CwgOneMonthBillingZone.ui. GUI thread.
 class Vtl15CwgOneMonthBillingZone : public QFrame, public Vtl15CetfBillingZoneBase
 {
     Q_OBJECT
@@ -22,7 +19,7 @@ public:
     explicit Vtl15CwgOneMonthBillingZone(QWidget* parent = nullptr);
     ~Vtl15CwgOneMonthBillingZone() override = default;
 
-    Vtl15CwgrClock* clock() const { return m_clock; }
+    Vtl15CwgrClock* clock() const { return m_ui.clock; }
     QString daysRangeText() const;
 
     virtual void retranslateUi();
@@ -37,8 +34,7 @@ private slots:
     void slotChanged();
 
 private:
-    QLabel* m_daysRange = nullptr;
-    Vtl15CwgrClock* m_clock = nullptr;
+    Ui_Vtl15CwgOneMonthBillingZone m_ui{};
 };
 
 } // namespace Vtl15

@@ -2,16 +2,16 @@
 
 #include "RecordingPeriod.h"
 #include "Vtl15IwvSettings.h"
+#include "ui_RegistrationTimeline.h"
 
 #include <QtCore/QList>
-
-class QTableWidget;
 
 namespace Vtl {
 
 // The read-only page of an opened recording that lists the periods in which the point actually
 // recorded, one row per period with its begin and end and why each happened, under the point's
-// name. The recording window hands it the periods; the page writes nothing. GUI thread.
+// name. The recording window hands it the periods; the page writes nothing. Its form is the
+// Designer form RegistrationTimeline.ui. GUI thread.
 class RegistrationTimeline : public Vtl15::Vtl15IwvSettings
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // One row per period, each shown with the time shift; the rows of an earlier, longer list
     // go, so that only this recording's periods are shown.
     void setPeriods(const QList<Vtl15::RecordingPeriod>& periods, qint64 timeShift);
-    QTableWidget* table() const { return m_table; }
+    QTableWidget* table() const { return m_ui.registrationTable; }
     void retranslate() override;
 
 protected:
@@ -36,7 +36,7 @@ protected:
     void updateEditable() override { }
 
 private:
-    QTableWidget* m_table = nullptr;
+    Ui_RegistrationTimeline m_ui{};
     qint64 m_timeShift = 0;
 };
 

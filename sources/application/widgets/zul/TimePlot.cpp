@@ -6,9 +6,6 @@
 #include "ZulCwmButtonsDataView.h"
 #include "ZulCwpLivePlot.h"
 
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QVBoxLayout>
-
 namespace Zul {
 
 namespace {
@@ -50,9 +47,10 @@ TimePlot::TimePlot(QWidget* parent, int secondSize, int height,
 {
     // The available and the selected keys are one set: every curve is shown, every button checked.
     m_model = std::make_unique<ZulCmaValueTypeData>(&m_valueTypes, &m_valueTypes, &m_data);
-    buildForm();
-    m_buttonsDataView->setModel(m_model.get(), false);
-    m_buttonsDataView->setColumnLayout(kRowLayout);
+    m_ui.setupUi(this);
+    m_ui.buttonsDataView->setMinimumHeight(ZulCwmButtonsDataView::buttonHeight());
+    m_ui.buttonsDataView->setModel(m_model.get(), false);
+    m_ui.buttonsDataView->setColumnLayout(kRowLayout);
     setupPlot();
 }
 
@@ -62,45 +60,23 @@ TimePlot::~TimePlot()
     m_model.reset();
 }
 
-void TimePlot::buildForm()
-{
-    setObjectName(QStringLiteral("Zul__TimePlot"));
-    resize(kFormWidthPx, kFormHeightPx);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_plot = new ZulCwpLivePlot(this);
-    m_plot->setObjectName(QStringLiteral("plot"));
-    layout->addWidget(m_plot, 1);
-    auto* row = new QWidget(this);
-    row->setObjectName(QStringLiteral("widget"));
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    rowLayout->setSpacing(0);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_buttonsDataView = new ZulCwmButtonsDataView(row);
-    m_buttonsDataView->setObjectName(QStringLiteral("buttonsDataView"));
-    m_buttonsDataView->setMinimumHeight(ZulCwmButtonsDataView::buttonHeight());
-    rowLayout->addWidget(m_buttonsDataView);
-    layout->addWidget(row);
-}
-
 void TimePlot::setupPlot()
 {
-    m_plot->setGraphOption(false);
-    m_buttonsDataView->setShowValues(false);
-    m_plot->hideHorizontalScrollBar();
-    m_plot->hideVerticalScrollBar();
-    m_plot->setMinimumHeight(m_height - kButtonRows * ZulCwmButtonsDataView::buttonHeight());
-    m_plot->setCurveColors(curveColors(m_configuration));
-    m_plot->setShowCurveNames(true);
-    m_plot->setPhaseNaming(m_phaseNaming);
-    m_plot->setModel(m_model.get(), durationMs(m_series), kWindowSpanMs);
-    m_buttonsDataView->setModel(m_model.get(), false);
-    m_buttonsDataView->setColors(curveColors(m_configuration));
+    m_ui.plot->setGraphOption(false);
+    m_ui.buttonsDataView->setShowValues(false);
+    m_ui.plot->hideHorizontalScrollBar();
+    m_ui.plot->hideVerticalScrollBar();
+    m_ui.plot->setMinimumHeight(m_height - kButtonRows * ZulCwmButtonsDataView::buttonHeight());
+    m_ui.plot->setCurveColors(curveColors(m_configuration));
+    m_ui.plot->setShowCurveNames(true);
+    m_ui.plot->setPhaseNaming(m_phaseNaming);
+    m_ui.plot->setModel(m_model.get(), durationMs(m_series), kWindowSpanMs);
+    m_ui.buttonsDataView->setModel(m_model.get(), false);
+    m_ui.buttonsDataView->setColors(curveColors(m_configuration));
     for (const auto& entry : m_series) {
         const Vtl15::Vtl15CmgValueTypeWithUnit key(entry.first.valueType,
                                                    Vtl15::Averaging(entry.first.averaging), 0);
-        m_plot->setSamples(key, entry.second);
+        m_ui.plot->setSamples(key, entry.second);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ReportPlotSeries.h"
 #include "ZulCmlValueTypeData.h"
+#include "ui_TimePlot.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
@@ -15,13 +16,12 @@ class IOqtRecordingConfigurationData;
 namespace Zul {
 
 class ZulCmaValueTypeData;
-class ZulCwmButtonsDataView;
-class ZulCwpLivePlot;
 
 // The time plot of the NEC 220.87 load-study report: a live plot with one curve per entry of the
 // series map above a row of checked value-type buttons that serve as its legend. Built once off
 // screen and rendered into the report; never used interactively. The configuration and the
-// series stay with the caller and must outlive the widget. GUI thread.
+// series stay with the caller and must outlive the widget. Its frame is the Designer form
+// TimePlot.ui; the curves, the buttons and the plot's height come from the series. GUI thread.
 class TimePlot : public QWidget
 {
     Q_OBJECT
@@ -39,8 +39,8 @@ public:
              const Vtl15::PlotSeries& series, quint8 phaseNaming);
     ~TimePlot() override;
 
-    ZulCwpLivePlot* plot() const { return m_plot; }
-    ZulCwmButtonsDataView* buttonsDataView() const { return m_buttonsDataView; }
+    ZulCwpLivePlot* plot() const { return m_ui.plot; }
+    ZulCwmButtonsDataView* buttonsDataView() const { return m_ui.buttonsDataView; }
     const ZulCmaValueTypeData* model() const { return m_model.get(); }
     int secondSize() const { return m_secondSize; }
 
@@ -54,7 +54,6 @@ public:
     static qint64 durationMs(const Vtl15::PlotSeries& series);
 
 private:
-    void buildForm();
     void setupPlot();
 
     int m_height = 0;
@@ -65,8 +64,7 @@ private:
     ObservableData m_data;
     std::unique_ptr<ZulCmaValueTypeData> m_model;
     quint8 m_phaseNaming = 0;
-    ZulCwpLivePlot* m_plot = nullptr;
-    ZulCwmButtonsDataView* m_buttonsDataView = nullptr;
+    Ui_TimePlot m_ui{};
 };
 
 } // namespace Zul

@@ -33,6 +33,8 @@
 #include "Vtl15CwgTimelineSelectorDate.h"
 #include "Vtl15CwgTimelineSelectorItem.h"
 #include "Vtl15CwgTimelineSelectorMenu.h"
+#include "Vtl15CwgTransientsCharts.h"
+#include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvAnalyzerGps.h"
@@ -78,6 +80,16 @@
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "WiFiSettings.h"
+
+#include "OqtRecordingConfigurationData.h"
+#include "RegistrationTimeline.h"
+#include "ReportPlotSeries.h"
+#include "TimePlot.h"
+#include "Vtl15CwgBillingZone.h"
+#include "Vtl15CwgOneMonthBillingZone.h"
+#include "Vtl15CwgVScale.h"
+#include "Vtl15CwgWeeksDays.h"
+#include "Vtl15CwgpCompositePlotPhasor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -345,6 +357,19 @@ FormBuilder aboutBox()
         about->copyright()->setText(
             about->copyright()->text().replace(applicationBuildYear(), QStringLiteral(" @YEAR@")));
         return std::shared_ptr<QWidget>(about);
+    };
+}
+
+// The load-study time plot of a report over a recording without series: its frame, without
+// the curves and buttons the series would add.
+FormBuilder reportTimePlot()
+{
+    return [] {
+        auto configuration = std::make_shared<OqtCommunication::OqtRecordingConfigurationData>();
+        auto series = std::make_shared<PlotSeries>();
+        return std::shared_ptr<QWidget>(
+            new Zul::TimePlot(nullptr, 1, Zul::TimePlot::kFormHeightPx, *configuration, *series, 0),
+            [configuration, series](QWidget* widget) { delete widget; });
     };
 }
 
@@ -799,6 +824,29 @@ private slots:
         QTest::newRow("Vtl15CwgDataRetrievalScreenTableModel")
             << widgetOf<Vtl15CwgDataRetrievalScreenTableModel>()
             << QStringLiteral("Vtl15CwgDataRetrievalScreenTableModel");
+        // The recording and pretrigger times of the transient charts, the phase selection, a
+        // billing zone of the multi-zone tariff with its week days, a month of the annual tariff,
+        // the vertical zoom scale, the phasor diagram with its controls, the report's time plot
+        // and the recording periods page.
+        QTest::newRow("Vtl15CwgTransientsCharts")
+            << widgetOf<Vtl15CwgTransientsCharts>() << QStringLiteral("Vtl15CwgTransientsCharts");
+        QTest::newRow("Vtl15CwgWireSelector")
+            << widgetOf<Vtl15CwgWireSelector>() << QStringLiteral("Vtl15CwgWireSelector");
+        QTest::newRow("Vtl15CwgBillingZone")
+            << widgetOf<Vtl15CwgBillingZone>() << QStringLiteral("Vtl15::Vtl15CwgBillingZone");
+        QTest::newRow("Vtl15CwgWeeksDays")
+            << widgetOf<Vtl15CwgWeeksDays>() << QStringLiteral("Vtl15::Vtl15CwgWeeksDays");
+        QTest::newRow("Vtl15CwgOneMonthBillingZone")
+            << widgetOf<Vtl15CwgOneMonthBillingZone>()
+            << QStringLiteral("Vtl15CwgOneMonthBillingZone");
+        QTest::newRow("Vtl15CwgVScale")
+            << widgetOf<Vtl15CwgVScale>() << QStringLiteral("Vtl15::Vtl15CwgVScale");
+        QTest::newRow("Vtl15CwgpCompositePlotPhasor")
+            << widgetOf<Vtl15CwgpCompositePlotPhasor>()
+            << QStringLiteral("Vtl15::Vtl15CwgpCompositePlotPhasor");
+        QTest::newRow("TimePlot") << reportTimePlot() << QStringLiteral("Zul::TimePlot");
+        QTest::newRow("RegistrationTimeline")
+            << widgetOf<Vtl::RegistrationTimeline>() << QStringLiteral("Vtl::RegistrationTimeline");
     }
     void formTreeMatchesGolden()
     {
