@@ -31,6 +31,7 @@ SimCardCodeForm buildSimCardCodeForm(QWidget* dialog)
     form.group->setObjectName(QStringLiteral("groupBox_7"));
     outer->addWidget(form.group);
     auto* groupLayout = new QHBoxLayout(form.group);
+    groupLayout->setObjectName(QStringLiteral("horizontalLayout"));
     auto* icon = new QLabel(form.group);
     icon->setObjectName(QStringLiteral("label_icon"));
     icon->setPixmap(
@@ -48,6 +49,7 @@ SimCardCodeForm buildSimCardCodeForm(QWidget* dialog)
     auto* frame = new QFrame(dialog);
     frame->setObjectName(QStringLiteral("frame_4"));
     auto* buttons = new QHBoxLayout(frame);
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
     buttons->addStretch();
     form.ok = pageButton(frame, QStringLiteral("toolButton_Ok"), QLatin1String(kConfirmIcon),
                          kWideButtonPx);
