@@ -4,26 +4,16 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QString;
-class QToolButton;
-class QValidator;
-class QWidget;
 
 namespace Vtl15 {
 
-// The parts of the SIM card code dialogs' form: the group with its picture, the code rows and the
-// OK and Cancel buttons under a separator.
-struct SimCardCodeForm
-{
-    QGroupBox* group = nullptr;
-    QGridLayout* rows = nullptr;
-    QToolButton* ok = nullptr;
-    QToolButton* cancel = nullptr;
-};
+// What the SIM card code dialogs share beside their Designer forms (the group with its picture
+// and its empty grid of code rows, the OK and Cancel buttons under a separator): the code rows,
+// which a dialog adds once its form is set up, so that the tab order runs from OK and Cancel to
+// the codes as it always has.
 
-SimCardCodeForm buildSimCardCodeForm(QWidget* dialog);
-// Adds one code row (label and password field, at least 250 pixels wide) to the form.
-QLineEdit* addSimCardCodeRow(const SimCardCodeForm& form, const char* labelName,
+// Adds one code row (label and password field, at least 250 pixels wide) to the rows of the group.
+QLineEdit* addSimCardCodeRow(QGroupBox* group, QGridLayout* rows, const char* labelName,
                              const char* fieldName, QLabel** label);
 // Whether the field's validator accepts its text as final (a field without one never does).
 bool isCodeAcceptable(const QLineEdit* field);

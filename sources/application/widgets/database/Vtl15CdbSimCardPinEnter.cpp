@@ -4,10 +4,8 @@
 
 #include <QtCore/QRegExp>
 #include <QtGui/QRegExpValidator>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -16,21 +14,17 @@ Vtl15CdbSimCardPinEnter::Vtl15CdbSimCardPinEnter(QWidget* parent)
     , m_validator(std::make_unique<QRegExpValidator>(
           QRegExp(QStringLiteral("\\d{4,8}"), Qt::CaseSensitive), nullptr))
 {
-    setObjectName(QStringLiteral("Vtl15CdbSimCardPinEnter"));
-    resize(533, 321);
-    setWindowTitle(QStringLiteral("Enter SIM Card PIN"));
-    const SimCardCodeForm form = buildSimCardCodeForm(this);
-    m_group = form.group;
-    m_ok = form.ok;
-    m_cancel = form.cancel;
-    m_pin = addSimCardCodeRow(form, "label_pin", "le_pin", &m_pinLabel);
+    m_ui.setupUi(this);
+    m_pin = addSimCardCodeRow(m_ui.groupBox_7, m_ui.gridLayout, "label_pin", "le_pin", &m_pinLabel);
     retranslate();
     setModal(false);
 
-    connect(m_ok, &QToolButton::clicked, this, &Vtl15CdbSimCardPinEnter::signalAccept);
-    connect(m_ok, &QToolButton::clicked, this, &QDialog::close);
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdbSimCardPinEnter::signalReject);
-    connect(m_cancel, &QToolButton::clicked, this, &QDialog::close);
+    connect(m_ui.toolButton_Ok, &QToolButton::clicked, this,
+            &Vtl15CdbSimCardPinEnter::signalAccept);
+    connect(m_ui.toolButton_Ok, &QToolButton::clicked, this, &QDialog::close);
+    connect(m_ui.toolButton_Cancel, &QToolButton::clicked, this,
+            &Vtl15CdbSimCardPinEnter::signalReject);
+    connect(m_ui.toolButton_Cancel, &QToolButton::clicked, this, &QDialog::close);
     connect(m_pin, &QLineEdit::textChanged, this, &Vtl15CdbSimCardPinEnter::slotUpdateContents);
     m_pin->setValidator(m_validator.get());
 }
@@ -43,10 +37,8 @@ Vtl15CdbSimCardPinEnter::~Vtl15CdbSimCardPinEnter()
 
 void Vtl15CdbSimCardPinEnter::retranslate()
 {
-    m_group->setTitle(tr("Enter SIM Card PIN"));
+    m_ui.retranslateUi(this);
     m_pinLabel->setText(tr("PIN:"));
-    m_ok->setText(tr("OK"));
-    m_cancel->setText(tr("Cancel"));
 }
 
 QString Vtl15CdbSimCardPinEnter::pin() const
@@ -56,7 +48,7 @@ QString Vtl15CdbSimCardPinEnter::pin() const
 
 void Vtl15CdbSimCardPinEnter::slotUpdateContents()
 {
-    m_ok->setEnabled(isCodeAcceptable(m_pin));
+    m_ui.toolButton_Ok->setEnabled(isCodeAcceptable(m_pin));
 }
 
 void Vtl15CdbSimCardPinEnter::showEvent(QShowEvent* event)

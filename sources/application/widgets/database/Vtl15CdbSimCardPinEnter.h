@@ -1,15 +1,14 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdbSimCardPinEnter.h"
 
 #include <memory>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRegExpValidator;
 class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -42,11 +41,9 @@ protected:
 
 private:
     std::unique_ptr<QRegExpValidator> m_validator;
-    QGroupBox* m_group = nullptr;
+    Ui_Vtl15CdbSimCardPinEnter m_ui{};
     QLabel* m_pinLabel = nullptr;
     QLineEdit* m_pin = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdbSimCardUnlock.h"
 
 #include <memory>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRegExpValidator;
 class QShowEvent;
-class QToolButton;
 
 namespace Vtl15 {
 
@@ -43,13 +42,11 @@ protected:
 
 private:
     std::unique_ptr<QRegExpValidator> m_validator;
-    QGroupBox* m_group = nullptr;
+    Ui_Vtl15CdbSimCardUnlock m_ui{};
     QLabel* m_pukLabel = nullptr;
     QLineEdit* m_puk = nullptr;
     QLabel* m_pinLabel = nullptr;
     QLineEdit* m_pin = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,7 +1,6 @@
 #include "CalibrationListPage.h"
 
 #include "CalibrationDates.h"
-#include "UpgradePageForms.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CegDateTimeFormater.h"
@@ -9,11 +8,6 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgBoolean.h"
 
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
@@ -24,7 +18,6 @@ namespace {
 
 constexpr int kDateOnlyFormat = 4;
 constexpr int kColumnWidthPx = 140;
-constexpr int kColumns = 5;
 constexpr int kToggleColumn = 4;
 
 QString headingTemplate()
@@ -44,61 +37,22 @@ QString dateText(const Vtl15CmtDateTime& date)
 
 } // namespace
 
-CalibrationListPage::CalibrationListPage(QWidget* parent, const QString& picture, int buttonWidth)
+CalibrationListPage::CalibrationListPage(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(5);
-    grid->setContentsMargins(5, 5, 5, 5);
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label_25"));
-    label->setPixmap(QPixmap(picture));
-    label->setMaximumWidth(250);
-    label->setScaledContents(false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(label, 0, 0);
-    addUpgradePageLine(this, grid, 1, QStringLiteral("line"));
-    m_heading = new QTextBrowser(this);
-    m_heading->setObjectName(QStringLiteral("textBrowser1"));
-    m_heading->setMaximumWidth(150);
-    m_heading->setFrameShape(QFrame::NoFrame);
-    m_heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_heading->setHtml(headingTemplate());
-    grid->addWidget(m_heading, 2, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame_2"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    auto* around = new QHBoxLayout(frame);
-    around->setObjectName(QStringLiteral("horizontalLayout_2"));
-    around->setContentsMargins(0, 0, 0, 0);
-    m_table = new QTableWidget(0, kColumns, frame);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->setFrameShape(QFrame::NoFrame);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    around->addWidget(m_table);
-    grid->addWidget(frame, 0, 1, 3, 1);
-    addUpgradePageLine(this, grid, 3, QStringLiteral("line_2"));
-    m_confirm = upgradePageButton(
-        this, QStringLiteral("toolButton"),
-        QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png"), buttonWidth);
-    QBoxLayout* buttons = upgradePageButtonRow({m_confirm});
-    buttons->setContentsMargins(5, -1, 5, 5);
-    grid->addLayout(buttons, 4, 0, 1, 2);
-    m_template = m_heading->toHtml();
-
-    connect(m_confirm, &QToolButton::clicked, this, &CalibrationListPage::signalConfirm);
-    m_confirm->setShortcut(QKeySequence(Qt::Key_Return));
 }
 
-void CalibrationListPage::retranslateWithHeading(const QString& heading)
+void CalibrationListPage::takeForm(QTextBrowser* heading, QTableWidget* table, QToolButton* confirm)
 {
-    m_table->setHorizontalHeaderLabels({tr("Analyzer type"), tr("Serial number"),
-                                        tr("Calibration date"), tr("Expiry date"),
-                                        tr("Remind next time")});
-    m_confirm->setText(tr("Confirm"));
+    m_heading = heading;
+    m_table = table;
+    m_heading->setHtml(headingTemplate());
+    m_template = m_heading->toHtml();
+    connect(confirm, &QToolButton::clicked, this, &CalibrationListPage::signalConfirm);
+}
+
+void CalibrationListPage::setHeading(const QString& heading)
+{
     m_heading->setHtml(QString(m_template).replace(QLatin1String("@TEXT1@"), heading));
 }
 

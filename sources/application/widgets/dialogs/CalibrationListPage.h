@@ -12,7 +12,8 @@ class Vtl15CmgAnalyzerUnit;
 
 // What the two lists of the calibration reminder share: a table of the registered analyzers
 // that belong on the page (model, serial number, calibration and expiry date, a reminder toggle
-// per row), rebuilt at every showing, and a Confirm button. A toggle changes the analyzer's
+// per row), rebuilt at every showing, and a Confirm button. Each list's form is its own Designer
+// form, which gives the page's picture and button width. A toggle changes the analyzer's
 // reminder flag in the registered list at once (marked modified; the dialog writes the file).
 // GUI thread.
 class CalibrationListPage : public Vtl15CwgWidget
@@ -36,18 +37,20 @@ public slots:
     void slotRecallChanged();
 
 protected:
-    CalibrationListPage(QWidget* parent, const QString& picture, int buttonWidth);
+    explicit CalibrationListPage(QWidget* parent);
+    // Takes the widgets of the list's form once it is set up: the heading box (given the heading
+    // template), the table and the Confirm button.
+    void takeForm(QTextBrowser* heading, QTableWidget* table, QToolButton* confirm);
     // The analyzer at the registered index is listed on this page.
     virtual bool belongsHere(int index) const = 0;
-    // The form's texts with the heading put into the template.
-    void retranslateWithHeading(const QString& heading);
+    // The heading put into the template.
+    void setHeading(const QString& heading);
     void showEvent(QShowEvent* event) override;
 
 private:
     QString m_template;
     QTextBrowser* m_heading = nullptr;
     QTableWidget* m_table = nullptr;
-    QToolButton* m_confirm = nullptr;
 };
 
 } // namespace Vtl15

@@ -137,20 +137,4 @@ void addUpgradePageLine(QWidget* page, QGridLayout* grid, int row, const QString
     grid->addWidget(line, row, 0, 1, 2);
 }
 
-UpgradeResultForm buildUpgradeResultPage(QWidget* page, const QSize& size, const QString& picture,
-                                         const QString& buttonName, const QString& buttonIcon)
-{
-    page->resize(size);
-    auto* grid = new QGridLayout(page);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    addUpgradePagePicture(page, grid, 0, picture);
-    UpgradeResultForm form;
-    form.text = addUpgradeHeadingFrame(page, grid);
-    addUpgradePageLine(page, grid, 1, QStringLiteral("line"));
-    form.button = upgradePageButton(page, buttonName, buttonIcon, 100);
-    grid->addLayout(upgradePageButtonRow({form.button}), 2, 0, 1, 2);
-    form.headingTemplate = form.text->toHtml();
-    return form;
-}
-
 } // namespace Vtl15

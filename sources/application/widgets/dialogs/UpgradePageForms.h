@@ -9,7 +9,6 @@ class QGridLayout;
 class QTextEdit;
 class QToolButton;
 class QWidget;
-class QSize;
 
 namespace Vtl15 {
 
@@ -33,21 +32,5 @@ void addUpgradePagePicture(QWidget* page, QGridLayout* grid, int row, const QStr
 QTextEdit* addUpgradeHeadingFrame(QWidget* page, QGridLayout* grid);
 // A sunken horizontal line across the page at row.
 void addUpgradePageLine(QWidget* page, QGridLayout* grid, int row, const QString& objectName);
-
-// The widgets of a result page the page itself fills in.
-struct UpgradeResultForm
-{
-    QTextEdit* text = nullptr;
-    QToolButton* button = nullptr;
-    // The heading's HTML as built, with "@TEXT1@" still in it.
-    QString headingTemplate;
-};
-
-// Builds the form of the success and failure pages: page size, the grid with the page's
-// picture at the bottom left, the heading frame, the line, and one button (minimum width 100).
-// The page gives the button its shortcut after its first retranslate: setting a button's text
-// replaces its shortcut with the text's mnemonic.
-UpgradeResultForm buildUpgradeResultPage(QWidget* page, const QSize& size, const QString& picture,
-                                         const QString& buttonName, const QString& buttonIcon);
 
 } // namespace Vtl15

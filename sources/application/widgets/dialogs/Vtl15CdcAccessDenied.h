@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcAccessDenied.h"
 
 namespace Vtl15 {
 
@@ -25,9 +23,7 @@ signals:
 
 private:
     QString m_template;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_back = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdcAccessDenied m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcDeviceLocked.h"
 
 namespace Vtl15 {
 
@@ -24,8 +22,7 @@ signals:
 
 private:
     QString m_template;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_ok = nullptr;
+    Ui_Vtl15CdcDeviceLocked m_ui{};
 };
 
 } // namespace Vtl15

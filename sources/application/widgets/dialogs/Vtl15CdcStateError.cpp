@@ -2,17 +2,11 @@
 
 #include "ConnectionPageForms.h"
 #include "ConnectionTasks.h"
-#include "UpgradePageForms.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CmotUnitReconnect.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -58,37 +52,16 @@ constexpr StatusRow kStatusTexts[] = {
 Vtl15CdcStateError::Vtl15CdcStateError(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdcStateError"));
-    resize(608, 574);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(2, 2, 2, 2);
-    addConnectionPagePicture(
-        this, grid, 2, 1, 2, 1,
-        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_connection_error.png"));
-    m_text = addConnectionTextFrame(this, grid, 2, 2, 1, stateErrorTemplate());
-    m_text->setFrameShape(QFrame::NoFrame);
-    addUpgradePageLine(this, grid, 6, QStringLiteral("line_2"));
-    const QString icons = QStringLiteral(":/pixmaps/qssimages/general/");
-    m_back = upgradePageButton(this, QStringLiteral("toolButton_back"),
-                               icons + QStringLiteral("icon_back_action.png"), 120);
-    m_retry = upgradePageButton(this, QStringLiteral("toolButton_retry"),
-                                icons + QStringLiteral("icon_refresh_action.png"), 120);
-    m_cancel = upgradePageButton(this, QStringLiteral("toolButton_cancel"),
-                                 icons + QStringLiteral("icon_cancel_action.png"), 120);
-    grid->addLayout(upgradePageButtonRow({m_back, m_retry, m_cancel}), 7, 0, 1, 4);
-    m_template = m_text->toHtml();
+    m_ui.setupUi(this);
+    // The text is built from the template the connection pages share.
+    m_ui.textEdit->setHtml(stateErrorTemplate());
+    m_template = m_ui.textEdit->toHtml();
 
-    connect(m_back, &QToolButton::clicked, this, &Vtl15CdcStateError::signalBack);
-    connect(m_retry, &QToolButton::clicked, this, &Vtl15CdcStateError::slotRetry);
-    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdcStateError::signalCancel);
+    connect(m_ui.toolButton_back, &QToolButton::clicked, this, &Vtl15CdcStateError::signalBack);
+    connect(m_ui.toolButton_retry, &QToolButton::clicked, this, &Vtl15CdcStateError::slotRetry);
+    connect(m_ui.toolButton_cancel, &QToolButton::clicked, this, &Vtl15CdcStateError::signalCancel);
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CdcStateError::slotTaskCompleted);
-    m_back->setShortcut(QKeySequence(Qt::Key_Return));
-    m_retry->setShortcut(QKeySequence(Qt::Key_F5));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    retranslate();
     setStatus(Status_ArgumentInvalid);
 }
 
@@ -104,7 +77,7 @@ QString Vtl15CdcStateError::statusText(Status status)
 void Vtl15CdcStateError::setStatus(Status status)
 {
     m_status = status;
-    m_text->setHtml(
+    m_ui.textEdit->setHtml(
         QString(m_template)
             .replace(QLatin1String("@TEXT1@"), tr("Unable to establish connection with analyzer."))
             .replace(QLatin1String("@TEXT2@"), statusText(status)));
@@ -112,9 +85,7 @@ void Vtl15CdcStateError::setStatus(Status status)
 
 void Vtl15CdcStateError::retranslate()
 {
-    m_back->setText(tr("Back"));
-    m_retry->setText(tr("Retry"));
-    m_cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
     setStatus(m_status);
 }
 

@@ -3,9 +3,7 @@
 #include "OwnTasks.h"
 #include "Vtl15CwgWidget.h"
 #include "Vtl15Status.h"
-
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcStateError.h"
 
 namespace Vtl15 {
 
@@ -43,10 +41,7 @@ private:
     Status m_status = Status_ArgumentInvalid;
     QString m_template;
     OwnTasks m_pendingTask;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_back = nullptr;
-    QToolButton* m_retry = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdcStateError m_ui{};
 };
 
 } // namespace Vtl15

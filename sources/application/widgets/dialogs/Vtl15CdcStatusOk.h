@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcStatusOk.h"
 
 namespace Vtl15 {
 
@@ -29,8 +27,7 @@ protected:
 
 private:
     QString m_template;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_ok = nullptr;
+    Ui_Vtl15CdcStatusOk m_ui{};
 };
 
 } // namespace Vtl15

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcUpgradeFailure.h"
 
 namespace Vtl15 {
 
@@ -28,9 +26,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void setShortcuts();
+
     QString m_template;
-    QTextEdit* m_text = nullptr;
-    QToolButton* m_button = nullptr;
+    Ui_Vtl15CdcUpgradeFailure m_ui{};
 };
 
 } // namespace Vtl15

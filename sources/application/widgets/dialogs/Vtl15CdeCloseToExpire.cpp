@@ -2,27 +2,20 @@
 
 #include "Vtl15CagRegisteredDevices.h"
 
-#include <QtGui/QIcon>
-#include <QtWidgets/QTextBrowser>
-
 namespace Vtl15 {
 
 Vtl15CdeCloseToExpire::Vtl15CdeCloseToExpire(QWidget* parent)
-    : CalibrationListPage(
-        parent, QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_expiring_certyficate.png"),
-        100)
+    : CalibrationListPage(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdeCloseToExpire"));
-    resize(967, 534);
-    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_dialog.png")));
-    findChild<QTextBrowser*>(QStringLiteral("textBrowser1"))->setMinimumSize(150, 50);
+    m_ui.setupUi(this);
+    takeForm(m_ui.textBrowser1, m_ui.tableWidget, m_ui.toolButton);
     retranslate();
 }
 
 void Vtl15CdeCloseToExpire::retranslate()
 {
-    retranslateWithHeading(tr("The following analyzers will expire soon:"));
+    m_ui.retranslateUi(this);
+    setHeading(tr("The following analyzers will expire soon:"));
 }
 
 bool Vtl15CdeCloseToExpire::belongsHere(int index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalibrationListPage.h"
+#include "ui_Vtl15CdeCloseToExpire.h"
 
 namespace Vtl15 {
 
@@ -19,6 +20,9 @@ public:
 
 protected:
     bool belongsHere(int index) const override;
+
+private:
+    Ui_Vtl15CdeCloseToExpire m_ui{};
 };
 
 } // namespace Vtl15

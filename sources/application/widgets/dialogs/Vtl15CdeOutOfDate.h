@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalibrationListPage.h"
+#include "ui_Vtl15CdeOutOfDate.h"
 
 namespace Vtl15 {
 
@@ -18,6 +19,9 @@ public:
 
 protected:
     bool belongsHere(int index) const override;
+
+private:
+    Ui_Vtl15CdeOutOfDate m_ui{};
 };
 
 } // namespace Vtl15

@@ -74,6 +74,8 @@
 #include "Vtl15CdbGsmPin.h"
 #include "Vtl15CdbGsmSettings.h"
 #include "Vtl15CdbRemove.h"
+#include "Vtl15CdbSimCardPinEnter.h"
+#include "Vtl15CdbSimCardUnlock.h"
 #include "Vtl15CwvAnalyzerType.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvR57DataRetrieval.h"
@@ -147,12 +149,20 @@
 #include "FirmwareChangelogViewer.h"
 #include "StandardSettingsUpdateDialog.h"
 #include "Vtl15CdaAbout.h"
+#include "Vtl15CdcAccessDenied.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CdcDeviceLocked.h"
 #include "Vtl15CdcEnterPin.h"
 #include "Vtl15CdcScanList.h"
+#include "Vtl15CdcStateError.h"
+#include "Vtl15CdcStatusOk.h"
 #include "Vtl15CdcUpgradeAvailable.h"
+#include "Vtl15CdcUpgradeFailure.h"
+#include "Vtl15CdcUpgradeSuccess.h"
+#include "Vtl15CdeCloseToExpire.h"
 #include "Vtl15CdeEraseData.h"
 #include "Vtl15CdeMain.h"
+#include "Vtl15CdeOutOfDate.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfAnalysis.h"
 #include "Vtl15CdfAnalysisColorTable4Phase.h"
@@ -176,6 +186,7 @@
 #include "Vtl15CdfMedia.h"
 #include "Vtl15CdfMediaSerial.h"
 #include "Vtl15CdfMediaTcpIpOverGprs.h"
+#include "Vtl15CdfMediaTcpIpOverGprsRemove.h"
 #include "Vtl15CdfNormDefault.h"
 #include "Vtl15CdfPhasor.h"
 #include "Vtl15CdfReport.h"
@@ -847,6 +858,41 @@ private slots:
         QTest::newRow("TimePlot") << reportTimePlot() << QStringLiteral("Zul::TimePlot");
         QTest::newRow("RegistrationTimeline")
             << widgetOf<Vtl::RegistrationTimeline>() << QStringLiteral("Vtl::RegistrationTimeline");
+        // The connection wizard's pages after a refusal, a wrong PIN, a lock, a connection and a
+        // firmware upgrade, each on its own.
+        QTest::newRow("Vtl15CdcStateError")
+            << widgetOf<Vtl15CdcStateError>() << QStringLiteral("Vtl15::Vtl15CdcStateError");
+        QTest::newRow("Vtl15CdcStatusOk")
+            << widgetOf<Vtl15CdcStatusOk>() << QStringLiteral("Vtl15::Vtl15CdcStatusOk");
+        QTest::newRow("Vtl15CdcAccessDenied")
+            << widgetOf<Vtl15CdcAccessDenied>() << QStringLiteral("Vtl15::Vtl15CdcAccessDenied");
+        QTest::newRow("Vtl15CdcDeviceLocked")
+            << widgetOf<Vtl15CdcDeviceLocked>() << QStringLiteral("Vtl15::Vtl15CdcDeviceLocked");
+        QTest::newRow("Vtl15CdcUpgradeSuccess") << widgetOf<Vtl15CdcUpgradeSuccess>()
+                                                << QStringLiteral("Vtl15::Vtl15CdcUpgradeSuccess");
+        QTest::newRow("Vtl15CdcUpgradeFailure") << widgetOf<Vtl15CdcUpgradeFailure>()
+                                                << QStringLiteral("Vtl15::Vtl15CdcUpgradeFailure");
+        // The calibration reminder's two lists, before they list anything.
+        QTest::newRow("Vtl15CdeOutOfDate")
+            << widgetOf<Vtl15CdeOutOfDate>() << QStringLiteral("Vtl15::Vtl15CdeOutOfDate");
+        QTest::newRow("Vtl15CdeCloseToExpire")
+            << widgetOf<Vtl15CdeCloseToExpire>() << QStringLiteral("Vtl15::Vtl15CdeCloseToExpire");
+        // The add, edit and remove dialogs of the GPRS address list.
+        QTest::newRow("Vtl15CdfMediaTcpIpOverGprsAdd")
+            << widgetOf<Vtl15CdfMediaTcpIpOverGprsAdd>()
+            << QStringLiteral("Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd");
+        QTest::newRow("Vtl15CdfMediaTcpIpOverGprsEdit")
+            << widgetOf<Vtl15CdfMediaTcpIpOverGprsEdit>()
+            << QStringLiteral("Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit");
+        QTest::newRow("Vtl15CdfMediaTcpIpOverGprsRemove")
+            << widgetOf<Vtl15CdfMediaTcpIpOverGprsRemove>()
+            << QStringLiteral("Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove");
+        // The SIM card PIN and unlock dialogs of the analyzer database.
+        QTest::newRow("Vtl15CdbSimCardPinEnter")
+            << widgetOf<Vtl15CdbSimCardPinEnter>()
+            << QStringLiteral("Vtl15::Vtl15CdbSimCardPinEnter");
+        QTest::newRow("Vtl15CdbSimCardUnlock")
+            << widgetOf<Vtl15CdbSimCardUnlock>() << QStringLiteral("Vtl15::Vtl15CdbSimCardUnlock");
     }
     void formTreeMatchesGolden()
     {

@@ -1,42 +1,24 @@
 #include "GprsAddressDialog.h"
 
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
-namespace {
-
-constexpr int kWidthPx = 451;
-constexpr int kHeightPx = 123;
-
-} // namespace
-
-GprsAddressDialog::GprsAddressDialog(const QString& objectName, QWidget* parent)
+GprsAddressDialog::GprsAddressDialog(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
-    setObjectName(objectName);
-    resize(kWidthPx, kHeightPx);
-    m_form = setUpGprsAddressForm(this, true, "toolButton_Ok");
+}
+
+void GprsAddressDialog::takeForm(const GprsAddressForm& form)
+{
+    m_form = form;
+    m_form.addValidators();
     for (QLineEdit* field :
          {m_form.octets[0], m_form.octets[1], m_form.octets[2], m_form.octets[3], m_form.port})
         connect(field, &QLineEdit::textChanged, this, &GprsAddressDialog::slotTextChanged);
-    m_form.accept->setEnabled(false);
     connect(m_form.accept, &QToolButton::clicked, this, &GprsAddressDialog::slotAccept);
     connect(m_form.cancel, &QToolButton::clicked, this, &GprsAddressDialog::slotReject);
-}
-
-void GprsAddressDialog::retranslateForm(const QString& title, const QString& acceptText)
-{
-    setWindowTitle(title);
-    m_form.group->setTitle(title);
-    m_form.ipLabel->setText(tr("IPv4:"));
-    m_form.portLabel->setText(tr("Port:"));
-    m_form.nameLabel->setText(tr("Name:"));
-    m_form.accept->setText(acceptText);
-    m_form.cancel->setText(tr("Cancel"));
 }
 
 void GprsAddressDialog::slotAccept()

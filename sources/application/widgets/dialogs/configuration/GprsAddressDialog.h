@@ -6,8 +6,8 @@
 namespace Vtl15 {
 
 // The modal dialog of one address of the GPRS address list (four octets, port and name), the
-// common part of the add and edit dialogs. Reused for every entry; its fields keep their text
-// between runs. GUI thread.
+// common part of the add and edit dialogs, whose forms are their own Designer forms. Reused for
+// every entry; its fields keep their text between runs. GUI thread.
 class GprsAddressDialog : public Vtl15CwgDialog
 {
     Q_OBJECT
@@ -26,10 +26,11 @@ public slots:
     void slotTextChanged(const QString& rText);
 
 protected:
-    GprsAddressDialog(const QString& objectName, QWidget* parent);
+    explicit GprsAddressDialog(QWidget* parent);
 
-    // The window and group title and the accept button's text; the labels are the same in both.
-    void retranslateForm(const QString& title, const QString& acceptText);
+    // Takes the fields of the dialog's form once it is set up: gives them their validators and
+    // follows their texts.
+    void takeForm(const GprsAddressForm& form);
     // Exactly four "."-separated parts fill the octets; any other count empties all four.
     void setIpAddress(const QString& address);
     void setPort(quint32 port);

@@ -3,14 +3,15 @@
 namespace Vtl15 {
 
 Vtl15CdfMediaTcpIpOverGprsAdd::Vtl15CdfMediaTcpIpOverGprsAdd(QWidget* parent)
-    : GprsAddressDialog(QStringLiteral("Vtl15CdfMediaTcpIpOverGprsAdd"), parent)
+    : GprsAddressDialog(parent)
 {
-    retranslate();
+    m_ui.setupUi(this);
+    takeForm(gprsAddressFieldsOf(m_ui, m_ui.toolButton_Ok));
 }
 
 void Vtl15CdfMediaTcpIpOverGprsAdd::retranslate()
 {
-    retranslateForm(tr("Add IP address to GPS modem"), tr("Add"));
+    m_ui.retranslateUi(this);
 }
 
 } // namespace Vtl15

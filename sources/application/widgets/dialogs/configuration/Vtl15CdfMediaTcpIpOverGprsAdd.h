@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GprsAddressDialog.h"
+#include "ui_Vtl15CdfMediaTcpIpOverGprsAdd.h"
 
 namespace Vtl15 {
 
@@ -15,6 +16,9 @@ public:
     ~Vtl15CdfMediaTcpIpOverGprsAdd() override = default;
 
     void retranslate() override;
+
+private:
+    Ui_Vtl15CdfMediaTcpIpOverGprsAdd m_ui{};
 };
 
 } // namespace Vtl15

@@ -3,14 +3,15 @@
 namespace Vtl15 {
 
 Vtl15CdfMediaTcpIpOverGprsEdit::Vtl15CdfMediaTcpIpOverGprsEdit(QWidget* parent)
-    : GprsAddressDialog(QStringLiteral("Vtl15CdfMediaTcpIpOverGprsEdit"), parent)
+    : GprsAddressDialog(parent)
 {
-    retranslate();
+    m_ui.setupUi(this);
+    takeForm(gprsAddressFieldsOf(m_ui, m_ui.toolButton_Ok));
 }
 
 void Vtl15CdfMediaTcpIpOverGprsEdit::retranslate()
 {
-    retranslateForm(tr("Edit IP address to GPS modem"), tr("OK"));
+    m_ui.retranslateUi(this);
 }
 
 } // namespace Vtl15

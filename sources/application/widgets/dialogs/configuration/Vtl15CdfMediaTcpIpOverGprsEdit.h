@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GprsAddressDialog.h"
+#include "ui_Vtl15CdfMediaTcpIpOverGprsEdit.h"
 
 namespace Vtl15 {
 
@@ -19,6 +20,9 @@ public:
     using GprsAddressDialog::setIpAddress;
     using GprsAddressDialog::setName;
     using GprsAddressDialog::setPort;
+
+private:
+    Ui_Vtl15CdfMediaTcpIpOverGprsEdit m_ui{};
 };
 
 } // namespace Vtl15

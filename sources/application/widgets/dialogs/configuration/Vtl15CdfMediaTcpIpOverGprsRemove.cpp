@@ -1,26 +1,14 @@
 #include "Vtl15CdfMediaTcpIpOverGprsRemove.h"
 
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
-
-namespace {
-
-constexpr int kWidthPx = 427;
-constexpr int kHeightPx = 128;
-
-} // namespace
 
 Vtl15CdfMediaTcpIpOverGprsRemove::Vtl15CdfMediaTcpIpOverGprsRemove(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdfMediaTcpIpOverGprsRemove"));
-    resize(kWidthPx, kHeightPx);
-    m_form = setUpGprsAddressForm(this, false, "toolButton_Remove");
-    retranslate();
+    m_ui.setupUi(this);
+    m_form = gprsAddressFieldsOf(m_ui, m_ui.toolButton_Remove);
     connect(m_form.accept, &QToolButton::clicked, this,
             &Vtl15CdfMediaTcpIpOverGprsRemove::slotAccept);
     connect(m_form.cancel, &QToolButton::clicked, this,
@@ -29,13 +17,7 @@ Vtl15CdfMediaTcpIpOverGprsRemove::Vtl15CdfMediaTcpIpOverGprsRemove(QWidget* pare
 
 void Vtl15CdfMediaTcpIpOverGprsRemove::retranslate()
 {
-    setWindowTitle(tr("Remove IP address to GPS modem"));
-    m_form.group->setTitle(windowTitle());
-    m_form.ipLabel->setText(tr("IPv4:"));
-    m_form.portLabel->setText(tr("Port:"));
-    m_form.nameLabel->setText(tr("Name:"));
-    m_form.accept->setText(tr("Remove"));
-    m_form.cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CdfMediaTcpIpOverGprsRemove::slotAccept()

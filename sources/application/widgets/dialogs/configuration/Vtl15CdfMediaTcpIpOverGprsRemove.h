@@ -2,6 +2,7 @@
 
 #include "GprsAddressForm.h"
 #include "Vtl15CwgDialog.h"
+#include "ui_Vtl15CdfMediaTcpIpOverGprsRemove.h"
 
 namespace Vtl15 {
 
@@ -27,6 +28,7 @@ public slots:
     void slotReject();
 
 private:
+    Ui_Vtl15CdfMediaTcpIpOverGprsRemove m_ui{};
     GprsAddressForm m_form;
 };
 
