@@ -27,15 +27,19 @@ constexpr int kButtonGapPx = 2;
 Vtl15CwgpCompositePlotPhasor::Vtl15CwgpCompositePlotPhasor(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("Vtl15CwgpCompositePlotPhasor"));
     m_layout = new QGridLayout(this);
+    m_layout->setObjectName(QStringLiteral("gridLayout"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_modifier = new Vtl15CwgrVisibilityAndColorModifier(this);
+    m_modifier->setObjectName(QStringLiteral("modifier"));
     m_layout->addWidget(m_modifier, 0, 1);
 
     m_buttonsContainer = new QFrame(this);
     m_buttonsContainer->setObjectName(QStringLiteral("buttonsContainer"));
     auto* buttons = new QHBoxLayout(m_buttonsContainer);
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     registerPlotButtonPictures();
