@@ -6,20 +6,14 @@
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
 
 #include <QtCore/QEvent>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
 
 namespace Vtl15 {
 
 namespace {
 
-const char* const kRotateLeftIcon =
-    ":/pixmaps/modules/livemode/phasor/icon_lm_rotatevectorchart_cw.png";
-const char* const kRotateRightIcon =
-    ":/pixmaps/modules/livemode/phasor/icon_lm_rotatevectorchart_ccw.png";
+// The gap between the rotate buttons: it widens with the row and gives up its height, which a
+// Designer spacer cannot say, so it is put between them after the form is built.
 constexpr int kButtonGapPx = 2;
 
 } // namespace
@@ -27,89 +21,59 @@ constexpr int kButtonGapPx = 2;
 Vtl15CwgpCompositePlotPhasor::Vtl15CwgpCompositePlotPhasor(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CwgpCompositePlotPhasor"));
-    m_layout = new QGridLayout(this);
-    m_layout->setObjectName(QStringLiteral("gridLayout"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    m_modifier = new Vtl15CwgrVisibilityAndColorModifier(this);
-    m_modifier->setObjectName(QStringLiteral("modifier"));
-    m_layout->addWidget(m_modifier, 0, 1);
-
-    m_buttonsContainer = new QFrame(this);
-    m_buttonsContainer->setObjectName(QStringLiteral("buttonsContainer"));
-    auto* buttons = new QHBoxLayout(m_buttonsContainer);
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
     registerPlotButtonPictures();
-    m_rotateLeft = new QPushButton(m_buttonsContainer);
-    m_rotateLeft->setObjectName(QStringLiteral("ButtonPhasorRotateLeft"));
-    m_rotateLeft->setIcon(QIcon(QString::fromLatin1(kRotateLeftIcon)));
-    buttons->addWidget(m_rotateLeft);
-    buttons->addSpacerItem(
-        new QSpacerItem(kButtonGapPx, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Ignored));
-    m_rotateRight = new QPushButton(m_buttonsContainer);
-    m_rotateRight->setObjectName(QStringLiteral("ButtonPhasorRotateRight"));
-    m_rotateRight->setIcon(QIcon(QString::fromLatin1(kRotateRightIcon)));
-    buttons->addWidget(m_rotateRight);
-    m_layout->addWidget(m_buttonsContainer, 1, 1);
-    retranslate();
-
-    m_viewport = new Vtl15CwgeViewportPhasor(this);
-    m_viewport->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_viewport->setObjectName(QStringLiteral("viewport"));
-    connect(m_modifier, &Vtl15CwgrVisibilityAndColorModifier::signalChanged, this,
+    m_ui.setupUi(this);
+    m_ui.horizontalLayout->insertSpacerItem(
+        1, new QSpacerItem(kButtonGapPx, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Ignored));
+    connect(m_ui.modifier, &Vtl15CwgrVisibilityAndColorModifier::signalChanged, this,
             &Vtl15CwgpCompositePlotPhasor::slotModifierChanged);
-    connect(m_rotateLeft, &QPushButton::clicked, m_viewport,
+    connect(m_ui.ButtonPhasorRotateLeft, &QPushButton::clicked, m_ui.viewport,
             &Vtl15CwgeViewportPhasor::slotRotateLeft);
-    connect(m_rotateRight, &QPushButton::clicked, m_viewport,
+    connect(m_ui.ButtonPhasorRotateRight, &QPushButton::clicked, m_ui.viewport,
             &Vtl15CwgeViewportPhasor::slotRotateRight);
-    connect(m_viewport, &Vtl15CwgeViewportPhasor::signalSceneChanged, this,
+    connect(m_ui.viewport, &Vtl15CwgeViewportPhasor::signalSceneChanged, this,
             &Vtl15CwgpCompositePlotPhasor::slotSceneChanged);
-    m_layout->addWidget(m_viewport, 2, 1);
 }
 
 Vtl15CwgpCompositePlotPhasor::~Vtl15CwgpCompositePlotPhasor() = default;
 
 void Vtl15CwgpCompositePlotPhasor::setScene(Vtl15IegeScene* scene)
 {
-    m_viewport->setScene(scene);
+    m_ui.viewport->setScene(scene);
     slotSceneChanged();
 }
 
 Vtl15CegrGraphPhasor* Vtl15CwgpCompositePlotPhasor::phasorGraph() const
 {
-    return qobject_cast<Vtl15CegrGraphPhasor*>(m_viewport->scene());
+    return qobject_cast<Vtl15CegrGraphPhasor*>(m_ui.viewport->scene());
 }
 
 void Vtl15CwgpCompositePlotPhasor::slotSceneChanged()
 {
     if (Vtl15CegrGraphPhasor* graph = phasorGraph())
-        m_modifier->setWaveforms(graph->waveforms());
+        m_ui.modifier->setWaveforms(graph->waveforms());
     else
-        m_modifier->setWaveforms({});
+        m_ui.modifier->setWaveforms({});
 }
 
 void Vtl15CwgpCompositePlotPhasor::slotModifierChanged()
 {
-    m_viewport->update();
+    m_ui.viewport->update();
 }
 
 bool Vtl15CwgpCompositePlotPhasor::isModifierVisible() const
 {
-    return m_modifier->isVisible();
+    return m_ui.modifier->isVisible();
 }
 
 void Vtl15CwgpCompositePlotPhasor::setModifierVisible(bool visible)
 {
-    m_modifier->setVisible(visible);
+    m_ui.modifier->setVisible(visible);
 }
 
 void Vtl15CwgpCompositePlotPhasor::retranslate()
 {
-    m_rotateLeft->setText(tr("Rotate left"));
-    m_rotateRight->setText(tr("Rotate right"));
+    m_ui.retranslateUi(this);
 }
 
 void Vtl15CwgpCompositePlotPhasor::changeEvent(QEvent* event)

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "ui_Vtl15CwgpCompositePlotPhasor.h"
 
-class QFrame;
-class QGridLayout;
-class QPushButton;
+#include <QtWidgets/QWidget>
 
 namespace Vtl15 {
 
 class Vtl15CegrGraphPhasor;
-class Vtl15CwgeViewportPhasor;
-class Vtl15CwgrVisibilityAndColorModifier;
 class Vtl15IegeScene;
 
 // The phasor diagram with its controls: the visibility and colour strip of its phasors above,
@@ -32,10 +28,10 @@ public:
     void setModifierVisible(bool visible);
     void retranslate();
 
-    Vtl15CwgrVisibilityAndColorModifier* modifier() const { return m_modifier; }
-    Vtl15CwgeViewportPhasor* viewport() const { return m_viewport; }
-    QPushButton* rotateLeftButton() const { return m_rotateLeft; }
-    QPushButton* rotateRightButton() const { return m_rotateRight; }
+    Vtl15CwgrVisibilityAndColorModifier* modifier() const { return m_ui.modifier; }
+    Vtl15CwgeViewportPhasor* viewport() const { return m_ui.viewport; }
+    QPushButton* rotateLeftButton() const { return m_ui.ButtonPhasorRotateLeft; }
+    QPushButton* rotateRightButton() const { return m_ui.ButtonPhasorRotateRight; }
 
 public slots:
     void slotSceneChanged();
@@ -45,12 +41,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QGridLayout* m_layout = nullptr;
-    Vtl15CwgrVisibilityAndColorModifier* m_modifier = nullptr;
-    QFrame* m_buttonsContainer = nullptr;
-    QPushButton* m_rotateLeft = nullptr;
-    QPushButton* m_rotateRight = nullptr;
-    Vtl15CwgeViewportPhasor* m_viewport = nullptr;
+    Ui_Vtl15CwgpCompositePlotPhasor m_ui{};
 };
 
 } // namespace Vtl15
