@@ -8,6 +8,7 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgBoolean.h"
 
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
@@ -46,6 +47,7 @@ void CalibrationListPage::takeForm(QTextBrowser* heading, QTableWidget* table, Q
 {
     m_heading = heading;
     m_table = table;
+    m_confirm = confirm;
     m_heading->setHtml(headingTemplate());
     m_template = m_heading->toHtml();
     connect(confirm, &QToolButton::clicked, this, &CalibrationListPage::signalConfirm);
@@ -54,6 +56,8 @@ void CalibrationListPage::takeForm(QTextBrowser* heading, QTableWidget* table, Q
 void CalibrationListPage::setHeading(const QString& heading)
 {
     m_heading->setHtml(QString(m_template).replace(QLatin1String("@TEXT1@"), heading));
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_confirm->setShortcut(QKeySequence(Qt::Key_Return));
 }
 
 void CalibrationListPage::refresh()

@@ -43,7 +43,8 @@ protected:
     void takeForm(QTextBrowser* heading, QTableWidget* table, QToolButton* confirm);
     // The analyzer at the registered index is listed on this page.
     virtual bool belongsHere(int index) const = 0;
-    // The heading put into the template.
+    // The heading put into the template, after the form's texts: Confirm gets its Return key
+    // back, which its text took.
     void setHeading(const QString& heading);
     void showEvent(QShowEvent* event) override;
 
@@ -51,6 +52,7 @@ private:
     QString m_template;
     QTextBrowser* m_heading = nullptr;
     QTableWidget* m_table = nullptr;
+    QToolButton* m_confirm = nullptr;
 };
 
 } // namespace Vtl15

@@ -2,6 +2,8 @@
 
 #include "ConnectionPageForms.h"
 
+#include <QtGui/QKeySequence>
+
 namespace Vtl15 {
 
 Vtl15CdcAccessDenied::Vtl15CdcAccessDenied(QWidget* parent)
@@ -21,6 +23,9 @@ Vtl15CdcAccessDenied::Vtl15CdcAccessDenied(QWidget* parent)
 void Vtl15CdcAccessDenied::retranslate()
 {
     m_ui.retranslateUi(this);
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_back->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     m_ui.textEdit->setHtml(
         fillPlaceholders(m_template,
                          {{"@TEXT1@", tr("Failure to connect to analyzer. Incorrect PIN code.")},

@@ -2,6 +2,8 @@
 
 #include "ConnectionPageForms.h"
 
+#include <QtGui/QKeySequence>
+
 namespace Vtl15 {
 
 Vtl15CdcDeviceLocked::Vtl15CdcDeviceLocked(QWidget* parent)
@@ -19,6 +21,8 @@ Vtl15CdcDeviceLocked::Vtl15CdcDeviceLocked(QWidget* parent)
 void Vtl15CdcDeviceLocked::retranslate()
 {
     m_ui.retranslateUi(this);
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_ok->setShortcut(QKeySequence(Qt::Key_Return));
     m_ui.textEdit->setHtml(fillPlaceholders(
         m_template, {{"@TEXT1@", tr("Analyzer locked due to too many invalid PIN attempts.")}}));
 }

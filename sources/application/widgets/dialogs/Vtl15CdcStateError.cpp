@@ -8,6 +8,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <QtGui/QKeySequence>
+
 namespace Vtl15 {
 
 namespace {
@@ -56,6 +58,7 @@ Vtl15CdcStateError::Vtl15CdcStateError(QWidget* parent)
     // The text is built from the template the connection pages share.
     m_ui.textEdit->setHtml(stateErrorTemplate());
     m_template = m_ui.textEdit->toHtml();
+    setShortcuts();
 
     connect(m_ui.toolButton_back, &QToolButton::clicked, this, &Vtl15CdcStateError::signalBack);
     connect(m_ui.toolButton_retry, &QToolButton::clicked, this, &Vtl15CdcStateError::slotRetry);
@@ -86,7 +89,16 @@ void Vtl15CdcStateError::setStatus(Status status)
 void Vtl15CdcStateError::retranslate()
 {
     m_ui.retranslateUi(this);
+    setShortcuts();
     setStatus(m_status);
+}
+
+void Vtl15CdcStateError::setShortcuts()
+{
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_back->setShortcut(QKeySequence(Qt::Key_Return));
+    m_ui.toolButton_retry->setShortcut(QKeySequence(Qt::Key_F5));
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
 void Vtl15CdcStateError::slotRetry()

@@ -38,6 +38,7 @@ public slots:
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
 
 private:
+    void setShortcuts();
     Status m_status = Status_ArgumentInvalid;
     QString m_template;
     OwnTasks m_pendingTask;

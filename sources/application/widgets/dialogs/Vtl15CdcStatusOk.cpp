@@ -3,6 +3,8 @@
 #include "ConnectionPageForms.h"
 #include "Vtl15CagUnitsTransfer.h"
 
+#include <QtGui/QKeySequence>
+
 namespace Vtl15 {
 
 Vtl15CdcStatusOk::Vtl15CdcStatusOk(QWidget* parent)
@@ -13,6 +15,7 @@ Vtl15CdcStatusOk::Vtl15CdcStatusOk(QWidget* parent)
     // The summary is built from the template the connection pages share.
     m_ui.textEdit->setHtml(statusOkTemplate());
     m_template = m_ui.textEdit->toHtml();
+    setShortcuts();
 
     connect(m_ui.toolButton_ok, &QToolButton::clicked, this, &Vtl15CdcStatusOk::signalAccept);
     refresh();
@@ -38,7 +41,14 @@ void Vtl15CdcStatusOk::refresh()
 void Vtl15CdcStatusOk::retranslate()
 {
     m_ui.retranslateUi(this);
+    setShortcuts();
     refresh();
+}
+
+void Vtl15CdcStatusOk::setShortcuts()
+{
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    m_ui.toolButton_ok->setShortcut(QKeySequence(Qt::Key_Return));
 }
 
 void Vtl15CdcStatusOk::showEvent(QShowEvent* event)

@@ -26,6 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void setShortcuts();
     QString m_template;
     Ui_Vtl15CdcStatusOk m_ui{};
 };

@@ -528,8 +528,8 @@ private slots:
         }
     }
 
-    // The search and PIN pages' buttons answer their keys, also after a language change (a
-    // button's new text takes its shortcut away).
+    // The pages' buttons answer their keys, also after a language change (a button's new text
+    // takes its shortcut away).
     void pageButtonsKeepTheirKeys()
     {
         Vtl15CdcConnection wizard;
@@ -543,13 +543,25 @@ private slots:
             QCOMPARE(keyOf(wizard.scanListPage(), "toolButton_cancel"), QString("Esc"));
             QCOMPARE(keyOf(wizard.enterPinPage(), "toolButton_enter"), QString("Return"));
             QCOMPARE(keyOf(wizard.enterPinPage(), "toolButton_cancel"), QString("Esc"));
+            QCOMPARE(keyOf(wizard.stateErrorPage(), "toolButton_back"), QString("Return"));
+            QCOMPARE(keyOf(wizard.stateErrorPage(), "toolButton_retry"), QString("F5"));
+            QCOMPARE(keyOf(wizard.stateErrorPage(), "toolButton_cancel"), QString("Esc"));
+            QCOMPARE(keyOf(wizard.statusOkPage(), "toolButton_ok"), QString("Return"));
+            QCOMPARE(keyOf(wizard.accessDeniedPage(), "toolButton_back"), QString("Return"));
+            QCOMPARE(keyOf(wizard.accessDeniedPage(), "toolButton_cancel"), QString("Esc"));
+            QCOMPARE(keyOf(wizard.deviceLockedPage(), "toolButton_ok"), QString("Return"));
         };
         verifyKeys();
         if (QTest::currentTestFailed())
             return;
         QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(wizard.scanListPage(), &change);
-        QCoreApplication::sendEvent(wizard.enterPinPage(), &change);
+        for (QWidget* page : {static_cast<QWidget*>(wizard.scanListPage()),
+                              static_cast<QWidget*>(wizard.enterPinPage()),
+                              static_cast<QWidget*>(wizard.stateErrorPage()),
+                              static_cast<QWidget*>(wizard.statusOkPage()),
+                              static_cast<QWidget*>(wizard.accessDeniedPage()),
+                              static_cast<QWidget*>(wizard.deviceLockedPage())})
+            QCoreApplication::sendEvent(page, &change);
         verifyKeys();
     }
 

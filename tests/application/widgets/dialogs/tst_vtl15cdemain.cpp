@@ -143,18 +143,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(writableRegisteredAnalyzersFile()));
     }
 
-    // A reminder switched off is stored in the list at once and written by the confirmation;
-    // closing by the title bar puts it back, and nothing is written.
+    // A reminder switched off is stored in the list at once and written by the confirmation
+    // (Confirm or its Return key); closing by the title bar puts it back, and nothing is written.
     void switchedReminderIsWrittenWhenConfirmed_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("closed") << false;
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("confirmed") << true << false;
+        QTest::newRow("confirmed by Return") << true << true;
+        QTest::newRow("closed") << false << false;
     }
 
     void switchedReminderIsWrittenWhenConfirmed()
     {
         QFETCH(bool, confirm);
+        QFETCH(bool, byKey);
         registerOnly({analyzer(QStringLiteral("PA0001"), Fresh, true),
                       analyzer(QStringLiteral("PA0002"), OutOfDate, true)});
         Vtl15CdeMain dialog;
@@ -167,7 +170,14 @@ private slots:
             QVERIFY(toggle->isChecked());
             index = page->deviceIndexOf(toggle);
             QTest::mouseClick(toggle, Qt::LeftButton);
-            if (confirm)
+            if (confirm && byKey) {
+                dialog.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                // The key presses the button as a click a moment later; if it does nothing,
+                // the dialog is closed so that the test fails instead of waiting.
+                QTest::keyClick(page, Qt::Key_Return);
+                QTimer::singleShot(5000, &dialog, &QDialog::close);
+            } else if (confirm)
                 QTest::mouseClick(page->findChild<QToolButton*>("toolButton"), Qt::LeftButton);
             else
                 dialog.close();
