@@ -45,7 +45,9 @@ ConfigurationWizardFinalPage::ConfigurationWizardFinalPage(QWidget* parent,
                               tr("What would you like to do with your configuration?"))
     , m_document(document)
 {
+    setObjectName(QStringLiteral("ConfigurationWizardFinalPage"));
     m_grid = new QGridLayout(this);
+    m_grid->setObjectName(QStringLiteral("gridLayout"));
     m_send = addButton(tr("Send settings"), tr("Send configuration to analyzer."),
                        "://pixmaps/qssimages/general/hd_icon_config_registration_1.png");
     m_send->setObjectName(QStringLiteral("sendButton"));

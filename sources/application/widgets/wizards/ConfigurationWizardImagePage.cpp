@@ -19,10 +19,12 @@ ConfigurationWizardImagePage::ConfigurationWizardImagePage(QWidget* parent, cons
     : ConfigurationWizardPage(parent, title, subtitle)
 {
     m_layout = new QVBoxLayout(this);
+    m_layout->setObjectName(QStringLiteral("verticalLayout"));
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("image"));
     m_layout->addWidget(m_image, 0, Qt::AlignHCenter | Qt::AlignVCenter);
     auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     m_layout->addWidget(line);
@@ -30,10 +32,13 @@ ConfigurationWizardImagePage::ConfigurationWizardImagePage(QWidget* parent, cons
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);
     m_layout->addWidget(m_description);
-    if (orientation == Orientation_Horizontal)
+    if (orientation == Orientation_Horizontal) {
         m_content = new QHBoxLayout;
-    else
+        m_content->setObjectName(QStringLiteral("horizontalLayout"));
+    } else {
         m_content = new QVBoxLayout;
+        m_content->setObjectName(QStringLiteral("verticalLayout_2"));
+    }
     m_layout->addLayout(m_content);
 }
 

@@ -48,6 +48,7 @@ ConfigurationWizardPresetPage::ConfigurationWizardPresetPage(QWidget* parent,
                                    Orientation_Vertical)
     , m_document(document)
 {
+    setObjectName(QStringLiteral("ConfigurationWizardPresetPage"));
     setImage(QPixmap(QString::fromLatin1(kImage)));
     m_scenarioButton = new QRadioButton(tr("Select scenario:"), this);
     m_scenarioButton->setObjectName(QStringLiteral("scenarioRadioButton"));

@@ -29,8 +29,11 @@ ConfigurationWizardSidePanelItem::ConfigurationWizardSidePanelItem(
     , m_title(title)
     , m_page(page)
 {
+    setObjectName(QStringLiteral("ConfigurationWizardSidePanelItem"));
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     auto* heading = new QHBoxLayout;
+    heading->setObjectName(QStringLiteral("horizontalLayout"));
     heading->setAlignment(Qt::AlignLeft);
     m_arrow = new QLabel(this);
     m_arrow->setObjectName(QStringLiteral("arrow"));
@@ -87,17 +90,22 @@ void ConfigurationWizardSidePanelItem::setSummaryText(const QString& text)
 ConfigurationWizardSidePanel::ConfigurationWizardSidePanel(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("ConfigurationWizardSidePanel"));
     auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrollArea"));
     scroll->setMinimumSize(kMinimumWidth, kMinimumHeight);
     scroll->setWidgetResizable(true);
     auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     m_itemLayout = new QVBoxLayout(frame);
+    m_itemLayout->setObjectName(QStringLiteral("verticalLayout"));
     m_itemLayout->setAlignment(Qt::AlignTop);
     scroll->setWidget(frame);
     layout->addWidget(scroll);
     auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);

@@ -20,9 +20,11 @@ AnalysisPlotLineThickness::AnalysisPlotLineThickness(QWidget* parent)
 {
     setObjectName(QStringLiteral("AnalysisPlotLineThickness"));
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     m_form->group = new QGroupBox(this);
     m_form->group->setObjectName(QStringLiteral("groupBox"));
     auto* row = new QHBoxLayout(m_form->group);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
     const auto button = [this, row](const char* name) {
         auto* radio = new QRadioButton(m_form->group);
         radio->setObjectName(QLatin1String(name));
