@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QProgressBar;
-class QTextEdit;
-class QToolButton;
+#include "ui_Vtl15CdcEstablishmentProgress.h"
 
 namespace Vtl15 {
 
@@ -35,10 +32,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Escape on Cancel: setting the button's text replaces its shortcut by the text's mnemonic.
+    void setShortcuts();
+
+    Ui_Vtl15CdcEstablishmentProgress m_ui{};
     QString m_template;
-    QTextEdit* m_text = nullptr;
-    QProgressBar* m_bar = nullptr;
-    QToolButton* m_cancel = nullptr;
 };
 
 } // namespace Vtl15

@@ -3,44 +3,17 @@
 #include "UpgradePageForms.h"
 #include "Vtl15CagFirmwareUpdater.h"
 
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QProgressBar>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolButton>
-
 namespace Vtl15 {
 
 Vtl15CdcUpgradeProgress::Vtl15CdcUpgradeProgress(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CdcUpgradeProgress"));
-    resize(661, 390);
-    setFocusPolicy(Qt::StrongFocus);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    addUpgradePagePicture(
-        this, grid, 0,
-        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_upgrade_inprores.png"));
-    m_text = addUpgradeHeadingFrame(this, grid);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addUpgradePageLine(this, grid, 1, QStringLiteral("line_2"));
-    m_bar = new QProgressBar(this);
-    m_bar->setObjectName(QStringLiteral("progressBar"));
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
-    grid->addWidget(m_bar, 2, 0, 1, 2);
-    addUpgradePageLine(this, grid, 3, QStringLiteral("line"));
-    m_cancel = upgradePageButton(
-        this, QStringLiteral("toolButton_cancel"),
-        QStringLiteral(":/pixmaps/qssimages/general/icon_cancel_action.png"), 120);
-    grid->addLayout(upgradePageButtonRow({m_cancel}), 4, 0, 1, 2);
-    m_template = m_text->toHtml();
-    retranslate();
+    m_ui.setupUi(this);
+    m_ui.textEdit->setHtml(upgradeHeadingTemplate());
+    m_template = m_ui.textEdit->toHtml();
+    updateText();
+    setShortcuts();
 
-    m_cancel->setEnabled(false);
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(Vtl15CagFirmwareUpdater::instance(),
             &Vtl15CagFirmwareUpdater::signalFirmwareUpgradeProgress, this,
             &Vtl15CdcUpgradeProgress::slotUpgradeProgess);
@@ -48,25 +21,31 @@ Vtl15CdcUpgradeProgress::Vtl15CdcUpgradeProgress(QWidget* parent)
 
 void Vtl15CdcUpgradeProgress::setProgress(int percent)
 {
-    m_bar->setValue(percent);
+    m_ui.progressBar->setValue(percent);
     repaint();
 }
 
 int Vtl15CdcUpgradeProgress::progress() const
 {
-    return m_bar->value();
+    return m_ui.progressBar->value();
 }
 
 void Vtl15CdcUpgradeProgress::updateText()
 {
-    m_text->setHtml(
+    m_ui.textEdit->setHtml(
         QString(m_template)
             .replace(QLatin1String("@TEXT1@"), tr("Analyzer firmware upgrade progress:")));
 }
 
+void Vtl15CdcUpgradeProgress::setShortcuts()
+{
+    m_ui.toolButton_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
 void Vtl15CdcUpgradeProgress::retranslate()
 {
-    m_cancel->setText(tr("Cancel"));
+    m_ui.retranslateUi(this);
+    setShortcuts();
     updateText();
 }
 
@@ -79,7 +58,7 @@ void Vtl15CdcUpgradeProgress::slotUpgradeProgess(float fProgress)
 void Vtl15CdcUpgradeProgress::showEvent(QShowEvent* event)
 {
     updateText();
-    m_bar->setValue(0);
+    m_ui.progressBar->setValue(0);
     QWidget::showEvent(event);
 }
 

@@ -5,11 +5,6 @@
 #include <QtCore/QDebug>
 #include <QtCore/QMap>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
@@ -38,38 +33,8 @@ Vtl15Cdg::Vtl15Cdg(QWidget* parent)
     : QDialog(parent)
 {
     registerDialogPictures();
-    setObjectName(QStringLiteral("Vtl15Cdg"));
-    resize(450, 417);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(2);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->addItem(new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
-    grid->addItem(new QSpacerItem(1, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 1,
-                  0);
-    m_text = new QTextEdit(this);
-    m_text->setObjectName(QStringLiteral("textEdit"));
-    m_text->setMinimumSize(440, 275);
-    m_text->setFocusPolicy(Qt::NoFocus);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_text->viewport()->setCursor(Qt::ArrowCursor);
-    grid->addWidget(m_text, 1, 1);
-    grid->addItem(new QSpacerItem(1, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 1,
-                  2);
-    grid->addItem(new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 3, 0, 1, 3);
-    m_buttonRow = new QHBoxLayout();
-    m_buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
-    m_buttonRow->setContentsMargins(5, 5, 5, 5);
-    m_buttonRow->addItem(new QSpacerItem(40, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    grid->addLayout(m_buttonRow, 5, 0, 1, 3);
+    m_ui.setupUi(this);
+    m_ui.textEdit->viewport()->setCursor(Qt::ArrowCursor);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
@@ -117,7 +82,7 @@ void Vtl15Cdg::addButton(const QString& text, const char* icon, Qt::Key shortcut
     if (shortcut != Qt::Key_unknown)
         button->setShortcut(QKeySequence(shortcut));
     connect(button, &QToolButton::clicked, this, slot);
-    m_buttonRow->addWidget(button);
+    m_ui.horizontalLayout->addWidget(button);
     m_buttons.append(button);
 }
 
@@ -153,13 +118,13 @@ void Vtl15Cdg::setContent(int buttonSet, const QString& title, const QString& ic
     m_html = QString(kTemplate)
                  .replace(QStringLiteral("@ICON@"), iconPath)
                  .replace(QStringLiteral("@TEXT@"), text);
-    m_text->setHtml(m_html);
+    m_ui.textEdit->setHtml(m_html);
 }
 
 QCheckBox* Vtl15Cdg::addCheckBox(const QString& text)
 {
     auto* box = new QCheckBox(text, this);
-    m_buttonRow->insertWidget(0, box);
+    m_ui.horizontalLayout->insertWidget(0, box);
     return box;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui_Vtl15Cdg.h"
+
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 
 class QCheckBox;
-class QHBoxLayout;
-class QTextEdit;
 class QToolButton;
 
 namespace Vtl15 {
@@ -74,8 +74,7 @@ private:
     void addButton(const QString& text, const char* icon, Qt::Key shortcut,
                    void (Vtl15Cdg::*slot)());
 
-    QTextEdit* m_text = nullptr;
-    QHBoxLayout* m_buttonRow = nullptr;
+    Ui_Vtl15Cdg m_ui{};
     QList<QToolButton*> m_buttons;
     QString m_html;
 };

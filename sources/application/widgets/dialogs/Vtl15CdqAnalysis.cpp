@@ -1,20 +1,8 @@
 #include "Vtl15CdqAnalysis.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolButton>
-
 namespace Vtl15 {
 
 namespace {
-
-constexpr int kFormMargin = 2;
-constexpr int kButtonSpacing = 9;
-constexpr int kButtonRowMargin = 5;
-constexpr int kButtonMinimumWidth = 120;
-constexpr int kGridColumns = 5;
 
 const char kQuestionPlaceholder[] = "@TEXT1@";
 
@@ -31,35 +19,13 @@ const char kQuestionPage[] =
 Vtl15CdqAnalysis::Vtl15CdqAnalysis(QWidget* parent)
     : Vtl15CdqQuestion(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdqAnalysis"));
-    resize(477, 338);
+    // The question drops the style sheet the dialog base gave it.
     setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("label_25"));
-    picture->setPixmap(QPixmap(
-        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_close_window_analysis.png")));
-    picture->setScaledContents(false);
-    grid->addWidget(picture, 1, 1);
-    grid->addWidget(makeQuestionText(kQuestionPage, QSize(300, 256)), 1, 2, 1, 2);
-    grid->addWidget(makeSeparator(), 3, 0, 1, kGridColumns);
-    QHBoxLayout* buttons = makeAnswerRow(
-        kButtonSpacing, [](QToolButton* button) { button->setMinimumWidth(kButtonMinimumWidth); });
-    const QMargins defaults = buttons->contentsMargins();
-    buttons->setContentsMargins(kButtonRowMargin, defaults.top(), kButtonRowMargin,
-                                kButtonRowMargin);
-    grid->addLayout(buttons, 4, 0, 1, kGridColumns);
-
-    retranslateForm();
+    m_ui.setupUi(this);
+    m_ui.textEdit->setHtml(QString::fromLatin1(kQuestionPage));
+    useForm(m_ui.textEdit, m_ui.toolButton_close, m_ui.toolButton_cancel, m_ui.toolButton_save);
+    setAnswerShortcuts();
     fillQuestion();
-}
-
-void Vtl15CdqAnalysis::retranslateForm()
-{
-    setWindowTitle(tr("Analysis"));
-    setAnswerTexts(tr("Close without saving"), tr("Cancel"), tr("Save"));
 }
 
 void Vtl15CdqAnalysis::fillQuestion()
@@ -70,7 +36,8 @@ void Vtl15CdqAnalysis::fillQuestion()
 
 void Vtl15CdqAnalysis::retranslate()
 {
-    retranslateForm();
+    m_ui.retranslateUi(this);
+    setAnswerShortcuts();
     fillQuestion();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdqQuestion.h"
+#include "ui_Vtl15CdqAnalysis.h"
 
 namespace Vtl15 {
 
@@ -17,9 +18,10 @@ public:
     void retranslate() override;
 
 private:
-    void retranslateForm();
     // Puts the question into the text's placeholder (gone after the first run).
     void fillQuestion();
+
+    Ui_Vtl15CdqAnalysis m_ui{};
 };
 
 } // namespace Vtl15

@@ -62,7 +62,7 @@ QHBoxLayout* Vtl15CdqQuestion::makeAnswerRow(int spacing,
     auto* row = new QHBoxLayout();
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(spacing);
-    QToolButton** buttons[] = {&m_close, &m_cancel, &m_save};
+    QToolButton* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
         const AnswerButton& answer = kAnswerButtons[i];
         auto* button = new QToolButton(this);
@@ -71,11 +71,23 @@ QHBoxLayout* Vtl15CdqQuestion::makeAnswerRow(int spacing,
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         if (shape)
             shape(button);
-        connect(button, &QToolButton::clicked, this, answer.slot);
         row->addWidget(button);
-        *buttons[i] = button;
+        buttons[i] = button;
     }
+    useForm(m_textEdit, buttons[0], buttons[1], buttons[2]);
     return row;
+}
+
+void Vtl15CdqQuestion::useForm(QTextEdit* text, QToolButton* close, QToolButton* cancel,
+                               QToolButton* save)
+{
+    m_textEdit = text;
+    m_close = close;
+    m_cancel = cancel;
+    m_save = save;
+    QToolButton* const buttons[] = {close, cancel, save};
+    for (int i = 0; i < 3; ++i)
+        connect(buttons[i], &QToolButton::clicked, this, kAnswerButtons[i].slot);
 }
 
 void Vtl15CdqQuestion::setAnswerTexts(const QString& close, const QString& cancel,
@@ -84,6 +96,11 @@ void Vtl15CdqQuestion::setAnswerTexts(const QString& close, const QString& cance
     m_close->setText(close);
     m_cancel->setText(cancel);
     m_save->setText(save);
+    setAnswerShortcuts();
+}
+
+void Vtl15CdqQuestion::setAnswerShortcuts()
+{
     m_close->setShortcut(QKeySequence(Qt::Key_Return));
     m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     m_save->setShortcut(QKeySequence(Qt::Key_F2));

@@ -44,8 +44,14 @@ protected:
     // The row of the three answer buttons, each connected to its answer; shape gives each
     // button its look.
     QHBoxLayout* makeAnswerRow(int spacing, const std::function<void(QToolButton*)>& shape);
+    // For a question whose Designer form holds the page and the answer buttons: connects each
+    // button to its answer.
+    void useForm(QTextEdit* text, QToolButton* close, QToolButton* cancel, QToolButton* save);
     // The buttons' texts (translated by the question itself) and their shortcuts.
     void setAnswerTexts(const QString& close, const QString& cancel, const QString& save);
+    // Return, Escape and F2; setting a button's text replaces its shortcut by the text's
+    // mnemonic, so this follows every setting of the texts.
+    void setAnswerShortcuts();
     // Replaces each placeholder of the page by its text; false when the page holds none of them
     // any more (filled before).
     bool fillPlaceholders(const QList<QPair<QString, QString>>& texts);

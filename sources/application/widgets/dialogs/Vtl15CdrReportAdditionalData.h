@@ -2,12 +2,9 @@
 
 #include "ReportAdditionalData.h"
 #include "Vtl15CwgDialog.h"
-
-class QToolButton;
+#include "ui_Vtl15CdrReportAdditionalData.h"
 
 namespace Vtl15 {
-
-class Vtl15CdrForm;
 
 // The dialog in which the user enters the header data of a report or a printed plot before it
 // is printed: the report data form (without its report number), OK and Cancel. The record lives
@@ -28,16 +25,14 @@ public:
     // Copies every field into the form's record; the editors show it at the next showing.
     void setAdditionalData(const Reports::ReportAdditionalData& data);
 
-    Vtl15CdrForm* form() const { return m_form; }
+    Vtl15CdrForm* form() const { return m_ui.widget; }
     // 1 after OK (the edits kept); 0 after Cancel or the title bar (the record as before).
     int exec() override;
     // Title, button texts and their shortcuts.
     void retranslate() override;
 
 private:
-    Vtl15CdrForm* m_form = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
+    Ui_Vtl15CdrReportAdditionalData m_ui{};
 };
 
 } // namespace Vtl15

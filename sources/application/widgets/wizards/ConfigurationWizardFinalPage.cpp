@@ -15,7 +15,6 @@
 #include <QtCore/QDebug>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QWizard>
 
 namespace Vtl {
@@ -37,27 +36,38 @@ bool hasSinglePoint(const QString& model)
     return false;
 }
 
+void describeButton(DescriptiveButton* button, const QString& title, const QString& description,
+                    const char* icon)
+{
+    button->setTitle(title);
+    button->setDescription(description);
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    QFont font = button->font();
+    font.setPointSize(kTitlePointSize);
+    button->setTextFont(font);
+}
+
 } // namespace
 
 ConfigurationWizardFinalPage::ConfigurationWizardFinalPage(QWidget* parent,
                                                            Vtl15::Vtl15Cps& document)
-    : ConfigurationWizardPage(parent, tr("Wizard summary"),
-                              tr("What would you like to do with your configuration?"))
+    : ConfigurationWizardPage(parent, QString(), QString())
     , m_document(document)
 {
-    m_grid = new QGridLayout(this);
-    m_send = addButton(tr("Send settings"), tr("Send configuration to analyzer."),
-                       "://pixmaps/qssimages/general/hd_icon_config_registration_1.png");
-    m_send->setObjectName(QStringLiteral("sendButton"));
-    m_save = addButton(tr("Save settings"), tr("Save analyzer configuration to file."),
-                       "://pixmaps/qssimages/general/hd_icon_file_saveas.png");
-    m_save->setObjectName(QStringLiteral("saveButton"));
-    m_advanced = addButton(tr("Advanced settings"), tr("Go to Advanced recording settings."),
-                           "://pixmaps/qssimages/general/hd_icon_config_registration.png");
-    m_advanced->setObjectName(QStringLiteral("advancedButton"));
-    connect(m_send, &DescriptiveButton::clicked, this, [this] { send(); });
-    connect(m_save, &DescriptiveButton::clicked, this, [this] { save(); });
-    connect(m_advanced, &DescriptiveButton::clicked, this, [this] { openAdvanced(); });
+    m_ui.setupUi(this);
+    // The buttons' title, description and picture are the button's own, not properties a form
+    // can set.
+    describeButton(m_ui.sendButton, tr("Send settings"), tr("Send configuration to analyzer."),
+                   "://pixmaps/qssimages/general/hd_icon_config_registration_1.png");
+    describeButton(m_ui.saveButton, tr("Save settings"), tr("Save analyzer configuration to file."),
+                   "://pixmaps/qssimages/general/hd_icon_file_saveas.png");
+    describeButton(m_ui.advancedButton, tr("Advanced settings"),
+                   tr("Go to Advanced recording settings."),
+                   "://pixmaps/qssimages/general/hd_icon_config_registration.png");
+    connect(m_ui.sendButton, &DescriptiveButton::clicked, this, [this] { send(); });
+    connect(m_ui.saveButton, &DescriptiveButton::clicked, this, [this] { save(); });
+    connect(m_ui.advancedButton, &DescriptiveButton::clicked, this, [this] { openAdvanced(); });
 
     ConfigurationWizardServices* services = ConfigurationWizardServices::installed();
     RemoteSettingsServices* remote = services ? services->remoteSettingsServices() : nullptr;
@@ -67,23 +77,6 @@ ConfigurationWizardFinalPage::ConfigurationWizardFinalPage(QWidget* parent,
         connect(m_synchronizer, &RemoteSettingsSynchronizer::operationCompleted, this,
                 [this] { finish(); });
     }
-}
-
-DescriptiveButton* ConfigurationWizardFinalPage::addButton(const QString& title,
-                                                           const QString& description,
-                                                           const char* icon)
-{
-    auto* button = new DescriptiveButton(this);
-    button->setTitle(title);
-    button->setDescription(description);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(kIconSize, kIconSize));
-    button->setStyleSheet(QStringLiteral("color: black;"));
-    QFont font = button->font();
-    font.setPointSize(kTitlePointSize);
-    button->setTextFont(font);
-    m_grid->addWidget(button, m_grid->rowCount(), 1);
-    return button;
 }
 
 void ConfigurationWizardFinalPage::finish()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ConfigurationWizardPage.h"
-
-class QGridLayout;
+#include "ui_ConfigurationWizardFinalPage.h"
 
 namespace Vtl15 {
 class Vtl15Cps;
@@ -29,9 +28,9 @@ public:
     // The page has no choice of its own to report.
     QString summary() const override { return QString(); }
 
-    DescriptiveButton* sendButton() const { return m_send; }
-    DescriptiveButton* saveButton() const { return m_save; }
-    DescriptiveButton* advancedButton() const { return m_advanced; }
+    DescriptiveButton* sendButton() const { return m_ui.sendButton; }
+    DescriptiveButton* saveButton() const { return m_ui.saveButton; }
+    DescriptiveButton* advancedButton() const { return m_ui.advancedButton; }
     // Null without the application's services.
     RemoteSettingsSynchronizer* synchronizer() const { return m_synchronizer; }
 
@@ -42,16 +41,11 @@ public:
     void openAdvanced();
 
 private:
-    DescriptiveButton* addButton(const QString& title, const QString& description,
-                                 const char* icon);
     void finish();
 
+    Ui_ConfigurationWizardFinalPage m_ui{};
     Vtl15::Vtl15Cps& m_document;
-    QGridLayout* m_grid = nullptr;
     RemoteSettingsSynchronizer* m_synchronizer = nullptr;
-    DescriptiveButton* m_send = nullptr;
-    DescriptiveButton* m_save = nullptr;
-    DescriptiveButton* m_advanced = nullptr;
 };
 
 } // namespace wizards

@@ -18,23 +18,40 @@ ConfigurationWizardImagePage::ConfigurationWizardImagePage(QWidget* parent, cons
                                                            const QString& subtitle, int orientation)
     : ConfigurationWizardPage(parent, title, subtitle)
 {
-    m_layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("image"));
-    m_layout->addWidget(m_image, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addWidget(m_image, 0, Qt::AlignHCenter | Qt::AlignVCenter);
     auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    m_layout->addWidget(line);
+    layout->addWidget(line);
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);
-    m_layout->addWidget(m_description);
-    if (orientation == Orientation_Horizontal)
+    layout->addWidget(m_description);
+    if (orientation == Orientation_Horizontal) {
         m_content = new QHBoxLayout;
-    else
+        m_content->setObjectName(QStringLiteral("horizontalLayout"));
+    } else {
         m_content = new QVBoxLayout;
-    m_layout->addLayout(m_content);
+        m_content->setObjectName(QStringLiteral("verticalLayout_2"));
+    }
+    layout->addLayout(m_content);
+}
+
+ConfigurationWizardImagePage::ConfigurationWizardImagePage(QWidget* parent)
+    : ConfigurationWizardPage(parent, QString(), QString())
+{
+}
+
+void ConfigurationWizardImagePage::useForm(QLabel* image, QLabel* description, QBoxLayout* content)
+{
+    m_image = image;
+    m_description = description;
+    m_content = content;
 }
 
 void ConfigurationWizardImagePage::setImage(const QPixmap& pixmap)

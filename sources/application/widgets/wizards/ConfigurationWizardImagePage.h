@@ -5,7 +5,6 @@
 class QBoxLayout;
 class QLabel;
 class QPixmap;
-class QVBoxLayout;
 
 namespace Vtl {
 namespace wizards {
@@ -35,8 +34,13 @@ public:
     QLabel* imageLabel() const { return m_image; }
     QLabel* descriptionLabel() const { return m_description; }
 
+protected:
+    // For a page whose Designer form holds the picture, the line, the description and the
+    // content layout: the page hands them over with useForm after its setupUi.
+    explicit ConfigurationWizardImagePage(QWidget* parent);
+    void useForm(QLabel* image, QLabel* description, QBoxLayout* content);
+
 private:
-    QVBoxLayout* m_layout = nullptr;
     QBoxLayout* m_content = nullptr;
     QLabel* m_image = nullptr;
     QLabel* m_description = nullptr;

@@ -21,18 +21,12 @@
 #include <QtCore/QDebug>
 #include <QtCore/QLocale>
 #include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
 
 namespace Vtl {
 namespace wizards {
 
 namespace {
 
-constexpr char kImage[] = "://pixmaps/qssimages/general/editanalyzer_1.png";
-constexpr int kAdditionalAveragingMaximumWidth = 150;
 // The additional averaging the micro-installation norm starts with: the list's third entry.
 constexpr int kMicroinstallationsAveragingIndex = 2;
 constexpr quint8 kFiftyHertz = 0;
@@ -43,50 +37,24 @@ constexpr quint8 kTenMinutesAveraging = 13;
 
 ConfigurationWizardPresetPage::ConfigurationWizardPresetPage(QWidget* parent,
                                                              Vtl15::Vtl15Cps& document)
-    : ConfigurationWizardImagePage(parent, tr("Scenarios"),
-                                   tr("Please select one of the predefined configuration"),
-                                   Orientation_Vertical)
+    : ConfigurationWizardImagePage(parent)
     , m_document(document)
 {
-    setImage(QPixmap(QString::fromLatin1(kImage)));
-    m_scenarioButton = new QRadioButton(tr("Select scenario:"), this);
-    m_scenarioButton->setObjectName(QStringLiteral("scenarioRadioButton"));
-    m_standardButton = new QRadioButton(tr("Select standard:"), this);
-    m_standardButton->setObjectName(QStringLiteral("standardRadioButton"));
-    m_scenarios = new QComboBox(this);
-    m_scenarios->setObjectName(QStringLiteral("scenarioComboBox"));
-    m_standards = new QComboBox(this);
-    m_standards->setObjectName(QStringLiteral("standardComboBox"));
-    m_additionalAveraging = new QComboBox(this);
-    m_additionalAveraging->setObjectName(QStringLiteral("additionalAveragingComboBox"));
-    m_additionalAveraging->setMaximumWidth(kAdditionalAveragingMaximumWidth);
-    m_additionalAveragingLabel = new QLabel(tr("Additional averaging period:"), this);
-    m_additionalAveragingLabel->setObjectName(QStringLiteral("additionalAveragingLabel"));
+    m_ui.setupUi(this);
+    useForm(m_ui.image, m_ui.description, m_ui.verticalLayout_2);
 
-    addContentWidget(m_scenarioButton);
-    addContentWidget(m_scenarios);
-    addContentWidget(m_standardButton);
-    addContentWidget(m_standards);
-    addContentWidget(m_additionalAveragingLabel);
-    addContentWidget(m_additionalAveraging);
-
-    m_scenarioButton->setChecked(true);
-    m_standards->setEnabled(false);
-    m_additionalAveragingLabel->hide();
-    m_additionalAveraging->hide();
-
-    connect(m_scenarioButton, &QRadioButton::clicked, this,
+    connect(m_ui.scenarioRadioButton, &QRadioButton::clicked, this,
             &ConfigurationWizardPresetPage::scenarioClicked);
-    connect(m_standardButton, &QRadioButton::clicked, this,
+    connect(m_ui.standardRadioButton, &QRadioButton::clicked, this,
             &ConfigurationWizardPresetPage::standardClicked);
-    connect(m_standards, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.standardComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfigurationWizardPresetPage::updateAdditionalAveragingWidget);
 }
 
 ConfigurationWizardPresetPage::~ConfigurationWizardPresetPage()
 {
     // The controller's adapter fills the list; the list must not report into a gone controller.
-    disconnect(m_standards, nullptr, this, nullptr);
+    disconnect(m_ui.standardComboBox, nullptr, this, nullptr);
 }
 
 QString ConfigurationWizardPresetPage::modelName() const
@@ -98,15 +66,15 @@ void ConfigurationWizardPresetPage::initializePage()
 {
     const PresetScenarioTable table = PresetScenarioTable::build();
     const int unitedStates = PresetScenarioTable::regionalFlag();
-    m_scenarios->clear();
-    m_standards->clear();
+    m_ui.scenarioComboBox->clear();
+    m_ui.standardComboBox->clear();
 
     const QString model = modelName();
     QList<PresetScenario> scenarios = table.defaultScenarios();
     if (table.hasScenarios(model, unitedStates))
         scenarios = table.scenarios(model, unitedStates);
     for (const PresetScenario& scenario : scenarios)
-        m_scenarios->addItem(scenario.name, scenario.resourcePath);
+        m_ui.scenarioComboBox->addItem(scenario.name, scenario.resourcePath);
 
     const Vtl15::Vtl15ImgModuleDescription* description = wizardModelDescription(model);
     const Vtl15::Vtl15ImgAnalyzerFeatures* features =
@@ -117,23 +85,23 @@ void ConfigurationWizardPresetPage::initializePage()
     const QLocale locale;
     for (const QString& file : Vtl15::NormTracker::normFiles(features->normFamilies())) {
         const QString flag = tracker->flagForFile(file);
-        m_standards->addItem(flag.isEmpty() ? QIcon() : QIcon(flag),
-                             tracker->normTitle(file, locale), file);
+        m_ui.standardComboBox->addItem(flag.isEmpty() ? QIcon() : QIcon(flag),
+                                       tracker->normTitle(file, locale), file);
     }
 }
 
 void ConfigurationWizardPresetPage::scenarioClicked(bool checked)
 {
-    m_scenarios->setEnabled(checked);
-    m_standards->setEnabled(!checked);
-    m_additionalAveraging->setEnabled(!checked);
+    m_ui.scenarioComboBox->setEnabled(checked);
+    m_ui.standardComboBox->setEnabled(!checked);
+    m_ui.additionalAveragingComboBox->setEnabled(!checked);
 }
 
 void ConfigurationWizardPresetPage::standardClicked(bool checked)
 {
-    m_standards->setEnabled(checked);
-    m_additionalAveraging->setEnabled(checked);
-    m_scenarios->setEnabled(!checked);
+    m_ui.standardComboBox->setEnabled(checked);
+    m_ui.additionalAveragingComboBox->setEnabled(checked);
+    m_ui.scenarioComboBox->setEnabled(!checked);
 }
 
 void ConfigurationWizardPresetPage::updateAdditionalAveragingWidget(int index)
@@ -142,34 +110,34 @@ void ConfigurationWizardPresetPage::updateAdditionalAveragingWidget(int index)
         Vtl15::NormTracker::normFiles(Vtl15::NormTracker::defaultNormFamilies())
             .indexOf(QString::fromLatin1(kMicroinstallationsNorm));
     if (index >= 0 && index == microinstallations && supportsMicroinstallations(modelName())) {
-        m_additionalAveragingLabel->show();
-        m_additionalAveraging->show();
+        m_ui.additionalAveragingLabel->show();
+        m_ui.additionalAveragingComboBox->show();
         m_additionalAveragingController.reset();
         m_additionalAveragingController =
             std::make_unique<AdditionalAveragingTimeSettingsController>(
-                std::make_unique<ComboBoxWidgetAdapter>(m_additionalAveraging));
+                std::make_unique<ComboBoxWidgetAdapter>(m_ui.additionalAveragingComboBox));
         m_additionalAveragingController->populate(m_document);
-        m_additionalAveraging->setCurrentIndex(kMicroinstallationsAveragingIndex);
+        m_ui.additionalAveragingComboBox->setCurrentIndex(kMicroinstallationsAveragingIndex);
         return;
     }
-    m_additionalAveragingLabel->hide();
-    m_additionalAveraging->hide();
+    m_ui.additionalAveragingLabel->hide();
+    m_ui.additionalAveragingComboBox->hide();
 }
 
 QString ConfigurationWizardPresetPage::summary() const
 {
-    if (m_scenarioButton->isChecked())
-        return tr("Scenario %1").arg(m_scenarios->currentText());
-    if (m_standardButton->isChecked())
-        return tr("Standard %1").arg(m_standards->currentText());
+    if (m_ui.scenarioRadioButton->isChecked())
+        return tr("Scenario %1").arg(m_ui.scenarioComboBox->currentText());
+    if (m_ui.standardRadioButton->isChecked())
+        return tr("Standard %1").arg(m_ui.standardComboBox->currentText());
     return QStringLiteral("");
 }
 
 bool ConfigurationWizardPresetPage::validatePage()
 {
-    if (m_scenarioButton->isChecked())
+    if (m_ui.scenarioRadioButton->isChecked())
         return applyScenario();
-    if (m_standardButton->isChecked())
+    if (m_ui.standardRadioButton->isChecked())
         return applyStandard();
     return false;
 }
@@ -208,9 +176,9 @@ void ConfigurationWizardPresetPage::applyModelAndNames(const QString& name)
 
 bool ConfigurationWizardPresetPage::applyScenario()
 {
-    if (!readInto(m_document, m_scenarios->currentData().toString()))
+    if (!readInto(m_document, m_ui.scenarioComboBox->currentData().toString()))
         return false;
-    applyModelAndNames(m_scenarios->currentText());
+    applyModelAndNames(m_ui.scenarioComboBox->currentText());
     return true;
 }
 
@@ -219,12 +187,12 @@ bool ConfigurationWizardPresetPage::applyStandard()
     const QString model = modelName();
     if (!readInto(m_document, standardPresetFiles().value(model)))
         return false;
-    applyModelAndNames(m_standards->currentText());
+    applyModelAndNames(m_ui.standardComboBox->currentText());
     Vtl15::Vtl15CpsMeasurementPoint& point = m_document.currentMeasurementPoint();
     Vtl15::Vtl15CpsGeneral& general = point.general();
     general.setClampsType(quint8(standardPresetClampsTypes().value(model, 0)));
     general.setEn50160(true);
-    general.setNormName(m_standards->currentData().toString());
+    general.setNormName(m_ui.standardComboBox->currentData().toString());
     const bool micro = general.isNormMicroinstallations();
     point.event().setEventChecked(kRapidVoltageChangeMeasure,
                                   general.isNormFrequencyNoSync()

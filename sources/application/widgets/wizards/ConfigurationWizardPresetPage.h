@@ -1,12 +1,9 @@
 #pragma once
 
 #include "ConfigurationWizardImagePage.h"
+#include "ui_ConfigurationWizardPresetPage.h"
 
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QRadioButton;
 
 namespace Vtl15 {
 class Vtl15Cps;
@@ -43,12 +40,12 @@ public:
     // "Scenario <name>" or "Standard <title>".
     QString summary() const override;
 
-    QRadioButton* scenarioButton() const { return m_scenarioButton; }
-    QRadioButton* standardButton() const { return m_standardButton; }
-    QComboBox* scenarioList() const { return m_scenarios; }
-    QComboBox* standardList() const { return m_standards; }
-    QComboBox* additionalAveragingList() const { return m_additionalAveraging; }
-    QLabel* additionalAveragingLabel() const { return m_additionalAveragingLabel; }
+    QRadioButton* scenarioButton() const { return m_ui.scenarioRadioButton; }
+    QRadioButton* standardButton() const { return m_ui.standardRadioButton; }
+    QComboBox* scenarioList() const { return m_ui.scenarioComboBox; }
+    QComboBox* standardList() const { return m_ui.standardComboBox; }
+    QComboBox* additionalAveragingList() const { return m_ui.additionalAveragingComboBox; }
+    QLabel* additionalAveragingLabel() const { return m_ui.additionalAveragingLabel; }
 
 public slots:
     // Offers the additional averaging period while the micro-installation norm is chosen for a
@@ -64,12 +61,7 @@ private:
     void applyModelAndNames(const QString& name);
     QString modelName() const;
 
-    QRadioButton* m_scenarioButton = nullptr;
-    QRadioButton* m_standardButton = nullptr;
-    QComboBox* m_scenarios = nullptr;
-    QComboBox* m_standards = nullptr;
-    QComboBox* m_additionalAveraging = nullptr;
-    QLabel* m_additionalAveragingLabel = nullptr;
+    Ui_ConfigurationWizardPresetPage m_ui{};
     Vtl15::Vtl15Cps& m_document;
     std::unique_ptr<AdditionalAveragingTimeSettingsController> m_additionalAveragingController;
 };

@@ -4,10 +4,6 @@
 
 #include <QtCore/QSet>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace Vtl {
 namespace wizards {
@@ -17,8 +13,6 @@ namespace {
 constexpr char kArrow[] =
     ":/pixmaps/qssimages/scrollbarhorizontal/scrollbar_horizontal_arrow_right.png";
 constexpr int kArrowRightMargin = 5;
-constexpr int kMinimumWidth = 250;
-constexpr int kMinimumHeight = 520;
 
 } // namespace
 
@@ -29,25 +23,11 @@ ConfigurationWizardSidePanelItem::ConfigurationWizardSidePanelItem(
     , m_title(title)
     , m_page(page)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QHBoxLayout;
-    heading->setAlignment(Qt::AlignLeft);
-    m_arrow = new QLabel(this);
-    m_arrow->setObjectName(QStringLiteral("arrow"));
-    m_arrow->setPixmap(arrow);
-    m_arrow->setContentsMargins(0, 0, kArrowRightMargin, 0);
-    m_titleLabel = new QLabel(title, this);
-    m_titleLabel->setObjectName(QStringLiteral("title"));
-    m_titleLabel->setStyleSheet(QStringLiteral("font-size: 10pt;"));
-    heading->addWidget(m_arrow);
-    heading->addWidget(m_titleLabel);
-    layout->addLayout(heading);
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("summary"));
-    m_summary->setStyleSheet(QStringLiteral("font-size: 8pt;"));
-    layout->addWidget(m_summary);
-    m_arrow->hide();
-    m_summary->hide();
+    m_ui.setupUi(this);
+    m_ui.horizontalLayout->setAlignment(Qt::AlignLeft);
+    m_ui.arrow->setPixmap(arrow);
+    m_ui.arrow->setContentsMargins(0, 0, kArrowRightMargin, 0);
+    m_ui.title->setText(title);
 }
 
 ConfigurationWizardSidePanelItem::~ConfigurationWizardSidePanelItem() = default;
@@ -57,50 +37,38 @@ void ConfigurationWizardSidePanelItem::activate()
     m_active = true;
     if (!m_page || !m_page->hasSummary())
         return;
-    m_titleLabel->setText(QStringLiteral("<b>") + m_title + QStringLiteral("</b>"));
-    m_arrow->show();
+    m_ui.title->setText(QStringLiteral("<b>") + m_title + QStringLiteral("</b>"));
+    m_ui.arrow->show();
 }
 
 void ConfigurationWizardSidePanelItem::deactivate()
 {
     if (!m_page || !m_page->hasSummary())
         return;
-    m_titleLabel->setText(m_title);
-    m_summary->setText(QStringLiteral("<font color=#ffb135>") + m_page->summary()
-                       + QStringLiteral("</font color>"));
-    m_summary->show();
-    m_arrow->hide();
+    m_ui.title->setText(m_title);
+    m_ui.summary->setText(QStringLiteral("<font color=#ffb135>") + m_page->summary()
+                          + QStringLiteral("</font color>"));
+    m_ui.summary->show();
+    m_ui.arrow->hide();
 }
 
 void ConfigurationWizardSidePanelItem::clearSummary()
 {
-    m_summary->setText(QString());
+    m_ui.summary->setText(QString());
     m_active = false;
 }
 
 void ConfigurationWizardSidePanelItem::setSummaryText(const QString& text)
 {
-    m_summary->setText(text);
-    m_summary->show();
+    m_ui.summary->setText(text);
+    m_ui.summary->show();
 }
 
 ConfigurationWizardSidePanel::ConfigurationWizardSidePanel(QWidget* parent)
     : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setMinimumSize(kMinimumWidth, kMinimumHeight);
-    scroll->setWidgetResizable(true);
-    auto* frame = new QFrame;
-    m_itemLayout = new QVBoxLayout(frame);
-    m_itemLayout->setAlignment(Qt::AlignTop);
-    scroll->setWidget(frame);
-    layout->addWidget(scroll);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
+    m_ui.setupUi(this);
+    m_ui.verticalLayout->setAlignment(Qt::AlignTop);
 }
 
 ConfigurationWizardSidePanel::~ConfigurationWizardSidePanel()
@@ -130,7 +98,7 @@ ConfigurationWizardSidePanelItem* ConfigurationWizardSidePanel::item(int id) con
 void ConfigurationWizardSidePanel::relayout()
 {
     for (const std::shared_ptr<ConfigurationWizardSidePanelItem>& item : m_items) {
-        m_itemLayout->removeWidget(item.get());
+        m_ui.verticalLayout->removeWidget(item.get());
         item->hide();
     }
     // A cycle of next ids would never reach an id without an item; each page is listed once.
@@ -140,7 +108,7 @@ void ConfigurationWizardSidePanel::relayout()
         if (listed.contains(id))
             break;
         listed.insert(id);
-        m_itemLayout->addWidget(entry, 0, Qt::AlignTop);
+        m_ui.verticalLayout->addWidget(entry, 0, Qt::AlignTop);
         entry->show();
         id = entry->page() ? entry->page()->nextId() : -1;
     }
@@ -149,8 +117,8 @@ void ConfigurationWizardSidePanel::relayout()
 QList<int> ConfigurationWizardSidePanel::shownIds() const
 {
     QList<int> ids;
-    for (int i = 0; i < m_itemLayout->count(); ++i) {
-        QWidget* widget = m_itemLayout->itemAt(i)->widget();
+    for (int i = 0; i < m_ui.verticalLayout->count(); ++i) {
+        QWidget* widget = m_ui.verticalLayout->itemAt(i)->widget();
         for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
             if (it.value().get() == widget)
                 ids << it.key();

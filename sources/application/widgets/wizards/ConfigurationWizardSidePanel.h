@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui_ConfigurationWizardSidePanel.h"
+#include "ui_ConfigurationWizardSidePanelItem.h"
+
 #include <QtCore/QMap>
 #include <QtWidgets/QWidget>
 
 #include <memory>
-
-class QLabel;
-class QVBoxLayout;
 
 namespace Vtl {
 namespace wizards {
@@ -34,15 +34,13 @@ public:
 
     bool isActive() const { return m_active; }
     ConfigurationWizardPage* page() const { return m_page.get(); }
-    QLabel* arrowLabel() const { return m_arrow; }
-    QLabel* titleLabel() const { return m_titleLabel; }
-    QLabel* summaryLabel() const { return m_summary; }
+    QLabel* arrowLabel() const { return m_ui.arrow; }
+    QLabel* titleLabel() const { return m_ui.title; }
+    QLabel* summaryLabel() const { return m_ui.summary; }
 
 private:
+    Ui_ConfigurationWizardSidePanelItem m_ui{};
     QString m_title;
-    QLabel* m_arrow = nullptr;
-    QLabel* m_titleLabel = nullptr;
-    QLabel* m_summary = nullptr;
     std::shared_ptr<ConfigurationWizardPage> m_page;
     bool m_active = false;
 };
@@ -76,7 +74,7 @@ public slots:
 
 private:
     QMap<int, std::shared_ptr<ConfigurationWizardSidePanelItem>> m_items;
-    QVBoxLayout* m_itemLayout = nullptr;
+    Ui_ConfigurationWizardSidePanel m_ui{};
     int m_currentId = -1;
     int m_startId = -1;
 };

@@ -1,6 +1,6 @@
 // ctest-labels: gui
 // ctest-links: vtl_testformtree vtl_widgets_live vtl_widgets_dialogs_configuration
-// ctest-links: vtl_widgets_screens
+// ctest-links: vtl_widgets_screens vtl_widgets_wizards
 // Every form of the program built on its own and its object tree compared with the golden file
 // of the form (golden/<form>.txt): names, classes, layouts and their order, texts, tooltips,
 // ranges and states, tab order. A change of a form that moves, renames or drops anything shows
@@ -96,6 +96,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QPixmap>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -196,6 +197,18 @@
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 #include "Vtl15CdrSettingsCsv.h"
 #include "Vtl15CdrStandardChoice.h"
+
+#include "AnalysisPlotLineThickness.h"
+#include "ConfigurationWizardFinalPage.h"
+#include "ConfigurationWizardPresetPage.h"
+#include "ConfigurationWizardSidePanel.h"
+#include "Vtl15CdcEstablishmentProgress.h"
+#include "Vtl15CdcUpgradeProgress.h"
+#include "Vtl15CdfSettingsAnalyzer.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CdqAnalysis.h"
+#include "Vtl15CdrReportAdditionalData.h"
+#include "Vtl15Cps.h"
 
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -381,6 +394,29 @@ FormBuilder reportTimePlot()
         return std::shared_ptr<QWidget>(
             new Zul::TimePlot(nullptr, 1, Zul::TimePlot::kFormHeightPx, *configuration, *series, 0),
             [configuration, series](QWidget* widget) { delete widget; });
+    };
+}
+
+// A configuration wizard page over a settings document of its own, which lives as long as the
+// page; the page is not in a wizard, so it shows the form before the wizard initialises it.
+template <typename Page>
+FormBuilder wizardPageOf()
+{
+    return [] {
+        auto document = std::make_shared<Vtl15Cps>();
+        return std::shared_ptr<QWidget>(new Page(nullptr, *document),
+                                        [document](QWidget* page) { delete page; });
+    };
+}
+
+// One entry of the wizard's side panel, for a page that is not passed yet.
+FormBuilder sidePanelItem()
+{
+    return [] {
+        return std::shared_ptr<QWidget>(new Vtl::wizards::ConfigurationWizardSidePanelItem(
+            QPixmap(QStringLiteral(
+                ":/pixmaps/qssimages/scrollbarhorizontal/scrollbar_horizontal_arrow_right.png")),
+            QStringLiteral("Analyzer"), nullptr));
     };
 }
 
@@ -893,6 +929,40 @@ private slots:
             << QStringLiteral("Vtl15::Vtl15CdbSimCardPinEnter");
         QTest::newRow("Vtl15CdbSimCardUnlock")
             << widgetOf<Vtl15CdbSimCardUnlock>() << QStringLiteral("Vtl15::Vtl15CdbSimCardUnlock");
+        // The configuration wizard's scenario and last pages and its side panel with one entry;
+        // the general message frame before its content, the save question of an analysis, the
+        // connection wizard's link and firmware progress pages, the report header dialog, the
+        // line thickness of the analysis plots and the default settings files of the models
+        // (one row per installed model).
+        QTest::newRow("ConfigurationWizardPresetPage")
+            << wizardPageOf<Vtl::wizards::ConfigurationWizardPresetPage>()
+            << QStringLiteral("Vtl::wizards::ConfigurationWizardPresetPage");
+        QTest::newRow("ConfigurationWizardFinalPage")
+            << wizardPageOf<Vtl::wizards::ConfigurationWizardFinalPage>()
+            << QStringLiteral("Vtl::wizards::ConfigurationWizardFinalPage");
+        QTest::newRow("ConfigurationWizardSidePanel")
+            << widgetOf<Vtl::wizards::ConfigurationWizardSidePanel>()
+            << QStringLiteral("Vtl::wizards::ConfigurationWizardSidePanel");
+        QTest::newRow("ConfigurationWizardSidePanelItem")
+            << sidePanelItem() << QStringLiteral("Vtl::wizards::ConfigurationWizardSidePanelItem");
+        QTest::newRow("Vtl15Cdg") << widgetOf<Vtl15Cdg>() << QStringLiteral("Vtl15::Vtl15Cdg");
+        QTest::newRow("Vtl15CdqAnalysis")
+            << widgetOf<Vtl15CdqAnalysis>() << QStringLiteral("Vtl15::Vtl15CdqAnalysis");
+        QTest::newRow("Vtl15CdcEstablishmentProgress")
+            << widgetOf<Vtl15CdcEstablishmentProgress>()
+            << QStringLiteral("Vtl15::Vtl15CdcEstablishmentProgress");
+        QTest::newRow("Vtl15CdcUpgradeProgress")
+            << widgetOf<Vtl15CdcUpgradeProgress>()
+            << QStringLiteral("Vtl15::Vtl15CdcUpgradeProgress");
+        QTest::newRow("Vtl15CdrReportAdditionalData")
+            << widgetOf<Vtl15CdrReportAdditionalData>()
+            << QStringLiteral("Vtl15::Vtl15CdrReportAdditionalData");
+        QTest::newRow("AnalysisPlotLineThickness")
+            << widgetOf<AnalysisPlotLineThickness>() << QStringLiteral("AnalysisPlotLineThickness");
+        QTest::newRow("Vtl15CdfSettingsAnalyzer") << FormBuilder([] {
+            prepareNorms();
+            return std::shared_ptr<QWidget>(new Vtl15CdfSettingsAnalyzer);
+        }) << QStringLiteral("Vtl15CdfSettingsAnalyzer");
     }
     void formTreeMatchesGolden()
     {

@@ -2,11 +2,7 @@
 
 #include "PlotLine.h"
 #include "Vtl15CwgWidget.h"
-
-#include <memory>
-
-class QGroupBox;
-class QRadioButton;
+#include "ui_AnalysisPlotLineThickness.h"
 
 // The choice of the analysis plots' line thickness: 1, 2 or 3 points. It edits a line style of
 // its own, which the host copies in and out; pressing a button sets the thickness at once.
@@ -17,7 +13,7 @@ class AnalysisPlotLineThickness : public Vtl15::Vtl15CwgWidget
 
 public:
     explicit AnalysisPlotLineThickness(QWidget* parent = nullptr);
-    ~AnalysisPlotLineThickness() override;
+    ~AnalysisPlotLineThickness() override = default;
 
     void retranslate() override;
 
@@ -27,7 +23,6 @@ public:
     void updateButtons();
 
 private:
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    Ui_AnalysisPlotLineThickness m_ui{};
     PlotLine m_plotLine;
 };

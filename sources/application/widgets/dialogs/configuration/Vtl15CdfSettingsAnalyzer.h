@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
-
-class QTableWidget;
+#include "ui_Vtl15CdfSettingsAnalyzer.h"
 
 namespace Vtl15 {
 
@@ -30,7 +29,7 @@ public:
     // The working copy's entries into the rows; a model without an entry gets an empty one.
     virtual void refresh();
 
-    QTableWidget* table() const { return m_table; }
+    QTableWidget* table() const { return m_ui.tableWidget; }
     // The models whose rows take no settings file.
     static bool acceptsSettingsFile(const QString& model);
 
@@ -45,7 +44,7 @@ private:
     QString modelOfRow(int row) const;
     Vtl15CwgBoolean* switchOfRow(int row) const;
 
-    QTableWidget* m_table = nullptr;
+    Ui_Vtl15CdfSettingsAnalyzer m_ui{};
 };
 
 } // namespace Vtl15
