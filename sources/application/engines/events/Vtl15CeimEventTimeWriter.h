@@ -78,6 +78,9 @@ private:
     void kept();
     // Keeps the times counted from now on (before any is counted).
     void startKeeping();
+    // Writes every index from its kept times and gives them up; the first failure in the order
+    // of the entries.
+    Status writeKept();
     // Every index, in the order of its entries.
     template <typename Visit>
     Status forEachIndex(Visit visit);
