@@ -9,7 +9,7 @@ namespace Vtl15 {
 EventNoteHandoff::EventNoteHandoff(Consume consume)
     : m_consume(std::move(consume))
 {
-    m_filling.reserve(kBlockItems);
+    m_filling.resize(kBlockItems);
 }
 
 EventNoteHandoff::~EventNoteHandoff()
@@ -29,12 +29,12 @@ void EventNoteHandoff::start()
     }
 }
 
-void EventNoteHandoff::consume(const std::vector<Item>& block)
+void EventNoteHandoff::consume(const std::vector<Item>& block, std::size_t count)
 {
-    for (const Item& item : block) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (m_failed.load(std::memory_order_relaxed))
             return;
-        const Status status = m_consume(item);
+        const Status status = m_consume(block[i]);
         if (status != Status_Ok) {
             m_status = status;
             m_failed.store(true, std::memory_order_relaxed);
@@ -44,11 +44,11 @@ void EventNoteHandoff::consume(const std::vector<Item>& block)
 
 void EventNoteHandoff::handOver()
 {
-    if (m_filling.empty())
+    if (m_filled == 0)
         return;
     if (!m_threaded) {
-        consume(m_filling);
-        m_filling.clear();
+        consume(m_filling, m_filled);
+        m_filled = 0;
         return;
     }
     std::vector<Item> next;
@@ -56,7 +56,7 @@ void EventNoteHandoff::handOver()
         std::unique_lock<std::mutex> lock(m_mutex);
         while (m_full.size() >= kQueuedBlocks)
             m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-        m_full.push_back(std::move(m_filling));
+        m_full.emplace_back(std::move(m_filling), m_filled);
         if (!m_free.empty()) {
             next = std::move(m_free.back());
             m_free.pop_back();
@@ -64,14 +64,14 @@ void EventNoteHandoff::handOver()
     }
     m_changed.notify_all();
     m_filling = std::move(next);
-    m_filling.clear();
-    m_filling.reserve(kBlockItems);
+    m_filling.resize(kBlockItems);
+    m_filled = 0;
 }
 
 void EventNoteHandoff::run()
 {
     for (;;) {
-        std::vector<Item> block;
+        std::pair<std::vector<Item>, std::size_t> block;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             while (m_full.empty() && !m_closing)
@@ -83,10 +83,9 @@ void EventNoteHandoff::run()
         }
         m_changed.notify_all();
         try {
-            consume(block);
-            block.clear();
+            consume(block.first, block.second);
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_free.push_back(std::move(block));
+            m_free.push_back(std::move(block.first));
         } catch (...) {
             // Out of memory: the notes cannot all be kept. The queue is still drained, so that
             // the producer never waits for a consumer that has stopped.

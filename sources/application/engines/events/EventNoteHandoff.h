@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Vtl15 {
@@ -48,10 +49,15 @@ public:
 
     // Starts the consumer's thread; without one, blocks are consumed by put() as they fill.
     void start();
-    void put(Kind kind, const EventWaveformNote& note)
+    // Written field by field into the block, not built aside and copied.
+    void put(Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType, bool hasWaveform)
     {
-        m_filling.push_back(Item{note, kind});
-        if (m_filling.size() >= kBlockItems)
+        Item& item = m_filling[m_filled];
+        item.note.tickKey = tickKey;
+        item.note.valueType = valueType;
+        item.note.hasWaveform = hasWaveform;
+        item.kind = kind;
+        if (++m_filled == kBlockItems)
             handOver();
     }
     // The consumer failed: nothing more is consumed.
@@ -62,8 +68,8 @@ public:
 
 private:
     void handOver();
-    // Consumes a block unless consuming has ended.
-    void consume(const std::vector<Item>& block);
+    // Consumes count items of a block unless consuming has ended.
+    void consume(const std::vector<Item>& block, std::size_t count);
     void run();
 
     // Longest single wait; the waits repeat while the other side is busy.
@@ -72,7 +78,9 @@ private:
     // Each thread's part on cache lines of its own, so that putting a note never touches a line
     // the consumer reads, nor the reverse.
     // Producer only.
+    // kBlockItems long, m_filled of them put.
     alignas(64) std::vector<Item> m_filling;
+    std::size_t m_filled = 0;
     bool m_threaded = false;
     bool m_finished = false;
     std::thread m_thread;
@@ -83,7 +91,8 @@ private:
     alignas(64) std::mutex m_mutex;
     std::condition_variable m_changed;
     // Guarded by m_mutex.
-    std::deque<std::vector<Item>> m_full;
+    // The blocks handed over, with the items put in each.
+    std::deque<std::pair<std::vector<Item>, std::size_t>> m_full;
     std::vector<std::vector<Item>> m_free;
     bool m_closing = false;
 };

@@ -272,16 +272,15 @@ Status Vtl15CeimVOVEvents::import()
         const quint64 dayTicks = (dayNs - firstDayNs) / kEventDayNs * kEventTicksPerDay;
         if ((added.storedStatus & EventStatus_Begin) && !event.isBeginOpen()) {
             const Vtl15CmtDateTime instant(dayNs + quint64(event.beginField()) * kEventTickNs);
-            handoff.put(EventNoteHandoff::Kind::Begin,
-                        EventWaveformNote{dayTicks + event.beginField(), valueType,
-                                          m_oscillograms.isAvailable(valueType, instant)});
+            handoff.put(EventNoteHandoff::Kind::Begin, dayTicks + event.beginField(), valueType,
+                        m_oscillograms.isAvailable(valueType, instant));
         }
         if ((added.storedStatus & EventStatus_End) && !event.isEndOpen()) {
             const Vtl15CmtDateTime instant(dayNs + quint64(event.endField()) * kEventTickNs);
-            const EventWaveformNote note{dayTicks + event.endField(), valueType,
-                                         m_oscillograms.isAvailable(valueType, instant)};
-            if (note.hasWaveform || allEnds)
-                handoff.put(EventNoteHandoff::Kind::End, note);
+            const bool hasWaveform = m_oscillograms.isAvailable(valueType, instant);
+            if (hasWaveform || allEnds)
+                handoff.put(EventNoteHandoff::Kind::End, dayTicks + event.endField(), valueType,
+                            hasWaveform);
         }
         return true;
     };

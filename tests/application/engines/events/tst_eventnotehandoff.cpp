@@ -64,8 +64,8 @@ void TestEventNoteHandoff::everyNoteInOrder()
     if (threaded)
         handoff.start();
     for (quint64 key = 0; key < count; ++key)
-        handoff.put(key % 5 == 0 ? EventNoteHandoff::Kind::End : EventNoteHandoff::Kind::Begin,
-                    note(key));
+        handoff.put(key % 5 == 0 ? EventNoteHandoff::Kind::End : EventNoteHandoff::Kind::Begin, key,
+                    note(key).valueType, note(key).hasWaveform);
     QCOMPARE(handoff.finish(), Status_Ok);
     QCOMPARE(next, count);
     QVERIFY(inOrder);
@@ -98,7 +98,7 @@ void TestEventNoteHandoff::firstFailureEndsTheConsuming()
     // Far more blocks than the queue holds: a producer waiting on the stopped consumer would hang.
     const quint64 count = EventNoteHandoff::kBlockItems * EventNoteHandoff::kQueuedBlocks * 4;
     for (quint64 key = 0; key < count; ++key)
-        handoff.put(EventNoteHandoff::Kind::Begin, note(key));
+        handoff.put(EventNoteHandoff::Kind::Begin, key, note(key).valueType, false);
     QCOMPARE(handoff.finish(), Status_NoResources);
     QVERIFY(handoff.failed());
     QCOMPARE(consumed, kFailing + 1);
