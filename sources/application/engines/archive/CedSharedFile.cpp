@@ -147,13 +147,18 @@ QByteArray CedSharedFile::readAt(qint64 offset, qint64 size)
 
 bool CedSharedFile::writeAt(qint64 offset, const QByteArray& data)
 {
+    return writeAt(offset, data.constData(), data.size());
+}
+
+bool CedSharedFile::writeAt(qint64 offset, const char* data, qint64 size)
+{
     QMutexLocker lock(&m_mutex);
-    if (!m_file.isOpen() || offset < 0)
+    if (!m_file.isOpen() || offset < 0 || size < 0)
         return false;
     const qint64 position = m_file.pos();
-    const bool written = m_file.seek(offset) && m_file.write(data) == qint64(data.size());
+    const bool written = m_file.seek(offset) && m_file.write(data, size) == size;
     m_file.seek(position);
-    noteWritten(offset, offset + data.size());
+    noteWritten(offset, offset + size);
     return written;
 }
 

@@ -50,6 +50,7 @@ public:
     QByteArray readAt(qint64 offset, qint64 size);
     // Writes all bytes at offset and keeps the position; false on a short write.
     bool writeAt(qint64 offset, const QByteArray& data);
+    bool writeAt(qint64 offset, const char* data, qint64 size);
 
     // A copy of [offset, offset + size): null when the file is shorter ("Invalid size of file"),
     // when the bytes cannot all be read, or when no memory is left.

@@ -155,6 +155,16 @@ Status CedSubFileDataStorage::unmapWrite(uchar* data)
     return m_file->unmapWrite(data) ? Status_Ok : Status_IOError;
 }
 
+Status CedSubFileDataStorage::write(quint64 offset, const uchar* data, quint64 size)
+{
+    if (!m_file || !rangeInWindow(offset, size))
+        return Status_OperationError;
+    return m_file->writeAt(qint64(m_start + offset), reinterpret_cast<const char*>(data),
+                           qint64(size))
+        ? Status_Ok
+        : Status_IOError;
+}
+
 void CedSubFileDataStorage::setSize(quint64 size)
 {
     m_size.store(size);

@@ -33,6 +33,8 @@ public:
     Status unmapRead(const uchar* data) override;
     uchar* mapWrite(quint64 offset, quint64 size) override;
     Status unmapWrite(uchar* data) override;
+    // Straight into the file, without a buffer.
+    Status write(quint64 offset, const uchar* data, quint64 size) override;
 
     // Used by the archiver when the entry under this window is resized.
     void setSize(quint64 size);

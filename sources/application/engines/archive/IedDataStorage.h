@@ -5,6 +5,8 @@
 #include <QtCore/QSharedPointer>
 #include <QtCore/QtGlobal>
 
+#include <cstring>
+
 namespace Vtl15 {
 
 // A byte window over one stored sub-file, read and written through buffers that are private
@@ -32,10 +34,25 @@ public:
     // Writes the buffer back and frees it: Status_Ok; Status_IOError on a short write (the buffer
     // is freed all the same); Status_RemoveError for an address that is not a live write buffer.
     virtual Status unmapWrite(uchar* data) = 0;
+    // Writes size bytes at offset of the window, as a write buffer over them filled with the bytes
+    // would: Status_Ok; Status_OperationError when the range lies outside the window;
+    // Status_IOError on a short write.
+    virtual Status write(quint64 offset, const uchar* data, quint64 size);
 
     // Largest size of one buffer.
     static constexpr quint64 kMaxBufferBytes = 0x7FFFFFFFull;
 };
+
+inline Status IedDataStorage::write(quint64 offset, const uchar* data, quint64 size)
+{
+    if (offset > this->size() || size > this->size() - offset)
+        return Status_OperationError;
+    uchar* buffer = mapWrite(offset, size);
+    if (!buffer)
+        return Status_IOError;
+    std::memcpy(buffer, data, std::size_t(size));
+    return unmapWrite(buffer) == Status_Ok ? Status_Ok : Status_IOError;
+}
 
 using IedDataStoragePtr = QSharedPointer<IedDataStorage>;
 

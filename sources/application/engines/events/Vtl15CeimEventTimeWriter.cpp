@@ -10,7 +10,12 @@
 
 #include <QtCore/QDebug>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -182,13 +187,64 @@ Status Vtl15CeimEventTimeWriter::finishCount()
     if (status != Status_Ok || !m_keeping)
         return status;
     // Every time was kept: the indexes are written now, and their times given up.
-    status = forEachIndex([](Index& index) {
-        const Status added = index.writer->addKept(index.statistics);
-        index.statistics.dropKeptKeys();
-        return added;
-    });
+    status = writeKept();
     m_written = status == Status_Ok;
     return status;
+}
+
+Status Vtl15CeimEventTimeWriter::writeKept()
+{
+    // Each index goes to entries of its own, so the indexes are written on two threads, shared
+    // out by their times, the largest first, each to the thread with fewer: the index of the
+    // begins without a waveform alone mostly holds as many as all the others.
+    std::vector<Index*> all;
+    forEachIndex([&all](Index& index) {
+        all.push_back(&index);
+        return Status_Ok;
+    });
+    std::vector<Status> statuses(all.size(), Status_Ok);
+    std::vector<std::size_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&all](std::size_t a, std::size_t b) {
+        return all[a]->statistics.keptKeyCount() > all[b]->statistics.keptKeyCount();
+    });
+    std::vector<std::size_t> shares[2];
+    quint64 times[2] = {0, 0};
+    for (const std::size_t i : order) {
+        const int share = times[1] < times[0] ? 1 : 0;
+        shares[share].push_back(i);
+        times[share] += all[i]->statistics.keptKeyCount();
+    }
+    const auto write = [&all, &statuses](const std::vector<std::size_t>& share) {
+        for (const std::size_t i : share) {
+            Index& index = *all[i];
+            try {
+                statuses[i] = index.writer->addKept(index.statistics);
+            } catch (...) {
+                statuses[i] = Status_NoResources;
+            }
+            index.statistics.dropKeptKeys();
+        }
+    };
+    std::thread beside;
+    if (!shares[1].empty()) {
+        try {
+            beside = std::thread(write, std::cref(shares[1]));
+        } catch (const std::system_error&) {
+            // Without a second thread, this one writes both shares.
+            shares[0].insert(shares[0].end(), shares[1].begin(), shares[1].end());
+        }
+    }
+    write(shares[0]);
+    if (beside.joinable())
+        beside.join();
+    // The first failure in the order of the entries.
+    for (const Status added : statuses) {
+        if (added != Status_Ok)
+            return added;
+    }
+    return Status_Ok;
 }
 
 Status Vtl15CeimEventTimeWriter::append(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time,

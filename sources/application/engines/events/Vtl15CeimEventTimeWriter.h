@@ -24,8 +24,10 @@ class Vtl15CeaArchiverTRVAR20;
 // appending; the counts may restart until finishCount. When the count starts with pass 1 of the
 // links, the counted times are kept in memory (up to a most of them) and finishCount writes the
 // indexes from them: the import then gives no second pass. Beyond that many they are given up,
-// and the second pass appends them. Importer thread only; the archive must outlive the writer.
-class Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
+// and the second pass appends them. One thread at a time: the import counts on a thread of its
+// own, beside the storing, so the writer lies on cache lines of its own and shares none with its
+// neighbours. The archive must outlive the writer.
+class alignas(64) Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
 {
 public:
     // Most times kept for finishCount to write, of all indexes together: 128 MiB of them.
@@ -76,6 +78,9 @@ private:
     void kept();
     // Keeps the times counted from now on (before any is counted).
     void startKeeping();
+    // Writes every index from its kept times and gives them up; the first failure in the order
+    // of the entries.
+    Status writeKept();
     // Every index, in the order of its entries.
     template <typename Visit>
     Status forEachIndex(Visit visit);

@@ -1,6 +1,7 @@
 #include "Vtl15CeimVOVEvents.h"
 
 #include "EventNoteFile.h"
+#include "EventNoteHandoff.h"
 #include "EventRecordFields.h"
 #include "EventsLogging.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
+#include <memory>
 #include <type_traits>
 
 namespace Vtl15 {
@@ -31,6 +33,56 @@ Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWavefo
         return begins ? links.beginNote(pass, note) : links.endNote(pass, note);
     });
 }
+
+// The notes of an import and the first pass of the links over them, kept on the import's note
+// thread. Pass 1 is given as the notes come while each kind comes in tick order, which spares a
+// walk over all notes; the first note out of order restarts it, to be walked after. On cache
+// lines of its own, so that the storing beside it never shares one with it.
+struct alignas(64) NoteKeeper
+{
+    enum class Counting {
+        AsTheyCome,
+        Walked,
+        Failed
+    };
+
+    explicit NoteKeeper(Vtl15IeimEventWaveformLinks* links)
+        : links(links)
+        , counting(links ? Counting::AsTheyCome : Counting::Walked)
+    {
+    }
+
+    Status keep(const EventNoteHandoff::Item& item)
+    {
+        const bool begin = item.kind == EventNoteHandoff::Kind::Begin;
+        if (!(begin ? begins : ends).append(item.note)) {
+            qWarning() << "Unable to write an event note. status:" << Status_NoResources;
+            return Status_NoResources;
+        }
+        if (counting != Counting::AsTheyCome)
+            return Status_Ok;
+        quint64& last = begin ? lastBegin : lastEnd;
+        if (item.note.tickKey < last) {
+            counting = Counting::Walked;
+            countStatus = links->restartCount();
+        } else {
+            last = item.note.tickKey;
+            countStatus = begin ? links->beginNote(1, item.note) : links->endNote(1, item.note);
+        }
+        // A failing count ends the import as a failing walk would, once the events are stored.
+        if (countStatus != Status_Ok)
+            counting = Counting::Failed;
+        return Status_Ok;
+    }
+
+    Vtl15IeimEventWaveformLinks* const links;
+    EventNoteFile begins;
+    EventNoteFile ends;
+    Counting counting;
+    Status countStatus = Status_Ok;
+    quint64 lastBegin = 0;
+    quint64 lastEnd = 0;
+};
 
 } // namespace
 
@@ -134,9 +186,8 @@ Status Vtl15CeimVOVEvents::import()
     Status status = writer.open();
     if (status != Status_Ok)
         return status;
-    EventNoteFile beginNotes;
-    EventNoteFile endNotes;
-    if (!beginNotes.open() || !endNotes.open()) {
+    const auto notes = std::make_unique<NoteKeeper>(m_links);
+    if (!notes->begins.open() || !notes->ends.open()) {
         writer.finish();
         qWarning() << "Unable to open the event note files. status:" << Status_NoResources;
         return Status_NoResources;
@@ -155,34 +206,15 @@ Status Vtl15CeimVOVEvents::import()
     quint32 lastMeasure = 0xFFFFFFFFu;
     Vtl15CmgValueType valueType;
 
-    // Pass 1 of the links is given as the notes come while each kind comes in tick order, which
-    // spares a walk over all notes; the first note out of order restarts it, to be walked after.
-    enum class Counting {
-        AsTheyCome,
-        Walked,
-        Failed
-    };
-    Counting counting = m_links ? Counting::AsTheyCome : Counting::Walked;
     // End notes without an oscillogram are kept only for links that take them.
     const bool allEnds = !m_links || m_links->takesEndsWithoutWaveform();
-    Status countStatus = Status_Ok;
-    quint64 lastBegin = 0;
-    quint64 lastEnd = 0;
-    const auto count = [&](bool begin, const EventWaveformNote& note) {
-        if (counting != Counting::AsTheyCome)
-            return;
-        quint64& last = begin ? lastBegin : lastEnd;
-        if (note.tickKey < last) {
-            counting = Counting::Walked;
-            countStatus = m_links->restartCount();
-        } else {
-            last = note.tickKey;
-            countStatus = begin ? m_links->beginNote(1, note) : m_links->endNote(1, note);
-        }
-        // A failing count ends the import as a failing walk would, once the events are stored.
-        if (countStatus != Status_Ok)
-            counting = Counting::Failed;
-    };
+    // The notes are kept, and counted, on a thread of their own beside the storing; the keeper
+    // is that thread's until the handoff is finished.
+    NoteKeeper* const keeper = notes.get();
+    EventNoteHandoff handoff(
+        [keeper](const EventNoteHandoff::Item& item) { return keeper->keep(item); });
+    if (m_links)
+        handoff.start();
 
     Status loop = Status_Ok;
     bool inDamage = false;
@@ -224,6 +256,10 @@ Status Vtl15CeimVOVEvents::import()
         // Notes serve the links only.
         if (!m_links)
             return true;
+        if (handoff.failed()) {
+            loop = Status_NoResources;
+            return false;
+        }
 
         const quint32 measure = (quint32(event.measureType()) << 16)
             | (quint32(event.channel()) << 8) | quint32(event.selector());
@@ -234,27 +270,17 @@ Status Vtl15CeimVOVEvents::import()
         }
         const quint64 dayNs = eventDayStartNs(day.nanoseconds());
         const quint64 dayTicks = (dayNs - firstDayNs) / kEventDayNs * kEventTicksPerDay;
-        bool written = true;
         if ((added.storedStatus & EventStatus_Begin) && !event.isBeginOpen()) {
             const Vtl15CmtDateTime instant(dayNs + quint64(event.beginField()) * kEventTickNs);
-            const EventWaveformNote note{dayTicks + event.beginField(), valueType,
-                                         m_oscillograms.isAvailable(valueType, instant)};
-            written = beginNotes.append(note);
-            count(true, note);
+            handoff.put(EventNoteHandoff::Kind::Begin, dayTicks + event.beginField(), valueType,
+                        m_oscillograms.isAvailable(valueType, instant));
         }
-        if (written && (added.storedStatus & EventStatus_End) && !event.isEndOpen()) {
+        if ((added.storedStatus & EventStatus_End) && !event.isEndOpen()) {
             const Vtl15CmtDateTime instant(dayNs + quint64(event.endField()) * kEventTickNs);
-            const EventWaveformNote note{dayTicks + event.endField(), valueType,
-                                         m_oscillograms.isAvailable(valueType, instant)};
-            if (note.hasWaveform || allEnds) {
-                written = endNotes.append(note);
-                count(false, note);
-            }
-        }
-        if (!written) {
-            qWarning() << "Unable to write an event note. status:" << Status_NoResources;
-            loop = Status_NoResources;
-            return false;
+            const bool hasWaveform = m_oscillograms.isAvailable(valueType, instant);
+            if (hasWaveform || allEnds)
+                handoff.put(EventNoteHandoff::Kind::End, dayTicks + event.endField(), valueType,
+                            hasWaveform);
         }
         return true;
     };
@@ -305,9 +331,13 @@ Status Vtl15CeimVOVEvents::import()
             break;
     }
 
-    // The event entries are completed whatever ended the loop, so none is left half-written.
+    // The event entries are completed whatever ended the loop, so none is left half-written,
+    // while the last notes are kept.
     const Status finished = writer.finish();
-    m_noteBytes = beginNotes.fileBytes() + endNotes.fileBytes();
+    const Status kept = handoff.finish();
+    if (kept != Status_Ok && loop == Status_EndOfFile)
+        loop = kept;
+    m_noteBytes = notes->begins.fileBytes() + notes->ends.fileBytes();
     if (loop != Status_EndOfFile) {
         m_oscillograms.close();
         qWarning() << "Event file import ended early. status:" << loop;
@@ -319,16 +349,17 @@ Status Vtl15CeimVOVEvents::import()
     if (m_links) {
         // The notes are walked once per pass still to give; many are sorted on disk, never all
         // in memory.
-        status = countStatus;
-        if (status == Status_Ok && counting == Counting::AsTheyCome)
+        using Counting = NoteKeeper::Counting;
+        status = notes->countStatus;
+        if (status == Status_Ok && notes->counting == Counting::AsTheyCome)
             status = m_links->middleStep();
-        for (int pass = counting == Counting::Walked ? 1 : 2; pass <= 2 && status == Status_Ok;
-             ++pass) {
+        for (int pass = notes->counting == Counting::Walked ? 1 : 2;
+             pass <= 2 && status == Status_Ok; ++pass) {
             if (pass == 2 && !m_links->needsSecondPass())
                 break;
-            status = passAll(beginNotes, pass, true, *m_links);
+            status = passAll(notes->begins, pass, true, *m_links);
             if (status == Status_Ok)
-                status = passAll(endNotes, pass, false, *m_links);
+                status = passAll(notes->ends, pass, false, *m_links);
             if (status == Status_Ok && pass == 1)
                 status = m_links->middleStep();
         }

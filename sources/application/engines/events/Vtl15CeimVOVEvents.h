@@ -30,7 +30,8 @@ class Vtl15IestWaveformReader;
 // analyzer's event types to the program's measure types and stores the events with the event
 // storage writer; with a link writer, notes for every stored begin and end whether an
 // oscillogram exists there and hands the notes, in tick order, to it.
-// Runs on the importer thread; bytesRead() may be read from any thread.
+// Runs on the importer thread; the notes are kept, and handed to the links while they come in
+// order, on a thread of its own beside it. bytesRead() may be read from any thread.
 class Vtl15CeimVOVEvents
 {
 public:

@@ -18,6 +18,9 @@ namespace {
 
 // Largest piece of an entry written through one buffer.
 constexpr quint64 kWriteChunkBytes = quint64(4) << 20;
+// Largest piece of records written straight into "E/D1": small enough that the few buffers the
+// pieces take turns in stay at hand in the caches.
+constexpr quint64 kStraightPieceBytes = quint64(1) << 20;
 
 Vtl15CmtDateTime logTime(quint64 ns)
 {
@@ -40,7 +43,7 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     , m_recording(recording)
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
     , m_spill(memoryRecords)
-    , m_mostPieceRecords(std::min<quint64>(kWriteChunkBytes / kEventRecordBytes,
+    , m_mostPieceRecords(std::min<quint64>(kStraightPieceBytes / kEventRecordBytes,
                                            quint64(std::max(1, memoryRecords))))
 {
     const quint64 lastDayNs = eventDayStartNs(recording.end().nanoseconds());
@@ -54,7 +57,7 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
 
 Vtl15CestEventsStorageWriter::~Vtl15CestEventsStorageWriter()
 {
-    if (m_piece && !releasePiece())
+    if ((m_piece && !releasePiece()) || (m_pieces && !m_pieces->drain()))
         qWarning() << "Unable to write event records. status:" << Status_WriteError;
 }
 
@@ -74,12 +77,18 @@ Status Vtl15CestEventsStorageWriter::open()
         status = m_archive.addEntry(QLatin1String(kRecordsEntry), qint64(m_reservedBytes), true);
     if (status == Status_Ok)
         status = m_archive.entry(QLatin1String(kRecordsEntry), m_records);
+    if (status == Status_Ok && !m_records)
+        status = Status_NoResources;
     if (status != Status_Ok) {
         qWarning() << "Unable to add the event entries. status:" << status;
         m_dayTable.clear();
         m_records.clear();
         return status;
     }
+    m_reservedRecords = m_records->size() / kEventRecordBytes;
+    m_pieces =
+        std::make_unique<EventPieceWriter>(m_records, m_mostPieceRecords * kEventRecordBytes);
+    m_pieces->start();
     m_open = true;
     return Status_Ok;
 }
@@ -296,14 +305,15 @@ bool Vtl15CestEventsStorageWriter::appendStraight(const Vtl15CmstEventId& record
             m_straightFailed = true;
             return false;
         }
-        const quint64 reserved = m_records->size() / kEventRecordBytes;
-        if (m_straightCount >= reserved)
+        if (m_straightCount >= m_reservedRecords)
             return false;
-        const quint64 records = std::min(m_mostPieceRecords, reserved - m_straightCount);
-        m_piece =
-            m_records->mapWrite(m_straightCount * kEventRecordBytes, records * kEventRecordBytes);
-        if (!m_piece)
+        const quint64 records = std::min(m_mostPieceRecords, m_reservedRecords - m_straightCount);
+        // The pieces filled before are written meanwhile.
+        m_piece = m_pieces->take();
+        if (!m_piece) {
+            m_straightFailed = m_pieces->failed();
             return false;
+        }
         m_pieceFirst = m_straightCount;
         m_pieceRecords = records;
     }
@@ -316,16 +326,20 @@ bool Vtl15CestEventsStorageWriter::appendStraight(const Vtl15CmstEventId& record
 bool Vtl15CestEventsStorageWriter::releasePiece()
 {
     uchar* piece = m_piece;
+    const quint64 first = m_pieceFirst;
     m_piece = nullptr;
     m_pieceFirst = 0;
     m_pieceRecords = 0;
-    return !piece || m_records->unmapWrite(piece) == Status_Ok;
+    // Only the records kept: the rest of the reserve stays zero.
+    return !piece
+        || m_pieces->hand(piece, first * kEventRecordBytes,
+                          std::size_t(m_straightCount - first) * kEventRecordBytes);
 }
 
 bool Vtl15CestEventsStorageWriter::leaveStraight()
 {
     m_straight = false;
-    if (!releasePiece())
+    if (!releasePiece() || !m_pieces->drain())
         return false;
     for (quint64 at = 0; at < m_straightCount;) {
         const quint64 records = std::min(m_mostPieceRecords, m_straightCount - at);
@@ -356,6 +370,9 @@ bool Vtl15CestEventsStorageWriter::readStraight(quint64 place, Vtl15CmstEventId&
                     kEventRecordBytes);
         return true;
     }
+    // An earlier piece: once it is written.
+    if (!m_pieces->drain())
+        return false;
     const uchar* bytes = m_records->mapRead(place * kEventRecordBytes, kEventRecordBytes);
     if (!bytes)
         return false;
@@ -372,6 +389,8 @@ bool Vtl15CestEventsStorageWriter::writeStraight(quint64 place, const Vtl15CmstE
                     kEventRecordBytes);
         return true;
     }
+    if (!m_pieces->drain())
+        return false;
     uchar* bytes = m_records->mapWrite(place * kEventRecordBytes, kEventRecordBytes);
     if (!bytes)
         return false;
@@ -455,6 +474,7 @@ Status Vtl15CestEventsStorageWriter::finish()
     const Status written = writeEntries();
     if (status == Status_Ok)
         status = written;
+    m_pieces.reset();
     m_records.clear();
     m_dayTable.clear();
     m_open = false;
@@ -465,7 +485,7 @@ Status Vtl15CestEventsStorageWriter::finish()
 Status Vtl15CestEventsStorageWriter::writeEntries()
 {
     const quint64 used = m_recordCount * kEventRecordBytes;
-    if (m_straight && !releasePiece())
+    if (m_straight && (!releasePiece() || !m_pieces->drain()))
         return Status_WriteError;
     if (used != m_records->size()) {
         const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));

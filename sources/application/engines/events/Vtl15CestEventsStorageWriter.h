@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventPieceWriter.h"
 #include "EventRecordFields.h"
 #include "EventRecordSpill.h"
 #include "IedDataStorage.h"
@@ -11,6 +12,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QVector>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +27,8 @@ class Vtl15CeaArchiverTRVAR20;
 // begin was never stored and, when an event ends, rewrites its chain of records so that each
 // knows where the event began and ended. While every record comes on a day no earlier than the
 // one before and within the reserve of "E/D1", the order they come in is the order of "E/D1":
-// they are written there straight away, a piece at a time. The first record out of that order
+// they are written there straight away, a piece at a time, each piece on a thread of its own
+// while the next one is filled. The first record out of that order
 // moves those written into a temporary spill (the recent ones in memory), which from then on
 // keeps every record in the order they came, with per day the runs of places that hold its
 // records, until finish writes both entries, so records of earlier days never move bytes already
@@ -150,8 +153,10 @@ private:
     IedDataStoragePtr m_dayTable;
     std::vector<Day> m_days;
     EventRecordSpill m_spill;
-    // Records go straight into "E/D1" (place = record index there), through a write buffer over
-    // the piece of m_pieceRecords places from m_pieceFirst; m_lastDay is the day of the last one.
+    // Records go straight into "E/D1" (place = record index there), through a buffer of the
+    // piece of m_pieceRecords places from m_pieceFirst, handed to m_pieces to write when full;
+    // m_lastDay is the day of the last one. Records of earlier pieces are read and rewritten in
+    // "E/D1" once m_pieces has written every piece.
     bool m_straight = true;
     bool m_straightFailed = false;
     int m_lastDay = 0;
@@ -160,6 +165,10 @@ private:
     quint64 m_pieceFirst = 0;
     quint64 m_pieceRecords = 0;
     quint64 m_mostPieceRecords = 0;
+    // Places of the reserve of "E/D1".
+    quint64 m_reservedRecords = 0;
+    // Declared after m_records, so that it is gone before the entry is.
+    std::unique_ptr<EventPieceWriter> m_pieces;
     // Per day and measure the number of events beginning that day.
     std::vector<quint32> m_counters;
     // Node-based, so that m_lastOpen stays valid while keys are added.

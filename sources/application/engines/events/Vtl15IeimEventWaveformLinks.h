@@ -23,7 +23,9 @@ struct EventWaveformNote
 // order. While both kinds come in tick order the import gives pass 1 as it
 // stores the events, the two kinds taking turns; once a note comes out of order it restarts the
 // count and gives pass 1 again after all events are stored, the begin notes and then the end
-// notes. Each call returns a status; the first failure ends the import. Importer thread.
+// notes. Each call returns a status; the first failure ends the import. Called from one thread at
+// a time: the notes given as the events are stored come from the import's note thread, the rest
+// from the importer thread.
 class Vtl15IeimEventWaveformLinks
 {
 public:

@@ -44,6 +44,7 @@ private slots:
     void init();
     void readWholeWindowAndOutOfRange();
     void readCopyKeepsOldBytes();
+    void straightWriteIntoZeroBytes();
     void windowBeyondEndOfFile();
     void releaseOfUnknownBuffers();
     void sequentialWriter();
@@ -117,6 +118,26 @@ void TstCedSubFileDataStorage::readCopyKeepsOldBytes()
     QCOMPARE(entry->unmapWrite(second), Status_Ok);
     QCOMPARE(entry->unmapWrite(first), Status_Ok);
     QCOMPARE(readFile(m_path).mid(10, 4), QByteArray("1111"));
+}
+
+void TstCedSubFileDataStorage::straightWriteIntoZeroBytes()
+{
+    // Bytes a resize added are known to be zero; a straight write into them is read back, and
+    // not the zeros, by buffers made after it.
+    QVERIFY(m_file->resize(30));
+    const IedDataStoragePtr entry = window(18, 12);
+    QCOMPARE(entry->write(3, reinterpret_cast<const uchar*>("WXYZ"), 4), Status_Ok);
+    const uchar* bytes = entry->mapRead(0, 12);
+    QVERIFY(bytes);
+    QCOMPARE(copyOf(bytes, 12), QByteArray("ij\0WXYZ\0\0\0\0\0", 12));
+    QCOMPARE(entry->unmapRead(bytes), Status_Ok);
+    QCOMPARE(readFile(m_path).mid(18), QByteArray("ij\0WXYZ\0\0\0\0\0", 12));
+    // Nothing outside the window is written.
+    QCOMPARE(entry->write(10, reinterpret_cast<const uchar*>("ABC"), 3), Status_OperationError);
+    QCOMPARE(entry->write(~quint64(0), reinterpret_cast<const uchar*>("A"), 1),
+             Status_OperationError);
+    QCOMPARE(readFile(m_path).size(), 30);
+    QCOMPARE(readFile(m_path).right(3), QByteArray(3, '\0'));
 }
 
 void TstCedSubFileDataStorage::windowBeyondEndOfFile()

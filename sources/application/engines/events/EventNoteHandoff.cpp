@@ -1,0 +1,115 @@
+#include "EventNoteHandoff.h"
+
+#include <chrono>
+#include <system_error>
+#include <utility>
+
+namespace Vtl15 {
+
+EventNoteHandoff::EventNoteHandoff(Consume consume)
+    : m_consume(std::move(consume))
+{
+    m_filling.resize(kBlockItems);
+}
+
+EventNoteHandoff::~EventNoteHandoff()
+{
+    finish();
+}
+
+void EventNoteHandoff::start()
+{
+    if (m_threaded || m_finished)
+        return;
+    try {
+        m_thread = std::thread([this] { run(); });
+        m_threaded = true;
+    } catch (const std::system_error&) {
+        m_threaded = false;
+    }
+}
+
+void EventNoteHandoff::consume(const std::vector<Item>& block, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_failed.load(std::memory_order_relaxed))
+            return;
+        const Status status = m_consume(block[i]);
+        if (status != Status_Ok) {
+            m_status = status;
+            m_failed.store(true, std::memory_order_relaxed);
+        }
+    }
+}
+
+void EventNoteHandoff::handOver()
+{
+    if (m_filled == 0)
+        return;
+    if (!m_threaded) {
+        consume(m_filling, m_filled);
+        m_filled = 0;
+        return;
+    }
+    std::vector<Item> next;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_full.size() >= kQueuedBlocks)
+            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
+        m_full.emplace_back(std::move(m_filling), m_filled);
+        if (!m_free.empty()) {
+            next = std::move(m_free.back());
+            m_free.pop_back();
+        }
+    }
+    m_changed.notify_all();
+    m_filling = std::move(next);
+    m_filling.resize(kBlockItems);
+    m_filled = 0;
+}
+
+void EventNoteHandoff::run()
+{
+    for (;;) {
+        std::pair<std::vector<Item>, std::size_t> block;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            while (m_full.empty() && !m_closing)
+                m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
+            if (m_full.empty())
+                return;
+            block = std::move(m_full.front());
+            m_full.pop_front();
+        }
+        m_changed.notify_all();
+        try {
+            consume(block.first, block.second);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_free.push_back(std::move(block.first));
+        } catch (...) {
+            // Out of memory: the notes cannot all be kept. The queue is still drained, so that
+            // the producer never waits for a consumer that has stopped.
+            m_status = Status_NoResources;
+            m_failed.store(true, std::memory_order_relaxed);
+        }
+    }
+}
+
+Status EventNoteHandoff::finish()
+{
+    if (m_finished)
+        return m_status;
+    handOver();
+    m_finished = true;
+    if (m_threaded) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closing = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    return m_status;
+}
+
+} // namespace Vtl15

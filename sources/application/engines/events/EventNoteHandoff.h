@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Vtl15IeimEventWaveformLinks.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Vtl15 {
+
+// Carries the notes of an event import, in the order they are put, to a consumer on a thread of
+// its own, block by block through a queue of a few blocks, so that keeping and counting the notes
+// runs beside the storing of the events. The producer waits while the queue is full. The
+// consumer's first failure ends the consuming (failed() from then on; later notes are dropped)
+// and is the result of finish(). Where no thread can be had, each block is consumed on the
+// producer's thread as it fills. One producer thread; whatever the consumer touches belongs to
+// its thread until finish() returns. No exception leaves the consumer's thread.
+class EventNoteHandoff
+{
+public:
+    enum class Kind : quint8 {
+        Begin,
+        End
+    };
+    struct Item
+    {
+        EventWaveformNote note;
+        Kind kind = Kind::Begin;
+    };
+    // Takes one item; a status other than Status_Ok ends the consuming.
+    using Consume = std::function<Status(const Item& item)>;
+
+    // Items of a block, and blocks queued at most: some 1.5 MiB between the threads.
+    static constexpr std::size_t kBlockItems = 8192;
+    static constexpr std::size_t kQueuedBlocks = 6;
+
+    explicit EventNoteHandoff(Consume consume);
+    // Finishes.
+    ~EventNoteHandoff();
+
+    EventNoteHandoff(const EventNoteHandoff&) = delete;
+    EventNoteHandoff& operator=(const EventNoteHandoff&) = delete;
+
+    // Starts the consumer's thread; without one, blocks are consumed by put() as they fill.
+    void start();
+    // Written field by field into the block, not built aside and copied.
+    void put(Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType, bool hasWaveform)
+    {
+        Item& item = m_filling[m_filled];
+        item.note.tickKey = tickKey;
+        item.note.valueType = valueType;
+        item.note.hasWaveform = hasWaveform;
+        item.kind = kind;
+        if (++m_filled == kBlockItems)
+            handOver();
+    }
+    // The consumer failed: nothing more is consumed.
+    bool failed() const { return m_failed.load(std::memory_order_relaxed); }
+    // Hands over what is left and waits until every note is consumed; the consumer's first
+    // failure, else Status_Ok. Nothing may be put after.
+    Status finish();
+
+private:
+    void handOver();
+    // Consumes count items of a block unless consuming has ended.
+    void consume(const std::vector<Item>& block, std::size_t count);
+    void run();
+
+    // Longest single wait; the waits repeat while the other side is busy.
+    static constexpr int kWaitMs = 100;
+
+    // Each thread's part on cache lines of its own, so that putting a note never touches a line
+    // the consumer reads, nor the reverse.
+    // Producer only.
+    // kBlockItems long, m_filled of them put.
+    alignas(64) std::vector<Item> m_filling;
+    std::size_t m_filled = 0;
+    bool m_threaded = false;
+    bool m_finished = false;
+    std::thread m_thread;
+    // The consumer's: m_status is read once finish() joined it.
+    alignas(64) Consume m_consume;
+    Status m_status = Status_Ok;
+    alignas(64) std::atomic<bool> m_failed{false};
+    alignas(64) std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Guarded by m_mutex.
+    // The blocks handed over, with the items put in each.
+    std::deque<std::pair<std::vector<Item>, std::size_t>> m_full;
+    std::vector<std::vector<Item>> m_free;
+    bool m_closing = false;
+};
+
+} // namespace Vtl15

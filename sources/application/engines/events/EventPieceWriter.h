@@ -1,0 +1,82 @@
+#pragma once
+
+#include "IedDataStorage.h"
+#include "Vtl15Status.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Vtl15 {
+
+// Writes pieces of an archive entry behind the one who fills them, on a thread of its own: the
+// filler takes a buffer, fills it and hands it over with the place of its bytes in the entry, and
+// goes on filling the next one while the handed ones are written. At most kQueuedPieces wait;
+// handing over more waits for the writing. The first failing write fails every later handing over
+// and drain(). Where no thread can be had, a piece is written as it is handed over. One filler
+// thread; the entry must not be used elsewhere until drain() returns. No exception leaves the
+// writing thread.
+class EventPieceWriter
+{
+public:
+    static constexpr std::size_t kQueuedPieces = 2;
+
+    // pieceBytes: the size of every buffer handed out.
+    EventPieceWriter(IedDataStoragePtr entry, std::size_t pieceBytes);
+    // Drains.
+    ~EventPieceWriter();
+
+    EventPieceWriter(const EventPieceWriter&) = delete;
+    EventPieceWriter& operator=(const EventPieceWriter&) = delete;
+
+    // Starts the writing thread.
+    void start();
+    // A buffer of pieceBytes to fill, waiting for one when all are handed over; null when no
+    // memory is left or a write failed.
+    uchar* take();
+    // Hands the buffer over to write its first bytes at offset of the entry; false when a write
+    // failed (the buffer is taken back all the same).
+    bool hand(uchar* buffer, quint64 offset, std::size_t bytes);
+    // Gives a buffer back unwritten.
+    void giveBack(uchar* buffer);
+    // Waits until every piece handed over is written; false when a write failed.
+    bool drain();
+    bool failed() const { return m_failed.load(); }
+
+private:
+    struct Piece
+    {
+        std::unique_ptr<uchar[]> buffer;
+        quint64 offset = 0;
+        std::size_t bytes = 0;
+    };
+
+    // Writes one piece into the entry.
+    bool write(const Piece& piece);
+    void run();
+
+    // Longest single wait; the waits repeat while the other side is busy.
+    static constexpr int kWaitMs = 100;
+
+    IedDataStoragePtr m_entry;
+    std::size_t m_pieceBytes = 0;
+    bool m_threaded = false;
+    std::thread m_thread;
+    // Buffers handed out to the filler, by address.
+    std::vector<std::unique_ptr<uchar[]>> m_out;
+    std::atomic<bool> m_failed{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Guarded by m_mutex: the pieces to write, the one being written, the buffers free.
+    std::deque<Piece> m_queue;
+    bool m_writing = false;
+    std::vector<std::unique_ptr<uchar[]>> m_free;
+    bool m_closing = false;
+};
+
+} // namespace Vtl15
