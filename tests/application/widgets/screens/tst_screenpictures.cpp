@@ -167,7 +167,7 @@ private slots:
         }
         // The pictures of the dialogs, the wizard and the message catalogue are among them.
         QVERIFY(seen.contains(QStringLiteral(":/pixmaps/dialogs/generals/attention.png")));
-        QVERIFY(seen.contains(QStringLiteral("://pixmaps/qssimages/general/editanalyzer_1.png")));
+        QVERIFY(seen.contains(QStringLiteral(":/pixmaps/qssimages/general/editanalyzer_1.png")));
         QVERIFY(seen.contains(QStringLiteral(":/pixmaps/flags/eu.png")));
         QVERIFY(seen.size() > 150);
     }
