@@ -1,12 +1,6 @@
 #include "ConnectionPageForms.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
 
@@ -113,43 +107,6 @@ QString fillPlaceholders(const QString& html,
     }
     filled += html.midRef(from);
     return filled;
-}
-
-QTextEdit* addConnectionTextFrame(QWidget* page, QGridLayout* grid, int row, int column,
-                                  int rowSpan, const QString& html)
-{
-    auto* frame = new QFrame(page);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QTextEdit(frame);
-    text->setObjectName(QStringLiteral("textEdit"));
-    text->setMinimumWidth(300);
-    text->setFocusPolicy(Qt::NoFocus);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setReadOnly(true);
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setHtml(html);
-    layout->addWidget(text);
-    grid->addWidget(frame, row, column, rowSpan, 1);
-    return text;
-}
-
-QLabel* addConnectionPagePicture(QWidget* page, QGridLayout* grid, int row, int column, int rowSpan,
-                                 int columnSpan, const QString& picture)
-{
-    auto* label = new QLabel(page);
-    label->setObjectName(QStringLiteral("label_25"));
-    label->setPixmap(QPixmap(picture));
-    label->setScaledContents(false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(label, row, column, rowSpan, columnSpan);
-    return label;
 }
 
 } // namespace Vtl15

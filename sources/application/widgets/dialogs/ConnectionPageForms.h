@@ -5,16 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-class QGridLayout;
-class QLabel;
-class QTextEdit;
-class QWidget;
-
 namespace Vtl15 {
 
 // The parts the scan, PIN, refusal, state and progress pages of the connection wizard share:
 // their HTML templates, whose placeholders ("@TEXT1@", "@TAG_1@", ...) the pages replace by
-// plain string replacement, and the framed read-only text box that shows them.
+// plain string replacement.
 
 // The state-error page: the heading "@TEXT1@", then the detail "@TEXT2@".
 QString stateErrorTemplate();
@@ -34,13 +29,5 @@ QString statusOkTemplate();
 // text that itself holds a placeholder's name is shown as it is.
 QString fillPlaceholders(const QString& html,
                          std::initializer_list<std::pair<const char*, QString>> texts);
-
-// The raised frame "frame" holding the read-only text box "textEdit" (no focus, no scroll bars,
-// no interaction, minimum width 300) filled with html, placed in the grid.
-QTextEdit* addConnectionTextFrame(QWidget* page, QGridLayout* grid, int row, int column,
-                                  int rowSpan, const QString& html);
-// The picture "label_25", not scaled, at the left bottom of its cell.
-QLabel* addConnectionPagePicture(QWidget* page, QGridLayout* grid, int row, int column, int rowSpan,
-                                 int columnSpan, const QString& picture);
 
 } // namespace Vtl15
