@@ -28,6 +28,7 @@ ConfigurationWizardAnalyzerPage::ConfigurationWizardAnalyzerPage(QWidget* parent
                                    Orientation_Horizontal)
     , m_document(document)
 {
+    setObjectName(QStringLiteral("ConfigurationWizardAnalyzerPage"));
     setImage(QPixmap(QString::fromLatin1(kImage)));
     setDescription(tr("Select analyzer:"));
     m_models = new QComboBox(this);

@@ -37,6 +37,7 @@ ConfigurationWizardSettingPage::ConfigurationWizardSettingPage(
     , m_document(document)
     , m_controllers(controllers)
 {
+    setObjectName(QStringLiteral("ConfigurationWizardSettingPage"));
     for (const std::shared_ptr<SettingsWidgetController>& controller : m_controllers) {
         if (!controller)
             continue;
