@@ -1,7 +1,5 @@
 #include "Vtl15CdqQuestion.h"
 
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
@@ -9,21 +7,11 @@ namespace Vtl15 {
 
 namespace {
 
-// One answer button: its object name, icon and answer slot.
-struct AnswerButton
-{
-    const char* name;
-    const char* icon;
-    void (Vtl15CdqQuestion::*slot)();
-};
-
-const AnswerButton kAnswerButtons[] = {
-    {"toolButton_close", ":/pixmaps/qssimages/general/icon_close_action.png",
-     &Vtl15CdqQuestion::slotClose},
-    {"toolButton_cancel", ":/pixmaps/qssimages/general/icon_cancel_action.png",
-     &Vtl15CdqQuestion::slotCancel},
-    {"toolButton_save", ":/pixmaps/qssimages/general/icon_button_save.png",
-     &Vtl15CdqQuestion::slotSave},
+// The answer of each button, in the order close, cancel, save.
+void (Vtl15CdqQuestion::*const kAnswerSlots[])() = {
+    &Vtl15CdqQuestion::slotClose,
+    &Vtl15CdqQuestion::slotCancel,
+    &Vtl15CdqQuestion::slotSave,
 };
 
 } // namespace
@@ -31,51 +19,6 @@ const AnswerButton kAnswerButtons[] = {
 Vtl15CdqQuestion::Vtl15CdqQuestion(QWidget* parent)
     : Vtl15CwgDialog(parent)
 {
-}
-
-QTextEdit* Vtl15CdqQuestion::makeQuestionText(const char* page, const QSize& minimumSize)
-{
-    m_textEdit = new QTextEdit(this);
-    m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    m_textEdit->setMinimumSize(minimumSize);
-    m_textEdit->setReadOnly(true);
-    m_textEdit->setFocusPolicy(Qt::NoFocus);
-    m_textEdit->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textEdit->setHtml(QString::fromLatin1(page));
-    return m_textEdit;
-}
-
-QFrame* Vtl15CdqQuestion::makeSeparator()
-{
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QHBoxLayout* Vtl15CdqQuestion::makeAnswerRow(int spacing,
-                                             const std::function<void(QToolButton*)>& shape)
-{
-    auto* row = new QHBoxLayout();
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(spacing);
-    QToolButton* buttons[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const AnswerButton& answer = kAnswerButtons[i];
-        auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(answer.name));
-        button->setIcon(QIcon(QString::fromLatin1(answer.icon)));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        if (shape)
-            shape(button);
-        row->addWidget(button);
-        buttons[i] = button;
-    }
-    useForm(m_textEdit, buttons[0], buttons[1], buttons[2]);
-    return row;
 }
 
 void Vtl15CdqQuestion::useForm(QTextEdit* text, QToolButton* close, QToolButton* cancel,
@@ -87,16 +30,7 @@ void Vtl15CdqQuestion::useForm(QTextEdit* text, QToolButton* close, QToolButton*
     m_save = save;
     QToolButton* const buttons[] = {close, cancel, save};
     for (int i = 0; i < 3; ++i)
-        connect(buttons[i], &QToolButton::clicked, this, kAnswerButtons[i].slot);
-}
-
-void Vtl15CdqQuestion::setAnswerTexts(const QString& close, const QString& cancel,
-                                      const QString& save)
-{
-    m_close->setText(close);
-    m_cancel->setText(cancel);
-    m_save->setText(save);
-    setAnswerShortcuts();
+        connect(buttons[i], &QToolButton::clicked, this, kAnswerSlots[i]);
 }
 
 void Vtl15CdqQuestion::setAnswerShortcuts()

@@ -2,10 +2,6 @@
 
 #include "Vtl15CwgDialog.h"
 
-#include <functional>
-
-class QFrame;
-class QHBoxLayout;
 class QTextEdit;
 class QToolButton;
 
@@ -37,18 +33,9 @@ public slots:
 protected:
     explicit Vtl15CdqQuestion(QWidget* parent);
 
-    // The read-only question page, shown from the HTML with its placeholders.
-    QTextEdit* makeQuestionText(const char* page, const QSize& minimumSize);
-    // The sunken line above the answers.
-    QFrame* makeSeparator();
-    // The row of the three answer buttons, each connected to its answer; shape gives each
-    // button its look.
-    QHBoxLayout* makeAnswerRow(int spacing, const std::function<void(QToolButton*)>& shape);
-    // For a question whose Designer form holds the page and the answer buttons: connects each
-    // button to its answer.
+    // The question's Designer form holds the page and the answer buttons: connects each button
+    // to its answer.
     void useForm(QTextEdit* text, QToolButton* close, QToolButton* cancel, QToolButton* save);
-    // The buttons' texts (translated by the question itself) and their shortcuts.
-    void setAnswerTexts(const QString& close, const QString& cancel, const QString& save);
     // Return, Escape and F2; setting a button's text replaces its shortcut by the text's
     // mnemonic, so this follows every setting of the texts.
     void setAnswerShortcuts();

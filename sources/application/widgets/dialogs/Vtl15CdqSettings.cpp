@@ -1,15 +1,8 @@
 #include "Vtl15CdqSettings.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolButton>
-
 namespace Vtl15 {
 
 namespace {
-
-constexpr int kIconSize = 24;
 
 const char kQuestionPage[] =
     "<html><body style=\"background-color:#72747b;\"><table><tr>"
@@ -22,30 +15,14 @@ const char kQuestionPage[] =
 Vtl15CdqSettings::Vtl15CdqSettings(QWidget* parent)
     : Vtl15CdqQuestion(parent)
 {
-    setObjectName(QStringLiteral("Vtl15CdqSettings"));
-    resize(450, 417);
+    // The question drops the style sheet the dialog base gave it.
     setStyleSheet(QString());
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(5);
-    m_gridLayout->setContentsMargins(0, 0, 0, 0);
-    QTextEdit* text = makeQuestionText(kQuestionPage, QSize(440, 275));
-    text->viewport()->setCursor(Qt::ArrowCursor);
-    m_gridLayout->addWidget(text, 2, 1);
-    m_gridLayout->addWidget(makeSeparator(), 4, 1);
-    m_gridLayout->addLayout(
-        makeAnswerRow(
-            9, [](QToolButton* button) { button->setIconSize(QSize(kIconSize, kIconSize)); }),
-        5, 1);
-
+    m_ui.setupUi(this);
+    m_ui.textEdit->setHtml(QString::fromLatin1(kQuestionPage));
+    m_ui.textEdit->viewport()->setCursor(Qt::ArrowCursor);
+    useForm(m_ui.textEdit, m_ui.toolButton_close, m_ui.toolButton_cancel, m_ui.toolButton_save);
+    setAnswerShortcuts();
     fillQuestion();
-    retranslateForm();
-}
-
-void Vtl15CdqSettings::retranslateForm()
-{
-    setWindowTitle(tr("Settings"));
-    setAnswerTexts(tr("Close without saving"), tr("Cancel"), tr("Save"));
 }
 
 void Vtl15CdqSettings::fillQuestion()
@@ -59,7 +36,8 @@ void Vtl15CdqSettings::fillQuestion()
 
 void Vtl15CdqSettings::retranslate()
 {
-    retranslateForm();
+    m_ui.retranslateUi(this);
+    setAnswerShortcuts();
     fillQuestion();
 }
 

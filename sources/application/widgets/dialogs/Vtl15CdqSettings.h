@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Vtl15CdqQuestion.h"
-
-class QGridLayout;
+#include "ui_Vtl15CdqSettings.h"
 
 namespace Vtl15 {
 
@@ -19,11 +18,10 @@ public:
     void retranslate() override;
 
 private:
-    void retranslateForm();
     // Puts the picture and the question into the text's placeholders (gone after the first run).
     void fillQuestion();
 
-    QGridLayout* m_gridLayout = nullptr;
+    Ui_Vtl15CdqSettings m_ui{};
 };
 
 } // namespace Vtl15

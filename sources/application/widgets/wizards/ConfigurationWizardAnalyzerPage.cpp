@@ -10,41 +10,29 @@
 #include "WizardModels.h"
 
 #include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QComboBox>
 
 namespace Vtl {
 namespace wizards {
 
-namespace {
-
-constexpr char kImage[] = "://pixmaps/qssimages/general/newanalyzer.png";
-
-} // namespace
-
 ConfigurationWizardAnalyzerPage::ConfigurationWizardAnalyzerPage(QWidget* parent,
                                                                  Vtl15::Vtl15Cps& document)
-    : ConfigurationWizardImagePage(parent, tr("Analyzer"), tr("Please select analyzer model"),
-                                   Orientation_Horizontal)
+    : ConfigurationWizardImagePage(parent)
     , m_document(document)
 {
-    setImage(QPixmap(QString::fromLatin1(kImage)));
-    setDescription(tr("Select analyzer:"));
-    m_models = new QComboBox(this);
-    m_models->setObjectName(QStringLiteral("analyzerComboBox"));
-    addContentWidget(m_models);
-    registerField(QString::fromLatin1(kAnalyzerField), m_models, "currentText");
+    m_ui.setupUi(this);
+    useForm(m_ui.image, m_ui.description, m_ui.horizontalLayout);
+    registerField(QString::fromLatin1(kAnalyzerField), m_ui.analyzerComboBox, "currentText");
 }
 
 void ConfigurationWizardAnalyzerPage::initializePage()
 {
-    m_models->clear();
+    m_ui.analyzerComboBox->clear();
     for (Vtl15::Vtl15IcgMainModule* module : wizardModules()) {
         const Vtl15::Vtl15ImgModuleDescription* description =
             module ? module->moduleDescription() : nullptr;
         if (!description)
             continue;
-        m_models->addItem(QIcon(description->picture()), description->name());
+        m_ui.analyzerComboBox->addItem(QIcon(description->picture()), description->name());
     }
     // The settings are meant for the connected analyzer; without one, for the document's model.
     QString chosen = connectedWizardModel();
@@ -55,14 +43,14 @@ void ConfigurationWizardAnalyzerPage::initializePage()
         if (model)
             chosen = model->name();
     }
-    const int index = m_models->findText(chosen);
+    const int index = m_ui.analyzerComboBox->findText(chosen);
     if (index >= 0)
-        m_models->setCurrentIndex(index);
+        m_ui.analyzerComboBox->setCurrentIndex(index);
 }
 
 bool ConfigurationWizardAnalyzerPage::validatePage()
 {
-    const QString name = m_models->currentText();
+    const QString name = m_ui.analyzerComboBox->currentText();
     if (name.isEmpty())
         return false;
     Vtl15::Vtl15CpsGeneral& general = m_document.currentMeasurementPoint().general();
@@ -74,7 +62,7 @@ bool ConfigurationWizardAnalyzerPage::validatePage()
 
 QString ConfigurationWizardAnalyzerPage::summary() const
 {
-    return m_models->currentText();
+    return m_ui.analyzerComboBox->currentText();
 }
 
 } // namespace wizards

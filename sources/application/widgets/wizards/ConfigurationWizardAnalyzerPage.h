@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ConfigurationWizardImagePage.h"
-
-class QComboBox;
+#include "ui_ConfigurationWizardAnalyzerPage.h"
 
 namespace Vtl15 {
 class Vtl15Cps;
@@ -33,11 +32,11 @@ public:
     bool validatePage() override;
     QString summary() const override;
 
-    QComboBox* comboBox() const { return m_models; }
+    QComboBox* comboBox() const { return m_ui.analyzerComboBox; }
 
 private:
     Vtl15::Vtl15Cps& m_document;
-    QComboBox* m_models = nullptr;
+    Ui_ConfigurationWizardAnalyzerPage m_ui{};
 };
 
 } // namespace wizards

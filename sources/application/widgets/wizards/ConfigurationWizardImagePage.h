@@ -10,7 +10,8 @@ namespace Vtl {
 namespace wizards {
 
 // A wizard page with a picture on top, a line, a description and the page's own controls below,
-// side by side or one above the other. GUI thread.
+// side by side or one above the other (the orientation); the page's Designer form holds them and
+// hands them over with useForm after its setupUi. GUI thread.
 class ConfigurationWizardImagePage : public ConfigurationWizardPage
 {
     Q_OBJECT
@@ -21,8 +22,6 @@ public:
         Orientation_Vertical = 2
     };
 
-    ConfigurationWizardImagePage(QWidget* parent, const QString& title, const QString& subtitle,
-                                 int orientation);
     ~ConfigurationWizardImagePage() override = default;
 
     // Shows the picture; the picture keeps at least 280 pixels of height.
@@ -35,9 +34,9 @@ public:
     QLabel* descriptionLabel() const { return m_description; }
 
 protected:
-    // For a page whose Designer form holds the picture, the line, the description and the
-    // content layout: the page hands them over with useForm after its setupUi.
+    // The title and subtitle are the page's to set.
     explicit ConfigurationWizardImagePage(QWidget* parent);
+    // Takes over the form's picture, description and the layout the page's controls go into.
     void useForm(QLabel* image, QLabel* description, QBoxLayout* content);
 
 private:

@@ -3,6 +3,7 @@
 #include "SettingsWidgetController.h"
 
 #include <QtGui/QPixmap>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QWidget>
 
 namespace Vtl {
@@ -33,10 +34,24 @@ std::shared_ptr<ConfigurationWizardSettingPage> ConfigurationWizardSettingPage::
 ConfigurationWizardSettingPage::ConfigurationWizardSettingPage(
     QWidget* wizard, Vtl15::Vtl15Cps& document, const Controllers& controllers,
     const QString& title, const QString& subtitle, int orientation)
-    : ConfigurationWizardImagePage(wizard, title, subtitle, orientation)
+    : ConfigurationWizardImagePage(wizard)
     , m_document(document)
     , m_controllers(controllers)
 {
+    m_ui.setupUi(this);
+    setTitle(title);
+    setSubTitle(subtitle);
+    // The controllers' widgets go below the description, side by side or one above the other.
+    QBoxLayout* content = nullptr;
+    if (orientation == Orientation_Horizontal) {
+        content = new QHBoxLayout;
+        content->setObjectName(QStringLiteral("horizontalLayout"));
+    } else {
+        content = new QVBoxLayout;
+        content->setObjectName(QStringLiteral("verticalLayout_2"));
+    }
+    m_ui.verticalLayout->addLayout(content);
+    useForm(m_ui.image, m_ui.description, content);
     for (const std::shared_ptr<SettingsWidgetController>& controller : m_controllers) {
         if (!controller)
             continue;

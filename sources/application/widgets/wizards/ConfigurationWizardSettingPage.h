@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationWizardImagePage.h"
+#include "ui_ConfigurationWizardSettingPage.h"
 
 #include <QtCore/QList>
 
@@ -58,6 +59,7 @@ private:
     void reload();
     void controllerChanged(SettingsWidgetController& controller);
 
+    Ui_ConfigurationWizardSettingPage m_ui{};
     Vtl15::Vtl15Cps& m_document;
     Controllers m_controllers;
     ChangeHandler m_changeHandler;

@@ -199,14 +199,19 @@
 #include "Vtl15CdrStandardChoice.h"
 
 #include "AnalysisPlotLineThickness.h"
+#include "ButtonGroupWidgetAdapter.h"
+#include "ConfigurationWizardAnalyzerPage.h"
 #include "ConfigurationWizardFinalPage.h"
 #include "ConfigurationWizardPresetPage.h"
+#include "ConfigurationWizardSettingPage.h"
 #include "ConfigurationWizardSidePanel.h"
+#include "ListSettingsControllers.h"
 #include "Vtl15CdcEstablishmentProgress.h"
 #include "Vtl15CdcUpgradeProgress.h"
 #include "Vtl15CdfSettingsAnalyzer.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CdqAnalysis.h"
+#include "Vtl15CdqSettings.h"
 #include "Vtl15CdrReportAdditionalData.h"
 #include "Vtl15Cps.h"
 
@@ -406,6 +411,31 @@ FormBuilder wizardPageOf()
         auto document = std::make_shared<Vtl15Cps>();
         return std::shared_ptr<QWidget>(new Page(nullptr, *document),
                                         [document](QWidget* page) { delete page; });
+    };
+}
+
+// A configuration wizard setting page as the wizard makes one: a list setting below the picture
+// and the description, side by side (Orientation_Horizontal) or one above the other; over a
+// settings document of its own, which outlives the page.
+FormBuilder settingPageOf(int orientation)
+{
+    return [orientation] {
+        using Vtl::wizards::ConfigurationWizardSettingPage;
+        auto document = std::make_shared<Vtl15Cps>();
+        const ConfigurationWizardSettingPage::Controllers controllers{
+            std::make_shared<Vtl::WizardAveragingTimeSettingsController>(
+                std::make_unique<Vtl::ButtonGroupWidgetAdapter>())};
+        std::shared_ptr<ConfigurationWizardSettingPage> page =
+            ConfigurationWizardSettingPage::create(
+                nullptr, *document, controllers, QStringLiteral("Measurement interval"),
+                QStringLiteral("Please select measurement interval"), nullptr,
+                QStringLiteral("Lower measurement interval time, more data."),
+                QStringLiteral(":/pixmaps/qssimages/general/pocket_clock.png"), orientation);
+        QWidget* widget = page.get();
+        return std::shared_ptr<QWidget>(widget, [page, document](QWidget*) mutable {
+            page.reset();
+            document.reset();
+        });
     };
 }
 
@@ -929,14 +959,23 @@ private slots:
             << QStringLiteral("Vtl15::Vtl15CdbSimCardPinEnter");
         QTest::newRow("Vtl15CdbSimCardUnlock")
             << widgetOf<Vtl15CdbSimCardUnlock>() << QStringLiteral("Vtl15::Vtl15CdbSimCardUnlock");
-        // The configuration wizard's scenario and last pages and its side panel with one entry;
-        // the general message frame before its content, the save question of an analysis, the
-        // connection wizard's link and firmware progress pages, the report header dialog, the
-        // line thickness of the analysis plots and the default settings files of the models
-        // (one row per installed model).
+        // The configuration wizard's analyzer, scenario, setting (both layouts) and last pages and
+        // its side panel with one entry; the general message frame before its content, the save
+        // questions of an analysis and of the settings, the connection wizard's link and firmware
+        // progress pages, the report header dialog, the line thickness of the analysis plots and
+        // the default settings files of the models (one row per installed model).
         QTest::newRow("ConfigurationWizardPresetPage")
             << wizardPageOf<Vtl::wizards::ConfigurationWizardPresetPage>()
             << QStringLiteral("Vtl::wizards::ConfigurationWizardPresetPage");
+        QTest::newRow("ConfigurationWizardAnalyzerPage")
+            << wizardPageOf<Vtl::wizards::ConfigurationWizardAnalyzerPage>()
+            << QStringLiteral("Vtl::wizards::ConfigurationWizardAnalyzerPage");
+        QTest::newRow("ConfigurationWizardSettingPage")
+            << settingPageOf(Vtl::wizards::ConfigurationWizardImagePage::Orientation_Horizontal)
+            << QStringLiteral("Vtl::wizards::ConfigurationWizardSettingPage");
+        QTest::newRow("ConfigurationWizardSettingPageVertical")
+            << settingPageOf(Vtl::wizards::ConfigurationWizardImagePage::Orientation_Vertical)
+            << QStringLiteral("Vtl::wizards::ConfigurationWizardSettingPage");
         QTest::newRow("ConfigurationWizardFinalPage")
             << wizardPageOf<Vtl::wizards::ConfigurationWizardFinalPage>()
             << QStringLiteral("Vtl::wizards::ConfigurationWizardFinalPage");
@@ -948,6 +987,8 @@ private slots:
         QTest::newRow("Vtl15Cdg") << widgetOf<Vtl15Cdg>() << QStringLiteral("Vtl15::Vtl15Cdg");
         QTest::newRow("Vtl15CdqAnalysis")
             << widgetOf<Vtl15CdqAnalysis>() << QStringLiteral("Vtl15::Vtl15CdqAnalysis");
+        QTest::newRow("Vtl15CdqSettings")
+            << widgetOf<Vtl15CdqSettings>() << QStringLiteral("Vtl15::Vtl15CdqSettings");
         QTest::newRow("Vtl15CdcEstablishmentProgress")
             << widgetOf<Vtl15CdcEstablishmentProgress>()
             << QStringLiteral("Vtl15::Vtl15CdcEstablishmentProgress");
