@@ -570,52 +570,6 @@
     </message>
 </context>
 <context>
-    <name>Vtl15::CalibrationListPage</name>
-    <message>
-        <source>Analyzer type</source>
-        <translation>Analyzer type</translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation>Serial number</translation>
-    </message>
-    <message>
-        <source>Calibration date</source>
-        <translation>Calibration date</translation>
-    </message>
-    <message>
-        <source>Expiry date</source>
-        <translation>Expiry date</translation>
-    </message>
-    <message>
-        <source>Remind next time</source>
-        <translation>Remind next time</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::GprsAddressDialog</name>
-    <message>
-        <source>IPv4:</source>
-        <translation>IPv4:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -2251,6 +2205,30 @@
         <source>The following analyzers will expire soon:</source>
         <translation>The following analyzers will expire soon:</translation>
     </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation>Remind next time</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeMain</name>
@@ -2264,6 +2242,30 @@
     <message>
         <source>The following analyzers are out of date:</source>
         <translation>The following analyzers are out of date:</translation>
+    </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation>Remind next time</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -2787,6 +2789,22 @@ settings than the last saved</translation>
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
@@ -2797,6 +2815,22 @@ settings than the last saved</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -9002,6 +9036,13 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgOneMonthBillingZone</name>
+    <message>
+        <source>Mon-Sun</source>
+        <translation>Mon-Sun</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
@@ -9214,6 +9255,10 @@ values</translation>
     <message>
         <source>The CSV file could not be written.</source>
         <translation>The CSV file could not be written.</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>ToolBar</translation>
     </message>
 </context>
 <context>

@@ -570,52 +570,6 @@
     </message>
 </context>
 <context>
-    <name>Vtl15::CalibrationListPage</name>
-    <message>
-        <source>Analyzer type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Calibration date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Expiry date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Remind next time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15::GprsAddressDialog</name>
-    <message>
-        <source>IPv4:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -2251,6 +2205,30 @@
         <source>The following analyzers will expire soon:</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeMain</name>
@@ -2263,6 +2241,30 @@
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2778,6 +2780,22 @@ settings than the last saved</source>
         <source>Add</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
@@ -2787,6 +2805,22 @@ settings than the last saved</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -8972,6 +9006,13 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgOneMonthBillingZone</name>
+    <message>
+        <source>Mon-Sun</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
@@ -9183,6 +9224,10 @@ values</source>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ToolBar</source>
         <translation type="unfinished" />
     </message>
 </context>
