@@ -74,7 +74,7 @@ void Vtl15CdfEnergyCostCalculator::buildForm()
     m_tariff3 = rateEditor<Vtl15CwgTariffEdit>(this, "tariff_3");
     grid->addWidget(m_tariff3, 0, 2);
     m_currency = makeNamed<QGroupBox>(this, "currency");
-    auto* currencyLine = new QHBoxLayout(m_currency);
+    auto* currencyLine = named(new QHBoxLayout(m_currency), "horizontalLayout");
     m_currencyName = makeNamed<QLabel>(m_currency, "currencyName");
     m_currencySymbol = makeNamed<QLineEdit>(m_currency, "currencySymbol");
     m_currencySymbol->setMaxLength(kCurrencyMaximumLength);

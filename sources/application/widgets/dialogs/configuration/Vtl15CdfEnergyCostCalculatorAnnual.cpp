@@ -59,13 +59,13 @@ Vtl15CdfEnergyCostCalculatorAnnual::Vtl15CdfEnergyCostCalculatorAnnual(QWidget* 
 void Vtl15CdfEnergyCostCalculatorAnnual::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfEnergyCostCalculatorAnnual"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = named(new QVBoxLayout(this), "verticalLayout");
     m_tariffEditWithName = makeNamed<Vtl15CwgTariffEditWithName>(this, "tariffEditWithName");
     layout->addWidget(m_tariffEditWithName);
     m_scrollArea = makeNamed<QScrollArea>(this, "scrollArea");
     m_scrollArea->setWidgetResizable(true);
     auto* contents = makeNamed<QWidget>(m_scrollArea, "scrollAreaWidgetContents");
-    auto* monthsLine = new QHBoxLayout(contents);
+    auto* monthsLine = named(new QHBoxLayout(contents), "horizontalLayout");
     const QList<Settings::ZoneType> months = Settings::annualZoneTypes();
     for (int index = 0; index < months.size(); ++index) {
         auto* zone = new Vtl15CwgOneMonthBillingZone(contents);

@@ -85,14 +85,14 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfEnergyCostCalculatorMultiZone"));
     resize(813, 331);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = named(new QVBoxLayout(this), "verticalLayout");
     m_tariffEditWithName = makeNamed<Vtl15CwgTariffEditWithName>(this, "tariffEditWithName");
     m_tariffEditWithName->setMinimumHeight(10);
     layout->addWidget(m_tariffEditWithName);
     m_scrollArea = makeNamed<QScrollArea>(this, "scrollArea");
     m_scrollArea->setWidgetResizable(true);
     auto* contents = makeNamed<QWidget>(m_scrollArea, "scrollAreaWidgetContents");
-    auto* zonesLine = new QHBoxLayout(contents);
+    auto* zonesLine = named(new QHBoxLayout(contents), "horizontalLayout");
     for (const ZonePlace& place : kZones) {
         auto* zone = makeNamed<Vtl15CwgBillingZone>(contents, place.name);
         zonesLine->addWidget(zone);
@@ -103,7 +103,7 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::buildForm()
     // The conflict rows' warning picture is one of the option pages' pictures.
     registerOptionPagePictures();
     m_settingsConflicts = makeNamed<QGroupBox>(this, "settingsConflicts");
-    auto* conflicts = new QGridLayout(m_settingsConflicts);
+    auto* conflicts = named(new QGridLayout(m_settingsConflicts), "gridLayout");
     const char* const icons[] = {"worning_Icon_1", "worning_Icon_2", "worning_Icon_3"};
     const char* const labels[] = {"worning_1", "worning_2", "worning_3"};
     for (int row = 0; row < 3; ++row) {

@@ -55,10 +55,10 @@ void Vtl15CdfEnergyCostCalculatorSingleZone::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CdfEnergyCostCalculatorSingleZone"));
     resize(1241, 530);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = named(new QVBoxLayout(this), "verticalLayout");
     m_groupBox = makeNamed<QGroupBox>(this, "groupBox");
-    auto* nameLine = new QHBoxLayout(m_groupBox);
-    auto* nameColumn = new QVBoxLayout();
+    auto* nameLine = named(new QHBoxLayout(m_groupBox), "horizontalLayout");
+    auto* nameColumn = named(new QVBoxLayout(), "verticalLayout_2");
     m_tariffName = makeNamed<QLabel>(m_groupBox, "tariffName");
     m_tariffSymbol = makeNamed<QLineEdit>(m_groupBox, "tariffSymbol");
     m_tariffSymbol->setMaxLength(kNameMaximumLength);
@@ -72,7 +72,7 @@ void Vtl15CdfEnergyCostCalculatorSingleZone::buildForm()
 
     m_groupBox2 = makeNamed<QGroupBox>(this, "groupBox_2");
     m_groupBox2->setMinimumHeight(150);
-    auto* zoneLine = new QHBoxLayout(m_groupBox2);
+    auto* zoneLine = named(new QHBoxLayout(m_groupBox2), "horizontalLayout_2");
     m_tariffInfo = makeNamed<QLabel>(m_groupBox2, "tariffInfo");
     m_tariffInfo->setMinimumHeight(70);
     m_tariffInfo->setAlignment(Qt::AlignCenter);
