@@ -27,6 +27,7 @@
 #include "Vtl15CwgMemoryAllocation.h"
 #include "Vtl15CwgMinMax.h"
 #include "Vtl15CwgProgress.h"
+#include "Vtl15CwgRateDataHorizontal.h"
 #include "Vtl15CwgRateDataVertical.h"
 #include "Vtl15CwgTariffEdit.h"
 #include "Vtl15CwgTariffEditSingleRate.h"
@@ -176,6 +177,10 @@
 #include "Vtl15CdfDeviceEdit.h"
 #include "Vtl15CdfDeviceRemove.h"
 #include "Vtl15CdfDisplay.h"
+#include "Vtl15CdfEnergyCostCalculator.h"
+#include "Vtl15CdfEnergyCostCalculatorAnnual.h"
+#include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
+#include "Vtl15CdfEnergyCostCalculatorSingleZone.h"
 #include "Vtl15CdfHarmonics.h"
 #include "Vtl15CdfImport.h"
 #include "Vtl15CdfImportExclude.h"
@@ -683,6 +688,20 @@ private slots:
         QTest::newRow("Vtl15CdfImportTimeSettings")
             << widgetOf<Vtl15CdfImportTimeSettings>()
             << QStringLiteral("Vtl15::Vtl15CdfImportTimeSettings");
+        // The tariff pages of the data analysis options, without working tariffs: the rates of
+        // the three tariffs and the currency, the single-zone, multi-zone and annual tariffs.
+        QTest::newRow("Vtl15CdfEnergyCostCalculator")
+            << widgetOf<Vtl15CdfEnergyCostCalculator>()
+            << QStringLiteral("Vtl15CdfEnergyCostCalculator");
+        QTest::newRow("Vtl15CdfEnergyCostCalculatorSingleZone")
+            << widgetOf<Vtl15CdfEnergyCostCalculatorSingleZone>()
+            << QStringLiteral("Vtl15CdfEnergyCostCalculatorSingleZone");
+        QTest::newRow("Vtl15CdfEnergyCostCalculatorMultiZone")
+            << widgetOf<Vtl15CdfEnergyCostCalculatorMultiZone>()
+            << QStringLiteral("Vtl15CdfEnergyCostCalculatorMultiZone");
+        QTest::newRow("Vtl15CdfEnergyCostCalculatorAnnual")
+            << widgetOf<Vtl15CdfEnergyCostCalculatorAnnual>()
+            << QStringLiteral("Vtl15CdfEnergyCostCalculatorAnnual");
         // The connection wizard: its stack of pages.
         QTest::newRow("Vtl15CdcConnection")
             << widgetOf<Vtl15CdcConnection>() << QStringLiteral("Vtl15::Vtl15CdcConnection");
@@ -890,6 +909,9 @@ private slots:
         QTest::newRow("Vtl15CwgRateDataVertical")
             << widgetOf<Vtl15CwgRateDataVertical>()
             << QStringLiteral("Vtl15::Vtl15CwgRateDataVertical");
+        QTest::newRow("Vtl15CwgRateDataHorizontal")
+            << widgetOf<Vtl15CwgRateDataHorizontal>()
+            << QStringLiteral("Vtl15::Vtl15CwgRateDataHorizontal");
         QTest::newRow("Vtl15CwgMinMax")
             << widgetOf<Vtl15CwgMinMax>() << QStringLiteral("Vtl15::Vtl15CwgMinMax");
         QTest::newRow("Vtl15CwgArrow")

@@ -1,6 +1,5 @@
 #include "Vtl15CdfEnergyCostCalculatorAnnual.h"
 
-#include "FormWidgets.h"
 #include "SilencedChildren.h"
 #include "TariffPages.h"
 #include "Vtl15CetfTariffFormater.h"
@@ -10,9 +9,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QVBoxLayout>
+
+#include <iterator>
 
 namespace Vtl15 {
 
@@ -45,10 +43,19 @@ struct MonthEdit
 Vtl15CdfEnergyCostCalculatorAnnual::Vtl15CdfEnergyCostCalculatorAnnual(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    buildForm();
+    m_ui.setupUi(this);
+    // The form's month editors billingZone_1 to billingZone_12 are January to December.
+    Vtl15CwgOneMonthBillingZone* const zones[] = {
+        m_ui.billingZone_1, m_ui.billingZone_2,  m_ui.billingZone_3,  m_ui.billingZone_4,
+        m_ui.billingZone_5, m_ui.billingZone_6,  m_ui.billingZone_7,  m_ui.billingZone_8,
+        m_ui.billingZone_9, m_ui.billingZone_10, m_ui.billingZone_11, m_ui.billingZone_12};
+    const QList<Settings::ZoneType> months = Settings::annualZoneTypes();
+    Q_ASSERT(months.size() == int(std::size(zones)));
+    for (int index = 0; index < months.size(); ++index)
+        m_zones << qMakePair(months.at(index), zones[index]);
     // The annual tariff always uses all its twelve months.
-    m_tariffEditWithName->setZoneCountVisible(false);
-    connect(m_tariffEditWithName, &Vtl15CwgTariffEditWithName::signalChanged, this,
+    m_ui.tariffEditWithName->setZoneCountVisible(false);
+    connect(m_ui.tariffEditWithName, &Vtl15CwgTariffEditWithName::signalChanged, this,
             &Vtl15CdfEnergyCostCalculatorAnnual::slotChanged);
     for (Vtl15CwgOneMonthBillingZone* zone : qAsConst(m_zones))
         connect(zone, &Vtl15CwgOneMonthBillingZone::signalChanged, this,
@@ -56,30 +63,9 @@ Vtl15CdfEnergyCostCalculatorAnnual::Vtl15CdfEnergyCostCalculatorAnnual(QWidget* 
     retranslate();
 }
 
-void Vtl15CdfEnergyCostCalculatorAnnual::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CdfEnergyCostCalculatorAnnual"));
-    auto* layout = new QVBoxLayout(this);
-    m_tariffEditWithName = makeNamed<Vtl15CwgTariffEditWithName>(this, "tariffEditWithName");
-    layout->addWidget(m_tariffEditWithName);
-    m_scrollArea = makeNamed<QScrollArea>(this, "scrollArea");
-    m_scrollArea->setWidgetResizable(true);
-    auto* contents = makeNamed<QWidget>(m_scrollArea, "scrollAreaWidgetContents");
-    auto* monthsLine = new QHBoxLayout(contents);
-    const QList<Settings::ZoneType> months = Settings::annualZoneTypes();
-    for (int index = 0; index < months.size(); ++index) {
-        auto* zone = new Vtl15CwgOneMonthBillingZone(contents);
-        zone->setObjectName(QStringLiteral("billingZone_%1").arg(index + 1));
-        monthsLine->addWidget(zone);
-        m_zones << qMakePair(months.at(index), zone);
-    }
-    m_scrollArea->setWidget(contents);
-    layout->addWidget(m_scrollArea, 1);
-}
-
 QList<QObject*> Vtl15CdfEnergyCostCalculatorAnnual::editors() const
 {
-    QList<QObject*> objects{m_tariffEditWithName};
+    QList<QObject*> objects{m_ui.tariffEditWithName};
     for (Vtl15CwgOneMonthBillingZone* zone : m_zones)
         objects.append(zone);
     return objects;
@@ -87,14 +73,15 @@ QList<QObject*> Vtl15CdfEnergyCostCalculatorAnnual::editors() const
 
 void Vtl15CdfEnergyCostCalculatorAnnual::retranslate()
 {
-    m_tariffEditWithName->setTitle(QCoreApplication::translate(kFormContext, "Annual rates"));
-    m_tariffEditWithName->retranslateUi();
+    m_ui.retranslateUi(this);
+    m_ui.tariffEditWithName->setTitle(QCoreApplication::translate(kFormContext, "Annual rates"));
+    m_ui.tariffEditWithName->retranslateUi();
     for (auto it = m_zones.constBegin(); it != m_zones.constEnd(); ++it) {
         it.value()->retranslateUi();
         it.value()->setTitle(Vtl15CetfTariffFormater::monthName(it.key()));
     }
-    for (Settings::TariffRateType type : m_tariffEditWithName->rateTypes())
-        m_tariffEditWithName->setRateName(type, Vtl15CetfTariffFormater::rateTypeName(type));
+    for (Settings::TariffRateType type : m_ui.tariffEditWithName->rateTypes())
+        m_ui.tariffEditWithName->setRateName(type, Vtl15CetfTariffFormater::rateTypeName(type));
     refresh();
 }
 
@@ -107,10 +94,10 @@ void Vtl15CdfEnergyCostCalculatorAnnual::refresh()
     }
     const EditorsBlocker blocker(editors());
     if (Vtl15CpcTariffs* tariffs = editedTariffs())
-        m_tariffEditWithName->setCurrency(tariffs->currency());
-    m_tariffEditWithName->setTariffSymbol(tariff->name());
-    for (Settings::TariffRateType type : m_tariffEditWithName->rateTypes())
-        m_tariffEditWithName->setRateValue(type, tariff->rate(type));
+        m_ui.tariffEditWithName->setCurrency(tariffs->currency());
+    m_ui.tariffEditWithName->setTariffSymbol(tariff->name());
+    for (Settings::TariffRateType type : m_ui.tariffEditWithName->rateTypes())
+        m_ui.tariffEditWithName->setRateValue(type, tariff->rate(type));
     for (auto it = m_zones.constBegin(); it != m_zones.constEnd(); ++it) {
         const Vtl15CpcBillingZone& stored = qAsConst(*tariff).billingZone(it.key());
         for (Settings::TimeType type : Settings::timeTypes())
@@ -128,10 +115,10 @@ void Vtl15CdfEnergyCostCalculatorAnnual::slotChanged()
         return;
     }
     // Everything shown is read before anything is stored (see the multi-zone page).
-    const QString name = m_tariffEditWithName->tariffSymbol();
+    const QString name = m_ui.tariffEditWithName->tariffSymbol();
     QList<QPair<Settings::TariffRateType, double>> rates;
-    for (Settings::TariffRateType type : m_tariffEditWithName->rateTypes())
-        rates.append(qMakePair(type, m_tariffEditWithName->rateValue(type)));
+    for (Settings::TariffRateType type : m_ui.tariffEditWithName->rateTypes())
+        rates.append(qMakePair(type, m_ui.tariffEditWithName->rateValue(type)));
     QList<MonthEdit> months;
     for (auto it = m_zones.constBegin(); it != m_zones.constEnd(); ++it) {
         MonthEdit edit{it.key(), {}, it.value()->isEveningActive()};

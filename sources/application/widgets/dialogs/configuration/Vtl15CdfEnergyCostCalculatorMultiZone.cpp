@@ -1,6 +1,5 @@
 #include "Vtl15CdfEnergyCostCalculatorMultiZone.h"
 
-#include "FormWidgets.h"
 #include "OptionPagePictures.h"
 #include "SilencedChildren.h"
 #include "TariffPages.h"
@@ -11,13 +10,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QVBoxLayout>
+
+#include <iterator>
 
 namespace Vtl15 {
 
@@ -26,22 +20,20 @@ namespace {
 using Settings = Vtl15CetfTariffsSettings;
 
 const char kFormContext[] = "Vtl15CdfEnergyCostCalculatorMultiZone";
-const char kWarningPicture[] =
-    ":/pixmaps/dialogs/configuration/generals/icon_billing_zone_warning.png";
 
+// The zones in the order of the form's zone editors (billingZone_1 to billingZone_3).
 struct ZonePlace
 {
     Settings::ZoneType type;
-    const char* name;
     const char* title;
 };
 
 const ZonePlace kZones[] = {
-    {Settings::ZoneType_Multi1, "billingZone_1",
+    {Settings::ZoneType_Multi1,
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone", "Billing zone I")},
-    {Settings::ZoneType_Multi2, "billingZone_2",
+    {Settings::ZoneType_Multi2,
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone", "Billing zone II")},
-    {Settings::ZoneType_Multi3, "billingZone_3",
+    {Settings::ZoneType_Multi3,
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone", "Billing zone III")}};
 
 Vtl15CpcTariffMultiZone* editedTariff()
@@ -70,10 +62,19 @@ struct ZoneEdit
 Vtl15CdfEnergyCostCalculatorMultiZone::Vtl15CdfEnergyCostCalculatorMultiZone(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    buildForm();
-    connect(m_tariffEditWithName, &Vtl15CwgTariffEditWithName::signalZoneCountChanged, this,
+    // The conflict rows' warning picture is one of the option pages' pictures.
+    registerOptionPagePictures();
+    m_ui.setupUi(this);
+    Vtl15CwgBillingZone* const zones[] = {m_ui.billingZone_1, m_ui.billingZone_2,
+                                          m_ui.billingZone_3};
+    for (int index = 0; index < int(std::size(zones)); ++index)
+        m_zones << qMakePair(kZones[index].type, zones[index]);
+    m_warnings << qMakePair(m_ui.worning_Icon_1, m_ui.worning_1)
+               << qMakePair(m_ui.worning_Icon_2, m_ui.worning_2)
+               << qMakePair(m_ui.worning_Icon_3, m_ui.worning_3);
+    connect(m_ui.tariffEditWithName, &Vtl15CwgTariffEditWithName::signalZoneCountChanged, this,
             &Vtl15CdfEnergyCostCalculatorMultiZone::slotChanged);
-    connect(m_tariffEditWithName, &Vtl15CwgTariffEditWithName::signalChanged, this,
+    connect(m_ui.tariffEditWithName, &Vtl15CwgTariffEditWithName::signalChanged, this,
             &Vtl15CdfEnergyCostCalculatorMultiZone::slotChanged);
     for (Vtl15CwgBillingZone* zone : qAsConst(m_zones))
         connect(zone, &Vtl15CwgBillingZone::signalChanged, this,
@@ -81,47 +82,9 @@ Vtl15CdfEnergyCostCalculatorMultiZone::Vtl15CdfEnergyCostCalculatorMultiZone(QWi
     retranslate();
 }
 
-void Vtl15CdfEnergyCostCalculatorMultiZone::buildForm()
-{
-    setObjectName(QStringLiteral("Vtl15CdfEnergyCostCalculatorMultiZone"));
-    resize(813, 331);
-    auto* layout = new QVBoxLayout(this);
-    m_tariffEditWithName = makeNamed<Vtl15CwgTariffEditWithName>(this, "tariffEditWithName");
-    m_tariffEditWithName->setMinimumHeight(10);
-    layout->addWidget(m_tariffEditWithName);
-    m_scrollArea = makeNamed<QScrollArea>(this, "scrollArea");
-    m_scrollArea->setWidgetResizable(true);
-    auto* contents = makeNamed<QWidget>(m_scrollArea, "scrollAreaWidgetContents");
-    auto* zonesLine = new QHBoxLayout(contents);
-    for (const ZonePlace& place : kZones) {
-        auto* zone = makeNamed<Vtl15CwgBillingZone>(contents, place.name);
-        zonesLine->addWidget(zone);
-        m_zones << qMakePair(place.type, zone);
-    }
-    m_scrollArea->setWidget(contents);
-    layout->addWidget(m_scrollArea, 1);
-    // The conflict rows' warning picture is one of the option pages' pictures.
-    registerOptionPagePictures();
-    m_settingsConflicts = makeNamed<QGroupBox>(this, "settingsConflicts");
-    auto* conflicts = new QGridLayout(m_settingsConflicts);
-    const char* const icons[] = {"worning_Icon_1", "worning_Icon_2", "worning_Icon_3"};
-    const char* const labels[] = {"worning_1", "worning_2", "worning_3"};
-    for (int row = 0; row < 3; ++row) {
-        auto* icon = makeNamed<QLabel>(m_settingsConflicts, icons[row]);
-        icon->setPixmap(QPixmap(QLatin1String(kWarningPicture)));
-        auto* message = makeNamed<QLabel>(m_settingsConflicts, labels[row]);
-        message->setWordWrap(true);
-        conflicts->addWidget(icon, row, 0);
-        conflicts->addWidget(message, row, 1);
-        m_warnings.append(qMakePair(icon, message));
-    }
-    conflicts->setColumnStretch(1, 1);
-    layout->addWidget(m_settingsConflicts);
-}
-
 QList<QObject*> Vtl15CdfEnergyCostCalculatorMultiZone::editors() const
 {
-    QList<QObject*> objects{m_tariffEditWithName};
+    QList<QObject*> objects{m_ui.tariffEditWithName};
     for (Vtl15CwgBillingZone* zone : m_zones)
         objects.append(zone);
     return objects;
@@ -129,16 +92,16 @@ QList<QObject*> Vtl15CdfEnergyCostCalculatorMultiZone::editors() const
 
 void Vtl15CdfEnergyCostCalculatorMultiZone::retranslate()
 {
-    m_settingsConflicts->setTitle(QCoreApplication::translate(kFormContext, "Settings Conflicts"));
-    m_tariffEditWithName->setTitle(QCoreApplication::translate(kFormContext, "Multi-zone rate"));
-    m_tariffEditWithName->retranslateUi();
+    m_ui.retranslateUi(this);
+    m_ui.tariffEditWithName->setTitle(QCoreApplication::translate(kFormContext, "Multi-zone rate"));
+    m_ui.tariffEditWithName->retranslateUi();
     for (const ZonePlace& place : kZones) {
         Vtl15CwgBillingZone* zone = m_zones.value(place.type);
         zone->retranslateUi();
         zone->setTitle(tr(place.title));
     }
-    for (Settings::TariffRateType type : m_tariffEditWithName->rateTypes())
-        m_tariffEditWithName->setRateName(type, Vtl15CetfTariffFormater::rateTypeName(type));
+    for (Settings::TariffRateType type : m_ui.tariffEditWithName->rateTypes())
+        m_ui.tariffEditWithName->setRateName(type, Vtl15CetfTariffFormater::rateTypeName(type));
     // The conflict texts are in the language of their check.
     if (Vtl15CpcTariffs* tariffs = editedTariffs())
         tariffs->multiZone().recheckZones();
@@ -154,12 +117,12 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::refresh()
     }
     const EditorsBlocker blocker(editors());
     if (Vtl15CpcTariffs* tariffs = editedTariffs())
-        m_tariffEditWithName->setCurrency(tariffs->currency());
-    for (Settings::TariffRateType type : m_tariffEditWithName->rateTypes())
-        m_tariffEditWithName->setRateValue(type, tariff->rate(type));
-    m_tariffEditWithName->setZoneCount(tariff->visibleBillingZoneCount());
+        m_ui.tariffEditWithName->setCurrency(tariffs->currency());
+    for (Settings::TariffRateType type : m_ui.tariffEditWithName->rateTypes())
+        m_ui.tariffEditWithName->setRateValue(type, tariff->rate(type));
+    m_ui.tariffEditWithName->setZoneCount(tariff->visibleBillingZoneCount());
     slotZoneCountChanged();
-    m_tariffEditWithName->setTariffSymbol(tariff->name());
+    m_ui.tariffEditWithName->setTariffSymbol(tariff->name());
     for (auto it = m_zones.constBegin(); it != m_zones.constEnd(); ++it) {
         const Vtl15CpcBillingZone& stored = qAsConst(*tariff).billingZone(it.key());
         Vtl15CwgBillingZone* zone = it.value();
@@ -198,10 +161,10 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::slotChanged()
     // Everything shown is read before anything is stored: every stored value makes the data
     // analysis page refresh this page, which puts the stored values back into the editors.
     QList<QPair<Settings::TariffRateType, double>> rates;
-    for (Settings::TariffRateType type : m_tariffEditWithName->rateTypes())
-        rates.append(qMakePair(type, m_tariffEditWithName->rateValue(type)));
-    const int zoneCount = m_tariffEditWithName->zoneCount();
-    const QString name = m_tariffEditWithName->tariffSymbol();
+    for (Settings::TariffRateType type : m_ui.tariffEditWithName->rateTypes())
+        rates.append(qMakePair(type, m_ui.tariffEditWithName->rateValue(type)));
+    const int zoneCount = m_ui.tariffEditWithName->zoneCount();
+    const QString name = m_ui.tariffEditWithName->tariffSymbol();
     QList<ZoneEdit> zones;
     for (auto it = m_zones.constBegin(); it != m_zones.constEnd(); ++it) {
         ZoneEdit edit{it.key(),
@@ -233,11 +196,11 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::slotChanged()
 void Vtl15CdfEnergyCostCalculatorMultiZone::showConflicts(const QStringList& messages)
 {
     if (messages.isEmpty()) {
-        m_settingsConflicts->hide();
+        m_ui.settingsConflicts->hide();
         emit signalEnableAccept(true);
         return;
     }
-    m_settingsConflicts->show();
+    m_ui.settingsConflicts->show();
     for (int row = 0; row < m_warnings.size(); ++row) {
         const bool shown = row < messages.size();
         m_warnings.at(row).first->setVisible(shown);
@@ -250,7 +213,7 @@ void Vtl15CdfEnergyCostCalculatorMultiZone::showConflicts(const QStringList& mes
 QStringList Vtl15CdfEnergyCostCalculatorMultiZone::shownConflicts() const
 {
     QStringList messages;
-    if (m_settingsConflicts->isHidden())
+    if (m_ui.settingsConflicts->isHidden())
         return messages;
     for (const auto& row : m_warnings) {
         if (!row.second->isHidden())
