@@ -57,12 +57,15 @@ Vtl15CdbWiFiSettings::Vtl15CdbWiFiSettings(QWidget* parent)
     resize(800, 600);
     setMaximumHeight(731);
     auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout"));
     m_group = makeNamed<QGroupBox>(this, "groupBox");
     outer->addWidget(m_group, 0, 0);
     auto* grid = new QGridLayout(m_group);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
     auto* basic = makeNamed<QWidget>(m_group, "basicWiFiSettingsLayaut");
     basic->setFixedHeight(100);
     auto* basicGrid = new QGridLayout(basic);
+    basicGrid->setObjectName(QStringLiteral("gridLayout_3"));
     basicGrid->setContentsMargins(0, 0, 0, 0);
     m_ssidLabel = makeNamed<QLabel>(basic, "label_ssid");
     m_ssid = makeNamed<QLineEdit>(basic, "le_ssid");
@@ -103,6 +106,7 @@ Vtl15CdbWiFiSettings::Vtl15CdbWiFiSettings(QWidget* parent)
     auto* portRow = makeNamed<QWidget>(m_group, "macAddressLayout");
     portRow->setFixedHeight(23);
     auto* portLayout = new QHBoxLayout(portRow);
+    portLayout->setObjectName(QStringLiteral("horizontalLayout"));
     portLayout->setContentsMargins(0, 0, 0, 0);
     m_portLabel = makeNamed<QLabel>(portRow, "label_port");
     m_port = makeNamed<QLineEdit>(portRow, "le_port");
@@ -117,6 +121,7 @@ Vtl15CdbWiFiSettings::Vtl15CdbWiFiSettings(QWidget* parent)
     m_externalRow = makeNamed<QWidget>(m_group, "externalIPAddressLayout");
     m_externalRow->setFixedHeight(23);
     auto* externalLayout = new QHBoxLayout(m_externalRow);
+    externalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     externalLayout->setContentsMargins(0, 0, 0, 0);
     m_externalEnabled = makeNamed<QCheckBox>(m_externalRow, "cb_ext_ip");
     m_externalIp = makeNamed<Vtl15CwgIPv4Edit>(m_externalRow, "edit_ext_ip");

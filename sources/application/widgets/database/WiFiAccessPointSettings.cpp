@@ -30,9 +30,11 @@ WiFiAccessPointSettings::WiFiAccessPointSettings(QWidget* parent)
     setObjectName(QStringLiteral("WiFiAccessPointSettings"));
     setWindowTitle(QStringLiteral("Form"));
     auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout"));
     m_group = makeNamed<QGroupBox>(this, "settingsGroupBox");
     outer->addWidget(m_group, 0, 0);
     auto* grid = new QGridLayout(m_group);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
     m_ssidLabel = makeNamed<QLabel>(m_group, "label_3");
     m_ssid = makeNamed<QLineEdit>(m_group, "ssid");
     m_ssid->setMaxLength(kSsidMaxLength);
