@@ -1,22 +1,16 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_Vtl15CdbWiFiSettings.h"
 
 #include <QtNetwork/QHostAddress>
 
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QShowEvent;
 
 namespace Vtl15 {
 
 class Vtl15CevPortValidator;
 class Vtl15CevStringLengthValidator;
-class Vtl15CwgIPv4Edit;
 
 // The client page of the Wi-Fi settings: the network the analyzer joins (SSID and key), DHCP or
 // a manual address, net mask and gateway, the port the program reaches it on, and an optional
@@ -67,29 +61,7 @@ private:
     Vtl15CevStringLengthValidator* m_keyValidator = nullptr;
     Vtl15CevPortValidator* m_portValidator = nullptr;
     bool m_offline = false;
-    QGroupBox* m_group = nullptr;
-    QLabel* m_ssidLabel = nullptr;
-    QLineEdit* m_ssid = nullptr;
-    QLabel* m_keyLabel = nullptr;
-    QLineEdit* m_key = nullptr;
-    QCheckBox* m_keyRefresh = nullptr;
-    QLabel* m_dhcpLabel = nullptr;
-    QButtonGroup* m_dhcpGroup = nullptr;
-    QRadioButton* m_dhcpAuto = nullptr;
-    QRadioButton* m_dhcpManual = nullptr;
-    QLabel* m_ipLabel = nullptr;
-    Vtl15CwgIPv4Edit* m_ip = nullptr;
-    QLabel* m_netMaskLabel = nullptr;
-    Vtl15CwgIPv4Edit* m_netMask = nullptr;
-    QLabel* m_gatewayLabel = nullptr;
-    Vtl15CwgIPv4Edit* m_gateway = nullptr;
-    QLabel* m_portLabel = nullptr;
-    QLineEdit* m_port = nullptr;
-    QWidget* m_externalRow = nullptr;
-    QCheckBox* m_externalEnabled = nullptr;
-    Vtl15CwgIPv4Edit* m_externalIp = nullptr;
-    QLabel* m_externalPortLabel = nullptr;
-    QLineEdit* m_externalPort = nullptr;
+    Ui_Vtl15CdbWiFiSettings m_ui{};
 };
 
 } // namespace Vtl15

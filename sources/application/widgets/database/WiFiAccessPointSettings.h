@@ -1,13 +1,9 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ui_WiFiAccessPointSettings.h"
 
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace Vtl {
 
@@ -43,14 +39,7 @@ signals:
     void restoreDefaultSettings();
 
 private:
-    QGroupBox* m_group = nullptr;
-    QLabel* m_ssidLabel = nullptr;
-    QLineEdit* m_ssid = nullptr;
-    QLabel* m_passwordLabel = nullptr;
-    QLineEdit* m_password = nullptr;
-    QLabel* m_confirmLabel = nullptr;
-    QLineEdit* m_confirm = nullptr;
-    QPushButton* m_restore = nullptr;
+    Ui_WiFiAccessPointSettings m_ui{};
     bool m_passwordAccepted = false;
     bool m_ssidAccepted = false;
 };

@@ -77,11 +77,13 @@
 #include "Vtl15CdbRemove.h"
 #include "Vtl15CdbSimCardPinEnter.h"
 #include "Vtl15CdbSimCardUnlock.h"
+#include "Vtl15CdbWiFiSettings.h"
 #include "Vtl15CwvAnalyzerType.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
+#include "WiFiAccessPointSettings.h"
 #include "WiFiSettings.h"
 
 #include "OqtRecordingConfigurationData.h"
@@ -767,6 +769,10 @@ private slots:
             << widgetOf<Vtl15CdbRemove>() << QStringLiteral("Vtl15::Vtl15CdbRemove");
         QTest::newRow("WiFiSettings")
             << widgetOf<Vtl::WiFiSettings>() << QStringLiteral("Vtl::WiFiSettings");
+        QTest::newRow("WiFiAccessPointSettings") << widgetOf<Vtl::WiFiAccessPointSettings>()
+                                                 << QStringLiteral("Vtl::WiFiAccessPointSettings");
+        QTest::newRow("Vtl15CdbWiFiSettings")
+            << widgetOf<Vtl15CdbWiFiSettings>() << QStringLiteral("Vtl15::Vtl15CdbWiFiSettings");
         QTest::newRow("Vtl15CwiConfiguration")
             << configurationWindow<>() << QStringLiteral("Vtl15::Vtl15CwiConfiguration");
         QTest::newRow("Vtl15CwiReportUser")
