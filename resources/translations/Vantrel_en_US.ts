@@ -8116,6 +8116,43 @@ values relative to</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculator</name>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Currency symbol</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
+    <message>
+        <source>Settings Conflicts</source>
+        <translation>Settings Conflicts</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
+    <message>
+        <source>Single-zone rate</source>
+        <translation>Single-zone rate</translation>
+    </message>
+    <message>
+        <source>Tariff name</source>
+        <translation>Tariff name</translation>
+    </message>
+    <message>
+        <source>Billing zones</source>
+        <translation>Billing zones</translation>
+    </message>
+    <message>
+        <source>Mon-Sun 01.01-31.12</source>
+        <translation>Mon-Sun 01.01-31.12</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>

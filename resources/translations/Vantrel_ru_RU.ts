@@ -8089,6 +8089,43 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculator</name>
+    <message>
+        <source>Currency symbol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Short</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
+    <message>
+        <source>Settings Conflicts</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
+    <message>
+        <source>Single-zone rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tariff name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Billing zones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mon-Sun 01.01-31.12</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
