@@ -504,6 +504,8 @@ private slots:
         // The serial media page lists the ports it finds: none, whatever the machine has.
         qunsetenv("VTL_SERIAL_PORTS");
         Vtl15CesSerialEnumerator::setPortLister([] { return QStringList(); });
+        // Every form that lists the program's models or norms lists them, whichever rows run.
+        prepareNorms();
     }
     void cleanupTestCase() { Vtl15CesSerialEnumerator::setPortLister({}); }
 
@@ -876,11 +878,8 @@ private slots:
         // window's status line and the start-up splash.
         QTest::newRow("Vtl15CwsStatus")
             << widgetOf<Vtl15CwsStatus>() << QStringLiteral("Vtl15::Vtl15CwsStatus");
-        // The analyzer database lists the program's models, whichever rows ran before it.
-        QTest::newRow("Vtl15CwsAnalyzerBase") << FormBuilder([] {
-            prepareNorms();
-            return std::shared_ptr<QWidget>(new Vtl15CwsAnalyzerBase);
-        }) << QStringLiteral("Vtl15::Vtl15CwsAnalyzerBase");
+        QTest::newRow("Vtl15CwsAnalyzerBase")
+            << widgetOf<Vtl15CwsAnalyzerBase>() << QStringLiteral("Vtl15::Vtl15CwsAnalyzerBase");
         QTest::newRow("Vtl15CwsConfig")
             << configurationWindow<Vtl15CwsConfig>() << QStringLiteral("Vtl15::Vtl15CwsConfig");
         QTest::newRow("Vtl15CwsPlot")
@@ -1028,10 +1027,8 @@ private slots:
             << QStringLiteral("Vtl15::Vtl15CdrReportAdditionalData");
         QTest::newRow("AnalysisPlotLineThickness")
             << widgetOf<AnalysisPlotLineThickness>() << QStringLiteral("AnalysisPlotLineThickness");
-        QTest::newRow("Vtl15CdfSettingsAnalyzer") << FormBuilder([] {
-            prepareNorms();
-            return std::shared_ptr<QWidget>(new Vtl15CdfSettingsAnalyzer);
-        }) << QStringLiteral("Vtl15CdfSettingsAnalyzer");
+        QTest::newRow("Vtl15CdfSettingsAnalyzer")
+            << widgetOf<Vtl15CdfSettingsAnalyzer>() << QStringLiteral("Vtl15CdfSettingsAnalyzer");
     }
     void formTreeMatchesGolden()
     {
