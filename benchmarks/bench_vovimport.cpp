@@ -8,7 +8,7 @@
 // against a plain sequential write of the same number of bytes in the same run, at every size.
 // Both are warm: the day files were just written and lie in the page cache, and both write into
 // the page cache of a fresh file (no sync), whose removal counts in both. The import's figure is
-// wall time: it keeps and counts its notes on a thread beside the storing, writes the pieces of
+// wall time: it keeps and counts its notes on a thread beside the storing, writes the chunks of
 // the event records on another and the time indexes on two, so its CPU column (the benchmark's
 // thread alone) reads less than the work done. The peak of a process only grows, so the sizes
 // run from small to large and the figure of the largest is the one to read. Then the

@@ -16,11 +16,11 @@ const char* const Vtl15CestEventsStorageWriter::kDayTableEntry = "E/M1";
 
 namespace {
 
-// Largest piece of an entry written through one buffer.
+// Largest chunk of an entry written through one buffer.
 constexpr quint64 kWriteChunkBytes = quint64(4) << 20;
-// Largest piece of records written straight into "E/D1": small enough that the few buffers the
-// pieces take turns in stay at hand in the caches.
-constexpr quint64 kStraightPieceBytes = quint64(1) << 20;
+// Largest chunk of records written straight into "E/D1": small enough that the few buffers the
+// chunks take turns in stay at hand in the caches.
+constexpr quint64 kStraightChunkBytes = quint64(1) << 20;
 
 Vtl15CmtDateTime logTime(quint64 ns)
 {
@@ -43,7 +43,7 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     , m_recording(recording)
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
     , m_spill(memoryRecords)
-    , m_mostPieceRecords(std::min<quint64>(kStraightPieceBytes / kEventRecordBytes,
+    , m_mostChunkRecords(std::min<quint64>(kStraightChunkBytes / kEventRecordBytes,
                                            quint64(std::max(1, memoryRecords))))
 {
     const quint64 lastDayNs = eventDayStartNs(recording.end().nanoseconds());
@@ -57,7 +57,7 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
 
 Vtl15CestEventsStorageWriter::~Vtl15CestEventsStorageWriter()
 {
-    if ((m_piece && !releasePiece()) || (m_pieces && !m_pieces->drain()))
+    if ((m_chunk && !releaseChunk()) || (m_chunks && !m_chunks->drain()))
         qWarning() << "Unable to write event records. status:" << Status_WriteError;
 }
 
@@ -86,9 +86,9 @@ Status Vtl15CestEventsStorageWriter::open()
         return status;
     }
     m_reservedRecords = m_records->size() / kEventRecordBytes;
-    m_pieces =
-        std::make_unique<EventPieceWriter>(m_records, m_mostPieceRecords * kEventRecordBytes);
-    m_pieces->start();
+    m_chunks =
+        std::make_unique<EventChunkWriter>(m_records, m_mostChunkRecords * kEventRecordBytes);
+    m_chunks->start();
     m_open = true;
     return Status_Ok;
 }
@@ -300,49 +300,49 @@ bool Vtl15CestEventsStorageWriter::keep(int d, const Vtl15CmstEventId& record, q
 
 bool Vtl15CestEventsStorageWriter::appendStraight(const Vtl15CmstEventId& record, quint64& place)
 {
-    if (!m_piece || m_straightCount == m_pieceFirst + m_pieceRecords) {
-        if (m_piece && !releasePiece()) {
+    if (!m_chunk || m_straightCount == m_chunkFirst + m_chunkRecords) {
+        if (m_chunk && !releaseChunk()) {
             m_straightFailed = true;
             return false;
         }
         if (m_straightCount >= m_reservedRecords)
             return false;
-        const quint64 records = std::min(m_mostPieceRecords, m_reservedRecords - m_straightCount);
-        // The pieces filled before are written meanwhile.
-        m_piece = m_pieces->take();
-        if (!m_piece) {
-            m_straightFailed = m_pieces->failed();
+        const quint64 records = std::min(m_mostChunkRecords, m_reservedRecords - m_straightCount);
+        // The chunks filled before are written meanwhile.
+        m_chunk = m_chunks->take();
+        if (!m_chunk) {
+            m_straightFailed = m_chunks->failed();
             return false;
         }
-        m_pieceFirst = m_straightCount;
-        m_pieceRecords = records;
+        m_chunkFirst = m_straightCount;
+        m_chunkRecords = records;
     }
-    std::memcpy(m_piece + (m_straightCount - m_pieceFirst) * kEventRecordBytes, &record,
+    std::memcpy(m_chunk + (m_straightCount - m_chunkFirst) * kEventRecordBytes, &record,
                 kEventRecordBytes);
     place = m_straightCount++;
     return true;
 }
 
-bool Vtl15CestEventsStorageWriter::releasePiece()
+bool Vtl15CestEventsStorageWriter::releaseChunk()
 {
-    uchar* piece = m_piece;
-    const quint64 first = m_pieceFirst;
-    m_piece = nullptr;
-    m_pieceFirst = 0;
-    m_pieceRecords = 0;
+    uchar* chunk = m_chunk;
+    const quint64 first = m_chunkFirst;
+    m_chunk = nullptr;
+    m_chunkFirst = 0;
+    m_chunkRecords = 0;
     // Only the records kept: the rest of the reserve stays zero.
-    return !piece
-        || m_pieces->hand(piece, first * kEventRecordBytes,
+    return !chunk
+        || m_chunks->hand(chunk, first * kEventRecordBytes,
                           std::size_t(m_straightCount - first) * kEventRecordBytes);
 }
 
 bool Vtl15CestEventsStorageWriter::leaveStraight()
 {
     m_straight = false;
-    if (!releasePiece() || !m_pieces->drain())
+    if (!releaseChunk() || !m_chunks->drain())
         return false;
     for (quint64 at = 0; at < m_straightCount;) {
-        const quint64 records = std::min(m_mostPieceRecords, m_straightCount - at);
+        const quint64 records = std::min(m_mostChunkRecords, m_straightCount - at);
         const uchar* bytes =
             m_records->mapRead(at * kEventRecordBytes, records * kEventRecordBytes);
         if (!bytes)
@@ -365,13 +365,13 @@ bool Vtl15CestEventsStorageWriter::readStraight(quint64 place, Vtl15CmstEventId&
 {
     if (place >= m_straightCount)
         return false;
-    if (m_piece && place >= m_pieceFirst) {
-        std::memcpy(&record, m_piece + (place - m_pieceFirst) * kEventRecordBytes,
+    if (m_chunk && place >= m_chunkFirst) {
+        std::memcpy(&record, m_chunk + (place - m_chunkFirst) * kEventRecordBytes,
                     kEventRecordBytes);
         return true;
     }
-    // An earlier piece: once it is written.
-    if (!m_pieces->drain())
+    // An earlier chunk: once it is written.
+    if (!m_chunks->drain())
         return false;
     const uchar* bytes = m_records->mapRead(place * kEventRecordBytes, kEventRecordBytes);
     if (!bytes)
@@ -384,12 +384,12 @@ bool Vtl15CestEventsStorageWriter::writeStraight(quint64 place, const Vtl15CmstE
 {
     if (place >= m_straightCount)
         return false;
-    if (m_piece && place >= m_pieceFirst) {
-        std::memcpy(m_piece + (place - m_pieceFirst) * kEventRecordBytes, &record,
+    if (m_chunk && place >= m_chunkFirst) {
+        std::memcpy(m_chunk + (place - m_chunkFirst) * kEventRecordBytes, &record,
                     kEventRecordBytes);
         return true;
     }
-    if (!m_pieces->drain())
+    if (!m_chunks->drain())
         return false;
     uchar* bytes = m_records->mapWrite(place * kEventRecordBytes, kEventRecordBytes);
     if (!bytes)
@@ -474,7 +474,7 @@ Status Vtl15CestEventsStorageWriter::finish()
     const Status written = writeEntries();
     if (status == Status_Ok)
         status = written;
-    m_pieces.reset();
+    m_chunks.reset();
     m_records.clear();
     m_dayTable.clear();
     m_open = false;
@@ -485,7 +485,7 @@ Status Vtl15CestEventsStorageWriter::finish()
 Status Vtl15CestEventsStorageWriter::writeEntries()
 {
     const quint64 used = m_recordCount * kEventRecordBytes;
-    if (m_straight && (!releasePiece() || !m_pieces->drain()))
+    if (m_straight && (!releaseChunk() || !m_chunks->drain()))
         return Status_WriteError;
     if (used != m_records->size()) {
         const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));

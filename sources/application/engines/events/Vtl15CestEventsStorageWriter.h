@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventPieceWriter.h"
+#include "EventChunkWriter.h"
 #include "EventRecordFields.h"
 #include "EventRecordSpill.h"
 #include "IedDataStorage.h"
@@ -27,7 +27,7 @@ class Vtl15CeaArchiverTRVAR20;
 // begin was never stored and, when an event ends, rewrites its chain of records so that each
 // knows where the event began and ended. While every record comes on a day no earlier than the
 // one before and within the reserve of "E/D1", the order they come in is the order of "E/D1":
-// they are written there straight away, a piece at a time, each piece on a thread of its own
+// they are written there straight away, a chunk at a time, each chunk on a thread of its own
 // while the next one is filled. The first record out of that order
 // moves those written into a temporary spill (the recent ones in memory), which from then on
 // keeps every record in the order they came, with per day the runs of places that hold its
@@ -51,7 +51,7 @@ public:
 
     // measures: the recording's event measures (one counter each); expectedRecords sizes the
     // reserve of "E/D1"; recording: the recording's date-time range; memoryRecords: how many of
-    // the most recent records the spill keeps in memory, and at most the records of one piece
+    // the most recent records the spill keeps in memory, and at most the records of one chunk
     // written straight into "E/D1".
     Vtl15CestEventsStorageWriter(Vtl15CeaArchiverTRVAR20& archive,
                                  const QVector<Vtl15CmgValueMacroType>& measures,
@@ -127,12 +127,12 @@ private:
     // Keeps a record of day d at the next place: straight in "E/D1" while that holds, else in
     // the spill.
     bool keep(int d, const Vtl15CmstEventId& record, quint64& place);
-    // The next place in "E/D1"; false when the reserve is used up or a piece cannot be had.
+    // The next place in "E/D1"; false when the reserve is used up or a chunk cannot be had.
     bool appendStraight(const Vtl15CmstEventId& record, quint64& place);
     // Moves the records written straight into the spill, at the same places.
     bool leaveStraight();
-    // Writes the current piece back.
-    bool releasePiece();
+    // Writes the current chunk back.
+    bool releaseChunk();
     bool readStraight(quint64 place, Vtl15CmstEventId& record);
     bool writeStraight(quint64 place, const Vtl15CmstEventId& record);
     static quint32 keyOf(const Vtl15CmstEventId& record);
@@ -154,21 +154,21 @@ private:
     std::vector<Day> m_days;
     EventRecordSpill m_spill;
     // Records go straight into "E/D1" (place = record index there), through a buffer of the
-    // piece of m_pieceRecords places from m_pieceFirst, handed to m_pieces to write when full;
-    // m_lastDay is the day of the last one. Records of earlier pieces are read and rewritten in
-    // "E/D1" once m_pieces has written every piece.
+    // chunk of m_chunkRecords places from m_chunkFirst, handed to m_chunks to write when full;
+    // m_lastDay is the day of the last one. Records of earlier chunks are read and rewritten in
+    // "E/D1" once m_chunks has written every chunk.
     bool m_straight = true;
     bool m_straightFailed = false;
     int m_lastDay = 0;
     quint64 m_straightCount = 0;
-    uchar* m_piece = nullptr;
-    quint64 m_pieceFirst = 0;
-    quint64 m_pieceRecords = 0;
-    quint64 m_mostPieceRecords = 0;
+    uchar* m_chunk = nullptr;
+    quint64 m_chunkFirst = 0;
+    quint64 m_chunkRecords = 0;
+    quint64 m_mostChunkRecords = 0;
     // Places of the reserve of "E/D1".
     quint64 m_reservedRecords = 0;
     // Declared after m_records, so that it is gone before the entry is.
-    std::unique_ptr<EventPieceWriter> m_pieces;
+    std::unique_ptr<EventChunkWriter> m_chunks;
     // Per day and measure the number of events beginning that day.
     std::vector<quint32> m_counters;
     // Node-based, so that m_lastOpen stays valid while keys are added.

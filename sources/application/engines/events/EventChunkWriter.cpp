@@ -1,4 +1,4 @@
-#include "EventPieceWriter.h"
+#include "EventChunkWriter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,16 +9,16 @@
 
 namespace Vtl15 {
 
-EventPieceWriter::EventPieceWriter(IedDataStoragePtr entry, std::size_t pieceBytes)
+EventChunkWriter::EventChunkWriter(IedDataStoragePtr entry, std::size_t chunkBytes)
     : m_entry(std::move(entry))
-    , m_pieceBytes(std::max<std::size_t>(1, pieceBytes))
+    , m_chunkBytes(std::max<std::size_t>(1, chunkBytes))
 {
     // Room for every buffer there can be, so that giving one back never allocates.
-    m_out.reserve(kQueuedPieces + 2);
-    m_free.reserve(kQueuedPieces + 2);
+    m_out.reserve(kQueuedChunks + 2);
+    m_free.reserve(kQueuedChunks + 2);
 }
 
-EventPieceWriter::~EventPieceWriter()
+EventChunkWriter::~EventChunkWriter()
 {
     drain();
     if (m_threaded) {
@@ -31,7 +31,7 @@ EventPieceWriter::~EventPieceWriter()
     }
 }
 
-void EventPieceWriter::start()
+void EventChunkWriter::start()
 {
     if (m_threaded)
         return;
@@ -43,21 +43,21 @@ void EventPieceWriter::start()
     }
 }
 
-bool EventPieceWriter::write(const Piece& piece)
+bool EventChunkWriter::write(const Chunk& chunk)
 {
-    return m_entry->write(piece.offset, piece.buffer.get(), piece.bytes) == Status_Ok;
+    return m_entry->write(chunk.offset, chunk.buffer.get(), chunk.bytes) == Status_Ok;
 }
 
-uchar* EventPieceWriter::take()
+uchar* EventChunkWriter::take()
 {
     if (m_failed.load())
         return nullptr;
     std::unique_ptr<uchar[]> buffer;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        // Buffers are made up to one per waiting piece, one being written and one being filled.
+        // Buffers are made up to one per waiting chunk, one being written and one being filled.
         while (m_free.empty()
-               && m_out.size() + m_queue.size() + (m_writing ? 1 : 0) >= kQueuedPieces + 2) {
+               && m_out.size() + m_queue.size() + (m_writing ? 1 : 0) >= kQueuedChunks + 2) {
             m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
         }
         if (!m_free.empty()) {
@@ -66,7 +66,7 @@ uchar* EventPieceWriter::take()
         }
     }
     if (!buffer)
-        buffer.reset(new (std::nothrow) uchar[m_pieceBytes]);
+        buffer.reset(new (std::nothrow) uchar[m_chunkBytes]);
     if (!buffer)
         return nullptr;
     uchar* data = buffer.get();
@@ -74,7 +74,7 @@ uchar* EventPieceWriter::take()
     return data;
 }
 
-void EventPieceWriter::giveBack(uchar* buffer)
+void EventChunkWriter::giveBack(uchar* buffer)
 {
     const auto out =
         std::find_if(m_out.begin(), m_out.end(),
@@ -87,39 +87,39 @@ void EventPieceWriter::giveBack(uchar* buffer)
     m_free.push_back(std::move(given));
 }
 
-bool EventPieceWriter::hand(uchar* buffer, quint64 offset, std::size_t bytes)
+bool EventChunkWriter::hand(uchar* buffer, quint64 offset, std::size_t bytes)
 {
     const auto out =
         std::find_if(m_out.begin(), m_out.end(),
                      [buffer](const std::unique_ptr<uchar[]>& b) { return b.get() == buffer; });
-    if (out == m_out.end() || bytes > m_pieceBytes)
+    if (out == m_out.end() || bytes > m_chunkBytes)
         return false;
-    Piece piece;
-    piece.buffer = std::move(*out);
-    piece.offset = offset;
-    piece.bytes = bytes;
+    Chunk chunk;
+    chunk.buffer = std::move(*out);
+    chunk.offset = offset;
+    chunk.bytes = bytes;
     m_out.erase(out);
     if (m_failed.load()) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_free.push_back(std::move(piece.buffer));
+        m_free.push_back(std::move(chunk.buffer));
         return false;
     }
     if (!m_threaded) {
-        if (!write(piece))
+        if (!write(chunk))
             m_failed.store(true);
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_free.push_back(std::move(piece.buffer));
+        m_free.push_back(std::move(chunk.buffer));
         return !m_failed.load();
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back(std::move(piece));
+        m_queue.push_back(std::move(chunk));
     }
     m_changed.notify_all();
     return true;
 }
 
-bool EventPieceWriter::drain()
+bool EventChunkWriter::drain()
 {
     if (m_threaded) {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -129,24 +129,24 @@ bool EventPieceWriter::drain()
     return !m_failed.load();
 }
 
-void EventPieceWriter::run()
+void EventChunkWriter::run()
 {
     for (;;) {
-        Piece piece;
+        Chunk chunk;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             while (m_queue.empty() && !m_closing)
                 m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
             if (m_queue.empty())
                 return;
-            piece = std::move(m_queue.front());
+            chunk = std::move(m_queue.front());
             m_queue.pop_front();
             m_writing = true;
         }
         bool written = false;
         if (!m_failed.load()) {
             try {
-                written = write(piece);
+                written = write(chunk);
             } catch (...) {
                 written = false;
             }
@@ -156,7 +156,7 @@ void EventPieceWriter::run()
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_writing = false;
-            m_free.push_back(std::move(piece.buffer));
+            m_free.push_back(std::move(chunk.buffer));
         }
         m_changed.notify_all();
     }

@@ -14,29 +14,29 @@
 
 namespace Vtl15 {
 
-// Writes pieces of an archive entry behind the one who fills them, on a thread of its own: the
+// Writes chunks of an archive entry behind the one who fills them, on a thread of its own: the
 // filler takes a buffer, fills it and hands it over with the place of its bytes in the entry, and
-// goes on filling the next one while the handed ones are written. At most kQueuedPieces wait;
+// goes on filling the next one while the handed ones are written. At most kQueuedChunks wait;
 // handing over more waits for the writing. The first failing write fails every later handing over
-// and drain(). Where no thread can be had, a piece is written as it is handed over. One filler
+// and drain(). Where no thread can be had, a chunk is written as it is handed over. One filler
 // thread; the entry must not be used elsewhere until drain() returns. No exception leaves the
 // writing thread.
-class EventPieceWriter
+class EventChunkWriter
 {
 public:
-    static constexpr std::size_t kQueuedPieces = 2;
+    static constexpr std::size_t kQueuedChunks = 2;
 
-    // pieceBytes: the size of every buffer handed out.
-    EventPieceWriter(IedDataStoragePtr entry, std::size_t pieceBytes);
+    // chunkBytes: the size of every buffer handed out.
+    EventChunkWriter(IedDataStoragePtr entry, std::size_t chunkBytes);
     // Drains.
-    ~EventPieceWriter();
+    ~EventChunkWriter();
 
-    EventPieceWriter(const EventPieceWriter&) = delete;
-    EventPieceWriter& operator=(const EventPieceWriter&) = delete;
+    EventChunkWriter(const EventChunkWriter&) = delete;
+    EventChunkWriter& operator=(const EventChunkWriter&) = delete;
 
     // Starts the writing thread.
     void start();
-    // A buffer of pieceBytes to fill, waiting for one when all are handed over; null when no
+    // A buffer of chunkBytes to fill, waiting for one when all are handed over; null when no
     // memory is left or a write failed.
     uchar* take();
     // Hands the buffer over to write its first bytes at offset of the entry; false when a write
@@ -44,27 +44,27 @@ public:
     bool hand(uchar* buffer, quint64 offset, std::size_t bytes);
     // Gives a buffer back unwritten.
     void giveBack(uchar* buffer);
-    // Waits until every piece handed over is written; false when a write failed.
+    // Waits until every chunk handed over is written; false when a write failed.
     bool drain();
     bool failed() const { return m_failed.load(); }
 
 private:
-    struct Piece
+    struct Chunk
     {
         std::unique_ptr<uchar[]> buffer;
         quint64 offset = 0;
         std::size_t bytes = 0;
     };
 
-    // Writes one piece into the entry.
-    bool write(const Piece& piece);
+    // Writes one chunk into the entry.
+    bool write(const Chunk& chunk);
     void run();
 
     // Longest single wait; the waits repeat while the other side is busy.
     static constexpr int kWaitMs = 100;
 
     IedDataStoragePtr m_entry;
-    std::size_t m_pieceBytes = 0;
+    std::size_t m_chunkBytes = 0;
     bool m_threaded = false;
     std::thread m_thread;
     // Buffers handed out to the filler, by address.
@@ -72,8 +72,8 @@ private:
     std::atomic<bool> m_failed{false};
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    // Guarded by m_mutex: the pieces to write, the one being written, the buffers free.
-    std::deque<Piece> m_queue;
+    // Guarded by m_mutex: the chunks to write, the one being written, the buffers free.
+    std::deque<Chunk> m_queue;
     bool m_writing = false;
     std::vector<std::unique_ptr<uchar[]>> m_free;
     bool m_closing = false;
