@@ -6,6 +6,7 @@
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
 #include "ConfigurationWindowLinks.h"
+#include "DeferredFileIconEngine.h"
 #include "DeferredStartActions.h"
 #include "DownloadControllerSources.h"
 #include "FirmwareUpdaterInstallation.h"
@@ -114,6 +115,8 @@ Vtl15CamApplication::Vtl15CamApplication(int& argc, char** argv)
 {
     setOrganizationName(QStringLiteral("TARVOS"));
     setApplicationName(QStringLiteral("Vantrel"));
+    // The forms name many more icons than the first window draws: each is read when drawn.
+    DeferredFileIconEngine::installForPngFiles();
     setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_application.png")));
     setAttribute(Qt::AA_DontShowIconsInMenus, false);
     connect(this, &QCoreApplication::aboutToQuit, this, &Vtl15CamApplication::slotAboutToQuit);
