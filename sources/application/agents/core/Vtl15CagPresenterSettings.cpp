@@ -18,21 +18,21 @@ int flagKey(int source, const Vtl15CmgMeasurementPointNumber& point)
 } // namespace
 
 Vtl15CagPresenterSettings::Vtl15CagPresenterSettings()
-    : m_local(this)
-    , m_timeDateTime(this)
+    : m_timeDateTime(this)
 {
 }
 
-// The deferred documents go first, as members declared after the local one did before.
+// The analyzer's and the recording's documents go first and the local one last, after the time
+// and date group, as their members were destroyed when only the local one was a member.
 Vtl15CagPresenterSettings::~Vtl15CagPresenterSettings()
 {
-    for (int index = kDeferredCount - 1; index >= 0; --index)
+    for (int index = kDeferredCount - 1; index > SettingsSource_Local; --index)
         m_deferredOwners[std::size_t(index)].reset();
 }
 
 Vtl15Cps& Vtl15CagPresenterSettings::deferredDocument(int source) const
 {
-    const std::size_t index = std::size_t(source - SettingsSource_Remote);
+    const std::size_t index = std::size_t(source - SettingsSource_Local);
     if (Vtl15Cps* document = m_deferred[index].load(std::memory_order_acquire))
         return *document;
     if (!m_buildMutex.tryLock(kBuildWaitMs)) {
@@ -64,10 +64,12 @@ Vtl15Cps& Vtl15CagPresenterSettings::deferredDocument(int source) const
 Vtl15Cps& Vtl15CagPresenterSettings::document(int source)
 {
     switch (source) {
-    case SettingsSource_Local: return m_local;
+    case SettingsSource_Local:
     case SettingsSource_Remote:
     case SettingsSource_Recording: return deferredDocument(source);
-    default: qWarning() << "value not handled in switch:" << source; return m_local;
+    default:
+        qWarning() << "value not handled in switch:" << source;
+        return deferredDocument(SettingsSource_Local);
     }
 }
 

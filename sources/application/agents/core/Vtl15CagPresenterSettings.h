@@ -23,9 +23,9 @@ class Vtl15CpsMeasurementPoint;
 // user edits, the one read from the connected analyzer and the one of the recording opened for
 // analysis, and the time and date group of the time and security page. It is the documents
 // seam of the settings converters and of the norm streamer. GUI thread; the documents are never
-// replaced, callers copy between them. The analyzer's and the recording's documents are built at
-// their first need (the start needs only the local one), on whichever thread asks first; one
-// built on another thread is handed to this object's thread before the caller gets it.
+// replaced, callers copy between them. Each document is built at its first need (the start needs
+// none of them before the main window is drawn), on whichever thread asks first; one built on
+// another thread is handed to this object's thread before the caller gets it.
 class Vtl15CagPresenterSettings : public QObject,
                                   public Vtl15IasSettingsDocuments,
                                   public Vtl15IenNormDocuments,
@@ -64,14 +64,13 @@ private:
     Vtl15Cps& document(int source);
     const Vtl15Cps& document(int source) const;
 
-    // The document of a deferred source (remote or recording), built when first asked for.
+    // The document of a source, built when first asked for.
     Vtl15Cps& deferredDocument(int source) const;
 
-    static constexpr int kDeferredCount = 2;
+    static constexpr int kDeferredCount = 3;
     // The longest wait for another thread's build of a deferred document.
     static constexpr int kBuildWaitMs = 30000;
 
-    Vtl15Cps m_local;
     mutable QMutex m_buildMutex;
     // Set once, under m_buildMutex; read without it once set.
     mutable std::array<std::atomic<Vtl15Cps*>, kDeferredCount> m_deferred{};

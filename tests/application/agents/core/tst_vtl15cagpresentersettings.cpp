@@ -43,13 +43,13 @@ private slots:
         QCOMPARE(&presenter.recordingMeasurementPoint(), &recording->measurementPoint(point));
     }
 
-    // The analyzer's and the recording's documents are built at their first need, also when
-    // that comes from another thread (a session on the transfer thread): every asker gets the one
-    // document, and its groups live in the presenter's thread, where a change deep in a point
-    // reaches the document's root at once.
+    // Each document is built at its first need, also when that comes from another thread (a
+    // session on the transfer thread): every asker gets the one document, and its groups live in
+    // the presenter's thread, where a change deep in a point reaches the document's root at once.
     void documentsFirstAskedForOnWorkersLiveWithThePresenter_data()
     {
         QTest::addColumn<int>("source");
+        QTest::newRow("local") << int(Vtl15CagPresenterSettings::SettingsSource_Local);
         QTest::newRow("remote") << int(Vtl15CagPresenterSettings::SettingsSource_Remote);
         QTest::newRow("recording") << int(Vtl15CagPresenterSettings::SettingsSource_Recording);
     }
@@ -67,7 +67,10 @@ private slots:
         Vtl15Cps* document = &presenter.settings(source);
         for (Vtl15Cps* fromWorker : asked)
             QCOMPARE(fromWorker, document);
-        QVERIFY(document != &presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local));
+        const int other = source == Vtl15CagPresenterSettings::SettingsSource_Local
+            ? Vtl15CagPresenterSettings::SettingsSource_Remote
+            : Vtl15CagPresenterSettings::SettingsSource_Local;
+        QVERIFY(document != &presenter.settings(other));
 
         const Vtl15CmgMeasurementPointNumber point;
         Vtl15CpsEvent& event = document->measurementPoint(point).event();
