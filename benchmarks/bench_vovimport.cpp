@@ -5,7 +5,8 @@
 // memory with the days fed in shuffled order, once from the day files of a recording folder on
 // disk through the import's own feeder and on into the event time indexes (with VTL_BENCH_LARGE=1
 // also 10^7, from disk only, for the whole input would not fit the memory asked of the import);
-// against a plain sequential write of the same number of bytes in the same run, at every size.
+// against a plain sequential write of the same number of bytes in the same run, at every size;
+// with the size of the archive written, against the input's.
 // Both are warm: the day files were just written and lie in the page cache, and both write into
 // the page cache of a fresh file (no sync), whose removal counts in both. The import's figure is
 // wall time: it keeps and counts its notes on a thread beside the storing, writes the chunks of
@@ -201,6 +202,7 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
         Vtl15::Vtl15CmtDateTime(kFirstDayNs),
         Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(days) * kDayNs - 1));
     quint64 noteBytes = 0;
+    qint64 archiveBytes = 0;
     int stored = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -222,6 +224,7 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
         noteBytes = import.noteBytes();
         stored = import.storedCount();
         archive.close();
+        archiveBytes = QFileInfo(folder.filePath(QStringLiteral("bench.trvar20"))).size();
         state.ResumeTiming();
     }
     qInstallMessageHandler(previous);
@@ -234,6 +237,9 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
         double(bytes) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
     state.counters["temp_file_MiB"] = double(noteBytes) / 1048576.0;
+    // What the import writes against what the plain write of the input writes.
+    state.counters["archive_MiB"] = double(archiveBytes) / 1048576.0;
+    state.counters["archive_over_input"] = bytes > 0 ? double(archiveBytes) / double(bytes) : 0.0;
 }
 
 // Arguments: events (a multiple of 10,000), record version (1 or 2).
