@@ -10,6 +10,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtEndian>
 
+#include <charconv>
 #include <cstring>
 
 namespace Vtl15 {
@@ -22,6 +23,9 @@ constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
 // The longest identity, key and head a file may hold.
 constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
+// The most a column adds to a plot's key: eight numbers of at most 20 characters, each after a
+// separator.
+constexpr int kMostColumnKeyBytes = 8 * 21;
 
 // One word mixed into a running checksum.
 quint64 mixed(quint64 h, quint64 word)
@@ -203,14 +207,23 @@ QByteArray Vtl15CmstRowOverviewFile::plotKey(int point, int averaging,
         + QByteArray::number(range.end().nanoseconds()) + " currents "
         + QByteArray::number(firstCurrent, 'g', 17) + " "
         + QByteArray::number(secondCurrent, 'g', 17) + " columns";
+    // Every plot is keyed before it is drawn: a plot of every quantity has some hundreds of
+    // columns, whose numbers are written into one buffer rather than each through an array of
+    // its own.
+    char text[kMostColumnKeyBytes];
     for (const Vtl15CmgValueTypeWithUnit& column : columns) {
         const Vtl15CmgValueType& type = column.valueType();
-        key += " " + QByteArray::number(int(type.measureType())) + "/"
-            + QByteArray::number(int(type.channel())) + "/" + QByteArray::number(type.value()) + "/"
-            + QByteArray::number(int(type.harmonicOrder())) + "/"
-            + QByteArray::number(int(type.calculated())) + "/"
-            + QByteArray::number(int(type.alternate())) + "/"
-            + QByteArray::number(int(column.averaging())) + "/" + QByteArray::number(column.unit());
+        const qint64 fields[] = {
+            int(type.measureType()),   int(type.channel()),    type.value(),
+            int(type.harmonicOrder()), int(type.calculated()), int(type.alternate()),
+            int(column.averaging()),   column.unit()};
+        char* at = text;
+        for (const qint64 field : fields) {
+            const char separator = at == text ? ' ' : '/';
+            *at++ = separator;
+            at = std::to_chars(at, text + sizeof text, field).ptr;
+        }
+        key.append(text, int(at - text));
     }
     return key;
 }
