@@ -239,6 +239,16 @@ void TestRowOverview::fileBesideTheArchive()
         stored.close();
         QVERIFY2(!loadAll(file), qPrintable(QString::number(at)));
     }
+    // A file of another layout (its number is the byte before the magic's line end), the layout
+    // before this one among them, is not read as this one.
+    for (const char layout : {'\x03', '\x05'}) {
+        QByteArray other = bytes;
+        other[6] = layout;
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(other);
+        stored.close();
+        QVERIFY(!file.load());
+    }
 
     // The archive changed (its size, or only its time of change): the overview kept is stale.
     QVERIFY(file.store(overview));
