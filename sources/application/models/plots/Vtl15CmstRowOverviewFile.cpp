@@ -320,36 +320,40 @@ QByteArray Vtl15CmstRowOverviewFile::plotKey(int point, int averaging,
     return key;
 }
 
-QByteArray Vtl15CmstRowOverviewFile::identity() const
+Vtl15CmstRowOverviewFile::Place Vtl15CmstRowOverviewFile::place() const
 {
     const QFileInfo info(m_archivePath);
     const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !info.isFile())
-        return QByteArray();
-    return canonical.toUtf8() + '\n' + QByteArray::number(info.lastModified().toMSecsSinceEpoch())
-        + '\n' + QByteArray::number(info.size());
+    Place place;
+    if (canonical.isEmpty())
+        return place;
+    // Named by the archive and the key only: the overview of the archive's new state replaces
+    // the one of its state before.
+    const QByteArray name =
+        QCryptographicHash::hash(canonical.toUtf8() + '\0' + m_key, QCryptographicHash::Sha1)
+            .toHex();
+    place.file = m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
+    if (info.isFile()) {
+        place.identity = canonical.toUtf8() + '\n'
+            + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n'
+            + QByteArray::number(info.size());
+    }
+    return place;
 }
 
 QString Vtl15CmstRowOverviewFile::filePath() const
 {
-    // Named by the archive and the key only: the overview of the archive's new state replaces
-    // the one of its state before.
-    const QString canonical = QFileInfo(m_archivePath).canonicalFilePath();
-    if (canonical.isEmpty())
-        return QString();
-    const QByteArray name =
-        QCryptographicHash::hash(canonical.toUtf8() + '\0' + m_key, QCryptographicHash::Sha1)
-            .toHex();
-    return m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
+    return place().file;
 }
 
 std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const Place place = this->place();
+    QFile file(place.file);
+    if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     FileBytes bytes(file);
-    const QByteArray head = headOf(bytes, identity(), m_key);
+    const QByteArray head = headOf(bytes, place.identity, m_key);
     if (head.isEmpty())
         return std::nullopt;
     Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decodeHead(head);
@@ -366,11 +370,12 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
         return true;
     // The file may have been made again since its head was read: only the same overview's
     // level is taken.
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const Place place = this->place();
+    QFile file(place.file);
+    if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     FileBytes bytes(file);
-    const QByteArray head = headOf(bytes, identity(), m_key);
+    const QByteArray head = headOf(bytes, place.identity, m_key);
     if (head.isEmpty() || head != overview.encodeHead())
         return false;
     for (int l = 0; l < level; ++l) {
@@ -389,7 +394,8 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
 
 bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
 {
-    const QByteArray id = identity();
+    const Place place = this->place();
+    const QByteArray& id = place.identity;
     if (id.isEmpty() || overview.isEmpty())
         return false;
     for (int l = 0; l < overview.levels().size(); ++l) {
@@ -406,7 +412,7 @@ bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
     putBlock(bytes, overview.encodeHead());
     for (int l = 0; l < overview.levels().size(); ++l)
         putBlock(bytes, overview.encodeLevel(l));
-    QSaveFile file(filePath());
+    QSaveFile file(place.file);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning() << "Cannot write the plot overview" << file.fileName() << file.errorString();
         return false;
