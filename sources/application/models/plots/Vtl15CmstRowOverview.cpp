@@ -1,11 +1,14 @@
 #include "Vtl15CmstRowOverview.h"
 
+#include "WrittenVector.h"
+
 #include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace Vtl15 {
 
@@ -247,9 +250,8 @@ Vtl15SmgrBoundedDot Vtl15CmstRowOverview::bounds(int series) const
 QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int series, qint64 from,
                                                            qint64 to) const
 {
-    QVector<Vtl15SmgrBoundedDot> result;
     if (!hasLevel(levelIndex) || series < 0 || series >= m_seriesCount || to < from)
-        return result;
+        return {};
     const Level& level = m_levels[levelIndex];
     const qint64* starts = level.starts();
     const int groups = level.groups;
@@ -266,23 +268,23 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
         ++end;
     const float* lowest = level.lowest() + qint64(series) * groups;
     const float* highest = level.highest() + qint64(series) * groups;
-    // A first screen asks every series for its samples: they are counted, then written in
-    // place (a vector has no size without its elements made, and an append per sample, with
-    // its checks, costs more than making them first).
+    // A first screen asks every series for its samples: they are counted, then written once
+    // each (an append per sample, with its checks, costs more than a resize that clears them
+    // first, and the clearing pass more than the writing one).
     int breaks = 0;
     for (int g = first + 1; g < end; ++g)
         breaks += starts[g] != starts[g - 1] + span ? 1 : 0;
-    result.resize(end - first + breaks);
-    Vtl15SmgrBoundedDot* out = result.data();
-    for (int g = first; g < end; ++g) {
-        if (g > first && starts[g] != starts[g - 1] + span) {
-            const qint64 at = starts[g - 1] + span;
-            *out++ = Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at};
+    return writtenVector<Vtl15SmgrBoundedDot>(end - first + breaks, [&](Vtl15SmgrBoundedDot* out) {
+        for (int g = first; g < end; ++g) {
+            if (g > first && starts[g] != starts[g - 1] + span) {
+                const qint64 at = starts[g - 1] + span;
+                new (out++) Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at};
+            }
+            const qint64 at = starts[g];
+            new (out++)
+                Vtl15SmgrBoundedDot{{at, double(lowest[g])}, {at, double(highest[g])}, span, at};
         }
-        const qint64 at = starts[g];
-        *out++ = Vtl15SmgrBoundedDot{{at, double(lowest[g])}, {at, double(highest[g])}, span, at};
-    }
-    return result;
+    });
 }
 
 qint64 Vtl15CmstRowOverview::levelBytes(int level) const

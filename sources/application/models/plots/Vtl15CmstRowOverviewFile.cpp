@@ -10,18 +10,26 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtEndian>
 
+#include <charconv>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Vtl15 {
 
 namespace {
 
 // The first bytes of every overview file; the number before the line end is the layout's.
-constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x03', '\n'};
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x04', '\n'};
 constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
 // The longest identity, key and head a file may hold.
 constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
+// The most a column adds to a plot's key: eight numbers of at most 20 characters, each after a
+// separator.
+constexpr int kMostColumnKeyBytes = 8 * 21;
 
 // One word mixed into a running checksum.
 quint64 mixed(quint64 h, quint64 word)
@@ -32,34 +40,122 @@ quint64 mixed(quint64 h, quint64 word)
     return h ^ (h >> 29);
 }
 
-// A 64-bit checksum of the bytes (a first screen reads the level it draws, so the check must
-// cost less than reading it): sixteen running sums over every sixteenth word, which the
-// processor mixes side by side where one sum would wait for each multiplication, folded into one
-// with the words left. Four sums took about 1.7 times as long over a year's level. With a
-// target, the bytes are copied there on the way, so that a level is checked and loaded in one
-// pass over it.
+// A 64-bit checksum of the bytes, which a first screen computes over the level it draws before
+// it draws it, so that the check must cost less than reading the level: eight running sums,
+// each of every eighth word and of the product of the word's two halves once a key of its lane
+// is mixed into it (so that a changed word changes the sum, also where a half of it is 0).
+// Every kStirBytes each sum is stirred, so that words swapped between stretches change it too;
+// at the end the sums and the bytes left are mixed into one. Two halves multiplied into 64 bits
+// is what a vector unit of two 64-bit lanes does at once (SSE2, which every x86-64 has): a
+// year's level is checked and copied in about a third of the time sixteen sums of 64-bit
+// products took. With a target, the bytes are copied there on the way, so that a level is
+// checked and loaded in one pass over it.
+constexpr int kSumLanes = 8;
+constexpr qint64 kStripeBytes = 8 * kSumLanes;
+constexpr qint64 kStirBytes = 1024;
+constexpr quint64 kLaneKeys[kSumLanes] = {
+    0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0x85ebca77c2b2ae63ull,
+    0x27d4eb2f165667c5ull, 0xff51afd7ed558ccdull, 0xc4ceb9fe1a85ec53ull, 0x9fb21c651e98df25ull};
+constexpr quint32 kStirPrime = 0x9e3779b1u;
+
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+// The sums, two to a register.
+class LaneSums
+{
+public:
+    explicit LaneSums(quint64 seed)
+    {
+        for (int v = 0; v < kVectors; ++v) {
+            m_keys[v] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneKeys + 2 * v));
+            m_sums[v] = _mm_xor_si128(m_keys[v], _mm_set1_epi64x(qint64(seed)));
+        }
+    }
+    template <bool kCopy>
+    void add(const uchar* stripe, uchar* to)
+    {
+        for (int v = 0; v < kVectors; ++v) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stripe + 16 * v));
+            const __m128i x = _mm_xor_si128(w, m_keys[v]);
+            const __m128i product = _mm_mul_epu32(x, _mm_srli_epi64(x, 32));
+            m_sums[v] = _mm_add_epi64(m_sums[v], _mm_add_epi64(product, w));
+            if (kCopy)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * v), w);
+        }
+    }
+    void stir()
+    {
+        const __m128i prime = _mm_set1_epi32(int(kStirPrime));
+        for (__m128i& sum : m_sums) {
+            const __m128i a = _mm_xor_si128(sum, _mm_srli_epi64(sum, 47));
+            const __m128i low = _mm_mul_epu32(a, prime);
+            const __m128i high = _mm_slli_epi64(_mm_mul_epu32(_mm_srli_epi64(a, 32), prime), 32);
+            sum = _mm_add_epi64(low, high);
+        }
+    }
+    quint64 lane(int l) const
+    {
+        quint64 sums[kSumLanes];
+        for (int v = 0; v < kVectors; ++v)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + 2 * v), m_sums[v]);
+        return sums[l];
+    }
+
+private:
+    static constexpr int kVectors = kSumLanes / 2;
+    __m128i m_keys[kVectors];
+    __m128i m_sums[kVectors];
+};
+#else
+// The sums, one word each; the same sums as the vector unit's.
+class LaneSums
+{
+public:
+    explicit LaneSums(quint64 seed)
+    {
+        for (int l = 0; l < kSumLanes; ++l)
+            m_sums[l] = kLaneKeys[l] ^ seed;
+    }
+    template <bool kCopy>
+    void add(const uchar* stripe, uchar* to)
+    {
+        for (int l = 0; l < kSumLanes; ++l) {
+            const quint64 w = qFromLittleEndian<quint64>(stripe + 8 * l);
+            const quint64 x = w ^ kLaneKeys[l];
+            m_sums[l] += (x & 0xffffffffu) * (x >> 32) + w;
+        }
+        if (kCopy)
+            std::memcpy(to, stripe, size_t(kStripeBytes));
+    }
+    void stir()
+    {
+        for (quint64& sum : m_sums)
+            sum = (sum ^ (sum >> 47)) * kStirPrime;
+    }
+    quint64 lane(int l) const { return m_sums[l]; }
+
+private:
+    quint64 m_sums[kSumLanes];
+};
+#endif
+
 template <bool kCopy>
 quint64 checksumOf(const uchar* data, qint64 size, uchar* to)
 {
-    constexpr int kLanes = 16;
     const quint64 seed = 0xcbf29ce484222325ull ^ quint64(size);
-    quint64 lanes[kLanes];
-    for (int l = 0; l < kLanes; ++l)
-        lanes[l] = mixed(seed, quint64(l));
+    LaneSums sums(seed);
     qint64 i = 0;
-    for (; i + 8 * kLanes <= size; i += 8 * kLanes) {
-        for (int l = 0; l < kLanes; ++l)
-            lanes[l] = mixed(lanes[l], qFromLittleEndian<quint64>(data + i + 8 * l));
-        if (kCopy)
-            std::memcpy(to + i, data + i, 8 * kLanes);
+    for (; i + kStirBytes <= size; i += kStirBytes) {
+        for (qint64 s = 0; s < kStirBytes; s += kStripeBytes)
+            sums.add<kCopy>(data + i + s, kCopy ? to + i + s : nullptr);
+        sums.stir();
     }
+    for (; i + kStripeBytes <= size; i += kStripeBytes)
+        sums.add<kCopy>(data + i, kCopy ? to + i : nullptr);
     if (kCopy)
         std::memcpy(to + i, data + i, size_t(size - i));
     quint64 h = seed;
-    for (const quint64 lane : lanes)
-        h = mixed(h, lane);
-    for (; i + 8 <= size; i += 8)
-        h = mixed(h, qFromLittleEndian<quint64>(data + i));
+    for (int l = 0; l < kSumLanes; ++l)
+        h = mixed(h, sums.lane(l));
     for (; i < size; ++i)
         h = mixed(h, data[i]);
     return h;
@@ -203,48 +299,61 @@ QByteArray Vtl15CmstRowOverviewFile::plotKey(int point, int averaging,
         + QByteArray::number(range.end().nanoseconds()) + " currents "
         + QByteArray::number(firstCurrent, 'g', 17) + " "
         + QByteArray::number(secondCurrent, 'g', 17) + " columns";
+    // Every plot is keyed before it is drawn: a plot of every quantity has some hundreds of
+    // columns, whose numbers are written into one buffer rather than each through an array of
+    // its own.
+    char text[kMostColumnKeyBytes];
     for (const Vtl15CmgValueTypeWithUnit& column : columns) {
         const Vtl15CmgValueType& type = column.valueType();
-        key += " " + QByteArray::number(int(type.measureType())) + "/"
-            + QByteArray::number(int(type.channel())) + "/" + QByteArray::number(type.value()) + "/"
-            + QByteArray::number(int(type.harmonicOrder())) + "/"
-            + QByteArray::number(int(type.calculated())) + "/"
-            + QByteArray::number(int(type.alternate())) + "/"
-            + QByteArray::number(int(column.averaging())) + "/" + QByteArray::number(column.unit());
+        const qint64 fields[] = {
+            int(type.measureType()),   int(type.channel()),    type.value(),
+            int(type.harmonicOrder()), int(type.calculated()), int(type.alternate()),
+            int(column.averaging()),   column.unit()};
+        char* at = text;
+        for (const qint64 field : fields) {
+            const char separator = at == text ? ' ' : '/';
+            *at++ = separator;
+            at = std::to_chars(at, text + sizeof text, field).ptr;
+        }
+        key.append(text, int(at - text));
     }
     return key;
 }
 
-QByteArray Vtl15CmstRowOverviewFile::identity() const
+Vtl15CmstRowOverviewFile::Place Vtl15CmstRowOverviewFile::place() const
 {
     const QFileInfo info(m_archivePath);
     const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !info.isFile())
-        return QByteArray();
-    return canonical.toUtf8() + '\n' + QByteArray::number(info.lastModified().toMSecsSinceEpoch())
-        + '\n' + QByteArray::number(info.size());
+    Place place;
+    if (canonical.isEmpty())
+        return place;
+    // Named by the archive and the key only: the overview of the archive's new state replaces
+    // the one of its state before.
+    const QByteArray name =
+        QCryptographicHash::hash(canonical.toUtf8() + '\0' + m_key, QCryptographicHash::Sha1)
+            .toHex();
+    place.file = m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
+    if (info.isFile()) {
+        place.identity = canonical.toUtf8() + '\n'
+            + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n'
+            + QByteArray::number(info.size());
+    }
+    return place;
 }
 
 QString Vtl15CmstRowOverviewFile::filePath() const
 {
-    // Named by the archive and the key only: the overview of the archive's new state replaces
-    // the one of its state before.
-    const QString canonical = QFileInfo(m_archivePath).canonicalFilePath();
-    if (canonical.isEmpty())
-        return QString();
-    const QByteArray name =
-        QCryptographicHash::hash(canonical.toUtf8() + '\0' + m_key, QCryptographicHash::Sha1)
-            .toHex();
-    return m_folder + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(kSuffix);
+    return place().file;
 }
 
 std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const Place place = this->place();
+    QFile file(place.file);
+    if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     FileBytes bytes(file);
-    const QByteArray head = headOf(bytes, identity(), m_key);
+    const QByteArray head = headOf(bytes, place.identity, m_key);
     if (head.isEmpty())
         return std::nullopt;
     Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decodeHead(head);
@@ -261,11 +370,12 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
         return true;
     // The file may have been made again since its head was read: only the same overview's
     // level is taken.
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const Place place = this->place();
+    QFile file(place.file);
+    if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     FileBytes bytes(file);
-    const QByteArray head = headOf(bytes, identity(), m_key);
+    const QByteArray head = headOf(bytes, place.identity, m_key);
     if (head.isEmpty() || head != overview.encodeHead())
         return false;
     for (int l = 0; l < level; ++l) {
@@ -284,7 +394,8 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
 
 bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
 {
-    const QByteArray id = identity();
+    const Place place = this->place();
+    const QByteArray& id = place.identity;
     if (id.isEmpty() || overview.isEmpty())
         return false;
     for (int l = 0; l < overview.levels().size(); ++l) {
@@ -301,7 +412,7 @@ bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
     putBlock(bytes, overview.encodeHead());
     for (int l = 0; l < overview.levels().size(); ++l)
         putBlock(bytes, overview.encodeLevel(l));
-    QSaveFile file(filePath());
+    QSaveFile file(place.file);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning() << "Cannot write the plot overview" << file.fileName() << file.errorString();
         return false;

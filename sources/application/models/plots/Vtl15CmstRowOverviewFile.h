@@ -59,9 +59,15 @@ public:
     QString filePath() const;
 
 private:
-    // The archive's identity and size as the file names and repeats them; empty when the archive
-    // is not there.
-    QByteArray identity() const;
+    // The file of this archive and key, and the archive's identity and size as the file repeats
+    // them, from one look at the archive: the file empty when the archive is not there, the
+    // identity also when it is not a file.
+    struct Place
+    {
+        QString file;
+        QByteArray identity;
+    };
+    Place place() const;
 
     QString m_archivePath;
     QByteArray m_key;

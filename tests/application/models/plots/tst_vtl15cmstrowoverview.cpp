@@ -3,10 +3,11 @@
 // samples with a break across a gap, the stored form read back and every damaged form refused.
 // The overview file beside an archive: read back for the same archive and key, and refused (never
 // shown) when the archive changed, for another key, when damaged or of another archive; written
-// through a save file.
+// through a save file. A plot's key names every figure the values drawn depend on.
 
 #include "Vtl15CmstRowOverview.h"
 #include "Vtl15CmstRowOverviewFile.h"
+#include "Vtl15CmtDateTimeRange.h"
 
 #include "VtlTest.h"
 
@@ -68,6 +69,8 @@ private slots:
     void boundsAndSamples();
     void storedFormAndDamage();
     void fileBesideTheArchive();
+    void keyOfWhatAPlotReads_data();
+    void keyOfWhatAPlotReads();
 };
 
 void TestRowOverview::groupsOfEveryLevel()
@@ -236,6 +239,16 @@ void TestRowOverview::fileBesideTheArchive()
         stored.close();
         QVERIFY2(!loadAll(file), qPrintable(QString::number(at)));
     }
+    // A file of another layout (its number is the byte before the magic's line end), the layout
+    // before this one among them, is not read as this one.
+    for (const char layout : {'\x03', '\x05'}) {
+        QByteArray other = bytes;
+        other[6] = layout;
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(other);
+        stored.close();
+        QVERIFY(!file.load());
+    }
 
     // The archive changed (its size, or only its time of change): the overview kept is stale.
     QVERIFY(file.store(overview));
@@ -280,6 +293,67 @@ void TestRowOverview::fileBesideTheArchive()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot create the folder"));
     QVERIFY(!Vtl15CmstRowOverviewFile(archive, "plot A", archive + QStringLiteral("/below"))
                  .store(overview));
+}
+
+void TestRowOverview::keyOfWhatAPlotReads_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<quint64>("end");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<Vtl15CmgValueTypeWithUnit>("column");
+    const Vtl15CmgValueType voltage(1, 2, 130);
+    const Vtl15CmgValueTypeWithUnit same(voltage, Averaging_10min, 7);
+    QTest::newRow("the same plot") << 1 << quint64(6000) << 2.5 << same;
+    QTest::newRow("point") << 2 << quint64(6000) << 2.5 << same;
+    QTest::newRow("range") << 1 << quint64(6001) << 2.5 << same;
+    QTest::newRow("current") << 1 << quint64(6000) << 2.25 << same;
+    QTest::newRow("measure type") << 1 << quint64(6000) << 2.5
+                                  << Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(3, 2, 130),
+                                                               Averaging_10min, 7);
+    QTest::newRow("channel") << 1 << quint64(6000) << 2.5
+                             << Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 3, 130),
+                                                          Averaging_10min, 7);
+    QTest::newRow("value") << 1 << quint64(6000) << 2.5
+                           << Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 2, -130),
+                                                        Averaging_10min, 7);
+    QTest::newRow("harmonic order")
+        << 1 << quint64(6000) << 2.5
+        << Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 2, 130, 5), Averaging_10min, 7);
+    QTest::newRow("calculated") << 1 << quint64(6000) << 2.5
+                                << Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 2, 130, -1, true),
+                                                             Averaging_10min, 7);
+    QTest::newRow("alternate") << 1 << quint64(6000) << 2.5
+                               << Vtl15CmgValueTypeWithUnit(
+                                      Vtl15CmgValueType(1, 2, 130, -1, false, true),
+                                      Averaging_10min, 7);
+    QTest::newRow("averaging") << 1 << quint64(6000) << 2.5
+                               << Vtl15CmgValueTypeWithUnit(voltage, Averaging_1min, 7);
+    QTest::newRow("unit") << 1 << quint64(6000) << 2.5
+                          << Vtl15CmgValueTypeWithUnit(voltage, Averaging_10min, -7);
+}
+
+void TestRowOverview::keyOfWhatAPlotReads()
+{
+    QFETCH(int, point);
+    QFETCH(quint64, end);
+    QFETCH(double, current);
+    QFETCH(Vtl15CmgValueTypeWithUnit, column);
+    const Vtl15CmgValueTypeWithUnit first(Vtl15CmgValueType(4, 255, 9), Averaging_10min, 0);
+    const auto keyOf = [&first](int p, quint64 e, double c,
+                                const Vtl15CmgValueTypeWithUnit& second) {
+        return Vtl15CmstRowOverviewFile::plotKey(
+            p, Averaging_10min, {first, second},
+            Vtl15CmtDateTimeRange(Vtl15CmtDateTime(quint64(600)), Vtl15CmtDateTime(e)), c, qQNaN());
+    };
+    const QByteArray same = keyOf(
+        1, 6000, 2.5, Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 2, 130), Averaging_10min, 7));
+    // The stored form: a key written otherwise names another file, and every overview kept
+    // would be made again.
+    QCOMPARE(same,
+             QByteArray("point 1 averaging 13 range 600-6000 currents 2.5 nan columns "
+                        "4/255/9/-1/0/0/13/0 1/2/130/-1/0/0/13/7"));
+    QCOMPARE(keyOf(point, end, current, column) == same,
+             QByteArray(QTest::currentDataTag()) == "the same plot");
 }
 
 VTL_TEST_MAIN_CORE(TestRowOverview)
