@@ -265,6 +265,17 @@ Status Vtl15CeimPQAAggregate::importTogether(Vtl15CeimPQAAggregate& first,
     if (begun == Status_Ok && second.m_pass && second.canFollow(first))
         second.startFollowing();
     status = first.countBlocks(second.m_following ? &second : nullptr);
+    if (status == Status_Ok && second.m_following && !second.m_following->failed
+        && first.m_pass->kept.usable) {
+        // Both appending passes read only their kept blocks: they read the files together.
+        status = second.countBlocks(nullptr);
+        if (status == Status_Ok)
+            status = fillTogether(first, second);
+        first.m_pass.reset();
+        second.m_pass.reset();
+        second.m_following.reset();
+        return status;
+    }
     if (status == Status_Ok)
         status = first.fill();
     first.m_pass.reset();
@@ -546,6 +557,82 @@ Status Vtl15CeimPQAAggregate::countBlocks(Vtl15CeimPQAAggregate* follower)
 
 Status Vtl15CeimPQAAggregate::fill()
 {
+    Status status = addRowEntries();
+    if (status != Status_Ok)
+        return status;
+    Pass& pass = *m_pass;
+    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
+    if (!feeder)
+        return Status_OpenError;
+    Vtl15CmtDateTimeRangeSet ranges;
+    const Status appended = pass.kept.usable
+        ? appendKept(*feeder, pass.importers, pass.kept, ranges)
+        : processRecords(*feeder, pass.importers, pass.known, pass.separate, AppendRecordsMode,
+                         &ranges);
+    qCDebug(lcImport).noquote() << " processRecords AppendRecordsMode: "
+                                << statusToString(appended);
+    if (!isOkOrEnd(appended))
+        return appended;
+    status = finishRows();
+    return status == Status_Ok ? addListings(ranges) : status;
+}
+
+Status Vtl15CeimPQAAggregate::fillTogether(Vtl15CeimPQAAggregate& first,
+                                           Vtl15CeimPQAAggregate& second)
+{
+    // The entries in the order the two fills one after the other add them: each import's time
+    // indexes, rows, columns and periods, the periods of the blocks kept.
+    Vtl15CmtDateTimeRangeSet firstRanges;
+    Vtl15CmtDateTimeRangeSet secondRanges;
+    for (const KeptBlock& block : first.m_pass->kept.blocks)
+        firstRanges.add(block.range);
+    for (const KeptBlock& block : second.m_pass->kept.blocks)
+        secondRanges.add(block.range);
+    Status status = first.addRowEntries();
+    if (status == Status_Ok)
+        status = first.addListings(firstRanges);
+    if (status == Status_Ok)
+        status = second.addRowEntries();
+    if (status == Status_Ok)
+        status = second.addListings(secondRanges);
+    if (status != Status_Ok)
+        return status;
+
+    // The blocks of both in the order of their places: the files are read once.
+    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = first.m_factory->createFeeder(kExtension);
+    if (!feeder)
+        return Status_OpenError;
+    const KeptBlocks& firstKept = first.m_pass->kept;
+    const KeptBlocks& secondKept = second.m_pass->kept;
+    KeptCursor one{&first.m_pass->importers, &firstKept, nullptr};
+    KeptCursor other{&second.m_pass->importers, &secondKept, nullptr};
+    for (;;) {
+        const bool firstLeft = one.next < firstKept.blocks.size();
+        const bool secondLeft = other.next < secondKept.blocks.size();
+        if (!firstLeft && !secondLeft)
+            break;
+        bool firstNext = firstLeft;
+        if (firstLeft && secondLeft) {
+            const KeptBlock& a = firstKept.blocks[one.next];
+            const KeptBlock& b = secondKept.blocks[other.next];
+            firstNext = a.file < b.file || (a.file == b.file && a.offset < b.offset);
+        }
+        status =
+            firstNext ? first.appendNextKept(*feeder, one) : second.appendNextKept(*feeder, other);
+        if (status != Status_Ok)
+            return status;
+    }
+    if (first.m_context->isEndOfFeedForced())
+        return Status_Terminated;
+    first.reportKept(one, firstKept.reported);
+    second.reportKept(other, secondKept.reported);
+    feeder.reset();
+    status = first.finishRows();
+    return status == Status_Ok ? second.finishRows() : status;
+}
+
+Status Vtl15CeimPQAAggregate::addRowEntries()
+{
     Pass& pass = *m_pass;
     KeptBlocks& kept = pass.kept;
     std::vector<A1BlobImporter>& importers = pass.importers;
@@ -558,10 +645,6 @@ Status Vtl15CeimPQAAggregate::fill()
         if (mapped != Status_Ok)
             return mapped;
     }
-
-    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
-    if (!feeder)
-        return Status_OpenError;
     for (A1BlobImporter& importer : importers) {
         const QString name = a1DataEntryName(m_setCode, Averaging(importer.averaging));
         const quint64 rows = m_timeWriter->rowCount(importer.averaging);
@@ -575,23 +658,24 @@ Status Vtl15CeimPQAAggregate::fill()
             return status;
         importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage, kRowChunkBytes);
     }
+    return Status_Ok;
+}
 
-    Vtl15CmtDateTimeRangeSet ranges;
-    const Status appended = kept.usable
-        ? appendKept(*feeder, importers, kept, ranges)
-        : processRecords(*feeder, importers, pass.known, pass.separate, AppendRecordsMode, &ranges);
-    qCDebug(lcImport).noquote() << " processRecords AppendRecordsMode: "
-                                << statusToString(appended);
-    if (!isOkOrEnd(appended))
-        return appended;
-    for (A1BlobImporter& importer : importers) {
+Status Vtl15CeimPQAAggregate::finishRows()
+{
+    for (A1BlobImporter& importer : m_pass->importers) {
         Status status = importer.writer->finish();
         if (status == Status_Ok)
             status = m_timeWriter->finishAppend(importer.averaging);
         if (status != Status_Ok)
             return status;
     }
+    return Status_Ok;
+}
 
+Status Vtl15CeimPQAAggregate::addListings(const Vtl15CmtDateTimeRangeSet& ranges)
+{
+    Vtl15CeaArchiverTRVAR20* archive = m_context->destinationArchive();
     // The columns the records were laid out with, by which a reader tells that it lays them out
     // the same way.
     const Status listed = archive->addEntryData(
@@ -1150,45 +1234,56 @@ Status Vtl15CeimPQAAggregate::appendKept(Vtl15IeimRawDataFeeder& feeder,
 {
     static_assert(sizeof(KeptBlock) <= 40, "a kept block stays small");
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::appendKept" << kept.blocks.size();
-    const int start = m_header->layoutGeneration();
-    // The progress goes as the counting pass reported it, each block's bytes before the block.
-    quint64 reported = 0;
-    quint64 due = 0;
-    auto report = [this, &reported](quint64 upTo) {
-        if (reported < upTo)
-            reportProgress(upTo - reported);
-        reported = std::max(reported, upTo);
-    };
-    for (const KeptBlock& block : kept.blocks) {
-        due += block.progress;
-        const uchar* payload = nullptr;
-        if (block.importers != 0) {
-            Vtl15IeimRawDataFeeder::Place place;
-            place.file = int(block.file);
-            place.offset = block.offset;
-            const Status read = feeder.readAt(place, block.length);
-            if (read != Status_Ok)
-                return read;
-            payload = feeder.current() + start;
-        } else if (m_context->isEndOfFeedForced()) {
-            return Status_Terminated;
-        }
-        report(due);
-        ranges.add(block.range);
-        // The importers share the range, as in the counting pass.
-        Vtl15CmtDateTimeRange range = block.range;
-        for (size_t i = 0; i < importers.size(); ++i) {
-            if (!(block.importers & (1u << i)))
-                continue;
-            const Status taken =
-                takeBlock(importers[i], payload, AppendRecordsMode, block.flags, range);
-            if (taken != Status_Ok)
-                return taken;
-        }
+    KeptCursor cursor{&importers, &kept, &ranges};
+    while (cursor.next < kept.blocks.size()) {
+        const Status taken = appendNextKept(feeder, cursor);
+        if (taken != Status_Ok)
+            return taken;
     }
     if (m_context->isEndOfFeedForced())
         return Status_Terminated;
-    report(kept.reported);
+    reportKept(cursor, kept.reported);
+    return Status_Ok;
+}
+
+void Vtl15CeimPQAAggregate::reportKept(KeptCursor& cursor, quint64 upTo) const
+{
+    if (cursor.reported < upTo)
+        reportProgress(upTo - cursor.reported);
+    cursor.reported = std::max(cursor.reported, upTo);
+}
+
+Status Vtl15CeimPQAAggregate::appendNextKept(Vtl15IeimRawDataFeeder& feeder, KeptCursor& cursor)
+{
+    // The progress goes as the counting pass reported it, each block's bytes before the block.
+    const KeptBlock& block = cursor.kept->blocks[cursor.next++];
+    cursor.due += block.progress;
+    const uchar* payload = nullptr;
+    if (block.importers != 0) {
+        Vtl15IeimRawDataFeeder::Place place;
+        place.file = int(block.file);
+        place.offset = block.offset;
+        const Status read = feeder.readAt(place, block.length);
+        if (read != Status_Ok)
+            return read;
+        payload = feeder.current() + m_header->layoutGeneration();
+    } else if (m_context->isEndOfFeedForced()) {
+        return Status_Terminated;
+    }
+    reportKept(cursor, cursor.due);
+    if (cursor.ranges)
+        cursor.ranges->add(block.range);
+    // The importers share the range, as in the counting pass.
+    Vtl15CmtDateTimeRange range = block.range;
+    std::vector<A1BlobImporter>& importers = *cursor.importers;
+    for (size_t i = 0; i < importers.size(); ++i) {
+        if (!(block.importers & (1u << i)))
+            continue;
+        const Status taken =
+            takeBlock(importers[i], payload, AppendRecordsMode, block.flags, range);
+        if (taken != Status_Ok)
+            return taken;
+    }
     return Status_Ok;
 }
 

@@ -196,6 +196,14 @@ private:
     Status begin();
     Status countBlocks(Vtl15CeimPQAAggregate* follower);
     Status fill();
+    // The parts of fill: the time indexes' and the rows' entries added, the rows' writers
+    // finished, the columns' and periods' entries added.
+    Status addRowEntries();
+    Status finishRows();
+    Status addListings(const Vtl15CmtDateTimeRangeSet& ranges);
+    // The fills of two imports whose blocks are all kept, with one read of the files: the
+    // entries, rows and progress of first.fill() followed by second.fill().
+    static Status fillTogether(Vtl15CeimPQAAggregate& first, Vtl15CeimPQAAggregate& second);
     std::unique_ptr<Vtl15CeimAggregateTimeWriter> makeTimeWriter() const;
     // The kept blocks as the counting pass starts them.
     void prepareKept();
@@ -242,6 +250,20 @@ private:
     // as processRecords gives in AppendRecordsMode.
     Status appendKept(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                       const KeptBlocks& kept, Vtl15CmtDateTimeRangeSet& ranges);
+    // Where an appending pass over kept blocks stands.
+    struct KeptCursor
+    {
+        std::vector<A1BlobImporter>* importers = nullptr;
+        const KeptBlocks* kept = nullptr;
+        // Gets the range of every block appended, where given.
+        Vtl15CmtDateTimeRangeSet* ranges = nullptr;
+        size_t next = 0;
+        quint64 reported = 0;
+        quint64 due = 0;
+    };
+    // Appends the cursor's next block and reports the progress due before it.
+    Status appendNextKept(Vtl15IeimRawDataFeeder& feeder, KeptCursor& cursor);
+    void reportKept(KeptCursor& cursor, quint64 upTo) const;
     Status takeBlock(A1BlobImporter& importer, const uchar* payload, ProcessRecordsMode mode,
                      quint8 flags, Vtl15CmtDateTimeRange& range);
     static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);
