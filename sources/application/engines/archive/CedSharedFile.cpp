@@ -235,27 +235,20 @@ void CedSharedFile::keepSpare(Mapping& mapping)
     }
 }
 
-uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
-                                std::unordered_map<const uchar*, Mapping>& into)
+bool CedSharedFile::rangeInFile(quint64 offset, quint64 size) const
 {
-    // Called with the mutex held. The file length bounds every allocation.
+    // The file length bounds every allocation.
     if (!m_file.isOpen() || size > IedDataStorage::kMaxBufferBytes
         || offset > quint64(std::numeric_limits<qint64>::max()) - size
         || quint64(m_file.size()) < offset + size) {
         qWarning() << "Invalid size of file" << m_file.fileName() << offset << size;
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<uchar[]> buffer;
-    if (m_spare && m_spareSize == size) {
-        buffer = std::move(m_spare);
-        m_spareSize = 0;
-    } else {
-        buffer.reset(new (std::nothrow) uchar[size == 0 ? 1 : size]);
-    }
-    if (!buffer) {
-        qWarning() << "Out of memory for a buffer of" << size << "bytes of" << m_file.fileName();
-        return nullptr;
-    }
+    return true;
+}
+
+bool CedSharedFile::fillRange(quint64 offset, quint64 size, uchar* data)
+{
     // The parts of the range in zero ranges of the file are cleared, the others read.
     const qint64 begin = qint64(offset);
     const qint64 end = begin + qint64(size);
@@ -270,12 +263,12 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
         const qint64 zeroBegin = zero == m_zeros.end() ? end : qBound(at, zero->first, end);
         if (zeroBegin > at) {
             moved = true;
-            read = readInto(buffer.get() + (at - begin), at, zeroBegin);
+            read = readInto(data + (at - begin), at, zeroBegin);
             at = zeroBegin;
             continue;
         }
         const qint64 zeroEnd = qMin(zero->second, end);
-        std::memset(buffer.get() + (at - begin), 0, size_t(zeroEnd - at));
+        std::memset(data + (at - begin), 0, size_t(zeroEnd - at));
         at = zeroEnd;
         ++zero;
     }
@@ -283,8 +276,30 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
         m_file.seek(position);
     if (!read) {
         qWarning() << "Unable to read file" << m_file.fileName() << offset << size;
+        return false;
+    }
+    return true;
+}
+
+uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
+                                std::unordered_map<const uchar*, Mapping>& into)
+{
+    // Called with the mutex held.
+    if (!rangeInFile(offset, size))
+        return nullptr;
+    std::unique_ptr<uchar[]> buffer;
+    if (m_spare && m_spareSize == size) {
+        buffer = std::move(m_spare);
+        m_spareSize = 0;
+    } else {
+        buffer.reset(new (std::nothrow) uchar[size == 0 ? 1 : size]);
+    }
+    if (!buffer) {
+        qWarning() << "Out of memory for a buffer of" << size << "bytes of" << m_file.fileName();
         return nullptr;
     }
+    if (!fillRange(offset, size, buffer.get()))
+        return nullptr;
     uchar* data = buffer.get();
     Mapping mapping;
     mapping.offset = offset;
@@ -292,6 +307,12 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
     mapping.buffer = std::move(buffer);
     into.emplace(data, std::move(mapping));
     return data;
+}
+
+bool CedSharedFile::readRange(quint64 offset, quint64 size, uchar* data)
+{
+    QMutexLocker lock(&m_mutex);
+    return rangeInFile(offset, size) && fillRange(offset, size, data);
 }
 
 const uchar* CedSharedFile::mapRead(quint64 offset, quint64 size)

@@ -57,6 +57,9 @@ public:
     const uchar* mapRead(quint64 offset, quint64 size);
     // Frees a read buffer of this file; false (and nothing freed) for an unknown address.
     bool unmapRead(const uchar* data);
+    // Copies [offset, offset + size) into data, as mapRead's buffer would hold it; false where
+    // mapRead gives null.
+    bool readRange(quint64 offset, quint64 size, uchar* data);
     // As mapRead, for a buffer that is written back on release; null on a read-only file.
     uchar* mapWrite(quint64 offset, quint64 size);
     // Writes the buffer back and frees it; false on a short write or for an unknown address.
@@ -71,6 +74,11 @@ private:
     };
 
     uchar* copyRange(quint64 offset, quint64 size, std::unordered_map<const uchar*, Mapping>& into);
+    // Called with the mutex held: whether the range lies in the file (warned of when not).
+    bool rangeInFile(quint64 offset, quint64 size) const;
+    // Called with the mutex held: fills data with [offset, offset + size) of the file, the parts
+    // in zero ranges cleared, the others read; the position is kept.
+    bool fillRange(quint64 offset, quint64 size, uchar* data);
     // Called with the mutex held: bytes [begin, end) were written.
     void noteWritten(qint64 begin, qint64 end);
     // Called with the mutex held: reads [from, to) of the file into data.

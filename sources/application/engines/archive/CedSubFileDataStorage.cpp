@@ -132,6 +132,18 @@ Status CedSubFileDataStorage::unmapRead(const uchar* data)
     return m_file->unmapRead(data) ? Status_Ok : Status_IOError;
 }
 
+Status CedSubFileDataStorage::read(quint64 offset, uchar* data, quint64 size)
+{
+    if (!m_file || !rangeInWindow(offset, size)) {
+        qCDebug(lcArchive).noquote() << QStringLiteral("out of bounds of file %1+%2 > %3")
+                                            .arg(offset)
+                                            .arg(size)
+                                            .arg(m_size.load());
+        return Status_ReadError;
+    }
+    return m_file->readRange(m_start + offset, size, data) ? Status_Ok : Status_ReadError;
+}
+
 uchar* CedSubFileDataStorage::mapWrite(quint64 offset, quint64 size)
 {
     if (!m_file || !rangeInWindow(offset, size)) {

@@ -31,6 +31,7 @@ public:
     quint64 size() const override;
     const uchar* mapRead(quint64 offset, quint64 size) override;
     Status unmapRead(const uchar* data) override;
+    Status read(quint64 offset, uchar* data, quint64 size) override;
     uchar* mapWrite(quint64 offset, quint64 size) override;
     Status unmapWrite(uchar* data) override;
     // Straight into the file, without a buffer.

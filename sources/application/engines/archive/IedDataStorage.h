@@ -27,6 +27,10 @@ public:
     virtual const uchar* mapRead(quint64 offset, quint64 size) = 0;
     // Releases a read buffer: Status_Ok, or Status_IOError when the buffer was not known.
     virtual Status unmapRead(const uchar* data) = 0;
+    // Copies the bytes [offset, offset + size) of the window into data, as a read buffer over
+    // them holds them, without a buffer of the storage's own: Status_Ok; Status_ReadError under
+    // the conditions mapRead gives null.
+    virtual Status read(quint64 offset, uchar* data, quint64 size);
 
     // A buffer holding the current bytes of [offset, offset + size), written back on unmapWrite;
     // null under the same conditions as mapRead.
@@ -42,6 +46,17 @@ public:
     // Largest size of one buffer.
     static constexpr quint64 kMaxBufferBytes = 0x7FFFFFFFull;
 };
+
+inline Status IedDataStorage::read(quint64 offset, uchar* data, quint64 size)
+{
+    const uchar* buffer = mapRead(offset, size);
+    if (!buffer)
+        return Status_ReadError;
+    if (size > 0)
+        std::memcpy(data, buffer, size_t(size));
+    unmapRead(buffer);
+    return Status_Ok;
+}
 
 inline Status IedDataStorage::write(quint64 offset, const uchar* data, quint64 size)
 {

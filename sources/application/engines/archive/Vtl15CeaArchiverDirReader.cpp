@@ -50,4 +50,18 @@ Status Vtl15CeaArchiverDirReader::entry(const QString& name, IedDataStoragePtr& 
     return Status_Ok;
 }
 
+Status Vtl15CeaArchiverDirReader::entrySize(const QString& name, quint64& size) const
+{
+    size = 0;
+    if (m_root.isEmpty() || !isContainedEntryPath(name))
+        return Status_NotFound;
+    const QFileInfo file(m_root + QLatin1Char('/') + name);
+    if (!file.isFile())
+        return Status_NotFound;
+    if (!file.isReadable())
+        return Status_OpenError;
+    size = quint64(file.size());
+    return Status_Ok;
+}
+
 } // namespace Vtl15

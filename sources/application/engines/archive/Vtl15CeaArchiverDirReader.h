@@ -27,6 +27,9 @@ public:
     // no such file or the name leaves the root (a part "..", an absolute path, a drive letter);
     // Status_OpenError when the file cannot be opened.
     Status entry(const QString& name, IedDataStoragePtr& storage) const override;
+    // The size of a file entry would give, read from the file system without opening the file:
+    // Status_NotFound as entry gives it, Status_OpenError for a file that cannot be read.
+    Status entrySize(const QString& name, quint64& size) const override;
 
 private:
     QString m_root;

@@ -24,6 +24,8 @@ public:
 
     // All bytes of the named entry; empty on any failure.
     virtual QByteArray readEntry(const QString& name) const;
+    // Sets size to the bytes of the named entry: Status_Ok, else entry's status (size 0).
+    virtual Status entrySize(const QString& name, quint64& size) const;
 
     virtual ~Vtl15IeaArchiver() = default;
 };

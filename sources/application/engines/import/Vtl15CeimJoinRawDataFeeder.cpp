@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace Vtl15 {
 
@@ -73,12 +74,26 @@ Vtl15CeimJoinRawDataFeeder::~Vtl15CeimJoinRawDataFeeder()
 
 void Vtl15CeimJoinRawDataFeeder::release()
 {
-    if (m_window && m_storage)
-        m_storage->unmapRead(m_window);
     m_window = nullptr;
     m_windowBegin = 0;
     m_windowSize = 0;
     m_mapped = nullptr;
+}
+
+bool Vtl15CeimJoinRawDataFeeder::reserve(quint64 size)
+{
+    // At least a byte, so that an empty piece has an address too.
+    size = std::max<quint64>(size, 1);
+    if (size <= m_buffer.size())
+        return true;
+    if (size > IedDataStorage::kMaxBufferBytes)
+        return false;
+    try {
+        m_buffer.resize(size_t(size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 Status Vtl15CeimJoinRawDataFeeder::mapPiece(quint32 n)
@@ -86,18 +101,18 @@ Status Vtl15CeimJoinRawDataFeeder::mapPiece(quint32 n)
     const quint64 end = m_position + n;
     if (!m_window || m_position < m_windowBegin || end > m_windowBegin + m_windowSize) {
         release();
-        // Most pieces are small: one buffer over the bytes ahead serves many of them. Where it
-        // cannot be had, the piece alone is read, as it would be without the window.
+        // Most pieces are small: one window over the bytes ahead serves many of them. Where the
+        // buffer cannot grow to it, the piece alone is read, as it would be without the window.
         const quint64 ahead = m_storageSize - m_position;
         quint64 size = std::min<quint64>(std::max<quint64>(n, kWindowBytes), ahead);
-        if (size > n)
-            m_window = m_storage->mapRead(m_position, size);
-        if (!m_window) {
+        if (!reserve(size)) {
             size = n;
-            m_window = m_storage->mapRead(m_position, size);
+            if (!reserve(size))
+                return Status_ReadError;
         }
-        if (!m_window)
+        if (m_storage->read(m_position, m_buffer.data(), size) != Status_Ok)
             return Status_ReadError;
+        m_window = m_buffer.data();
         m_windowBegin = m_position;
         m_windowSize = size;
     }
@@ -153,6 +168,14 @@ bool Vtl15CeimJoinRawDataFeeder::currentPlace(Place& place) const
         return false;
     place.file = m_index;
     place.offset = m_windowBegin + quint64(m_mapped - m_window);
+    return true;
+}
+
+bool Vtl15CeimJoinRawDataFeeder::currentFileSize(quint64& size) const
+{
+    if (!m_mapped || !m_storage)
+        return false;
+    size = m_storageSize;
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
+#include <vector>
+
 namespace Vtl15 {
 
 class Vtl15IeimRawArchive;
@@ -50,6 +52,7 @@ public:
     quint64 progressReported() const override { return m_reported; }
     // Moves on to the place's file when it lies ahead (earlier files are not read again).
     Status readAt(const Place& place, quint32 n) override;
+    bool currentFileSize(quint64& size) const override;
     // The names of the files that will be fed, in order.
     QStringList files() const;
 
@@ -64,9 +67,11 @@ private:
     // Bytes read ahead at once when a piece lies outside the buffer held.
     static constexpr quint64 kWindowBytes = 1024 * 1024;
 
-    // Frees the buffer held; current() is null after it.
+    // Lets go of the bytes held; current() is null after it.
     void release();
     Status openNext();
+    // Whether the buffer holds size bytes, grown to them when it is smaller.
+    bool reserve(quint64 size);
     // Points current() at the n bytes at the position, from the buffer held or a new one.
     Status mapPiece(quint32 n);
 
@@ -79,7 +84,10 @@ private:
     IedDataStoragePtr m_storage;
     quint64 m_storageSize = 0;
     quint64 m_position = 0;
-    // The buffer over [m_windowBegin, m_windowBegin + m_windowSize) of the current file.
+    // The feeder's own buffer, kept from piece to piece and from file to file: bytes read into
+    // memory already in use, not into fresh pages each time.
+    std::vector<uchar> m_buffer;
+    // The bytes [m_windowBegin, m_windowBegin + m_windowSize) of the current file, in m_buffer.
     const uchar* m_window = nullptr;
     quint64 m_windowBegin = 0;
     quint64 m_windowSize = 0;

@@ -103,9 +103,7 @@ Vtl15CeimPQAAggregate::Vtl15CeimPQAAggregate(Vtl15ImimImportContex* context,
     Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
     if (!archive || !m_point.settings)
         return;
-    m_timeWriter = std::make_unique<Vtl15CeimAggregateTimeWriter>(
-        *archive, m_setCode, m_point.en50160, m_point.settings->averagingTime(m_setCode),
-        m_point.hasWaveform);
+    m_timeWriter = makeTimeWriter();
     for (const Vtl15CmtDateTimeRange& shift :
          ClockResyncRecord::rangesOf(archive->readEntry(timeShiftEntryName())))
         m_timeShifts.add(shift);
@@ -216,9 +214,88 @@ bool Vtl15CeimPQAAggregate::schemaRecord(int blockClass,
     return m_point.schemaRecords->record(m_point.settings, kind, blockClass, make, record);
 }
 
+// What an import that follows another one's counting pass keeps of its own state of that pass:
+// the state of its own pass over the same blocks.
+struct Vtl15CeimPQAAggregate::Following
+{
+    // Set once a block came that this import's own pass would not take as the leading pass
+    // passed it over (or the leading pass rejected bytes): the import then counts on its own.
+    bool failed = false;
+    std::array<Vtl15CmtDateTimeRange, 256> lastAccepted{};
+    std::array<bool, 256> accepted{};
+    quint64 keptReported = 0;
+    Vtl15CmtDateTimeRange requested;
+    Vtl15CmtDateTimeRange shortRange;
+    bool wholeRecording = false;
+    bool takesClass[2] = {false, false};
+    quint32 headerOnly = 0;
+};
+
+std::unique_ptr<Vtl15CeimAggregateTimeWriter> Vtl15CeimPQAAggregate::makeTimeWriter() const
+{
+    Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
+    if (!archive || !m_point.settings)
+        return nullptr;
+    return std::make_unique<Vtl15CeimAggregateTimeWriter>(
+        *archive, m_setCode, m_point.en50160, m_point.settings->averagingTime(m_setCode),
+        m_point.hasWaveform);
+}
+
 Status Vtl15CeimPQAAggregate::import()
 {
+    Status status = begin();
+    if (status == Status_Ok && m_pass) {
+        status = countBlocks(nullptr);
+        if (status == Status_Ok)
+            status = fill();
+    }
+    m_pass.reset();
+    return status;
+}
+
+Status Vtl15CeimPQAAggregate::importTogether(Vtl15CeimPQAAggregate& first,
+                                             Vtl15CeimPQAAggregate& second)
+{
+    Status status = first.begin();
+    if (status != Status_Ok || !first.m_pass) {
+        first.m_pass.reset();
+        return status == Status_Ok ? second.import() : status;
+    }
+    const Status begun = second.begin();
+    if (begun == Status_Ok && second.m_pass && second.canFollow(first))
+        second.startFollowing();
+    status = first.countBlocks(second.m_following ? &second : nullptr);
+    if (status == Status_Ok && second.m_following && !second.m_following->failed
+        && first.m_pass->kept.usable) {
+        // Both appending passes read only their kept blocks: they read the files together.
+        status = second.countBlocks(nullptr);
+        if (status == Status_Ok)
+            status = fillTogether(first, second);
+        first.m_pass.reset();
+        second.m_pass.reset();
+        second.m_following.reset();
+        return status;
+    }
+    if (status == Status_Ok)
+        status = first.fill();
+    first.m_pass.reset();
+    if (status == Status_Ok && begun == Status_Ok && second.m_pass) {
+        status = second.countBlocks(nullptr);
+        if (status == Status_Ok)
+            status = second.fill();
+    } else if (status == Status_Ok) {
+        status = begun;
+    }
+    second.m_pass.reset();
+    second.m_following.reset();
+    return status;
+}
+
+Status Vtl15CeimPQAAggregate::begin()
+{
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::import" << m_classes;
+    m_pass.reset();
+    m_following.reset();
     Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
     if (!archive || !m_header || !m_factory)
         return Status_ArgumentInvalid;
@@ -230,79 +307,337 @@ Status Vtl15CeimPQAAggregate::import()
         return Status_NoResources;
     }
 
-    const int start = m_header->layoutGeneration();
-    QList<quint32> known;
+    auto pass = std::make_unique<Pass>();
+    pass->start = m_header->layoutGeneration();
     m_records.clear();
     for (int blockClass : m_classes) {
         Vtl15CmstAggregateColumnDescriptionRecord record;
         if (!schemaRecord(blockClass, record))
             return Status_NoResources;
-        known.append(quint32(start + recordBytes(record)));
+        pass->known.append(quint32(pass->start + recordBytes(record)));
         m_records.push_back(record);
     }
-    QList<quint32> separate;
     for (int blockClass : separateClasses()) {
         Vtl15CmstAggregateColumnDescriptionRecord record;
         if (!schemaRecord(blockClass, record))
             return Status_NoResources;
-        separate.append(quint32(start + recordBytes(record)));
+        pass->separate.append(quint32(pass->start + recordBytes(record)));
     }
 
-    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
-    if (!feeder)
+    pass->feeder = m_factory->createFeeder(kExtension);
+    if (!pass->feeder)
         return Status_OpenError;
-    if (!feeder->list().isEmpty())
+    if (!pass->feeder->list().isEmpty())
         m_context->error(kEmptyText, 0);
 
-    std::vector<A1BlobImporter> importers;
-    const Status built = buildImporters(importers);
+    const Status built = buildImporters(pass->importers);
     if (built != Status_Ok)
         return built;
 
     m_survey = FileSurvey();
     // Every block of the files belongs to another import: this pass would read each only to
     // pass it over, to no row, no damaged byte and the earlier pass's progress.
-    const bool answered = earlierSurveyAnswers(known, separate, *feeder);
-    KeptBlocks kept;
-    kept.usable = answered || (feeder->readsByPlace() && importers.size() <= 32);
-    if (kept.usable && !answered && !known.isEmpty()) {
+    pass->answered = earlierSurveyAnswers(pass->known, pass->separate, *pass->feeder);
+    m_pass = std::move(pass);
+    prepareKept();
+    return Status_Ok;
+}
+
+void Vtl15CeimPQAAggregate::prepareKept()
+{
+    Pass& pass = *m_pass;
+    KeptBlocks& kept = pass.kept;
+    kept = KeptBlocks();
+    kept.usable = pass.answered || (pass.feeder->readsByPlace() && pass.importers.size() <= 32);
+    if (kept.usable && !pass.answered && !pass.known.isEmpty()) {
         // No more blocks than the shortest block fits into the files: reserved at once (pages
         // that are never filled are never touched), the list is not moved as it grows.
-        const quint32 shortest = *std::min_element(known.cbegin(), known.cend());
+        const quint32 shortest = *std::min_element(pass.known.cbegin(), pass.known.cend());
         try {
             if (shortest > 0)
                 kept.blocks.reserve(
-                    size_t(std::min<quint64>(feeder->size() / shortest + 1, kMaxKeptBlocks)));
+                    size_t(std::min<quint64>(pass.feeder->size() / shortest + 1, kMaxKeptBlocks)));
         } catch (const std::bad_alloc&) {
             // Without the memory the appending pass reads the files again.
             kept.usable = false;
         }
     }
-    Status counted = Status_EndOfFile;
-    if (answered) {
+}
+
+bool Vtl15CeimPQAAggregate::canFollow(const Vtl15CeimPQAAggregate& leader) const
+{
+    if (!m_pass || !leader.m_pass || m_pass->answered || leader.m_pass->answered
+        || !m_pass->kept.usable || !leader.m_pass->kept.usable || m_factory != leader.m_factory
+        || !m_header || !leader.m_header
+        || std::type_index(typeid(*m_header)) != std::type_index(typeid(*leader.m_header))
+        || m_pass->start != leader.m_pass->start
+        || m_pass->feeder->size() != leader.m_pass->feeder->size() || m_pass->known.isEmpty())
+        return false;
+    // Each import passes over the other's blocks and the blocks of a third, and no length is
+    // both taken and passed over: the two passes then meet the same blocks at the same places.
+    const Pass& own = *m_pass;
+    const Pass& lead = *leader.m_pass;
+    auto within = [](const QList<quint32>& some, const QList<quint32>& all) {
+        return std::all_of(some.cbegin(), some.cend(),
+                           [&all](quint32 length) { return all.contains(length); });
+    };
+    auto apart = [](const QList<quint32>& some, const QList<quint32>& others) {
+        return std::none_of(some.cbegin(), some.cend(),
+                            [&others](quint32 length) { return others.contains(length); });
+    };
+    return within(own.known, lead.separate) && within(lead.known, own.separate)
+        && within(lead.separate, own.known + own.separate) && apart(own.known, own.separate)
+        && apart(lead.known, lead.separate);
+}
+
+void Vtl15CeimPQAAggregate::startFollowing()
+{
+    auto following = std::make_unique<Following>();
+    following->requested = m_context->range();
+    following->wholeRecording = following->requested == Vtl15CmtDateTimeRange();
+    following->shortRange = effectiveRange(following->requested, 0);
+    following->takesClass[0] = m_classes.contains(0);
+    following->takesClass[1] = m_classes.contains(1);
+    following->headerOnly = quint32(std::max(0, m_header->fixedLength()));
+    m_following = std::move(following);
+}
+
+void Vtl15CeimPQAAggregate::stopFollowing()
+{
+    if (m_following)
+        m_following->failed = true;
+}
+
+void Vtl15CeimPQAAggregate::followRun(const Vtl15IeimRawDataFeeder& feeder,
+                                      const std::vector<quint32>& lengths)
+{
+    if (!m_following || m_following->failed)
+        return;
+    Vtl15IeimRawDataFeeder::Place place;
+    quint64 fileSize = 0;
+    const uchar* run = feeder.current();
+    if (!run || !feeder.currentPlace(place) || !feeder.currentFileSize(fileSize)) {
+        stopFollowing();
+        return;
+    }
+    quint32 total = 0;
+    for (const quint32 length : lengths)
+        total += length;
+    // The bytes behind the run, where the file holds them, as the pass that takes a block reads
+    // them with it.
+    const uchar* behind = feeder.peek(kTrailingBytes);
+    if (behind && behind != run + total)
+        behind = nullptr;
+    const Vtl15CmtDateTime day = feeder.currentDay();
+    const quint64 reported = feeder.progressReported();
+    quint32 at = 0;
+    for (size_t i = 0; i < lengths.size() && !m_following->failed; ++i) {
+        const bool last = i + 1 == lengths.size();
+        follow(run + at, lengths[i], place.file, place.offset + at, fileSize,
+               !last || behind != nullptr, day, reported);
+        at += lengths[i];
+    }
+}
+
+void Vtl15CeimPQAAggregate::follow(const uchar* block, quint32 length, int file, quint64 offset,
+                                   quint64 fileSize, bool behindAtHand, Vtl15CmtDateTime day,
+                                   quint64 reported)
+{
+    Following& following = *m_following;
+    Pass& pass = *m_pass;
+    if (pass.separate.contains(length))
+        return;
+    auto fail = [&following] { following.failed = true; };
+    if (!pass.known.contains(length))
+        return fail();
+    // This import's pass reads a block with the next block's magic where the file holds it.
+    const bool trailing = offset + length + kTrailingBytes <= fileSize;
+    if (trailing && !behindAtHand)
+        return fail();
+    m_header->setHeader(block, kProbeBytes);
+    if (!m_header->isValid() || !m_header->hasListedLength(pass.known))
+        return fail();
+    m_header->setHeader(block, length + (trailing ? kTrailingBytes : 0));
+    m_header->setFollowedByMagic(trailing ? 0 : 1);
+    const bool shortAveraging = m_header->isShortAveraging();
+    const bool takes = following.takesClass[shortAveraging ? 1 : 0]
+        || (!pass.separate.isEmpty() && length > following.headerOnly
+            && !pass.separate.contains(length));
+    if (!takes || !m_header->isFollowedByMagic())
+        return fail();
+    const Vtl15ImimPQAHeaderReader::BlockFields fields = m_header->blockFields(day);
+    Vtl15CmtDateTimeRange range = fields.range;
+    const quint8 averaging = fields.averaging;
+    const quint8 flags = fields.flags;
+    if (range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0)
+        return fail();
+    if (!following.wholeRecording
+        && !range.intersects(averaging < kFirstLongAveraging ? following.shortRange
+                                                             : following.requested))
+        return;
+    if ((flags & kClockCorrectedFlag) && m_timeShifts.intersects(range))
+        return fail();
+    const Vtl15CmtDateTimeRange& last = following.lastAccepted[averaging];
+    if (following.accepted[averaging]
+        && (range.begin() < last.begin() || !(last.end() < range.end())))
+        return fail();
+    following.lastAccepted[averaging] = range;
+    following.accepted[averaging] = true;
+
+    const BlockTaking taking{averaging, !fields.hasAveragingCode, shortAveraging,
+                             fields.clockAveraging};
+    quint32 importersTaking = 0;
+    if (takeByImporters(pass.importers, block + pass.start, taking, CountRecordsMode, flags, range,
+                        importersTaking)
+        != Status_Ok)
+        return fail();
+    if (length > std::numeric_limits<quint16>::max() || offset > std::numeric_limits<quint32>::max()
+        || file < 0 || reported - following.keptReported > std::numeric_limits<quint32>::max()
+        || pass.kept.blocks.size() >= kMaxKeptBlocks)
+        return fail();
+    KeptBlock keep;
+    keep.range = fields.range;
+    keep.file = quint32(file);
+    keep.offset = quint32(offset);
+    keep.progress = quint32(reported - following.keptReported);
+    keep.importers = importersTaking;
+    keep.length = quint16(length);
+    keep.flags = flags;
+    try {
+        pass.kept.blocks.push_back(keep);
+    } catch (const std::bad_alloc&) {
+        return fail();
+    }
+    following.keptReported = reported;
+}
+
+Status Vtl15CeimPQAAggregate::countBlocks(Vtl15CeimPQAAggregate* follower)
+{
+    Pass& pass = *m_pass;
+    Vtl15IeimRawDataFeeder& feeder = *pass.feeder;
+    KeptBlocks& kept = pass.kept;
+    const QList<quint32>& known = pass.known;
+    if (m_following && m_following->failed) {
+        // The pass followed met what this import's own pass reads otherwise: it counts afresh.
+        m_following.reset();
+        m_timeWriter = makeTimeWriter();
+        if (!m_timeWriter)
+            return Status_NoResources;
+        prepareKept();
+    }
+    if (pass.answered || m_following) {
+        // Counted by the pass followed, or nothing to count: the same progress as that pass.
         if (m_context->isEndOfFeedForced())
             return Status_Terminated;
-        reportProgress(m_earlier.progress);
-        kept.reported = m_earlier.progress;
+        const quint64 progress = pass.answered ? m_earlier.progress : kept.reported;
+        reportProgress(progress);
+        kept.reported = progress;
     } else {
-        counted =
-            processRecords(*feeder, importers, known, separate, CountRecordsMode, nullptr, &kept);
+        const Status counted = processRecords(feeder, pass.importers, known, pass.separate,
+                                              CountRecordsMode, nullptr, &kept, follower);
         qCDebug(lcImport).noquote()
             << " recordStatus CountRecordsMode: " << statusToString(counted);
         if (!isOkOrEnd(counted))
             return counted;
-        kept.reported = feeder->progressReported();
+        kept.reported = feeder.progressReported();
+        if (follower)
+            follower->m_pass->kept.reported = kept.reported;
         if (kept.onlyOwnBlocks) {
             m_survey.onlyOwnBlocks = true;
             m_survey.factory = m_factory;
-            m_survey.size = feeder->size();
-            m_survey.layout = start;
+            m_survey.size = feeder.size();
+            m_survey.layout = pass.start;
             m_survey.header = std::type_index(typeid(*m_header));
             m_survey.lengths = known;
             m_survey.progress = kept.reported;
         }
     }
+    return Status_Ok;
+}
+
+Status Vtl15CeimPQAAggregate::fill()
+{
+    Status status = addRowEntries();
+    if (status != Status_Ok)
+        return status;
+    Pass& pass = *m_pass;
+    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
+    if (!feeder)
+        return Status_OpenError;
+    Vtl15CmtDateTimeRangeSet ranges;
+    const Status appended = pass.kept.usable
+        ? appendKept(*feeder, pass.importers, pass.kept, ranges)
+        : processRecords(*feeder, pass.importers, pass.known, pass.separate, AppendRecordsMode,
+                         &ranges);
+    qCDebug(lcImport).noquote() << " processRecords AppendRecordsMode: "
+                                << statusToString(appended);
+    if (!isOkOrEnd(appended))
+        return appended;
+    status = finishRows();
+    return status == Status_Ok ? addListings(ranges) : status;
+}
+
+Status Vtl15CeimPQAAggregate::fillTogether(Vtl15CeimPQAAggregate& first,
+                                           Vtl15CeimPQAAggregate& second)
+{
+    // The entries in the order the two fills one after the other add them: each import's time
+    // indexes, rows, columns and periods, the periods of the blocks kept.
+    Vtl15CmtDateTimeRangeSet firstRanges;
+    Vtl15CmtDateTimeRangeSet secondRanges;
+    for (const KeptBlock& block : first.m_pass->kept.blocks)
+        firstRanges.add(block.range);
+    for (const KeptBlock& block : second.m_pass->kept.blocks)
+        secondRanges.add(block.range);
+    Status status = first.addRowEntries();
+    if (status == Status_Ok)
+        status = first.addListings(firstRanges);
+    if (status == Status_Ok)
+        status = second.addRowEntries();
+    if (status == Status_Ok)
+        status = second.addListings(secondRanges);
+    if (status != Status_Ok)
+        return status;
+
+    // The blocks of both in the order of their places: the files are read once.
+    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = first.m_factory->createFeeder(kExtension);
+    if (!feeder)
+        return Status_OpenError;
+    const KeptBlocks& firstKept = first.m_pass->kept;
+    const KeptBlocks& secondKept = second.m_pass->kept;
+    KeptCursor one{&first.m_pass->importers, &firstKept, nullptr};
+    KeptCursor other{&second.m_pass->importers, &secondKept, nullptr};
+    for (;;) {
+        const bool firstLeft = one.next < firstKept.blocks.size();
+        const bool secondLeft = other.next < secondKept.blocks.size();
+        if (!firstLeft && !secondLeft)
+            break;
+        bool firstNext = firstLeft;
+        if (firstLeft && secondLeft) {
+            const KeptBlock& a = firstKept.blocks[one.next];
+            const KeptBlock& b = secondKept.blocks[other.next];
+            firstNext = a.file < b.file || (a.file == b.file && a.offset < b.offset);
+        }
+        status =
+            firstNext ? first.appendNextKept(*feeder, one) : second.appendNextKept(*feeder, other);
+        if (status != Status_Ok)
+            return status;
+    }
+    if (first.m_context->isEndOfFeedForced())
+        return Status_Terminated;
+    first.reportKept(one, firstKept.reported);
+    second.reportKept(other, secondKept.reported);
     feeder.reset();
+    status = first.finishRows();
+    return status == Status_Ok ? second.finishRows() : status;
+}
+
+Status Vtl15CeimPQAAggregate::addRowEntries()
+{
+    Pass& pass = *m_pass;
+    KeptBlocks& kept = pass.kept;
+    std::vector<A1BlobImporter>& importers = pass.importers;
+    Vtl15CeaArchiverTRVAR20* archive = m_context->destinationArchive();
+    pass.feeder.reset();
     if (!kept.usable)
         kept.blocks = std::vector<KeptBlock>();
     for (const A1BlobImporter& importer : importers) {
@@ -310,10 +645,6 @@ Status Vtl15CeimPQAAggregate::import()
         if (mapped != Status_Ok)
             return mapped;
     }
-
-    feeder = m_factory->createFeeder(kExtension);
-    if (!feeder)
-        return Status_OpenError;
     for (A1BlobImporter& importer : importers) {
         const QString name = a1DataEntryName(m_setCode, Averaging(importer.averaging));
         const quint64 rows = m_timeWriter->rowCount(importer.averaging);
@@ -327,23 +658,24 @@ Status Vtl15CeimPQAAggregate::import()
             return status;
         importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage, kRowChunkBytes);
     }
+    return Status_Ok;
+}
 
-    Vtl15CmtDateTimeRangeSet ranges;
-    const Status appended = kept.usable
-        ? appendKept(*feeder, importers, kept, ranges)
-        : processRecords(*feeder, importers, known, separate, AppendRecordsMode, &ranges);
-    qCDebug(lcImport).noquote() << " processRecords AppendRecordsMode: "
-                                << statusToString(appended);
-    if (!isOkOrEnd(appended))
-        return appended;
-    for (A1BlobImporter& importer : importers) {
+Status Vtl15CeimPQAAggregate::finishRows()
+{
+    for (A1BlobImporter& importer : m_pass->importers) {
         Status status = importer.writer->finish();
         if (status == Status_Ok)
             status = m_timeWriter->finishAppend(importer.averaging);
         if (status != Status_Ok)
             return status;
     }
+    return Status_Ok;
+}
 
+Status Vtl15CeimPQAAggregate::addListings(const Vtl15CmtDateTimeRangeSet& ranges)
+{
+    Vtl15CeaArchiverTRVAR20* archive = m_context->destinationArchive();
     // The columns the records were laid out with, by which a reader tells that it lays them out
     // the same way.
     const Status listed = archive->addEntryData(
@@ -500,7 +832,8 @@ const uchar* Vtl15CeimPQAAggregate::probeHead(const Vtl15IeimRawDataFeeder& feed
 
 quint32 Vtl15CeimPQAAggregate::separateRun(const Vtl15IeimRawDataFeeder& feeder, quint32 from,
                                            const QList<quint32>& known,
-                                           const QList<quint32>& separate, int firstLength) const
+                                           const QList<quint32>& separate, int firstLength,
+                                           std::vector<quint32>* lengths) const
 {
     quint32 run = from;
     for (;;) {
@@ -512,17 +845,17 @@ quint32 Vtl15CeimPQAAggregate::separateRun(const Vtl15IeimRawDataFeeder& feeder,
         if (other < int(kProbeBytes) || !separate.contains(quint32(other))
             || !feeder.peek(run + quint32(other)))
             break;
+        if (lengths)
+            lengths->push_back(quint32(other));
         run += quint32(other);
     }
     return run - from;
 }
 
-Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
-                                             std::vector<A1BlobImporter>& importers,
-                                             const QList<quint32>& known,
-                                             const QList<quint32>& separate,
-                                             ProcessRecordsMode mode,
-                                             Vtl15CmtDateTimeRangeSet* ranges, KeptBlocks* kept)
+Status Vtl15CeimPQAAggregate::processRecords(
+    Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
+    const QList<quint32>& known, const QList<quint32>& separate, ProcessRecordsMode mode,
+    Vtl15CmtDateTimeRangeSet* ranges, KeptBlocks* kept, Vtl15CeimPQAAggregate* follower)
 {
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::processRecords" << int(mode);
     if (mode != CountRecordsMode && mode != AppendRecordsMode)
@@ -555,6 +888,8 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     auto resync = [&](quint32 read) {
         feeder.stepBack(read - 1);
         m_context->error(kDamagedText, 1);
+        if (follower)
+            follower->stopFollowing();
         if (kept) {
             kept->usable = false;
             kept->onlyOwnBlocks = false;
@@ -566,6 +901,8 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     };
     // The progress reported through the last block kept.
     quint64 keptReported = 0;
+    // The lengths of the blocks of a step over other imports' blocks, for the import that follows.
+    std::vector<quint32> passed;
 
     // Blocks of a known length that follow one another whole in the bytes at hand are taken in
     // a run straight from those bytes: the feeder moves on once behind the last of them, to the
@@ -720,10 +1057,18 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
             passOver();
             // The blocks of other imports that follow it whole at hand are passed over with it
             // in one step, to the same position and progress.
-            length += separateRun(feeder, length, known, separate, firstLength);
+            std::vector<quint32>* lengths = follower ? &passed : nullptr;
+            if (lengths)
+                lengths->assign(1, length);
+            length += separateRun(feeder, length, known, separate, firstLength, lengths);
+            // The import that follows takes only blocks that end in their file.
+            if (follower && feeder.clip(length) != length)
+                follower->stopFollowing();
             status = feeder.next(length);
             if (status != Status_Ok)
                 return status;
+            if (follower)
+                follower->followRun(feeder, passed);
             trailing = false;
             continue;
         }
@@ -755,9 +1100,15 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
                     // A block of another import of the same files.
                     passOver();
                     feeder.stepBack(n);
+                    if (follower && feeder.clip(quint32(skipped)) != quint32(skipped))
+                        follower->stopFollowing();
                     status = feeder.next(quint32(skipped));
                     if (status != Status_Ok)
                         return status;
+                    if (follower) {
+                        passed.assign(1, quint32(skipped));
+                        follower->followRun(feeder, passed);
+                    }
                 } else {
                     resync(n);
                 }
@@ -786,6 +1137,9 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
         if (!takesBlock(shortAveraging, length) || !m_header->isFollowedByMagic()) {
             if (separate.contains(length)) {
                 passOver();
+                // Not a block the import that follows meets as this one does.
+                if (follower)
+                    follower->stopFollowing();
                 if (trailing)
                     feeder.stepBack(kTrailingBytes);
             } else {
@@ -880,45 +1234,56 @@ Status Vtl15CeimPQAAggregate::appendKept(Vtl15IeimRawDataFeeder& feeder,
 {
     static_assert(sizeof(KeptBlock) <= 40, "a kept block stays small");
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::appendKept" << kept.blocks.size();
-    const int start = m_header->layoutGeneration();
-    // The progress goes as the counting pass reported it, each block's bytes before the block.
-    quint64 reported = 0;
-    quint64 due = 0;
-    auto report = [this, &reported](quint64 upTo) {
-        if (reported < upTo)
-            reportProgress(upTo - reported);
-        reported = std::max(reported, upTo);
-    };
-    for (const KeptBlock& block : kept.blocks) {
-        due += block.progress;
-        const uchar* payload = nullptr;
-        if (block.importers != 0) {
-            Vtl15IeimRawDataFeeder::Place place;
-            place.file = int(block.file);
-            place.offset = block.offset;
-            const Status read = feeder.readAt(place, block.length);
-            if (read != Status_Ok)
-                return read;
-            payload = feeder.current() + start;
-        } else if (m_context->isEndOfFeedForced()) {
-            return Status_Terminated;
-        }
-        report(due);
-        ranges.add(block.range);
-        // The importers share the range, as in the counting pass.
-        Vtl15CmtDateTimeRange range = block.range;
-        for (size_t i = 0; i < importers.size(); ++i) {
-            if (!(block.importers & (1u << i)))
-                continue;
-            const Status taken =
-                takeBlock(importers[i], payload, AppendRecordsMode, block.flags, range);
-            if (taken != Status_Ok)
-                return taken;
-        }
+    KeptCursor cursor{&importers, &kept, &ranges};
+    while (cursor.next < kept.blocks.size()) {
+        const Status taken = appendNextKept(feeder, cursor);
+        if (taken != Status_Ok)
+            return taken;
     }
     if (m_context->isEndOfFeedForced())
         return Status_Terminated;
-    report(kept.reported);
+    reportKept(cursor, kept.reported);
+    return Status_Ok;
+}
+
+void Vtl15CeimPQAAggregate::reportKept(KeptCursor& cursor, quint64 upTo) const
+{
+    if (cursor.reported < upTo)
+        reportProgress(upTo - cursor.reported);
+    cursor.reported = std::max(cursor.reported, upTo);
+}
+
+Status Vtl15CeimPQAAggregate::appendNextKept(Vtl15IeimRawDataFeeder& feeder, KeptCursor& cursor)
+{
+    // The progress goes as the counting pass reported it, each block's bytes before the block.
+    const KeptBlock& block = cursor.kept->blocks[cursor.next++];
+    cursor.due += block.progress;
+    const uchar* payload = nullptr;
+    if (block.importers != 0) {
+        Vtl15IeimRawDataFeeder::Place place;
+        place.file = int(block.file);
+        place.offset = block.offset;
+        const Status read = feeder.readAt(place, block.length);
+        if (read != Status_Ok)
+            return read;
+        payload = feeder.current() + m_header->layoutGeneration();
+    } else if (m_context->isEndOfFeedForced()) {
+        return Status_Terminated;
+    }
+    reportKept(cursor, cursor.due);
+    if (cursor.ranges)
+        cursor.ranges->add(block.range);
+    // The importers share the range, as in the counting pass.
+    Vtl15CmtDateTimeRange range = block.range;
+    std::vector<A1BlobImporter>& importers = *cursor.importers;
+    for (size_t i = 0; i < importers.size(); ++i) {
+        if (!(block.importers & (1u << i)))
+            continue;
+        const Status taken =
+            takeBlock(importers[i], payload, AppendRecordsMode, block.flags, range);
+        if (taken != Status_Ok)
+            return taken;
+    }
     return Status_Ok;
 }
 

@@ -57,6 +57,14 @@ public:
     // Status_Ok or the first failure: Status_NoResources without point settings or a schema,
     // the feeder's, archive's and time writer's statuses as they come.
     Status import();
+    // first.import() followed by second.import() (the same entries in the same order, the same
+    // progress, reports and status) with one pass over the files less: where each of the two
+    // passes over the other's blocks, first's counting pass counts second's blocks as it passes
+    // them over, and second's appending pass reads only those. Where that pass meets what
+    // second's own counting pass would not take as it stands (damaged bytes, a block refused),
+    // second counts in a pass of its own (its survey is then left unset when it followed). Both
+    // imports are of the same files and factory.
+    static Status importTogether(Vtl15CeimPQAAggregate& first, Vtl15CeimPQAAggregate& second);
 
     // Twice the factory's PQA bytes (the files are read in two passes).
     static quint64 pqaProgressTotal(const Vtl15IeimRawDataFeederFactory& factory);
@@ -165,6 +173,54 @@ private:
         bool onlyOwnBlocks = true;
     };
 
+    // What an import holds from one of its steps to the next.
+    struct Pass
+    {
+        // The header layout's bytes before the payload.
+        int start = 0;
+        // The block lengths of the classes taken and of the separate classes.
+        QList<quint32> known;
+        QList<quint32> separate;
+        // The counting pass's feeder.
+        std::unique_ptr<Vtl15IeimRawDataFeeder> feeder;
+        std::vector<A1BlobImporter> importers;
+        KeptBlocks kept;
+        // The earlier survey tells that the files hold no block of this import.
+        bool answered = false;
+    };
+    struct Following;
+
+    // The steps of import(): begin sets up the pass (none, with Status_Ok, when there is nothing
+    // to import); countBlocks runs the counting pass, in which follower, when given, counts the
+    // blocks this import passes over; fill adds the entries and fills them.
+    Status begin();
+    Status countBlocks(Vtl15CeimPQAAggregate* follower);
+    Status fill();
+    // The parts of fill: the time indexes' and the rows' entries added, the rows' writers
+    // finished, the columns' and periods' entries added.
+    Status addRowEntries();
+    Status finishRows();
+    Status addListings(const Vtl15CmtDateTimeRangeSet& ranges);
+    // The fills of two imports whose blocks are all kept, with one read of the files: the
+    // entries, rows and progress of first.fill() followed by second.fill().
+    static Status fillTogether(Vtl15CeimPQAAggregate& first, Vtl15CeimPQAAggregate& second);
+    std::unique_ptr<Vtl15CeimAggregateTimeWriter> makeTimeWriter() const;
+    // The kept blocks as the counting pass starts them.
+    void prepareKept();
+    // Whether this import, begun, can count in the counting pass of leader, begun: the same
+    // files through the same header layout, each import's lengths passed over by the other.
+    bool canFollow(const Vtl15CeimPQAAggregate& leader) const;
+    void startFollowing();
+    // This import counts in a pass of its own after all.
+    void stopFollowing();
+    // The blocks of lengths that the leading pass has just passed over in one step (the feeder's
+    // current bytes): each taken as this import's own pass takes it.
+    void followRun(const Vtl15IeimRawDataFeeder& feeder, const std::vector<quint32>& lengths);
+    // One of them, at offset of the file (of fileSize bytes) read on day; behindAtHand: the two
+    // bytes behind it follow it in memory; reported: the progress once it was read.
+    void follow(const uchar* block, quint32 length, int file, quint64 offset, quint64 fileSize,
+                bool behindAtHand, Vtl15CmtDateTime day, quint64 reported);
+
     Status buildImporters(std::vector<A1BlobImporter>& importers);
     // Whether the earlier survey tells that the files hold no block of this import.
     bool earlierSurveyAnswers(const QList<quint32>& known, const QList<quint32>& separate,
@@ -182,17 +238,32 @@ private:
     // The bytes of the blocks of the separate lengths that follow one another whole at hand from
     // from bytes past the read position, each passed over as the block loop would pass it (the
     // header reader is left on the last head looked at).
+    // lengths, when given, gets the length of each block of the run.
     quint32 separateRun(const Vtl15IeimRawDataFeeder& feeder, quint32 from,
                         const QList<quint32>& known, const QList<quint32>& separate,
-                        int firstLength) const;
+                        int firstLength, std::vector<quint32>* lengths = nullptr) const;
     Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                           const QList<quint32>& known, const QList<quint32>& separate,
                           ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges,
-                          KeptBlocks* kept = nullptr);
+                          KeptBlocks* kept = nullptr, Vtl15CeimPQAAggregate* follower = nullptr);
     // The appending pass over the kept blocks: the same rows, time indexes, ranges and progress
     // as processRecords gives in AppendRecordsMode.
     Status appendKept(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                       const KeptBlocks& kept, Vtl15CmtDateTimeRangeSet& ranges);
+    // Where an appending pass over kept blocks stands.
+    struct KeptCursor
+    {
+        std::vector<A1BlobImporter>* importers = nullptr;
+        const KeptBlocks* kept = nullptr;
+        // Gets the range of every block appended, where given.
+        Vtl15CmtDateTimeRangeSet* ranges = nullptr;
+        size_t next = 0;
+        quint64 reported = 0;
+        quint64 due = 0;
+    };
+    // Appends the cursor's next block and reports the progress due before it.
+    Status appendNextKept(Vtl15IeimRawDataFeeder& feeder, KeptCursor& cursor);
+    void reportKept(KeptCursor& cursor, quint64 upTo) const;
     Status takeBlock(A1BlobImporter& importer, const uchar* payload, ProcessRecordsMode mode,
                      quint8 flags, Vtl15CmtDateTimeRange& range);
     static bool isTaken(const A1BlobImporter& importer, const BlockTaking& block);
@@ -224,6 +295,8 @@ private:
     QVector<Vtl15SmstColumnDescription> m_destinationColumns;
     FileSurvey m_survey;
     FileSurvey m_earlier;
+    std::unique_ptr<Pass> m_pass;
+    std::unique_ptr<Following> m_following;
 };
 
 } // namespace Vtl15

@@ -112,7 +112,9 @@ quint64 Vtl15CeimRawArchive::entrySize(const QString& name) const
     const auto known = m_entrySizes->constFind(name);
     if (known != m_entrySizes->constEnd())
         return known.value();
-    const quint64 size = Vtl15IeimRawArchive::entrySize(name);
+    quint64 size = 0;
+    if (m_inner && m_inner->entrySize(name, size) != Status_Ok)
+        size = 0;
     m_entrySizes->insert(name, size);
     return size;
 }

@@ -64,8 +64,8 @@ public:
     Status openEntry(const QString& name, IedDataStoragePtr& storage) const override;
     // Empty, with the warning "no archiver", without an inner archive.
     QByteArray readEntry(const QString& name) const override;
-    // Each file is opened for its size once: every feeder of the import's steps asks for the
-    // sizes of its files.
+    // Each file's size is asked of the inner archive once (a folder's without opening the file):
+    // every feeder of the import's steps asks for the sizes of its files.
     quint64 entrySize(const QString& name) const override;
 
     // The days for which entries exist, read from the leading characters of the entry names as a

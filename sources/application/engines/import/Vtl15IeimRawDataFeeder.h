@@ -74,6 +74,13 @@ public:
         Q_UNUSED(n)
         return Status_OperationInvalid;
     }
+    // Where readsByPlace: the size of the file the current bytes lie in (false before the first
+    // successful next).
+    virtual bool currentFileSize(quint64& size) const
+    {
+        Q_UNUSED(size)
+        return false;
+    }
 };
 
 } // namespace Vtl15

@@ -182,6 +182,22 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     };
     const bool fastStream = context().isFastStream();
     const bool runs[] = {fastStream, context().isStandardAggregation() && !fastStream, true};
+    using Aggregate = Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>;
+    if (runs[1] && runs[2]) {
+        // The norm's records and the user's lie in the same files: imported together, the
+        // user's counted in the norm's counting pass.
+        context().traceLine(__LINE__, QLatin1String(kAggregateSignature),
+                            QLatin1String(passes[1].label));
+        context().traceLine(__LINE__, QLatin1String(kAggregateSignature),
+                            QLatin1String(passes[2].label));
+        Vtl15CmimPQAv4_5HeaderReader standardHeader;
+        Vtl15CmimPQAv4_5HeaderReader userHeader;
+        Aggregate standard(&context(), &standardHeader, &feeders, passes[1].classes,
+                           passes[1].separate, point);
+        Aggregate user(&context(), &userHeader, &feeders, passes[2].classes, passes[2].separate,
+                       point);
+        return Vtl15CeimPQAAggregate::importTogether(standard, user);
+    }
     Status status = Status_Ok;
     // What a pass found of the files: a later pass whose classes it did not meet there is spared
     // reading them again.
@@ -192,8 +208,8 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
         context().traceLine(__LINE__, QLatin1String(kAggregateSignature),
                             QLatin1String(passes[i].label));
         Vtl15CmimPQAv4_5HeaderReader header;
-        Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate> aggregate(
-            &context(), &header, &feeders, passes[i].classes, passes[i].separate, point);
+        Aggregate aggregate(&context(), &header, &feeders, passes[i].classes, passes[i].separate,
+                            point);
         aggregate.setEarlierSurvey(survey);
         status = aggregate.import();
         if (status != Status_Ok)

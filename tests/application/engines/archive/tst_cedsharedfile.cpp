@@ -174,6 +174,10 @@ void TstCedSharedFile::buffersHoldTheCurrentBytes()
         QVERIFY(file.unmapRead(whole));
         for (quint64 at = 0; at < size; at += 50000) {
             const quint64 piece = qMin<quint64>(50000, size - at);
+            // A copy into the caller's memory holds what a read buffer holds, zero ranges too.
+            QByteArray copied(int(piece), '\x7f');
+            QVERIFY(file.readRange(at, piece, reinterpret_cast<uchar*>(copied.data())));
+            QCOMPARE(copied, model.mid(int(at), int(piece)));
             if (!writeBack) {
                 const uchar* bytes = file.mapRead(at, piece);
                 QVERIFY(bytes);

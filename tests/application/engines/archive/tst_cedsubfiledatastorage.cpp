@@ -93,6 +93,18 @@ void TstCedSubFileDataStorage::readWholeWindowAndOutOfRange()
     const uchar* empty = entry->mapRead(10, 0);
     QVERIFY(empty);
     QCOMPARE(entry->unmapRead(empty), Status_Ok);
+
+    // A read into the caller's memory takes the same ranges and leaves the memory as it was
+    // where it refuses one.
+    QByteArray copied(4, '-');
+    uchar* into = reinterpret_cast<uchar*>(copied.data());
+    QCOMPARE(entry->read(6, into, 4), Status_Ok);
+    QCOMPARE(copied, QByteArray("bcde"));
+    QCOMPARE(entry->read(10, into, 1), Status_ReadError);
+    QCOMPARE(entry->read(7, into, 4), Status_ReadError);
+    QCOMPARE(entry->read(~quint64(0), into, 2), Status_ReadError);
+    QCOMPARE(copied, QByteArray("bcde"));
+    QCOMPARE(entry->read(10, into, 0), Status_Ok);
 }
 
 void TstCedSubFileDataStorage::readCopyKeepsOldBytes()

@@ -71,6 +71,10 @@ private slots:
         QCOMPARE(window->size(), quint64(5));
         QCOMPARE(int(reader.entry(name, window)), status);
         QCOMPARE(window.isNull(), status != Status_Ok);
+        // The size, read without opening the file, is the window's.
+        quint64 size = 99;
+        QCOMPARE(int(reader.entrySize(name, size)), status);
+        QCOMPARE(size, status == Status_Ok ? window->size() : quint64(0));
     }
 
     void missingRoot()

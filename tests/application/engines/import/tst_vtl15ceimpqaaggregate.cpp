@@ -132,6 +132,13 @@ public:
         m_current = reinterpret_cast<const uchar*>(m_bytes.constData()) + place.offset;
         return Status_Ok;
     }
+    bool currentFileSize(quint64& size) const override
+    {
+        if (!m_byPlace || !m_current)
+            return false;
+        size = quint64(m_bytes.size());
+        return true;
+    }
     const uchar* current() const override { return m_current; }
     Vtl15CmtDateTime currentDay() const override { return kDay; }
     QStringList list() const override
@@ -297,6 +304,8 @@ private slots:
     void surveyedFilesAreNotReadAgain();
     void userRecordsOfClockAndShortAveragings_data();
     void userRecordsOfClockAndShortAveragings();
+    void importsTogetherAsOneAfterTheOther_data();
+    void importsTogetherAsOneAfterTheOther();
 
 private:
     // The user's records, the norm records (kind 1) of the same files skipped.
@@ -656,6 +665,131 @@ void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain()
     QCOMPARE(surveyed.progress, 4 * quint64(bytes.size()));
     QCOMPARE(surveyed.userReads == 0, spared);
     QVERIFY(read.userReads > 0);
+}
+
+void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("byPlace");
+    QTest::addColumn<bool>("peeks");
+    // Whether the user's own counting pass would take every block as it stands.
+    QTest::addColumn<bool>("clean");
+
+    auto user = [](int minute, float value) { return block(minute, minute + 10, value); };
+    auto norm = [](int minute) { return block(minute, minute + 10, 0.0f, 19, 24); };
+    QByteArray mixed;
+    for (int minute = 0; minute < 60; minute += 10)
+        mixed += user(minute, 1.5f + float(minute)) + norm(minute);
+    QByteArray normRun;
+    QByteArray laterNormRun;
+    for (int minute = 0; minute < 40; minute += 10) {
+        normRun += norm(minute);
+        laterNormRun += norm(minute + 40);
+    }
+    QByteArray badVersion = user(10, 2.5f);
+    badVersion[4] = 9;
+    for (int way = 0; way < 3; ++way) {
+        const bool byPlace = way != 0;
+        const bool peeks = way == 2;
+        const char* const hows[] = {", read again", ", by place", ", by place, at hand"};
+        const char* how = hows[way];
+        QTest::addRow("user and norm records%s", how) << mixed << byPlace << peeks << true;
+        QTest::addRow("runs of norm records%s", how)
+            << user(0, 1.5f) + normRun + user(10, 2.5f) + laterNormRun + user(20, 3.5f) << byPlace
+            << peeks << true;
+        QTest::addRow("a user record last%s", how)
+            << norm(0) + user(0, 1.5f) << byPlace << peeks << true;
+        QTest::addRow("only user records%s", how)
+            << user(0, 1.5f) + user(10, 2.5f) << byPlace << peeks << true;
+        QTest::addRow("only norm records%s", how) << normRun << byPlace << peeks << true;
+        QTest::addRow("no blocks%s", how) << QByteArray() << byPlace << peeks << true;
+        // User records out of the range are passed over by both passes.
+        QTest::addRow("user records out of the range%s", how)
+            << norm(0) + user(600, 9.0f) + user(0, 1.5f) + norm(10) << byPlace << peeks << true;
+        // What the user's own pass refuses or reads as damaged bytes: it counts on its own.
+        QTest::addRow("a repeated user record%s", how)
+            << user(0, 1.5f) + norm(0) + user(0, 9.0f) + norm(10) << byPlace << peeks << false;
+        QTest::addRow("a user record going back%s", how)
+            << user(10, 2.5f) + norm(0) + user(0, 9.0f) + norm(10) << byPlace << peeks << false;
+        QTest::addRow("a user record of an unknown version%s", how)
+            << user(0, 1.5f) + norm(0) + badVersion + norm(10) << byPlace << peeks << false;
+        QTest::addRow("a user record behind which no block starts%s", how)
+            << norm(0) + user(0, 1.5f) + QByteArray("xyzw") + norm(10) << byPlace << peeks << false;
+        QTest::addRow("damaged bytes%s", how)
+            << QByteArray("xyz") + mixed << byPlace << peeks << false;
+        QTest::addRow("a cut user record last%s", how)
+            << norm(0) + user(0, 1.5f).left(20) << byPlace << peeks << false;
+    }
+}
+
+// The norm's and the user's records of the same files imported together: the entries in the same
+// order with the same bytes, the same damaged bytes, empty files and progress as the two imports
+// one after the other. Where the blocks are read by place and at hand, the user import counts in
+// the norm import's counting pass and runs no counting pass of its own; where anything would be
+// read otherwise by its own pass, it runs it.
+void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, byPlace);
+    QFETCH(bool, peeks);
+    QFETCH(bool, clean);
+    m_factory.bytes = bytes;
+    m_factory.byPlace = byPlace;
+    m_factory.peeks = peeks;
+    m_factory.emptyFile = true;
+    m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(300 * kTicksPerMinute));
+
+    struct Outcome
+    {
+        QStringList entries;
+        QStringList errors;
+        quint64 progress = 0;
+        int reads = 0;
+    };
+    auto importBoth = [this](Vtl15CeaArchiverTRVAR20& archive, bool together, Outcome& outcome) {
+        m_context.archive = &archive;
+        m_context.errors.clear();
+        const quint64 before = m_context.bytesRead();
+        const int reads = m_factory.reads;
+        Vtl15CmimPQAv4_5HeaderReader standardHeader;
+        Vtl15CmimPQAv4_5HeaderReader userHeader;
+        SeparateImport standard(&m_context, &standardHeader, &m_factory, {1, 2}, {0}, m_recorded);
+        SeparateImport user(&m_context, &userHeader, &m_factory, {0}, {1, 2}, m_recorded);
+        if (together) {
+            QCOMPARE(statusToString(Vtl15CeimPQAAggregate::importTogether(standard, user)),
+                     statusToString(Status_Ok));
+        } else {
+            QCOMPARE(statusToString(standard.import()), statusToString(Status_Ok));
+            QCOMPARE(statusToString(user.import()), statusToString(Status_Ok));
+        }
+        outcome.reads = m_factory.reads - reads;
+        outcome.progress = m_context.bytesRead() - before;
+        outcome.errors = m_context.errors;
+        // The empty file's report of the user import comes before the norm import's counting
+        // pass: the reports are compared as a set.
+        outcome.errors.sort();
+        for (const QString& name : archive.entryNames())
+            outcome.entries << name + QLatin1Char(' ') + archive.readEntry(name).toHex();
+    };
+
+    Outcome apart;
+    importBoth(m_archive, false, apart);
+    Vtl15CeaArchiverTRVAR20 second;
+    QCOMPARE(second.create(m_dir.filePath(QStringLiteral("b.trvar20")), 4), Status_Ok);
+    Outcome together;
+    importBoth(second, true, together);
+    m_context.archive = &m_archive;
+    QCOMPARE(second.close(), Status_Ok);
+
+    QCOMPARE(together.entries, apart.entries);
+    QCOMPARE(together.errors, apart.errors);
+    QCOMPARE(together.progress, apart.progress);
+    if (byPlace && peeks && clean)
+        QVERIFY2(together.reads < apart.reads, qPrintable(QString::number(together.reads)));
+    else if (!byPlace || !clean)
+        QCOMPARE(together.reads, apart.reads);
+    else
+        QVERIFY(together.reads <= apart.reads);
 }
 
 // The imports of one point's classes build a schema once: a record is kept per settings, import
