@@ -279,6 +279,28 @@ quint32 spanOf(const QByteArray& rows, int row)
 
 using SeparateImport = Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>;
 
+// What the imports of a test left: the archive's entries with their bytes, the reports, the bytes
+// counted as read and the files opened.
+struct ImportOutcome
+{
+    QStringList entries;
+    QStringList errors;
+    quint64 progress = 0;
+    int reads = 0;
+};
+
+// Every entry of the archive with its bytes, in the archive's order or sorted by name.
+QStringList entriesWithBytes(Vtl15CeaArchiverTRVAR20& archive, bool sorted)
+{
+    QStringList names = archive.entryNames();
+    if (sorted)
+        names.sort();
+    QStringList entries;
+    for (const QString& name : qAsConst(names))
+        entries << name + QLatin1Char(' ') + archive.readEntry(name).toHex();
+    return entries;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<float>)
@@ -621,14 +643,9 @@ void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain()
     m_factory.peeks = peeks;
     m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(300 * kTicksPerMinute));
 
-    struct Outcome
-    {
-        QStringList entries;
-        QStringList errors;
-        quint64 progress = 0;
-        int userReads = 0;
-    };
-    auto importBoth = [this](Vtl15CeaArchiverTRVAR20& archive, bool handed, Outcome& outcome) {
+    // reads: the files the user import opened.
+    auto importBoth = [this](Vtl15CeaArchiverTRVAR20& archive, bool handed,
+                             ImportOutcome& outcome) {
         m_context.archive = &archive;
         m_context.errors.clear();
         const quint64 before = m_context.bytesRead();
@@ -641,20 +658,17 @@ void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain()
         if (handed)
             user.setEarlierSurvey(standard.survey());
         QCOMPARE(statusToString(user.import()), statusToString(Status_Ok));
-        outcome.userReads = m_factory.reads - reads;
+        outcome.reads = m_factory.reads - reads;
         outcome.progress = m_context.bytesRead() - before;
         outcome.errors = m_context.errors;
-        QStringList names = archive.entryNames();
-        names.sort();
-        for (const QString& name : qAsConst(names))
-            outcome.entries << name + QLatin1Char(' ') + archive.readEntry(name).toHex();
+        outcome.entries = entriesWithBytes(archive, true);
     };
 
-    Outcome read;
+    ImportOutcome read;
     importBoth(m_archive, false, read);
     Vtl15CeaArchiverTRVAR20 second;
     QCOMPARE(second.create(m_dir.filePath(QStringLiteral("b.trvar20")), 4), Status_Ok);
-    Outcome surveyed;
+    ImportOutcome surveyed;
     importBoth(second, true, surveyed);
     m_context.archive = &m_archive;
     QCOMPARE(second.close(), Status_Ok);
@@ -663,8 +677,8 @@ void TstVtl15CeimPQAAggregate::surveyedFilesAreNotReadAgain()
     QCOMPARE(surveyed.errors, read.errors);
     QCOMPARE(surveyed.progress, read.progress);
     QCOMPARE(surveyed.progress, 4 * quint64(bytes.size()));
-    QCOMPARE(surveyed.userReads == 0, spared);
-    QVERIFY(read.userReads > 0);
+    QCOMPARE(surveyed.reads == 0, spared);
+    QVERIFY(read.reads > 0);
 }
 
 void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther_data()
@@ -739,14 +753,8 @@ void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther()
     m_factory.emptyFile = true;
     m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(300 * kTicksPerMinute));
 
-    struct Outcome
-    {
-        QStringList entries;
-        QStringList errors;
-        quint64 progress = 0;
-        int reads = 0;
-    };
-    auto importBoth = [this](Vtl15CeaArchiverTRVAR20& archive, bool together, Outcome& outcome) {
+    auto importBoth = [this](Vtl15CeaArchiverTRVAR20& archive, bool together,
+                             ImportOutcome& outcome) {
         m_context.archive = &archive;
         m_context.errors.clear();
         const quint64 before = m_context.bytesRead();
@@ -768,15 +776,14 @@ void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther()
         // The empty file's report of the user import comes before the norm import's counting
         // pass: the reports are compared as a set.
         outcome.errors.sort();
-        for (const QString& name : archive.entryNames())
-            outcome.entries << name + QLatin1Char(' ') + archive.readEntry(name).toHex();
+        outcome.entries = entriesWithBytes(archive, false);
     };
 
-    Outcome apart;
+    ImportOutcome apart;
     importBoth(m_archive, false, apart);
     Vtl15CeaArchiverTRVAR20 second;
     QCOMPARE(second.create(m_dir.filePath(QStringLiteral("b.trvar20")), 4), Status_Ok);
-    Outcome together;
+    ImportOutcome together;
     importBoth(second, true, together);
     m_context.archive = &m_archive;
     QCOMPARE(second.close(), Status_Ok);
