@@ -254,14 +254,16 @@ private slots:
         m_log.reset();
         QVERIFY(!lines.isEmpty());
         // A code shows as itself, not as a few digits inside a longer number (an object's
-        // accessibility id, a pointer).
+        // accessibility id) or among the hexadecimal digits of a pointer, which are left out.
         QList<QRegularExpression> shown;
         for (const QString& code : {kSimPin, kWrongSimPin, kPuk, kNewSimPin, kNetworkKey})
             shown << QRegularExpression(
                 QStringLiteral("(?<![0-9])%1(?![0-9])").arg(QRegularExpression::escape(code)));
+        const QRegularExpression pointer(QStringLiteral("\\b0x[0-9A-Fa-f]+\\b"));
         for (const QString& line : lines) {
+            const QString text = QString(line).remove(pointer);
             for (const QRegularExpression& code : shown)
-                QVERIFY2(!code.match(line).hasMatch(), qPrintable(line));
+                QVERIFY2(!code.match(text).hasMatch(), qPrintable(line));
         }
     }
 
