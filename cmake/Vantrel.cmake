@@ -108,6 +108,29 @@ function(vtl_add_library target)
   endif()
 endfunction()
 
+# vtl_add_module(<target> [DEPENDS <Qt modules>...])
+# Builds every .cpp of the calling folder into a module that the program loads (QLibrary) when it
+# first needs it, never at its start: a large library that only the module links then costs the
+# start nothing. The module is always shared, in build/lib, whatever VTL_SHARED_LIBS says; it
+# depends on Qt modules only. <target> itself is the folder's headers for the code that loads the
+# module, with <TARGET>_FILE defined as the module's path in the build folder; whatever uses
+# <target> has the module built first.
+function(vtl_add_module target)
+  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target}_module MODULE ${sources})
+  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target}
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+  target_include_directories(${target}_module PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target}_module PRIVATE ${A_DEPENDS})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  string(TOUPPER ${target} upper)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_file.h CONTENT
+    "#pragma once\n// Where the build put the module ${target}.\n#define ${upper}_FILE \"$<TARGET_FILE:${target}_module>\"\n")
+  add_dependencies(${target} ${target}_module)
+endfunction()
+
 # The library whose source folder is the same relative path as <dir>, or of its nearest parent.
 function(vtl_library_for dir out)
   set(probe ${dir})

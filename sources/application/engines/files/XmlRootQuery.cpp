@@ -1,27 +1,54 @@
 #include "XmlRootQuery.h"
 
-#include "Vtl15CemMessageEater.h"
+#include "XmlQueryModule.h"
+#include "vtl_engines_xmlquery_file.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QUrl>
-#include <QtXmlPatterns/QXmlQuery>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLibrary>
+#include <QtCore/QtGlobal>
 
 namespace Vtl15 {
 
+namespace {
+
+// The query module's entry, loaded once: from beside the program first (where a copy of the
+// program finds its own), else from the build folder it was built in. Null when neither loads;
+// the reason is logged once.
+XmlQueryEntry queryEntry()
+{
+    static const XmlQueryEntry entry = []() -> XmlQueryEntry {
+        const QString built = QStringLiteral(VTL_ENGINES_XMLQUERY_FILE);
+        QStringList candidates;
+        if (QCoreApplication::instance())
+            candidates << QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QFileInfo(built).fileName());
+        candidates << built;
+        QString errors;
+        for (const QString& candidate : qAsConst(candidates)) {
+            if (!QFileInfo::exists(candidate))
+                continue;
+            // Never unloaded: the entry is kept for the program's life.
+            auto* module = new QLibrary(candidate);
+            if (auto found = reinterpret_cast<XmlQueryEntry>(module->resolve(VTL_XMLQUERY_ENTRY)))
+                return found;
+            errors += module->errorString() + QLatin1Char(' ');
+            delete module;
+        }
+        qWarning("XML files cannot be recognised: the XML query module did not load. %s",
+                 qUtf8Printable(errors.isEmpty() ? QStringLiteral("It is missing.") : errors));
+        return nullptr;
+    }();
+    return entry;
+}
+
+} // namespace
+
 bool xmlQueryGives(const QString& path, const QString& query, const QString& expected)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    Vtl15CemMessageEater eater;
-    QXmlQuery xmlQuery;
-    xmlQuery.setMessageHandler(&eater);
-    xmlQuery.bindVariable(QStringLiteral("inputDocument"), &file);
-    xmlQuery.setQuery(query, QUrl());
-    QString result;
-    const bool evaluated = xmlQuery.isValid() && xmlQuery.evaluateTo(&result);
-    file.close();
-    return evaluated && result == expected;
+    const XmlQueryEntry entry = queryEntry();
+    return entry != nullptr && entry(path, query, expected);
 }
 
 } // namespace Vtl15
