@@ -150,8 +150,22 @@ void Vtl15CwgStatusBar::setEstimatedTimeSource(int source)
 
 void Vtl15CwgStatusBar::updateEstimatedTime()
 {
-    if (!m_estimateTimer->isActive())
+    if (!m_painted)
+        m_estimatePending = true;
+    else if (!m_estimateTimer->isActive())
         m_estimateTimer->start();
+}
+
+void Vtl15CwgStatusBar::paintEvent(QPaintEvent* event)
+{
+    Vtl15CwgWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    if (m_estimatePending) {
+        m_estimatePending = false;
+        m_estimateTimer->start();
+    }
 }
 
 void Vtl15CwgStatusBar::updateView()

@@ -7,6 +7,7 @@
 #include <QtCore/QtGlobal>
 
 class QLabel;
+class QPaintEvent;
 class QShowEvent;
 class QTimer;
 class QTimerEvent;
@@ -59,6 +60,7 @@ public slots:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void requestGsmStatus(const Vtl15CmgAnalyzerUnit& unit);
@@ -66,6 +68,10 @@ private:
 
     Ui_Vtl15CwgStatusBar m_ui{};
     QTimer* m_estimateTimer = nullptr;
+    // The first estimate waits for the line's first paint: building the analyzer's settings
+    // document for it would otherwise delay the first picture of the window it sits in.
+    bool m_painted = false;
+    bool m_estimatePending = false;
     unsigned m_refreshes = 0;
 };
 

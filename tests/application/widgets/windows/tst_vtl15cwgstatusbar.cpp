@@ -184,6 +184,13 @@ private slots:
         Vtl15CwgStatusBar bar;
         QVERIFY(!bar.estimatedTime()->isVisibleTo(&bar));
         QVERIFY(bar.progress());
+        // The first estimate waits for the line's first paint, so that the window it sits in is
+        // painted before the analyzer's settings document is built for it.
+        bar.setEstimatedTimeVisible(true);
+        bar.updateEstimatedTime();
+        QCoreApplication::processEvents();
+        QVERIFY(bar.estimatedTime()->captionLabel()->text().isEmpty());
+        bar.setEstimatedTimeVisible(false);
         bar.show();
         QCOMPARE(bar.label(QStringLiteral("label_2"))->text(), QStringLiteral("Disconnected"));
         QCOMPARE(bar.label(QStringLiteral("label_2"))->palette().color(QPalette::WindowText),
