@@ -163,8 +163,8 @@ void Vtl15CsxmApplicationFile::applyFactorySettings()
     if (m_groups.liveMode != nullptr) {
         // The live-mode model cannot be assigned; its defaults go through its own codec.
         Vtl15Cpl defaults;
-        const QByteArray text = Vtl15CsxplLiveMode(&defaults, nullptr).serialize();
-        Vtl15CsxplLiveMode(m_groups.liveMode, nullptr).deserialize(text);
+        Vtl15CsxplLiveMode reader(m_groups.liveMode, nullptr);
+        Vtl15CsxplLiveMode(&defaults, nullptr).copyTo(reader);
     }
     if (m_groups.analysis != nullptr)
         *m_groups.analysis = Vtl15CpaConfiguration();

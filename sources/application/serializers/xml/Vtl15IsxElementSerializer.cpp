@@ -49,6 +49,17 @@ QByteArray Vtl15IsxElementSerializer::serialize()
     return renderElement(element);
 }
 
+Status Vtl15IsxElementSerializer::copyTo(Vtl15IsxElementSerializer& reader)
+{
+    // The children write into this element and render nothing of their own.
+    const SerializeCall call;
+    QDomDocument document;
+    QDomElement element = document.createElement(tagName());
+    document.appendChild(element);
+    writeElement(element);
+    return reader.readElement(element);
+}
+
 Status Vtl15IsxElementSerializer::deserialize(const QByteArray& text)
 {
     QDomDocument document;

@@ -30,6 +30,9 @@ public:
     // for the parts the warnings name, which kept their values; on any other status but
     // Status_Ok the bound object is unchanged.
     virtual Status readElement(const QDomElement& element) = 0;
+    // What deserialize(serialize()) would give reader, whose codec is of the same element:
+    // the element this codec writes is read by reader as it is, not rendered and parsed again.
+    Status copyTo(Vtl15IsxElementSerializer& reader);
 
 protected:
     // Sets the attributes of the codec's element and writes its children under it.

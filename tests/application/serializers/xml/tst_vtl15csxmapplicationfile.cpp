@@ -8,6 +8,7 @@
 #include "ApplicationGroups.h"
 
 #include "Vtl15CsxmApplicationFile.h"
+#include "Vtl15CsxplLiveMode.h"
 
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15Cpc.h"
@@ -137,6 +138,10 @@ void TstVtl15CsxmApplicationFile::missingFileGivesFactorySettings()
     QCOMPARE(o.configuration.analyzer().type(), QString());
     QCOMPARE(o.configuration.tariffs().singleZone().name(), QStringLiteral("built-in"));
     QCOMPARE(o.liveMode.phasor().user().angle(), 0u);
+    // Every live-mode setting, not only the changed one, is the default's.
+    Vtl15Cpl defaults;
+    QCOMPARE(Vtl15CsxplLiveMode(&o.liveMode, nullptr).serialize(),
+             Vtl15CsxplLiveMode(&defaults, nullptr).serialize());
     QCOMPARE(o.analysis.plotLine().thickness(), 2);
     QCOMPARE(o.report.reportNumber(), QString());
     // The media settings are no factory settings.

@@ -120,6 +120,11 @@ private slots:
         Vtl15Cpl read;
         QCOMPARE(Vtl15CsxplLiveMode(&read, nullptr).deserialize(text), Status_Ok);
         QCOMPARE(textOf(read), text);
+        // A copy from element to element reads what the text's round trip reads.
+        Vtl15Cpl copied;
+        Vtl15CsxplLiveMode into(&copied, nullptr);
+        QCOMPARE(Vtl15CsxplLiveMode(&live, nullptr).copyTo(into), Status_Ok);
+        QCOMPARE(textOf(copied), text);
         QCOMPARE(read.phasor().user().angle(), 123u);
         QCOMPARE(read.harmonics().user(Wire_N).unit(), int(Vtl15CplHarmonicsUser::Unit_Percentage));
         // Each wire's element carries that wire's voltage and current channels.
