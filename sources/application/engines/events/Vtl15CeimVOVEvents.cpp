@@ -238,11 +238,13 @@ Status Vtl15CeimVOVEvents::import()
         if (record.spanKind() > kLastState)
             return true;
         const Vtl15CmstEventId event = eventId(record, m_settings.passivePowerMethod);
-        if (!writer.coversRecording(day, event))
-            return true;
+        // An event outside the recording is left out as one in a clock correction is: the
+        // writer tells, having found the part of the day the event covers for its storing.
         if (record.isClockCorrected() && inClockCorrection(day, record))
             return true;
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
+        if (added.outside)
+            return true;
         if (added.status == Status_Analysis_DataError) {
             ++m_refused;
             m_report(reportKind, int(2 * recordBytes), 0);

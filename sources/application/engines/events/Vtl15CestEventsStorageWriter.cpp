@@ -41,6 +41,8 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     , m_measures(measures)
     , m_reservedBytes(expectedRecords * kEventRecordBytes)
     , m_recording(recording)
+    , m_recordingBeginNs(recording.begin().nanoseconds())
+    , m_recordingEndNs(recording.end().nanoseconds())
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
     , m_spill(memoryRecords)
     , m_mostChunkRecords(std::min<quint64>(kStraightChunkBytes / kEventRecordBytes,
@@ -93,26 +95,11 @@ Status Vtl15CestEventsStorageWriter::open()
     return Status_Ok;
 }
 
-bool Vtl15CestEventsStorageWriter::coveredRange(quint64 dayNs, const Vtl15CmstEventId& record,
-                                                quint64& from, quint64& to) const
+quint64 Vtl15CestEventsStorageWriter::reversedRange(quint64 from, quint64 to)
 {
-    const EventStatus status = eventStatusOf(record);
-    from = (status & EventStatus_Begin) ? dayNs + tickNs(record.beginField()) : dayNs;
-    to = (status & EventStatus_End) ? dayNs + tickNs(record.endField()) : dayNs + kEventDayNs;
-    if (to < from) {
-        qWarning() << " rFrom:" << logTime(from) << ">"
-                   << " rTo:" << logTime(to);
-        from = to;
-    }
-    return from <= m_recording.end().nanoseconds() && to >= m_recording.begin().nanoseconds();
-}
-
-bool Vtl15CestEventsStorageWriter::coversRecording(Vtl15CmtDateTime day,
-                                                   const Vtl15CmstEventId& record) const
-{
-    quint64 from = 0;
-    quint64 to = 0;
-    return coveredRange(eventDayStartNs(day.nanoseconds()), record, from, to);
+    qWarning() << " rFrom:" << logTime(from) << ">"
+               << " rTo:" << logTime(to);
+    return to;
 }
 
 quint32 Vtl15CestEventsStorageWriter::keyOf(const Vtl15CmstEventId& record)
@@ -135,6 +122,11 @@ Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEven
 {
     if (!m_open)
         return AddResult{Status_OperationInvalid, 0, false};
+    const quint64 dayNs = eventDayStartNs(day.nanoseconds());
+    quint64 from = 0;
+    quint64 to = 0;
+    if (!coveredRange(dayNs, record, from, to))
+        return AddResult{Status_Analysis_DataError, 0, false, true};
     const EventStatus status = eventStatusOf(record);
     if (status == EventStatus_WholeEvent && record.endField() == Vtl15CmstEventId::kNoTime) {
         qWarning() << "Invalid end time";
@@ -147,26 +139,24 @@ Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEven
         const Vtl15CmstEventId end =
             eventRecordWith(record, EventStatus_End, true, false, Vtl15CmstEventId::kNoTime,
                             record.endField() - kEventTicksPerDay);
-        const AddResult first = addRecord(day, begin);
+        const AddResult first = addRecord(dayNs, begin, false);
         if (!first.ok)
             return first;
-        const Vtl15CmtDateTime nextDay(eventDayStartNs(day.nanoseconds()) + kEventDayNs);
-        const AddResult second = addRecord(nextDay, end);
+        const AddResult second = addRecord(dayNs + kEventDayNs, end, false);
         if (!second.ok)
             return second;
         return first;
     }
-    return addRecord(day, record);
+    return addRecord(dayNs, record, true);
 }
 
 Vtl15CestEventsStorageWriter::AddResult
-Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record)
+Vtl15CestEventsStorageWriter::addRecord(quint64 dayNs, Vtl15CmstEventId record, bool covered)
 {
     const AddResult refused{Status_Analysis_DataError, 0, false};
-    const quint64 dayNs = eventDayStartNs(day.nanoseconds());
     quint64 from = 0;
     quint64 to = 0;
-    if (!coveredRange(dayNs, record, from, to))
+    if (!covered && !coveredRange(dayNs, record, from, to))
         return refused;
     if (dayNs < m_firstDayNs || (dayNs - m_firstDayNs) / kEventDayNs >= m_days.size())
         return refused;

@@ -47,6 +47,8 @@ public:
         // stored with; valid when ok.
         quint8 storedStatus = 0;
         bool ok = false;
+        // Refused as covering no part of the recording, before anything was stored.
+        bool outside = false;
     };
 
     // measures: the recording's event measures (one counter each); expectedRecords sizes the
@@ -65,14 +67,20 @@ public:
     // Adds both entries. Status_OperationInvalid when open already or after finish; the
     // archive's statuses pass through; Status_NoResources when the spill cannot be made.
     Status open();
-    // One record of the analyzer's stream; day is the start of the record's UTC day.
+    // One record of the analyzer's stream; day is the start of the record's UTC day. A record
+    // that covers no part of the recording is refused with outside set.
     AddResult addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record);
     // Closes every open event and writes both entries, "E/D1" cut to the bytes used.
     // Status_RemoveError when not open.
     Status finish();
 
     // True when the part of the day the record covers overlaps the recording.
-    bool coversRecording(Vtl15CmtDateTime day, const Vtl15CmstEventId& record) const;
+    bool coversRecording(Vtl15CmtDateTime day, const Vtl15CmstEventId& record) const
+    {
+        quint64 from = 0;
+        quint64 to = 0;
+        return coveredRange(eventDayStartNs(day.nanoseconds()), record, from, to);
+    }
 
     bool isOpen() const { return m_open; }
     // Bytes of one day-table entry.
@@ -114,9 +122,24 @@ private:
         int measure = kMeasureUnknown;
     };
 
-    AddResult addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record);
+    // covered: the record's coverage of the recording was found already.
+    AddResult addRecord(quint64 dayNs, Vtl15CmstEventId record, bool covered);
+    // The part of the day the record covers, [from, to], and whether it meets the recording;
+    // inline, for every event asks.
     bool coveredRange(quint64 dayNs, const Vtl15CmstEventId& record, quint64& from,
-                      quint64& to) const;
+                      quint64& to) const
+    {
+        const EventStatus status = eventStatusOf(record);
+        from = (status & EventStatus_Begin) ? dayNs + quint64(record.beginField()) * kEventTickNs
+                                            : dayNs;
+        to = (status & EventStatus_End) ? dayNs + quint64(record.endField()) * kEventTickNs
+                                        : dayNs + kEventDayNs;
+        if (to < from)
+            from = reversedRange(from, to);
+        return from <= m_recordingEndNs && to >= m_recordingBeginNs;
+    }
+    // Warns of a range that ends before it begins; its end, where it is taken to begin.
+    static quint64 reversedRange(quint64 from, quint64 to);
     Status closeChain(const QVector<RecordRef>& chain);
     Status closeAll();
     Status writeEntries();
@@ -146,6 +169,8 @@ private:
     QHash<quint32, int> m_measureIndex;
     quint64 m_reservedBytes = 0;
     Vtl15CmtDateTimeRange m_recording;
+    quint64 m_recordingBeginNs = 0;
+    quint64 m_recordingEndNs = 0;
     quint64 m_firstDayNs = 0;
     bool m_open = false;
     bool m_finished = false;
