@@ -2,9 +2,14 @@
 
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -49,19 +54,35 @@ public:
 
     // Starts the consumer's thread; without one, blocks are consumed by put() as they fill.
     void start();
-    // Written field by field into the block, not built aside and copied.
+    // The block goes to the consumer's thread, whose caches mostly hold it from its last time
+    // round: the item is built aside and written past this thread's caches, so that putting it
+    // never waits for a line the consumer read.
     void put(Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType, bool hasWaveform)
     {
-        Item& item = m_filling[m_filled];
+        Item item;
         item.note.tickKey = tickKey;
         item.note.valueType = valueType;
         item.note.hasWaveform = hasWaveform;
         item.kind = kind;
+        Item* const to = m_filling.data() + m_filled;
+#if defined(__SSE2__) && defined(__x86_64__)
+        static_assert(sizeof(Item) % 8 == 0, "an item is whole words");
+        long long words[sizeof(Item) / 8];
+        std::memcpy(words, &item, sizeof words);
+        long long* const target = reinterpret_cast<long long*>(to);
+        for (std::size_t i = 0; i < sizeof(Item) / 8; ++i)
+            _mm_stream_si64(target + i, words[i]);
+#else
+        *to = item;
+#endif
         if (++m_filled == kBlockItems)
             handOver();
     }
     // The consumer failed: nothing more is consumed.
-    bool failed() const { return m_failed.load(std::memory_order_relaxed); }
+    bool failed() const
+    {
+        return m_failed.load(std::memory_order_relaxed);
+    }
     // Hands over what is left and waits until every note is consumed; the consumer's first
     // failure, else Status_Ok. Nothing may be put after.
     Status finish();
