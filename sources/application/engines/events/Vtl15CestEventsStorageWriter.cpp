@@ -102,18 +102,10 @@ quint64 Vtl15CestEventsStorageWriter::reversedRange(quint64 from, quint64 to)
     return to;
 }
 
-quint32 Vtl15CestEventsStorageWriter::keyOf(const Vtl15CmstEventId& record)
+Vtl15CestEventsStorageWriter::OpenKey& Vtl15CestEventsStorageWriter::findOpenKey(quint32 key)
 {
-    return (quint32(record.measureType()) << 16) | (quint32(record.channel()) << 8)
-        | record.selector();
-}
-
-Vtl15CestEventsStorageWriter::OpenKey& Vtl15CestEventsStorageWriter::openKey(quint32 key)
-{
-    if (!m_lastOpen || key != m_lastKey) {
-        m_lastOpen = &m_openKeys[key];
-        m_lastKey = key;
-    }
+    m_lastOpen = &m_openKeys[key];
+    m_lastKey = key;
     return *m_lastOpen;
 }
 
@@ -270,7 +262,7 @@ bool Vtl15CestEventsStorageWriter::writeRecord(const RecordRef& ref, const Vtl15
     return m_straight ? writeStraight(placeOf(ref), record) : m_spill.write(placeOf(ref), record);
 }
 
-bool Vtl15CestEventsStorageWriter::keep(int d, const Vtl15CmstEventId& record, quint64& place)
+bool Vtl15CestEventsStorageWriter::keepAny(int d, const Vtl15CmstEventId& record, quint64& place)
 {
     if (m_straightFailed)
         return false;

@@ -12,6 +12,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QVector>
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -148,8 +149,20 @@ private:
     bool readRecord(const RecordRef& ref, Vtl15CmstEventId& record);
     bool writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record);
     // Keeps a record of day d at the next place: straight in "E/D1" while that holds, else in
-    // the spill.
-    bool keep(int d, const Vtl15CmstEventId& record, quint64& place);
+    // the spill. The common case inline: the next place of the current chunk of "E/D1".
+    bool keep(int d, const Vtl15CmstEventId& record, quint64& place)
+    {
+        if (m_straight && !m_straightFailed && d >= m_lastDay && m_chunk
+            && m_straightCount != m_chunkFirst + m_chunkRecords) {
+            std::memcpy(m_chunk + (m_straightCount - m_chunkFirst) * kEventRecordBytes, &record,
+                        kEventRecordBytes);
+            place = m_straightCount++;
+            m_lastDay = d;
+            return true;
+        }
+        return keepAny(d, record, place);
+    }
+    bool keepAny(int d, const Vtl15CmstEventId& record, quint64& place);
     // The next place in "E/D1"; false when the reserve is used up or a chunk cannot be had.
     bool appendStraight(const Vtl15CmstEventId& record, quint64& place);
     // Moves the records written straight into the spill, at the same places.
@@ -158,10 +171,20 @@ private:
     bool releaseChunk();
     bool readStraight(quint64 place, Vtl15CmstEventId& record);
     bool writeStraight(quint64 place, const Vtl15CmstEventId& record);
-    static quint32 keyOf(const Vtl15CmstEventId& record);
+    static quint32 keyOf(const Vtl15CmstEventId& record)
+    {
+        return (quint32(record.measureType()) << 16) | (quint32(record.channel()) << 8)
+            | record.selector();
+    }
     // The open state of a key; records of one key mostly follow each other, so the last one is
-    // asked first.
-    OpenKey& openKey(quint32 key);
+    // asked first, inline.
+    OpenKey& openKey(quint32 key)
+    {
+        if (m_lastOpen && key == m_lastKey)
+            return *m_lastOpen;
+        return findOpenKey(key);
+    }
+    OpenKey& findOpenKey(quint32 key);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
     QVector<Vtl15CmgValueMacroType> m_measures;
