@@ -143,7 +143,7 @@ Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEven
 }
 
 Vtl15CestEventsStorageWriter::AddResult
-Vtl15CestEventsStorageWriter::addRecord(quint64 dayNs, Vtl15CmstEventId record, bool covered)
+Vtl15CestEventsStorageWriter::addRecord(quint64 dayNs, const Vtl15CmstEventId& record, bool covered)
 {
     const AddResult refused{Status_Analysis_DataError, 0, false};
     quint64 from = 0;
@@ -173,9 +173,18 @@ Vtl15CestEventsStorageWriter::addRecord(quint64 dayNs, Vtl15CmstEventId record, 
     if (!hasBegin && open.chain.isEmpty()) {
         // Its begin was never stored: the event begins at the start of this day.
         status = status == EventStatus_End ? EventStatus_WholeEvent : EventStatus_Begin;
-        record = eventRecordWith(record, status, true, record.isEndOpen(), 0, record.endField());
+        return storeRecord(
+            d, dayNs, open, status,
+            eventRecordWith(record, status, true, record.isEndOpen(), 0, record.endField()));
     }
+    return storeRecord(d, dayNs, open, status, record);
+}
 
+Vtl15CestEventsStorageWriter::AddResult
+Vtl15CestEventsStorageWriter::storeRecord(int d, quint64 dayNs, OpenKey& open, EventStatus status,
+                                          const Vtl15CmstEventId& record)
+{
+    const AddResult refused{Status_Analysis_DataError, 0, false};
     if (status & EventStatus_Begin) {
         if (open.measure == kMeasureUnknown) {
             const auto measure =

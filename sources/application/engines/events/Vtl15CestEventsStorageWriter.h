@@ -124,7 +124,12 @@ private:
     };
 
     // covered: the record's coverage of the recording was found already.
-    AddResult addRecord(quint64 dayNs, Vtl15CmstEventId record, bool covered);
+    // The record is taken by reference: it was mostly just built, and a copy would read it
+    // whole before its bytes are written.
+    AddResult addRecord(quint64 dayNs, const Vtl15CmstEventId& record, bool covered);
+    // Stores a record of day d, its status found, under its key's open state.
+    AddResult storeRecord(int d, quint64 dayNs, OpenKey& open, EventStatus status,
+                          const Vtl15CmstEventId& record);
     // The part of the day the record covers, [from, to], and whether it meets the recording;
     // inline, for every event asks.
     bool coveredRange(quint64 dayNs, const Vtl15CmstEventId& record, quint64& from,
