@@ -55,40 +55,15 @@ public:
     // Starts the consumer's thread; without one, blocks are consumed by put() as they fill.
     void start();
     // The block goes to the consumer's thread, whose caches mostly hold it from its last time
-    // round: the item is written past this thread's caches, so that putting it never waits for
-    // a line the consumer read, word by word from the values (an item built aside would be
-    // read back before its bytes are written).
+    // round: see writeItem.
     void put(Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType, bool hasWaveform)
     {
-        Item* const to = m_filling.data() + m_filled;
-#if defined(__SSE2__) && defined(__x86_64__)
-        if constexpr (kWordItems) {
-            quint64 type = 0;
-            uchar last = 0;
-            std::memcpy(&type, &valueType, sizeof type);
-            std::memcpy(&last, reinterpret_cast<const uchar*>(&valueType) + sizeof type, 1);
-            long long* const target = reinterpret_cast<long long*>(to);
-            _mm_stream_si64(target, static_cast<long long>(tickKey));
-            _mm_stream_si64(target + 1, static_cast<long long>(type));
-            _mm_stream_si64(target + 2,
-                            static_cast<long long>(quint64(last) | (quint64(hasWaveform) << 8)));
-            _mm_stream_si64(target + 3, static_cast<long long>(quint8(kind)));
-        } else
-#endif
-        {
-            to->note.tickKey = tickKey;
-            to->note.valueType = valueType;
-            to->note.hasWaveform = hasWaveform;
-            to->kind = kind;
-        }
+        writeItem(m_filling.data() + m_filled, kind, tickKey, valueType, hasWaveform);
         if (++m_filled == kBlockItems)
             handOver();
     }
     // The consumer failed: nothing more is consumed.
-    bool failed() const
-    {
-        return m_failed.load(std::memory_order_relaxed);
-    }
+    bool failed() const { return m_failed.load(std::memory_order_relaxed); }
     // Hands over what is left and waits until every note is consumed; the consumer's first
     // failure, else Status_Ok. Nothing may be put after.
     Status finish();
@@ -104,6 +79,34 @@ private:
     static constexpr bool kWordItems = sizeof(Item) == 32 && sizeof(Vtl15CmgValueType) == 9
         && offsetof(Item, note) == 0 && offsetof(EventWaveformNote, valueType) == 8
         && offsetof(EventWaveformNote, hasWaveform) == 17 && offsetof(Item, kind) == 24;
+
+    // Where it can, writes the item past this thread's caches, so that putting it never waits
+    // for a line the consumer read, word by word from the values: an item built aside would be
+    // read back whole before its bytes are written. The block is fenced before it is handed
+    // over.
+    static void writeItem(Item* to, Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType,
+                          bool hasWaveform)
+    {
+#if defined(__SSE2__) && defined(__x86_64__)
+        if constexpr (kWordItems) {
+            quint64 type = 0;
+            uchar last = 0;
+            std::memcpy(&type, &valueType, sizeof type);
+            std::memcpy(&last, reinterpret_cast<const uchar*>(&valueType) + sizeof type, 1);
+            long long* const target = reinterpret_cast<long long*>(to);
+            _mm_stream_si64(target, static_cast<long long>(tickKey));
+            _mm_stream_si64(target + 1, static_cast<long long>(type));
+            _mm_stream_si64(target + 2,
+                            static_cast<long long>(quint64(last) | (quint64(hasWaveform) << 8)));
+            _mm_stream_si64(target + 3, static_cast<long long>(quint8(kind)));
+            return;
+        }
+#endif
+        to->note.tickKey = tickKey;
+        to->note.valueType = valueType;
+        to->note.hasWaveform = hasWaveform;
+        to->kind = kind;
+    }
 
     // Longest single wait; the waits repeat while the other side is busy.
     static constexpr int kWaitMs = 100;
