@@ -1,5 +1,9 @@
 #include "EventNoteHandoff.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -46,6 +50,10 @@ void EventNoteHandoff::handOver()
 {
     if (m_filled == 0)
         return;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The items written past the caches are seen before the block is.
+    _mm_sfence();
+#endif
     if (!m_threaded) {
         consume(m_filling, m_filled);
         m_filled = 0;

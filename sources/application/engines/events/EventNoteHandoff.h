@@ -2,9 +2,14 @@
 
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -49,14 +54,11 @@ public:
 
     // Starts the consumer's thread; without one, blocks are consumed by put() as they fill.
     void start();
-    // Written field by field into the block, not built aside and copied.
+    // The block goes to the consumer's thread, whose caches mostly hold it from its last time
+    // round: see writeItem.
     void put(Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType, bool hasWaveform)
     {
-        Item& item = m_filling[m_filled];
-        item.note.tickKey = tickKey;
-        item.note.valueType = valueType;
-        item.note.hasWaveform = hasWaveform;
-        item.kind = kind;
+        writeItem(m_filling.data() + m_filled, kind, tickKey, valueType, hasWaveform);
         if (++m_filled == kBlockItems)
             handOver();
     }
@@ -71,6 +73,40 @@ private:
     // Consumes count items of a block unless consuming has ended.
     void consume(const std::vector<Item>& block, std::size_t count);
     void run();
+
+    // Items are four little-endian words: the tick key, the value type's first eight bytes, its
+    // last byte and the flag, the kind.
+    static constexpr bool kWordItems = sizeof(Item) == 32 && sizeof(Vtl15CmgValueType) == 9
+        && offsetof(Item, note) == 0 && offsetof(EventWaveformNote, valueType) == 8
+        && offsetof(EventWaveformNote, hasWaveform) == 17 && offsetof(Item, kind) == 24;
+
+    // Where it can, writes the item past this thread's caches, so that putting it never waits
+    // for a line the consumer read, word by word from the values: an item built aside would be
+    // read back whole before its bytes are written. The block is fenced before it is handed
+    // over.
+    static void writeItem(Item* to, Kind kind, quint64 tickKey, const Vtl15CmgValueType& valueType,
+                          bool hasWaveform)
+    {
+#if defined(__SSE2__) && defined(__x86_64__)
+        if constexpr (kWordItems) {
+            quint64 type = 0;
+            uchar last = 0;
+            std::memcpy(&type, &valueType, sizeof type);
+            std::memcpy(&last, reinterpret_cast<const uchar*>(&valueType) + sizeof type, 1);
+            long long* const target = reinterpret_cast<long long*>(to);
+            _mm_stream_si64(target, static_cast<long long>(tickKey));
+            _mm_stream_si64(target + 1, static_cast<long long>(type));
+            _mm_stream_si64(target + 2,
+                            static_cast<long long>(quint64(last) | (quint64(hasWaveform) << 8)));
+            _mm_stream_si64(target + 3, static_cast<long long>(quint8(kind)));
+            return;
+        }
+#endif
+        to->note.tickKey = tickKey;
+        to->note.valueType = valueType;
+        to->note.hasWaveform = hasWaveform;
+        to->kind = kind;
+    }
 
     // Longest single wait; the waits repeat while the other side is busy.
     static constexpr int kWaitMs = 100;

@@ -60,10 +60,8 @@ Status Vtl15CeimEventTimeWriter::forEachIndex(Visit visit)
     return status;
 }
 
-void Vtl15CeimEventTimeWriter::kept()
+void Vtl15CeimEventTimeWriter::stopKeeping()
 {
-    if (!m_keeping || ++m_keptKeys <= m_mostKeptKeys)
-        return;
     m_keeping = false;
     forEachIndex([](Index& index) {
         index.statistics.dropKeptKeys();
@@ -79,11 +77,8 @@ Vtl15CmtDateTime Vtl15CeimEventTimeWriter::noteTime(const EventWaveformNote& not
 }
 
 Vtl15CeimEventTimeWriter::Index*
-Vtl15CeimEventTimeWriter::typeIndex(const Vtl15CmgValueType& valueType, bool add)
+Vtl15CeimEventTimeWriter::findTypeIndex(const Vtl15CmgValueType& valueType, bool add)
 {
-    // Value types are packed bytes, and notes carry them as copied bytes.
-    if (m_lastIndex && std::memcmp(&valueType, &m_lastValueType, sizeof valueType) == 0)
-        return m_lastIndex;
     const Vtl15CmgValueMacroType macroType(valueType);
     const quint32 hashKey = macroType.hashKey();
     Index* index = nullptr;

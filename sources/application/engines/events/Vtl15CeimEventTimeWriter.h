@@ -7,6 +7,7 @@
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,9 +74,23 @@ private:
     Vtl15CmtDateTime noteTime(const EventWaveformNote& note) const;
     // The index of the value type's macro type, added when add is set; null when there is none.
     // Notes of one value type mostly follow each other, so the last one found is asked first.
-    Index* typeIndex(const Vtl15CmgValueType& valueType, bool add);
-    // Counts one more time kept, giving up every kept one beyond the most.
-    void kept();
+    Index* typeIndex(const Vtl15CmgValueType& valueType, bool add)
+    {
+        // Value types are packed bytes, and notes carry them as copied bytes.
+        if (m_lastIndex && std::memcmp(&valueType, &m_lastValueType, sizeof valueType) == 0)
+            return m_lastIndex;
+        return findTypeIndex(valueType, add);
+    }
+    Index* findTypeIndex(const Vtl15CmgValueType& valueType, bool add);
+    // Counts one more time kept, giving up every kept one beyond the most; inline, for every
+    // counted time asks.
+    void kept()
+    {
+        if (m_keeping && ++m_keptKeys > m_mostKeptKeys)
+            stopKeeping();
+    }
+    // Gives up every kept time, and keeps none from now on.
+    void stopKeeping();
     // Keeps the times counted from now on (before any is counted).
     void startKeeping();
     // Writes every index from its kept times and gives them up; the first failure in the order

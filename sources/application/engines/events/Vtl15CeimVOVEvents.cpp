@@ -84,6 +84,27 @@ struct alignas(64) NoteKeeper
     quint64 lastEnd = 0;
 };
 
+// eventId(), inline in the import, which builds one per record.
+template <typename tSPQERecord>
+inline Vtl15CmstEventId recordEventId(const tSPQERecord& record, quint8 passivePowerMethod)
+{
+    const quint32 begin = record.begin();
+    const quint32 end = record.end();
+    const quint8 state = record.spanKind();
+    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
+    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
+    const quint8 status =
+        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
+    const bool beginMissing = hasBegin ? state == 1 : true;
+    const bool endMissing = hasEnd ? state != 2 : true;
+    quint8 type = record.measureType();
+    quint8 value = record.value();
+    Vtl15CeimVOVEvents::mapType(passivePowerMethod, type, value);
+    return Vtl15CmstEventId(record.group(), type, record.channel(), status, beginMissing ? 1 : 0,
+                            endMissing ? 1 : 0, value, begin, end, record.extreme(),
+                            record.average());
+}
+
 } // namespace
 
 Vtl15CeimVOVEvents::Vtl15CeimVOVEvents(Vtl15CeaArchiverTRVAR20& archive,
@@ -102,49 +123,10 @@ Vtl15CeimVOVEvents::Vtl15CeimVOVEvents(Vtl15CeaArchiverTRVAR20& archive,
 {
 }
 
-void Vtl15CeimVOVEvents::mapType(quint8 passivePowerMethod, quint8& type, quint8& value)
-{
-    if (passivePowerMethod == 1 && (type == 6 || type == 8)) {
-        type = type == 6 ? 128 : 129;
-        return;
-    }
-    switch (type) {
-    case 38:
-        type = 0;
-        value = quint8(value | 8);
-        return;
-    case 46:
-        if (value > 1)
-            type = quint8(value - 52);
-        value = 2;
-        return;
-    case 45:
-        if (value > 2)
-            type = quint8(((value - 1) >> 1) - 54);
-        value = quint8(((value - 1) & 1) + 1);
-        return;
-    default: return;
-    }
-}
-
 template <typename tSPQERecord>
 Vtl15CmstEventId Vtl15CeimVOVEvents::eventId(const tSPQERecord& record, quint8 passivePowerMethod)
 {
-    const quint32 begin = record.begin();
-    const quint32 end = record.end();
-    const quint8 state = record.spanKind();
-    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
-    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
-    const quint8 status =
-        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
-    const bool beginMissing = hasBegin ? state == 1 : true;
-    const bool endMissing = hasEnd ? state != 2 : true;
-    quint8 type = record.measureType();
-    quint8 value = record.value();
-    mapType(passivePowerMethod, type, value);
-    return Vtl15CmstEventId(record.group(), type, record.channel(), status, beginMissing ? 1 : 0,
-                            endMissing ? 1 : 0, value, begin, end, record.extreme(),
-                            record.average());
+    return recordEventId(record, passivePowerMethod);
 }
 
 bool Vtl15CeimVOVEvents::inClockCorrection(Vtl15CmtDateTime day,
@@ -237,12 +219,14 @@ Status Vtl15CeimVOVEvents::import()
         inDamage = false;
         if (record.spanKind() > kLastState)
             return true;
-        const Vtl15CmstEventId event = eventId(record, m_settings.passivePowerMethod);
-        if (!writer.coversRecording(day, event))
-            return true;
+        const Vtl15CmstEventId event = recordEventId(record, m_settings.passivePowerMethod);
+        // An event outside the recording is left out as one in a clock correction is: the
+        // writer tells, having found the part of the day the event covers for its storing.
         if (record.isClockCorrected() && inClockCorrection(day, record))
             return true;
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
+        if (added.outside)
+            return true;
         if (added.status == Status_Analysis_DataError) {
             ++m_refused;
             m_report(reportKind, int(2 * recordBytes), 0);

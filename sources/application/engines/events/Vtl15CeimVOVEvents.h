@@ -71,8 +71,32 @@ public:
     // Bytes of the temporary note files of the last import.
     quint64 noteBytes() const { return m_noteBytes; }
 
-    // The program's measure type and value byte of an analyzer event type and value byte.
-    static void mapType(quint8 passivePowerMethod, quint8& type, quint8& value);
+    // The program's measure type and value byte of an analyzer event type and value byte; inline,
+    // for every record asks.
+    static void mapType(quint8 passivePowerMethod, quint8& type, quint8& value)
+    {
+        if (passivePowerMethod == 1 && (type == 6 || type == 8)) {
+            type = type == 6 ? 128 : 129;
+            return;
+        }
+        switch (type) {
+        case 38:
+            type = 0;
+            value = quint8(value | 8);
+            return;
+        case 46:
+            if (value > 1)
+                type = quint8(value - 52);
+            value = 2;
+            return;
+        case 45:
+            if (value > 2)
+                type = quint8(((value - 1) >> 1) - 54);
+            value = quint8(((value - 1) & 1) + 1);
+            return;
+        default: return;
+        }
+    }
     // The 20-byte event identity of a valid record: its group (0 for version 1), the mapped
     // measure type and value byte, the ticks of the day (version 2 unbiased), and the status and
     // missing bits derived from the ticks and the span kind.

@@ -41,6 +41,8 @@ Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
     , m_measures(measures)
     , m_reservedBytes(expectedRecords * kEventRecordBytes)
     , m_recording(recording)
+    , m_recordingBeginNs(recording.begin().nanoseconds())
+    , m_recordingEndNs(recording.end().nanoseconds())
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
     , m_spill(memoryRecords)
     , m_mostChunkRecords(std::min<quint64>(kStraightChunkBytes / kEventRecordBytes,
@@ -93,40 +95,17 @@ Status Vtl15CestEventsStorageWriter::open()
     return Status_Ok;
 }
 
-bool Vtl15CestEventsStorageWriter::coveredRange(quint64 dayNs, const Vtl15CmstEventId& record,
-                                                quint64& from, quint64& to) const
+quint64 Vtl15CestEventsStorageWriter::reversedRange(quint64 from, quint64 to)
 {
-    const EventStatus status = eventStatusOf(record);
-    from = (status & EventStatus_Begin) ? dayNs + tickNs(record.beginField()) : dayNs;
-    to = (status & EventStatus_End) ? dayNs + tickNs(record.endField()) : dayNs + kEventDayNs;
-    if (to < from) {
-        qWarning() << " rFrom:" << logTime(from) << ">"
-                   << " rTo:" << logTime(to);
-        from = to;
-    }
-    return from <= m_recording.end().nanoseconds() && to >= m_recording.begin().nanoseconds();
+    qWarning() << " rFrom:" << logTime(from) << ">"
+               << " rTo:" << logTime(to);
+    return to;
 }
 
-bool Vtl15CestEventsStorageWriter::coversRecording(Vtl15CmtDateTime day,
-                                                   const Vtl15CmstEventId& record) const
+Vtl15CestEventsStorageWriter::OpenKey& Vtl15CestEventsStorageWriter::findOpenKey(quint32 key)
 {
-    quint64 from = 0;
-    quint64 to = 0;
-    return coveredRange(eventDayStartNs(day.nanoseconds()), record, from, to);
-}
-
-quint32 Vtl15CestEventsStorageWriter::keyOf(const Vtl15CmstEventId& record)
-{
-    return (quint32(record.measureType()) << 16) | (quint32(record.channel()) << 8)
-        | record.selector();
-}
-
-Vtl15CestEventsStorageWriter::OpenKey& Vtl15CestEventsStorageWriter::openKey(quint32 key)
-{
-    if (!m_lastOpen || key != m_lastKey) {
-        m_lastOpen = &m_openKeys[key];
-        m_lastKey = key;
-    }
+    m_lastOpen = &m_openKeys[key];
+    m_lastKey = key;
     return *m_lastOpen;
 }
 
@@ -135,6 +114,11 @@ Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEven
 {
     if (!m_open)
         return AddResult{Status_OperationInvalid, 0, false};
+    const quint64 dayNs = eventDayStartNs(day.nanoseconds());
+    quint64 from = 0;
+    quint64 to = 0;
+    if (!coveredRange(dayNs, record, from, to))
+        return AddResult{Status_Analysis_DataError, 0, false, true};
     const EventStatus status = eventStatusOf(record);
     if (status == EventStatus_WholeEvent && record.endField() == Vtl15CmstEventId::kNoTime) {
         qWarning() << "Invalid end time";
@@ -147,26 +131,24 @@ Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEven
         const Vtl15CmstEventId end =
             eventRecordWith(record, EventStatus_End, true, false, Vtl15CmstEventId::kNoTime,
                             record.endField() - kEventTicksPerDay);
-        const AddResult first = addRecord(day, begin);
+        const AddResult first = addRecord(dayNs, begin, false);
         if (!first.ok)
             return first;
-        const Vtl15CmtDateTime nextDay(eventDayStartNs(day.nanoseconds()) + kEventDayNs);
-        const AddResult second = addRecord(nextDay, end);
+        const AddResult second = addRecord(dayNs + kEventDayNs, end, false);
         if (!second.ok)
             return second;
         return first;
     }
-    return addRecord(day, record);
+    return addRecord(dayNs, record, true);
 }
 
 Vtl15CestEventsStorageWriter::AddResult
-Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record)
+Vtl15CestEventsStorageWriter::addRecord(quint64 dayNs, const Vtl15CmstEventId& record, bool covered)
 {
     const AddResult refused{Status_Analysis_DataError, 0, false};
-    const quint64 dayNs = eventDayStartNs(day.nanoseconds());
     quint64 from = 0;
     quint64 to = 0;
-    if (!coveredRange(dayNs, record, from, to))
+    if (!covered && !coveredRange(dayNs, record, from, to))
         return refused;
     if (dayNs < m_firstDayNs || (dayNs - m_firstDayNs) / kEventDayNs >= m_days.size())
         return refused;
@@ -191,9 +173,18 @@ Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId r
     if (!hasBegin && open.chain.isEmpty()) {
         // Its begin was never stored: the event begins at the start of this day.
         status = status == EventStatus_End ? EventStatus_WholeEvent : EventStatus_Begin;
-        record = eventRecordWith(record, status, true, record.isEndOpen(), 0, record.endField());
+        return storeRecord(
+            d, dayNs, open, status,
+            eventRecordWith(record, status, true, record.isEndOpen(), 0, record.endField()));
     }
+    return storeRecord(d, dayNs, open, status, record);
+}
 
+Vtl15CestEventsStorageWriter::AddResult
+Vtl15CestEventsStorageWriter::storeRecord(int d, quint64 dayNs, OpenKey& open, EventStatus status,
+                                          const Vtl15CmstEventId& record)
+{
+    const AddResult refused{Status_Analysis_DataError, 0, false};
     if (status & EventStatus_Begin) {
         if (open.measure == kMeasureUnknown) {
             const auto measure =
@@ -280,7 +271,7 @@ bool Vtl15CestEventsStorageWriter::writeRecord(const RecordRef& ref, const Vtl15
     return m_straight ? writeStraight(placeOf(ref), record) : m_spill.write(placeOf(ref), record);
 }
 
-bool Vtl15CestEventsStorageWriter::keep(int d, const Vtl15CmstEventId& record, quint64& place)
+bool Vtl15CestEventsStorageWriter::keepAny(int d, const Vtl15CmstEventId& record, quint64& place)
 {
     if (m_straightFailed)
         return false;

@@ -12,6 +12,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QVector>
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,8 @@ public:
         // stored with; valid when ok.
         quint8 storedStatus = 0;
         bool ok = false;
+        // Refused as covering no part of the recording, before anything was stored.
+        bool outside = false;
     };
 
     // measures: the recording's event measures (one counter each); expectedRecords sizes the
@@ -65,14 +68,20 @@ public:
     // Adds both entries. Status_OperationInvalid when open already or after finish; the
     // archive's statuses pass through; Status_NoResources when the spill cannot be made.
     Status open();
-    // One record of the analyzer's stream; day is the start of the record's UTC day.
+    // One record of the analyzer's stream; day is the start of the record's UTC day. A record
+    // that covers no part of the recording is refused with outside set.
     AddResult addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record);
     // Closes every open event and writes both entries, "E/D1" cut to the bytes used.
     // Status_RemoveError when not open.
     Status finish();
 
     // True when the part of the day the record covers overlaps the recording.
-    bool coversRecording(Vtl15CmtDateTime day, const Vtl15CmstEventId& record) const;
+    bool coversRecording(Vtl15CmtDateTime day, const Vtl15CmstEventId& record) const
+    {
+        quint64 from = 0;
+        quint64 to = 0;
+        return coveredRange(eventDayStartNs(day.nanoseconds()), record, from, to);
+    }
 
     bool isOpen() const { return m_open; }
     // Bytes of one day-table entry.
@@ -114,9 +123,29 @@ private:
         int measure = kMeasureUnknown;
     };
 
-    AddResult addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record);
+    // covered: the record's coverage of the recording was found already.
+    // The record is taken by reference: it was mostly just built, and a copy would read it
+    // whole before its bytes are written.
+    AddResult addRecord(quint64 dayNs, const Vtl15CmstEventId& record, bool covered);
+    // Stores a record of day d, its status found, under its key's open state.
+    AddResult storeRecord(int d, quint64 dayNs, OpenKey& open, EventStatus status,
+                          const Vtl15CmstEventId& record);
+    // The part of the day the record covers, [from, to], and whether it meets the recording;
+    // inline, for every event asks.
     bool coveredRange(quint64 dayNs, const Vtl15CmstEventId& record, quint64& from,
-                      quint64& to) const;
+                      quint64& to) const
+    {
+        const EventStatus status = eventStatusOf(record);
+        from = (status & EventStatus_Begin) ? dayNs + quint64(record.beginField()) * kEventTickNs
+                                            : dayNs;
+        to = (status & EventStatus_End) ? dayNs + quint64(record.endField()) * kEventTickNs
+                                        : dayNs + kEventDayNs;
+        if (to < from)
+            from = reversedRange(from, to);
+        return from <= m_recordingEndNs && to >= m_recordingBeginNs;
+    }
+    // Warns of a range that ends before it begins; its end, where it is taken to begin.
+    static quint64 reversedRange(quint64 from, quint64 to);
     Status closeChain(const QVector<RecordRef>& chain);
     Status closeAll();
     Status writeEntries();
@@ -125,8 +154,20 @@ private:
     bool readRecord(const RecordRef& ref, Vtl15CmstEventId& record);
     bool writeRecord(const RecordRef& ref, const Vtl15CmstEventId& record);
     // Keeps a record of day d at the next place: straight in "E/D1" while that holds, else in
-    // the spill.
-    bool keep(int d, const Vtl15CmstEventId& record, quint64& place);
+    // the spill. The common case inline: the next place of the current chunk of "E/D1".
+    bool keep(int d, const Vtl15CmstEventId& record, quint64& place)
+    {
+        if (m_straight && !m_straightFailed && d >= m_lastDay && m_chunk
+            && m_straightCount != m_chunkFirst + m_chunkRecords) {
+            std::memcpy(m_chunk + (m_straightCount - m_chunkFirst) * kEventRecordBytes, &record,
+                        kEventRecordBytes);
+            place = m_straightCount++;
+            m_lastDay = d;
+            return true;
+        }
+        return keepAny(d, record, place);
+    }
+    bool keepAny(int d, const Vtl15CmstEventId& record, quint64& place);
     // The next place in "E/D1"; false when the reserve is used up or a chunk cannot be had.
     bool appendStraight(const Vtl15CmstEventId& record, quint64& place);
     // Moves the records written straight into the spill, at the same places.
@@ -135,10 +176,20 @@ private:
     bool releaseChunk();
     bool readStraight(quint64 place, Vtl15CmstEventId& record);
     bool writeStraight(quint64 place, const Vtl15CmstEventId& record);
-    static quint32 keyOf(const Vtl15CmstEventId& record);
+    static quint32 keyOf(const Vtl15CmstEventId& record)
+    {
+        return (quint32(record.measureType()) << 16) | (quint32(record.channel()) << 8)
+            | record.selector();
+    }
     // The open state of a key; records of one key mostly follow each other, so the last one is
-    // asked first.
-    OpenKey& openKey(quint32 key);
+    // asked first, inline.
+    OpenKey& openKey(quint32 key)
+    {
+        if (m_lastOpen && key == m_lastKey)
+            return *m_lastOpen;
+        return findOpenKey(key);
+    }
+    OpenKey& findOpenKey(quint32 key);
 
     Vtl15CeaArchiverTRVAR20& m_archive;
     QVector<Vtl15CmgValueMacroType> m_measures;
@@ -146,6 +197,8 @@ private:
     QHash<quint32, int> m_measureIndex;
     quint64 m_reservedBytes = 0;
     Vtl15CmtDateTimeRange m_recording;
+    quint64 m_recordingBeginNs = 0;
+    quint64 m_recordingEndNs = 0;
     quint64 m_firstDayNs = 0;
     bool m_open = false;
     bool m_finished = false;

@@ -65,27 +65,6 @@ QString mark(bool present, bool open, char presentMark, char openMark)
 
 } // namespace
 
-Vtl15CmstEventId::Vtl15CmstEventId(quint8 tag, quint8 measureType, quint8 channel, quint8 timeFlags,
-                                   quint8 beginOpen, quint8 endOpen, quint8 selector,
-                                   quint32 beginField, quint32 endField, float firstValue,
-                                   float secondValue)
-    : m_tag(tag)
-    , m_measureType(measureType)
-    , m_channelAndFlags(quint8((timeFlags & kTimeBits) | (beginOpen << 2) | (endOpen << 3)
-                               | (channel << kChannelShift)))
-    , m_selector(selector)
-    , m_beginField(beginField)
-    , m_endField(endField)
-    , m_firstValue(firstValue)
-    , m_secondValue(secondValue)
-{
-}
-
-bool Vtl15CmstEventId::operator==(const Vtl15CmstEventId& other) const
-{
-    return std::memcmp(this, &other, sizeof(Vtl15CmstEventId)) == 0;
-}
-
 Vtl15CmgValueType Vtl15CmstEventId::valueType() const
 {
     return Vtl15CmgValueType(m_measureType, channel(), m_selector, 0, false, false);

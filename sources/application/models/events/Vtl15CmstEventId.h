@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <cstring>
 #include <type_traits>
 
 class QDebug;
@@ -40,12 +41,27 @@ public:
     // both values the no-value float.
     Vtl15CmstEventId() = default;
     // timeFlags gives bits 0 and 1; beginOpen and endOpen are 0 or 1, channel 0 to 15.
+    // Inline: the import builds one per record.
     Vtl15CmstEventId(quint8 tag, quint8 measureType, quint8 channel, quint8 timeFlags,
                      quint8 beginOpen, quint8 endOpen, quint8 selector, quint32 beginField,
-                     quint32 endField, float firstValue, float secondValue);
+                     quint32 endField, float firstValue, float secondValue)
+        : m_tag(tag)
+        , m_measureType(measureType)
+        , m_channelAndFlags(quint8((timeFlags & kTimeBits) | (beginOpen << 2) | (endOpen << 3)
+                                   | (channel << kChannelShift)))
+        , m_selector(selector)
+        , m_beginField(beginField)
+        , m_endField(endField)
+        , m_firstValue(firstValue)
+        , m_secondValue(secondValue)
+    {
+    }
 
     // All 20 bytes equal, so two no-value floats compare equal.
-    bool operator==(const Vtl15CmstEventId& other) const;
+    bool operator==(const Vtl15CmstEventId& other) const
+    {
+        return std::memcmp(this, &other, sizeof(Vtl15CmstEventId)) == 0;
+    }
     bool operator!=(const Vtl15CmstEventId& other) const { return !(*this == other); }
 
     quint8 tag() const { return m_tag; }
