@@ -40,7 +40,7 @@ void Norm::bindParts()
 {
     for (Vtl15Ipg* part : std::initializer_list<Vtl15Ipg*>{&m_availability, &m_timeInterval,
                                                            &m_events, &m_tolerances})
-        connect(part, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+        connect(part, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 void Norm::changed(bool stored)

@@ -8,7 +8,7 @@ Vtl15Cpc::Vtl15Cpc(QObject* parent)
     const Vtl15Ipg* const boundGroups[] = {&m_defaultNorm,  &m_display, &m_language,    &m_analyzer,
                                            &m_analyzerBase, &m_updates, &m_importConfig};
     for (const Vtl15Ipg* group : boundGroups)
-        connect(group, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
+        connect(group, &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
 }
 
 Vtl15Cpc& Vtl15Cpc::operator=(const Vtl15Cpc& other)

@@ -32,11 +32,11 @@ void Vtl15CpaConfiguration::assign(const Vtl15CpaConfiguration& other)
 
 void Vtl15CpaConfiguration::bindParts()
 {
-    const QObject* parts[] = {&m_plot, &m_plotGeneral, &m_plotEvent, &m_plotMeasurement,
-                              &m_plotLine};
-    for (const QObject* part : parts) {
-        connect(part, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-        connect(part, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
+    const Vtl15Ipg* parts[] = {&m_plot, &m_plotGeneral, &m_plotEvent, &m_plotMeasurement,
+                               &m_plotLine};
+    for (const Vtl15Ipg* part : parts) {
+        connect(part, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+        connect(part, &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
     }
 }
 

@@ -12,7 +12,7 @@ Vtl15CpaTimelineSelector::Vtl15CpaTimelineSelector(QObject* parent)
     for (int index = 0; index < kPointCount; ++index) {
         Vtl15CpaTimelinePoint& entry = m_points[static_cast<size_t>(index)];
         entry.setPointNumber(Vtl15CmgMeasurementPointNumber(index));
-        connect(&entry, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+        connect(&entry, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
     }
 }
 

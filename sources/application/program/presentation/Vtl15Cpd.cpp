@@ -26,10 +26,10 @@ Vtl15Cpd& Vtl15Cpd::operator=(const Vtl15Cpd& other)
 
 void Vtl15Cpd::bindParts()
 {
-    const QObject* parts[] = {&m_serial, &m_gprs, &m_wifi, &m_serialPort};
-    for (const QObject* part : parts) {
-        connect(part, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-        connect(part, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
+    const Vtl15Ipg* parts[] = {&m_serial, &m_gprs, &m_wifi, &m_serialPort};
+    for (const Vtl15Ipg* part : parts) {
+        connect(part, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+        connect(part, &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
     }
 }
 

@@ -27,10 +27,10 @@ Vtl15Cpi& Vtl15Cpi::operator=(const Vtl15Cpi& other)
 
 void Vtl15Cpi::bindMembers()
 {
-    const QObject* members[] = {&m_memory, &m_progressData, &m_registrations, &m_screens,
-                                &m_massStorage};
-    for (const QObject* member : members)
-        connect(member, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    const Vtl15Ipg* members[] = {&m_memory, &m_progressData, &m_registrations, &m_screens,
+                                 &m_massStorage};
+    for (const Vtl15Ipg* member : members)
+        connect(member, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 } // namespace Vtl15

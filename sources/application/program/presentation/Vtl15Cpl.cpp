@@ -5,11 +5,11 @@ namespace Vtl15 {
 Vtl15Cpl::Vtl15Cpl(QObject* parent)
     : Vtl15Ipg(parent)
 {
-    const QObject* members[] = {&m_waveforms, &m_timePlot,       &m_measurements, &m_phasor,
-                                &m_harmonics, &m_interharmonics, &m_statusData};
-    for (const QObject* member : members) {
-        connect(member, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-        connect(member, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
+    const Vtl15Ipg* members[] = {&m_waveforms, &m_timePlot,       &m_measurements, &m_phasor,
+                                 &m_harmonics, &m_interharmonics, &m_statusData};
+    for (const Vtl15Ipg* member : members) {
+        connect(member, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+        connect(member, &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
     }
 }
 

@@ -6,8 +6,8 @@ Vtl15CpsTimeDateTime::Vtl15CpsTimeDateTime(QObject* parent)
     : Vtl15Ipg(parent)
 {
     // The date-time to send is not bound: storing it is silent.
-    connect(&m_analyzerDateTime, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_userDateTime, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_analyzerDateTime, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_userDateTime, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsTimeDateTime::Vtl15CpsTimeDateTime(const Vtl15CpsTimeDateTime& other)

@@ -20,10 +20,10 @@ public:
     Vtl15IplUserGroups(LiveModeVariant variant, ValueTypeOf valueTypeOf, QObject* parent = nullptr)
         : Vtl15IplGroupInfos(variant, parent)
     {
-        connect(&m_user, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-        connect(&m_user, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
-        connect(&m_data, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-        connect(&m_data, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
+        connect(&m_user, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+        connect(&m_user, &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
+        connect(&m_data, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+        connect(&m_data, &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
         for (typename User::Index index : User::allIndexes) {
             appendInfo(QSharedPointer<Vtl15CpcWaveformInfo>::create(
                 valueTypeOf(index), m_user.isVisible(index), m_user.color(index),

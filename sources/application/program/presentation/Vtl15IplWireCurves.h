@@ -18,10 +18,11 @@ public:
         : Vtl15IplCurves(variant, parent)
     {
         for (size_t i = 0; i < m_users.size(); ++i) {
-            connect(&m_users[i], SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-            connect(&m_users[i], SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
-            connect(&m_data[i], SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-            connect(&m_data[i], SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
+            connect(&m_users[i], &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+            connect(&m_users[i], &Vtl15Ipg::signalConfigChanged, this,
+                    &Vtl15Ipg::slotConfigChanged);
+            connect(&m_data[i], &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+            connect(&m_data[i], &Vtl15Ipg::signalConfigChanged, this, &Vtl15Ipg::slotConfigChanged);
         }
         slotConfigurationUserChanged();
     }

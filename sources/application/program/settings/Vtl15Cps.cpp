@@ -9,13 +9,13 @@ namespace Vtl15 {
 Vtl15Cps::Vtl15Cps(QObject* parent)
     : Vtl15Ipg(parent)
 {
-    connect(&m_time, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_memory, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_gps, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_control, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_clampsOrientation, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_time, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_memory, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_gps, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_control, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_clampsOrientation, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
     for (Vtl15CpsMeasurementPoint& point : m_points)
-        connect(&point, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+        connect(&point, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15Cps& Vtl15Cps::operator=(const Vtl15Cps& other)

@@ -199,7 +199,7 @@ Vtl15CpsEventOverridable::Vtl15CpsEventOverridable(const Vtl15CpsGeneral* genera
     // Function-pointer connections, as in the single events: there are many of them per point.
     for (Vtl15CpsSingleEvent& event : m_events)
         connect(&event, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
-    connect(&m_unitChoice, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_unitChoice, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
     if (m_general)
         connect(m_general, SIGNAL(signalDataChanged()), this, SLOT(slotGeneralChanged()));
 }

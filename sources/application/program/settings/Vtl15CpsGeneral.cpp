@@ -323,9 +323,9 @@ Vtl15CpsGeneral::Vtl15CpsGeneral(const Vtl15CpsGeneral& other)
 
 void Vtl15CpsGeneral::bindMembers()
 {
-    connect(&m_voltageTransducer, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_currentTransducer, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_minimumCurrent, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_voltageTransducer, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_currentTransducer, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_minimumCurrent, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsGeneral& Vtl15CpsGeneral::operator=(const Vtl15CpsGeneral& other)

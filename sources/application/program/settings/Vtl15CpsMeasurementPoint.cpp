@@ -14,13 +14,13 @@ Vtl15CpsMeasurementPoint::Vtl15CpsMeasurementPoint(QObject* parent)
     , m_choice(&m_general, this)
     , m_menu(&m_general)
 {
-    connect(&m_general, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_aggregate, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_event, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_additional, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_oscillogram, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_periods, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_eventPeriod, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_general, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_aggregate, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_event, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_additional, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_oscillogram, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_periods, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_eventPeriod, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsMeasurementPoint& Vtl15CpsMeasurementPoint::operator=(const Vtl15CpsMeasurementPoint& other)

@@ -41,7 +41,7 @@ Vtl15CpsPeriods::Vtl15CpsPeriods(const Vtl15CpsGeneral* general, QObject* parent
     , m_general(general)
 {
     for (Vtl15CpsSinglePeriod& period : m_periods)
-        connect(&period, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+        connect(&period, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsPeriods& Vtl15CpsPeriods::operator=(const Vtl15CpsPeriods& other)

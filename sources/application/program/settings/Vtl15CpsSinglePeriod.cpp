@@ -17,8 +17,8 @@ Vtl15CpsSinglePeriod::Vtl15CpsSinglePeriod(const Vtl15CpsSinglePeriod& other)
 
 void Vtl15CpsSinglePeriod::bindMembers()
 {
-    connect(&m_startDateTime, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_stopDateTime, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_startDateTime, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_stopDateTime, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsSinglePeriod& Vtl15CpsSinglePeriod::operator=(const Vtl15CpsSinglePeriod& other)

@@ -5,7 +5,7 @@ namespace Vtl15 {
 Vtl15CpsTime::Vtl15CpsTime(QObject* parent)
     : Vtl15Ipg(parent)
 {
-    connect(&m_security, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_security, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsTime& Vtl15CpsTime::operator=(const Vtl15CpsTime& other)

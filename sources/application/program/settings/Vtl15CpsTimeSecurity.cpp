@@ -5,9 +5,9 @@ namespace Vtl15 {
 Vtl15CpsTimeSecurity::Vtl15CpsTimeSecurity(QObject* parent)
     : Vtl15Ipg(parent)
 {
-    connect(&m_sleepMode, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_keyboardLock, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
-    connect(&m_antiTheft, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_sleepMode, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_keyboardLock, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
+    connect(&m_antiTheft, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsTimeSecurity& Vtl15CpsTimeSecurity::operator=(const Vtl15CpsTimeSecurity& other)
