@@ -26,9 +26,12 @@ const Vtl15::Vtl15CmgMap<int, bool>& mainsNeutralTable()
 
 } // namespace
 
-ReportsData::ReportsData()
-    : m_dataSet(std::make_unique<ReportsDataSet>())
+ReportsData::ReportsData() = default;
+
+void ReportsData::makeDefaultSet() const
 {
+    if (!m_dataSet)
+        m_dataSet = std::make_unique<ReportsDataSet>();
 }
 
 ReportsData::~ReportsData() = default;
@@ -39,7 +42,9 @@ void ReportsData::setDataSet(std::unique_ptr<ReportsDataSet> dataSet)
         qWarning("null report data set refused");
         return;
     }
-    // The new set is in place before the previous one (and all its records) is freed.
+    // The new set is in place before the previous one (and all its records) is freed; no
+    // default set is made for it to replace.
+    std::call_once(m_defaultMade, [] {});
     m_dataSet.swap(dataSet);
 }
 

@@ -3,6 +3,7 @@
 #include "ReportAdditionalData.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Reports {
 
@@ -14,14 +15,18 @@ class ReportsDataSet;
 class ReportsData
 {
 public:
-    // Starts with a default data set and two default header records.
+    // Starts with two default header records; the default data set is made at its first need.
     ReportsData();
     virtual ~ReportsData();
     ReportsData(const ReportsData&) = delete;
     ReportsData& operator=(const ReportsData&) = delete;
 
     // The current data set, never null. A setDataSet frees it: read it again afterwards.
-    ReportsDataSet* dataSet() const { return m_dataSet.get(); }
+    ReportsDataSet* dataSet() const
+    {
+        std::call_once(m_defaultMade, [this] { makeDefaultSet(); });
+        return m_dataSet.get();
+    }
     // Takes the set of a finished generation and frees the previous one; a null set is refused
     // with a warning and the current one stays.
     void setDataSet(std::unique_ptr<ReportsDataSet> dataSet);
@@ -36,7 +41,12 @@ public:
     void setUserReportAdditionalData(const ReportAdditionalData& data) { m_user = data; }
 
 private:
-    std::unique_ptr<ReportsDataSet> m_dataSet;
+    // The default set in place of none: a start that makes no report never fills one, and its
+    // tables are large.
+    void makeDefaultSet() const;
+
+    mutable std::once_flag m_defaultMade;
+    mutable std::unique_ptr<ReportsDataSet> m_dataSet;
     ReportAdditionalData m_standard;
     ReportAdditionalData m_user;
 };

@@ -50,8 +50,11 @@ private slots:
             ReportsData data;
             auto first = std::make_unique<ReportsDataSet>();
             first->setNorm(std::make_unique<CountingNorm>(destroyed));
+            ReportsDataSet* const handedIn = first.get();
+            // Handed in before the default set was asked for: no default replaces it later.
             data.setDataSet(std::move(first));
             QCOMPARE(destroyed, 0);
+            QCOMPARE(data.dataSet(), handedIn);
 
             auto* second = new ReportsDataSet;
             second->setNorm(std::make_unique<CountingNorm>(destroyed));
@@ -65,6 +68,15 @@ private slots:
             QCOMPARE(data.dataSet(), second);
         }
         QCOMPARE(destroyed, 2);
+    }
+
+    void aRefusedFirstSetLeavesTheDefault()
+    {
+        ReportsData data;
+        QTest::ignoreMessage(QtWarningMsg, "null report data set refused");
+        data.setDataSet(nullptr);
+        QVERIFY(data.dataSet());
+        QVERIFY(data.dataSet()->norm()->fileName().isEmpty());
     }
 
     void headerRecordsAreCopiedInAndOut()
