@@ -1,5 +1,6 @@
 #include "Vtl15IpcTariff.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QtDebug>
 
 #include <cmath>
@@ -133,8 +134,10 @@ void Vtl15IpcTariff::ensureRates(const QList<Settings::TariffRateType>& types)
 QList<Vtl15CpcBillingZone*> Vtl15IpcTariff::appendZones(const QList<Settings::ZoneType>& types)
 {
     QList<Vtl15CpcBillingZone*> zones;
+    // The clock is read once for all of them: it costs a look at the time zone each time.
+    const int year = QDate::currentDate().year();
     for (int i = 0; i < types.size(); ++i)
-        zones.append(new Vtl15CpcBillingZone());
+        zones.append(new Vtl15CpcBillingZone(year));
     m_billingZones.append(zones);
     return zones;
 }

@@ -31,8 +31,13 @@ DaySlots periodSlots(const QTime& start, const QTime& end)
 } // namespace
 
 Vtl15CpcBillingZone::Vtl15CpcBillingZone(QObject* parent)
+    : Vtl15CpcBillingZone(QDate::currentDate().year(), parent)
+{
+}
+
+Vtl15CpcBillingZone::Vtl15CpcBillingZone(int year, QObject* parent)
     : Vtl15Ipg(parent)
-    , m_year(QDate::currentDate().year())
+    , m_year(year)
 {
 }
 

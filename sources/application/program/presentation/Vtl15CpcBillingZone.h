@@ -29,6 +29,9 @@ public:
 
     // An empty zone: no dates, no days, no times, evening peak off, in use, the current year.
     explicit Vtl15CpcBillingZone(QObject* parent = nullptr);
+    // A zone of the given year instead of the current one: a tariff makes its zones together
+    // and reads the clock once for them.
+    explicit Vtl15CpcBillingZone(int year, QObject* parent = nullptr);
     Vtl15CpcBillingZone(const Vtl15CpcBillingZone& other);
     ~Vtl15CpcBillingZone() override = default;
 
