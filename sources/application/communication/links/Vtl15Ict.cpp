@@ -34,10 +34,15 @@ Vtl15Ict::Vtl15Ict(const QString& name, QObject* parent)
     : QObject(parent)
     , m_name(name)
 {
-    qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
-    qRegisterMetaType<Vtl15::ScanRefusal>("Vtl15::ScanRefusal");
-    qRegisterMetaType<Vtl15::Vtl15Ict*>("Vtl15::Vtl15Ict*");
-    qRegisterMetaType<const Vtl15::Vtl15Ict*>("const Vtl15::Vtl15Ict*");
+    // Once for all transports: each registration by name normalises the name again.
+    static const bool registered = [] {
+        qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
+        qRegisterMetaType<Vtl15::ScanRefusal>("Vtl15::ScanRefusal");
+        qRegisterMetaType<Vtl15::Vtl15Ict*>("Vtl15::Vtl15Ict*");
+        qRegisterMetaType<const Vtl15::Vtl15Ict*>("const Vtl15::Vtl15Ict*");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 void Vtl15Ict::requestTerminate()

@@ -24,10 +24,14 @@ Vtl15IctStorage::Vtl15IctStorage(Vtl15IcgMainModule* module)
     : QThread(nullptr)
     , m_module(module)
 {
-    // The scan signals reach the transfer commander queued.
-    qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
-    qRegisterMetaType<Vtl15::Vtl15IctStorage*>("Vtl15::Vtl15IctStorage*");
-    qRegisterMetaType<const Vtl15::Vtl15IctStorage*>("const Vtl15::Vtl15IctStorage*");
+    // The scan signals reach the transfer commander queued; registered once for all stores.
+    static const bool registered = [] {
+        qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
+        qRegisterMetaType<Vtl15::Vtl15IctStorage*>("Vtl15::Vtl15IctStorage*");
+        qRegisterMetaType<const Vtl15::Vtl15IctStorage*>("const Vtl15::Vtl15IctStorage*");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 Vtl15IctStorage::~Vtl15IctStorage()

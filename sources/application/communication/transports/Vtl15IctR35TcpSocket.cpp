@@ -34,8 +34,13 @@ using Consts = Vtl15CmtR35ProtocolConsts;
 Vtl15IctR35TcpSocket::Vtl15IctR35TcpSocket(const QString& moduleName, QObject* parent)
     : Vtl15IctSocket(moduleName, parent)
 {
-    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
-    qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+    // Once for all links.
+    static const bool registered = [] {
+        qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+        qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 Vtl15IctR35TcpSocket::~Vtl15IctR35TcpSocket() = default;
