@@ -5,8 +5,10 @@
 // started the same way, with the same environment and temporary home, and both are timed up to
 // the line each writes on its error output at the main window's first paint (the program writes
 // it when VTL_STARTUP_PROBE is set); the program is then ended with SIGTERM outside the timing.
-// Each reports the median of its starts; the program's runs also give it as a multiple of the
-// minimal program's median ("x minimal"), so the reference runs first. The program runs once with
+// Each reports the median of its starts. The program's runs also give it as a multiple of the
+// median of the minimal program's starts made between its own, outside the timing ("x minimal":
+// both meet the same load of a shared machine), and of the minimal program's own run before
+// ("x minimal run"), so the reference runs first. The program runs once with
 // no update server (a loopback port nobody listens on) and once with one that takes the
 // connection and never answers: the update checks run on a worker, so both take the same time.
 
@@ -29,7 +31,7 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 30000;
-constexpr int kStarts = 7;
+constexpr int kStarts = 15;
 const char kProgramPaintedLine[] = "vantrel: the main window is painted";
 const char kReferencePaintedLine[] = "main window painted";
 
@@ -92,30 +94,54 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Times each start up to the painted line; what follows it (the program's end) is not timed.
-// Returns the median start in milliseconds, or nothing when a start failed.
+// One start up to the painted line, in milliseconds; what follows it (the program's end) is
+// outside the benchmark's timing when state is given. Nothing when the start failed.
+std::optional<double> timeStart(const QString& program, const QByteArray& line,
+                                const QProcessEnvironment& environment, bool terminate,
+                                benchmark::State* state = nullptr)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    const bool painted = startUntil(process, program, line, environment);
+    const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
+    if (state)
+        state->PauseTiming();
+    if (terminate && process.state() != QProcess::NotRunning)
+        ::kill(pid_t(process.processId()), SIGTERM);
+    process.waitForFinished(kStartTimeoutMs);
+    if (state)
+        state->ResumeTiming();
+    return painted ? std::optional<double>(elapsedMs) : std::nullopt;
+}
+
+// Times each start; before each, outside the timing, the minimal program starts once when
+// referenceStartsMs is given and its time goes there. Returns the median start in milliseconds,
+// or nothing when a start failed.
 std::optional<double> runStarts(benchmark::State& state, const QString& program,
-                                const QByteArray& line, const QString& updateServer, bool terminate)
+                                const QByteArray& line, const QString& updateServer, bool terminate,
+                                std::vector<double>* referenceStartsMs = nullptr)
 {
     QTemporaryDir home;
+    const QProcessEnvironment environment = environmentFor(home, updateServer);
     std::vector<double> startsMs;
     for (auto _ : state) {
-        QProcess process;
-        QElapsedTimer timer;
-        timer.start();
-        const bool painted = startUntil(process, program, line, environmentFor(home, updateServer));
-        const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
-        state.PauseTiming();
-        if (terminate && process.state() != QProcess::NotRunning)
-            ::kill(pid_t(process.processId()), SIGTERM);
-        process.waitForFinished(kStartTimeoutMs);
-        state.ResumeTiming();
-        if (!painted) {
+        if (referenceStartsMs) {
+            state.PauseTiming();
+            const std::optional<double> reference = timeStart(
+                gFolder + "/bench_startup_reference", kReferencePaintedLine, environment, false);
+            state.ResumeTiming();
+            if (reference)
+                referenceStartsMs->push_back(*reference);
+        }
+        const std::optional<double> elapsedMs =
+            timeStart(program, line, environment, terminate, &state);
+        if (!elapsedMs) {
             state.SkipWithError("the program did not paint its main window");
             gFailed = true;
             return std::nullopt;
         }
-        startsMs.push_back(elapsedMs);
+        startsMs.push_back(*elapsedMs);
     }
     const double result = median(startsMs);
     state.counters["median ms"] = result;
@@ -129,12 +155,19 @@ void BM_MinimalMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_MinimalMainWindow)->Unit(benchmark::kMillisecond)->Iterations(kStarts)->UseRealTime();
 
+// "x minimal" is against the minimal program's starts interleaved with the program's, so that
+// both meet the same load of a shared machine; "x minimal run" against the minimal program's own
+// benchmark before.
 void runProgram(benchmark::State& state, const QString& updateServer)
 {
-    const std::optional<double> result = runStarts(state, gFolder + "/../sources/vantrel/vantrel",
-                                                   kProgramPaintedLine, updateServer, true);
+    std::vector<double> referenceStartsMs;
+    const std::optional<double> result =
+        runStarts(state, gFolder + "/../sources/vantrel/vantrel", kProgramPaintedLine, updateServer,
+                  true, &referenceStartsMs);
+    if (result && !referenceStartsMs.empty() && median(referenceStartsMs) > 0)
+        state.counters["x minimal"] = *result / median(referenceStartsMs);
     if (result && gReferenceMedianMs && *gReferenceMedianMs > 0)
-        state.counters["x minimal"] = *result / *gReferenceMedianMs;
+        state.counters["x minimal run"] = *result / *gReferenceMedianMs;
 }
 
 void BM_ProgramToMainWindow(benchmark::State& state)
