@@ -4,19 +4,31 @@
 #include "CedSubFileDataStorage.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 
 namespace Vtl15 {
 
 namespace {
 
-void listFiles(const QDir& folder, const QString& prefix, QStringList& names)
+void listFiles(const QString& folder, const QString& prefix, QStringList& names)
 {
-    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
-        names << prefix + file;
-    for (const QString& sub : folder.entryList(
-             QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted))
-        listFiles(QDir(folder.filePath(sub)), prefix + sub + QLatin1Char('/'), names);
+    // One read of the folder: its files in the order it lists them, then its folders (links to
+    // folders left out), each told apart by the type the listing gives.
+    QStringList folders;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir()) {
+            if (!info.isSymLink())
+                folders << info.fileName();
+        } else if (info.isFile()) {
+            names << prefix + info.fileName();
+        }
+    }
+    for (const QString& sub : qAsConst(folders))
+        listFiles(folder + QLatin1Char('/') + sub, prefix + sub + QLatin1Char('/'), names);
 }
 
 } // namespace
@@ -31,7 +43,7 @@ QStringList Vtl15CeaArchiverDirReader::entryNames() const
 {
     QStringList names;
     if (!m_root.isEmpty() && QFileInfo(m_root).isDir())
-        listFiles(QDir(m_root), QString(), names);
+        listFiles(m_root, QString(), names);
     return names;
 }
 
