@@ -1,11 +1,15 @@
 #include "Vtl15CeaArchiverDirReader.h"
 
 #include "ArchiveEntryPaths.h"
+#include "CedSharedFile.h"
 #include "CedSubFileDataStorage.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
+#include <QtCore/QtDebug>
+
+#include <algorithm>
 
 namespace Vtl15 {
 
@@ -53,12 +57,17 @@ Status Vtl15CeaArchiverDirReader::entry(const QString& name, IedDataStoragePtr& 
     if (m_root.isEmpty() || !isContainedEntryPath(name))
         return Status_NotFound;
     const QString path = m_root + QLatin1Char('/') + name;
-    if (!QFileInfo(path).isFile())
-        return Status_NotFound;
-    auto window = QSharedPointer<CedSubFileDataStorage>::create(path);
-    if (!window->isOpen())
+    // Opened straight away, for reading only: a missing file or a folder does not open (the
+    // file system is asked what it is only then), and nothing is ever created.
+    auto file = QSharedPointer<CedSharedFile>::create(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        if (!QFileInfo(path).isFile())
+            return Status_NotFound;
+        qWarning() << "Unable to open file" << path;
         return Status_OpenError;
-    storage = window;
+    }
+    const quint64 size = quint64(std::max<qint64>(0, file->size()));
+    storage = QSharedPointer<CedSubFileDataStorage>::create(std::move(file), 0, size, name);
     return Status_Ok;
 }
 
