@@ -31,9 +31,6 @@ public:
     virtual Status openEntry(const QString& name, IedDataStoragePtr& storage) const = 0;
     // All bytes of the named file; empty on any failure.
     virtual QByteArray readEntry(const QString& name) const = 0;
-    // Whether openEntry may be called from another thread while this one uses the archive (a
-    // feeder then opens the files ahead of their reading there). False by default.
-    virtual bool opensEntriesOnAnyThread() const { return false; }
     // Bytes of the named file; 0 when it cannot be opened.
     virtual quint64 entrySize(const QString& name) const
     {

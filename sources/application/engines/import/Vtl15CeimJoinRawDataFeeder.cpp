@@ -8,10 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <new>
-#include <system_error>
-#include <utility>
 
 namespace Vtl15 {
 
@@ -68,126 +65,11 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
             m_totalSize += size;
         }
     }
-    startOpening();
 }
 
 Vtl15CeimJoinRawDataFeeder::~Vtl15CeimJoinRawDataFeeder()
 {
-    stopOpening();
     release();
-}
-
-namespace {
-
-// Longest single wait; the waits repeat while the other side is busy.
-constexpr int kWaitMs = 100;
-
-} // namespace
-
-void Vtl15CeimJoinRawDataFeeder::startOpening()
-{
-    if (!m_raw || !m_raw->opensEntriesOnAnyThread() || m_files.size() < 2)
-        return;
-    try {
-        m_opener = std::thread([this] { openAhead(); });
-        m_opening = true;
-    } catch (const std::system_error&) {
-        m_opening = false;
-    }
-}
-
-void Vtl15CeimJoinRawDataFeeder::stopOpening()
-{
-    if (!m_opening)
-        return;
-    m_stop.store(true);
-    m_changed.notify_all();
-    m_opener.join();
-    m_opening = false;
-    m_opened.clear();
-}
-
-void Vtl15CeimJoinRawDataFeeder::openAhead()
-{
-    struct Done
-    {
-        Vtl15CeimJoinRawDataFeeder& feeder;
-        ~Done()
-        {
-            {
-                const std::lock_guard<std::mutex> lock(feeder.m_mutex);
-                feeder.m_openedAll = true;
-            }
-            feeder.m_changed.notify_all();
-        }
-    } done{*this};
-    // The names are read only while the thread runs.
-    for (int index = 0; index < m_files.size() && !m_stop.load(); ++index) {
-        Opened opened;
-        opened.index = index;
-        std::vector<uchar> spare;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            while (m_opened.size() >= kFilesAhead && !m_stop.load())
-                m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-            if (m_stop.load())
-                return;
-            if (!m_spare.empty()) {
-                spare = std::move(m_spare.back());
-                m_spare.pop_back();
-            }
-        }
-        try {
-            opened.status = m_raw->openEntry(m_files.at(index).name, opened.storage);
-            const quint64 size = opened.storage ? opened.storage->size() : 0;
-            if (opened.status == Status_Ok && opened.storage && size > 0 && size <= kWindowBytes) {
-                // The window the feeder reads first covers such a file whole.
-                opened.bytes = std::move(spare);
-                opened.bytes.resize(size_t(size));
-                opened.whole = opened.storage->read(0, opened.bytes.data(), size) == Status_Ok;
-            }
-        } catch (...) {
-            // Without the memory the feeder reads the file itself.
-            opened.bytes = std::vector<uchar>();
-            opened.whole = false;
-        }
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            try {
-                m_opened.push_back(std::move(opened));
-            } catch (...) {
-                // The feeder opens the file itself when it finds it missing.
-            }
-        }
-        m_changed.notify_all();
-    }
-}
-
-bool Vtl15CeimJoinRawDataFeeder::takeOpened(int index, Opened& opened)
-{
-    if (!m_opening)
-        return false;
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-        while (!m_opened.empty() && m_opened.front().index < index) {
-            // A file moved past: its buffer serves a later one.
-            if (m_opened.front().bytes.capacity() > 0 && m_spare.size() < kFilesAhead)
-                m_spare.push_back(std::move(m_opened.front().bytes));
-            m_opened.pop_front();
-            m_changed.notify_all();
-        }
-        if (m_opened.empty() && m_openedAll)
-            return false;
-        if (!m_opened.empty()) {
-            if (m_opened.front().index != index)
-                return false;
-            opened = std::move(m_opened.front());
-            m_opened.pop_front();
-            m_changed.notify_all();
-            return true;
-        }
-        m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-    }
 }
 
 void Vtl15CeimJoinRawDataFeeder::release()
@@ -217,16 +99,6 @@ bool Vtl15CeimJoinRawDataFeeder::reserve(quint64 size)
 Status Vtl15CeimJoinRawDataFeeder::mapPiece(quint32 n)
 {
     const quint64 end = m_position + n;
-    if (m_holdsWhole) {
-        // The whole file is at hand: the window the feeder would read covers the piece.
-        if (end > m_storageSize)
-            return Status_ReadError;
-        m_window = m_whole.data();
-        m_windowBegin = 0;
-        m_windowSize = m_storageSize;
-        m_mapped = m_window + m_position;
-        return Status_Ok;
-    }
     if (!m_window || m_position < m_windowBegin || end > m_windowBegin + m_windowSize) {
         release();
         // Most pieces are small: one window over the bytes ahead serves many of them. Where the
@@ -255,26 +127,7 @@ Status Vtl15CeimJoinRawDataFeeder::openNext()
     m_storageSize = 0;
     ++m_index;
     m_position = 0;
-    if (m_holdsWhole) {
-        // The bytes of the file before serve a later one.
-        m_holdsWhole = false;
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_spare.size() < kFilesAhead)
-            m_spare.push_back(std::move(m_whole));
-        m_whole = std::vector<uchar>();
-    }
-    Opened opened;
-    Status status = Status_Ok;
-    if (takeOpened(m_index, opened)) {
-        status = opened.status;
-        m_storage = std::move(opened.storage);
-        if (opened.whole && m_storage && m_storage->size() == opened.bytes.size()) {
-            m_whole = std::move(opened.bytes);
-            m_holdsWhole = true;
-        }
-    } else {
-        status = m_raw->openEntry(m_files.at(m_index).name, m_storage);
-    }
+    const Status status = m_raw->openEntry(m_files.at(m_index).name, m_storage);
     if (status == Status_Ok && !m_storage)
         return Status_ReadError;
     // The raw archive is read only: an entry keeps its size while it is fed.

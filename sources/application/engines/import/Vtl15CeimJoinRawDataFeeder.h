@@ -7,11 +7,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Vtl15 {
@@ -23,10 +18,7 @@ class Vtl15ImimFeedReport;
 // as one stream: days in ascending order, the parts of a day in part order. A record never spans
 // two files: bytes at the end of a file too few for the next piece are skipped. Pieces stepped
 // back over and read again are reported as progress only once. Importer thread only; the
-// report's end-of-feed flag is polled at every read. Where the raw archive opens files from any
-// thread, a thread of the feeder's own opens the files ahead of their reading, in their order, a
-// few at most, and reads those of up to a window's size whole: the feeder then takes them as
-// they come, the same bytes it reads itself otherwise.
+// report's end-of-feed flag is polled at every read.
 class Vtl15CeimJoinRawDataFeeder final : public QObject, public Vtl15IeimRawDataFeeder
 {
     Q_OBJECT
@@ -74,18 +66,6 @@ private:
 
     // Bytes read ahead at once when a piece lies outside the buffer held.
     static constexpr quint64 kWindowBytes = 1024 * 1024;
-    // Files opened ahead at most.
-    static constexpr size_t kFilesAhead = 6;
-
-    // A file opened ahead: its storage (the open's status), and its bytes where it was read whole.
-    struct Opened
-    {
-        int index = -1;
-        Status status = Status_Ok;
-        IedDataStoragePtr storage;
-        std::vector<uchar> bytes;
-        bool whole = false;
-    };
 
     // Lets go of the bytes held; current() is null after it.
     void release();
@@ -94,12 +74,6 @@ private:
     bool reserve(quint64 size);
     // Points current() at the n bytes at the position, from the buffer held or a new one.
     Status mapPiece(quint32 n);
-    // Starts the thread that opens the files ahead, where the archive allows it.
-    void startOpening();
-    void stopOpening();
-    void openAhead();
-    // The file of index opened ahead (those before it let go); false without the thread.
-    bool takeOpened(int index, Opened& opened);
 
     const Vtl15IeimRawArchive* m_raw = nullptr;
     Vtl15ImimFeedReport* m_report = nullptr;
@@ -120,21 +94,6 @@ private:
     const uchar* m_mapped = nullptr;
     quint64 m_steppedBack = 0;
     quint64 m_reported = 0;
-    // The current file's bytes, where they were read whole ahead (m_buffer is not used then).
-    std::vector<uchar> m_whole;
-    bool m_holdsWhole = false;
-
-    // The thread that opens files ahead, and what it hands over.
-    bool m_opening = false;
-    std::thread m_opener;
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    // Guarded by m_mutex.
-    std::deque<Opened> m_opened;
-    std::vector<std::vector<uchar>> m_spare;
-    // Set once the thread has handed over every file it will.
-    bool m_openedAll = false;
 };
 
 } // namespace Vtl15

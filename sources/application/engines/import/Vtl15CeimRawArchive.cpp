@@ -58,7 +58,6 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
 {
     using Opener = QSharedPointer<Vtl15IeaArchiver> (*)(const QString&);
     static const Opener kOpeners[] = {openApplicationArchive, openR26Archive, openFolder};
-    constexpr int kFolderOpener = 2;
     SharedListing* shared = t_sharedListing;
     if (shared) {
         const auto listed = shared->m_listings.constFind(path);
@@ -67,7 +66,6 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
             QSharedPointer<Vtl15IeaArchiver> archive = kOpeners[listed->opener](path);
             if (archive) {
                 m_inner = archive;
-                m_folder = listed->opener == kFolderOpener;
                 m_entryNames = listed->names;
                 m_sortedNames = listed->sortedNames;
                 m_entrySizes = listed->sizes;
@@ -83,7 +81,6 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
         m_entryNames = archive->entryNames();
         if (!m_entryNames.isEmpty()) {
             m_inner = archive;
-            m_folder = opener == kFolderOpener;
             m_sortedNames = m_entryNames;
             m_sortedNames.sort();
             if (shared)

@@ -62,8 +62,6 @@ public:
     QStringList sortedEntryNames() const override { return m_sortedNames; }
     // Status_ReadError without an inner archive.
     Status openEntry(const QString& name, IedDataStoragePtr& storage) const override;
-    // For a folder: its reader opens a file from any thread, knowing only the root.
-    bool opensEntriesOnAnyThread() const override { return m_folder; }
     // Empty, with the warning "no archiver", without an inner archive.
     QByteArray readEntry(const QString& name) const override;
     // Each file's size is asked of the inner archive once (a folder's without opening the file):
@@ -81,7 +79,6 @@ private:
     Vtl15CmtDateTimeRange readDateRange(const QString& format) const;
 
     QSharedPointer<Vtl15IeaArchiver> m_inner;
-    bool m_folder = false;
     QStringList m_entryNames;
     QStringList m_sortedNames;
     // Never null; shared with the other archives of a shared listing.

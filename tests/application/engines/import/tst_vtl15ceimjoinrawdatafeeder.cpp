@@ -3,9 +3,7 @@
 // file's end skipped, pieces read again after a step back reported once, the end of the data and
 // the end of feed forced by a stop; a look at the bytes ahead that moves nothing; the factory's
 // file names and its days; the bytes of long files read in pieces across the feeder's
-// read-ahead buffers, with steps back over their edges; pieces read again by their places; many
-// files opened ahead on the feeder's thread, read through, by places that skip files, or left
-// early.
+// read-ahead buffers, with steps back over their edges; pieces read again by their places.
 
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
@@ -78,8 +76,6 @@ private slots:
     void factoryNamesAndDays();
     void longFilesReadInPieces_data();
     void longFilesReadInPieces();
-    void filesOpenedAhead_data();
-    void filesOpenedAhead();
 };
 
 void TestJoinRawDataFeeder::feedsPartsInOrder()
@@ -261,74 +257,6 @@ void TestJoinRawDataFeeder::factoryNamesAndDays()
     QVERIFY(feeder);
     QCOMPARE(static_cast<Vtl15CeimJoinRawDataFeeder*>(feeder.get())->files(), files);
     QCOMPARE(factory.totalSize(QStringLiteral("VOV")), quint64(4));
-}
-
-void TestJoinRawDataFeeder::filesOpenedAhead_data()
-{
-    QTest::addColumn<QList<int>>("files");
-    // -1: every file read through in pieces; else the files read at their start by place, in
-    // order; the feeder left after the last one.
-    QTest::newRow("read through") << QList<int>{-1};
-    QTest::newRow("by place, files skipped") << QList<int>{0, 1, 5, 6, 13, 19};
-    QTest::newRow("left early") << QList<int>{2};
-}
-
-// Twenty days of one file each, more than the feeder opens ahead, two of them longer than its
-// window (read in pieces by the feeder itself): the same bytes, days and places whether the
-// files come from the thread that opens them ahead or not, whatever files are skipped.
-void TestJoinRawDataFeeder::filesOpenedAhead()
-{
-    QFETCH(QList<int>, files);
-    QTemporaryDir dir;
-    QList<QByteArray> contents;
-    for (int day = 0; day < 20; ++day) {
-        const int size = day == 4 || day == 13 ? 3 * 1024 * 1024 + 7 : 1000 + day;
-        QByteArray bytes(size, char('a' + day));
-        bytes[size - 1] = char('A' + day);
-        contents << bytes;
-        writeFile(dir.path()
-                      + (kDay + Vtl15CmtDateTimeSpan::fromDays(day))
-                            .toQDateTime()
-                            .toString("'/POINT1/'yyyyMMdd'/'yyMMdd'00.PQA'"),
-                  bytes);
-    }
-    Vtl15CeimRawArchive raw(dir.path());
-    QVERIFY(raw.opensEntriesOnAnyThread());
-    const Vtl15CmtDateTimeRange days(kDay, kDay + Vtl15CmtDateTimeSpan::fromDays(19));
-    CountingReport report;
-    Vtl15CeimJoinRawDataFeeder feeder(&raw, days, kFormat, &report);
-    QCOMPARE(feeder.files().size(), 20);
-    if (files == QList<int>{-1}) {
-        QByteArray fed;
-        Status status = Status_Ok;
-        constexpr quint32 kPiece = 500;
-        for (;;) {
-            const quint32 n = feeder.clip(kPiece);
-            status = feeder.next(n);
-            if (status != Status_Ok)
-                break;
-            Vtl15IeimRawDataFeeder::Place place;
-            QVERIFY(feeder.currentPlace(place));
-            QCOMPARE(feeder.currentDay(), kDay + Vtl15CmtDateTimeSpan::fromDays(place.file));
-            fed.append(reinterpret_cast<const char*>(feeder.current()), int(n));
-        }
-        QCOMPARE(status, Status_EndOfFile);
-        QByteArray all;
-        for (const QByteArray& bytes : qAsConst(contents))
-            all += bytes;
-        QCOMPARE(fed.size(), all.size());
-        QVERIFY(fed == all);
-        return;
-    }
-    for (int file : files) {
-        Vtl15IeimRawDataFeeder::Place place;
-        place.file = file;
-        place.offset = quint64(contents.at(file).size() - 2);
-        QCOMPARE(feeder.readAt(place, 2), Status_Ok);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(feeder.current()), 2),
-                 contents.at(file).right(2));
-        QCOMPARE(feeder.currentDay(), kDay + Vtl15CmtDateTimeSpan::fromDays(file));
-    }
 }
 
 VTL_TEST_MAIN_CORE(TestJoinRawDataFeeder)
