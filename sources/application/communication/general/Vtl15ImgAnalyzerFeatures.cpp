@@ -70,6 +70,12 @@ QList<quint8> Vtl15ImgAnalyzerFeatures::clampTypes(quint8 frequency) const
     return types;
 }
 
+bool Vtl15ImgAnalyzerFeatures::hasClampType(quint8 frequency, quint8 type) const
+{
+    return primaryClampTypes(frequency).contains(type)
+        || additionalClampTypes(frequency).contains(type);
+}
+
 QList<quint8> Vtl15ImgAnalyzerFeatures::primaryClampTypes(quint8) const
 {
     return {};

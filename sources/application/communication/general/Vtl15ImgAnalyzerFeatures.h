@@ -201,6 +201,8 @@ public:
     virtual QList<quint8> mainsSystems(bool isDc, bool currentMeasured) const;
     // primaryClampTypes followed by additionalClampTypes for the frequency, duplicates kept.
     QList<quint8> clampTypes(quint8 frequency) const;
+    // Whether clampTypes(frequency) holds type, without building it.
+    bool hasClampType(quint8 frequency, quint8 type) const;
     virtual QList<quint8> primaryClampTypes(quint8 frequency) const;
     virtual QList<quint8> additionalClampTypes(quint8 frequency) const;
     virtual QSet<quint8> measureTypes() const;

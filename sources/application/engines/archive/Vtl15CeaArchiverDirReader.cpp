@@ -1,22 +1,38 @@
 #include "Vtl15CeaArchiverDirReader.h"
 
 #include "ArchiveEntryPaths.h"
+#include "CedSharedFile.h"
 #include "CedSubFileDataStorage.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
+#include <QtCore/QtDebug>
+
+#include <algorithm>
 
 namespace Vtl15 {
 
 namespace {
 
-void listFiles(const QDir& folder, const QString& prefix, QStringList& names)
+void listFiles(const QString& folder, const QString& prefix, QStringList& names)
 {
-    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
-        names << prefix + file;
-    for (const QString& sub : folder.entryList(
-             QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted))
-        listFiles(QDir(folder.filePath(sub)), prefix + sub + QLatin1Char('/'), names);
+    // One read of the folder: its files in the order it lists them, then its folders (links to
+    // folders left out), each told apart by the type the listing gives.
+    QStringList folders;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir()) {
+            if (!info.isSymLink())
+                folders << info.fileName();
+        } else if (info.isFile()) {
+            names << prefix + info.fileName();
+        }
+    }
+    for (const QString& sub : qAsConst(folders))
+        listFiles(folder + QLatin1Char('/') + sub, prefix + sub + QLatin1Char('/'), names);
 }
 
 } // namespace
@@ -31,7 +47,7 @@ QStringList Vtl15CeaArchiverDirReader::entryNames() const
 {
     QStringList names;
     if (!m_root.isEmpty() && QFileInfo(m_root).isDir())
-        listFiles(QDir(m_root), QString(), names);
+        listFiles(m_root, QString(), names);
     return names;
 }
 
@@ -41,12 +57,17 @@ Status Vtl15CeaArchiverDirReader::entry(const QString& name, IedDataStoragePtr& 
     if (m_root.isEmpty() || !isContainedEntryPath(name))
         return Status_NotFound;
     const QString path = m_root + QLatin1Char('/') + name;
-    if (!QFileInfo(path).isFile())
-        return Status_NotFound;
-    auto window = QSharedPointer<CedSubFileDataStorage>::create(path);
-    if (!window->isOpen())
+    // Opened straight away, for reading only: a missing file or a folder does not open (the
+    // file system is asked what it is only then), and nothing is ever created.
+    auto file = QSharedPointer<CedSharedFile>::create(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        if (!QFileInfo(path).isFile())
+            return Status_NotFound;
+        qWarning() << "Unable to open file" << path;
         return Status_OpenError;
-    storage = window;
+    }
+    const quint64 size = quint64(std::max<qint64>(0, file->size()));
+    storage = QSharedPointer<CedSubFileDataStorage>::create(std::move(file), 0, size, name);
     return Status_Ok;
 }
 

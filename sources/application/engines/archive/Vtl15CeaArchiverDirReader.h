@@ -23,9 +23,9 @@ public:
     // Files below the root, those of one folder after one another, in the order the file system
     // lists them; folder links are not followed. Empty before open.
     QStringList entryNames() const override;
-    // Clears storage, then a window over the whole file root/name. Status_NotFound when there is
-    // no such file or the name leaves the root (a part "..", an absolute path, a drive letter);
-    // Status_OpenError when the file cannot be opened.
+    // Clears storage, then a read-only window over the whole file root/name. Status_NotFound
+    // when there is no such file or the name leaves the root (a part "..", an absolute path, a
+    // drive letter); Status_OpenError when the file cannot be opened.
     Status entry(const QString& name, IedDataStoragePtr& storage) const override;
     // The size of a file entry would give, read from the file system without opening the file:
     // Status_NotFound as entry gives it, Status_OpenError for a file that cannot be read.

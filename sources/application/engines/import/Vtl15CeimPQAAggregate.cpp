@@ -4,6 +4,7 @@
 #include "A1StoredColumns.h"
 #include "ArchiveEntryNames.h"
 #include "CedSubFileDataStorageWriter.h"
+#include "CedWriteBehind.h"
 #include "ClockResyncRecord.h"
 #include "ImportLogging.h"
 #include "PqaClassSets.h"
@@ -645,6 +646,8 @@ Status Vtl15CeimPQAAggregate::addRowEntries()
         if (mapped != Status_Ok)
             return mapped;
     }
+    pass.behind = std::make_unique<CedWriteBehind>();
+    pass.behind->start();
     for (A1BlobImporter& importer : importers) {
         const QString name = a1DataEntryName(m_setCode, Averaging(importer.averaging));
         const quint64 rows = m_timeWriter->rowCount(importer.averaging);
@@ -656,17 +659,31 @@ Status Vtl15CeimPQAAggregate::addRowEntries()
             status = Status_OpenError;
         if (status != Status_Ok)
             return status;
-        importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage, kRowChunkBytes);
+        importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage, kRowChunkBytes,
+                                                                        pass.behind.get());
     }
     return Status_Ok;
 }
 
 Status Vtl15CeimPQAAggregate::finishRows()
 {
-    for (A1BlobImporter& importer : m_pass->importers) {
-        Status status = importer.writer->finish();
+    Pass& pass = *m_pass;
+    Status status = Status_Ok;
+    for (A1BlobImporter& importer : pass.importers) {
+        const Status finished = importer.writer->finish();
         if (status == Status_Ok)
-            status = m_timeWriter->finishAppend(importer.averaging);
+            status = finished;
+    }
+    // Every row is in the archive before the time indexes are finished.
+    if (pass.behind) {
+        const Status written = pass.behind->finish();
+        if (status == Status_Ok)
+            status = written;
+    }
+    if (status != Status_Ok)
+        return status;
+    for (const A1BlobImporter& importer : pass.importers) {
+        status = m_timeWriter->finishAppend(importer.averaging);
         if (status != Status_Ok)
             return status;
     }

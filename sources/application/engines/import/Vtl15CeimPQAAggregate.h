@@ -17,6 +17,7 @@
 namespace Vtl15 {
 
 class CedSubFileDataStorageWriter;
+class CedWriteBehind;
 class Vtl15CeimAggregateTimeWriter;
 class Vtl15IeimPQAFragment;
 class Vtl15IeimRawDataFeeder;
@@ -187,6 +188,9 @@ private:
         KeptBlocks kept;
         // The earlier survey tells that the files hold no block of this import.
         bool answered = false;
+        // Writes the importers' rows beside the appending pass; finished before the writers
+        // are let go (declared after them).
+        std::unique_ptr<CedWriteBehind> behind;
     };
     struct Following;
 

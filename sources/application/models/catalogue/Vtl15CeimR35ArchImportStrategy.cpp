@@ -2,6 +2,7 @@
 
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
+#include "PqaKeptAnswers.h"
 #include "RecordedPointImportSteps.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -166,6 +167,7 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
         return Status_NoResources;
     }
     PqaRecordedPoint point = source(*archive);
+    keepPqaAnswers(point);
     point.hasWaveform = importWaveformTest(*archive);
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
     const Vtl15CestAnalyzerIdProvider identity(*archive);

@@ -290,23 +290,29 @@ QList<quint8> Vtl15CmgAnalyzerFeatures::mainsSystems(bool isDc, bool currentMeas
 
 QList<quint8> Vtl15CmgAnalyzerFeatures::primaryClampTypes(quint8 frequency) const
 {
+    // Built once and handed out shared: the clamp questions of a point's settings ask them for
+    // every column of a schema.
+    static const QList<quint8> kR18{1, 9, 8, 2, 3, 4, 5};
+    static const QList<quint8> kR26{1, 2, 3, 4, 5};
+    static const QList<quint8> kR57Dc{16, 1, 8, 9, 3};
+    static const QList<quint8> kR57{16, 1, 8, 9, 17, 24, 25, 2, 3, 4, 5, 18, 19, 20, 21};
+    static const QList<quint8> kR82{16};
+    static const QList<quint8> kOther{16, 1, 9, 8, 2, 3, 4, 5};
     constexpr quint8 kDc = 2;
     switch (family()) {
-    case Family_R18: return {1, 9, 8, 2, 3, 4, 5};
-    case Family_R26: return {1, 2, 3, 4, 5};
-    case Family_R57:
-        if (frequency == kDc)
-            return {16, 1, 8, 9, 3};
-        return {16, 1, 8, 9, 17, 24, 25, 2, 3, 4, 5, 18, 19, 20, 21};
-    default: return isR82() ? QList<quint8>{16} : QList<quint8>{16, 1, 9, 8, 2, 3, 4, 5};
+    case Family_R18: return kR18;
+    case Family_R26: return kR26;
+    case Family_R57: return frequency == kDc ? kR57Dc : kR57;
+    default: return isR82() ? kR82 : kOther;
     }
 }
 
 QList<quint8> Vtl15CmgAnalyzerFeatures::additionalClampTypes(quint8) const
 {
+    static const QList<quint8> kAdditional{17, 25, 24, 18, 19, 20, 21};
     if (family() == Family_R18 || family() == Family_R26)
         return {};
-    return {17, 25, 24, 18, 19, 20, 21};
+    return kAdditional;
 }
 
 namespace {

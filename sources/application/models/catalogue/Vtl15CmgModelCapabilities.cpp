@@ -56,6 +56,11 @@ QList<quint8> Vtl15CmgModelCapabilities::clampsTypes(quint8 nominalFrequencyCode
     return m_features->clampTypes(nominalFrequencyCode);
 }
 
+bool Vtl15CmgModelCapabilities::allowsClampsType(quint8 nominalFrequencyCode, quint8 type) const
+{
+    return m_features->hasClampType(nominalFrequencyCode, type);
+}
+
 QSet<quint8> Vtl15CmgModelCapabilities::supportedMeasures() const
 {
     return m_features->measureTypes();

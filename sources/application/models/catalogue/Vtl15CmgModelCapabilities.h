@@ -29,6 +29,7 @@ public:
     bool isNormSetSupported() const override;
     QString normSetVersion() const override;
     QList<quint8> clampsTypes(quint8 nominalFrequencyCode) const override;
+    bool allowsClampsType(quint8 nominalFrequencyCode, quint8 type) const override;
     QSet<quint8> supportedMeasures() const override;
     QList<quint8> averagingCodes() const override;
     bool isMinimumCurrentSupported() const override;

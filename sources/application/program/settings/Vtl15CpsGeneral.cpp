@@ -600,7 +600,7 @@ int Vtl15CpsGeneral::analyzerType() const
 bool Vtl15CpsGeneral::isClampsTypeAllowed(quint8 clampsType) const
 {
     return m_analyzer != nullptr
-        && m_analyzer->clampsTypes(m_nominalFrequencyCode).contains(clampsType);
+        && m_analyzer->allowsClampsType(m_nominalFrequencyCode, clampsType);
 }
 
 bool Vtl15CpsGeneral::isClampsTypeAllowed() const

@@ -28,6 +28,12 @@ public:
     virtual QString normSetVersion() const = 0;
     // Clamps type codes usable at a nominal frequency code (0 50 Hz, 1 60 Hz, 2 DC).
     virtual QList<quint8> clampsTypes(quint8 nominalFrequencyCode) const = 0;
+    // Whether clampsTypes(nominalFrequencyCode) holds type; a model may answer without building
+    // the list.
+    virtual bool allowsClampsType(quint8 nominalFrequencyCode, quint8 type) const
+    {
+        return clampsTypes(nominalFrequencyCode).contains(type);
+    }
     virtual QSet<quint8> supportedMeasures() const = 0;
     // Permitted main averaging codes, ascending.
     virtual QList<quint8> averagingCodes() const = 0;

@@ -2,6 +2,7 @@
 #include "CedSubFileDataStorage.h"
 #include "CedSubFileDataStorageWriter.h"
 #include "CedWritableDataMap.h"
+#include "CedWriteBehind.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
@@ -50,6 +51,9 @@ private slots:
     void sequentialWriter();
     void chunkedWriter_data();
     void chunkedWriter();
+    void writeBehindWriter_data();
+    void writeBehindWriter();
+    void writeBehindFailure();
     void writableDataMap();
     void wholeFileWindow();
     void wholeFileWindowThatFailsToOpen();
@@ -256,6 +260,82 @@ void TstCedSubFileDataStorage::chunkedWriter()
     QCOMPARE(readFile(m_path), expected);
     // No buffer is left mapped.
     QCOMPARE(CedSubFileDataStorage::registeredCount(), records);
+}
+
+void TstCedSubFileDataStorage::writeBehindWriter_data()
+{
+    QTest::addColumn<bool>("threaded");
+    QTest::addColumn<quint64>("chunk");
+    QTest::addColumn<int>("piece");
+    // More chunks than the queue holds, so that the producer waits for the writing thread.
+    QTest::newRow("thread, pieces across chunk edges") << true << quint64(64) << 7;
+    QTest::newRow("thread, pieces larger than the chunk") << true << quint64(5) << 9;
+    QTest::newRow("no thread") << false << quint64(64) << 7;
+}
+
+// Through a write behind, with or without its thread, the window gets the bytes of every piece
+// handed out, in place, once the write behind is finished; the bytes of the file outside the
+// window and behind the last piece stay, and a piece past the window's end fails.
+void TstCedSubFileDataStorage::writeBehindWriter()
+{
+    QFETCH(bool, threaded);
+    QFETCH(quint64, chunk);
+    QFETCH(int, piece);
+    const QString path = m_dir.filePath("behind.bin");
+    QByteArray expected(2000, '.');
+    writeFile(path, expected);
+    auto file = QSharedPointer<CedSharedFile>::create(path);
+    QVERIFY(file->open(QIODevice::ReadWrite));
+    const IedDataStoragePtr entry(new CedSubFileDataStorage(file, 10, 1900, "entry"));
+    const int records = CedSubFileDataStorage::registeredCount();
+    CedWriteBehind behind;
+    if (threaded)
+        behind.start();
+    {
+        CedSubFileDataStorageWriter writer(entry, chunk, &behind);
+        int at = 10;
+        for (int n = 0; at + piece <= 10 + 1850; ++n) {
+            QCOMPARE(writer.next(quint64(piece)), Status_Ok);
+            for (int i = 0; i < piece; ++i) {
+                const char byte = char('A' + (n + i) % 26);
+                writer.buffer()[i] = uchar(byte);
+                expected[at + i] = byte;
+            }
+            at += piece;
+        }
+        QCOMPARE(writer.next(quint64(10 + 1900 - at + 1)), Status_IOError);
+        QCOMPARE(writer.finish(), Status_Ok);
+    }
+    QCOMPARE(behind.finish(), Status_Ok);
+    QCOMPARE(readFile(path), expected);
+    QCOMPARE(CedSubFileDataStorage::registeredCount(), records);
+}
+
+// A chunk that cannot be written fails the write behind: finish and the later puts return the
+// failure.
+void TstCedSubFileDataStorage::writeBehindFailure()
+{
+    const QString path = m_dir.filePath("readonly.bin");
+    writeFile(path, QByteArray(100, '.'));
+    auto file = QSharedPointer<CedSharedFile>::create(path);
+    QVERIFY(file->open(QIODevice::ReadOnly));
+    const IedDataStoragePtr entry(new CedSubFileDataStorage(file, 0, 100, "entry"));
+    CedWriteBehind behind;
+    behind.start();
+    {
+        CedSubFileDataStorageWriter writer(entry, 8, &behind);
+        for (int n = 0; n < 10; ++n) {
+            const Status status = writer.next(4);
+            if (status != Status_Ok) {
+                QCOMPARE(status, Status_IOError);
+                break;
+            }
+            std::memset(writer.buffer(), 'x', 4);
+        }
+        writer.finish();
+    }
+    QCOMPARE(behind.finish(), Status_IOError);
+    QCOMPARE(readFile(path), QByteArray(100, '.'));
 }
 
 void TstCedSubFileDataStorage::writableDataMap()
