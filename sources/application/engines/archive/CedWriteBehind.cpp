@@ -112,7 +112,14 @@ void CedWriteBehind::run()
             m_queued.pop_front();
         }
         m_changed.notify_all();
-        write(job);
+        try {
+            write(job);
+        } catch (...) {
+            // Nothing leaves the thread: the write counts as failed and ends the writing.
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_status == Status_Ok)
+                m_status = Status_WriteError;
+        }
     }
 }
 
