@@ -26,15 +26,15 @@ XmlQueryEntry queryEntry()
                               .filePath(QFileInfo(built).fileName());
         candidates << built;
         QString errors;
+        // Kept for the program's life: a QLibrary destroyed leaves its library loaded.
+        static QLibrary module;
         for (const QString& candidate : qAsConst(candidates)) {
             if (!QFileInfo::exists(candidate))
                 continue;
-            // Never unloaded: the entry is kept for the program's life.
-            auto* module = new QLibrary(candidate);
-            if (auto found = reinterpret_cast<XmlQueryEntry>(module->resolve(VTL_XMLQUERY_ENTRY)))
+            module.setFileName(candidate);
+            if (auto found = reinterpret_cast<XmlQueryEntry>(module.resolve(VTL_XMLQUERY_ENTRY)))
                 return found;
-            errors += module->errorString() + QLatin1Char(' ');
-            delete module;
+            errors += module.errorString() + QLatin1Char(' ');
         }
         qWarning("XML files cannot be recognised: the XML query module did not load. %s",
                  qUtf8Printable(errors.isEmpty() ? QStringLiteral("It is missing.") : errors));
