@@ -1,7 +1,6 @@
 #include "Vtl15CeimR26AnalysisImportStrategy.h"
 
 #include "ImportWaveformReaders.h"
-#include "PqaKeptAnswers.h"
 #include "PqaRecordedPoint.h"
 #include "RecordedPointImportSteps.h"
 #include "RecordedPointSettings.h"
@@ -101,7 +100,6 @@ Status Vtl15CeimR26AnalysisImportStrategy::createAggregate(
     if (read != Status_Ok)
         return read;
     PqaRecordedPoint recorded = source(m_archive);
-    keepPqaAnswers(recorded);
     recorded.hasWaveform = importWaveformTest(m_archive);
     aggregate = std::make_unique<Vtl15CeimR26AnalysisAggregate>(&m_context, recorded,
                                                                 point.general().mainsType());

@@ -3,7 +3,6 @@
 #include "IedDataStorage.h"
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
-#include "PqaKeptAnswers.h"
 #include "PqaRecordedPoint.h"
 #include "RecordedPointImportSteps.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -105,7 +104,6 @@ Status Vtl15CeimR26ArchImportStrategy::importAggregate()
         return Status_NoResources;
     }
     PqaRecordedPoint point = source(*archive);
-    keepPqaAnswers(point);
     point.hasWaveform = importWaveformTest(*archive);
     const Vtl15CeimRawDataFeederFactory feeders(&context());
     Vtl15CmimPQAv0HeaderReader header;

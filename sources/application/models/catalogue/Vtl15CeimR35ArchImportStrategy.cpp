@@ -2,7 +2,6 @@
 
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
-#include "PqaKeptAnswers.h"
 #include "RecordedPointImportSteps.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -167,7 +166,6 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
         return Status_NoResources;
     }
     PqaRecordedPoint point = source(*archive);
-    keepPqaAnswers(point);
     point.hasWaveform = importWaveformTest(*archive);
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
     const Vtl15CestAnalyzerIdProvider identity(*archive);

@@ -2,7 +2,6 @@
 
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
-#include "PqaKeptAnswers.h"
 #include "RecordedPointImportSteps.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -164,7 +163,6 @@ Status Vtl15CeimR57ArchImportStrategy::importAggregate()
         return Status_NoResources;
     }
     PqaRecordedPoint point = source(*archive);
-    keepPqaAnswers(point);
     point.hasWaveform = importWaveformTest(*archive);
     for (const AggregatePass& pass : aggregatePasses()) {
         context().traceLine(__LINE__, aggregateSignature(), pass.label);
