@@ -177,25 +177,17 @@ bool takeInstanceLock(QLockFile& lock)
 void Vtl15CamApplication::startClaim()
 {
     m_lock = std::make_unique<QLockFile>(lockFilePath());
-    // The instance that takes the lock removes what ended processes left in the temporary
-    // folder, before it makes any temporary of its own: the claim's end waits for both.
-    const auto claim = [this] {
-        m_claimed = takeInstanceLock(*m_lock);
-        if (m_claimed)
-            removeStaleTemporaries();
-    };
     try {
-        m_claim = std::thread(claim);
+        m_claim = std::thread([this] { m_claimed = takeInstanceLock(*m_lock); });
     } catch (...) {
         // No thread: the lock is taken here.
-        claim();
+        m_claimed = takeInstanceLock(*m_lock);
     }
 }
 
 bool Vtl15CamApplication::finishClaim()
 {
-    // The worker takes the lock without waiting for it and sweeps the temporary folder: it ends
-    // as soon as the lock file is written and the few left-overs are gone.
+    // The worker only takes a lock without waiting for it: it ends as soon as the file is written.
     if (m_claim.joinable())
         m_claim.join();
     if (!m_claimed)
@@ -210,18 +202,14 @@ bool Vtl15CamApplication::finishClaim()
 
 void Vtl15CamApplication::removeStaleTemporaries()
 {
-    try {
-        TemporariesLock lock(appConfigLocation() + kTemporariesLockName);
-        if (!lock.tryExclusive()) {
-            qCDebug(lcAgentsApplication) << "a scripted run keeps temporaries: none removed";
-            return;
-        }
-        Vtl15CefTemporaryFilename::removeStaleTemporaries();
-        // What a killed import or download left: only the scratch files of ended processes go.
-        Vtl15CefTemporaryFilename::removeAbandonedImportScratches();
-    } catch (...) {
-        qWarning() << "unable to remove the temporary files of ended processes";
+    TemporariesLock lock(appConfigLocation() + kTemporariesLockName);
+    if (!lock.tryExclusive()) {
+        qCDebug(lcAgentsApplication) << "a scripted run keeps temporaries: none removed";
+        return;
     }
+    Vtl15CefTemporaryFilename::removeStaleTemporaries();
+    // What a killed import or download left: only the scratch files of ended processes go.
+    Vtl15CefTemporaryFilename::removeAbandonedImportScratches();
 }
 
 void Vtl15CamApplication::startBesideOtherInstances()
@@ -368,6 +356,8 @@ int Vtl15CamApplication::initialise()
 
     // A scripted run reads the user's analyzers but leaves the file and the left-overs to the
     // user's instance.
+    if (!m_scriptedRun)
+        removeStaleTemporaries();
     Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);

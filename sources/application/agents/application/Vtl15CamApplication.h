@@ -82,15 +82,13 @@ private:
     // Creates the style-sheet tracker and applies the sheet of the default locale's country.
     void applyStyleSheets();
     // Takes the instance lock on a worker (the lock file is written through to the disk, which
-    // may take a while) and then removes the stale temporaries there, while the start goes on
-    // with what touches no file; finishClaim waits for it and starts the server. False when
-    // another instance holds the lock.
+    // may take a while) while the start goes on with what touches no file; finishClaim waits for
+    // it and starts the server. False when another instance holds the lock.
     void startClaim();
     bool finishClaim();
     // The left-over temporary files of earlier processes removed, unless a scripted run beside
-    // this instance keeps temporaries of its own. Touches no member: it runs on the claim's
-    // worker. No exception leaves.
-    static void removeStaleTemporaries();
+    // this instance keeps temporaries of its own.
+    void removeStaleTemporaries();
     // A scripted run's own log, the shared user files left alone, its temporaries announced.
     void startBesideOtherInstances();
     void slotNewConnection();
