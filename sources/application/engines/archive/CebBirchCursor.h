@@ -37,6 +37,18 @@ public:
 
     // The key at the cursor (its group found by bisection); invalid without a block.
     CebBirchKey current() const;
+    // Moves to the following slot when it lies in the current group, setting key to its key;
+    // false, without any change, otherwise (no block, the group's last slot, a group not known
+    // yet), where next() takes over. The step a walk takes for nearly every key: null pointers
+    // without a block differ by 0, so it needs no test of its own for them.
+    bool nextInGroup(quint64& key)
+    {
+        if (m_groupLimit - m_slot <= 1)
+            return false;
+        ++m_slot;
+        key = m_upperBits | *m_slot;
+        return true;
+    }
     // Moves to the following slot and answers its key; invalid, without any change, without a
     // block or at the last slot.
     CebBirchKey next()

@@ -121,11 +121,12 @@ quint64 CebBirchReader::count() const
 
 quint64 CebBirchReader::cursor() const
 {
-    return m_cursor;
+    return m_blockCursor.hasBlock() ? m_blockCursor.recordNumber() : m_cursor;
 }
 
 void CebBirchReader::clearNodes()
 {
+    settleCursor();
     m_nodes.clear();
     m_cachedCells = 0;
     m_blockCursor.reset();
@@ -227,6 +228,7 @@ quint64 CebBirchReader::seek(quint64 ordinal)
     if (!m_attached)
         return kBirchInvalidKey;
     if (ordinal >= m_layout.keyCount()) {
+        m_blockCursor.reset();
         m_cursor = m_layout.keyCount();
         return kBirchInvalidKey;
     }
@@ -236,6 +238,7 @@ quint64 CebBirchReader::seek(quint64 ordinal)
 
 quint64 CebBirchReader::current()
 {
+    settleCursor();
     if (!m_attached || m_cursor >= m_layout.keyCount())
         return kBirchInvalidKey;
     return keyAt(m_cursor);
@@ -245,7 +248,9 @@ quint64 CebBirchReader::nextOutsideRun()
 {
     if (!m_attached)
         return kBirchInvalidKey;
+    settleCursor();
     if (m_cursor + 1 >= m_layout.keyCount()) {
+        m_blockCursor.reset();
         m_cursor = m_layout.keyCount();
         return kBirchInvalidKey;
     }
@@ -255,6 +260,7 @@ quint64 CebBirchReader::nextOutsideRun()
 
 quint64 CebBirchReader::previous()
 {
+    settleCursor();
     if (!m_attached || m_cursor == 0)
         return kBirchInvalidKey;
     --m_cursor;
@@ -284,6 +290,7 @@ quint64 CebBirchReader::search(quint64 key, bool above)
     for (int level = 0; level < m_layout.levels() && firstCell < n; ++level) {
         const Node* node = nodeAt(level, firstCell);
         if (!node) {
+            m_blockCursor.reset();
             m_cursor = n;
             return kBirchInvalidKey;
         }

@@ -49,12 +49,14 @@ public:
     quint64 current();
     quint64 next()
     {
-        // The step inside the run of consecutive keys of the current leaf.
+        // The step inside the run of consecutive keys of the current leaf, where the block
+        // cursor holds the ordinal (settleCursor).
+        quint64 inGroup = 0;
+        if (m_blockCursor.nextInGroup(inGroup))
+            return inGroup;
         const CebBirchKey key = m_blockCursor.next();
-        if (key.isValid()) {
-            ++m_cursor;
+        if (key.isValid())
             return key.value();
-        }
         return nextOutsideRun();
     }
     quint64 previous();
@@ -75,6 +77,13 @@ private:
     };
 
     quint64 nextOutsideRun();
+    // While the block cursor holds a run, the ordinal at the cursor is its record number: the
+    // steps through the run leave m_cursor behind, and this brings it up to date.
+    void settleCursor()
+    {
+        if (m_blockCursor.hasBlock())
+            m_cursor = m_blockCursor.recordNumber();
+    }
     quint64 keyAt(quint64 ordinal);
     const Node* nodeAt(int level, quint64 firstCell);
     quint64 highWordOf(quint64 ordinal);
@@ -96,8 +105,8 @@ private:
     std::unordered_map<quint64, std::unique_ptr<Node>> m_nodes;
     quint64 m_cachedCells = 0;
 
-    // Holds the run of consecutive ordinals from m_cursor in the cells of one cached node, or no
-    // block.
+    // Holds the run of consecutive ordinals in the cells of one cached node, or no block; while
+    // it holds one, its record number is the cursor's ordinal.
     CebBirchCursor m_blockCursor;
 };
 

@@ -371,8 +371,19 @@ void TstCebBirchIndex::smallTreesAgainstStd()
         QCOMPARE(reader.cursor(), quint64(upper - keys.begin()));
     }
     QCOMPARE(reader.seek(0), keys.front());
-    for (size_t i = 1; i < keys.size(); ++i)
+    for (size_t i = 1; i < keys.size(); ++i) {
         QCOMPARE(reader.next(), keys[i]);
+        // The cursor follows every step inside a run as well; a step back and forth and a look
+        // at the current key leave the walk where it was.
+        QCOMPARE(reader.cursor(), quint64(i));
+        if (i % 7 == 3) {
+            QCOMPARE(reader.current(), keys[i]);
+            QCOMPARE(reader.previous(), keys[i - 1]);
+            QCOMPARE(reader.cursor(), quint64(i - 1));
+            QCOMPARE(reader.next(), keys[i]);
+            QCOMPARE(reader.cursor(), quint64(i));
+        }
+    }
     QCOMPARE(reader.next(), kBirchInvalidKey);
     QCOMPARE(reader.cursor(), quint64(count));
     QCOMPARE(reader.current(), kBirchInvalidKey);
