@@ -244,6 +244,18 @@ quint64 CebBirchReader::current()
     return keyAt(m_cursor);
 }
 
+quint64 CebBirchReader::nextAcrossGroup()
+{
+    // The ordinal stepped from, before the run's cursor moves: where it answers no key (the
+    // run's end, or a stored key that reads as none) the step goes on from there.
+    settleCursor();
+    const CebBirchKey key = m_blockCursor.next();
+    if (key.isValid())
+        return key.value();
+    m_blockCursor.reset();
+    return nextOutsideRun();
+}
+
 quint64 CebBirchReader::nextOutsideRun()
 {
     if (!m_attached)

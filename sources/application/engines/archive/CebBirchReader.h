@@ -54,10 +54,7 @@ public:
         quint64 inGroup = 0;
         if (m_blockCursor.nextInGroup(inGroup))
             return inGroup;
-        const CebBirchKey key = m_blockCursor.next();
-        if (key.isValid())
-            return key.value();
-        return nextOutsideRun();
+        return nextAcrossGroup();
     }
     quint64 previous();
     quint64 lowerBound(quint64 key);
@@ -76,6 +73,8 @@ private:
         std::vector<quint64> keys;
     };
 
+    // The step past the current group: into the next group of the run, or out of the run.
+    quint64 nextAcrossGroup();
     quint64 nextOutsideRun();
     // While the block cursor holds a run, the ordinal at the cursor is its record number: the
     // steps through the run leave m_cursor behind, and this brings it up to date.
