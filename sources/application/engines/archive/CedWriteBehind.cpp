@@ -1,8 +1,6 @@
 #include "CedWriteBehind.h"
 
-#include <chrono>
 #include <new>
-#include <system_error>
 #include <utility>
 
 namespace Vtl15 {
@@ -14,20 +12,14 @@ CedWriteBehind::~CedWriteBehind()
 
 void CedWriteBehind::start()
 {
-    if (m_threaded || m_finished)
-        return;
-    try {
-        m_thread = std::thread([this] { run(); });
-        m_threaded = true;
-    } catch (const std::system_error&) {
-        m_threaded = false;
-    }
+    if (!m_finished)
+        m_worker.start([this] { run(); });
 }
 
 CedWriteBehind::Chunk CedWriteBehind::chunk(quint64 size)
 {
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_worker.mutex());
         for (auto it = m_free.begin(); it != m_free.end(); ++it) {
             if (it->capacity >= size) {
                 Chunk reused = std::move(*it);
@@ -50,13 +42,13 @@ void CedWriteBehind::write(Write& job)
     // Called with the mutex not held; m_status is read under it.
     Status status = Status_Ok;
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_worker.mutex());
         status = m_status;
     }
     if (status == Status_Ok && job.size > 0)
         status = job.storage ? job.storage->write(job.offset, job.chunk.bytes.get(), job.size)
                              : Status_IOError;
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    const std::lock_guard<std::mutex> lock(m_worker.mutex());
     if (m_status == Status_Ok)
         m_status = status;
     job.storage.clear();
@@ -71,21 +63,20 @@ Status CedWriteBehind::put(IedDataStoragePtr storage, quint64 offset, Chunk chun
 {
     Write job{std::move(storage), offset, size, std::move(chunk)};
     if (!job.chunk.bytes || job.chunk.capacity < size) {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_worker.mutex());
         if (m_status == Status_Ok)
             m_status = Status_NoResources;
         return m_status;
     }
-    if (!m_threaded || m_finished) {
+    if (!m_worker.isRunning()) {
         write(job);
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_worker.mutex());
         return m_status;
     }
     Status status = Status_Ok;
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (m_queued.size() >= kQueuedChunks)
-            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
+        std::unique_lock<std::mutex> lock(m_worker.mutex());
+        m_worker.waitWhile(lock, [this] { return m_queued.size() >= kQueuedChunks; });
         try {
             m_queued.push_back(std::move(job));
         } catch (...) {
@@ -94,7 +85,7 @@ Status CedWriteBehind::put(IedDataStoragePtr storage, quint64 offset, Chunk chun
         }
         status = m_status;
     }
-    m_changed.notify_all();
+    m_worker.notify();
     return status;
 }
 
@@ -103,20 +94,18 @@ void CedWriteBehind::run()
     for (;;) {
         Write job;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            while (m_queued.empty() && !m_closing)
-                m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-            if (m_queued.empty())
+            std::unique_lock<std::mutex> lock(m_worker.mutex());
+            if (!m_worker.waitForWork(lock, m_queued))
                 return;
             job = std::move(m_queued.front());
             m_queued.pop_front();
         }
-        m_changed.notify_all();
+        m_worker.notify();
         try {
             write(job);
         } catch (...) {
             // Nothing leaves the thread: the write counts as failed and ends the writing.
-            const std::lock_guard<std::mutex> lock(m_mutex);
+            const std::lock_guard<std::mutex> lock(m_worker.mutex());
             if (m_status == Status_Ok)
                 m_status = Status_WriteError;
         }
@@ -125,18 +114,9 @@ void CedWriteBehind::run()
 
 Status CedWriteBehind::finish()
 {
-    if (!m_finished) {
-        m_finished = true;
-        if (m_threaded) {
-            {
-                const std::lock_guard<std::mutex> lock(m_mutex);
-                m_closing = true;
-            }
-            m_changed.notify_all();
-            m_thread.join();
-        }
-    }
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_finished = true;
+    m_worker.close();
+    const std::lock_guard<std::mutex> lock(m_worker.mutex());
     return m_status;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "CedWorkerThread.h"
 #include "IedDataStorage.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QtGlobal>
 
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Vtl15 {
@@ -66,19 +64,13 @@ private:
     void write(Write& job);
     void run();
 
-    // Longest single wait; the waits repeat while the other side is busy.
-    static constexpr int kWaitMs = 100;
-
-    bool m_threaded = false;
     bool m_finished = false;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    // Guarded by m_mutex.
+    // Guarded by the worker's mutex.
     std::deque<Write> m_queued;
     std::vector<Chunk> m_free;
     Status m_status = Status_Ok;
-    bool m_closing = false;
+    // Last: it joins its thread before the queue goes.
+    CedWorkerThread m_worker;
 };
 
 } // namespace Vtl15

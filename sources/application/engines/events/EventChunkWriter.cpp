@@ -1,10 +1,8 @@
 #include "EventChunkWriter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <new>
-#include <system_error>
 #include <utility>
 
 namespace Vtl15 {
@@ -21,26 +19,12 @@ EventChunkWriter::EventChunkWriter(IedDataStoragePtr entry, std::size_t chunkByt
 EventChunkWriter::~EventChunkWriter()
 {
     drain();
-    if (m_threaded) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_closing = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
+    m_worker.close();
 }
 
 void EventChunkWriter::start()
 {
-    if (m_threaded)
-        return;
-    try {
-        m_thread = std::thread([this] { run(); });
-        m_threaded = true;
-    } catch (const std::system_error&) {
-        m_threaded = false;
-    }
+    m_worker.start([this] { run(); });
 }
 
 bool EventChunkWriter::write(const Chunk& chunk)
@@ -54,12 +38,12 @@ uchar* EventChunkWriter::take()
         return nullptr;
     std::unique_ptr<uchar[]> buffer;
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_worker.mutex());
         // Buffers are made up to one per waiting chunk, one being written and one being filled.
-        while (m_free.empty()
-               && m_out.size() + m_queue.size() + (m_writing ? 1 : 0) >= kQueuedChunks + 2) {
-            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-        }
+        m_worker.waitWhile(lock, [this] {
+            return m_free.empty()
+                && m_out.size() + m_queue.size() + (m_writing ? 1 : 0) >= kQueuedChunks + 2;
+        });
         if (!m_free.empty()) {
             buffer = std::move(m_free.back());
             m_free.pop_back();
@@ -83,7 +67,7 @@ void EventChunkWriter::giveBack(uchar* buffer)
         return;
     std::unique_ptr<uchar[]> given = std::move(*out);
     m_out.erase(out);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_worker.mutex());
     m_free.push_back(std::move(given));
 }
 
@@ -100,31 +84,30 @@ bool EventChunkWriter::hand(uchar* buffer, quint64 offset, std::size_t bytes)
     chunk.bytes = bytes;
     m_out.erase(out);
     if (m_failed.load()) {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_worker.mutex());
         m_free.push_back(std::move(chunk.buffer));
         return false;
     }
-    if (!m_threaded) {
+    if (!m_worker.isRunning()) {
         if (!write(chunk))
             m_failed.store(true);
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_worker.mutex());
         m_free.push_back(std::move(chunk.buffer));
         return !m_failed.load();
     }
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_worker.mutex());
         m_queue.push_back(std::move(chunk));
     }
-    m_changed.notify_all();
+    m_worker.notify();
     return true;
 }
 
 bool EventChunkWriter::drain()
 {
-    if (m_threaded) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_queue.empty() || m_writing)
-            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
+    if (m_worker.isRunning()) {
+        std::unique_lock<std::mutex> lock(m_worker.mutex());
+        m_worker.waitWhile(lock, [this] { return !m_queue.empty() || m_writing; });
     }
     return !m_failed.load();
 }
@@ -134,10 +117,8 @@ void EventChunkWriter::run()
     for (;;) {
         Chunk chunk;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            while (m_queue.empty() && !m_closing)
-                m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-            if (m_queue.empty())
+            std::unique_lock<std::mutex> lock(m_worker.mutex());
+            if (!m_worker.waitForWork(lock, m_queue))
                 return;
             chunk = std::move(m_queue.front());
             m_queue.pop_front();
@@ -154,11 +135,11 @@ void EventChunkWriter::run()
         if (!written)
             m_failed.store(true);
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<std::mutex> lock(m_worker.mutex());
             m_writing = false;
             m_free.push_back(std::move(chunk.buffer));
         }
-        m_changed.notify_all();
+        m_worker.notify();
     }
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "CedWorkerThread.h"
 #include "IedDataStorage.h"
 #include "Vtl15Status.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Vtl15 {
@@ -60,23 +58,18 @@ private:
     bool write(const Chunk& chunk);
     void run();
 
-    // Longest single wait; the waits repeat while the other side is busy.
-    static constexpr int kWaitMs = 100;
-
     IedDataStoragePtr m_entry;
     std::size_t m_chunkBytes = 0;
-    bool m_threaded = false;
-    std::thread m_thread;
     // Buffers handed out to the filler, by address.
     std::vector<std::unique_ptr<uchar[]>> m_out;
     std::atomic<bool> m_failed{false};
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    // Guarded by m_mutex: the chunks to write, the one being written, the buffers free.
+    // Guarded by the worker's mutex: the chunks to write, the one being written, the buffers
+    // free.
     std::deque<Chunk> m_queue;
     bool m_writing = false;
     std::vector<std::unique_ptr<uchar[]>> m_free;
-    bool m_closing = false;
+    // Last: it joins its thread before the queue goes.
+    CedWorkerThread m_worker;
 };
 
 } // namespace Vtl15

@@ -4,8 +4,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <chrono>
-#include <system_error>
 #include <utility>
 
 namespace Vtl15 {
@@ -23,14 +21,8 @@ EventNoteHandoff::~EventNoteHandoff()
 
 void EventNoteHandoff::start()
 {
-    if (m_threaded || m_finished)
-        return;
-    try {
-        m_thread = std::thread([this] { run(); });
-        m_threaded = true;
-    } catch (const std::system_error&) {
-        m_threaded = false;
-    }
+    if (!m_finished)
+        m_worker.start([this] { run(); });
 }
 
 void EventNoteHandoff::consume(const std::vector<Item>& block, std::size_t count)
@@ -54,23 +46,22 @@ void EventNoteHandoff::handOver()
     // The items written past the caches are seen before the block is.
     _mm_sfence();
 #endif
-    if (!m_threaded) {
+    if (!m_worker.isRunning()) {
         consume(m_filling, m_filled);
         m_filled = 0;
         return;
     }
     std::vector<Item> next;
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (m_full.size() >= kQueuedBlocks)
-            m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
+        std::unique_lock<std::mutex> lock(m_worker.mutex());
+        m_worker.waitWhile(lock, [this] { return m_full.size() >= kQueuedBlocks; });
         m_full.emplace_back(std::move(m_filling), m_filled);
         if (!m_free.empty()) {
             next = std::move(m_free.back());
             m_free.pop_back();
         }
     }
-    m_changed.notify_all();
+    m_worker.notify();
     m_filling = std::move(next);
     m_filling.resize(kBlockItems);
     m_filled = 0;
@@ -81,18 +72,16 @@ void EventNoteHandoff::run()
     for (;;) {
         std::pair<std::vector<Item>, std::size_t> block;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            while (m_full.empty() && !m_closing)
-                m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs));
-            if (m_full.empty())
+            std::unique_lock<std::mutex> lock(m_worker.mutex());
+            if (!m_worker.waitForWork(lock, m_full))
                 return;
             block = std::move(m_full.front());
             m_full.pop_front();
         }
-        m_changed.notify_all();
+        m_worker.notify();
         try {
             consume(block.first, block.second);
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<std::mutex> lock(m_worker.mutex());
             m_free.push_back(std::move(block.first));
         } catch (...) {
             // Out of memory: the notes cannot all be kept. The queue is still drained, so that
@@ -109,14 +98,7 @@ Status EventNoteHandoff::finish()
         return m_status;
     handOver();
     m_finished = true;
-    if (m_threaded) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_closing = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
+    m_worker.close();
     return m_status;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CedWorkerThread.h"
 #include "Vtl15IeimEventWaveformLinks.h"
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -7,13 +8,10 @@
 #endif
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,29 +106,23 @@ private:
         to->kind = kind;
     }
 
-    // Longest single wait; the waits repeat while the other side is busy.
-    static constexpr int kWaitMs = 100;
-
     // Each thread's part on cache lines of its own, so that putting a note never touches a line
     // the consumer reads, nor the reverse.
     // Producer only.
     // kBlockItems long, m_filled of them put.
     alignas(64) std::vector<Item> m_filling;
     std::size_t m_filled = 0;
-    bool m_threaded = false;
     bool m_finished = false;
-    std::thread m_thread;
     // The consumer's: m_status is read once finish() joined it.
     alignas(64) Consume m_consume;
     Status m_status = Status_Ok;
     alignas(64) std::atomic<bool> m_failed{false};
-    alignas(64) std::mutex m_mutex;
-    std::condition_variable m_changed;
-    // Guarded by m_mutex.
+    // Guarded by the worker's mutex.
     // The blocks handed over, with the items put in each.
-    std::deque<std::pair<std::vector<Item>, std::size_t>> m_full;
+    alignas(64) std::deque<std::pair<std::vector<Item>, std::size_t>> m_full;
     std::vector<std::vector<Item>> m_free;
-    bool m_closing = false;
+    // Last: it joins its thread before the queue goes.
+    CedWorkerThread m_worker;
 };
 
 } // namespace Vtl15
