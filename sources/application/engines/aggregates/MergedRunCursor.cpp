@@ -12,15 +12,18 @@ MergedRunCursor::MergedRunCursor(const QVector<quint64>& counts)
 
 quint64 MergedRunCursor::countBefore(qint64 run) const
 {
-    return run <= 0 ? 0 : m_counts.at(int(run - 1));
+    return run <= 0 || m_counts.isEmpty()
+        ? 0
+        : m_counts.at(int(std::min<qint64>(run, m_counts.size()) - 1));
 }
 
 quint64 MergedRunCursor::runLength(qint64 run) const
 {
-    return m_counts.at(int(run)) - countBefore(run);
+    // A run past the counts (a cursor placed by hand) holds no rows.
+    return run < 0 || run >= m_counts.size() ? 0 : m_counts.at(int(run)) - countBefore(run);
 }
 
-void MergedRunCursor::setNull()
+void MergedRunCursor::clear()
 {
     m_run = 0;
     m_offset = 0;
@@ -29,7 +32,7 @@ void MergedRunCursor::setNull()
 void MergedRunCursor::seek(quint64 index)
 {
     if (m_counts.isEmpty()) {
-        setNull();
+        clear();
         return;
     }
     const quint64 d = index + 1;
@@ -54,7 +57,7 @@ void MergedRunCursor::next()
             return;
         }
     }
-    setNull();
+    clear();
 }
 
 void MergedRunCursor::previous()
@@ -72,7 +75,7 @@ void MergedRunCursor::previous()
             return;
         }
     }
-    setNull();
+    clear();
 }
 
 quint64 MergedRunCursor::globalIndex() const
@@ -109,10 +112,17 @@ quint64 MergedRunCursor::periodsFromRunBegin(quint64 spanNs, quint64 periodNs)
 {
     if (periodNs == 0)
         return 0;
-    const quint64 sum = spanNs > std::numeric_limits<quint64>::max() - periodNs
-        ? std::numeric_limits<quint64>::max()
-        : spanNs + periodNs;
-    return quint64((double(sum) - 1.0) / double(periodNs));
+    // In whole numbers: a double holds 53 bits, and a span of months in nanoseconds rounded
+    // through it lands a row past its period's end.
+    constexpr quint64 kLargest = std::numeric_limits<quint64>::max();
+    const quint64 sum = spanNs > kLargest - periodNs ? kLargest : spanNs + periodNs;
+    return (sum - 1) / periodNs;
+}
+
+void MergedRunCursor::moveTo(qint64 run, quint64 offset)
+{
+    m_run = run;
+    m_offset = offset;
 }
 
 Vtl15CmtDateTime dateTimeOfTick(qint64 tick)

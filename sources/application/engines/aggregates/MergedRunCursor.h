@@ -22,6 +22,9 @@ public:
 
     // The merged row of a 0-based global index; an index at or past the total gives the last run.
     void seek(quint64 index);
+    // Places the cursor without looking at the counts; run 0 with offset 0 is the null cursor.
+    void moveTo(qint64 run, quint64 offset);
+    void clear();
     void next();
     void previous();
     // 0 for the null cursor.
@@ -39,7 +42,6 @@ public:
 private:
     quint64 countBefore(qint64 run) const;
     quint64 runLength(qint64 run) const;
-    void setNull();
 
     const QVector<quint64>& m_counts;
     qint64 m_run = 0;

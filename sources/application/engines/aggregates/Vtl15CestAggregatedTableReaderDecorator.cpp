@@ -227,9 +227,9 @@ Status Vtl15CestAggregatedTableReaderDecorator::attach()
         }
         m_total +=
             m_inner->rowCountIn(Vtl15CmtDateTimeRange(periodBegin(k), periodEnd(k))) / m_ratio;
-        m_cumulative.append(m_total);
+        m_cumulative.append(quint64(m_total));
     }
-    m_cursor = {0, 1};
+    m_cursor.moveTo(0, 1);
     m_attached.setValue(1);
     return Status_Ok;
 }
@@ -240,56 +240,55 @@ Status Vtl15CestAggregatedTableReaderDecorator::detach()
         m_attached.setValue(0);
         return Status_Ok;
     }
-    m_cursor = {};
+    m_cursor.clear();
     return Status_OperationError;
 }
 
 Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::invalidate()
 {
-    m_cursor = {};
+    m_cursor.clear();
     return {};
 }
 
-int Vtl15CestAggregatedTableReaderDecorator::boundaryIndex(Vtl15CmtDateTime t) const
+int Vtl15CestAggregatedTableReaderDecorator::periodOf(Vtl15CmtDateTime t) const
 {
-    const auto it = std::lower_bound(m_boundaries.begin(), m_boundaries.end(), t);
-    return it == m_boundaries.end() ? m_boundaries.size() - 1 : int(it - m_boundaries.begin());
+    return MergedRunCursor::runOf(m_boundaries, t, nullptr) / 2;
 }
 
-Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::rowTime(const Cursor& cursor)
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::rowTime(const MergedRunCursor& cursor)
 {
-    if (!m_inner || cursor.period < 0 || cursor.period >= periodCount())
+    const Vtl15CmtDateTime stamp = cursor.dateTime(m_boundaries, m_rowSpan.nanoseconds());
+    if (!m_inner || !stamp.isValid())
         return {};
-    const quint64 offset = quint64(cursor.row) * m_rowSpan.nanoseconds();
-    return m_inner->seekFirstNotBefore(periodBegin(cursor.period) + Vtl15CmtDateTimeSpan(offset));
+    return m_inner->seekFirstNotBefore(stamp);
 }
 
-Vtl15CestAggregatedTableReaderDecorator::Cursor
-Vtl15CestAggregatedTableReaderDecorator::previousOf(const Cursor& cursor) const
+MergedRunCursor
+Vtl15CestAggregatedTableReaderDecorator::previousOf(const MergedRunCursor& cursor) const
 {
-    if (cursor.row > 1)
-        return {cursor.period, cursor.row - 1};
-    for (int p = cursor.period - 1; p >= 0; --p) {
-        if (rowsIn(p) > 0)
-            return {p, rowsIn(p)};
-    }
-    return {};
+    MergedRunCursor previous = cursor;
+    previous.previous();
+    return previous;
 }
 
 int Vtl15CestAggregatedTableReaderDecorator::rowCountIn(const Vtl15CmtDateTimeRange& range)
 {
     if (!isReady() || periodCount() == 0 || range.begin().nanoseconds() < m_rowSpan.nanoseconds())
         return 0;
-    const int endIndex = boundaryIndex(range.end());
+    const int endPeriod = periodOf(range.end());
+    MergedRunCursor before(m_cumulative);
     qint64 count = 0;
-    for (int p = boundaryIndex(range.begin()) / 2; p < periodCount() && endIndex >= 2 * p; ++p) {
+    for (int p = periodOf(range.begin()); p < periodCount() && endPeriod >= p; ++p) {
         const quint64 into =
             range.begin() > periodBegin(p) ? (range.begin() - periodBegin(p)).nanoseconds() : 0;
-        const qint64 row = qint64((into + m_rowSpan.nanoseconds() - 1) / m_rowSpan.nanoseconds());
+        const quint64 row = MergedRunCursor::periodsFromRunBegin(into, m_rowSpan.nanoseconds());
         // The inner rows of row `row` begin after the row before it: counting from the row's own
         // time would leave that row out.
-        const Vtl15CmtDateTime from =
-            row > 1 ? rowTime({p, row - 1}) + Vtl15CmtDateTimeSpan(1) : periodBegin(p);
+        Vtl15CmtDateTime from = periodBegin(p);
+        if (row > 1) {
+            before.moveTo(p, row - 1);
+            from = rowTime(before) + Vtl15CmtDateTimeSpan(1);
+        }
         const Vtl15CmtDateTime to = std::min(range.end(), periodEnd(p));
         if (from.isValid() && from <= to)
             count += m_inner->rowCountIn(Vtl15CmtDateTimeRange(from, to)) / m_ratio;
@@ -312,21 +311,20 @@ Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekFirstNotBefore(Vtl
 {
     if (!bool(m_attached) || !m_inner || periodCount() == 0)
         return invalidate();
-    int p = boundaryIndex(t) / 2;
-    qint64 r = 1;
+    int p = periodOf(t);
+    quint64 r = 1;
     if (!(t < periodBegin(p))) {
         const quint64 into = (t - periodBegin(p)).nanoseconds();
-        r = std::max<qint64>(
-            1, qint64((into + m_rowSpan.nanoseconds() - 1) / m_rowSpan.nanoseconds()));
+        r = std::max<quint64>(1,
+                              MergedRunCursor::periodsFromRunBegin(into, m_rowSpan.nanoseconds()));
     }
     for (; p < periodCount(); ++p, r = 1) {
-        const Vtl15CmtDateTime reached = rowTime({p, r});
+        m_cursor.moveTo(p, r);
+        const Vtl15CmtDateTime reached = rowTime(m_cursor);
         if (!reached.isValid())
             break;
-        if (reached <= periodEnd(p) + Vtl15CmtDateTimeSpan(kPeriodEndToleranceNs)) {
-            m_cursor = {p, r};
+        if (reached <= periodEnd(p) + Vtl15CmtDateTimeSpan(kPeriodEndToleranceNs))
             return reached;
-        }
     }
     return invalidate();
 }
@@ -335,10 +333,7 @@ Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekToIndex(int index)
 {
     if (!bool(m_attached) || !m_inner || index < 0 || qint64(index) >= m_total)
         return invalidate();
-    int p = 0;
-    while (p + 1 < periodCount() && m_cumulative.at(p) <= index)
-        ++p;
-    m_cursor = {p, index + 1 - rowsBefore(p)};
+    m_cursor.seek(quint64(index));
     return rowTime(m_cursor);
 }
 
@@ -346,10 +341,9 @@ Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekPrevious()
 {
     if (!isReady())
         return invalidate();
-    const Cursor previous = previousOf(m_cursor);
-    if (previous.row == 0)
+    m_cursor.previous();
+    if (m_cursor.isNull())
         return invalidate();
-    m_cursor = previous;
     return rowTime(m_cursor);
 }
 
@@ -357,22 +351,15 @@ Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekNext()
 {
     if (!isReady())
         return invalidate();
-    if (m_cursor.row < rowsIn(m_cursor.period)) {
-        ++m_cursor.row;
-        return rowTime(m_cursor);
-    }
-    for (int p = m_cursor.period + 1; p < periodCount(); ++p) {
-        if (rowsIn(p) > 0) {
-            m_cursor = {p, 1};
-            return rowTime(m_cursor);
-        }
-    }
-    return invalidate();
+    m_cursor.next();
+    if (m_cursor.isNull())
+        return invalidate();
+    return rowTime(m_cursor);
 }
 
 qint64 Vtl15CestAggregatedTableReaderDecorator::currentIndex()
 {
-    return isReady() ? rowsBefore(m_cursor.period) + m_cursor.row - 1 : 0;
+    return isReady() ? qint64(m_cursor.globalIndex()) : 0;
 }
 
 int Vtl15CestAggregatedTableReaderDecorator::columnCount()
@@ -401,8 +388,7 @@ Vtl15CmtDateTimeSpan Vtl15CestAggregatedTableReaderDecorator::rowDuration()
 {
     if (!isReady())
         return {};
-    const Cursor previous = previousOf(m_cursor);
-    const Vtl15CmtDateTime before = previous.row != 0 ? rowTime(previous) : Vtl15CmtDateTime();
+    const Vtl15CmtDateTime before = rowTime(previousOf(m_cursor));
     const Vtl15CmtDateTime current = rowTime(m_cursor);
     if (!current.isValid())
         return {};
@@ -416,13 +402,12 @@ Vtl15CmtDateTimeSpan Vtl15CestAggregatedTableReaderDecorator::rowDuration()
 double Vtl15CestAggregatedTableReaderDecorator::value(int column)
 {
     if (!isReady() || column < 0 || size_t(column) >= m_calculators.size()
-        || !m_calculators.at(size_t(column)))
+        || !m_calculators.at(size_t(column)) || m_cursor.run() >= periodCount())
         return qQNaN();
     Vtl15ImstAvgCalculator& calculator = *m_calculators.at(size_t(column));
     calculator.reset();
-    const Vtl15CmtDateTime begin = periodBegin(m_cursor.period);
-    const Cursor previous = previousOf(m_cursor);
-    const Vtl15CmtDateTime before = previous.row != 0 ? rowTime(previous) : Vtl15CmtDateTime();
+    const Vtl15CmtDateTime begin = periodBegin(int(m_cursor.run()));
+    const Vtl15CmtDateTime before = rowTime(previousOf(m_cursor));
     const Vtl15CmtDateTimeSpan oneNs(1);
     const Vtl15CmtDateTime lower =
         before.isValid() && begin < before ? before + oneNs : begin + oneNs;

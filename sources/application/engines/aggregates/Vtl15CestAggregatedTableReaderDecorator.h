@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MergedRunCursor.h"
 #include "RamSortingCache.h"
 #include "Vtl15CestAggregateA1TableReaderFactory.h"
 #include "Vtl15CmgBool.h"
@@ -84,23 +85,17 @@ public:
     int ratio() const { return m_ratio; }
 
 private:
-    struct Cursor
-    {
-        int period = 0;
-        qint64 row = 0; // from 1; 0: no current row
-    };
-
-    bool isReady() const { return bool(m_attached) && m_cursor.row != 0 && m_inner; }
+    bool isReady() const { return bool(m_attached) && !m_cursor.isNull() && m_inner; }
     int periodCount() const { return m_boundaries.size() / 2; }
     Vtl15CmtDateTime periodBegin(int period) const { return m_boundaries.at(2 * period); }
     Vtl15CmtDateTime periodEnd(int period) const { return m_boundaries.at(2 * period + 1); }
-    qint64 rowsBefore(int period) const { return period > 0 ? m_cumulative.at(period - 1) : 0; }
-    qint64 rowsIn(int period) const { return m_cumulative.at(period) - rowsBefore(period); }
-    // Index of the first boundary not before t, or the last index.
-    int boundaryIndex(Vtl15CmtDateTime t) const;
-    Vtl15CmtDateTime rowTime(const Cursor& cursor);
-    // The row before the cursor, or a cursor without a row.
-    Cursor previousOf(const Cursor& cursor) const;
+    // The period that holds t, or the next one when t lies between periods (the last one past
+    // the end).
+    int periodOf(Vtl15CmtDateTime t) const;
+    // Moves the inner reader to the last inner row of the cursor's merged row and gives its time.
+    Vtl15CmtDateTime rowTime(const MergedRunCursor& cursor);
+    // The row before the cursor; the null cursor before the first row.
+    MergedRunCursor previousOf(const MergedRunCursor& cursor) const;
     Vtl15CmtDateTime invalidate();
     void createCalculators(const Source& source);
     const Vtl15ImstAggregateColumnModel* hiddenColumn(const Vtl15CmgValueType& valueType) const;
@@ -108,8 +103,9 @@ private:
     QVector<Vtl15CmgValueTypeWithUnit> m_requests;
     QVector<Vtl15CmgValueTypeWithUnit> m_quantities;
     QVector<Vtl15CmtDateTime> m_boundaries;
-    QVector<qint64> m_cumulative;
-    Cursor m_cursor;
+    // Merged rows in periods 0 to k; the cursor reads them.
+    QVector<quint64> m_cumulative;
+    MergedRunCursor m_cursor{m_cumulative};
     Vtl15CmtDateTimeSpan m_rowSpan;
     int m_ratio = 0;
     Vtl15CmgBool m_attached{0, QStringLiteral("Attach error!")};

@@ -95,6 +95,17 @@ void TstMergedRunCursor::emptyRunsArePassedOver()
     QCOMPARE(cursor.offset(), quint64(2));
     cursor.seek(2);
     QCOMPARE(cursor.run(), qint64(2));
+
+    // A table attached over no periods places its cursor on the first row all the same.
+    const QVector<quint64> none;
+    MergedRunCursor placed(none);
+    placed.moveTo(0, 1);
+    QVERIFY(!placed.isNull());
+    placed.next();
+    QVERIFY(placed.isNull());
+    placed.moveTo(0, 1);
+    placed.previous();
+    QVERIFY(placed.isNull());
 }
 
 void TstMergedRunCursor::dateTimes()
@@ -147,8 +158,13 @@ void TstMergedRunCursor::periodsFromRunBegin_data()
     QTest::newRow("one period and 1 ns") << tenMinutes + 1 << tenMinutes << quint64(2);
     QTest::newRow("nothing") << quint64(0) << tenMinutes << quint64(0);
     QTest::newRow("zero period") << tenMinutes << quint64(0) << quint64(0);
-    QTest::newRow("overflow saturates")
-        << ~quint64(0) << tenMinutes << quint64(double(~quint64(0)) / double(tenMinutes));
+    // 200 days are 28,800 ten-minute periods exactly; through a double the sum rounds up by
+    // one and gives 28,801.
+    QTest::newRow("200 days") << 200ull * 86400 * 1000000000 << tenMinutes << quint64(28800);
+    QTest::newRow("200 days and 1 ns")
+        << 200ull * 86400 * 1000000000 + 1 << tenMinutes << quint64(28801);
+    // (2^64 - 2) / 6e11 = 30,744,573.46
+    QTest::newRow("overflow saturates") << ~quint64(0) << tenMinutes << quint64(30744573);
 }
 
 void TstMergedRunCursor::periodsFromRunBegin()
