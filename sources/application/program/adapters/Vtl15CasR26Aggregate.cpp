@@ -132,13 +132,21 @@ void Vtl15CasR26Aggregate::write(Vtl15CmsR26MeasurementPoint& record,
 void Vtl15CasR26Aggregate::read(Vtl15IpsAggregate& section,
                                 const Vtl15CmsR26MeasurementPoint& record) const
 {
+    // One member feeds both measures of a power pair (6 and 128, 8 and 129), of which the power
+    // method offers one: setChecked reports the choice where the measure is offered now, and the
+    // stored choice keeps the analyzer's flags for both, so that a switch of the method before
+    // the next send finds them.
+    const auto store = [&section](MeasureType measure, int source, bool checked) {
+        section.setChecked(measure, source, checked);
+        section.setStoredChecked(measure, source, checked);
+    };
     for (const ReadRow& row : kReadRows) {
         const MeasureType measure = MeasureType(row.measure);
         const Vtl15CmsR26Averages averages = r26Group(record, row.ref).averages();
-        section.setChecked(measure, kSourceMinimum, averages.minimum());
-        section.setChecked(measure, kSourceMaximum, averages.maximum());
-        section.setChecked(measure, kSourceAverage, averages.average());
-        section.setChecked(measure, kSourceInstantaneous, averages.current());
+        store(measure, kSourceMinimum, averages.minimum());
+        store(measure, kSourceMaximum, averages.maximum());
+        store(measure, kSourceAverage, averages.average());
+        store(measure, kSourceInstantaneous, averages.current());
     }
     const MeasureType phaseToPhase = MeasureType(kPhaseToPhaseVoltage);
     section.setChecked(phaseToPhase, kSourceMinimum, false);

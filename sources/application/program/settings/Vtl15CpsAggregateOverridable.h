@@ -73,7 +73,7 @@ public:
     // The stored choice; false without one (or with "Invalid measure source").
     bool storedChecked(MeasureType measure, int source) const;
     // Stores without any test and without connecting a new entry (reading a settings file).
-    void setStoredChecked(MeasureType measure, int source, bool checked);
+    void setStoredChecked(MeasureType measure, int source, bool checked) override;
 
     // Measures with stored choices, ascending.
     QList<MeasureType> storedMeasures() const;

@@ -22,6 +22,9 @@ public:
     virtual bool isCheckedForSource(MeasureType measure, int source) const = 0;
     virtual void setChecked(MeasureType measure, int source, bool checked) = 0;
     virtual void setCheckedAllSources(MeasureType measure, bool checked) = 0;
+    // Stores the choice whatever the measure's availability now (what an analyzer or a file
+    // holds is kept for a later change of the settings that offers the measure).
+    virtual void setStoredChecked(MeasureType measure, int source, bool checked) = 0;
     virtual const Vtl15CpsGeneral* general() const = 0;
     virtual bool isForced(MeasureType measure, MeasureChannel channel, int source) const = 0;
     virtual bool isForcedForAdditional(MeasureType measure, MeasureChannel channel,

@@ -64,9 +64,8 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<int>("qWriter");
         QTest::addColumn<int>("dWriter");
-        QTest::addColumn<QList<int>>("hidden");
-        QTest::newRow("Budeanu") << 0 << 6 << 8 << QList<int>{128, 129};
-        QTest::newRow("IEEE 1459") << 1 << 128 << 129 << QList<int>{6, 8};
+        QTest::newRow("Budeanu") << 0 << 6 << 8;
+        QTest::newRow("IEEE 1459") << 1 << 128 << 129;
     }
 
     void roundTripKeepsChoices()
@@ -74,7 +73,6 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, qWriter);
         QFETCH(int, dWriter);
-        QFETCH(QList<int>, hidden);
         Vtl15CpsGeneral general;
         prepare(general);
         general.setPassivePowerMethod(method);
@@ -105,16 +103,56 @@ private slots:
         for (int writer : writers) {
             const QList<int> readers = shared.value(writer, {writer});
             for (int reader : readers) {
-                // The power method hides one measure of each power pair; it stores nothing.
-                if (hidden.contains(reader)) {
-                    QCOMPARE(sectionText(target, reader, true), QStringLiteral("----"));
-                    continue;
-                }
+                // The power method offers one measure of each power pair; the other keeps the
+                // member's choices all the same.
                 QVERIFY2(sectionText(target, reader, true) == sectionText(source, writer),
                          qPrintable(QStringLiteral("%1 from %2").arg(reader).arg(writer)));
             }
         }
         QCOMPARE(sectionText(target, 234, true), QStringLiteral("--a-"));
+    }
+
+    // Settings read from an analyzer under one power method and sent under the other keep the
+    // analyzer's reactive and distortion statistics.
+    void switchingThePowerMethodKeepsTheChoices_data()
+    {
+        QTest::addColumn<int>("readMethod");
+        QTest::newRow("Budeanu, then IEEE 1459") << 0;
+        QTest::newRow("IEEE 1459, then Budeanu") << 1;
+    }
+
+    void switchingThePowerMethodKeepsTheChoices()
+    {
+        QFETCH(int, readMethod);
+        Point analyzer;
+        analyzer.setPassivePowerCalculationMode(readMethod);
+        Vtl15CmsR26MinMax q = analyzer.powerMinMax(Point::PowerType_Q);
+        Vtl15CmsR26Group qGroup = q.group();
+        qGroup.setAverages(Vtl15CmsR26Averages(true, false, true, false));
+        q.setGroup(qGroup);
+        analyzer.setPowerMinMax(Point::PowerType_Q, q);
+        Vtl15CmsR26MinMax d = analyzer.powerMinMax(Point::PowerType_D);
+        Vtl15CmsR26Group dGroup = d.group();
+        dGroup.setAverages(Vtl15CmsR26Averages(false, true, true, true));
+        d.setGroup(dGroup);
+        analyzer.setPowerMinMax(Point::PowerType_D, d);
+
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setPassivePowerMethod(readMethod);
+        Vtl15CpsAggregate section(&general);
+        const Vtl15CasR26Aggregate converter;
+        converter.read(section, analyzer);
+
+        const int sendMethod = readMethod == 0 ? 1 : 0;
+        general.setPassivePowerMethod(sendMethod);
+        Point sent;
+        sent.setPassivePowerCalculationMode(sendMethod);
+        converter.write(sent, section);
+        QCOMPARE(sent.powerMinMax(Point::PowerType_Q).group().averages(),
+                 Vtl15CmsR26Averages(true, false, true, false));
+        QCOMPARE(sent.powerMinMax(Point::PowerType_D).group().averages(),
+                 Vtl15CmsR26Averages(false, true, true, true));
     }
 
     // Writing keeps the group's other fields (logging, oscillograms, threshold kind).
