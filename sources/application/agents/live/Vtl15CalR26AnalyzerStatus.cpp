@@ -65,7 +65,7 @@ Status Vtl15CalR26AnalyzerStatus::adapt(const Vtl15CclR26DataCluster& cluster)
     const QLocale locale;
     statusData.setText(Field::Field_FreeMemory,
                        locale.toString(state.freeMemoryPercent(), 'g', 6) + QLatin1Char('%'));
-    statusData.setText(Field::Field_EventCount, locale.toString(quint32(state.eventCount())));
+    statusData.setText(Field::Field_EventCount, locale.toString(state.eventCount()));
     statusData.setText(Field::Field_Battery, batteryText(state));
 
     QString source;

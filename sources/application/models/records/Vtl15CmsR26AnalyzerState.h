@@ -49,8 +49,8 @@ public:
     // Free memory of the active point's allocation in percent; the wire carries tenths.
     double freeMemoryPercent() const { return m_freeMemoryPercent; }
     void setFreeMemoryPercent(double percent) { m_freeMemoryPercent = percent; }
-    qint32 eventCount() const { return m_eventCount; }
-    void setEventCount(qint32 count) { m_eventCount = count; }
+    quint32 eventCount() const { return m_eventCount; }
+    void setEventCount(quint32 count) { m_eventCount = count; }
     // Battery voltage in volts.
     float batteryVoltage() const { return m_batteryVoltage; }
     void setBatteryVoltage(float volts) { m_batteryVoltage = volts; }
@@ -77,7 +77,7 @@ private:
     AnalyzerState m_state = AnalyzerState_Stopped;
     Vtl15CmgMeasurementPointNumber m_activePoint;
     double m_freeMemoryPercent = 0.0;
-    qint32 m_eventCount = 0;
+    quint32 m_eventCount = 0;
     float m_batteryVoltage = 0.0f;
     int m_powerSource = PowerSource_Accumulator;
     int m_chargingState = ChargingState_Done;

@@ -122,6 +122,8 @@ Status Vtl15CssR26msAnalyzerState_Entire::deserialize(const QByteArray& input)
     }
     Vtl15CmgMeasurementPointNumber point;
     if (!keyOfCode(pointCodes(), input.at(kPointOffset), point)) {
+        // The state byte was readable: the state is taken, the rest of the answer is not.
+        m_record->setState(state);
         qWarning() << "Unknown measurement point symbol!";
         return Status_ArgumentInvalid;
     }
@@ -131,7 +133,7 @@ Status Vtl15CssR26msAnalyzerState_Entire::deserialize(const QByteArray& input)
     record.setActivePoint(point);
     record.setFreeMemoryPercent(qFromLittleEndian<quint16>(bytes + kFreeMemoryOffset)
                                 / kFreeMemoryScale);
-    record.setEventCount(qFromLittleEndian<qint32>(bytes + kEventCountOffset));
+    record.setEventCount(qFromLittleEndian<quint32>(bytes + kEventCountOffset));
     record.setBatteryVoltage(takeFloat(bytes + kBatteryOffset));
     record.setPowerSource(bytes[kPowerSourceOffset]);
     record.setChargingState(bytes[kChargingStateOffset]);

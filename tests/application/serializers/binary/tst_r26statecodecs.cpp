@@ -83,13 +83,15 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<char>("byte");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("stateTaken");
         const QString state = QStringLiteral("Unknown acquisition state symbol!");
         const QString point = QStringLiteral("Unknown measurement point symbol!");
-        QTest::newRow("state 8") << 0 << char(8) << state;
-        QTest::newRow("state 9") << 0 << char(9) << state;
-        QTest::newRow("state 255") << 0 << char(0xFF) << state;
-        QTest::newRow("point 0") << 1 << char(0) << point;
-        QTest::newRow("point 5") << 1 << char(5) << point;
+        QTest::newRow("state 8") << 0 << char(8) << state << false;
+        QTest::newRow("state 9") << 0 << char(9) << state << false;
+        QTest::newRow("state 255") << 0 << char(0xFF) << state << false;
+        // The state of byte 0 is read before the point byte is refused.
+        QTest::newRow("point 0") << 1 << char(0) << point << true;
+        QTest::newRow("point 5") << 1 << char(5) << point << true;
     }
 
     void unknownStateOrPointIsRefused()
@@ -97,14 +99,17 @@ private slots:
         QFETCH(int, offset);
         QFETCH(char, byte);
         QFETCH(QString, warning);
+        QFETCH(bool, stateTaken);
         QByteArray image = kStateImage;
         image[offset] = byte;
         Vtl15CmsR26AnalyzerState read;
-        const Vtl15CmsR26AnalyzerState before = read;
+        Vtl15CmsR26AnalyzerState expected = read;
+        if (stateTaken)
+            expected.setState(Vtl15CmsR26AnalyzerState::AnalyzerState_InProgress);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QCOMPARE(Vtl15CssR26msAnalyzerState_Entire(&read).deserialize(image),
                  Status_ArgumentInvalid);
-        QCOMPARE(read, before);
+        QCOMPARE(read, expected);
     }
 
     void stateOfOtherLengthIsRefused()
@@ -116,6 +121,19 @@ private slots:
                      Status_SizeInvalid);
             QCOMPARE(read, Vtl15CmsR26AnalyzerState());
         }
+    }
+
+    // The events count is unsigned: FF FF FF FF is 4,294,967,295 events, written back as read.
+    void largestEventCount()
+    {
+        QByteArray image = kStateImage;
+        image.replace(4, 4, QByteArray::fromHex("ffffffff"));
+        Vtl15CmsR26AnalyzerState read;
+        QCOMPARE(Vtl15CssR26msAnalyzerState_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read.eventCount(), 4294967295u);
+        QByteArray output;
+        QCOMPARE(Vtl15CssR26msAnalyzerState_Entire(&read).serialize(output), Status_Ok);
+        QCOMPARE(output.toHex(), image.toHex());
     }
 
     // Bytes other than the defined power sources and charging states are kept as received.

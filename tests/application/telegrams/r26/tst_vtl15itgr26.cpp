@@ -93,7 +93,7 @@ private slots:
         telegram.setAnalyzerState(marked);
         QCOMPARE(telegram.setAnswer(QByteArray::fromHex("06c660")), Status_Ok);
         QCOMPARE(telegram.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
-        QCOMPARE(telegram.analyzerState().eventCount(), 99);
+        QCOMPARE(telegram.analyzerState().eventCount(), 99u);
     }
 
     void accessDeniedMapsToItsStatus()
