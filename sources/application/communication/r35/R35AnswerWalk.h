@@ -1,5 +1,6 @@
 #pragma once
 
+#include "R35TelegramExtraction.h"
 #include "Vtl15CmoR35TelegramList.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15ItgR35.h"
@@ -8,11 +9,15 @@
 #include <QtCore/QDebug>
 #include <QtCore/QList>
 
+#include <limits>
+
 namespace Vtl15 {
 
 // The walkers of the answers of a container, transport or packet telegram. The answers come back
 // in request order, one per request; a caller keeps one running index from 0 and takes each
-// answer with the type of the request it put in at that position.
+// answer with the type of the request it put in at that position. The rules are those of
+// R35TelegramExtraction; these are its forms for the drivers' unsigned indexes and lists of
+// tolerated codes.
 
 // On success out points at the telegram at index (owned by the list) and index moves on by one.
 // A missing answer leaves out as it was; one of another type sets out to null; in both cases the
@@ -20,19 +25,11 @@ namespace Vtl15 {
 template <typename T>
 void takeTelegram(T*& out, const Vtl15CmoR35TelegramList& list, unsigned& index)
 {
-    const Vtl15ItgR35* element = index < unsigned(list.count()) ? list.at(int(index)) : nullptr;
-    if (!element) {
-        qWarning() << "telegram is NULL. index:" << index;
-        return;
-    }
-    out = const_cast<T*>(dynamic_cast<const T*>(element));
-    if (out) {
-        ++index;
-        return;
-    }
-    qWarning().noquote() << "invalid telegram type:"
-                         << Vtl15CmtR35ProtocolConsts::identifierName(element->identifier())
-                         << "index:" << index;
+    // No list holds more than an int counts: an index past that has no answer.
+    int at = index <= unsigned(std::numeric_limits<int>::max()) ? int(index) : -1;
+    R35TelegramExtraction::take(out, list, at);
+    if (at >= 0)
+        index = unsigned(at);
 }
 
 // Checks the answer at index without moving it: Status_ArgumentInvalid when it is missing,
@@ -42,24 +39,8 @@ template <typename T>
 Status verifyTelegram(const Vtl15CmoR35TelegramList& list, int index, T*& out,
                       const QList<Vtl15CmtR35ProtocolConsts::TelegramErrorCode>& tolerated)
 {
-    const Vtl15ItgR35* element = list.at(index);
-    if (!element) {
-        qWarning() << "telegram is NULL. index:" << index;
-        return Status_ArgumentInvalid;
-    }
-    out = const_cast<T*>(dynamic_cast<const T*>(element));
-    if (!out) {
-        qWarning().noquote() << "invalid telegram type:"
-                             << Vtl15CmtR35ProtocolConsts::identifierName(element->identifier())
-                             << "index:" << index;
-        return Status_NoMatch;
-    }
-    if (tolerated.contains(element->errorCode()))
-        return Status_Ok;
-    qWarning().noquote() << "invalid telegram error code:"
-                         << Vtl15CmtR35ProtocolConsts::errorCodeName(element->errorCode())
-                         << "index:" << index;
-    return Status_OperationError;
+    const R35TelegramExtraction::ErrorCodes accepted(tolerated.cbegin(), tolerated.cend());
+    return R35TelegramExtraction::check(list, index, out, accepted);
 }
 
 // The answer at index as a T with error code Ok (see verifyTelegram), a warning with the status

@@ -2,6 +2,7 @@
 
 #include "LinuxMeterModelNames.h"
 #include "R35PointTelegrams.h"
+#include "R35TelegramExtraction.h"
 #include "Vtl15CcsTelegramFactory.h"
 #include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmgMap.h"
@@ -130,26 +131,17 @@ Status verify(const Vtl15CcsTelegramFactory& factory, const QString& firmware,
         create(factory, firmware, analyzerModule, write, chosen);
     if (!expected)
         return Status_Undefined;
+    // The answer must be of the very class the request was made as, not only a point telegram.
     const Vtl15ItgR35* answer = answers.at(index);
-    if (!answer) {
-        qWarning() << "telegram is NULL. index:" << index;
-        return Status_ArgumentInvalid;
-    }
     const Vtl15ItgR35& expectedType = *expected;
-    if (typeid(*answer) != typeid(expectedType)) {
+    if (answer && typeid(*answer) != typeid(expectedType)) {
         qWarning().noquote() << "invalid telegram type:"
                              << Vtl15CmtR35ProtocolConsts::identifierName(answer->identifier())
                              << "index:" << index;
         return Status_NoMatch;
     }
-    out = const_cast<Vtl15ItsR35MeasurementPoint*>(
-        static_cast<const Vtl15ItsR35MeasurementPoint*>(answer));
-    if (answer->errorCode() == Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok)
-        return Status_Ok;
-    qWarning().noquote() << "invalid telegram error code:"
-                         << Vtl15CmtR35ProtocolConsts::errorCodeName(answer->errorCode())
-                         << "index:" << index;
-    return Status_OperationError;
+    return R35TelegramExtraction::check(answers, index, out,
+                                        {Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok});
 }
 
 Status verify(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,

@@ -19,14 +19,15 @@ using ErrorCodes = QSet<Vtl15CmtR35ProtocolConsts::TelegramErrorCode>;
 // entry of another class: telegram becomes null, "invalid telegram type:" with its identifier,
 // and index stays, so a loop over the list must stop rather than retry the same entry.
 template <typename T>
-void take(T*& telegram, Vtl15CmoR35TelegramList& list, int& index)
+void take(T*& telegram, const Vtl15CmoR35TelegramList& list, int& index)
 {
-    Vtl15ItgR35* entry = list.at(index);
+    const Vtl15ItgR35* entry = list.at(index);
     if (entry == nullptr) {
         qWarning() << "telegram is NULL. index:" << index;
         return;
     }
-    telegram = dynamic_cast<T*>(entry);
+    // The list owns its telegrams and hands them to the step that sent them.
+    telegram = const_cast<T*>(dynamic_cast<const T*>(entry));
     if (telegram == nullptr) {
         qWarning().noquote() << "invalid telegram type:"
                              << Vtl15CmtR35ProtocolConsts::identifierName(entry->identifier())
@@ -41,14 +42,15 @@ void take(T*& telegram, Vtl15CmoR35TelegramList& list, int& index)
 // Status_NoMatch (telegram null); an error code outside accepted: Status_OperationError. The
 // index never changes.
 template <typename T>
-Status check(Vtl15CmoR35TelegramList& list, int index, T*& telegram, const ErrorCodes& accepted)
+Status check(const Vtl15CmoR35TelegramList& list, int index, T*& telegram,
+             const ErrorCodes& accepted)
 {
-    Vtl15ItgR35* entry = list.at(index);
+    const Vtl15ItgR35* entry = list.at(index);
     if (entry == nullptr) {
         qWarning() << "telegram is NULL. index:" << index;
         return Status_ArgumentInvalid;
     }
-    telegram = dynamic_cast<T*>(entry);
+    telegram = const_cast<T*>(dynamic_cast<const T*>(entry));
     if (telegram == nullptr) {
         qWarning().noquote() << "invalid telegram type:"
                              << Vtl15CmtR35ProtocolConsts::identifierName(entry->identifier())
