@@ -163,7 +163,7 @@ private slots:
         // The legend of the flag letters, and the flags, the date and the time under headers
         // of their own, the measurements' headers as plain text.
         QVERIFY(result.second.contains("\nf - Fast stream data\no - A/D overflow\n"));
-        QVERIFY2(result.second.contains("\nforgpe Date       Time (UTC)   U L1 min. [V] "),
+        QVERIFY2(result.second.contains("\nFlags Date       Time (UTC)   U L1 min. [V] "),
                  result.second.left(1200).constData());
     }
 
