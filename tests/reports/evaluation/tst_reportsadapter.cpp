@@ -1,12 +1,14 @@
 // The norm evaluation of a recording over stored rows, with hand-computed results: whether there
 // is anything to evaluate, the norm flags and options copied into the data set, the frequency
-// (synchronous, non-synchronous, GOST deviations, no data, IEEE 519), the supply voltage and its
-// percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
-// orders without limits of the voltage harmonics, the IEEE 519 and GOST harmonic checks, the
-// control-signal limit curve, the rapid voltage changes, tan phi from the energy counters, the
-// IEEE 519 TDD checks and their daily checks over two days, the current records without load
-// currents, NEC 220.87, the mains signalling, the events, the micro-installation voltages and
-// characteristic and its Pst by power class with the flag words of earlier firmware.
+// (synchronous, non-synchronous, GOST deviations, no data, IEEE 519, the partial check's
+// percentiles and the frequency intervals of longer series, the excluded samples of the
+// micro-installation report), the supply voltage and its percentiles, Plt with the flagged
+// samples of one phase, the negative-sequence unbalance, the orders without limits of the voltage
+// harmonics, the IEEE 519 and GOST harmonic checks, the control-signal limit curve, the rapid
+// voltage changes, tan phi from the energy counters, the IEEE 519 TDD checks and their daily
+// checks over two days, the current records without load currents, NEC 220.87, the mains
+// signalling, the events, the micro-installation voltages and characteristic and its Pst by
+// power class with the flag words of earlier firmware.
 
 #include "FixedEventsReader.h"
 #include "NormData.h"
