@@ -43,7 +43,7 @@ void ProgramRun::start(const QByteArray& analyzerKey, const QUrl& updateServer,
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("VTL_UPDATE_SERVER"), updateServer.toString());
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(errorChannel);
     process.start(programPath(), arguments);
 }
 

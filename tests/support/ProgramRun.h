@@ -26,13 +26,16 @@ struct ProgramRun
     QString resultPath() const;
 
     // Puts the key into the home's settings and starts the program with the arguments; the
-    // program's errors go to the test's.
+    // program's errors go where errorChannel says.
     void start(const QByteArray& analyzerKey, const QUrl& updateServer,
                const QStringList& arguments);
 
     const QString resultName;
     QTemporaryDir home;
     QProcess process;
+    // Where the program's errors go: the test's own error output, or, set before start, the
+    // process's error channel for the test to read.
+    QProcess::ProcessChannelMode errorChannel = QProcess::ForwardedErrorChannel;
 };
 
 } // namespace VtlTest

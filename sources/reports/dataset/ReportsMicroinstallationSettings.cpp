@@ -100,10 +100,7 @@ void ReportsMicroinstallationSettings::setChannels(const QList<bool>& channels)
                 m_channelFlags[kExcludedRow][kEntryColumn[entry]] = true;
         }
     }
-    for (int row = 0; row < kRows; ++row) {
-        const auto& flags = m_channelFlags[row];
-        m_rowUsed[row] = flags[0] || flags[1] || flags[2] || flags[3];
-    }
+    settleRowsUsed();
 }
 
 bool ReportsMicroinstallationSettings::isChannelEnabled(int powerState,
@@ -115,7 +112,26 @@ bool ReportsMicroinstallationSettings::isChannelEnabled(int powerState,
 void ReportsMicroinstallationSettings::setChannelEnabled(bool enabled, int powerState,
                                                          Vtl15::MeasureChannel channel)
 {
-    m_channelFlags[rowIndex(powerState)][groupColumn(channel)] = enabled;
+    const int row = rowIndex(powerState);
+    const int column = groupColumn(channel);
+    m_channelFlags[row][column] = enabled;
+    // The excluded row stays the OR of the three state rows, and every row's used flag the OR
+    // of its flags, as when the whole table is set.
+    if (row != kExcludedRow) {
+        bool any = false;
+        for (int state = 0; state < kExcludedRow; ++state)
+            any = any || m_channelFlags[state][column];
+        m_channelFlags[kExcludedRow][column] = any;
+    }
+    settleRowsUsed();
+}
+
+void ReportsMicroinstallationSettings::settleRowsUsed()
+{
+    for (int row = 0; row < kRows; ++row) {
+        const auto& flags = m_channelFlags[row];
+        m_rowUsed[row] = flags[0] || flags[1] || flags[2] || flags[3];
+    }
 }
 
 bool ReportsMicroinstallationSettings::isWireEnabled(int powerState, int wire) const

@@ -30,6 +30,7 @@ public:
     void setChannels(const QList<bool>& channels);
 
     bool isChannelEnabled(int powerState, Vtl15::MeasureChannel channel) const;
+    // Stores one flag; the excluded row and the rows' used flags follow it.
     void setChannelEnabled(bool enabled, int powerState, Vtl15::MeasureChannel channel);
     // Wire 1, 2, 4 are L1, L2, L3; 0 and 8 the total. Any other wire warns and reads the total.
     bool isWireEnabled(int powerState, int wire) const;
@@ -51,6 +52,9 @@ public:
     static int groupColumn(Vtl15::MeasureChannel channel);
 
 private:
+    // Each row's used flag from its four flags.
+    void settleRowsUsed();
+
     double m_inverterPower = 0.0;
     int m_inverterPhaseMode = 0;
     double m_insensitivityThreshold = 0.0;

@@ -381,7 +381,9 @@ void ReportsAdapter::getFrequency()
             m_reader.powerZeroLimit(splitPowerClassesWithExcluded(), m_options.additionalAveraging,
                                     m_reader.mainsType() != kSinglePhaseMains));
     }
-    record->setExcludedSamples(byClass.value(excluded).value(frequency10s).size());
+    // The excluded class holds the flagged rows and the rows without a frequency or a power
+    // value (as NaN): only its frequency values are excluded samples.
+    record->setExcludedSamples(numbersOf(byClass.value(excluded).value(frequency10s)).size());
 
     const bool intervals = m_norm.hasFrequencyInterval();
     for (ReportsPowerZero g : m_reader.powerClasses(false)) {

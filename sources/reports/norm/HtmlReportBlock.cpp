@@ -1,5 +1,7 @@
 #include "HtmlReportBlock.h"
 
+#include "HtmlTemplateParts.h"
+
 namespace Reports {
 
 HtmlReportBlock::HtmlReportBlock(const ReportsNorm* reportsNorm)
@@ -14,10 +16,7 @@ QString HtmlReportBlock::html() const
 
 QString HtmlReportBlock::replacePlaceholders(const QString& text) const
 {
-    QString result = text;
-    for (auto value = m_values.constBegin(); value != m_values.constEnd(); ++value)
-        result.replace(value.key(), value.value(), Qt::CaseSensitive);
-    return result;
+    return substitutePlaceholders(text, m_values);
 }
 
 } // namespace Reports

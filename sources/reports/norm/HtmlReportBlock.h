@@ -25,8 +25,8 @@ public:
     // The template with every placeholder of the values map replaced.
     virtual QString html() const;
 
-    // Every occurrence of every key, in ascending key order, replaced by its value; text that
-    // matches no key stays as it is.
+    // Every occurrence of every key replaced by its value in one pass over the text, so that a
+    // value that holds a key's text is shown as it is; text that matches no key stays as it is.
     QString replacePlaceholders(const QString& text) const;
 
     const ReportsNorm* reportsNorm() const { return m_reportsNorm; }

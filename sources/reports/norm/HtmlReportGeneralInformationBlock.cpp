@@ -555,12 +555,13 @@ void put(Values& values, const char* name, const QString& value)
 // The labels of the header items and the fixed labels.
 void putLabels(Values& values, const ReportAdditionalData& header)
 {
-    put(values, "LABEL_MEASUREMENT_PLACE", header.placeTitle());
-    put(values, "LABEL_MEASUREMENT_OBJECT", header.objectTitle());
-    put(values, "LABEL_MEASUREMENT_REASON", header.reasonTitle());
-    put(values, "LABEL_MEASURED_BY", header.authorTitle());
-    put(values, "LABEL_MEASURED_GPS_COORDINATE", header.gpsCoordinateTitle());
-    put(values, "LABEL_NOTES", header.noteTitle());
+    // The item titles are the user's own: shown as text.
+    put(values, "LABEL_MEASUREMENT_PLACE", header.placeTitle().toHtmlEscaped());
+    put(values, "LABEL_MEASUREMENT_OBJECT", header.objectTitle().toHtmlEscaped());
+    put(values, "LABEL_MEASUREMENT_REASON", header.reasonTitle().toHtmlEscaped());
+    put(values, "LABEL_MEASURED_BY", header.authorTitle().toHtmlEscaped());
+    put(values, "LABEL_MEASURED_GPS_COORDINATE", header.gpsCoordinateTitle().toHtmlEscaped());
+    put(values, "LABEL_NOTES", header.noteTitle().toHtmlEscaped());
     const QString analyzerLabel = reportText("Analyzer:");
     put(values, "LABEL_ANALYZER", analyzerLabel);
     const QString programLabel = reportText("Report generated using:");
@@ -653,10 +654,11 @@ void putHeaderItems(Values& values, const ReportAdditionalData& header)
          header.gpsCoordinate()},
         {"VALUE_NOTES", "NOTES_HEIGHT", header.noteTitle(), header.note()},
     };
+    // The entered text is shown as text; its row is as high as that text with a "<br>" for
+    // each line feed.
     for (const Item& item : items) {
-        const QString value = lineFeedsAsBreaks(item.text);
-        put(values, item.value, value);
-        put(values, item.height, rowHeight(item.title, value));
+        put(values, item.value, enteredTextAsHtml(item.text));
+        put(values, item.height, rowHeight(item.title, lineFeedsAsBreaks(item.text)));
     }
 }
 
@@ -773,10 +775,11 @@ void HtmlReportGeneralInformationBlock::fillValues()
     const QString programLabel = reportText("Report generated using:");
     put(values, "VALUE_MEASUREMENT_TIME_SUB",
         reportText("Measurement time (%1):").arg(norm->timeZoneText()));
-    put(values, "VALUE_APP_NUMBER", header.applicationNumber());
-    put(values, "VALUE_PROTOCOL_NUMBER", header.measurementProtocolNumber());
+    put(values, "VALUE_APP_NUMBER", header.applicationNumber().toHtmlEscaped());
+    put(values, "VALUE_PROTOCOL_NUMBER", header.measurementProtocolNumber().toHtmlEscaped());
+    // The analyzer's name, firmware and serial number are the recording's.
     const QString analyzer = norm->analyzerIdentification();
-    put(values, "VALUE_ANALYZER", analyzer);
+    put(values, "VALUE_ANALYZER", analyzer.toHtmlEscaped());
     put(values, "ANALYZER_HEIGHT", rowHeight(analyzerLabel, analyzer));
     put(values, "VALUE_VERSION", norm->applicationTitle());
     put(values, "PROGRAM_GENERATED_USING_HEIGHT",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QMap>
 #include <QtCore/QString>
 
 namespace Reports {
@@ -18,7 +19,15 @@ QString sectionStartKey(const QString& name);
 QString sectionStopKey(const QString& name);
 // A placeholder: the name between two "##".
 QString placeholder(const QString& name);
-// A text the user typed as shown in a report: every line feed a "<br>", nothing else escaped.
+// A text with every line feed a "<br>" and nothing else changed: the form in which the heights
+// of the page-break markers measure an entered text.
 QString lineFeedsAsBreaks(const QString& text);
+// A text a user or a file gave, as a report shows it: its HTML special characters escaped, then
+// every line feed a "<br>", so that typed markup is shown as text and never becomes markup.
+QString enteredTextAsHtml(const QString& text);
+// The text with every occurrence of every key of the values replaced by its value in one pass
+// from the start: an inserted value is never searched for keys again, and where keys overlap the
+// longer one at the earlier place wins. Text that matches no key stays as it is.
+QString substitutePlaceholders(const QString& text, const QMap<QString, QString>& values);
 
 } // namespace Reports

@@ -37,6 +37,7 @@
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15Mains.h"
+#include "Vtl15Wire.h"
 #include "modelNameTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -54,6 +55,33 @@ namespace Reports {
 namespace {
 
 constexpr int kAllSamples = standardReport;
+
+// The records of shares and maxima (harmonics, flicker, unbalance, current harmonics and TDD)
+// keep the share within the limits, the largest value and the share the norm asks for; they
+// keep no least value.
+bool isKeptKind(int valueType)
+{
+    return valueType == InTolerance || valueType == Maximum || valueType == Time;
+}
+
+// The share the norm asks for is kept once per check, not per phase: for a phase there is none.
+bool isRequiredShareOfAPhase(int valueType, int phase)
+{
+    return valueType == Time && phase != Vtl15::Wire_None;
+}
+
+// A current harmonic the current harmonics records have a row for (0 is the THD).
+bool isCurrentHarmonicKept(int order)
+{
+    return order >= 0 && order < ReportsDataCurrentHarmonics::kHarmonics;
+}
+
+// An order the harmonics record has a row for (0 is the THD).
+bool isHarmonicOrderKept(const ReportsDataHarmonics& record, int order)
+{
+    return order >= 0 && order < record.orderCount();
+}
+
 constexpr int kHarmonicsKeyWithAllValues = 2;
 constexpr qint64 kNanosecondsPerSecond = 1000000000;
 constexpr int kRvcLimitUnspecified = 12;
@@ -808,6 +836,8 @@ QString ReportsNorm::voltagePercentText(int band, int valueType, int phase, bool
                                         int powerClass) const
 {
     const ReportsDataVoltage* record = dataSet()->voltage();
+    if (isRequiredShareOfAPhase(valueType, phase))
+        return reportNoValueText();
     if (valueType != Time
         && (!dataSet()->isPhaseInMains(phase) || record->hasNoData(band, phase, powerClass)))
         return reportNoValueText();
@@ -891,6 +921,8 @@ QString ReportsNorm::phaseToPhasePercentText(int band, int valueType, int channe
                                              bool complement) const
 {
     const ReportsDataVoltage* record = dataSet()->voltagePhaseToPhase();
+    if (isRequiredShareOfAPhase(valueType, channel))
+        return reportNoValueText();
     bool exists = record->isCheckRequired(band, kAllSamples);
     const bool present = dataSet()->isPhaseInMains(channel);
     if (!exists && (valueType == Maximum || valueType == Minimum)) {
@@ -987,6 +1019,9 @@ QString ReportsNorm::harmonicsValueText(int valueType, int order, int powerClass
                                         int key, int period) const
 {
     const ReportsDataHarmonics* record = dataSet()->voltageHarmonics(key);
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase)
+        || !isHarmonicOrderKept(*record, order))
+        return reportNoValueText();
     if (valueType != Time
         && (!dataSet()->isPhaseInMains(phase) || !record->isChannelEnabled(phase, powerClass)))
         return reportNoValueText();
@@ -999,7 +1034,7 @@ QString ReportsNorm::harmonicsValueText(int valueType, int order, int powerClass
 QString ReportsNorm::harmonicsToleranceRangeText(int order, int key) const
 {
     const ReportsDataHarmonics* record = dataSet()->voltageHarmonics(key);
-    if (record->isOrderSkipped(order))
+    if (!isHarmonicOrderKept(*record, order) || record->isOrderSkipped(order))
         return reportNoValueText();
     const CommonRepresentations::ToleranceRange range = record->tolerance(order);
     return formatRange(range.lower(), range.upper(), 2);
@@ -1008,7 +1043,7 @@ QString ReportsNorm::harmonicsToleranceRangeText(int order, int key) const
 QString ReportsNorm::harmonicsLimitText(int order, int key) const
 {
     const ReportsDataHarmonics* record = dataSet()->voltageHarmonics(key);
-    if (record->isOrderSkipped(order))
+    if (!isHarmonicOrderKept(*record, order) || record->isOrderSkipped(order))
         return reportNoValueText();
     return formatValue(record->tolerance(order).upper(), 2, isGost());
 }
@@ -1089,6 +1124,9 @@ QString ReportsNorm::currentHarmonicsValueText(int valueType, int order, int pha
                                                int powerClass, int period) const
 {
     const ReportsDataCurrentHarmonics* record = dataSet()->currentHarmonicsTotal();
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase)
+        || !isCurrentHarmonicKept(order))
+        return reportNoValueText();
     bool hide = true;
     if (valueType == Time
         || (dataSet()->isPhaseInMains(phase) && record->isPhaseEvaluated(phase, powerClass)))
@@ -1106,7 +1144,7 @@ QString ReportsNorm::currentHarmonicsValueText(int valueType, int order, int pha
 QString ReportsNorm::currentHarmonicsToleranceRangeText(int order, int variant) const
 {
     const ReportsDataCurrentHarmonics* record = dataSet()->currentHarmonicsTotal();
-    if (record->isHarmonicExcluded(order))
+    if (!isCurrentHarmonicKept(order) || record->isHarmonicExcluded(order))
         return reportNoValueText();
     const CommonRepresentations::ToleranceRange range = record->harmonicRange(order, variant);
     return formatRange(range.lower(), range.upper(), 2);
@@ -1115,7 +1153,7 @@ QString ReportsNorm::currentHarmonicsToleranceRangeText(int order, int variant) 
 QString ReportsNorm::currentHarmonicsLimitText(int order, int variant) const
 {
     const ReportsDataCurrentHarmonics* record = dataSet()->currentHarmonicsTotal();
-    if (record->isHarmonicExcluded(order))
+    if (!isCurrentHarmonicKept(order) || record->isHarmonicExcluded(order))
         return reportNoValueText();
     return formatValue(record->harmonicRange(order, variant).upper(), 2);
 }
@@ -1157,6 +1195,8 @@ QString ReportsNorm::currentHarmonicsCriteriaText(quint8 averaging, int variant)
 QString ReportsNorm::tddValueText(int valueType, int key, int phase, int powerClass) const
 {
     const ReportsDataCurrentHarmonics* record = dataSet()->currentHarmonics(key);
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase))
+        return reportNoValueText();
     if (valueType != Time && !dataSet()->isPhaseInMains(phase))
         return reportNoValueText();
     Q_UNUSED(powerClass)
@@ -1217,6 +1257,8 @@ QString flickerRange(const ReportsNorm& norm, const ReportsDataPltPst& record, i
 QString ReportsNorm::pltValueText(int valueType, int phase, int powerClass) const
 {
     const ReportsDataPltPst* record = dataSet()->plt();
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase))
+        return reportNoValueText();
     if (valueType != Time
         && (!dataSet()->isPhaseInMains(phase)
             || record->status(phase, powerClass) != kFlickerValuesPresent))
@@ -1229,6 +1271,8 @@ QString ReportsNorm::pltValueText(int valueType, int phase, int powerClass) cons
 QString ReportsNorm::pstValueText(int valueType, int phase, int powerClass) const
 {
     const ReportsDataPltPst* record = dataSet()->pst();
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase))
+        return reportNoValueText();
     if (valueType != Time && !dataSet()->isPhaseInMains(phase))
         return reportNoValueText();
     if (dataSet()->isMicroinstallationsNorm()
@@ -1242,6 +1286,8 @@ QString ReportsNorm::pstValueText(int valueType, int phase, int powerClass) cons
 QString ReportsNorm::pltSecondaryValueText(int valueType, int phase, int powerClass) const
 {
     const ReportsDataPltPst* record = dataSet()->pltSecondary();
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase))
+        return reportNoValueText();
     if (valueType != Time
         && (!dataSet()->isPhaseInMains(phase)
             || record->status(phase, powerClass) != kFlickerValuesPresent))
@@ -1253,6 +1299,8 @@ QString ReportsNorm::pltSecondaryValueText(int valueType, int phase, int powerCl
 QString ReportsNorm::pstSecondaryValueText(int valueType, int phase, int powerClass) const
 {
     const ReportsDataPltPst* record = dataSet()->pstSecondary();
+    if (!isKeptKind(valueType) || isRequiredShareOfAPhase(valueType, phase))
+        return reportNoValueText();
     if (valueType != Time && !dataSet()->isPhaseInMains(phase))
         return reportNoValueText();
     if (dataSet()->isMicroinstallationsNorm()
@@ -1329,7 +1377,7 @@ QString ReportsNorm::rangeCriteriaText(const QString& share, const QString& rang
 QString ReportsNorm::unbalanceNegativeValueText(int valueType, int band, int powerClass) const
 {
     const ReportsDataAsymmetry* record = dataSet()->unbalanceNegative();
-    if (!record->isApplicable(band))
+    if (!isKeptKind(valueType) || !record->isApplicable(band))
         return reportNoValueText();
     return markedPercent(valueType, record->value(valueType, band, powerClass),
                          record->isValid(valueType, band, powerClass));
@@ -1338,7 +1386,7 @@ QString ReportsNorm::unbalanceNegativeValueText(int valueType, int band, int pow
 QString ReportsNorm::unbalanceZeroValueText(int valueType, int band, int powerClass) const
 {
     const ReportsDataAsymmetry* record = dataSet()->unbalanceZero();
-    if (!record->isApplicable(band) && valueType != Time)
+    if (!isKeptKind(valueType) || (!record->isApplicable(band) && valueType != Time))
         return reportNoValueText();
     return markedPercent(valueType, record->value(valueType, band, powerClass),
                          record->isValid(valueType, band, powerClass));
@@ -1396,6 +1444,10 @@ QString ReportsNorm::microinstallationUnbalanceText(const QString& percentile) c
 
 int ReportsNorm::gostEventCount(int kind, int row, int column) const
 {
+    // The tables hold the voltage and duration classes of their kind only: any other class has
+    // no events.
+    if (!voltageRangeIds(kind).contains(row) || !durationRangeIds(kind).contains(column))
+        return 0;
     return voltageEventCount(*dataSet()->voltageEventTables(), kind, row, column);
 }
 

@@ -11,6 +11,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QPair>
 
 namespace Reports {
@@ -226,52 +227,28 @@ QString ReportsPlotHtml::page(const QImage& plotImage, const QString& title,
                               const ReportsDataPlot& plotData,
                               const ReportAdditionalData& header) const
 {
+    // Every key of the page is replaced in one pass, so that no text of the user's is taken for
+    // a key.
     QString text = pageTemplate();
-    fillGeneralInformation(text, plotData, header, title);
-    insertLogo(text, header);
-    insertPlotImage(text, plotImage);
-    return text;
+    decideSections(text, header);
+    QMap<QString, QString> values = generalInformationValues(plotData, header, title);
+    values.insert(QStringLiteral("##LOGO_IMAGE##"), logoElement(header));
+    values.insert(QStringLiteral("##PLOT_IMAGE##"), pngBase64(plotImage));
+    return substitutePlaceholders(text, values);
 }
 
 void ReportsPlotHtml::fillGeneralInformation(QString& text, const ReportsDataPlot& plotData,
                                              const ReportAdditionalData& header,
                                              const QString& title) const
 {
-    text.replace(QStringLiteral("##P_GI_DATE_LABEL##"), reportText("Date:"));
-    text.replace(QStringLiteral("##TITLE_REPORT##"), title);
-    for (const HeaderItem& item : headerItems())
-        text.replace(QStringLiteral("##P_GI_%1_LABEL##").arg(QLatin1String(item.keyName)),
-                     (header.*item.title)());
-    for (const auto& label : fixedLabels())
-        text.replace(QLatin1String(label.first), reportText(label.second));
-    const QString datePattern =
-        Vtl15::Vtl15CegDateTimeFormater::formatPattern(kPrintDatePattern, QLocale::system());
-    text.replace(QStringLiteral("##P_GI_DATE_VALUE##"),
-                 QDateTime::currentDateTime().toString(datePattern));
-    for (const HeaderItem& item : headerItems())
-        text.replace(QStringLiteral("##P_GI_%1_VALUE##").arg(QLatin1String(item.keyName)),
-                     lineFeedsAsBreaks((header.*item.value)()));
-    text.replace(QStringLiteral("##P_GI_ANALYZER_VALUE##"),
-                 analyzerIdentification(plotData.user()));
-    text.replace(QStringLiteral("##P_GI_PROGRAM_VALUE##"), m_applicationTitle);
-    text.replace(QStringLiteral("##P_GI_NORM_VALUE##"), m_normTitle.toHtmlEscaped());
+    decideSections(text, header);
+    text = substitutePlaceholders(text, generalInformationValues(plotData, header, title));
+}
+
+void ReportsPlotHtml::decideSections(QString& text, const ReportAdditionalData& header) const
+{
     removeHtmlSection(text, sectionStartKey(QLatin1String(kNormSection)),
                       sectionStopKey(QLatin1String(kNormSection)), m_normTitle.isEmpty());
-
-    const ReportsDataGeneralInfo& info = plotData.generalInfo();
-    const QList<QPair<const char*, QString>> recording = {
-        {"##P_GI_MEASUREMENTS_START_VALUE##", recordingStartText(info)},
-        {"##P_GI_MEASUREMENTS_END_VALUE##", recordingEndText(info)},
-        {"##P_GI_MEASUREMENTS_TIME_VALUE##", recordingDurationText(info)},
-        {"##P_GI_AVERAGINGTIME_VALUE##", averagingText(info)},
-        {"##P_GI_NOMINALVALUES_MAINS_TYPE_VALUE##", mainsSystemText(info)},
-        {"##P_GI_NOMINALVALUES_PHASEV_VALUE##", nominalValueText(info, 0)},
-        {"##P_GI_NOMINALVALUES_P2PV_VALUE##", nominalValueText(info, 1)},
-        {"##P_GI_NOMINALVALUES_FREQUENCY_VALUE##", nominalValueText(info, 2)},
-    };
-    for (const auto& value : recording)
-        text.replace(QLatin1String(value.first), value.second);
-
     for (const HeaderItem& item : headerItems()) {
         const QString section = QLatin1String(item.section);
         removeHtmlSection(text, sectionStartKey(section), sectionStopKey(section),
@@ -280,26 +257,65 @@ void ReportsPlotHtml::fillGeneralInformation(QString& text, const ReportsDataPlo
     shadeAlternateRows(text, false, -1);
 }
 
-void ReportsPlotHtml::insertLogo(QString& text, const ReportAdditionalData& header)
+QMap<QString, QString> ReportsPlotHtml::generalInformationValues(const ReportsDataPlot& plotData,
+                                                                 const ReportAdditionalData& header,
+                                                                 const QString& title) const
+{
+    // The title, the header items and the recording's analyzer are shown as text.
+    QMap<QString, QString> values;
+    values.insert(QStringLiteral("##P_GI_DATE_LABEL##"), reportText("Date:"));
+    values.insert(QStringLiteral("##TITLE_REPORT##"), title.toHtmlEscaped());
+    for (const HeaderItem& item : headerItems())
+        values.insert(QStringLiteral("##P_GI_%1_LABEL##").arg(QLatin1String(item.keyName)),
+                      (header.*item.title)().toHtmlEscaped());
+    for (const auto& label : fixedLabels())
+        values.insert(QLatin1String(label.first), reportText(label.second));
+    const QString datePattern =
+        Vtl15::Vtl15CegDateTimeFormater::formatPattern(kPrintDatePattern, QLocale::system());
+    values.insert(QStringLiteral("##P_GI_DATE_VALUE##"),
+                  QDateTime::currentDateTime().toString(datePattern));
+    for (const HeaderItem& item : headerItems())
+        values.insert(QStringLiteral("##P_GI_%1_VALUE##").arg(QLatin1String(item.keyName)),
+                      enteredTextAsHtml((header.*item.value)()));
+    values.insert(QStringLiteral("##P_GI_ANALYZER_VALUE##"),
+                  analyzerIdentification(plotData.user()).toHtmlEscaped());
+    values.insert(QStringLiteral("##P_GI_PROGRAM_VALUE##"), m_applicationTitle);
+    values.insert(QStringLiteral("##P_GI_NORM_VALUE##"), m_normTitle.toHtmlEscaped());
+
+    const ReportsDataGeneralInfo& info = plotData.generalInfo();
+    values.insert(QStringLiteral("##P_GI_MEASUREMENTS_START_VALUE##"), recordingStartText(info));
+    values.insert(QStringLiteral("##P_GI_MEASUREMENTS_END_VALUE##"), recordingEndText(info));
+    values.insert(QStringLiteral("##P_GI_MEASUREMENTS_TIME_VALUE##"), recordingDurationText(info));
+    values.insert(QStringLiteral("##P_GI_AVERAGINGTIME_VALUE##"), averagingText(info));
+    values.insert(QStringLiteral("##P_GI_NOMINALVALUES_MAINS_TYPE_VALUE##"), mainsSystemText(info));
+    values.insert(QStringLiteral("##P_GI_NOMINALVALUES_PHASEV_VALUE##"), nominalValueText(info, 0));
+    values.insert(QStringLiteral("##P_GI_NOMINALVALUES_P2PV_VALUE##"), nominalValueText(info, 1));
+    values.insert(QStringLiteral("##P_GI_NOMINALVALUES_FREQUENCY_VALUE##"),
+                  nominalValueText(info, 2));
+    return values;
+}
+
+QString ReportsPlotHtml::logoElement(const ReportAdditionalData& header)
 {
     const QString path = header.logo();
     const QImage logo = path.isEmpty() ? QImage() : QImage(path);
-    if (logo.isNull()) {
-        text.replace(QStringLiteral("##LOGO_IMAGE##"), QString());
-        return;
-    }
+    if (logo.isNull())
+        return QString();
     const QString side =
         logo.width() < logo.height() ? QStringLiteral("height") : QStringLiteral("width");
-    const QString element =
-        QStringLiteral("<img src=\"data:image/png;base64, %1\" %2=\"%3\" align=\"middle\" "
-                       "alt=\"logo\" />")
-            .arg(pngBase64(logo), side, QLatin1String(kLogoSize));
-    text.replace(QStringLiteral("##LOGO_IMAGE##"), element);
+    return QStringLiteral("<img src=\"data:image/png;base64, %1\" %2=\"%3\" align=\"middle\" "
+                          "alt=\"logo\" />")
+        .arg(pngBase64(logo), side, QLatin1String(kLogoSize));
+}
+
+void ReportsPlotHtml::insertLogo(QString& text, const ReportAdditionalData& header)
+{
+    text = substitutePlaceholders(text, {{QStringLiteral("##LOGO_IMAGE##"), logoElement(header)}});
 }
 
 void ReportsPlotHtml::insertPlotImage(QString& text, const QImage& image)
 {
-    text.replace(QStringLiteral("##PLOT_IMAGE##"), pngBase64(image));
+    text = substitutePlaceholders(text, {{QStringLiteral("##PLOT_IMAGE##"), pngBase64(image)}});
 }
 
 QString ReportsPlotHtml::pngBase64(const QImage& image)

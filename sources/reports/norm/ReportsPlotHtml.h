@@ -2,6 +2,7 @@
 
 #include "ReportsNorm.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
@@ -42,6 +43,15 @@ public:
     static QString pageTemplate();
 
 private:
+    // Removes the sections of the norm and of the header items not shown, and shades the rows.
+    void decideSections(QString& text, const ReportAdditionalData& header) const;
+    // The general information keys and their texts.
+    QMap<QString, QString> generalInformationValues(const ReportsDataPlot& plotData,
+                                                    const ReportAdditionalData& header,
+                                                    const QString& title) const;
+    // The logo's image element; empty without a readable logo.
+    static QString logoElement(const ReportAdditionalData& header);
+
     QString m_applicationTitle;
     // The norm's title (with its modified marker) that the page names; empty: no norm row.
     QString m_normTitle;

@@ -140,7 +140,7 @@ QString ReportsTariffsHtml::build(QFile* logo, QFile* plotC11, QFile* plotC12a,
     html += QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\">\n");
     const auto row = [&html](const QString& label, const QString& value) {
         html += QStringLiteral("<tr><td class=\"celldescription\">") + escaped(label)
-            + QStringLiteral("</td><td>") + Reports::lineFeedsAsBreaks(escaped(value))
+            + QStringLiteral("</td><td>") + Reports::enteredTextAsHtml(value)
             + QStringLiteral("</td></tr>\n");
     };
     if (!m_header.reportNumber().isEmpty())

@@ -143,8 +143,10 @@ QString ReportsUserGenerator::writtenHeader(const WrittenColumns& columns, int c
             return allFlagLetters();
         return m_table->headerText(tableColumn);
     }
+    // An event table's flags column is headed by the letters of all flags; the flags of an
+    // aggregated table's rows are the "Flags" column, as its text form names it.
     switch (column) {
-    case 0: return allFlagLetters();
+    case 0: return reportText("Flags");
     case 1: return reportText("Date");
     default: break;
     }

@@ -61,6 +61,57 @@ private slots:
         QCOMPARE(copy.phaseMode(), static_cast<unsigned char>(1));
     }
 
+    // One flag set through the per-channel setter: the excluded row stays the OR of the three
+    // state rows and each row counts as used when one of its four flags is set, as when the
+    // twelve flags are set at once.
+    void oneFlagKeepsTheRowsUsed_data()
+    {
+        QTest::addColumn<QList<int>>("setFlags");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QList<bool>>("rowsUsed"); // P > 0, P = 0, P < 0, excluded
+        QTest::addColumn<bool>("excludedFlag");    // of the channel's group
+        QTest::newRow("L2 of P < 0 enabled")
+            << QList<int>() << int(powerUnderZero) << int(MeasureChannel_L2L3) << true
+            << QList<bool>{false, false, true, true} << true;
+        QTest::newRow("the only flag cleared")
+            << QList<int>{9} << int(powerUnderZero) << int(MeasureChannel_L2) << false
+            << QList<bool>{false, false, false, false} << false;
+        QTest::newRow("cleared where P > 0 keeps it")
+            << QList<int>{1, 9} << int(powerUnderZero) << int(MeasureChannel_L2N) << false
+            << QList<bool>{true, false, false, true} << true;
+        QTest::newRow("another group of the row cleared")
+            << QList<int>{4, 7} << int(powerEqualsZero) << int(MeasureChannel_L1) << false
+            << QList<bool>{false, true, false, true} << false;
+        QTest::newRow("the total of the standard report is the row of P > 0")
+            << QList<int>() << int(standardReport) << int(MeasureChannel_Total) << true
+            << QList<bool>{true, false, false, true} << true;
+    }
+    void oneFlagKeepsTheRowsUsed()
+    {
+        QFETCH(QList<int>, setFlags);
+        QFETCH(int, state);
+        QFETCH(int, channel);
+        QFETCH(bool, enabled);
+        QFETCH(QList<bool>, rowsUsed);
+        QFETCH(bool, excludedFlag);
+        QList<bool> flags;
+        for (int i = 0; i < ReportsMicroinstallationSettings::kChannelListSize; ++i)
+            flags << setFlags.contains(i);
+        ReportsMicroinstallationSettings settings;
+        settings.setChannels(flags);
+        settings.setChannelEnabled(enabled, state, MeasureChannel(channel));
+        const ReportsMicroinstallationSettings copy = settings;
+        const QList<int> states = {powerOverZero, powerEqualsZero, powerUnderZero, excluded};
+        for (int row = 0; row < states.size(); ++row) {
+            QCOMPARE(settings.isRowUsed(states.at(row)), rowsUsed.at(row));
+            QCOMPARE(copy.isRowUsed(states.at(row)), rowsUsed.at(row));
+        }
+        QCOMPARE(settings.isChannelEnabled(excluded, MeasureChannel(channel)), excludedFlag);
+        QCOMPARE(settings.isChannelEnabled(state, MeasureChannel(channel)), enabled);
+    }
+
     void wires_data()
     {
         QTest::addColumn<int>("wire");

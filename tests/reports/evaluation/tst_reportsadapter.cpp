@@ -1,12 +1,14 @@
 // The norm evaluation of a recording over stored rows, with hand-computed results: whether there
 // is anything to evaluate, the norm flags and options copied into the data set, the frequency
-// (synchronous, non-synchronous, GOST deviations, no data, IEEE 519), the supply voltage and its
-// percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
-// orders without limits of the voltage harmonics, the IEEE 519 and GOST harmonic checks, the
-// control-signal limit curve, the rapid voltage changes, tan phi from the energy counters, the
-// IEEE 519 TDD checks and their daily checks over two days, the current records without load
-// currents, NEC 220.87, the mains signalling, the events, the micro-installation voltages and
-// characteristic and its Pst by power class with the flag words of earlier firmware.
+// (synchronous, non-synchronous, GOST deviations, no data, IEEE 519, the partial check's
+// percentiles and the frequency intervals of longer series, the excluded samples of the
+// micro-installation report), the supply voltage and its percentiles, Plt with the flagged
+// samples of one phase, the negative-sequence unbalance, the orders without limits of the voltage
+// harmonics, the IEEE 519 and GOST harmonic checks, the control-signal limit curve, the rapid
+// voltage changes, tan phi from the energy counters, the IEEE 519 TDD checks and their daily
+// checks over two days, the current records without load currents, NEC 220.87, the mains
+// signalling, the events, the micro-installation voltages and characteristic and its Pst by
+// power class with the flag words of earlier firmware.
 
 #include "FixedEventsReader.h"
 #include "NormData.h"
@@ -404,6 +406,139 @@ private slots:
         ieee.adapter.getFrequency();
         QCOMPARE(ieee.set.frequency(), before);
         QVERIFY(std::isnan(ieee.set.frequency()->value(1, Maximum, standardReport)));
+    }
+
+    // Series long enough that the percentiles of the partial check fall inside: index
+    // floor(q x (n - 1)), one more when q > (h + 1) / n, of the sorted values.
+    void frequencyPercentilesAndIntervals_data()
+    {
+        QTest::addColumn<bool>("intervalNorm");
+        QTest::addColumn<QVector<float>>("values");
+        QTest::addColumn<double>("partialShare");
+        QTest::addColumn<double>("weekShare");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("partialMaximum");
+        QTest::addColumn<double>("partialMinimum");
+        QTest::addColumn<QList<int>>("intervalCounts");
+
+        // Without synchronisation, 30 values against 49-51 Hz (95 %) and 42.5-57.5 Hz: the 95th
+        // percentile is index 28 (h = floor(0.95 x 29) = 27, 0.95 > 28/30) and the 5th index 1
+        // (h = floor(0.05 x 29) = 1, 0.05 is not above 2/30). 26 values lie within 49-51 Hz.
+        QVector<float> thirty(24, 50.0f);
+        const QVector<float> odd = {51.75f, 48.25f, 50.75f, 48.75f, 51.25f, 49.25f};
+        for (int i = 0; i < odd.size(); ++i)
+            thirty.insert(3 + 5 * i, odd.at(i));
+        QTest::newRow("30 values, not synchronous")
+            << false << thirty << 2600.0 / 30 << 100.0 << 51.75 << 48.25 << 51.25 << 48.75
+            << QList<int>();
+
+        // The built-in norm with frequency intervals (48, 49.8, 50.2, 51.5 Hz), synchronous: the
+        // 10-minute frequency against 49.5-50.5 Hz (99.5 %) and 47-52 Hz. Of 250 values the
+        // 99.5th percentile is index 248 (h = floor(0.995 x 249) = 247, 0.995 > 248/250) and the
+        // 0.5th index 1 (h = 1, 0.005 is not above 2/250); 240 values lie within the partial
+        // range, all but 46.5 and 52.5 within the week's.
+        QVector<float> many;
+        many << 52.5f << 51.0f << 46.5f << 51.75f << 49.0f;
+        many << QVector<float>(120, 50.0f) << 51.0f << 47.5f << 49.0f << 51.0f;
+        many << QVector<float>(120, 50.0f) << 51.75f;
+        QTest::newRow("250 values, frequency intervals")
+            << true << many << 96.0 << 99.2 << 52.5 << 46.5 << 51.75 << 47.5
+            << QList<int>{2, 2, 240, 3, 3};
+    }
+    void frequencyPercentilesAndIntervals()
+    {
+        QFETCH(bool, intervalNorm);
+        QFETCH(QVector<float>, values);
+        QFETCH(double, partialShare);
+        QFETCH(double, weekShare);
+        QFETCH(double, maximum);
+        QFETCH(double, minimum);
+        QFETCH(double, partialMaximum);
+        QFETCH(double, partialMinimum);
+        QFETCH(QList<int>, intervalCounts);
+        auto source = rows(values.size());
+        source->setValues(intervalNorm ? column(4, 0, 130, kTenMinutes) : column(235, 0, 131, 7),
+                          values);
+        source->setValues(Vtl15::ReportsDataLoader::timeFlagsColumn(kTenMinutes),
+                          repeated(values.size(), 0));
+        ReportsAdapter::Options options = defaultOptions();
+        options.frequencySynchronisation = intervalNorm;
+        const Norms::NormData norm =
+            intervalNorm ? builtInNorm(QStringLiteral("cl_mv_mhd.xml")) : en50160();
+        QCOMPARE(norm.hasFrequencyInterval(), intervalNorm);
+        Run run(std::move(source), norm, generatorData(3), options);
+        run.adapter.getFrequency();
+        const ReportsDataFrequency* record = run.set.frequency();
+        QCOMPARE(record->value(0, InTolerance, standardReport), partialShare);
+        QCOMPARE(record->value(1, InTolerance, standardReport), weekShare);
+        QCOMPARE(record->value(1, Maximum, standardReport), maximum);
+        QCOMPARE(record->value(1, Minimum, standardReport), minimum);
+        QCOMPARE(record->value(0, Maximum, standardReport), partialMaximum);
+        QCOMPARE(record->value(0, Minimum, standardReport), partialMinimum);
+        QCOMPARE(record->excludedSamples(), 0.0);
+        QCOMPARE(record->intervalCounts().values(), intervalCounts);
+        if (intervalNorm) {
+            QCOMPARE(record->intervalShares().value(2), 96.0);
+            QCOMPARE(record->intervalShares().value(4), 1.2);
+        }
+    }
+
+    // The micro-installation report counts as excluded the frequency values that the flags
+    // leave out or that have no power value; a row without a frequency value is no sample.
+    void microinstallationFrequencyExcludedSamples_data()
+    {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QTest::addColumn<QVector<float>>("frequencies");
+        QTest::addColumn<QVector<float>>("flags");
+        QTest::addColumn<QVector<float>>("powers");
+        QTest::addColumn<double>("excludedSamples");
+        QTest::addColumn<double>("generatedMaximum");
+        QTest::addColumn<double>("generatedMinimum");
+        QTest::addColumn<double>("consumedMaximum");
+        QTest::addColumn<double>("consumedMinimum");
+        QTest::newRow("two rows without a value")
+            << QVector<float>{50.0f, nan, 50.25f, nan} << repeated(4, 0)
+            << QVector<float>{-100, -200, -300, -400} << 0.0 << 50.25 << 50.0 << qQNaN() << qQNaN();
+        // Flag bit 0 leaves out the row of 50.5 Hz, the row of 49.5 Hz has no power value.
+        QTest::newRow("flagged and without power")
+            << QVector<float>{50.0f, 50.25f, nan, 49.75f, 50.5f, nan, 51.0f, 49.5f}
+            << QVector<float>{0, 0, 0, 0, 1, 0, 0, 0}
+            << QVector<float>{-100, -200, -300, 500, -50, -60, 400, nan} << 2.0 << 50.25 << 50.0
+            << 51.0 << 49.75;
+    }
+    void microinstallationFrequencyExcludedSamples()
+    {
+        QFETCH(QVector<float>, frequencies);
+        QFETCH(QVector<float>, flags);
+        QFETCH(QVector<float>, powers);
+        QFETCH(double, excludedSamples);
+        QFETCH(double, generatedMaximum);
+        QFETCH(double, generatedMinimum);
+        QFETCH(double, consumedMaximum);
+        QFETCH(double, consumedMinimum);
+        auto source = rows(frequencies.size());
+        source->setValues(column(235, 0, 131, 7), frequencies);
+        source->setValues(column(231, 254, 254), flags);
+        source->setValues(column(5, 7, 130, 7), powers);
+        ReportsAdapter::Options options = defaultOptions();
+        options.flaggingMode = 2;
+        options.additionalAveraging = 7;
+        // L1 evaluated when power is drawn (P > 0) and when it is fed in (P < 0).
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[0] = true;
+        channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getFrequency();
+        const ReportsDataFrequency* record = run.set.frequency();
+        QVERIFY(record);
+        QCOMPARE(record->excludedSamples(), excludedSamples);
+        QVERIFY(same(record->value(1, Maximum, powerUnderZero), generatedMaximum));
+        QVERIFY(same(record->value(1, Minimum, powerUnderZero), generatedMinimum));
+        QVERIFY(same(record->value(1, Maximum, powerOverZero), consumedMaximum));
+        QVERIFY(same(record->value(1, Minimum, powerOverZero), consumedMinimum));
     }
 
     void voltage()

@@ -94,6 +94,8 @@ using BlockClass = const std::type_info*;
 
 Q_DECLARE_METATYPE(BlockClass)
 
+using Values = QMap<QString, QString>;
+
 class TestHtmlReportBlockFactory : public QObject
 {
     Q_OBJECT
@@ -352,15 +354,36 @@ private slots:
         }
     }
 
-    void placeholdersInKeyOrder()
+    void placeholdersInOnePass_data()
     {
-        // "##A##" sorts before "##B##": a "##B##" inside A's value is replaced too, an "##A##"
-        // inside B's value stays; a placeholder without a key stays; repeats are all replaced.
-        const TemplateBlock block(QStringLiteral("##A##|##B##|##A##|##C##"),
-                                  {{QStringLiteral("##A##"), QStringLiteral("a(##B##)")},
-                                   {QStringLiteral("##B##"), QStringLiteral("b(##A##)")}});
-        QCOMPARE(block.html(), QStringLiteral("a(b(##A##))|b(##A##)|a(b(##A##))|##C##"));
-        QCOMPARE(block.replacePlaceholders(QStringLiteral("##a##")), QStringLiteral("##a##"));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("html");
+        const Values crossed = {{QStringLiteral("##A##"), QStringLiteral("a(##B##)")},
+                                {QStringLiteral("##B##"), QStringLiteral("b(##A##)")}};
+        // A key inside an inserted value stays as it is, whichever key sorts first; a
+        // placeholder without a key stays; repeats are all replaced.
+        QTest::newRow("values holding keys")
+            << "##A##|##B##|##A##|##C##" << crossed << "a(##B##)|b(##A##)|a(##B##)|##C##";
+        QTest::newRow("keys are case-sensitive") << "##a##" << crossed << "##a##";
+        QTest::newRow("adjacent keys") << "##A####B##" << crossed << "a(##B##)b(##A##)";
+        QTest::newRow("a stray mark before a key") << "###A## ## x" << crossed << "#a(##B##) ## x";
+        QTest::newRow("a key that spans a key")
+            << "##A##B##" << Values{{"##A##", "1"}, {"##B##", "2"}, {"A##B", "3"}} << "1B##";
+        QTest::newRow("keys without the frame, the longer first")
+            << "<!-- X --> %COLOR% %COLOR%S"
+            << Values{{"<!-- X -->", "x"}, {"%COLOR%", "red"}, {"%COLOR%S", "blue"}}
+            << "x red blue";
+        QTest::newRow("no keys") << "##A##" << Values() << "##A##";
+    }
+    void placeholdersInOnePass()
+    {
+        QFETCH(QString, text);
+        QFETCH(Values, values);
+        QFETCH(QString, html);
+        const TemplateBlock block(text, values);
+        QCOMPARE(block.html(), html);
+        QCOMPARE(block.replacePlaceholders(text), html);
         QCOMPARE(block.heightScale(), 0.782376502);
     }
 

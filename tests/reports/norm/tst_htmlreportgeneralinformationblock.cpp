@@ -308,22 +308,56 @@ private slots:
         QCOMPARE(html.count(QLatin1String("4,321")), 1);
     }
 
+    void headerItemValuesAndHeights_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("placeCell");
+        QTest::addColumn<QString>("noteCell");
+        // A line feed becomes a break after the text is escaped; markup and keys typed in an
+        // item are shown as typed, the program's title only where the template asks for it.
+        QTest::newRow("line feed and markup")
+            << "Hall 3\nFeeder <b>7</b>" << QString() << "Hall 3<br>Feeder &lt;b&gt;7&lt;/b&gt;"
+            << QString();
+        QTest::newRow("angle brackets") << "Cable <XLPE> 3x240"
+                                        << "a & b"
+                                        << "Cable &lt;XLPE&gt; 3x240"
+                                        << "a &amp; b";
+        QTest::newRow("a key typed in a note")
+            << "##VALUE_NOTES##"
+            << "see ##VALUE_VERSION##\n<script>x</script>"
+            << "##VALUE_NOTES##"
+            << "see ##VALUE_VERSION##<br>&lt;script&gt;x&lt;/script&gt;";
+    }
     void headerItemValuesAndHeights()
     {
+        QFETCH(QString, place);
+        QFETCH(QString, note);
+        QFETCH(QString, placeCell);
+        QFETCH(QString, noteCell);
         Report report;
         ReportAdditionalData header = report.header();
-        header.setPlace(QStringLiteral("Hall 3\nFeeder <b>7</b>"));
-        header.setNote(QString());
+        header.setPlace(place);
+        header.setNote(note);
+        header.setObjectTitle(QStringLiteral("Object <i>title</i>"));
         report.setHeader(header);
         const QString html = report.html();
-        const QString place = QStringLiteral("Hall 3<br>Feeder <b>7</b>");
-        QVERIFY(html.contains(QStringLiteral("<td>") + place + QStringLiteral("</td>")));
-        // The height measures the text with its "<br>"; an empty value takes its title's height.
+        QVERIFY2(html.contains(QStringLiteral("<td>") + placeCell + QStringLiteral("</td>")),
+                 qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("<td>") + noteCell + QStringLiteral("</td>")));
+        QVERIFY(html.contains(QStringLiteral(">Object &lt;i&gt;title&lt;/i&gt;</td>")));
+        QCOMPARE(html.count(QStringLiteral("Vantrel 4.7.1")), 1);
+        QVERIFY(!html.contains(QLatin1String("<script>")));
+        // The height measures the text as shown with a "<br>" for each line feed; an empty value
+        // takes its title's height.
+        QString measured = place;
+        measured.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         const QString placeHeight =
             largerHeightText(textHeight(12, QStringLiteral("Place title"), 690, true),
-                             textHeight(12, place, 555, false));
+                             textHeight(12, measured, 555, false));
         QVERIFY(html.contains(QStringLiteral("<!-- PAGE_BREAK_INFO_04=%1 -->").arg(placeHeight)));
-        QVERIFY(html.contains(QStringLiteral("<!-- PAGE_BREAK_INFO_09=014 -->")));
+        if (note.isEmpty())
+            QVERIFY(html.contains(QStringLiteral("<!-- PAGE_BREAK_INFO_09=014 -->")));
     }
 
     void wideNotesTakeThreeLines()

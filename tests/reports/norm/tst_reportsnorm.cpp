@@ -1,7 +1,8 @@
 // The norm report builder over a data set filled here: the value formatting and marking rules,
 // the sample counts against the expected counts of a full evaluation period, the report header,
 // and the text operations of the general information, voltage, frequency, harmonics, flicker,
-// unbalance, events, power, RVC and control-signal cells.
+// unbalance, events, power, RVC and control-signal cells, and the cells the records keep no
+// value for, which are answered without asking the records.
 
 #include "VtlTest.h"
 
@@ -26,10 +27,12 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
 #include "VoltageEventTables.h"
+#include "Vtl15Wire.h"
 
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -67,7 +70,39 @@ struct Report
     std::unique_ptr<ReportsNorm> builder;
 };
 
+// Counts the warnings written while it lives.
+class WarningCount
+{
+public:
+    WarningCount()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&WarningCount::handle);
+    }
+    ~WarningCount() { qInstallMessageHandler(s_previous); }
+    WarningCount(const WarningCount&) = delete;
+    WarningCount& operator=(const WarningCount&) = delete;
+
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            ++s_count;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+using Cell = std::function<QString(const ReportsNorm&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Cell)
 
 class TestReportsNorm : public QObject
 {
@@ -556,6 +591,107 @@ private slots:
                  QStringLiteral("---"));
     }
 
+    // A cell the records keep no value for is "---" without asking the record for it: the share
+    // the norm asks for is kept once and not per phase, the records of shares and maxima keep no
+    // least value, and the harmonics records end at their highest order.
+    void cellsTheRecordsDoNotKeep_data()
+    {
+        QTest::addColumn<Cell>("cell");
+        QTest::addColumn<QString>("text");
+        const int l1 = Vtl15::Wire_L1;
+        const int none = Vtl15::Wire_None;
+        QTest::newRow("voltage: required share of L1") << Cell([=](const ReportsNorm& n) {
+            return n.voltagePercentText(0, Time, l1, false, kAll);
+        }) << "---";
+        QTest::newRow("voltage: the required share") << Cell([=](const ReportsNorm& n) {
+            return n.voltagePercentText(0, Time, none, false, kAll);
+        }) << "95.00";
+        QTest::newRow("phase-to-phase voltage: required share of L1") << Cell(
+            [=](const ReportsNorm& n) { return n.phaseToPhasePercentText(0, Time, l1, false); })
+                                                                      << "---";
+        QTest::newRow("harmonics: least value") << Cell([=](const ReportsNorm& n) {
+            return n.harmonicsValueText(Minimum, 5, kAll, l1, 0, 0);
+        }) << "---";
+        QTest::newRow("harmonics: required share of L1") << Cell([=](const ReportsNorm& n) {
+            return n.harmonicsValueText(Time, 5, kAll, l1, 0, 0);
+        }) << "---";
+        QTest::newRow("harmonics: the required share") << Cell([=](const ReportsNorm& n) {
+            return n.harmonicsValueText(Time, 5, kAll, none, 0, 0);
+        }) << "95.00";
+        QTest::newRow("harmonics: order 50") << Cell([=](const ReportsNorm& n) {
+            return n.harmonicsValueText(InTolerance, 50, kAll, l1, 0, 0);
+        }) << "---";
+        QTest::newRow("harmonics: limit of order 50")
+            << Cell([](const ReportsNorm& n) { return n.harmonicsLimitText(50, 0); }) << "---";
+        QTest::newRow("harmonics: range of order 50")
+            << Cell([](const ReportsNorm& n) { return n.harmonicsToleranceRangeText(50, 0); })
+            << "---";
+        QTest::newRow("current harmonics: least value") << Cell([=](const ReportsNorm& n) {
+            return n.currentHarmonicsValueText(Minimum, 5, l1, 0, kAll, 0);
+        }) << "---";
+        QTest::newRow("current harmonics: required share of L1") << Cell([=](const ReportsNorm& n) {
+            return n.currentHarmonicsValueText(Time, 5, l1, 0, kAll, 0);
+        }) << "---";
+        QTest::newRow("current harmonics: order 50") << Cell([=](const ReportsNorm& n) {
+            return n.currentHarmonicsValueText(InTolerance, 50, l1, 0, kAll, 0);
+        }) << "---";
+        QTest::newRow("current harmonics: limit of order 50")
+            << Cell([](const ReportsNorm& n) { return n.currentHarmonicsLimitText(50, 0); })
+            << "---";
+        QTest::newRow("TDD: least value")
+            << Cell([=](const ReportsNorm& n) { return n.tddValueText(Minimum, 0, l1, kAll); })
+            << "---";
+        QTest::newRow("TDD: required share of L1")
+            << Cell([=](const ReportsNorm& n) { return n.tddValueText(Time, 0, l1, kAll); })
+            << "---";
+        QTest::newRow("Plt: least value")
+            << Cell([=](const ReportsNorm& n) { return n.pltValueText(Minimum, l1, kAll); })
+            << "---";
+        QTest::newRow("Pst: required share of L1")
+            << Cell([=](const ReportsNorm& n) { return n.pstValueText(Time, l1, kAll); }) << "---";
+        QTest::newRow("second Plt: required share of L1")
+            << Cell([=](const ReportsNorm& n) { return n.pltSecondaryValueText(Time, l1, kAll); })
+            << "---";
+        QTest::newRow("second Pst: least value") << Cell([=](const ReportsNorm& n) {
+            return n.pstSecondaryValueText(Minimum, l1, kAll);
+        }) << "---";
+        QTest::newRow("negative-sequence unbalance: least value") << Cell([](const ReportsNorm& n) {
+            return n.unbalanceNegativeValueText(Minimum, 0, kAll);
+        }) << "---";
+        QTest::newRow("zero-sequence unbalance: least value")
+            << Cell([](const ReportsNorm& n) { return n.unbalanceZeroValueText(Minimum, 0, kAll); })
+            << "---";
+    }
+    void cellsTheRecordsDoNotKeep()
+    {
+        QFETCH(Cell, cell);
+        QFETCH(QString, text);
+        Report report;
+        ReportsDataVoltage* voltage = report.set()->voltage();
+        voltage->setValue(95.0, 0, Time, Vtl15::Wire_None, kAll);
+        voltage->setValue(99.0, 0, InTolerance, Vtl15::Wire_L1, kAll);
+        ReportsDataHarmonics* harmonics = report.set()->voltageHarmonics(0);
+        harmonics->setChannelEnabled(true, Vtl15::Wire_L1, kAll);
+        harmonics->setValue(94.0, InTolerance, 5, kAll, Vtl15::Wire_L1, 0);
+        harmonics->setValue(95.0, Time, 5, kAll, Vtl15::Wire_None, 0);
+        ReportsDataCurrentHarmonics* current = report.set()->currentHarmonicsTotal();
+        current->setPhaseEvaluated(true, Vtl15::Wire_L1, kAll);
+        current->setHarmonicValue(90.0, InTolerance, 5, Vtl15::Wire_L1, 0, kAll, 0);
+        for (ReportsDataPltPst* flicker :
+             {report.set()->plt(), report.set()->pst(), report.set()->pltSecondary(),
+              report.set()->pstSecondary()})
+            flicker->setValue(97.0, InTolerance, Vtl15::Wire_L1, kAll);
+        for (ReportsDataAsymmetry* unbalance :
+             {report.set()->unbalanceNegative(), report.set()->unbalanceZero()}) {
+            unbalance->setApplicable(0, true);
+            unbalance->setValue(98.0, InTolerance, 0, kAll);
+        }
+        const ReportsNorm& norm = report.norm();
+        const WarningCount warnings;
+        QCOMPARE(cell(norm), text);
+        QCOMPARE(warnings.count(), 0);
+    }
+
     void harmonicsRequirementSentences()
     {
         Report report;
@@ -664,10 +800,11 @@ private slots:
         QCOMPARE(report.norm().gostDipCountText(2, 4), QStringLiteral("1,234"));
         QCOMPARE(report.norm().gostDipCountText(2, 5), QStringLiteral("0"));
         QCOMPARE(report.norm().gostSurgeCountText(7, 4), QStringLiteral("0"));
-        // A class id of another event kind names no cell of the table.
-        QTest::ignoreMessage(QtWarningMsg, "Invalid voltage range: 2");
-        QTest::ignoreMessage(QtWarningMsg, "Invalid event specs");
+        // A class of another event kind has no events: the tables are not asked for it.
+        const WarningCount warnings;
         QCOMPARE(report.norm().gostSurgeCountText(2, 4), QStringLiteral("0"));
+        QCOMPARE(report.norm().gostInterruptionCountText(1, 1), QStringLiteral("0"));
+        QCOMPARE(warnings.count(), 0);
     }
 
     void tangentCells_data()

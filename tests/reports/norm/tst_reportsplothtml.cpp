@@ -116,8 +116,8 @@ private slots:
         QCOMPARE(html.count(QLatin1String("Voltage L1 plot")), 2);
         QVERIFY(html.contains(QLatin1String("<title>Voltage L1 plot</title>")));
         QVERIFY(html.contains(QLatin1String("<h2>Voltage L1 plot</h2>")));
-        // Typed line feeds become line breaks, typed tags stay.
-        QVERIFY(html.contains(QLatin1String("<td>Hall 3<br>Feeder <b>7</b></td>")));
+        // Typed line feeds become line breaks, typed tags are shown as text.
+        QVERIFY(html.contains(QLatin1String("<td>Hall 3<br>Feeder &lt;b&gt;7&lt;/b&gt;</td>")));
         QVERIFY(!html.contains(QLatin1String("##")));
         QVERIFY(!html.contains(QLatin1String("PAGE_BREAK")));
         // The print date in ISO order outside the United States.
@@ -125,6 +125,54 @@ private slots:
             QRegularExpression(QStringLiteral("<br>\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</td>"))
                 .match(html)
                 .hasMatch());
+    }
+
+    // What the user typed, the plot's title and the recording's analyzer are shown as text, a
+    // key among them as typed: every key of the page is replaced once, in the template only.
+    void enteredTextIsShownAsText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("markup")
+            << "U <L1> & I"
+            << "Cable <XLPE> 3x240\n<img src=x>"
+            << QStringList{"<h2>U &lt;L1&gt; &amp; I</h2>",
+                           "<td>Cable &lt;XLPE&gt; 3x240<br>&lt;img src=x&gt;</td>"}
+            << QStringList{"<img src=x>", "<L1>"};
+        QTest::newRow("keys") << "##P_GI_PLACE_LABEL## plot"
+                              << "##P_GI_PROGRAM_VALUE## ##LOGO_IMAGE## ##PLOT_IMAGE##"
+                              << QStringList{"<h2>##P_GI_PLACE_LABEL## plot</h2>",
+                                             "<td>##P_GI_PROGRAM_VALUE## ##LOGO_IMAGE## "
+                                             "##PLOT_IMAGE##</td>"}
+                              << QStringList{"<h2>Place title plot</h2>", "Vantrel 4.7.1 "};
+    }
+    void enteredTextIsShownAsText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        Page page;
+        ReportAdditionalData header = headerWithItems(true);
+        header.setNote(note);
+        header.setNoteTitle(QStringLiteral("<u>Notes</u>"));
+        const ReportsPlotHtml builder(QStringLiteral("Vantrel 4.7.1"), &page.data,
+                                      QStringLiteral("EN 50160"), QStringLiteral("EN 50160"),
+                                      QStringLiteral("EN 50160"), QLocale(), 1);
+        ReportsDataPlot plot = plotData();
+        plot.setUser(ReportsDataUser(QString(), QStringLiteral("OQT-R69 <b>"),
+                                     QStringLiteral("2.05"), QStringLiteral("WA0042")));
+        const QString html = builder.page(QImage(), title, plot, header);
+        for (const QString& text : shown)
+            QVERIFY2(html.contains(text), qPrintable(text));
+        for (const QString& text : absent)
+            QVERIFY2(!html.contains(text), qPrintable(text));
+        QVERIFY(
+            html.contains(QLatin1String("<td class=\"celldescription\">&lt;u&gt;Notes&lt;/u&gt;")));
+        QVERIFY(html.contains(QLatin1String("OQT-R69 &lt;b&gt;")));
+        QCOMPARE(html.count(QLatin1String("Vantrel 4.7.1")), 1);
     }
 
     // The page names the norm it is given (its title with the modified marker) below the

@@ -200,6 +200,8 @@ private slots:
     void aggregatedFlagsAndTimeColumns();
     void flagsColumnsOfEventTables_data();
     void flagsColumnsOfEventTables();
+    void harmonicColumnNames_data();
+    void harmonicColumnNames();
     void headOfEventTable();
     void cancelledRunStopsAndFinishes();
     void csvFiles_data();
@@ -319,13 +321,15 @@ void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns_data()
     QTest::addColumn<double>("shiftHours");
     QTest::addColumn<QStringList>("lines");
 
+    // The flags of an aggregated table's rows are the "Flags" column; only an event table's
+    // flags column is headed by the letters of all flags.
     const QStringList text{
-        "forgpe Date       Time (UTC)   U L1 [V]", "       2026-01-01 00:00:00.000 230.1",
-        "re     2026-01-01 00:10:00.000 229",      "f      2026-01-01 00:20:00.000 231",
-        "fo     2026-01-01 00:30:00.000 232",      "                  ---          233"};
+        "Flags Date       Time (UTC)   U L1 [V]", "      2026-01-01 00:00:00.000 230.1",
+        "re    2026-01-01 00:10:00.000 229",      "f     2026-01-01 00:20:00.000 231",
+        "fo    2026-01-01 00:30:00.000 232",      "                 ---          233"};
     QTest::newRow("text") << "txt" << 0 << 1.0 << text;
     QTest::newRow("text, shown shift of zero") << "txt" << 1 << 0.0 << text;
-    QTest::newRow("csv") << "csv" << 1 << -1.5 << QStringList{"forgpe;Date;Time (UTC-1.5);U L1 [V]",
+    QTest::newRow("csv") << "csv" << 1 << -1.5 << QStringList{"Flags;Date;Time (UTC-1.5);U L1 [V]",
                                                               ";2026-01-01;00:00:00.000;230.1",
                                                               "re;2026-01-01;00:10:00.000;229",
                                                               "f;2026-01-01;00:20:00.000;231",
@@ -333,7 +337,7 @@ void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns_data()
                                                               ";;---;233"};
     QTest::newRow("html")
         << "html" << 1 << 2.0
-        << QStringList{htmlRow("th", {"forgpe", "Date", "Time (UTC+2)", "U L<sub>1</sub> [V]"}),
+        << QStringList{htmlRow("th", {"Flags", "Date", "Time (UTC+2)", "U L<sub>1</sub> [V]"}),
                        htmlRow("td", {"", "2026-01-01", "00:00:00.000", "230.1"}),
                        htmlRow("td", {"re", "2026-01-01", "00:10:00.000", "229"}),
                        htmlRow("td", {"f", "2026-01-01", "00:20:00.000", "231"}),
@@ -341,7 +345,7 @@ void TstReportsUserGenerator::aggregatedFlagsAndTimeColumns_data()
                        htmlRow("td", {"", "", "---", "233"})};
     // The PDF prints the HTML form, its headers as the HTML shows them.
     QTest::newRow("pdf") << "pdf" << 1 << 2.0
-                         << QStringList{pdfRow({"forgpe", "Date", "Time (UTC+2)", "U L1 [V]"}),
+                         << QStringList{pdfRow({"Flags", "Date", "Time (UTC+2)", "U L1 [V]"}),
                                         pdfRow({"", "2026-01-01", "00:00:00.000", "230.1"}),
                                         pdfRow({"re", "2026-01-01", "00:10:00.000", "229"}),
                                         pdfRow({"f", "2026-01-01", "00:20:00.000", "231"}),
@@ -412,6 +416,43 @@ void TstReportsUserGenerator::flagsColumnsOfEventTables()
     QCOMPARE(writtenTable(writer, table, &legend), lines);
     const bool lettered = kind == ITableData::kEventTable && writer != QLatin1String("csv");
     QCOMPARE(legend, lettered ? kLegend : QStringList());
+}
+
+// A harmonic's column as each form names it: the text forms by its plain name (the order after
+// a blank), the HTML form by its HTML name (the order a subscript, the unit below a break), which
+// the PDF prints with the unit on the header's second line.
+void TstReportsUserGenerator::harmonicColumnNames_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("written");
+    const QString plain = QStringLiteral("U H 1 L1 avg. S [V]");
+    const QString html = QStringLiteral("U<sub>H</sub><sub>1</sub> L1 avg. S <br>[V]");
+    QTest::newRow("text") << "txt" << plain << "Flags Date       Time (UTC)   U H 1 L1 avg. S [V]";
+    QTest::newRow("csv") << "csv" << plain << "Flags;Date;Time (UTC);U H 1 L1 avg. S [V]";
+    QTest::newRow("html") << "html" << html << htmlRow("th", {"Flags", "Date", "Time (UTC)", html});
+    QTest::newRow("pdf") << "pdf" << html
+                         << pdfRow({"Flags", "Date", "Time (UTC)", "UH1 L1 avg. S [V]"});
+}
+
+void TstReportsUserGenerator::harmonicColumnNames()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, header);
+    QFETCH(QString, written);
+    const QString time = QStringLiteral("2026-01-01 00:00:00.000");
+    const auto table = writer == QLatin1String("txt")
+        ? std::make_shared<FormTable>(ITableData::kAggregatedTable, 2,
+                                      QStringList{"Flags", "Time (UTC)", header},
+                                      QVector<QStringList>{{"", time, "1.5"}})
+        : std::make_shared<FormTable>(ITableData::kAggregatedTable, 1,
+                                      QStringList{"Flag &amp; time (UTC)", header},
+                                      QVector<QStringList>{{QLatin1Char(' ') + time, "1.5"}});
+    QString line = writtenTable(writer, table).value(0);
+    // The PDF's header cell reads its two lines joined by a blank.
+    if (writer == QLatin1String("pdf"))
+        line = line.simplified();
+    QCOMPARE(line, written);
 }
 
 void TstReportsUserGenerator::headOfEventTable()

@@ -4,7 +4,9 @@
 // analysis: the program opens the file named on its command line, imports the first point of a
 // recording, shows the measurements, makes the report and leaves the report's text in the result
 // file beside the output path, then ends; a report that cannot be made leaves the reason there
-// and ends with the failure status. The runs go side by side, each with a home of its own.
+// and ends with the failure status. A report reads only the cells its records keep: its runs write
+// no warning of a cell or an event class asked for that is not there. The runs go side by side,
+// each with a home of its own.
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
@@ -26,6 +28,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -64,6 +67,8 @@ class TstScriptedReportRuns : public QObject
                                       const QString& file)
     {
         auto run = std::make_unique<ProgramRun>(resultName);
+        // The runs' error output is read for the warnings a report must not write.
+        run->errorChannel = QProcess::SeparateChannels;
         run->start(testKey(), m_updateServer.rootUrl(), {"--" + option, run->outputPath(), file});
         return run;
     }
@@ -82,6 +87,27 @@ class TstScriptedReportRuns : public QObject
         const QString result = run.resultPath();
         return qMakePair(run.process.exitCode(),
                          QFileInfo::exists(result) ? contentOf(result) : QByteArray("(missing)"));
+    }
+
+    // The lines of the run's error output that tell of a report reading a cell its records do
+    // not keep; the program's other errors are passed on to the test's.
+    static QStringList wrongCellWarnings(ProgramRun& run)
+    {
+        static const QList<QByteArray> texts = {
+            "index out of range",    "enum Phase must be \"Phase_Undefined\"",
+            "invalid value type",    "Invalid event specs",
+            "Invalid voltage range", "Invalid duration range"};
+        QStringList warnings;
+        for (const QByteArray& line : run.process.readAllStandardError().split('\n')) {
+            const bool wrong =
+                std::any_of(texts.cbegin(), texts.cend(),
+                            [&](const QByteArray& text) { return line.contains(text); });
+            if (wrong)
+                warnings << QString::fromUtf8(line);
+            else if (!line.isEmpty())
+                qInfo("%s", line.constData());
+        }
+        return warnings;
     }
 
 private slots:
@@ -147,6 +173,11 @@ private slots:
         for (const QByteArray& counted : {QByteArray("samples(A10min, standardReport) ---"),
                                           QByteArray("samples(A120min, standardReport) ---")})
             QVERIFY2(!result.second.contains(counted), counted.constData());
+        // Every value of the report is read from a cell its record keeps.
+        const QStringList warnings = wrongCellWarnings(*m_normRun);
+        QVERIFY2(warnings.isEmpty(),
+                 qPrintable(QString::number(warnings.size()) + QStringLiteral(", first: ")
+                            + warnings.value(0)));
     }
 
     // The user report run leaves the text of the report over the whole table: the recording
@@ -163,8 +194,10 @@ private slots:
         // The legend of the flag letters, and the flags, the date and the time under headers
         // of their own, the measurements' headers as plain text.
         QVERIFY(result.second.contains("\nf - Fast stream data\no - A/D overflow\n"));
-        QVERIFY2(result.second.contains("\nforgpe Date       Time (UTC)   U L1 min. [V] "),
+        QVERIFY2(result.second.contains("\nFlags Date       Time (UTC)   U L1 min. [V] "),
                  result.second.left(1200).constData());
+        const QStringList warnings = wrongCellWarnings(*m_userRun);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
     }
 
     // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis

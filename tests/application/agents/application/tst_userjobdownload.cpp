@@ -416,11 +416,11 @@ private slots:
         const QByteArray csvText = csvFile.readAll();
         QVERIFY2(csvText.contains("2026-01-01"), csvText.left(400).constData());
         // The flags, the date and the time of every row in columns of their own, the flags as
-        // letters under the letters of all flags.
+        // letters under "Flags".
         const QStringList csvLines =
             QString::fromUtf8(csvText).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(csvLines.size(), kRowsOfTheDay + 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^forgpe.Date.Time \\(UTC[^)]*\\)."))
+        QVERIFY2(QRegularExpression(QStringLiteral("^Flags.Date.Time \\(UTC[^)]*\\)."))
                      .match(csvLines.first())
                      .hasMatch(),
                  qPrintable(csvLines.first()));

@@ -4,7 +4,8 @@
 // registered OQT-R69P simulator (and a memory card in a reader) holds days recorded against
 // EN 50160; point 1 is read, imported, the analysis' measurements page makes the report according
 // to standard against the norm the recording names, and the report is saved as PDF and as HTML.
-// The HTML shows the recorded week and the norm's statistics of the simulator's signal.
+// The HTML shows the recorded week and the norm's statistics of the simulator's signal, and the
+// place and the note the user typed on the report's description page as typed.
 #include "AnalysisJourney.h"
 #include "INormDefinition.h"
 #include "MeasurementsPage.h"
@@ -46,6 +47,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
@@ -479,9 +481,30 @@ private slots:
         // data, which the dialog takes from the catalogue by the identity's model name.
         QVERIFY(exclusionOffered);
         VtlTest::screenshot(QStringLiteral("norm-report-") + name);
+        // The user describes the place and adds a note on the report's description page: what
+        // is typed is shown as typed, markup and keys of the report's template among it.
+        const auto type = [report](const char* shown, const char* edit, const QString& text) {
+            auto* box = report->findChild<QCheckBox*>(QLatin1String(shown));
+            auto* line = report->findChild<QLineEdit*>(QLatin1String(edit));
+            if (!box || !line)
+                return false;
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+            line->selectAll();
+            QTest::keyClicks(line, text);
+            return box->isChecked() && line->text() == text;
+        };
+        QVERIFY(type("measurement_places_checkBox", "measurement_places_description",
+                     QStringLiteral("Cable <XLPE> 3x240")));
+        QVERIFY(type("notes_checkBox", "notes_description",
+                     QStringLiteral("see ##VALUE_VERSION## <b>now</b>")));
         const QString html = saveReport(report, name + QStringLiteral("-norm-report"));
         QVERIFY(!html.isEmpty());
         verifyReportText(html, serial);
+        QVERIFY(html.contains(QLatin1String("<td>Cable &lt;XLPE&gt; 3x240</td>")));
+        QVERIFY(
+            html.contains(QLatin1String("<td>see ##VALUE_VERSION## &lt;b&gt;now&lt;/b&gt;</td>")));
+        QVERIFY(!html.contains(QLatin1String("<b>now</b>")));
         // The blocks of the norm's list: the header line, the probability picture of the
         // measurements statistics, the voltage and the unbalance tables.
         for (const QString& part :
