@@ -168,6 +168,21 @@ void checkCodec(const QByteArray& input, const Record& start)
         std::abort();
 }
 
+// A state answer whose point byte is refused keeps the state its first byte gave; any other
+// refusal changes nothing. What is read comes back as the codec's round trip.
+void checkAnalyzerState(const QByteArray& input)
+{
+    const Vtl15CmsR26AnalyzerState start;
+    Vtl15CmsR26AnalyzerState record = start;
+    if (Vtl15CssR26msAnalyzerState_Entire(&record).deserialize(input) != Status_Ok) {
+        record.setState(start.state());
+        if (!(record == start))
+            std::abort();
+        return;
+    }
+    checkCodec<Vtl15CmsR26AnalyzerState, Vtl15CssR26msAnalyzerState_Entire>(input, start);
+}
+
 void checkInstallationCorrectness(const QByteArray& input)
 {
     Vtl::AnalyzerInstallationCorrectness record;
@@ -210,8 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Vtl15CmsR26FileNameSizeDateTime entry = list.at(0);
     checkCodec<Vtl15CmsR26FileNameSizeDateTime, Vtl15CssR26msFileNameSizeDateTime_Entire>(
         input.left(Vtl15CssR26msFileNameSizeDateTime_Entire::kSizeBytes), entry);
-    checkCodec<Vtl15CmsR26AnalyzerState, Vtl15CssR26msAnalyzerState_Entire>(
-        input.left(Vtl15CssR26msAnalyzerState_Entire::kSizeBytes), Vtl15CmsR26AnalyzerState());
+    checkAnalyzerState(input.left(Vtl15CssR26msAnalyzerState_Entire::kSizeBytes));
     // Whatever the bytes, a read window holds only windows its rule accepts.
     Vtl15CmsR26FileSeekInfoRead window;
     Vtl15CssR26msFileSeekInfo_Entire(&window).deserialize(
