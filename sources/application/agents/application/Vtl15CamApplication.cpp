@@ -11,6 +11,7 @@
 #include "DownloadControllerSources.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "ImportWaveformReaders.h"
+#include "ImportedArchiveOverviews.h"
 #include "LiveGraphModel.h"
 #include "LiveTableAnswers.h"
 #include "LogToFile.h"
@@ -316,6 +317,8 @@ int Vtl15CamApplication::initialise()
     installSerialMediumLookup();
     // The aggregate import reads the recorded point through the presentation adapter.
     installRecordedPointSource();
+    // An import leaves the overviews of its archive's first time plots.
+    installImportedArchiveOverviews();
     // The file operations ask the present unit's transfer capabilities through the formatter.
     Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
         return Vtl15CagTaskCommanderTransfer::capabilities(
