@@ -12,7 +12,9 @@
 #include "Vtl15MeasureType.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
+#include <QtCore/QThreadPool>
 
 #include <memory>
 
@@ -51,8 +53,22 @@ QVector<quint64> rowTimes(Vtl15IestTableReader& reader)
     return times;
 }
 
+// The archive's time of change and size, which an overview must have been made for.
+QByteArray archiveState(const QString& path)
+{
+    const QFileInfo info(path);
+    return QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' '
+        + QByteArray::number(info.size());
+}
+
+bool isRunning(const std::atomic<bool>* running)
+{
+    return !running || running->load();
+}
+
 // The overview of one point's table; Status_Ok also where the point has none.
-Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, const QString& folder)
+Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, const QString& folder,
+                         const QByteArray& state, const std::atomic<bool>* running)
 {
     const Vtl15CestSchemaProvider schema(archive, point);
     if (!schema.a1Schema())
@@ -88,6 +104,8 @@ Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, cons
     // holds the same rows are those the table's.
     QVector<quint64> times;
     for (auto it = fileColumns.cbegin(); it != fileColumns.cend(); ++it) {
+        if (!isRunning(running))
+            return Status_Terminated;
         const std::shared_ptr<Vtl15IestTableReader> one = reader({it.value()});
         if (!one)
             return Status_Ok;
@@ -103,7 +121,9 @@ Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, cons
     if (!table || table->columnCount() != columns.size())
         return Status_Ok;
     Vtl15CmstAggregatedPlotData data(table, kEveryRow);
-    data.calculate(nullptr);
+    data.calculate(running);
+    if (!isRunning(running))
+        return Status_Terminated;
     const Vtl15CmstPlotData& rows = data.plotData();
     if (rows.times().isEmpty())
         return Status_Ok;
@@ -115,19 +135,43 @@ Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, cons
     const Vtl15CmstRowOverviewFile file(
         archive.fileName(),
         Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, choice.decorated()), folder);
+    // An archive written again meanwhile (another import into the same file) gets its own.
+    if (archiveState(archive.fileName()) != state)
+        return Status_Terminated;
     return file.store(overview, names) ? Status_Ok : Status_WriteError;
+}
+
+// The worker thread of the overviews and whether it is to go on; kept for the program's life.
+// At its end an overview still being made is stopped and waited for.
+struct OverviewWorker
+{
+    QThreadPool pool;
+    std::atomic<bool> running{true};
+
+    OverviewWorker() { pool.setMaxThreadCount(1); }
+    ~OverviewWorker() { running.store(false); }
+};
+
+OverviewWorker& worker()
+{
+    static OverviewWorker kept;
+    return kept;
 }
 
 } // namespace
 
-Status makeTableOverviews(const QString& archivePath, const QString& folder)
+Status makeTableOverviews(const QString& archivePath, const QString& folder,
+                          const std::atomic<bool>* running)
 {
+    const QByteArray state = archiveState(archivePath);
     Vtl15CeaArchiverTRVAR20 archive;
     if (archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
         return Status_OpenError;
     Status status = Status_Ok;
     for (const int point : kTablePoints) {
-        const Status made = makeTableOverview(archive, point, folder);
+        const Status made = makeTableOverview(archive, point, folder, state, running);
+        if (made == Status_Terminated)
+            return made;
         if (made != Status_Ok)
             status = made;
     }
@@ -137,10 +181,33 @@ Status makeTableOverviews(const QString& archivePath, const QString& folder)
 void installImportedArchiveOverviews()
 {
     Vtl15CeimImporterQThread::setImportedArchiveStep([](const QString& archivePath) {
-        // The overviews only spare the first plots their reading: an import is whole without.
-        if (makeTableOverviews(archivePath) != Status_Ok)
-            qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
+        // The folder is named while the application's names are sure to be set.
+        const QString folder = Vtl15CmstRowOverviewFile::defaultFolder();
+        OverviewWorker& overviews = worker();
+        overviews.running.store(true);
+        overviews.pool.start([archivePath, folder, &overviews] {
+            // The overviews only spare the first plots their reading: an archive is whole
+            // without, and nothing of a failure leaves the thread.
+            Status made = Status_OperationError;
+            try {
+                made = makeTableOverviews(archivePath, folder, &overviews.running);
+            } catch (...) {
+            }
+            if (made != Status_Ok && made != Status_Terminated)
+                qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
+        });
     });
+}
+
+bool waitForImportedArchiveOverviews(int timeoutMs)
+{
+    return worker().pool.waitForDone(timeoutMs);
+}
+
+void stopImportedArchiveOverviews(int timeoutMs)
+{
+    worker().running.store(false);
+    worker().pool.waitForDone(timeoutMs);
 }
 
 } // namespace Vtl15

@@ -1,13 +1,14 @@
 // ctest-labels: integration
 // ctest-links: vtl_simulator vtl_simrecordings vtl_engines_presentation vtl_models_plots
 // The overviews an import leaves: the simulator's card of two weeks imported through the
-// importer thread with the step the program installs after an import, then a time plot of the
-// standard point's 10-minute quantities over the whole recording opened as the measurements
-// preview opens it. Its first computation reads no row: the overview of the point's table is
-// there, and its bounds and the screens coarser than the rows draw what a plot of the rows draws.
-// A plot of a column whose values follow the reference currents (the TDD), or of a part of the
-// recording, reads its rows. The archive's bytes are those of the import; a failed import leaves
-// no overview.
+// importer thread with the step the program installs after an import, which makes them in the
+// background, then a time plot of the standard point's 10-minute quantities over the whole
+// recording opened as the measurements preview opens it. Its first computation reads no row:
+// the overview of the point's table is there, and its bounds and the screens coarser than the
+// rows draw what the plot's own overview of its rows draws. A plot of quantities in units other
+// than those the table is kept in (of another harmonics display), or of a part of the recording,
+// reads its rows. The archive's bytes are those of the import; a failed import leaves no
+// overview, nor does a making stopped at the program's end.
 
 #include "AggregateTableReaders.h"
 #include "ImportThreadRun.h"
@@ -46,6 +47,8 @@ constexpr int kPointStandard = Vtl15CestMeasurementsColumns::kPointStandard;
 // As many columns as the preview plots at once.
 constexpr int kPlotColumns = 24;
 constexpr qint64 kPeriodNs = 600ll * 1000000000;
+// The longest the making of the overviews after an import is waited for.
+constexpr int kOverviewsMs = 60000;
 
 QByteArray fileHash(const QString& path)
 {
@@ -116,6 +119,8 @@ private slots:
             Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), kKey, kFirstDay, kDays));
         m_archive = m_home.filePath(QStringLiteral("imported.trvar20"));
         QCOMPARE(VtlTest::runImportThread(card, m_archive), Status_Ok);
+        // The user's way to the first plot takes longer than the overviews' making after it.
+        QVERIFY(waitForImportedArchiveOverviews(kOverviewsMs));
         m_archiveHash = fileHash(m_archive);
         QVERIFY(!m_archiveHash.isEmpty());
     }
@@ -206,6 +211,17 @@ private slots:
         QCOMPARE(fileHash(m_archive), m_archiveHash);
     }
 
+    void stoppedMakingKeepsNothing()
+    {
+        const QTemporaryDir cache;
+        const std::atomic<bool> stopped{false};
+        QCOMPARE(makeTableOverviews(m_archive, cache.path(), &stopped), Status_Terminated);
+        QVERIFY(QDir(cache.path()).entryList(QDir::Files).isEmpty());
+        const std::atomic<bool> running{true};
+        QCOMPARE(makeTableOverviews(m_archive, cache.path(), &running), Status_Ok);
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files).size(), 2);
+    }
+
     void noOverviewOfAFailedImport()
     {
         const QString cache = Vtl15CmstRowOverviewFile::defaultFolder();
@@ -213,6 +229,7 @@ private slots:
         const QString archive = m_home.filePath(QStringLiteral("nothing.trvar20"));
         QVERIFY(VtlTest::runImportThread(m_home.filePath(QStringLiteral("no card")), archive)
                 != Status_Ok);
+        QVERIFY(waitForImportedArchiveOverviews(kOverviewsMs));
         QCOMPARE(QDir(cache).entryList(QDir::Files), before);
         QCOMPARE(makeTableOverviews(archive, cache), Status_OpenError);
     }
