@@ -16,8 +16,9 @@
 
 namespace VtlBench {
 
-// The card written into the folder, imported into the archive file of the given name there and
-// opened read-only; null when a step fails.
+// The card written into the folder, imported into the archive file of the given name there, what
+// the import leaves to do in the background done, and the archive opened read-only; null when a
+// step fails.
 inline QSharedPointer<Vtl15::Vtl15CeaArchiverTRVAR20>
 importedCardArchive(const QTemporaryDir& folder, const QString& archiveName, int days,
                     const Vtl15::Vtl15CmtDateTimeRange& range)
@@ -28,7 +29,7 @@ importedCardArchive(const QTemporaryDir& folder, const QString& archiveName, int
     if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
         || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(), kFirstDay,
                                              days)
-        || runImport(card, path, range) != Vtl15::Status_Ok)
+        || runImport(card, path, range) != Vtl15::Status_Ok || !settleAfterImport())
         return nullptr;
     auto archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
     if (archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Vtl15::Status_Ok)

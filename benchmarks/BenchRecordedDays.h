@@ -6,6 +6,7 @@
 // it.
 
 #include "ImportSourceModules.h"
+#include "ImportedArchiveOverviews.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "Vtl15CecCryptoController.h"
@@ -48,6 +49,18 @@ inline Vtl15::Vtl15CmtDateTimeRange recordingRange(int days)
         Vtl15CmtDateTime::fromQDateTime(QDateTime(kFirstDay.addDays(days), QTime(0, 0), Qt::UTC)));
 }
 
+// The longest a benchmark waits for the overviews an import makes in the background after it.
+constexpr int kOverviewsAfterImportMs = 120000;
+
+// Waits for what an import does in the background after its end (the overviews of the first
+// plots), so that it is done before the archive is read, as a user's first plot comes seconds
+// after the import, and disturbs no figure of the run; false when it did not end in time.
+inline bool settleAfterImport()
+{
+    return Vtl15::waitForImportedArchiveOverviews(kOverviewsAfterImportMs);
+}
+
+// The import as the user meets it: it ends when the importer thread ends.
 inline Vtl15::Status runImport(const QString& source, const QString& archive,
                                const Vtl15::Vtl15CmtDateTimeRange& range)
 {
@@ -68,9 +81,10 @@ inline Vtl15::Status runImport(const QString& source, const QString& archive,
     return thread.status();
 }
 
-// The main of such a benchmark: user folders of the import's scratch files away from the real
-// user's, the card's identity key, the program's models (the OQT-R82 with withR82) and the
-// recorded point's source installed, then the benchmarks run in an application of the type
+// The main of such a benchmark: user folders of the import's scratch files and the plot
+// overviews away from the real user's, the card's identity key, the program's models (the
+// OQT-R82 with withR82), the recorded point's source and the overviews an import leaves
+// installed as the program installs them, then the benchmarks run in an application of the type
 // given (a QGuiApplication for one that paints).
 template <typename Application = QCoreApplication>
 inline int runRecordedDayBenchmarks(int argc, char** argv, bool withR82)
@@ -86,6 +100,7 @@ inline int runRecordedDayBenchmarks(int argc, char** argv, bool withR82)
         return 1;
     Vtl15::installProgramModels(withR82);
     Vtl15::installRecordedPointSource();
+    Vtl15::installImportedArchiveOverviews();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Vtl15CecCryptoController::clearAnalyzerKeyOverride();

@@ -1,22 +1,29 @@
 // bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_models_plots
 // bench-test-env: VTL_BENCH_DAYS=31
 // The first time plot of a year of 10-minute rows of every quantity the simulator's card records
-// (imported as a user's import runs), over the whole recording, as the measurements preview opens
-// it: the table reader of the columns, the plot thread's aggregated plot data over the overview
-// kept for the rows in the user's cache folder, one plot model per series filled over its range,
-// and the first screen (per series the bounds and the samples of a plot 1,000 pixels wide). The
-// point's settings and schema are read once, when the archive is bound and before the user picks
-// the columns, as the preview reads them (reported apart as schema_ms); the schema's columns are
-// taken at every plot, as the preview takes them. The overview is made once before, as the first
-// plot of an archive without one makes it (reported as overview_build_ms: every row read, the
-// overview built and written). Against it, in the same run: one sequential read of the time
-// indexes of those columns' rows (every key walked; the goal is at most twice its time), the same
-// with every byte of the rows' data entries read as well, and the table reader's own walk of the
-// columns (every value read). All of them are warm, of the same bytes: the archive and the
-// overview were written in the same run and stay in the page cache. Each is timed once per
-// iteration, beside the others; the figures are the medians of the iterations (three), and the
-// ratios are of the medians. Reports the times, their ratios, and where the first plot's time
-// went.
+// (but the TDD and the THD calculated from its currents, whose values follow the reference
+// currents the plot is asked with), over the whole recording, right after the import, as a user
+// meets it: the import ran as a user's import runs (through the importer thread, with the step
+// the program installs after it, which makes the overview of the point's whole table in the
+// background and keeps it in the user's cache folder; it is waited for, as the user's way to
+// the first plot takes seconds), then the measurements preview opens the plot: the table reader of the
+// columns, the plot thread's aggregated plot data over the overviews of the user's cache folder
+// (the plot's own, of which there is none yet, and the table's the import made), one plot model
+// per series filled over its range, and the first screen (per series the bounds and the samples
+// of a plot 1,000 pixels wide). The plot takes its series from the table's overview and keeps
+// no overview of its own, so every iteration is such a first opening; an iteration whose plot
+// data read a row fails (a first screen finer than the overview's finest groups, of a recording
+// of a few weeks, draws rows). The point's settings and schema are read once, when the archive is bound and before
+// the user picks the columns, as the preview reads them (reported apart as schema_ms); the
+// schema's columns are taken at every plot, as the preview takes them. What the making of the
+// overviews after the import took is reported as overview_after_import_ms (the same making run
+// once more into a folder of its own). Against the first plot, in the same run: one sequential read of the time indexes
+// of those columns' rows (every key walked; the goal is at most twice its time), the same with
+// every byte of the rows' data entries read as well, and the table reader's own walk of the
+// columns (every value read). All of them are warm: the archive and the overview were written in
+// the same run and stay in the page cache. Each is timed once per iteration, beside the others;
+// the figures are the medians of the iterations (three), and the ratios are of the medians.
+// Reports the times, their ratios, and where the first plot's time went.
 // Then zooms into a day and into a week in the middle of the recording, each painted as the graph
 // paints (per series the bounds, then the samples of the visible range): the rows of the plot data
 // read against the rows of the visible range, per series.
@@ -27,12 +34,14 @@
 #include "BenchImportedCard.h"
 #include "CebBirchReader.h"
 #include "ImportSourceModules.h"
+#include "ImportedArchiveOverviews.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CestDateTimePlotThread.h"
+#include "Vtl15CestMeasurementsColumns.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
@@ -83,6 +92,8 @@ struct Recording
     // bound, and the time that took.
     std::unique_ptr<Vtl15CestSchemaProvider> schema;
     double schemaSeconds = 0;
+    // The reader's averaging choice for the columns, as the preview makes it.
+    Vtl15SmstAveragingChoice choice;
     bool ok = false;
 
     explicit Recording(int days)
@@ -100,17 +111,25 @@ struct Recording
         // Every recorded quantity of the 10-minute rows a user can plot.
         const Vtl15CmstA1Files files(schema->a1Schema()->columns());
         for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
-            if (!isTenMinuteQuantity(file))
+            const quint8 measure = quint8(file.column.valueType().measureType());
+            if (!isTenMinuteQuantity(file) || measure == MTTDD
+                || measure == quint8(MTCurrentTHDCalculated))
                 continue;
+            // In the units the preview shows them in when it opens.
             const Vtl15SmstColumnDescription& column = file.column;
-            columns.append(
-                Vtl15CmgValueTypeWithUnit(column.valueType(), Averaging(column.averaging()), 0));
+            const Vtl15CmgValueTypeWithUnit shown(
+                column.valueType(), Averaging(column.averaging()),
+                Vtl15CestMeasurementsColumns::shownUnit(column.valueType(), 0, false));
+            if (columns.contains(shown))
+                continue;
+            columns.append(shown);
             const QString index = a1EndIndexEntryName(column.a1Kind(), file.rowAveraging);
             if (!indexes.contains(index)) {
                 indexes.append(index);
                 entries.append(a1DataEntryName(column.a1Kind(), file.rowAveraging));
             }
         }
+        choice = columnAveraging(*schema, columns, ColumnAveraging(Averaging_10min, false));
         ok = !columns.isEmpty();
     }
 };
@@ -136,9 +155,8 @@ std::shared_ptr<Vtl15IestTableReader> tableReader(const Recording& data,
 {
     const Vtl15CestSchemaProvider& provider = *data.schema;
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-    const Vtl15SmstAveragingChoice choice(Averaging_10min, false);
     return std::shared_ptr<Vtl15IestTableReader>(
-        createTableReader(*data.archive, provider, choice, files.files(), data.columns, range,
+        createTableReader(*data.archive, provider, data.choice, files.files(), data.columns, range,
                           qQNaN(), qQNaN(), QSharedPointer<RamSortingCache>()));
 }
 
@@ -217,7 +235,7 @@ double oneTableWalk(const Recording& data)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// The overview file the preview gives the plot of the columns.
+// The overview files the preview gives the plot of the columns: the plot's own and the table's.
 std::shared_ptr<Vtl15CmstRowOverviewFile> overviewFile(const Recording& data,
                                                        const Vtl15CmtDateTimeRange& range)
 {
@@ -225,6 +243,14 @@ std::shared_ptr<Vtl15CmstRowOverviewFile> overviewFile(const Recording& data,
         data.archive->fileName(),
         Vtl15CmstRowOverviewFile::plotKey(kPointStandard, Averaging_10min, data.columns, range,
                                           qQNaN(), qQNaN()));
+}
+
+std::shared_ptr<Vtl15CmstRowOverviewFile> tableOverviewFile(const Recording& data)
+{
+    return std::make_shared<Vtl15CmstRowOverviewFile>(
+        data.archive->fileName(),
+        Vtl15CmstRowOverviewFile::tableKey(kPointStandard, Averaging_10min,
+                                           data.choice.decorated()));
 }
 
 // The middle value; of an even count the mean of the two middle ones.
@@ -243,6 +269,8 @@ struct Timeline
     double plotDataSeconds = 0;
     double screenSeconds = 0;
     qint64 samples = 0;
+    // The rows the plot data read before the first screen.
+    quint64 rowsBeforeScreen = 0;
 };
 
 // One paint of every series over [from, to] as the graph paints it: the waveform's bounds (the
@@ -273,11 +301,13 @@ Timeline firstTimeline(const Recording& data)
     timer.restart();
     timeline.data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, range);
     timeline.data->setOverviewFile(overviewFile(data, range));
+    timeline.data->setTableOverviewFile(tableOverviewFile(data));
     std::atomic<bool> running{true};
     Vtl15CestDateTimePlotThread thread(timeline.data.get(), &running);
     thread.start();
     thread.wait();
     timeline.plotDataSeconds = double(timer.nsecsElapsed()) / 1e9;
+    timeline.rowsBeforeScreen = timeline.data->rowsLoaded();
     timer.restart();
     const Vtl15CmtDateTimeRange own = timeline.data->dateTimeRange();
     for (unsigned series = 0; series < timeline.data->columnCount(); ++series) {
@@ -301,16 +331,18 @@ void BM_FirstTimeline(benchmark::State& state)
         state.SkipWithError("recording not imported");
         return;
     }
-    // The first plot of the archive, which finds no overview and makes it.
-    static double buildSeconds = -1;
-    if (buildSeconds < 0) {
-        QElapsedTimer build;
-        build.start();
-        const Timeline made = firstTimeline(data);
-        buildSeconds = double(build.nsecsElapsed()) / 1e9;
-        if (!made.data || made.data->overview().isEmpty()) {
+    // What the making of the overviews after the import took: the same once more, into a folder
+    // of its own.
+    static double importStepSeconds = -1;
+    if (importStepSeconds < 0) {
+        QTemporaryDir scratch;
+        QElapsedTimer step;
+        step.start();
+        const Status made = makeTableOverviews(data.archive->fileName(), scratch.path());
+        importStepSeconds = double(step.nsecsElapsed()) / 1e9;
+        if (made != Status_Ok) {
             qInstallMessageHandler(previous);
-            state.SkipWithError("no overview made");
+            state.SkipWithError("no overview made at the import");
             return;
         }
     }
@@ -325,8 +357,11 @@ void BM_FirstTimeline(benchmark::State& state)
     Timeline last;
     for (auto _ : state) {
         last = firstTimeline(data);
-        if (!last.data || last.data->rowCount() == 0 || last.data->rowsLoaded() != 0) {
-            state.SkipWithError("no plot data, or rows read where the overview was kept");
+        // A screen finer than the overview's finest groups (of a recording of some weeks) draws
+        // rows, as it should; the plot data itself reads none.
+        if (!last.data || last.data->rowCount() == 0 || last.data->overview().isEmpty()
+            || last.rowsBeforeScreen != 0) {
+            state.SkipWithError("no plot data, or rows read where the import left the overview");
             break;
         }
         timelineSeconds.push_back(last.readerSeconds + last.plotDataSeconds + last.screenSeconds);
@@ -350,7 +385,7 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["columns"] = double(data.columns.size());
     state.counters["indexes"] = double(data.indexes.size());
     state.counters["rows"] = last.data ? double(last.data->rowCount()) : 0;
-    state.counters["overview_build_ms"] = 1e3 * buildSeconds;
+    state.counters["overview_after_import_ms"] = 1e3 * importStepSeconds;
     state.counters["schema_ms"] = 1e3 * data.schemaSeconds;
     state.counters["index_keys"] = double(keys);
     state.counters["timeline_ms"] = 1e3 * timeline;

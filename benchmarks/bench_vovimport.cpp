@@ -11,7 +11,8 @@
 // the page cache of a fresh file (no sync), whose removal counts in both. The import's figure is
 // wall time: it keeps and counts its notes on a thread beside the storing, writes the chunks of
 // the event records on another and the time indexes on two, so its CPU column (the benchmark's
-// thread alone) reads less than the work done. The peak of a process only grows, so the sizes
+// thread alone) reads less than the work done; its rates, like the plain write's, are of the wall
+// time (UseRealTime), never of that CPU column. The peak of a process only grows, so the sizes
 // run from small to large and the figure of the largest is the one to read. Then the
 // control-signal availability query over 100,000 stored records of other phases before the one
 // asked for, against the forward walk over the index and descriptors in the same run.
@@ -220,10 +221,11 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
                                                     : import.import <Vtl15::Vtl15SmimPQEv1Record>();
         if (imported != Vtl15::Status_Ok || (timeIndexes && times.finish() != Vtl15::Status_Ok))
             state.SkipWithError("import failed");
+        // The archive's close waits for what its writers still hold: part of the job.
+        archive.close();
         state.PauseTiming();
         noteBytes = import.noteBytes();
         stored = import.storedCount();
-        archive.close();
         archiveBytes = QFileInfo(folder.filePath(QStringLiteral("bench.trvar20"))).size();
         state.ResumeTiming();
     }
@@ -378,18 +380,21 @@ void BM_SignalAvailabilityForwardWalk(benchmark::State& state)
 
 BENCHMARK(BM_VovImport)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(1)
     ->Args({1000000, 1})
     ->Args({100000, 2})
     ->Args({1000000, 2});
 BENCHMARK(BM_VovImportFromFiles)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(1)
     ->Args({100000, 2})
     ->Args({1000000, 2})
     ->Apply(largeVovSizes);
 BENCHMARK(BM_PlainSequentialWrite)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Args({100000, 2})
     ->Args({1000000, 1})
     ->Args({1000000, 2})

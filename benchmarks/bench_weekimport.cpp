@@ -13,7 +13,8 @@
 // VTL_BENCH_LARGE=1 also a day and the week of 200-ms blocks (about 3 million blocks, 2 GB).
 // The import of a year of the simulator's standard recording (10-minute data of every quantity
 // with the norm's records, events and oscillograms; VTL_BENCH_DAYS days instead) reports the
-// same counters over every file of its card.
+// same counters over every file of its card that the import opens (the transients' files of a
+// model that records none are not).
 
 #include "ArchiveEntryNames.h"
 #include "BenchRecordedDays.h"
@@ -302,6 +303,9 @@ void measureImport(benchmark::State& state, const QString& source, const QString
             state.SkipWithError("import failed");
         importSeconds += double(timer.nsecsElapsed()) / 1e9;
         state.PauseTiming();
+        // The overviews of the first plots are made in the background after the import's end.
+        if (!VtlBench::settleAfterImport())
+            state.SkipWithError("the overviews after the import did not end");
         stored = storedArchive(archive);
         if (stored.aggregateBytes == 0)
             state.SkipWithError("no aggregate rows stored");
@@ -360,9 +364,14 @@ struct RecordedDaysCard
             || !Vtl::SimRecordingCard::writeDays(path, Vtl::SimR35Identity(), identityKey(),
                                                  VtlBench::kFirstDay, days))
             return;
+        // The card's model records no transients: its import never opens the transients'
+        // files, and the reference does not read them either.
         QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.endsWith(QLatin1String(".PQT"), Qt::CaseInsensitive))
+                files << file;
+        }
         files.sort();
         for (const QString& file : qAsConst(files))
             bytes += quint64(QFileInfo(file).size());
@@ -370,7 +379,8 @@ struct RecordedDaysCard
     }
 };
 
-// The recorded days' import: every file of the card is the input of the reference's read.
+// The recorded days' import: every file of the card the import opens is the input of the
+// reference's read.
 void BM_YearImport(benchmark::State& state)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropMessages);

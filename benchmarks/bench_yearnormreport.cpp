@@ -2,15 +2,17 @@
 // bench-test-env: VTL_BENCH_DAYS=31
 // The norm report (EN 50160, low voltage) over a year of 10-minute data of the simulator's card,
 // imported as a user's import runs: the whole evaluation through the report data loader over the
-// opened archive, against one sequential read of the same columns in the same run (per averaging
-// one table reader over every column the evaluation read, walked once, every value read). A column
-// the evaluation asked for in a reader the archive could not make (one the recording does not
-// hold) was not read and is no part of the reference: one such column would leave the reader of
-// its whole averaging unmade. Reports both times, their ratio, the table readers the evaluation
-// made and the columns it read.
+// opened archive, against a plain read of the bytes it reads in the same run: every byte of the
+// time index and the rows of each stored file of the columns the evaluation read, and of the
+// events' data and index, read once in 1 MiB pieces. A column the evaluation asked for in a
+// reader the archive could not make (one the recording does not hold) was not read and is no
+// part of the reference. Both are warm: the archive was written in the same run and lies in the
+// page cache. Reports both times, their ratio, the bytes of the reference, the table readers the
+// evaluation made and the columns it read.
 // With VTL_BENCH_DAYS the recording has that many days instead of 365 (the test command's brief
 // run takes a month: importing the year takes about a minute).
 
+#include "ArchiveEntryNames.h"
 #include "ArchiveTableReaderSource.h"
 #include "BenchRecordedDays.h"
 #include "ImportSourceModules.h"
@@ -30,7 +32,9 @@
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CestEventsE1TableReaderFactory.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmstA1Files.h"
 #include "Vtl15CpsGeneral.h"
 
 #include <QtCore/QCoreApplication>
@@ -40,9 +44,11 @@
 #include <QtCore/QMap>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -68,7 +74,7 @@ struct Recording
         if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
             || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
                                                  kFirstDay, days)
-            || runImport(card, path, range) != Status_Ok)
+            || runImport(card, path, range) != Status_Ok || !settleAfterImport())
             return;
         archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
         ok = archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) == Status_Ok;
@@ -174,29 +180,60 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm)
     return run;
 }
 
-// Per averaging one reader over every column the report read, walked once over the period with
-// every value read: the reference of the report. A negative time when a reader cannot be made.
-double oneSequentialRead(const Recording& data, const QMap<quint8, Columns>& columns)
+// The archive entries the evaluation read: the time index and the rows of every stored file of
+// the columns it read (at every averaging), and the events' data and index.
+QStringList entriesRead(const Recording& data, const QMap<quint8, Columns>& columns)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const Reports::ArchiveTableReaderSource source(data.archive, Vtl15CmgModelCatalogue::instance(),
-                                                   QSharedPointer<RamSortingCache>::create());
-    double sum = 0;
+    constexpr int kPointStandard = 1;
+    const Vtl15CestSchemaProvider schema(*data.archive, kPointStandard);
+    QStringList names;
+    if (!schema.a1Schema())
+        return names;
+    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
     for (auto it = columns.begin(); it != columns.end(); ++it) {
-        const std::unique_ptr<Vtl15IestTableReader> reader =
-            source.create(it.key(), it.value(), data.range, qQNaN(), qQNaN());
-        if (!reader)
-            return -1;
-        const int count = it.value().size();
-        for (Vtl15CmtDateTime t = reader->seekFirstNotBefore(data.range.begin());
-             t.isValid() && t < data.range.end(); t = reader->seekNext()) {
-            for (int c = 0; c < count; ++c) {
-                const double value = reader->value(c);
-                if (!std::isnan(value))
-                    sum += value;
+        for (const Vtl15CmgValueTypeWithUnit& column : it.value()) {
+            for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+                if (file.rowAveraging == Averaging_Undefined || file.column.averaging() != it.key()
+                    || !(file.column.valueType() == column.valueType()))
+                    continue;
+                for (const QString& name :
+                     {a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging),
+                      a1DataEntryName(file.column.a1Kind(), file.rowAveraging)}) {
+                    if (!names.contains(name))
+                        names << name;
+                }
             }
         }
+    }
+    names << eventDataEntryName() << eventIndexEntryName();
+    return names;
+}
+
+// Every byte of the entries read once, in pieces of 1 MiB, each piece summed as 8-byte words: the
+// reference of the report, the plain read of the bytes the evaluation reads. Also the bytes read;
+// a negative time when an entry is missing.
+double oneSequentialRead(const Recording& data, const QStringList& entries, quint64& bytes)
+{
+    constexpr quint64 kPieceBytes = 1 << 20;
+    QByteArray piece(int(kPieceBytes), Qt::Uninitialized);
+    uchar* buffer = reinterpret_cast<uchar*>(piece.data());
+    QElapsedTimer timer;
+    timer.start();
+    quint64 sum = 0;
+    bytes = 0;
+    for (const QString& name : entries) {
+        IedDataStoragePtr storage;
+        if (data.archive->entry(name, storage) != Status_Ok)
+            return -1;
+        const quint64 size = storage->size();
+        for (quint64 at = 0; at < size; at += kPieceBytes) {
+            const quint64 length = std::min(kPieceBytes, size - at);
+            if (storage->read(at, buffer, length) != Status_Ok)
+                return -1;
+            for (quint64 o = 0; o + 8 <= length; o += 8)
+                sum += qFromLittleEndian<quint64>(buffer + o);
+        }
+        bytes += size;
     }
     benchmark::DoNotOptimize(sum);
     return double(timer.nsecsElapsed()) / 1e9;
@@ -214,6 +251,7 @@ void BM_YearNormReport(benchmark::State& state)
     const Norms::NormData norm = builtInNorm(QStringLiteral("en50160_lv_default.xml"));
     double reportSeconds = 0;
     double readSeconds = 0;
+    quint64 readBytes = 0;
     ReportRun last;
     for (auto _ : state) {
         last = normReport(data, norm);
@@ -221,9 +259,9 @@ void BM_YearNormReport(benchmark::State& state)
             state.SkipWithError("norm report failed");
         reportSeconds += last.seconds;
         state.PauseTiming();
-        const double read = oneSequentialRead(data, last.columns);
+        const double read = oneSequentialRead(data, entriesRead(data, last.columns), readBytes);
         if (read < 0)
-            state.SkipWithError("reference reader not made");
+            state.SkipWithError("an entry of the reference not found");
         readSeconds += read;
         state.ResumeTiming();
     }
@@ -239,6 +277,7 @@ void BM_YearNormReport(benchmark::State& state)
     state.counters["table_readers"] = double(last.readers);
     state.counters["reader_open_s"] = last.openSeconds;
     state.counters["columns"] = double(columns);
+    state.counters["read_MB"] = double(readBytes) / 1e6;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "DownloadControllerSources.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "ImportWaveformReaders.h"
+#include "ImportedArchiveOverviews.h"
 #include "LiveGraphModel.h"
 #include "LiveTableAnswers.h"
 #include "LogToFile.h"
@@ -90,6 +91,8 @@ const QString kInstanceLockName = QStringLiteral("/vantrel.instance.lock");
 const QString kTemporariesLockName = QStringLiteral("/vantrel.temporaries.lock");
 // A message is at most this long; a peer that sends more is cut off.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
+// The longest the end waits for an overview being made to stop.
+constexpr int kOverviewStopMs = 2000;
 
 // The document tracker's reader of settings files: analyzer configuration files (kind 2) with the
 // installed models; the R26-family settings files (kind 1) are not read yet.
@@ -316,6 +319,8 @@ int Vtl15CamApplication::initialise()
     installSerialMediumLookup();
     // The aggregate import reads the recorded point through the presentation adapter.
     installRecordedPointSource();
+    // An import leaves the overviews of its archive's first time plots.
+    installImportedArchiveOverviews();
     // The file operations ask the present unit's transfer capabilities through the formatter.
     Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
         return Vtl15CagTaskCommanderTransfer::capabilities(
@@ -461,6 +466,8 @@ void Vtl15CamApplication::slotAboutToQuit()
     // A firmware check waiting for the user would hold the transfer commander past its stop.
     releaseFirmwareUpdater();
     Vtl15CagTaskAdmiral::instance()->shutdown();
+    // An overview being made for the first plots of an import is left for the next import.
+    stopImportedArchiveOverviews(kOverviewStopMs);
     Vtl15CefTemporaryFilename::removeOwnTemporaries();
 }
 

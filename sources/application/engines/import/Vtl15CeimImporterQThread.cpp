@@ -11,6 +11,21 @@
 
 namespace Vtl15 {
 
+namespace {
+
+Vtl15CeimImporterQThread::ImportedArchiveStep& importedArchiveStep()
+{
+    static Vtl15CeimImporterQThread::ImportedArchiveStep step;
+    return step;
+}
+
+} // namespace
+
+void Vtl15CeimImporterQThread::setImportedArchiveStep(ImportedArchiveStep step)
+{
+    importedArchiveStep() = std::move(step);
+}
+
 Vtl15CeimImporterQThread::Vtl15CeimImporterQThread(const QString& sourcePath,
                                                    const QString& archivePath,
                                                    const Vtl15CmtDateTimeRange& range, int point,
@@ -78,10 +93,20 @@ void Vtl15CeimImporterQThread::run()
     Status status =
         m_stopAsked.load() ? Status_Terminated : Vtl15CeimImporter(strategy, m_sink).import();
     status = strategy->finishImport(status);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_strategy.reset();
+    }
+    // The strategy closed the archive it wrote; what follows only reads it.
+    if (status == Status_Ok && importedArchiveStep()) {
+        try {
+            importedArchiveStep()(m_archivePath);
+        } catch (...) {
+            // The archive is whole: a step that failed leaves the import's result as it is.
+            qWarning() << "The step after the import of" << m_archivePath << "failed";
+        }
+    }
     m_status.store(status);
-
-    QMutexLocker lock(&m_mutex);
-    m_strategy.reset();
 }
 
 } // namespace Vtl15

@@ -42,6 +42,14 @@ public:
     // Status_NotSet until the driver has run, then its result.
     Status status() const { return Status(m_status.load()); }
 
+    // What is done with an archive once an import wrote it whole (Status_Ok), on the importer
+    // thread before the thread ends: the program's start installs the making of the first
+    // plots' overviews (installImportedArchiveOverviews), which this library cannot reach. Set
+    // once at start-up, before any import; none by default. It must not throw, and never
+    // changes the import's status.
+    using ImportedArchiveStep = std::function<void(const QString& archivePath)>;
+    static void setImportedArchiveStep(ImportedArchiveStep step);
+
 signals:
     void signalProgressInfo(QSharedPointer<QSemaphore>, quint64 ulBytesTotal, quint64 ulBytesNow);
     void signalProgressError(QSharedPointer<QSemaphore>, quint64 ulBytesTotal,

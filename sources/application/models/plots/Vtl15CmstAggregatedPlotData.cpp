@@ -81,6 +81,46 @@ void Vtl15CmstAggregatedPlotData::setOverviewFile(
     m_overviewFile = std::move(file);
 }
 
+void Vtl15CmstAggregatedPlotData::setTableOverviewFile(
+    std::shared_ptr<const Vtl15CmstRowOverviewFile> file)
+{
+    m_tableOverviewFile = std::move(file);
+}
+
+int Vtl15CmstAggregatedPlotData::seriesOf(unsigned column) const
+{
+    return column < unsigned(m_series.size()) ? m_series[int(column)] : int(column);
+}
+
+bool Vtl15CmstAggregatedPlotData::takeTableOverview(qint64 period)
+{
+    QList<QByteArray> names;
+    std::optional<Vtl15CmstRowOverview> table = m_tableOverviewFile->load(&names);
+    if (!table || table->period() != period || names.size() != table->seriesCount())
+        return false;
+    // The plot reads the rows from one and a half periods before its range to the last one
+    // whose interval begins in it: the table's rows, every row of the archive, must all lie
+    // there, so that the plot's rows are the table's.
+    const quint64 gap = quint64(kGapPeriods * double(period));
+    const quint64 begin = m_range.begin().nanoseconds();
+    const quint64 start = begin < gap ? 0 : begin - gap;
+    if (table->firstTime() < 0 || quint64(table->firstTime()) < start
+        || quint64(table->lastTime()) > m_range.end().nanoseconds())
+        return false;
+    QVector<int> series;
+    for (unsigned c = 0; c < m_columnCount; ++c) {
+        const int at =
+            names.indexOf(Vtl15CmstRowOverviewFile::columnKey(m_reader->columnValueType(int(c))));
+        if (at < 0)
+            return false;
+        series.append(at);
+    }
+    m_overview = std::move(*table);
+    m_series = std::move(series);
+    m_levelFile = m_tableOverviewFile;
+    return true;
+}
+
 qint64 Vtl15CmstAggregatedPlotData::rowCount() const
 {
     return m_overview.isEmpty() ? qint64(m_plotData.times().size()) : m_overview.rowCount();
@@ -97,6 +137,12 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
         std::optional<Vtl15CmstRowOverview> kept = m_overviewFile->load();
         if (kept && kept->period() == period && kept->seriesCount() == int(m_columnCount)) {
             m_overview = std::move(*kept);
+            m_levelFile = m_overviewFile;
+            m_progress.store(100.0, std::memory_order_relaxed);
+            return;
+        }
+        // The overview the import made of the whole table serves a plot of every row.
+        if (m_tableOverviewFile && takeTableOverview(period)) {
             m_progress.store(100.0, std::memory_order_relaxed);
             return;
         }
@@ -108,6 +154,7 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     m_plotData.setData(rows->times, rows->series, rows->lowest, rows->highest);
     if (m_overviewFile && period > 0 && !rows->times.isEmpty()) {
         m_overview = Vtl15CmstRowOverview::fromRows(period, rows->times, rows->series);
+        m_levelFile = m_overviewFile;
         m_heldSpan =
             std::make_pair(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
         m_overviewFile->store(m_overview);
@@ -238,6 +285,8 @@ void Vtl15CmstAggregatedPlotData::rebuildOverview() const
         return;
     m_overview = Vtl15CmstRowOverview::fromRows(m_plotData.period(), m_plotData.times(),
                                                 m_plotData.series());
+    m_series.clear();
+    m_levelFile = m_overviewFile;
     if (m_overviewFile)
         m_overviewFile->store(m_overview);
 }
@@ -251,17 +300,17 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedPlotData::samples(unsigned colum
     const qint64 rangeBegin = qint64(m_range.begin().nanoseconds());
     const qint64 rangeEnd = qint64(m_range.end().nanoseconds());
     if (pixelCount == 1 && from <= rangeBegin && to >= rangeEnd)
-        return {m_overview.bounds(int(column))};
+        return {m_overview.bounds(seriesOf(column))};
     if (pixelCount > 1) {
         const qint64 bucket = qint64(double(to - from) / double(pixelCount));
         if (const std::optional<int> level = m_overview.levelFor(bucket)) {
             // A level the file no longer gives (it was damaged or replaced) is never guessed:
             // the overview is made again from the rows.
             if (!m_overview.hasLevel(*level)
-                && !(m_overviewFile && m_overviewFile->loadLevel(m_overview, *level)))
+                && !(m_levelFile && m_levelFile->loadLevel(m_overview, *level)))
                 rebuildOverview();
             if (m_overview.hasLevel(*level))
-                return m_overview.samples(*level, int(column), from, to);
+                return m_overview.samples(*level, seriesOf(column), from, to);
         }
     }
     holdRows(from, to);

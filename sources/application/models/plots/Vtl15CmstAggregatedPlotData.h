@@ -47,14 +47,23 @@ public:
     // Where the overview of the rows is kept; set before calculate(). Null: none is kept, and
     // the rows are always read.
     void setOverviewFile(std::shared_ptr<const Vtl15CmstRowOverviewFile> file);
+    // Where the overview of every row of the whole table the reader's columns are taken from is
+    // kept, with its series' names (made after an import, Vtl15CmstRowOverviewFile::tableKey);
+    // set before calculate(). Where no overview of the plot's own is kept, the plot reads every
+    // row of the table and its columns are among the table's series, calculate() takes the
+    // plot's series from that overview instead of reading the rows.
+    void setTableOverviewFile(std::shared_ptr<const Vtl15CmstRowOverviewFile> file);
     // The samples of a column between from and to reduced to pixelCount columns, as the plot
     // data's sampleRange answers them from the rows, or from the overview where it has one: the
     // bounds of the whole range, and per group of the coarsest level not longer than a pixel
     // column one sample from the group's lowest to its highest value.
     QVector<Vtl15SmgrBoundedDot> samples(unsigned column, qint64 from, qint64 to,
                                          unsigned pixelCount) const;
-    // The overview calculate() read or built; empty without an overview file.
+    // The overview calculate() read or built; empty without an overview file. Taken from the
+    // table's, its series are the table's: seriesOf() tells a column's.
     const Vtl15CmstRowOverview& overview() const { return m_overview; }
+    // The series of overview() that holds the column.
+    int seriesOf(unsigned column) const;
     // The rows of the plot: the overview's count, or the rows read.
     qint64 rowCount() const;
     // The rows read from the reader for requests finer than the overview, over all columns.
@@ -90,12 +99,19 @@ private:
     void holdRows(qint64 from, qint64 to) const;
     // Reads every row of the range again and keeps their overview in place of the one held.
     void rebuildOverview() const;
+    // Takes the table's overview where it holds every row of the plot and every column's series.
+    bool takeTableOverview(qint64 period);
 
     mutable std::atomic<double> m_progress{0};
     std::shared_ptr<Vtl15IestTableReader> m_reader;
     Vtl15CmtDateTimeRange m_range;
     unsigned m_columnCount = 0;
     std::shared_ptr<const Vtl15CmstRowOverviewFile> m_overviewFile;
+    std::shared_ptr<const Vtl15CmstRowOverviewFile> m_tableOverviewFile;
+    // The file the overview held was read from, whose levels samples() loads.
+    mutable std::shared_ptr<const Vtl15CmstRowOverviewFile> m_levelFile;
+    // Per column the series of the overview held; empty where they are the columns themselves.
+    mutable QVector<int> m_series;
     // Its levels are loaded by samples() as they are drawn.
     mutable Vtl15CmstRowOverview m_overview;
     // The rows held, and the span they were read for; read again by samples() on its thread.

@@ -22,7 +22,7 @@ namespace Vtl15 {
 namespace {
 
 // The first bytes of every overview file; the number before the line end is the layout's.
-constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x04', '\n'};
+constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x05', '\n'};
 constexpr char kFolderName[] = "overviews";
 constexpr char kSuffix[] = ".ovw";
 // The longest identity, key and head a file may hold.
@@ -30,6 +30,25 @@ constexpr qint64 kMostHeadBytes = 16 * 1024 * 1024;
 // The most a column adds to a plot's key: eight numbers of at most 20 characters, each after a
 // separator.
 constexpr int kMostColumnKeyBytes = 8 * 21;
+
+// The numbers of a column's key written from text on, where kMostColumnKeyBytes - 1 characters
+// have room; the end of what was written.
+char* columnText(const Vtl15CmgValueTypeWithUnit& column, char* text)
+{
+    const Vtl15CmgValueType& type = column.valueType();
+    const qint64 fields[] = {
+        int(type.measureType()),   int(type.channel()),    type.value(),
+        int(type.harmonicOrder()), int(type.calculated()), int(type.alternate()),
+        int(column.averaging()),   column.unit()};
+    char* at = text;
+    char* const end = text + kMostColumnKeyBytes - 1;
+    for (const qint64 field : fields) {
+        if (at != text)
+            *at++ = '/';
+        at = std::to_chars(at, end, field).ptr;
+    }
+    return at;
+}
 
 // One word mixed into a running checksum.
 quint64 mixed(quint64 h, quint64 word)
@@ -241,9 +260,9 @@ bool takeBlock(FileBytes& bytes, QByteArray& block, qint64 most)
 }
 
 // The overview's head from the file's bytes, which are left at the first level's block; empty
-// when the file is not one of the archive's identity and key, or damaged. The head is the
-// file's bytes too.
-QByteArray headOf(FileBytes& bytes, const QByteArray& id, const QByteArray& key)
+// when the file is not one of the archive's identity and key, or damaged. The head and the
+// series' names are the file's bytes too.
+QByteArray headOf(FileBytes& bytes, const QByteArray& id, const QByteArray& key, QByteArray& series)
 {
     const uchar* magic = bytes.take(qint64(sizeof kMagic));
     QByteArray storedId;
@@ -252,9 +271,22 @@ QByteArray headOf(FileBytes& bytes, const QByteArray& id, const QByteArray& key)
     if (id.isEmpty() || !magic || std::memcmp(magic, kMagic, sizeof kMagic) != 0
         || !takeBlock(bytes, storedId, kMostHeadBytes) || storedId != id
         || !takeBlock(bytes, storedKey, kMostHeadBytes) || storedKey != key
-        || !takeBlock(bytes, head, kMostHeadBytes))
+        || !takeBlock(bytes, series, kMostHeadBytes) || !takeBlock(bytes, head, kMostHeadBytes))
         return QByteArray();
     return head;
+}
+
+// The names of the series as a block holds them, one after the other, each ended by a line
+// end; none for an empty block, and none (false) for a block not ended by one.
+bool seriesOf(const QByteArray& block, QList<QByteArray>& names)
+{
+    names.clear();
+    if (block.isEmpty())
+        return true;
+    if (!block.endsWith('\n'))
+        return false;
+    names = block.left(block.size() - 1).split('\n');
+    return true;
 }
 
 // Removes the oldest overviews of the folder but the one kept until all fit in most bytes.
@@ -304,20 +336,22 @@ QByteArray Vtl15CmstRowOverviewFile::plotKey(int point, int averaging,
     // its own.
     char text[kMostColumnKeyBytes];
     for (const Vtl15CmgValueTypeWithUnit& column : columns) {
-        const Vtl15CmgValueType& type = column.valueType();
-        const qint64 fields[] = {
-            int(type.measureType()),   int(type.channel()),    type.value(),
-            int(type.harmonicOrder()), int(type.calculated()), int(type.alternate()),
-            int(column.averaging()),   column.unit()};
-        char* at = text;
-        for (const qint64 field : fields) {
-            const char separator = at == text ? ' ' : '/';
-            *at++ = separator;
-            at = std::to_chars(at, text + sizeof text, field).ptr;
-        }
-        key.append(text, int(at - text));
+        *text = ' ';
+        key.append(text, int(columnText(column, text + 1) - text));
     }
     return key;
+}
+
+QByteArray Vtl15CmstRowOverviewFile::columnKey(const Vtl15CmgValueTypeWithUnit& column)
+{
+    char text[kMostColumnKeyBytes];
+    return QByteArray(text, int(columnText(column, text) - text));
+}
+
+QByteArray Vtl15CmstRowOverviewFile::tableKey(int point, int averaging, bool decorated)
+{
+    return "table point " + QByteArray::number(point) + " averaging "
+        + QByteArray::number(averaging) + (decorated ? " decorated" : " plain");
 }
 
 Vtl15CmstRowOverviewFile::Place Vtl15CmstRowOverviewFile::place() const
@@ -346,19 +380,28 @@ QString Vtl15CmstRowOverviewFile::filePath() const
     return place().file;
 }
 
-std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load() const
+std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load(QList<QByteArray>* series) const
 {
     const Place place = this->place();
     QFile file(place.file);
     if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     FileBytes bytes(file);
-    const QByteArray head = headOf(bytes, place.identity, m_key);
+    QByteArray seriesBlock;
+    const QByteArray head = headOf(bytes, place.identity, m_key, seriesBlock);
     if (head.isEmpty())
         return std::nullopt;
     Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::decodeHead(head);
-    if (overview.isEmpty())
+    QList<QByteArray> names;
+    if (overview.isEmpty() || !seriesOf(seriesBlock, names)
+        || (!names.isEmpty() && names.size() != overview.seriesCount()))
         return std::nullopt;
+    if (series) {
+        // The names are copied: the file's bytes go with it.
+        series->clear();
+        for (const QByteArray& name : qAsConst(names))
+            series->append(QByteArray(name.constData(), name.size()));
+    }
     return overview;
 }
 
@@ -375,7 +418,8 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
     if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     FileBytes bytes(file);
-    const QByteArray head = headOf(bytes, place.identity, m_key);
+    QByteArray series;
+    const QByteArray head = headOf(bytes, place.identity, m_key, series);
     if (head.isEmpty() || head != overview.encodeHead())
         return false;
     for (int l = 0; l < level; ++l) {
@@ -392,12 +436,20 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
         && overview.decodeLevel(level, at, overview.levelBytes(level), checkedCopy, &expected);
 }
 
-bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
+bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview,
+                                     const QList<QByteArray>& series) const
 {
     const Place place = this->place();
     const QByteArray& id = place.identity;
-    if (id.isEmpty() || overview.isEmpty())
+    if (id.isEmpty() || overview.isEmpty()
+        || (!series.isEmpty() && series.size() != overview.seriesCount()))
         return false;
+    QByteArray seriesBlock;
+    for (const QByteArray& name : series) {
+        if (name.isEmpty() || name.contains('\n'))
+            return false;
+        seriesBlock += name + '\n';
+    }
     for (int l = 0; l < overview.levels().size(); ++l) {
         if (!overview.hasLevel(l))
             return false;
@@ -409,6 +461,7 @@ bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview) const
     QByteArray bytes(kMagic, int(sizeof kMagic));
     putBlock(bytes, id);
     putBlock(bytes, m_key);
+    putBlock(bytes, seriesBlock);
     putBlock(bytes, overview.encodeHead());
     for (int l = 0; l < overview.levels().size(); ++l)
         putBlock(bytes, overview.encodeLevel(l));

@@ -5,6 +5,7 @@
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
@@ -42,18 +43,28 @@ public:
                               const QVector<Vtl15CmgValueTypeWithUnit>& columns,
                               const Vtl15CmtDateTimeRange& range, double firstCurrent,
                               double secondCurrent);
+    // The key of a point's whole table of an averaging, every row of the archive: the point, the
+    // averaging and whether its reader is the merged-period one (decorated). Its columns are the
+    // series' names the file keeps, none of them one whose values depend on reference currents.
+    static QByteArray tableKey(int point, int averaging, bool decorated);
+    // The name of a column as a plot's key and a table's series name give it: its value type,
+    // averaging and unit as numbers.
+    static QByteArray columnKey(const Vtl15CmgValueTypeWithUnit& column);
 
     // The head of the overview kept for this archive and key (no level loaded: a plot reads
     // only the levels it draws); none when there is no file, or it is of another archive, key or
-    // archive state, damaged, or of another layout.
-    std::optional<Vtl15CmstRowOverview> load() const;
+    // archive state, damaged, or of another layout. With series, the names of the overview's
+    // series the file keeps (none for an overview kept without them) are written there.
+    std::optional<Vtl15CmstRowOverview> load(QList<QByteArray>* series = nullptr) const;
     // Loads a level of an overview load() answered; false when the file no longer holds that
     // overview or the level's bytes are damaged.
     bool loadLevel(Vtl15CmstRowOverview& overview, int level) const;
     // Keeps the overview, replacing the one kept before (through a save file, so that a reader
-    // never sees half of it); false, with a warning, when it could not be written, and false
-    // when the archive cannot be identified or a level of the overview is not loaded.
-    bool store(const Vtl15CmstRowOverview& overview) const;
+    // never sees half of it), with the names of its series when given (one per series, none
+    // empty or holding a line end); false, with a warning, when it could not be written, and
+    // false when the archive cannot be identified, a level of the overview is not loaded or the
+    // names do not fit its series.
+    bool store(const Vtl15CmstRowOverview& overview, const QList<QByteArray>& series = {}) const;
 
     // The file of this archive and key; empty when the archive is not there.
     QString filePath() const;

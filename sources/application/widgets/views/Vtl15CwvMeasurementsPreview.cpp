@@ -1129,12 +1129,16 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
         }
         auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
         // An archive file keeps the overview of the plot's rows in the user's cache folder:
-        // the first screen reads it instead of every row.
+        // the first screen reads it instead of every row. Before a plot of these columns made
+        // its own, the one the import made of the point's whole table serves it.
         if (const auto* file = dynamic_cast<const Vtl15CeaArchiverTRVAR20*>(archiver)) {
             data->setOverviewFile(std::make_shared<Vtl15CmstRowOverviewFile>(
                 file->fileName(),
                 Vtl15CmstRowOverviewFile::plotKey(pointIndex, entry.first, entry.second, plotted,
                                                   tddCurrentLeft(), tddCurrentRight())));
+            data->setTableOverviewFile(std::make_shared<Vtl15CmstRowOverviewFile>(
+                file->fileName(),
+                Vtl15CmstRowOverviewFile::tableKey(pointIndex, entry.first, choice.decorated())));
         }
         Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
         WorkerThreadRunner runner(kPlotPollMs);

@@ -8,7 +8,9 @@
 // of its last request. With an overview file, the first computation reads the rows and keeps
 // their overview, a later one reads only the overview: the first screen (the bounds and a plot
 // coarser than the rows) draws from it what the rows draw, finer zooms read their rows, and a
-// damaged overview is read again from the rows.
+// damaged overview is read again from the rows. The overview of a whole table that an import
+// leaves serves a plot of any of its columns whose range holds every row, drawing what the
+// plot's own overview of its rows draws.
 
 #include "StoredRows.h"
 #include "Vtl15CestDateTimePlotThread.h"
@@ -168,6 +170,40 @@ std::shared_ptr<Vtl15IestTableReader> variedRows(const QTemporaryDir& folder, in
     return reader;
 }
 
+// The quantities of the two columns of namedRows.
+const Vtl15CmgValueTypeWithUnit kNamedColumns[] = {
+    Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 1, 1), Averaging_10min, 1),
+    Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(2, 4, 1), Averaging_10min, 2)};
+
+// The rows of variedRows, over the range, with the columns given (0 and 1 of variedRows) named
+// by the quantities of kNamedColumns.
+std::shared_ptr<Vtl15IestTableReader> namedRows(const QTemporaryDir& folder, int count, int gapFrom,
+                                                int gapTo, const Vtl15CmtDateTimeRange& range,
+                                                const QVector<int>& which)
+{
+    const VtlTest::StoredRows stored(folder.path());
+    QVector<quint64> keys;
+    QByteArray data;
+    for (int i = 0; i < count; ++i) {
+        if (i >= gapFrom && i < gapTo)
+            continue;
+        keys.append(kFirstTick + quint64(10 + 10 * i) * kTicksPerMinute);
+        data += VtlTest::StoredRows::record(
+            quint32(10 * kTicksPerMinute),
+            VtlTest::StoredRows::int16s({qint16((37 * i) % 101), qint16(i % 17)}));
+    }
+    auto* row = new Vtl15CestExplicitDateTimeRow(stored.index("B", keys), stored.entry("D", data),
+                                                 Vtl15CmtDateTimeSpan(10 * kMinuteNs), 0);
+    QVector<Vtl15ImstAggregateColumnModel*> columns;
+    for (const int c : which)
+        columns.append(new Vtl15CmstInt16ConstScaledColumnModel(
+            row->rowDataReference(), kNamedColumns[c], c == 0 ? 4 : 6, c == 0 ? 1.0 : 1.0 / 3));
+    auto reader =
+        std::make_shared<Vtl15CestTableReader>(QVector<Vtl15IestRowReader*>{row}, columns, range);
+    reader->attach();
+    return reader;
+}
+
 // Per group of the span holding a value, the lowest and highest value of the samples whose
 // positions lie in it (NaN passed over): what a plot of them draws at that resolution.
 std::map<qint64, std::pair<double, double>> envelope(const QVector<Vtl15SmgrBoundedDot>& samples,
@@ -203,6 +239,8 @@ private slots:
     void plotThread();
     void plotModelOfAColumn();
     void firstScreenFromTheOverview();
+    void firstScreenFromTheTablesOverview_data();
+    void firstScreenFromTheTablesOverview();
 };
 
 void TestAggregatedPlotData::rowsOfTheRange_data()
@@ -584,6 +622,96 @@ void TestAggregatedPlotData::firstScreenFromTheOverview()
         QVERIFY(mended->rowsLoaded() > quint64(kRows - 144));
         QCOMPARE(plotOf(true)->rowsLoaded(), quint64(0));
     }
+}
+
+void TestAggregatedPlotData::firstScreenFromTheTablesOverview_data()
+{
+    // The plot's columns (of namedRows), the minutes of its range, and whether the overview of
+    // the whole table serves its first screen.
+    QTest::addColumn<QVector<int>>("columns");
+    QTest::addColumn<quint64>("from");
+    QTest::addColumn<quint64>("to");
+    QTest::addColumn<bool>("served");
+    constexpr quint64 kLast = 10 * 31 * 144;
+    // The rows lie at minutes 10 to kLast: a plot from one period before the first.
+    QTest::newRow("the second column, every row") << QVector<int>{1} << quint64(0) << kLast << true;
+    QTest::newRow("both columns the other way round, every row")
+        << QVector<int>{1, 0} << quint64(0) << kLast << true;
+    QTest::newRow("the pre-roll of one and a half periods reaches the first row")
+        << QVector<int>{0} << quint64(20) << kLast << true;
+    QTest::newRow("the first row before the pre-roll")
+        << QVector<int>{0} << quint64(30) << kLast << false;
+    QTest::newRow("ending before the last row")
+        << QVector<int>{1} << quint64(0) << kLast - 10 << false;
+}
+
+void TestAggregatedPlotData::firstScreenFromTheTablesOverview()
+{
+    QFETCH(QVector<int>, columns);
+    QFETCH(quint64, from);
+    QFETCH(quint64, to);
+    QFETCH(bool, served);
+    QTemporaryDir folder;
+    // A month of rows with a day missing, in the archive's stead.
+    constexpr int kRows = 31 * 144;
+    const QString archive = folder.filePath(QStringLiteral("archive.trvar20"));
+    {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("rows");
+    }
+    const QString cache = folder.filePath(QStringLiteral("overviews"));
+    // The table's overview, as an import leaves it: every row, both columns, named.
+    {
+        Vtl15CmstAggregatedPlotData table(
+            namedRows(folder, kRows, 2000, 2144, wholeTable(), {0, 1}), wholeTable());
+        table.calculate(nullptr);
+        const Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::fromRows(
+            table.plotData().period(), table.plotData().times(), table.plotData().series());
+        QVERIFY(Vtl15CmstRowOverviewFile(archive, "table", cache)
+                    .store(overview,
+                           {Vtl15CmstRowOverviewFile::columnKey(kNamedColumns[0]),
+                            Vtl15CmstRowOverviewFile::columnKey(kNamedColumns[1])}));
+    }
+    const Vtl15CmtDateTimeRange range(minute(from), minute(to));
+    const auto ownFile = std::make_shared<Vtl15CmstRowOverviewFile>(archive, "plot", cache);
+    const auto plotOf = [&](bool withTable) {
+        auto plot = std::make_shared<Vtl15CmstAggregatedPlotData>(
+            namedRows(folder, kRows, 2000, 2144, range, columns), range);
+        plot->setOverviewFile(
+            withTable ? ownFile
+                      : std::make_shared<Vtl15CmstRowOverviewFile>(archive, "reference", cache));
+        if (withTable)
+            plot->setTableOverviewFile(
+                std::make_shared<Vtl15CmstRowOverviewFile>(archive, "table", cache));
+        plot->calculate(nullptr);
+        return plot;
+    };
+    // What the plot draws from its own overview, made from its rows.
+    const auto reference = plotOf(false);
+    const auto plot = plotOf(true);
+    QCOMPARE(plot->rowsLoaded() == 0, served);
+    QCOMPARE(plot->rowCount(), reference->rowCount());
+    // Served, the plot keeps no overview of its own; read, it keeps the one of its rows.
+    QCOMPARE(!ownFile->load(), served);
+    const qint64 begin = qint64(range.begin().nanoseconds());
+    const qint64 end = qint64(range.end().nanoseconds());
+    for (int c = 0; c < columns.size(); ++c) {
+        QCOMPARE(plot->seriesOf(unsigned(c)), served ? columns[c] : c);
+        Vtl15CmstAggregatedBoundedDataPlotModel model(plot, range, c);
+        Vtl15CmstAggregatedBoundedDataPlotModel drawn(reference, range, c);
+        // The bounds, the first screen of 100 pixels and one of a week's 2-hour groups.
+        QCOMPARE(model.data(begin, end, 1), drawn.data(begin, end, 1));
+        QCOMPARE(model.data(begin, end, 100), drawn.data(begin, end, 100));
+        const qint64 week = qint64(minute(10 * 1000).nanoseconds());
+        QCOMPARE(model.data(week, week + qint64(7 * 1440 * kMinuteNs), 70),
+                 drawn.data(week, week + qint64(7 * 1440 * kMinuteNs), 70));
+        // A zoom finer than the overview reads and draws the rows of its range.
+        const qint64 zoom = qint64(minute(10 * 3000).nanoseconds());
+        QCOMPARE(model.data(zoom, zoom + qint64(1440 * kMinuteNs), 1000),
+                 drawn.data(zoom, zoom + qint64(1440 * kMinuteNs), 1000));
+    }
+    QCOMPARE(plot->overview().isEmpty(), false);
 }
 
 VTL_TEST_MAIN_CORE(TestAggregatedPlotData)

@@ -71,6 +71,7 @@ private slots:
     void fileBesideTheArchive();
     void keyOfWhatAPlotReads_data();
     void keyOfWhatAPlotReads();
+    void seriesNamesOfATable();
 };
 
 void TestRowOverview::groupsOfEveryLevel()
@@ -241,7 +242,7 @@ void TestRowOverview::fileBesideTheArchive()
     }
     // A file of another layout (its number is the byte before the magic's line end), the layout
     // before this one among them, is not read as this one.
-    for (const char layout : {'\x03', '\x05'}) {
+    for (const char layout : {'\x04', '\x06'}) {
         QByteArray other = bytes;
         other[6] = layout;
         QVERIFY(stored.open(QIODevice::WriteOnly));
@@ -354,6 +355,66 @@ void TestRowOverview::keyOfWhatAPlotReads()
                         "4/255/9/-1/0/0/13/0 1/2/130/-1/0/0/13/7"));
     QCOMPARE(keyOf(point, end, current, column) == same,
              QByteArray(QTest::currentDataTag()) == "the same plot");
+}
+
+void TestRowOverview::seriesNamesOfATable()
+{
+    // The stored forms of a table's key and of a series' name.
+    QCOMPARE(Vtl15CmstRowOverviewFile::tableKey(1, Averaging_10min, false),
+             QByteArray("table point 1 averaging 13 plain"));
+    QCOMPARE(Vtl15CmstRowOverviewFile::tableKey(0, Averaging_10min, true),
+             QByteArray("table point 0 averaging 13 decorated"));
+    QCOMPARE(Vtl15CmstRowOverviewFile::columnKey(
+                 Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(1, 2, 130, 5), Averaging_10min, -7)),
+             QByteArray("1/2/130/5/0/0/13/-7"));
+
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("year.trvar20"));
+    {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("archive bytes");
+    }
+    const QString cache = folder.filePath(QStringLiteral("cache"));
+    const Rows rows(0, 300);
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    const Vtl15CmstRowOverviewFile file(archive, "table", cache);
+    QList<QByteArray> names;
+    for (int s = 0; s < overview.seriesCount(); ++s)
+        names.append("1/" + QByteArray::number(s) + "/0/-1/0/0/13/0");
+    // One name per series, none empty or holding a line end.
+    QVERIFY(!file.store(overview, names.mid(1)));
+    for (const QByteArray& wrong : {QByteArray(), QByteArray("1/2\n3")}) {
+        QList<QByteArray> named = names;
+        named[0] = wrong;
+        QVERIFY(!file.store(overview, named));
+    }
+    QVERIFY(!file.load());
+    QVERIFY(file.store(overview, names));
+    QList<QByteArray> read;
+    QVERIFY(file.load(&read));
+    QCOMPARE(read, names);
+    QVERIFY(loadAll(file) && *loadAll(file) == overview);
+    // A plot's overview has none.
+    QVERIFY(file.store(overview));
+    QVERIFY(file.load(&read));
+    QVERIFY(read.isEmpty());
+
+    // Every damaged byte of a file with names is found.
+    QVERIFY(file.store(overview, names));
+    QFile stored(file.filePath());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
+    for (int at = 0; at < bytes.size(); at += std::max(1, bytes.size() / 97)) {
+        QByteArray damaged = bytes;
+        damaged[at] = char(damaged[at] ^ 0x01);
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write(damaged);
+        stored.close();
+        QVERIFY2(!loadAll(file), qPrintable(QString::number(at)));
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestRowOverview)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Vtl15CmstRowOverviewFile.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QString>
+
+#include <atomic>
+
+namespace Vtl15 {
+
+// The overviews an import leaves for the first time plots of its archive: per point (the user's
+// and the standard one) the overview of every row of its 10-minute table, of every quantity a
+// user plots but the TDD and the THD calculated from its currents, under
+// Vtl15CmstRowOverviewFile::tableKey in folder, its series named. A plot of such columns over the
+// whole recording then reads its first screen from it instead of every row. An overview is made
+// only where every stored file of the table's columns holds the same rows, so that the rows of
+// any choice of its columns are the table's, and kept only when the archive did not change
+// while its rows were read. Synchronous, on the caller's thread; the archive's bytes stay as they
+// are. Stops early, keeping nothing, once running (null: never) turns false. Status_Ok when
+// every point's overview was made or the point has no such rows; Status_OpenError when the
+// archive cannot be opened; Status_WriteError when an overview could not be kept;
+// Status_Terminated when stopped or the archive changed.
+Status makeTableOverviews(const QString& archivePath,
+                          const QString& folder = Vtl15CmstRowOverviewFile::defaultFolder(),
+                          const std::atomic<bool>* running = nullptr);
+
+// Has every import that ends well make its archive's table overviews in the background, on a
+// worker thread of their own, one archive after the other, once the importer thread ends
+// (Vtl15CeimImporterQThread::setImportedArchiveStep): the import's end waits for none of it.
+// Called once at start-up.
+void installImportedArchiveOverviews();
+// Waits at most timeoutMs for the overviews asked for so far; false when some are still being
+// made. From any thread.
+bool waitForImportedArchiveOverviews(int timeoutMs);
+// Stops the making of overviews and waits at most timeoutMs for the one being made to end (the
+// program's end); overviews asked for later are made again.
+void stopImportedArchiveOverviews(int timeoutMs);
+
+} // namespace Vtl15
