@@ -11,9 +11,11 @@
 // the plot.
 #include "AnalysisJourney.h"
 #include "MeasurementsPage.h"
+#include "ReportsModelSettingsCsv.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrReportAdditionalData.h"
@@ -33,6 +35,7 @@
 #include "Vtl15CwgeViewport.h"
 #include "Vtl15CwgeViewportComplex.h"
 #include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15CwgrGraphDetails.h"
 #include "Vtl15CwgrMarker.h"
 #include "Vtl15CwgrMarkerContainer.h"
 #include "Vtl15CwgrMarkerPrivate.h"
@@ -475,6 +478,45 @@ private:
         QVERIFY2(periods >= 3, qPrintable(QString::number(periods)));
     }
 
+    // An event's oscillograms are offered as CSV, the other plots are not. The file holds a
+    // header of plain-text names and a row per sample, whose time stands between the text
+    // delimiters of the export settings like the names.
+    void verifyCsvExport(Vtl15CwiPlot* window, bool offered)
+    {
+        QAction* action = window->action(Vtl15CwiPlot::ExportToCsv);
+        QCOMPARE(action->isVisible(), offered);
+        QCOMPARE(action->isEnabled(), offered);
+        if (!offered)
+            return;
+        const Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        const QString quote = settings.textDelimiter();
+        const QString separator = settings.separator();
+        QVERIFY(!quote.isEmpty() && !separator.isEmpty());
+        const QString path = m_program.home() + QStringLiteral("/plot-%1.csv").arg(++m_printed);
+        Vtl15CewPlotSupport::setFileChooser([path](int) { return path; });
+        action->trigger();
+        Vtl15CewPlotSupport::setFileChooser({});
+        const QStringList lines =
+            QString::fromUtf8(contentOf(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() > 1, qPrintable(QString::number(lines.size())));
+        const QStringList header = lines.first().split(separator);
+        QVERIFY2(header.size() >= 2, qPrintable(lines.first()));
+        QCOMPARE(header.first(), quote + QStringLiteral("Time UTC") + quote);
+        for (const QString& name : header) {
+            QVERIFY2(name.size() > 2 && name.startsWith(quote) && name.endsWith(quote)
+                         && !name.contains(QLatin1Char('<')),
+                     qPrintable(lines.first()));
+        }
+        for (const QString& line : lines.mid(1)) {
+            const QStringList cells = line.split(separator);
+            QCOMPARE(cells.size(), header.size());
+            QVERIFY2(cells.first().size() > 2 && cells.first().startsWith(quote)
+                         && cells.first().endsWith(quote) && cells.first().at(1).isDigit(),
+                     qPrintable(line));
+        }
+    }
+
     // Printed from the window's Print with the report header confirmed; the PDF's content.
     QByteArray print(Vtl15CwiPlot* window)
     {
@@ -564,6 +606,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(inner->plotArea().width() > 100, VtlTest::kWaitTimeoutMs);
         if (kind == Waveform)
             verifyRecordedWave();
+        verifyCsvExport(window, kind == Waveform || kind == Dual);
+        // A spectrum's data panel names the recorded time its bars were taken from, not the
+        // orders of its axis read as times.
+        if (kind == Harmonics || kind == Interharmonics) {
+            const Vtl15CwgrGraphDetails* details = plot->graphDetails();
+            QVERIFY(details);
+            QVERIFY2(!details->startText().startsWith(QLatin1String("1970"))
+                         && !details->endText().startsWith(QLatin1String("1970"))
+                         && details->startText() != details->endText(),
+                     qPrintable(details->startText() + QLatin1String(" - ") + details->endText()));
+            // The user's rows of the recorded day: hours, not the few orders' nanoseconds.
+            QVERIFY2(details->spanText().contains(QRegularExpression(QStringLiteral("^\\d+h "))),
+                     qPrintable(details->spanText()));
+        }
         // Named after the row, without the characters a file name cannot hold.
         const QString tag =
             QString::fromLatin1(QTest::currentDataTag())
