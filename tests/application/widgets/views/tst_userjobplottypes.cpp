@@ -25,6 +25,7 @@
 #include "Vtl15CmgZoom.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -676,6 +677,16 @@ private slots:
             if (row->marker() && !row->box()->valueText().isEmpty())
                 readings << row->titleText() + QLatin1String(": ") + row->box()->valueText();
         QVERIFY2(!readings.isEmpty(), qPrintable(QString::number(readOut->markerWidgets().size())));
+        // On the logarithmic duration axis each marker reads the duration of the event it stands
+        // on, which the analyzer recorded as longer than one period.
+        if (kind == ValueDuration || kind == AnsiCbema) {
+            for (const Vtl15CwgrMarker* row : readOut->markerWidgets()) {
+                const QString at = row->box()->positionText();
+                QVERIFY2(!at.isEmpty() && at != Vtl15CmtDateTimeSpan::fromNanoseconds(0).toString()
+                             && at != Vtl15CmtDateTimeSpan::fromNanoseconds(1).toString(),
+                         qPrintable(row->titleText() + QLatin1String(": ") + at));
+            }
+        }
         // The first interharmonic column, the L1 voltage's order 0: 0.5 % of its 230 V wherever
         // a marker stands.
         if (kind == Interharmonics)
