@@ -863,6 +863,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
             configuration->plot().gridColor(), lineThickness());
     }
     graph->setConfiguredColours(configuration->plot());
+    graph->setEventColours(configuration->plotEvent());
     graph->setEventIds(collected.eventIds);
     const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
 

@@ -21,11 +21,13 @@
 #include "Vtl15CdrReportAdditionalData.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
+#include "Vtl15CegrGraphPeriodValue.h"
 #include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmgZoom.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -47,12 +49,14 @@
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "Vtl15MeasureChannel.h"
+#include "Vtl15VoltageEventCodes.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
@@ -678,8 +682,18 @@ private slots:
                 readings << row->titleText() + QLatin1String(": ") + row->box()->valueText();
         QVERIFY2(!readings.isEmpty(), qPrintable(QString::number(readOut->markerWidgets().size())));
         // On the logarithmic duration axis each marker reads the duration of the event it stands
-        // on, which the analyzer recorded as longer than one period.
+        // on, which the analyzer recorded as longer than one period; the dips, swells and
+        // interruptions are drawn in colours of their own.
         if (kind == ValueDuration || kind == AnsiCbema) {
+            auto* events = qobject_cast<Vtl15CegrGraphPeriodValue*>(graph);
+            QVERIFY(events);
+            QHash<qint32, QRgb> colourOfKind;
+            for (const auto& info : events->waveformInfos())
+                colourOfKind.insert(eventKind(info->valueTypeWithUnit().valueType().value()),
+                                    info->color().rgb());
+            QVERIFY2(colourOfKind.size() > 1, qPrintable(QString::number(colourOfKind.size())));
+            const QList<QRgb> colours = colourOfKind.values();
+            QCOMPARE(QSet<QRgb>(colours.cbegin(), colours.cend()).size(), colourOfKind.size());
             for (const Vtl15CwgrMarker* row : readOut->markerWidgets()) {
                 const QString at = row->box()->positionText();
                 QVERIFY2(!at.isEmpty() && at != Vtl15CmtDateTimeSpan::fromNanoseconds(0).toString()
