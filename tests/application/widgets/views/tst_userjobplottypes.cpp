@@ -609,6 +609,20 @@ private slots:
         QCOMPARE(static_cast<Vtl15IegeScene*>(graph), window->scene().data());
         Vtl15CwgeViewport* inner = plot->viewport();
         QTRY_VERIFY_WITH_TIMEOUT(inner->plotArea().width() > 100, VtlTest::kWaitTimeoutMs);
+        // As the plot opens, each marker stands on the ANSI curves' 0 to 200 % at the height of
+        // the value it reads.
+        if (kind == AnsiCbema) {
+            for (int i = 0; i < plot->markerContainer()->markerWidgets().size(); ++i) {
+                const Vtl15CmgrMarker* marker =
+                    plot->markerContainer()->markerWidgets().at(i)->marker();
+                QVERIFY(marker && marker->waveform());
+                const double expected = 0.5 - marker->position().y / 200.0;
+                QVERIFY2(qAbs(inner->viewMarker(i).y() - expected) < 0.01,
+                         qPrintable(QStringLiteral("%1 for %2 %")
+                                        .arg(inner->viewMarker(i).y())
+                                        .arg(marker->position().y)));
+            }
+        }
         if (kind == Waveform)
             verifyRecordedWave();
         verifyCsvExport(window, kind == Waveform || kind == Dual);
