@@ -64,12 +64,12 @@ const QRegularExpression& importScratchPattern()
     return pattern;
 }
 
-// The scratch archives a killed process can leave: its imports' and its downloads'
-// (".<name>.downloading-<process id>", beside the dump archive).
+// The scratch archives a killed process can leave: its imports', its downloads'
+// (".<name>.downloading-<process id>", beside the dump archive) and its packed folders'.
 const QRegularExpression& abandonedScratchPattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("\\A\\..+\\.(?:importing|downloading)-([0-9]{1,10})\\z"));
+        QStringLiteral("\\A\\..+\\.(?:importing|downloading|packing)-([0-9]{1,10})\\z"));
     return pattern;
 }
 
@@ -80,6 +80,11 @@ QString Vtl15CefTemporaryFilename::importScratchPath(const QString& archivePath)
     const QFileInfo info(archivePath);
     return info.absolutePath()
         + QStringLiteral("/.%1.importing-%2").arg(info.fileName(), processIdText());
+}
+
+QString Vtl15CefTemporaryFilename::packScratchPath()
+{
+    return folderPath() + QStringLiteral("/.recording.trvar20.packing-") + processIdText();
 }
 
 bool Vtl15CefTemporaryFilename::isImportScratchPath(const QString& path)

@@ -52,11 +52,15 @@ public:
     // True when the path names such a scratch archive (of any process): an unfinished import,
     // never a complete archive.
     static bool isImportScratchPath(const QString& path);
+    // F/.recording.trvar20.packing-P: the archive into which a recording held in a folder is
+    // packed before it is copied to where the user saves it. A killed save leaves it where the
+    // start-up's removal of abandoned scratches looks.
+    static QString packScratchPath();
     // Removes, from the folder (the temporaries' folder by default), the scratch archives that a
-    // killed or crashed import or download left (".<name>.importing-<id>",
-    // ".<name>.downloading-<id>"): those of this user whose process no longer runs. The scratch of
-    // a running process (this one's or another instance's) stays. Safe at any time; the number of
-    // files removed.
+    // killed or crashed import, download or pack left (".<name>.importing-<id>",
+    // ".<name>.downloading-<id>", ".<name>.packing-<id>"): those of this user whose process no
+    // longer runs. The scratch of a running process (this one's or another instance's) stays. Safe
+    // at any time; the number of files removed.
     static int removeAbandonedImportScratches(const QString& folder = folderPath());
 
     // The regular expression (without anchors) that matches the name of the given path, with any

@@ -109,6 +109,16 @@ void Vtl15CegrGraphCurve::setUpVerticalRanges()
     }
 }
 
+bool Vtl15CegrGraphCurve::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,
+                                           Vtl15ImgrWaveform*& waveform, double& distance,
+                                           const QPointF& position,
+                                           const Vtl15CegeCoordinateMatrix& view)
+{
+    setUpVerticalRanges();
+    return Vtl15CegrGraphPeriodValue::findNearestPoint(dot, devicePoint, waveform, distance,
+                                                       position, view);
+}
+
 void Vtl15CegrGraphCurve::paint(QPainter* painter, const Vtl15CegeCoordinateMatrix& view)
 {
     if (!painter)

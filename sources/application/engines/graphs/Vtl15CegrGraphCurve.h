@@ -49,6 +49,12 @@ public:
     static const Vtl15CmgrDoubleRange& valueRange(int drawMode);
 
     void paint(QPainter* painter, const Vtl15CegeCoordinateMatrix& view) override;
+    // The nearest dot through the vertical ranges the curves are drawn over (0 to 200 or 300
+    // percent), set up as a paint sets them: a marker placed before the first paint stood where
+    // the waveform's own range would have put the dot.
+    bool findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint, Vtl15ImgrWaveform*& waveform,
+                          double& distance, const QPointF& position,
+                          const Vtl15CegeCoordinateMatrix& view) override;
     void paintScales(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
                      const Vtl15CmgeRect64& sceneRect, bool grid, bool labels) override;
 

@@ -2,9 +2,12 @@
 
 #include "ConfiguredColour.h"
 #include "Vtl15CegrGraphAnalysisOscillograms.h"
+#include "Vtl15CmgMap.h"
 #include "Vtl15CmgrPointWaveform.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
+#include "Vtl15CpaPlotEvent.h"
 #include "Vtl15CpcWaveformInfo.h"
+#include "Vtl15VoltageEventCodes.h"
 
 #include <QtCore/QtDebug>
 
@@ -14,6 +17,16 @@ namespace {
 
 constexpr int kSolidLineStyle = 1;
 constexpr int kLineWidth = 2;
+constexpr quint8 kVoltageMeasure = 0;
+
+// The event style of each voltage event kind, as the events band colours its lines.
+const Vtl15CmgMap<int, int>& eventStyleOfKind()
+{
+    static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
+        << qMakePair(int(kEventKindSwell), 1) << qMakePair(int(kEventKindDip), 2)
+        << qMakePair(int(kEventKindInterruption), 3);
+    return table;
+}
 
 } // namespace
 
@@ -62,6 +75,21 @@ void Vtl15CegrGraphPeriodValue::setConfiguredColours(const Vtl15CpaPlot& plotSet
 {
     for (const QSharedPointer<Vtl15CpcWaveformInfo>& info : qAsConst(m_infos))
         info->setColor(configuredEventColour(plotSettings, info->valueTypeWithUnit()));
+}
+
+void Vtl15CegrGraphPeriodValue::setEventColours(const Vtl15CpaPlotEvent& eventStyles)
+{
+    for (const QSharedPointer<Vtl15CpcWaveformInfo>& info : qAsConst(m_infos)) {
+        const Vtl15CmgValueType& type = info->valueTypeWithUnit().valueType();
+        const quint8 measure = quint8(type.measureType());
+        const qint32 value = type.value();
+        const bool event = measure == kVoltageMeasure
+            && (isPerPhaseVoltageEvent(measure, value) || isPolyphaseVoltageEvent(measure, value)
+                || (value >= kEventKindDip && value <= kEventKindInterruption));
+        const int style = event ? eventStyleOfKind().value(int(eventKind(value)), 0) : 0;
+        if (style > 0)
+            info->setColor(eventStyles.eventStyle(style).color());
+    }
 }
 
 void Vtl15CegrGraphPeriodValue::pressAt(const QPointF& devicePoint,

@@ -18,6 +18,7 @@ namespace Vtl15 {
 
 class Vtl15CmstPeriodValuePlotModel;
 class Vtl15CpaPlot;
+class Vtl15CpaPlotEvent;
 class Vtl15CpcWaveformInfo;
 
 // Base of the graphs of single events as points of duration against value: holds the events'
@@ -48,6 +49,11 @@ public:
     // Gives every point waveform the configured colour of its event value type in place of the
     // fixed series colour it is built with.
     void setConfiguredColours(const Vtl15CpaPlot& plotSettings);
+    // Gives every series of voltage events (dips, swells, interruptions, of one phase, per phase
+    // or polyphase) the colour of its kind's event style, as the events band draws them: the
+    // measure's plot settings hold one colour for all three, which told the series apart by
+    // nothing. Other series keep their colour.
+    void setEventColours(const Vtl15CpaPlotEvent& eventStyles);
 
     // A double click inside the plot: the events of the dot nearest to the pointer, when it is
     // near enough, are announced.

@@ -7,6 +7,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRect>
 #include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -379,6 +380,34 @@ void Vtl15CegrVerticalScalePainter::paintGrid(QPainter* painter,
     painter->restore();
 }
 
+void Vtl15CegrVerticalScalePainter::fitLabelsBesideTitle(QPainter* painter,
+                                                         const Vtl15CegrCoordinateMatrix& matrix,
+                                                         int deviceWidth) const
+{
+    // The outer third of the margin is the title's; the labels have the rest beside the plot.
+    const QRectF& device = matrix.deviceRect();
+    const int band = m_side == 0 ? m_marginLeft / 3 : m_marginRight / 3;
+    const int room = m_side == 0 ? int(device.left() - kLabelGapPx) - band
+                                 : deviceWidth - band - int(device.right() + kLabelGapPx);
+    if (band <= 0 || room <= 0)
+        return;
+    int widest = 0;
+    const QFontMetrics metrics = painter->fontMetrics();
+    for (const double tick : qAsConst(m_ticks)) {
+        const double y = deviceY(matrix, tick);
+        if (device.top() <= y && y <= device.bottom())
+            widest = std::max(widest, metrics.horizontalAdvance(labelText(tick)));
+    }
+    if (widest <= room)
+        return;
+    // A font too wide for the room is made smaller in proportion, so that no label reaches into
+    // the title.
+    QFont font = painter->font();
+    const int px = QFontInfo(font).pixelSize();
+    font.setPixelSize(std::max(kSmallestLabelPx, px * room / widest));
+    painter->setFont(font);
+}
+
 void Vtl15CegrVerticalScalePainter::paintLabels(QPainter* painter,
                                                 const Vtl15CegrCoordinateMatrix& matrix, int)
 {
@@ -389,6 +418,8 @@ void Vtl15CegrVerticalScalePainter::paintLabels(QPainter* painter,
     const int deviceHeight = painter->device()->height();
     painter->save();
     painter->setPen(m_labelColor);
+    const QFont titleFont = painter->font();
+    fitLabelsBesideTitle(painter, matrix, deviceWidth);
     const int px = QFontInfo(painter->font()).pixelSize();
     for (const double tick : qAsConst(m_ticks)) {
         const double y = deviceY(matrix, tick);
@@ -408,6 +439,7 @@ void Vtl15CegrVerticalScalePainter::paintLabels(QPainter* painter,
         painter->drawText(painter->boundingRect(box, flags, text), flags, text);
     }
     // The title reads upward, centred on the plot's height in the outer third of the margin.
+    painter->setFont(titleFont);
     painter->rotate(-90);
     const QSizeF size = m_title.size();
     const int centre = (m_marginTop + deviceHeight - m_marginBottom) / 2;

@@ -24,6 +24,8 @@ class Vtl15CegrVerticalScalePainter : public Vtl15IegrScalePainter
 public:
     static constexpr double kDefaultEpsilon = 1e-7;
     static constexpr int kLabelGapPx = 5;
+    // The smallest pixel size labels are made to fit beside the title in.
+    static constexpr int kSmallestLabelPx = 7;
     static constexpr int kDecimals = 3;
 
     Vtl15CegrVerticalScalePainter() = default;
@@ -42,6 +44,8 @@ public:
     void paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int scaleType, bool grid,
                bool labels);
     void paintGrid(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int scaleType);
+    // The labels right of the title's third of the margin (left scale) or left of it (right
+    // scale), the title in that third.
     void paintLabels(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int scaleType);
     void updateTicks(const Vtl15CegrCoordinateMatrix& matrix, int scaleType, bool forced = false);
 
@@ -95,6 +99,10 @@ private:
     void alignToLeft(const Vtl15CegrCoordinateMatrix& matrix);
     double chooseStep(double a, double b, double pixels) const;
     static double deviceY(const Vtl15CegrCoordinateMatrix& matrix, double value);
+    // Gives the painter a smaller font when the widest shown label would reach into the title's
+    // third of the margin.
+    void fitLabelsBesideTitle(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+                              int deviceWidth) const;
 
     QList<double> m_ticks;
     int m_marginLeft = 0;

@@ -14,7 +14,8 @@ void importTrace(const Vtl15ImimImportContex* context, int line, const char* sig
         context->traceLine(line, QLatin1String(signature));
         return;
     }
-    qWarning().noquote() << QStringLiteral("l:%1 %2").arg(line).arg(QLatin1String(signature));
+    qCDebug(lcImport).noquote() << QStringLiteral("l:%1 %2").arg(line).arg(
+        QLatin1String(signature));
 }
 
 } // namespace Vtl15

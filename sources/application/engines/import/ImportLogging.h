@@ -10,8 +10,8 @@ namespace Vtl15 {
 class Vtl15ImimImportContex;
 
 // Writes the trace line "l:<line> <signature>" of an import step to the application's log: to
-// the context's line sink when the import driver gave one, else to Qt's message log as a
-// warning. The context may be null.
+// the context's line sink when the import driver gave one, else to the import's debug category
+// (a trace, not a fault). The context may be null.
 void importTrace(const Vtl15ImimImportContex* context, int line, const char* signature);
 
 } // namespace Vtl15

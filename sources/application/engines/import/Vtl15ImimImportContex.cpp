@@ -1,5 +1,7 @@
 #include "Vtl15ImimImportContex.h"
 
+#include "ImportLogging.h"
+
 #include <QtCore/QMetaMethod>
 #include <QtCore/QtDebug>
 
@@ -63,7 +65,7 @@ void Vtl15ImimImportContex::traceLine(int line, const QString& signature, const 
     if (m_lineSink)
         m_lineSink(trace);
     else
-        qWarning().noquote() << trace;
+        qCDebug(lcImport).noquote() << trace;
 }
 
 } // namespace Vtl15

@@ -73,8 +73,8 @@ public:
     // The import driver hands its sink to the context of the strategy it runs, so that the
     // steps' own trace lines reach the same log as the driver's.
     void setLineSink(LineSink sink) { m_lineSink = std::move(sink); }
-    // Writes "l:<line> <signature><text>" to the sink; without one, to Qt's message log as a
-    // warning (the trace lines belong in the application's log, not in debug output).
+    // Writes "l:<line> <signature><text>" to the sink; without one, as a debug line of the
+    // import's logging category (a trace is no fault, so it never reaches stderr in normal use).
     void traceLine(int line, const QString& signature, const QString& text = QString()) const;
 
 signals:

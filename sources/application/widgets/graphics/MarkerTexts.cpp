@@ -1,5 +1,6 @@
 #include "MarkerTexts.h"
 
+#include "LogScale.h"
 #include "Vtl15CmgrRect.h"
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15ImgrWaveform.h"
@@ -16,6 +17,7 @@ namespace MarkerTexts {
 namespace {
 
 constexpr int kMaxDecimals = 3;
+constexpr int kLogarithmicScale = 1;
 
 } // namespace
 
@@ -56,6 +58,11 @@ QString valueText(const MeasureUnitKey& unit, double value, double upperBound)
     const double scaled = value * valueScale(unit, value, upperBound);
     return QLocale::system().toString(scaled, 'f', valueDecimals(scaled)) + QLatin1Char(' ')
         + unitText;
+}
+
+qint64 durationAt(qint64 position, int scaleType)
+{
+    return scaleType == kLogarithmicScale ? logUnscaled(position) : position;
 }
 
 } // namespace MarkerTexts

@@ -21,6 +21,9 @@ int valueDecimals(double value);
 // The scaled value in the system locale with its prefixed unit: "12.34 kV". When the display
 // range has no prefix name (at or beyond 10^18 or below 10^-15), "0" and the plain symbol.
 QString valueText(const MeasureUnitKey& unit, double value, double upperBound);
+// The duration in nanoseconds at a marker's horizontal position: the position itself on a linear
+// axis, the position converted back from the logarithm on a logarithmic one (scale type 1).
+qint64 durationAt(qint64 position, int scaleType);
 
 } // namespace MarkerTexts
 

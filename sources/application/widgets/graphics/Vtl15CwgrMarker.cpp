@@ -151,8 +151,8 @@ void Vtl15CwgrMarker::updatePositionTexts()
         break;
     }
     case 2: {
-        // On a logarithmic axis the marker keeps the linear span beside its logarithmic place.
-        const qint64 span = m_horizontalScaleType == 1 ? m_marker->logarithmicValue() : x;
+        // On a logarithmic axis the place is the duration's logarithm.
+        const qint64 span = MarkerTexts::durationAt(x, m_horizontalScaleType);
         date = kNoDate;
         position = Vtl15CmtDateTimeSpan::fromNanoseconds(quint64(qMax<qint64>(0, span)))
                        .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);

@@ -160,10 +160,11 @@ void Vtl15CwgrMarkerComparison::updateHorizontalText()
                    .toString(Vtl15CmtDateTimeSpan::SpanFormat(shortForm ? 1 : 0));
         break;
     case 2:
-        // On a logarithmic axis the positions are logarithms; the markers keep the linear span.
+        // On a logarithmic axis the positions are the durations' logarithms.
         if (m_horizontalScaleType == 1)
-            distance = absoluteDifference(m_firstMarker->logarithmicValue(),
-                                          m_secondMarker->logarithmicValue());
+            distance = absoluteDifference(
+                MarkerTexts::durationAt(m_firstMarker->position().x, m_horizontalScaleType),
+                MarkerTexts::durationAt(m_secondMarker->position().x, m_horizontalScaleType));
         text = Vtl15CmtDateTimeSpan(quint64(distance))
                    .toString(Vtl15CmtDateTimeSpan::SpanFormat(shortForm ? 1 : 0));
         break;

@@ -209,6 +209,11 @@ double Vtl15CwhHistory::lineY(int line) const
     return h * line - m_verticalSlider->value() + 2.0 * h / 3.0 + kTopMarginPx;
 }
 
+bool Vtl15CwhHistory::showsLineTitles() const
+{
+    return m_lineStacking != 0 || !m_projection || m_projection->lineCount() <= 1;
+}
+
 double Vtl15CwhHistory::contentHeight() const
 {
     if (!m_projection)

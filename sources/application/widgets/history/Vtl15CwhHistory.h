@@ -80,6 +80,10 @@ public:
 
     double lineHeight() const;
     double lineY(int line) const;
+    // The band draws a title beside each line when its lines are stacked, or when it has one
+    // line: on an unstacked band every line sits on the same row, where their titles would be
+    // drawn over one another.
+    bool showsLineTitles() const;
     double contentHeight() const;
     // The line whose mark band contains the point's height, -1 for none.
     int lineAt(const QPoint& point) const;

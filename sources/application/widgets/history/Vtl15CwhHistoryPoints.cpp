@@ -125,12 +125,15 @@ void Vtl15CwhHistoryPoints::drawData(QPainter& painter, const Vtl15CmtDateTimeRa
     const qint64 beginPixel = static_cast<qint64>(toUnsigned(visibleBegin() * timeScale()));
     const int width = viewportRect().width();
     const uint count = lines->lineCount();
+    const bool titled = showsLineTitles();
     for (uint i = 0; i < count; ++i) {
         const double y = lineY(static_cast<int>(i));
-        document.setHtml(QStringLiteral(" ") + lines->lineName(i));
-        painter.translate(0, y - titleHeight - 5);
-        document.drawContents(&painter);
-        painter.resetTransform();
+        if (titled) {
+            document.setHtml(QStringLiteral(" ") + lines->lineName(i));
+            painter.translate(0, y - titleHeight - 5);
+            document.drawContents(&painter);
+            painter.resetTransform();
+        }
 
         for (int p = 0; p < kPlaneCount; ++p) {
             const PlanePicture picture = pointPixmap(i, p);

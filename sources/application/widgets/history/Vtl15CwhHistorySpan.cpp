@@ -55,6 +55,7 @@ void Vtl15CwhHistorySpan::drawData(QPainter& painter, const Vtl15CmtDateTimeRang
     painter.setFont(QFont(QStringLiteral("Arial"), 8, 0));
     painter.setPen(Qt::black);
     const uint count = lines->lineCount();
+    const bool titled = showsLineTitles();
     for (uint i = 0; i < count; ++i) {
         const int top = static_cast<int>(lineY(static_cast<int>(i)) - half);
         const QVector<Vtl15CmtDateTime> spans = lines->lineDots(visible, i, 0, 1);
@@ -65,7 +66,8 @@ void Vtl15CwhHistorySpan::drawData(QPainter& painter, const Vtl15CmtDateTimeRang
         drawSpans(painter, spans, top, barHeight, kPlaneZeroColor);
         // A trailing begin without its end is left out.
         drawSpans(painter, lines->lineDots(visible, i, 3, 1), top, barHeight, kPlaneThreeColor);
-        painter.drawText(kTitleX, top, lines->lineName(i));
+        if (titled)
+            painter.drawText(kTitleX, top, lines->lineName(i));
     }
 }
 

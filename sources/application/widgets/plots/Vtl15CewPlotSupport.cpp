@@ -388,10 +388,13 @@ QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index,
         valueType.averaging() != undefinedAveraging);
     // A line of an averaged series is named by the first method; otherwise the recording's
     // reactive-power variant decides, and only variant 1 is the first method.
+    // A CSV cell is plain text: the subscript follows its letter as in the plain names ("Q1").
     if (text.contains(Vtl15CegValueTypeNamer::methodPlaceholder()))
         text = Vtl15CegValueTypeNamer::insertMethodSubscript(
-            text, valueType.averaging() != undefinedAveraging,
-            reactivePowerVariant == kFirstMethodVariant);
+                   text, valueType.averaging() != undefinedAveraging,
+                   reactivePowerVariant == kFirstMethodVariant)
+                   .remove(QLatin1String("<sub>"))
+                   .remove(QLatin1String("</sub>"));
     const QString unit =
         unitMultiplierName(Vtl15CegValueTypeUnit::makeValueTypeUnit(valueType), 1.0);
     if (text.contains(QLatin1Char('%')))

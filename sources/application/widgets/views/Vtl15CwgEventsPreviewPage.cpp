@@ -703,6 +703,8 @@ void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWave
 
     window->setPlot(scene, plot, title, event, m_navigation.isSelectedEventMarked(), kind);
     setPlotReportData(window, orderedRange(event.begin(), event.end()), locationText);
+    // An event's oscillograms are samples the user may take along as CSV.
+    window->setExportToCsvAvailable(true);
     window->setEventNavigationVisible(true);
     window->setPreviousEnabled(m_navigation.hasPrevious());
     window->setNextEnabled(m_navigation.hasNext());
@@ -861,12 +863,14 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
             configuration->plot().gridColor(), lineThickness());
     }
     graph->setConfiguredColours(configuration->plot());
+    graph->setEventColours(configuration->plotEvent());
     graph->setEventIds(collected.eventIds);
     const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
 
     screen.window->setPlot(scene, plot, kind.title(), Vtl15CmstSingleEvent(), false, kind);
     screens->setLocationText(screen.window, locationText);
     setPlotReportData(screen.window, m_range, locationText);
+    screen.window->setExportToCsvAvailable(false);
     screen.window->setEventNavigationVisible(false);
     screens->showPlotScreen(screen.window);
     return graph;

@@ -49,6 +49,7 @@
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15CwgrGraphDetails.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwiReportEnergyCost.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
@@ -1238,6 +1239,13 @@ Vtl15CwiPlot* Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15Ce
     if (!window)
         return nullptr;
     auto* plot = new Vtl15CwgpCompositePlotMarkers(nullptr, 0, true, true, false, type);
+    // A plot whose horizontal axis is no time (a spectrum's orders) names the time range its
+    // values were taken from in its data panel; a time plot's panel reads its own axis.
+    Vtl15CwgrGraphDetails* details = plot->graphDetails();
+    if (details && !type.isTimePlot() && range.begin().isValid() && range.end().isValid()) {
+        details->setEventBegin(range.begin());
+        details->setEventEnd(range.end());
+    }
     window->setPlot(graph, plot, title, Vtl15CmstSingleEvent(), false, type);
     // A time plot shows under it where the recorded events lie.
     if (type.isTimePlot() && m_eventsProjection && m_context)

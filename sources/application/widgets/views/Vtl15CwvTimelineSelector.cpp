@@ -39,7 +39,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryFile>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QToolButton>
 
@@ -99,18 +98,23 @@ quint64 folderBytes(const QString& folder)
 
 // A recording held in a folder (a card, or what an analyzer hands over beside the program) saved
 // as a recording file: every file below the folder an entry of an archive, named by its path in
-// the folder, as a download leaves a recording in the dump archive. The archive is made in the
-// temporary folder and then copied into place like any recording file.
+// the folder, as a download leaves a recording in the dump archive. The archive is made among the
+// program's temporaries, under the name whose left-over of a killed save the next start removes,
+// and then copied into place like any recording file.
 bool packFolder(const QString& folder, const QString& destination, QString& reason)
 {
-    QTemporaryFile packed(QDir::tempPath() + QStringLiteral("/vantrel-recording-XXXXXX.trvar20"));
-    if (!packed.open()) {
-        reason = packed.errorString();
+    const QString packed = Vtl15CefTemporaryFilename::packScratchPath();
+    // Gone on every way out of here, whether the pack or its copy succeeded or not.
+    const std::unique_ptr<const QString, void (*)(const QString*)> removal(
+        &packed, [](const QString* path) { Vtl15CefTemporaryFilename::removeFile(*path); });
+    if (!QDir().mkpath(QFileInfo(packed).absolutePath())
+        || !Vtl15CefTemporaryFilename::removeFile(packed)) {
+        reason = QCoreApplication::translate("Vtl15CwvTimelineSelector",
+                                             "The temporary folder cannot take the recording.");
         return false;
     }
-    packed.close();
     Vtl15CeaArchiverTRVAR20 archive;
-    if (archive.create(packed.fileName(), 1) != Status_Ok) {
+    if (archive.create(packed, 1) != Status_Ok) {
         reason = QCoreApplication::translate("Vtl15CwvTimelineSelector",
                                              "The temporary folder cannot take the recording.");
         return false;
@@ -141,7 +145,7 @@ bool packFolder(const QString& folder, const QString& destination, QString& reas
                                              "The temporary folder cannot take the recording.");
         return false;
     }
-    return copyFile(packed.fileName(), destination, reason);
+    return copyFile(packed, destination, reason);
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTextStream>
 #include <QtGui/QFontDatabase>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
@@ -43,6 +46,17 @@ public:
 private:
     QWidget* m_host;
 };
+
+// The work area's frame around the widget, the widget itself when it is one; null outside a
+// work area.
+QMdiSubWindow* enclosingSubWindow(QWidget* widget)
+{
+    for (QWidget* at = widget; at; at = at->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(at))
+            return frame;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -158,15 +172,27 @@ void Vtl15CwiReportUser::slotPreview()
 
 void Vtl15CwiReportUser::slotSave()
 {
-    guarded([this] {
-        if (QWidget* host = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+    const QPointer<QWidget> host = parentWidget() ? parentWidget()->parentWidget() : nullptr;
+    const Qt::WindowStates shownAs = host ? host->windowState() : Qt::WindowNoState;
+    QString failed;
+    guarded([this, host, &failed] {
+        if (host)
             host->showNormal();
         emit signalBusy(true);
-        const QString failed = m_generator->saveReport(FileDialogType_SaveUserReport);
+        failed = m_generator->saveReport(FileDialogType_SaveUserReport);
         emit signalBusy(false);
-        if (!failed.isEmpty())
-            showReportNotSaved(failed);
     });
+    // The host was disabled while the dialog ran, so the work area handed the activation to
+    // another sub-window when the dialog closed: the report comes back as the user left it and in
+    // front, so that the next click lands on it and a maximised work area stays maximised.
+    if (host) {
+        host->setWindowState(shownAs);
+        if (QMdiSubWindow* frame = enclosingSubWindow(host))
+            if (QMdiArea* area = frame->mdiArea())
+                area->setActiveSubWindow(frame);
+    }
+    if (!failed.isEmpty())
+        showReportNotSaved(failed);
 }
 
 void Vtl15CwiReportUser::slotPrint()

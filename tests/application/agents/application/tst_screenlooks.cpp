@@ -3,8 +3,8 @@
 // controller as a sub-window of the main window: their texts stay readable on whatever
 // background is painted under them (the status and control window, the data-retrieval page, the
 // live-mode measurements with their side panel and the other screens; each shown text's colour
-// against the commonest colour of its area in a grab of the main window), and the pictures their
-// style sheets name load.
+// against the commonest colour of its area in a grab of the main window), the data-retrieval
+// page fits the main window at its first size, and the pictures their style sheets name load.
 #include "HtmlPushButton.h"
 #include "ModelModules.h"
 #include "StyleResources.h"
@@ -40,6 +40,8 @@ namespace {
 
 // Every text reads at the WCAG's 4.5:1 against what is behind it.
 constexpr double kMinimumContrast = 4.5;
+// The main window's size at its first start (its form's size).
+constexpr QSize kFirstWindowSize(1254, 767);
 
 double luminance(const QColor& colour)
 {
@@ -247,6 +249,45 @@ private slots:
                          background->logo().height());
         QVERIFY(luminance(commonestColour(picture, logo.adjusted(12, logo.height() - 11, -12, -8)))
                 > luminance(QColor(Vtl15CwgBackground::kFieldColour)) + 0.1);
+    }
+
+    // At the main window's first size the maximised data-retrieval page shows its controls
+    // whole: none reaches past the work area's right or bottom edge.
+    void dataRetrievalFitsTheFirstWindowSize()
+    {
+        QWidget* top = ui().mainWindow();
+        const QSize earlier = top->size();
+        top->resize(kFirstWindowSize);
+        ui().showScreen(ScreenType_Analysis);
+        QPointer<QWidget> screen = ui().existingScreen(ScreenType_Analysis);
+        QVERIFY(screen);
+        ui().analysisScreen()->startDataRetrieval();
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        QWidget* area = ui().mdiArea()->viewport();
+        QTRY_VERIFY(sub->isMaximized());
+        QCoreApplication::processEvents();
+        QStringList cut;
+        for (const char* name : {"readDataButton", "checkBox_delete", "checkBox_all"}) {
+            auto* control = screen->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(control && control->isVisibleTo(top), name);
+            const QRect place(control->mapTo(area, QPoint(0, 0)), control->size());
+            if (!area->rect().contains(place))
+                cut << QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                           .arg(QLatin1String(name))
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(area->width())
+                           .arg(area->height());
+        }
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
+        top->resize(earlier);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The pictures in the corner of the data-retrieval page and of the report windows.

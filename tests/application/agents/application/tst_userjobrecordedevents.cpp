@@ -6,7 +6,8 @@
 // component per disturbance); the table lists each disturbance of the week once, with the
 // polyphase events grouped as the page starts and with their components separate, each with the
 // oscillogram recorded at its begin. The user report of the shown events, saved as text, counts
-// them and gives their flags as letters under the letters of all flags, with their legend.
+// them and gives their flags as letters under the letters of all flags, with their legend; the
+// report's window stays maximised and in front after the save.
 #include "AnalysisJourney.h"
 #include "SimModels.h"
 #include "SimThread.h"
@@ -30,6 +31,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 #include <memory>
 
@@ -168,10 +171,22 @@ private slots:
             (report =
                  Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwiReportUser*>()),
             VtlTest::kWaitTimeoutMs);
+        // The user works with the report maximised; after the save it is still maximised and in
+        // front, where the next click lands.
+        QMdiSubWindow* frame = nullptr;
+        for (QWidget* at = report; at && !frame; at = at->parentWidget())
+            frame = qobject_cast<QMdiSubWindow*>(at);
+        QVERIFY(frame && frame->mdiArea());
+        frame->showMaximized();
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isMaximized(), VtlTest::kWaitTimeoutMs);
         const QString path = m_program.home() + QStringLiteral("/events-report.txt");
         files.choose(path);
         report->findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isEnabled(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(frame->isMaximized());
+        QCOMPARE(frame->mdiArea()->activeSubWindow(), frame);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());

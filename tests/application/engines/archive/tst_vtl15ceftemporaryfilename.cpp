@@ -85,6 +85,8 @@ private slots:
         QCOMPARE(Vtl15CefTemporaryFilename::normTempsPath(), f + "/norm_temps-" + pid() + "/");
         QCOMPARE(Vtl15CefTemporaryFilename::temporaryPath(), f + "/temporary-" + pid());
         QCOMPARE(Vtl15CefTemporaryFilename::screenTempPath(), f + "/screenTemp-" + pid());
+        QCOMPARE(Vtl15CefTemporaryFilename::packScratchPath(),
+                 f + "/.recording.trvar20.packing-" + pid());
     }
 
     void stalePatternReplacesOnlyTheProcessId()
@@ -145,6 +147,11 @@ private slots:
             << ".temp-" + ended + ".analysis.importing-" + ended << true;
         QTest::newRow("download of an ended process")
             << ".dump-7.trvar20.downloading-" + ended << true;
+        // The name a save of a recording folder packs it under, left by a killed save.
+        QTest::newRow("pack of an ended process") << ".recording.trvar20.packing-" + ended << true;
+        QTest::newRow("running pack of this process")
+            << ".recording.trvar20.packing-" + pid() << false;
+        QTest::newRow("pack dot replaced") << ".recording.trvar20Xpacking-" + ended << false;
         QTest::newRow("running import of this process")
             << ".temp-" + pid() + ".analysis.importing-" + pid() << false;
         // Process 1 runs, as another user: its files are not this process's to judge.

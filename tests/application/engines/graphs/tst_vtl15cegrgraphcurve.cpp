@@ -22,6 +22,7 @@
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
 #include "Vtl15CpaPlot.h"
+#include "Vtl15CpaPlotEvent.h"
 #include "Vtl15CpaPlotMeasure.h"
 #include "Vtl15CpaPlotMeasurePhase.h"
 #include "Vtl15CpaPlotMeasurePhaseType.h"
@@ -152,6 +153,8 @@ private slots:
     void periodValueGraph();
     void configuredEventColours_data();
     void configuredEventColours();
+    void eventSeriesTakeTheirKindsColours_data();
+    void eventSeriesTakeTheirKindsColours();
     void ansiCbemaExtentModeAndCurves();
     void ansiPath_data();
     void ansiPath();
@@ -251,6 +254,41 @@ void TstVtl15CegrGraphCurve::configuredEventColours()
     // The first series is the voltage average on L1N.
     QCOMPARE(graph.waveformInfos().at(0)->color(), styleColour(1, 130));
     QCOMPARE(graph.waveformInfos().at(1)->color(), styleColour(phase, source));
+}
+
+// Dips, swells and interruptions, of one phase, per phase or polyphase, take the colours of
+// event styles 2, 1 and 3 as the events band does; the voltage average keeps its configured colour.
+void TstVtl15CegrGraphCurve::eventSeriesTakeTheirKindsColours_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("style");
+    QTest::newRow("dip") << 1 << 2;
+    QTest::newRow("swell") << 2 << 1;
+    QTest::newRow("interruption") << 3 << 3;
+    QTest::newRow("polyphase dip") << (1 | 0x10) << 2;
+    QTest::newRow("polyphase swell") << (2 | 0x10) << 1;
+    QTest::newRow("per-phase interruption of L1 and L3") << (3 | 0x08 | 0x20 | 0x80) << 3;
+    QTest::newRow("voltage maximum, no event") << 129 << 0;
+}
+
+void TstVtl15CegrGraphCurve::eventSeriesTakeTheirKindsColours()
+{
+    QFETCH(int, value);
+    QFETCH(int, style);
+    Vtl15CpaPlotEvent styles;
+    for (int s = 1; s <= 3; ++s)
+        styles.setEventStyle(s, Vtl15CpaPlotMeasurePhaseType(QColor(10 * s, 20, 30)));
+    Vtl15CegrGraphPeriodValue::Series series = dips({{kMs, 50.0}}, kShownStored);
+    series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>::create(
+        Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(MTVoltage, 0, value), undefinedAveraging,
+                                  kShownStored),
+        QVector<Vtl15CmstPeriodValuePlotModel::Point>()));
+    Vtl15CegrGraphAnalysisPeriodValue graph(series, qMakePair(0, 0), Qt::white, Qt::black, nullptr);
+    const QColor before = graph.waveformInfos().at(1)->color();
+    const QColor average = graph.waveformInfos().at(0)->color();
+    graph.setEventColours(styles);
+    QCOMPARE(graph.waveformInfos().at(0)->color(), average);
+    QCOMPARE(graph.waveformInfos().at(1)->color(), style ? QColor(10 * style, 20, 30) : before);
 }
 
 void TstVtl15CegrGraphCurve::ansiCbemaExtentModeAndCurves()

@@ -366,6 +366,47 @@ private slots:
         QVERIFY(rowHasColour(image, 150, 50, 150, Qt::red));
     }
 
+    // Labels too wide for the room beside the title's outer third of the margin (60 / 3 = 20
+    // pixels) are drawn smaller, never into that third, on either side.
+    void wideLabelsKeepOutOfTheTitle_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("left") << 0;
+        QTest::newRow("right") << 1;
+    }
+    void wideLabelsKeepOutOfTheTitle()
+    {
+        QFETCH(int, side);
+        Vtl15CegrVerticalScalePainter scale;
+        scale.setSide(side);
+        scale.setLabelColor(Qt::blue);
+        scale.setMargins(60, 10, 60, 30);
+        scale.setUseStepSize(false);
+        scale.setStepCount(2);
+        QImage image(210, 240, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QFont font = painter.font();
+            font.setPixelSize(24);
+            painter.setFont(font);
+            // A plot 90 pixels wide at x 60: labels of 230 ... 250 in 24-pixel digits are wider
+            // than the 35 pixels between the title's third and the gap beside the plot.
+            scale.paint(&painter,
+                        {QRectF(60, 10, 90, 200),
+                         Vtl15CmgrRect(Vtl15CmgrPoint(0, 230), Vtl15CmgrPoint(10, 250))},
+                        0, false, true);
+        }
+        const int from = side == 0 ? 0 : 210 - 20;
+        const int to = side == 0 ? 19 : 209;
+        bool labelled = false;
+        for (int y = 0; y < image.height(); ++y) {
+            QVERIFY2(!rowHasInk(image, y, from, to), qPrintable(QString::number(y)));
+            labelled = labelled || rowHasInk(image, y, side == 0 ? 20 : 155, side == 0 ? 54 : 189);
+        }
+        QVERIFY(labelled);
+    }
+
     void rightLabelsAndTitle()
     {
         // Right scale: labels start five pixels right of the plot (x 155).

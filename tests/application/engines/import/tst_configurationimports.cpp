@@ -129,10 +129,6 @@ void TestConfigurationImports::cardConfiguration()
                                       Vtl15CmtDateTime::fromDate(2026, 3, 3));
     Vtl15CmimArchiveImportContex context(&raw, &archive, range, 0, &layout, "OQT-R35");
 
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        QRegularExpression(QStringLiteral(
-            "^l:\\d+ Vtl15::Status Vtl15::Vtl15CeimR26PQCConfiguration::import\\(\\)$")));
     QCOMPARE(Vtl15CeimR26PQCConfiguration(&context).import(), Status_Ok);
     QCOMPARE(archive.readEntry(configEntryName()), frame);
     QCOMPARE(archive.readEntry(metaConfigEntryName()).size(), 20);

@@ -93,8 +93,6 @@ void TestIdentityIgnoringHardwareVersion::identity()
     QString version;
     QCOMPARE(statusToString(analyzer.checkIdentity(&version)), statusToString(status));
     QCOMPARE(version, status == Status_Ok ? firmware : QString());
-    if (status == Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("storeInArchive")));
     QCOMPARE(statusToString(analyzer.importIdentity()), statusToString(status));
     QCOMPARE(archive.entryNames().contains(analyzerEntryName()), status == Status_Ok);
     if (status == Status_Ok)

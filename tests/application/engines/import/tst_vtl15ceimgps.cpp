@@ -36,10 +36,39 @@ public:
 const QRegularExpression
     kTrace(QStringLiteral("^l:\\d+ Vtl15::Status Vtl15::Vtl15CeimGps::import\\(\\)$"));
 
+struct LoggedMessage
+{
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+QList<LoggedMessage> s_logged;
+
+void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    s_logged.append({type, QString::fromLatin1(context.category), text});
+}
+
+// The messages of one import, with the import's debug category on or off.
+QList<LoggedMessage> messagesOfAnImport(bool debugOn)
+{
+    QLoggingCategory::setFilterRules(debugOn ? QStringLiteral("vtl.engines.import.debug=true")
+                                             : QString());
+    s_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    Vtl15CeimGps(std::make_unique<Vtl15CeimGpsLogParser>(), std::make_unique<MemoryStorage>(),
+                 QStringLiteral("OQTR35.LOG"))
+        .import();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    return s_logged;
+}
+
 } // namespace
 
 // Each point keeps the last position logged while it recorded; every run writes its trace line
-// to the application's log.
+// as a debug line of the import, never as a warning.
 class TstVtl15CeimGps : public QObject
 {
     Q_OBJECT
@@ -83,7 +112,6 @@ private slots:
             files->files.insert(QStringLiteral("OQTR35.LOG"), log);
         Vtl15CeimGps import(std::make_unique<Vtl15CeimGpsLogParser>(), std::move(storage),
                             QStringLiteral("OQTR35.LOG"));
-        QTest::ignoreMessage(QtWarningMsg, kTrace);
         QCOMPARE(import.import(), Status_Ok);
         QCOMPARE(files->entries.value(QStringLiteral("gps")), gps);
     }
@@ -94,8 +122,17 @@ private slots:
         storage->entries.insert(QStringLiteral("gps"), QByteArray());
         Vtl15CeimGps import(std::make_unique<Vtl15CeimGpsLogParser>(), std::move(storage),
                             QStringLiteral("OQTR35.LOG"));
-        QTest::ignoreMessage(QtWarningMsg, kTrace);
         QCOMPARE(import.import(), Status_AlreadyExists);
+    }
+
+    void theTraceIsADebugLineOfTheImport()
+    {
+        QVERIFY(messagesOfAnImport(false).isEmpty());
+        const QList<LoggedMessage> logged = messagesOfAnImport(true);
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(int(logged.first().type), int(QtDebugMsg));
+        QCOMPARE(logged.first().category, QStringLiteral("vtl.engines.import"));
+        QVERIFY2(kTrace.match(logged.first().text).hasMatch(), qPrintable(logged.first().text));
     }
 };
 

@@ -129,11 +129,6 @@ void TestIDAnalyzer::identity()
     QCOMPARE(version, status == Status_Ok ? firmware : QString());
     QVERIFY(!archive.entryNames().contains(analyzerEntryName()));
 
-    if (status == Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral(
-                                 "^l:\\d+ static Vtl15::Status "
-                                 "Vtl15::Vtl15IeimIDAnalyzer::storeInArchive\\(.*\\)$")));
     QCOMPARE(statusToString(analyzer.importIdentity()), statusToString(status));
     QCOMPARE(archive.entryNames().contains(analyzerEntryName()), status == Status_Ok);
     if (status == Status_Ok) {

@@ -111,7 +111,6 @@ void TestTimeZone::entries()
         QCOMPARE(archive.addEntryData(timeZoneEntryName(), QByteArray("old"), true), Status_Ok);
     Vtl15CmimArchiveImportContex context(&raw, &archive, Vtl15CmtDateTimeRange(), point);
 
-    QTest::ignoreMessage(QtWarningMsg, kTrace);
     QCOMPARE(statusToString(Vtl15CeimTimeZone(&context, QStringLiteral("OQTR35.LOG")).import()),
              statusToString(status));
     if (resyncCount < 0) {

@@ -102,7 +102,6 @@ private slots:
         QTest::addColumn<int>("quantity");
         QTest::addColumn<int>("scaleType");
         QTest::addColumn<qint64>("x");
-        QTest::addColumn<qint64>("linear");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("position");
         const qint64 shift = 3600LL * 1000000000LL;
@@ -111,15 +110,16 @@ private slots:
         const QString day = Vtl15CegDateTimeFormater::formatAs(shifted, 4);
         const QString time = Vtl15CegDateTimeFormater::formatAs(shifted, 5);
         const QString span = Vtl15CmtDateTimeSpan::fromNanoseconds(20000000).toString();
-        const QString linearSpan = Vtl15CmtDateTimeSpan::fromNanoseconds(750000000).toString();
-        QTest::newRow("date-time 0") << 0 << 0 << kTimeNs << qint64(0) << day << time;
-        QTest::newRow("date-time 1") << 1 << 0 << kTimeNs << qint64(0) << day << time;
-        QTest::newRow("duration") << 2 << 0 << qint64(20000000) << qint64(0) << "---" << span;
+        // Eight decades of 2^22 units each on the logarithmic axis: 10^8 ns.
+        const QString linearSpan = Vtl15CmtDateTimeSpan::fromNanoseconds(100000000).toString();
+        QTest::newRow("date-time 0") << 0 << 0 << kTimeNs << day << time;
+        QTest::newRow("date-time 1") << 1 << 0 << kTimeNs << day << time;
+        QTest::newRow("duration") << 2 << 0 << qint64(20000000) << "---" << span;
         QTest::newRow("logarithmic duration")
-            << 2 << 1 << qint64(34000000) << qint64(750000000) << "---" << linearSpan;
-        QTest::newRow("orders") << 3 << 0 << qint64(7) << qint64(0) << "---"
+            << 2 << 1 << qint64(8 * 4194304) << "---" << linearSpan;
+        QTest::newRow("orders") << 3 << 0 << qint64(7) << "---"
                                 << "7";
-        QTest::newRow("numeric") << 4 << 1 << qint64(-12) << qint64(0) << "---"
+        QTest::newRow("numeric") << 4 << 1 << qint64(-12) << "---"
                                  << "-12";
     }
     void positionLinesFollowTheHorizontalQuantity()
@@ -127,12 +127,10 @@ private slots:
         QFETCH(int, quantity);
         QFETCH(int, scaleType);
         QFETCH(qint64, x);
-        QFETCH(qint64, linear);
         QFETCH(QString, date);
         QFETCH(QString, position);
         Fixture f(0.0, 225.0, 3600LL * 1000000000LL);
         f.readOut.setHorizontalQuantity(quantity, scaleType);
-        f.marker.setLogarithmicValue(linear);
         f.marker.setPosition({x, 100.0});
         f.readOut.setMarker(&f.marker);
         QCOMPARE(f.line(Vtl15CwgrMarkerPrivate::kDateLine), date);

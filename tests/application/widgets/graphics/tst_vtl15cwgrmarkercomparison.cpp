@@ -86,15 +86,14 @@ private slots:
 
     void logarithmicDurationUsesTheLinearSpan()
     {
+        // At 8 and 9 decades of 2^22 units: 100 ms and 1 s apart by 900 ms. Short stays the form
+        // of the positions' distance (2^22 ns).
         Pair p;
-        p.first.setLogarithmicValue(100000000);
-        p.second.setLogarithmicValue(400000000);
-        p.place(10, 1.0, 20, 2.0);
+        p.place(8 * 4194304, 1.0, 9 * 4194304, 2.0);
         p.comparison.setHorizontalQuantity(2, 1);
         p.comparison.setMarkers(&p.first, &p.second);
-        // Short stays the form of the positions' distance (10 ns).
         QCOMPARE(p.comparison.lineText(0),
-                 Vtl15CmtDateTimeSpan(300000000).toString(Vtl15CmtDateTimeSpan::SpanFormat(1)));
+                 Vtl15CmtDateTimeSpan(900000000).toString(Vtl15CmtDateTimeSpan::SpanFormat(1)));
     }
 
     void differenceTakesThePrefixOfTheRange_data()

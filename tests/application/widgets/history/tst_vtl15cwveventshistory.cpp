@@ -210,6 +210,40 @@ private slots:
         QCOMPARE(Vtl15CwvEventsHistory::zoomLevels(rangeNs, widthPx), levels);
     }
 
+    // The band under a plot shows every line on its one row: the lines' titles (dips and
+    // swells here) are not drawn there over one another, so it looks as with nameless lines.
+    void linesOnOneRowCarryNoTitles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("points") << 0;
+        QTest::newRow("spans") << 1;
+    }
+    void linesOnOneRowCarryNoTitles()
+    {
+        QFETCH(int, kind);
+        const auto picture = [kind](int allKinds) {
+            Fixture f(kind);
+            Vtl15CmaHistoryProjectionEvents projection(allKinds);
+            QVector<Vtl15IestDotLinesReader::Line> lines{
+                {Vtl15CmgValueMacroType(0, 1, 1),
+                 QSharedPointer<FixedDots>::create(QVector<Vtl15CmtDateTime>())},
+                {Vtl15CmgValueMacroType(0, 1, 2),
+                 QSharedPointer<FixedDots>::create(QVector<Vtl15CmtDateTime>())}};
+            projection.bindLines(
+                std::make_unique<Vtl15CestDotLinesReaderTable>(lines),
+                QSharedPointer<FixedEventsReader>::create(Vtl15IestEventsReader::Events()), nullptr,
+                f.analysis, 0);
+            f.band.setEventSource(&projection, f.analysis);
+            f.band.setTimeRange(Vtl15CmtDateTimeRange(after(0), after(kHourNs)));
+            if (allKinds == 1 && projection.lineName(0) != QStringLiteral("Dips"))
+                return QImage();
+            return f.band.form().History->grab().toImage();
+        };
+        const QImage named = picture(1);
+        QVERIFY(!named.isNull());
+        QCOMPARE(named, picture(0));
+    }
+
     void theShownRangeSetsTheLevelsAndTheWidestView()
     {
         Fixture f;

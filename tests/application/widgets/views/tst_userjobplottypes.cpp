@@ -11,18 +11,23 @@
 // the plot.
 #include "AnalysisJourney.h"
 #include "MeasurementsPage.h"
+#include "ReportsModelSettingsCsv.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrReportAdditionalData.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
+#include "Vtl15CegrGraphPeriodValue.h"
 #include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmgZoom.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -33,6 +38,7 @@
 #include "Vtl15CwgeViewport.h"
 #include "Vtl15CwgeViewportComplex.h"
 #include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15CwgrGraphDetails.h"
 #include "Vtl15CwgrMarker.h"
 #include "Vtl15CwgrMarkerContainer.h"
 #include "Vtl15CwgrMarkerPrivate.h"
@@ -43,12 +49,14 @@
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "Vtl15MeasureChannel.h"
+#include "Vtl15VoltageEventCodes.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
@@ -475,6 +483,45 @@ private:
         QVERIFY2(periods >= 3, qPrintable(QString::number(periods)));
     }
 
+    // An event's oscillograms are offered as CSV, the other plots are not. The file holds a
+    // header of plain-text names and a row per sample, whose time stands between the text
+    // delimiters of the export settings like the names.
+    void verifyCsvExport(Vtl15CwiPlot* window, bool offered)
+    {
+        QAction* action = window->action(Vtl15CwiPlot::ExportToCsv);
+        QCOMPARE(action->isVisible(), offered);
+        QCOMPARE(action->isEnabled(), offered);
+        if (!offered)
+            return;
+        const Reports::ReportsModelSettingsCsv& settings =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        const QString quote = settings.textDelimiter();
+        const QString separator = settings.separator();
+        QVERIFY(!quote.isEmpty() && !separator.isEmpty());
+        const QString path = m_program.home() + QStringLiteral("/plot-%1.csv").arg(++m_printed);
+        Vtl15CewPlotSupport::setFileChooser([path](int) { return path; });
+        action->trigger();
+        Vtl15CewPlotSupport::setFileChooser({});
+        const QStringList lines =
+            QString::fromUtf8(contentOf(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() > 1, qPrintable(QString::number(lines.size())));
+        const QStringList header = lines.first().split(separator);
+        QVERIFY2(header.size() >= 2, qPrintable(lines.first()));
+        QCOMPARE(header.first(), quote + QStringLiteral("Time UTC") + quote);
+        for (const QString& name : header) {
+            QVERIFY2(name.size() > 2 && name.startsWith(quote) && name.endsWith(quote)
+                         && !name.contains(QLatin1Char('<')),
+                     qPrintable(lines.first()));
+        }
+        for (const QString& line : lines.mid(1)) {
+            const QStringList cells = line.split(separator);
+            QCOMPARE(cells.size(), header.size());
+            QVERIFY2(cells.first().size() > 2 && cells.first().startsWith(quote)
+                         && cells.first().endsWith(quote) && cells.first().at(1).isDigit(),
+                     qPrintable(line));
+        }
+    }
+
     // Printed from the window's Print with the report header confirmed; the PDF's content.
     QByteArray print(Vtl15CwiPlot* window)
     {
@@ -562,8 +609,36 @@ private slots:
         QCOMPARE(static_cast<Vtl15IegeScene*>(graph), window->scene().data());
         Vtl15CwgeViewport* inner = plot->viewport();
         QTRY_VERIFY_WITH_TIMEOUT(inner->plotArea().width() > 100, VtlTest::kWaitTimeoutMs);
+        // As the plot opens, each marker stands on the ANSI curves' 0 to 200 % at the height of
+        // the value it reads.
+        if (kind == AnsiCbema) {
+            for (int i = 0; i < plot->markerContainer()->markerWidgets().size(); ++i) {
+                const Vtl15CmgrMarker* marker =
+                    plot->markerContainer()->markerWidgets().at(i)->marker();
+                QVERIFY(marker && marker->waveform());
+                const double expected = 0.5 - marker->position().y / 200.0;
+                QVERIFY2(qAbs(inner->viewMarker(i).y() - expected) < 0.01,
+                         qPrintable(QStringLiteral("%1 for %2 %")
+                                        .arg(inner->viewMarker(i).y())
+                                        .arg(marker->position().y)));
+            }
+        }
         if (kind == Waveform)
             verifyRecordedWave();
+        verifyCsvExport(window, kind == Waveform || kind == Dual);
+        // A spectrum's data panel names the recorded time its bars were taken from, not the
+        // orders of its axis read as times.
+        if (kind == Harmonics || kind == Interharmonics) {
+            const Vtl15CwgrGraphDetails* details = plot->graphDetails();
+            QVERIFY(details);
+            QVERIFY2(!details->startText().startsWith(QLatin1String("1970"))
+                         && !details->endText().startsWith(QLatin1String("1970"))
+                         && details->startText() != details->endText(),
+                     qPrintable(details->startText() + QLatin1String(" - ") + details->endText()));
+            // The user's rows of the recorded day: hours, not the few orders' nanoseconds.
+            QVERIFY2(details->spanText().contains(QRegularExpression(QStringLiteral("^\\d+h "))),
+                     qPrintable(details->spanText()));
+        }
         // Named after the row, without the characters a file name cannot hold.
         const QString tag =
             QString::fromLatin1(QTest::currentDataTag())
@@ -620,6 +695,26 @@ private slots:
             if (row->marker() && !row->box()->valueText().isEmpty())
                 readings << row->titleText() + QLatin1String(": ") + row->box()->valueText();
         QVERIFY2(!readings.isEmpty(), qPrintable(QString::number(readOut->markerWidgets().size())));
+        // On the logarithmic duration axis each marker reads the duration of the event it stands
+        // on, which the analyzer recorded as longer than one period; the dips, swells and
+        // interruptions are drawn in colours of their own.
+        if (kind == ValueDuration || kind == AnsiCbema) {
+            auto* events = qobject_cast<Vtl15CegrGraphPeriodValue*>(graph);
+            QVERIFY(events);
+            QHash<qint32, QRgb> colourOfKind;
+            for (const auto& info : events->waveformInfos())
+                colourOfKind.insert(eventKind(info->valueTypeWithUnit().valueType().value()),
+                                    info->color().rgb());
+            QVERIFY2(colourOfKind.size() > 1, qPrintable(QString::number(colourOfKind.size())));
+            const QList<QRgb> colours = colourOfKind.values();
+            QCOMPARE(QSet<QRgb>(colours.cbegin(), colours.cend()).size(), colourOfKind.size());
+            for (const Vtl15CwgrMarker* row : readOut->markerWidgets()) {
+                const QString at = row->box()->positionText();
+                QVERIFY2(!at.isEmpty() && at != Vtl15CmtDateTimeSpan::fromNanoseconds(0).toString()
+                             && at != Vtl15CmtDateTimeSpan::fromNanoseconds(1).toString(),
+                         qPrintable(row->titleText() + QLatin1String(": ") + at));
+            }
+        }
         // The first interharmonic column, the L1 voltage's order 0: 0.5 % of its 230 V wherever
         // a marker stands.
         if (kind == Interharmonics)

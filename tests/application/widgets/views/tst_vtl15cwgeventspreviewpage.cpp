@@ -28,6 +28,7 @@
 #include "Vtl15CmstPeriodValuePlotModel.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaPlot.h"
+#include "Vtl15CpaPlotEvent.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcCurves.h"
@@ -39,6 +40,7 @@
 #include "Vtl15CwgpCompositePlotMarkers.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15IeaArchiver.h"
+#include "Vtl15VoltageEventCodes.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTimer>
@@ -693,12 +695,24 @@ void TstVtl15CwgEventsPreviewPage::valueDurationCollectsItsTypes()
     QVERIFY(page.isContinuing());
     QCOMPARE(curves->series().size(), 2);
     QCOMPARE(curves->drawMode(), int(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi));
-    // The points take the colours the analysis plot settings give their event types.
+    // The points take the colours the analysis plot settings give their event types; dips,
+    // swells and interruptions those of their event styles 2, 1 and 3, as the events band.
     const Vtl15CpaPlot& plotSettings =
         Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plot();
+    const Vtl15CpaPlotEvent& eventStyles =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plotEvent();
     QCOMPARE(curves->waveformInfos().size(), 2);
-    for (const QSharedPointer<Vtl15CpcWaveformInfo>& info : curves->waveformInfos())
-        QCOMPARE(info->color(), configuredEventColour(plotSettings, info->valueTypeWithUnit()));
+    for (const QSharedPointer<Vtl15CpcWaveformInfo>& info : curves->waveformInfos()) {
+        const Vtl15CmgValueType& type = info->valueTypeWithUnit().valueType();
+        const int style = type.measureType() != 0               ? 0
+            : eventKind(type.value()) == kEventKindSwell        ? 1
+            : eventKind(type.value()) == kEventKindDip          ? 2
+            : eventKind(type.value()) == kEventKindInterruption ? 3
+                                                                : 0;
+        QCOMPARE(info->color(),
+                 style ? eventStyles.eventStyle(style).color()
+                       : configuredEventColour(plotSettings, info->valueTypeWithUnit()));
+    }
     // The values are percentages of the nominal voltage, and the curves a copy of those of the
     // program configuration.
     QCOMPARE(Vtl15CegValueTypeUnit::makeValueTypeUnit(curves->series().first()->valueType()),

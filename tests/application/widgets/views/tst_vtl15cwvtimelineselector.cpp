@@ -504,6 +504,8 @@ private slots:
         QCOMPARE(page.path(), target);
         QCOMPARE(page.projection()->lineCount(), lines);
         QVERIFY(QFileInfo(card()).isDir());
+        // The packed archive went with the save.
+        QVERIFY(!QFileInfo::exists(Vtl15CefTemporaryFilename::packScratchPath()));
         QCOMPARE(m_messages.ids, QList<int>());
         QVERIFY(QDir::setCurrent(working));
     }

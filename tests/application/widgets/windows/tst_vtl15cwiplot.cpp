@@ -562,9 +562,9 @@ private slots:
             QCOMPARE(csvCells(lines.at(row), separator, QLatin1Char('"')), expected.at(row));
     }
 
-    // A reactive-power column is named by the first method ("Q<sub>1</sub>") when its series is
-    // averaged or the plot's data give the first method's variant; other variants name it by
-    // the second ("Q<sub>B</sub>").
+    // A reactive-power column is named by the first method ("Q1") when its series is averaged or
+    // the plot's data give the first method's variant; other variants name it by the second
+    // ("QB"). The cell is plain text, without markup.
     void exportNamesReactivePowerByItsMethod_data()
     {
         QTest::addColumn<int>("averaging");
@@ -604,9 +604,9 @@ private slots:
             csvCells(QString::fromUtf8(contentOf(path)).section(QLatin1Char('\n'), 0, 0),
                      QStringLiteral(";"), QLatin1Char('"'));
         QCOMPARE(header.size(), 2);
-        QVERIFY2(header.at(1).startsWith(QStringLiteral("Q<sub>") + subscript
-                                         + QStringLiteral("</sub>")),
+        QVERIFY2(header.at(1).startsWith(QStringLiteral("Q") + subscript + QStringLiteral("_")),
                  qPrintable(header.at(1)));
+        QVERIFY2(!header.at(1).contains(QLatin1Char('<')), qPrintable(header.at(1)));
     }
 
     // Print is offered; the user confirms the header (which carries the recording's location)
