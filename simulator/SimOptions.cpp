@@ -59,8 +59,8 @@ void SimOptions::addTo(QCommandLineParser& parser)
              "Serial numbers, one per model (default: one the model accepts, PA0123 for OQT-R35)."),
          QStringLiteral("numbers")},
         {QStringLiteral("firmware"),
-         QStringLiteral("Firmware versions, one per model (default: the firmware the "
-                        "program treats as current for the model, 1.56 for OQT-R35)."),
+         QStringLiteral("Firmware versions, one per model (default: the firmware from which "
+                        "the program offers the model everything, 1.56 for OQT-R35)."),
          QStringLiteral("versions")},
         {QStringLiteral("hardware"),
          QStringLiteral("Hardware versions, one per model (default: the model's current one)."),
