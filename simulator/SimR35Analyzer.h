@@ -6,7 +6,6 @@
 #include "SimSubscriberCard.h"
 #include "Vtl15CmsR35AnalyzerConfiguration.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
-#include "Vtl15CmsR35AnalyzerStatus.h"
 #include "Vtl15CmsR35ClampsOrientation.h"
 #include "Vtl15CmsR35GsmAlarmList.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
@@ -25,6 +24,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Vtl15 {
+class Vtl15CmsR35AnalyzerStatus;
+}
 
 namespace Vtl {
 
