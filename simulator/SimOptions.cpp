@@ -59,8 +59,8 @@ void SimOptions::addTo(QCommandLineParser& parser)
              "Serial numbers, one per model (default: one the model accepts, PA0123 for OQT-R35)."),
          QStringLiteral("numbers")},
         {QStringLiteral("firmware"),
-         QStringLiteral("Firmware versions, one per model (default: the firmware the "
-                        "program treats as current for the model, 1.56 for OQT-R35)."),
+         QStringLiteral("Firmware versions, one per model (default: the firmware from which "
+                        "the program offers the model everything, 1.56 for OQT-R35)."),
          QStringLiteral("versions")},
         {QStringLiteral("hardware"),
          QStringLiteral("Hardware versions, one per model (default: the model's current one)."),
@@ -107,6 +107,9 @@ void SimOptions::addTo(QCommandLineParser& parser)
                         "(en50160_lv_pl.xml; microinstallations_50kW.xml for a "
                         "micro-installation recording)."),
          QStringLiteral("file")},
+        {QStringLiteral("recording-waveforms"),
+         QStringLiteral("The recording also logs an oscillogram at the end of every averaging "
+                        "interval.")},
         {QStringLiteral("id-key"),
          QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits, or "
                         "\"none\" for no identification file (default: the key the program "
@@ -240,6 +243,7 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
             return false;
         }
     }
+    result.recordingWaveforms = parser.isSet(QStringLiteral("recording-waveforms"));
     if (parser.isSet(QStringLiteral("recording-norm"))) {
         result.recordingNorm = parser.value(QStringLiteral("recording-norm"));
         if (SimNormFile::payload(result.recordingNorm).isEmpty()) {

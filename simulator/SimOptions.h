@@ -48,6 +48,9 @@ struct SimOptions
     // file it is evaluated against (its NORM.CFG).
     int recordingMains = 3;
     QString recordingNorm = QStringLiteral("en50160_lv_pl.xml");
+    // The recording also logs the waveforms of its averaging: an oscillogram at the end of every
+    // 10-minute interval.
+    bool recordingWaveforms = false;
     // The AES-128 key of the identification file; empty writes none.
     QByteArray identityKey;
     // How long the analyzer stays silent after a firmware update starts (it restarts).

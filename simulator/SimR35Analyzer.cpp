@@ -77,6 +77,7 @@
 #include <QtCore/QtMath>
 #include <QtNetwork/QHostAddress>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vtl {
@@ -108,6 +109,7 @@ constexpr quint8 kGsmRegisteredState = 1;
 constexpr quint8 kGsmSignalLevel = 3;
 constexpr quint32 kBytesPerCluster = SimR35Analyzer::kBytesPerCluster;
 constexpr quint32 kClusterCount = SimR35Analyzer::kClusterCount;
+constexpr quint64 kNanosecondsPerSecond = 1000000000;
 
 // A write-only row: the analyzer accepts the record and keeps nothing.
 template <typename T>
@@ -443,11 +445,77 @@ int SimR35Analyzer::activePoint() const
 void SimR35Analyzer::setAnalyzerState(int state)
 {
     QMutexLocker locker(&m_mutex);
+    const bool wasRecording = m_state == AnalyzerStateSpace::AnalyzerState_InProgress;
     m_state = state;
-    if (state != AnalyzerStateSpace::AnalyzerState_InProgress)
-        m_recordingBegin = Vtl15CmtDateTime();
-    else if (!m_recordingBegin.isValid())
-        m_recordingBegin = clockMoment();
+    if (state == AnalyzerStateSpace::AnalyzerState_InProgress && !wasRecording)
+        beginRecording();
+    else if (state != AnalyzerStateSpace::AnalyzerState_InProgress && wasRecording)
+        endRecording();
+}
+
+Vtl15CmtDateTime SimR35Analyzer::recordingBegin() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_recordingBegin;
+}
+
+Vtl15CmtDateTime SimR35Analyzer::recordingEnd() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_recordingEnd;
+}
+
+void SimR35Analyzer::beginRecording()
+{
+    m_recordingBegin = clockMoment();
+    m_recordingEnd = Vtl15CmtDateTime();
+}
+
+void SimR35Analyzer::endRecording()
+{
+    // A stop without a recording leaves the last one as it ended.
+    if (m_recordingBegin.isValid() && !m_recordingEnd.isValid())
+        m_recordingEnd = clockMoment();
+}
+
+Vtl15CmsR35AnalyzerStatus SimR35Analyzer::currentStatus() const
+{
+    Vtl15CmsR35AnalyzerStatus status;
+    status.setAnalyzerState(m_state);
+    status.setActivePoint(Vtl15CmgMeasurementPointNumber(m_activePoint));
+    status.setSerialNumber(m_identity.serialNumber);
+    status.setBatteryVoltage(4.0f);
+    status.setBatteryLevel(0.8f);
+    status.setTemperature(float(SimLiveSignal::kTemperatureCelsius));
+    status.setPllSynchronized(true);
+    // A GPS fix with three bars at the site and the modem connected.
+    status.setGpsTimeSynchronized(true);
+    status.setGpsPositionValid(true);
+    status.setGpsSignalLevel(kGpsSignalLevel);
+    status.setGpsPosition(
+        Vtl15CmsR35GpsPosition(float(kSiteLatitudeDegrees), float(kSiteLongitudeDegrees)));
+    status.setGsmModemState(modemStateOf(m_simCard.state()));
+    status.setPointFreeSpace(m_freeSpacePercent ? *m_freeSpacePercent : cardFreeSpacePercent());
+    status.setRegIntervalNumber(Vtl15CmgR35Consts::RegIntervalNumber(m_intervalNumber));
+    // The last recording's begin, and its end once stopped (one started by hand has no planned
+    // end), and how long it ran: until now while it runs.
+    status.setRegInterval(Vtl15CmsTimeInterval(
+        m_recordingBegin, m_recordingEnd, m_recordingBegin.isValid(), m_recordingEnd.isValid()));
+    if (m_recordingBegin.isValid()) {
+        const Vtl15CmtDateTime until = m_recordingEnd.isValid() ? m_recordingEnd : clockMoment();
+        const quint64 begin = m_recordingBegin.nanoseconds();
+        const quint64 end = std::max(until.nanoseconds(), begin);
+        status.setRegTime(quint32((end - begin) / kNanosecondsPerSecond));
+    }
+    return status;
+}
+
+float SimR35Analyzer::cardFreeSpacePercent() const
+{
+    const quint32 allocated = kClusterCount / kPointCount;
+    const quint32 used =
+        std::min(usedPointClusters(m_files.root(), m_activePoint + 1, kBytesPerCluster), allocated);
+    return float(100.0 * double(allocated - used) / double(allocated));
 }
 
 Vtl15CmtDateTime SimR35Analyzer::clockMoment() const
@@ -903,29 +971,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 true),
             row<Vtl15CtsR35AnalyzerStatus>(
                 [](SimR35Analyzer& a, Vtl15CtsR35AnalyzerStatus& t) {
-                    Vtl15CmsR35AnalyzerStatus status;
-                    status.setAnalyzerState(a.m_state);
-                    status.setActivePoint(Vtl15CmgMeasurementPointNumber(a.m_activePoint));
-                    status.setSerialNumber(a.m_identity.serialNumber);
-                    status.setBatteryVoltage(4.0f);
-                    status.setBatteryLevel(0.8f);
-                    status.setTemperature(float(SimLiveSignal::kTemperatureCelsius));
-                    status.setPllSynchronized(true);
-                    // A GPS fix with three bars at the site and the modem connected.
-                    status.setGpsTimeSynchronized(true);
-                    status.setGpsPositionValid(true);
-                    status.setGpsSignalLevel(kGpsSignalLevel);
-                    status.setGpsPosition(Vtl15CmsR35GpsPosition(float(kSiteLatitudeDegrees),
-                                                                 float(kSiteLongitudeDegrees)));
-                    status.setGsmModemState(modemStateOf(a.m_simCard.state()));
-                    status.setPointFreeSpace(a.m_freeSpacePercent);
-                    status.setRegIntervalNumber(
-                        Vtl15CmgR35Consts::RegIntervalNumber(a.m_intervalNumber));
-                    // The running recording's begin; a recording started by hand has no
-                    // planned end.
-                    status.setRegInterval(Vtl15CmsTimeInterval(
-                        a.m_recordingBegin, Vtl15CmtDateTime(), a.m_recordingBegin.isValid()));
-                    t.record() = status;
+                    t.record() = a.currentStatus();
                     return Consts::TelegramErrorCode_Ok;
                 },
                 true),
@@ -1019,11 +1065,11 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     // The recording runs on the point the start names.
                     a.m_activePoint = point;
                     a.m_state = AnalyzerStateSpace::AnalyzerState_InProgress;
-                    a.m_recordingBegin = a.clockMoment();
+                    a.beginRecording();
                     break;
                 case Vtl15CmgR35Consts::RegAction_RemoteStop:
                     a.m_state = AnalyzerStateSpace::AnalyzerState_Stopped;
-                    a.m_recordingBegin = Vtl15CmtDateTime();
+                    a.endRecording();
                     break;
                 default: break;
                 }

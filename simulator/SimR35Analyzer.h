@@ -22,7 +22,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace Vtl15 {
+class Vtl15CmsR35AnalyzerStatus;
+}
 
 namespace Vtl {
 
@@ -89,8 +94,14 @@ public:
     // The point a start or a change of point chose last, by index (0 for point 1).
     int activePoint() const;
     // What the status answer reports of the memory besides the state: the active point's free
-    // space in percent and the registration interval number (0 none, 1 to 4); 0 and 0 until set.
+    // space in percent and the registration interval number (0 none, 1 to 4). Until set, the free
+    // space is the share of the active point's clusters that the card's recordings leave free
+    // (as the disk answer counts them) and the interval number 0.
     void setStatusMemory(float freeSpacePercent, int intervalNumber);
+    // The last recording on the analyzer's clock: its begin and, once stopped, its end; both
+    // invalid before the first start.
+    Vtl15::Vtl15CmtDateTime recordingBegin() const;
+    Vtl15::Vtl15CmtDateTime recordingEnd() const;
     SimR35Identity identity() const;
     // The identity from now on, as of an analyzer whose firmware was changed between two
     // connections.
@@ -162,6 +173,14 @@ private:
     Vtl15::Vtl15CmsR35RealTimeClock currentClock() const;
     // The analyzer clock's present moment in whole seconds; the caller holds the mutex.
     Vtl15::Vtl15CmtDateTime clockMoment() const;
+    // A recording starts now, or the running one stops now; the caller holds the mutex.
+    void beginRecording();
+    void endRecording();
+    // What the status answer reports; the caller holds the mutex.
+    Vtl15::Vtl15CmsR35AnalyzerStatus currentStatus() const;
+    // The share of the active point's clusters its recordings on the card leave free, in
+    // percent; the caller holds the mutex.
+    float cardFreeSpacePercent() const;
     // The chain index of the point telegrams this analyzer's firmware speaks.
     int pointLayoutIndex() const;
     // The point telegram that reads a request of the given operation: the R18 line reads and
@@ -177,10 +196,13 @@ private:
     int m_state = 1;
     // The point a start or a change of point chose, by index.
     int m_activePoint = 0;
-    float m_freeSpacePercent = 0.0f;
+    // Set by setStatusMemory; otherwise the free space follows the card.
+    std::optional<float> m_freeSpacePercent;
     int m_intervalNumber = 0;
-    // When the running recording began on the analyzer's clock; not set while none runs.
+    // When the last recording began and, once stopped, ended on the analyzer's clock; not set
+    // before the first start.
     Vtl15::Vtl15CmtDateTime m_recordingBegin;
+    Vtl15::Vtl15CmtDateTime m_recordingEnd;
     int m_sessionLink = -1;
     // The link whose request is being answered (handlers look at it).
     int m_currentLink = -1;

@@ -99,7 +99,8 @@ bool SimRecordingCard::isNec22087Norm(const QString& normName)
 
 bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
                                  const QByteArray& identityKey, const QDate& firstDay, int days,
-                                 int mains, const QString& normName, bool framePoints)
+                                 int mains, const QString& normName, bool framePoints,
+                                 bool averageWaveforms)
 {
     Vtl15::installProgramModels(true);
     const SimRecordingSignal signal = standardSignal(firstDay, days);
@@ -120,8 +121,9 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     const auto pointFile = [secondLayout](const QByteArray& frame) {
         return secondLayout ? SimSecondLayoutCard::fromFrameFile(frame) : frame;
     };
-    QByteArray configuration = pointFile(recordingConfiguration(
-        true, mains, microinstallations, isIeee519Norm(norm), isNec22087Norm(norm)));
+    QByteArray configuration =
+        pointFile(recordingConfiguration(true, mains, microinstallations, isIeee519Norm(norm),
+                                         isNec22087Norm(norm), averageWaveforms));
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
@@ -132,11 +134,13 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     // cards carry the norm's record.
     if (record.normColumns.isEmpty() || Vtl15::hasRecordingFolders(identity.model)) {
         // A model (or firmware) that keeps no norm record records the user's aggregation only.
-        configuration = pointFile(recordingConfiguration(false, mains));
+        configuration =
+            pointFile(recordingConfiguration(false, mains, false, false, false, averageWaveforms));
         record = SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
     }
     if (record.columns.isEmpty() || configuration.isEmpty())
         return false;
+    plans.first().averageOscillograms = averageWaveforms;
     plans.first().pqaVersion = record.pqaVersion;
     plans.first().perPhaseVoltageEvents = record.perPhaseVoltageEvents;
     plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
@@ -212,7 +216,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
 
 QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, int mains,
                                                     bool microinstallations, bool ieee519,
-                                                    bool nec22087)
+                                                    bool nec22087, bool averageWaveforms)
 {
     using namespace OqtCommunication;
     std::vector<std::uint8_t> frame;
@@ -253,6 +257,8 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
         ParameterFlags events = voltage.flags();
         events.setRegisterEvents(true);
         events.setLogEventWaveforms(true);
+        // And, where asked, the waveforms at the end of every averaging interval.
+        events.setLogAverageWaveforms(averageWaveforms);
         voltage.setFlags(events);
         data->setGroupVoltage(voltage);
         MinMaxGroupSettings frequency = data->groupFrequency();

@@ -45,11 +45,13 @@ public:
     // additional averaging, an IEEE 519 norm in the IEEE 519 mode. The point file is as the
     // model's card keeps it (the R43 line's in the second layout, SimSecondLayoutCard), or with
     // framePoints the frame whatever the model: the image a simulated model hands over its link
-    // (SimCard::simulatorDataFolder), which keeps every mode.
+    // (SimCard::simulatorDataFolder), which keeps every mode. averageWaveforms logs the
+    // averaging's waveforms too (the R35 family's cards): the configuration says so, and an
+    // oscillogram lies at the end of every block of the user's record.
     static bool writeDays(const QString& folder, const SimR35Identity& identity,
                           const QByteArray& identityKey, const QDate& firstDay, int days,
                           int mains = kDefaultMains, const QString& normName = QString(),
-                          bool framePoints = false);
+                          bool framePoints = false, bool averageWaveforms = false);
 
     // The mains system code of the signal's three-phase system with a neutral.
     static constexpr int kDefaultMains = 3;
@@ -76,10 +78,11 @@ public:
     // (its registration mode of the 10-second additional averaging), ieee519 against an
     // IEEE 519 norm (the IEEE 519 mode) and nec22087 against a load-study norm after NEC 220.87
     // (the NEC 220.87 mode) instead of EN 50160.
+    // averageWaveforms has the voltages' waveforms logged at the end of every averaging interval.
     static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true,
                                              int mains = kDefaultMains,
                                              bool microinstallations = false, bool ieee519 = false,
-                                             bool nec22087 = false);
+                                             bool nec22087 = false, bool averageWaveforms = false);
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for

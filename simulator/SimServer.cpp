@@ -96,16 +96,17 @@ bool SimServer::start()
         const SimR35Identity& identity = m_options.analyzers.first();
         if (!SimRecordingCard::writeDays(m_options.cardFolder, identity, m_options.identityKey,
                                          firstDay, m_options.recordingDays,
-                                         m_options.recordingMains, m_options.recordingNorm))
+                                         m_options.recordingMains, m_options.recordingNorm, false,
+                                         m_options.recordingWaveforms))
             return false;
         // A simulated model hands the same recording over from its data folder, its point as
         // the frame its link exchanges.
         const QString data = SimCard::simulatorDataFolder(identity.model);
         if (!data.isEmpty()
-            && !SimRecordingCard::writeDays(QDir(m_options.cardFolder).filePath(data), identity,
-                                            m_options.identityKey, firstDay,
-                                            m_options.recordingDays, m_options.recordingMains,
-                                            m_options.recordingNorm, true))
+            && !SimRecordingCard::writeDays(
+                QDir(m_options.cardFolder).filePath(data), identity, m_options.identityKey,
+                firstDay, m_options.recordingDays, m_options.recordingMains,
+                m_options.recordingNorm, true, m_options.recordingWaveforms))
             return false;
     }
     for (int i = 0; i < analyzerCount(); ++i) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace Vtl {
 
@@ -299,21 +300,47 @@ QByteArray SimRecordingWriter::ruv(const SimRecordingSignal& signal, const Plan&
                                    const QDate& day)
 {
     const qint64 start = dayStart(day);
-    QByteArray bytes;
     const QVector<float> scales(SimRecordingSignal::kPhases, kOscillogramSampleVolts);
+    // The records by their begin: the file holds them in time order.
+    std::map<qint64, QByteArray> records;
+    QVector<QPair<qint64, qint64>> stretches;
     for (const SimDisturbance& d : signal.disturbances()) {
         const qint64 from = d.beginMs - kOscillogramLeadMs;
-        const qint64 records =
+        const qint64 count =
             (d.endMs() + kOscillogramLeadMs - from + kOscillogramMs - 1) / kOscillogramMs;
-        const qint64 to = from + records * kOscillogramMs;
+        const qint64 to = from + count * kOscillogramMs;
         if (!inDay(from, start) || !inDay(to, start) || from < plan.beginMs || to > plan.endMs)
             continue;
+        stretches.append(qMakePair(from, to));
         for (qint64 at = from; at < to; at += kOscillogramMs)
-            bytes += SimRecordingRecords::ruv(
+            records[at] = SimRecordingRecords::ruv(
                 0, kVoltageChannels, kOscillogramPeriodWord, SimRecordingRecords::biased(at, start),
                 SimRecordingRecords::biased(at + kOscillogramMs, start), scales,
                 oscillogramSamples(signal, at * 1000));
     }
+    if (plan.averageOscillograms && plan.pqaPeriodMs > 0) {
+        for (qint64 end = plan.beginMs + plan.pqaPeriodMs; end <= plan.endMs;
+             end += plan.pqaPeriodMs) {
+            const qint64 from = end - kOscillogramMs;
+            const qint64 to = end + kOscillogramMs;
+            if (!inDay(from, start) || !inDay(to, start) || to > plan.endMs)
+                continue;
+            const bool taken =
+                std::any_of(stretches.cbegin(), stretches.cend(),
+                            [from, to](const auto& s) { return from < s.second && s.first < to; });
+            if (taken)
+                continue;
+            for (qint64 at = from; at < to; at += kOscillogramMs)
+                records[at] = SimRecordingRecords::ruv(
+                    0, kVoltageChannels, kOscillogramPeriodWord,
+                    SimRecordingRecords::biased(at, start),
+                    SimRecordingRecords::biased(at + kOscillogramMs, start), scales,
+                    oscillogramSamples(signal, at * 1000));
+        }
+    }
+    QByteArray bytes;
+    for (const auto& record : records)
+        bytes += record.second;
     return bytes;
 }
 

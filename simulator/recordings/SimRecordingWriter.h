@@ -69,6 +69,13 @@ public:
         // 2: the 30-byte event records; 1: the 26-byte ones of the R26 family, which know no
         // per-phase coding (perPhaseVoltageEvents is not written then).
         int vovVersion = 2;
+        // Oscillograms at the end of every block of the user's record, as an analyzer whose
+        // configuration logs the averaging's waveforms keeps them: two touching records of ten
+        // periods, the first ending with the block (under whose time the analysis finds it), the
+        // second holding the periods after it that the window shown around that time reaches
+        // (left out where a disturbance's records overlap them, and where they would cross
+        // midnight or the recording's end).
+        bool averageOscillograms = false;
     };
 
     static constexpr qint64 kMsPerQuarterHour = 900000;

@@ -164,6 +164,11 @@ void Vtl15CwvasTimeSecurity::showEvent(QShowEvent* event)
     slotChangeToggled(m_ui.tb_change->isChecked());
     QWidget::showEvent(event);
     onConnectionChanged(isConnected());
+    // The receiver as the analyzer's last status answer reported it: the live status data
+    // announces only the answers that come after the page is shown, and until then the page
+    // would show the form's "no signal".
+    if (isConnected() && m_ui.groupBox_gps->isEnabled())
+        slotAnalyzerStatusChanged();
 }
 
 void Vtl15CwvasTimeSecurity::readDateTime()

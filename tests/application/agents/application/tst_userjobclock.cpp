@@ -6,15 +6,20 @@
 // of it back. Each analyzer has recorded until a minute ago (its card's log says so), which a
 // change of the zone alone must not run into. A clock set to before the end of the last recording
 // is refused and leaves the analyzer's clock as it was. Run for the registered simulated OQT-R69P
-// over TCP and for an OQT-R35 and an OQT-R26 on USB cables (pseudo-terminals).
+// over TCP and for an OQT-R35 and an OQT-R26 on USB cables (pseudo-terminals). Beside the clock
+// the page shows the analyzer's GPS receiver as its status answer reports it, the Control window
+// never opened.
 #include "SimModels.h"
 #include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
 #include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvasTimeSecurity.h"
@@ -22,6 +27,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPixmap>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -242,6 +248,34 @@ private slots:
     }
 
     void cleanupTestCase() { m_simulators.clear(); }
+
+    // The simulated OQT-R69P reports a position fix with three bars (no GPS time), which the
+    // status line's polls bring into the live status data; the page shows it as it opens, as the
+    // Control window does, not the form's "no signal" until the next answer.
+    void gpsReceiverAsTheStatusReportsIt()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(connectTo(kNetworkModule));
+        const Vtl15CplStatusData& status =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        QTRY_VERIFY_WITH_TIMEOUT(status.isGps2dFix() && status.gpsSignalLevel() == 3,
+                                 VtlTest::kWaitTimeoutMs);
+        ui()->mainWindow()->action(QStringLiteral("actionAnalyzerSettings"))->trigger();
+        Vtl15CwsAnalyzerSettings* screen = VtlTest::shownAnalyzerSettings();
+        QVERIFY(screen);
+        Vtl15CwvasTimeSecurity* page = screen->pageTimeSecurity();
+        QVERIFY(page->isVisible());
+        const auto* text = page->findChild<QLabel*>(QStringLiteral("label_gpsSignalText"));
+        const auto* icon = page->findChild<QLabel*>(QStringLiteral("label_gpsSignalIcon"));
+        QVERIFY(text && icon);
+        QCOMPARE(text->text(), QStringLiteral("YES (2D)"));
+        QCOMPARE(
+            icon->pixmap(Qt::ReturnByValue).toImage(),
+            QPixmap(QStringLiteral(":/pixmaps/dialogs/generals/graph_gps_signal_3.png")).toImage());
+        QCOMPARE(messages.asked(), QList<int>());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
 
     // The analyzer three hours behind; Set puts it to the PC clock; the zone and then summer time
     // follow, each keeping the clock; all of it arrives and is shown after a fresh read.

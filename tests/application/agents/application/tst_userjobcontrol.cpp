@@ -2,7 +2,8 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // Starting and stopping a recording from the main window's Control window, on the point the user
 // chose there: the registered simulated OQT-R69P over TCP and an OQT-R26 on a USB cable record on
-// that point and stop again.
+// that point and stop again. The OQT-R69P's status answer carries the recording's begin and how
+// long it runs, and its end once stopped: the window shows them under START, TIME and STOP.
 #include "SimModels.h"
 #include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
@@ -10,6 +11,7 @@
 #include "UserJourney.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsStatus.h"
@@ -18,6 +20,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
 #include <memory>
@@ -34,6 +37,9 @@ constexpr quint16 kPin = 123;
 // The simulator's analyzer states.
 constexpr int kStopped = 1;
 constexpr int kRecording = 2;
+// What a field of the Control window shows without a value.
+const QString kNoValue = QStringLiteral("---");
+constexpr quint64 kNanosecondsPerSecond = 1000000000;
 
 } // namespace
 
@@ -65,6 +71,12 @@ private:
         return m_simulator->analyzer()->activePoint();
     }
 
+    static QString shown(const QWidget* window, const char* label)
+    {
+        const auto* field = window->findChild<QLabel*>(QString::fromLatin1(label));
+        return field ? field->text() : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -93,10 +105,12 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("pin");
-        QTest::newRow("registered OQT-R69P") << kModule << kSerial << QString();
+        // Whether the model's status answer tells the recording's begin, end and duration.
+        QTest::addColumn<bool>("timed");
+        QTest::newRow("registered OQT-R69P") << kModule << kSerial << QString() << true;
         QTest::newRow("OQT-R26 on USB")
             << kUsbR26 << QString::fromLatin1(Vtl::simModel(kUsbR26).defaultSerialNumber)
-            << QString::number(kPin);
+            << QString::number(kPin) << false;
     }
     // Point 3 chosen in the Control window, Start, then Stop.
     void recordingOnTheChosenPoint()
@@ -104,6 +118,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, serial);
         QFETCH(QString, pin);
+        QFETCH(bool, timed);
         VtlTest::MessageAnswers messages;
         QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
         QCOMPARE(stateOf(model), kStopped);
@@ -129,11 +144,38 @@ private slots:
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(model), kRecording, VtlTest::kWaitTimeoutMs);
         QCOMPARE(activePointOf(model), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), VtlTest::kWaitTimeoutMs);
+        QString begun;
+        if (timed) {
+            // While it records: its begin under START, no end, and a duration that grows.
+            QTRY_VERIFY_WITH_TIMEOUT(shown(control, "label_25") != kNoValue
+                                         && shown(control, "label_29") != kNoValue,
+                                     VtlTest::kWaitTimeoutMs);
+            begun = shown(control, "label_25");
+            QCOMPARE(shown(control, "label_27"), kNoValue);
+            const QString ranFor = shown(control, "label_29");
+            QTRY_VERIFY_WITH_TIMEOUT(shown(control, "label_29") != ranFor, VtlTest::kWaitTimeoutMs);
+            QCOMPARE(shown(control, "label_25"), begun);
+        }
         VtlTest::screenshot(QStringLiteral("control-recording-") + model);
 
-        QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), VtlTest::kWaitTimeoutMs);
         QTest::mouseClick(stop, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(model), kStopped, VtlTest::kWaitTimeoutMs);
+        if (timed) {
+            // Stopped: the begin stays, the end comes, and the duration is the recording's.
+            const Vtl15CmtDateTime begin = m_simulator->analyzer()->recordingBegin();
+            const Vtl15CmtDateTime end = m_simulator->analyzer()->recordingEnd();
+            QVERIFY(begin.isValid() && end.isValid() && end.nanoseconds() > begin.nanoseconds());
+            const QString ranFor =
+                Vtl15CmtDateTimeSpan::fromSeconds((end.nanoseconds() - begin.nanoseconds())
+                                                  / kNanosecondsPerSecond)
+                    .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+            QTRY_COMPARE_WITH_TIMEOUT(shown(control, "label_29"), ranFor, VtlTest::kWaitTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(shown(control, "label_27") != kNoValue,
+                                     VtlTest::kWaitTimeoutMs);
+            QCOMPARE(shown(control, "label_25"), begun);
+            QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), VtlTest::kWaitTimeoutMs);
+        }
         QCOMPARE(messages.asked(), QList<int>());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
