@@ -22,10 +22,12 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -48,6 +50,39 @@ QByteArray contentOf(const QString& path)
 
 using VtlTest::ProgramRun;
 
+// The length of every aggregate block of the damaged card: the length field and the bytes of a
+// block's head and its first values, where the recording's settings give longer records.
+constexpr int kDamagedBlockBytes = 30;
+
+// Cuts every aggregate block of the card's PQA files to kDamagedBlockBytes bytes, its length
+// field telling so; the PQA bytes left, 0 when a file could not be rewritten.
+qint64 cutAggregateBlocks(const QString& card)
+{
+    qint64 total = 0;
+    QDirIterator files(card, {QStringLiteral("*.PQA"), QStringLiteral("*.pqa")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray bytes = contentOf(path);
+        QByteArray cut;
+        int offset = 0;
+        while (offset + 4 <= bytes.size()) {
+            const int length = qFromLittleEndian<quint16>(bytes.constData() + offset + 2);
+            if (length < kDamagedBlockBytes || offset + length > bytes.size())
+                return 0;
+            QByteArray block = bytes.mid(offset, kDamagedBlockBytes);
+            qToLittleEndian(quint16(kDamagedBlockBytes), block.data() + 2);
+            cut += block;
+            offset += length;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(cut) != cut.size())
+            return 0;
+        total += cut.size();
+    }
+    return total;
+}
+
 } // namespace
 
 class TstScriptedReportRuns : public QObject
@@ -59,6 +94,8 @@ class TstScriptedReportRuns : public QObject
     std::unique_ptr<ProgramRun> m_normRun;
     std::unique_ptr<ProgramRun> m_userRun;
     std::unique_ptr<ProgramRun> m_analysisRun;
+    std::unique_ptr<ProgramRun> m_damagedRun;
+    qint64 m_damagedBytes = 0;
 
     QString dump() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
     QString analysis() const { return m_folder.filePath(QStringLiteral("saved.analysis")); }
@@ -136,7 +173,18 @@ private slots:
             QCOMPARE(VtlTest::runImportThread(card, analysis(), import), Vtl15::Status_Ok);
             Vtl15CecCryptoController::clearAnalyzerKeyOverride();
         }
+        // The same day on a card whose aggregate records have a length that no record of the
+        // recording's settings has.
+        const QString damagedCard = m_folder.filePath(QStringLiteral("damaged-card"));
+        const QString damagedDump = m_folder.filePath(QStringLiteral("damaged.trvar20"));
+        QVERIFY(Vtl::SimCard::generate(damagedCard, Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(damagedCard, Vtl::SimR35Identity(), testKey(),
+                                                 kFirstDay, kRecordingDays));
+        m_damagedBytes = cutAggregateBlocks(damagedCard);
+        QVERIFY(m_damagedBytes > 0);
+        QVERIFY(VtlTest::packRecording(damagedCard, damagedDump));
         m_normRun = start("rpnn", "_testNormNoneDataExcludedReportResult.txt", dump());
+        m_damagedRun = start("rpu", "_testUserReportResult.txt", damagedDump);
         m_userRun = start("rpu", "_testUserReportResult.txt", dump());
         m_analysisRun = start("rpu", "_testUserReportResult.txt", analysis());
     }
@@ -198,6 +246,24 @@ private slots:
                  result.second.left(1200).constData());
         const QStringList warnings = wrongCellWarnings(*m_userRun);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
+    }
+
+    // A recording none of whose aggregate records could be read: the run ends with the failure
+    // status and says why, with the size of the invalid records the files hold (each cut block
+    // counted once, not once per import of the same files).
+    void runOverUnreadableValuesFails()
+    {
+        const QPair<int, QByteArray> result = finish(*m_damagedRun);
+        QVERIFY2(result.first != 0, result.second.constData());
+        QVERIFY(m_damagedBytes < 1024 * 1024);
+        const QByteArray size = QByteArray::number(double(m_damagedBytes) / 1024, 'f', 1) + "KB";
+        QCOMPARE(result.second,
+                 "Scripted report run failed: the recording's values could not be read: "
+                 "Invalid data records detected ("
+                     + size + ").\n");
+        // The records of the wrong length are named once.
+        const QByteArray errors = m_damagedRun->process.readAllStandardError();
+        QCOMPARE(errors.count("aggregate records of 30 bytes do not match the lengths"), 1);
     }
 
     // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis
