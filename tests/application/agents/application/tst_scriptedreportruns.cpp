@@ -198,10 +198,10 @@ class TstScriptedReportRuns : public QObject
     static QStringList wrongCellWarnings(ProgramRun& run)
     {
         static const QList<QByteArray> texts = {
-            "index out of range",     "enum Phase must be \"Phase_Undefined\"",
-            "invalid value type",     "Invalid event specs",
-            "Invalid voltage range",  "Invalid duration range",
-            "Unknown measure channel"};
+            "index out of range",      "enum Phase must be \"Phase_Undefined\"",
+            "invalid value type",      "Invalid event specs",
+            "Invalid voltage range",   "Invalid duration range",
+            "Unknown measure channel", "Can't attach a table reader"};
         QStringList warnings;
         for (const QByteArray& line : run.process.readAllStandardError().split('\n')) {
             const bool wrong =
