@@ -75,10 +75,18 @@ ArchiveTableReaderSource::create(quint8 averaging,
 {
     if (!m_schema || !m_schema->a1Schema())
         return nullptr;
+    // The evaluation asks for every quantity a norm evaluates; a recording keeps those its
+    // configuration registered. A quantity it does not keep has no table, which is no fault of
+    // the recording's entries (the factory warns of a table it cannot attach).
+    const QVector<Vtl15::Vtl15CmgValueTypeWithUnit> stored = storedColumns(columns);
+    for (const Vtl15::Vtl15CmgValueTypeWithUnit& column : stored) {
+        if (!Vtl15::Vtl15CestAggregateA1TableReaderFactory::serves(m_files, column))
+            return nullptr;
+    }
     // The plain A1 reader over the recording's settings, as the analysis views make it.
     return Vtl15::Vtl15CestAggregateA1TableReaderFactory::create(
-        *m_archive, Vtl15::Averaging(averaging), m_files, storedColumns(columns), period,
-        loadCurrentFirst, loadCurrentSecond, m_readerContext, m_schema->settings());
+        *m_archive, Vtl15::Averaging(averaging), m_files, stored, period, loadCurrentFirst,
+        loadCurrentSecond, m_readerContext, m_schema->settings());
 }
 
 bool ArchiveTableReaderSource::offersMeasureType(quint8 measureType) const

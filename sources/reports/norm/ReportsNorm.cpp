@@ -1484,9 +1484,15 @@ QString ReportsNorm::classCharacteristicText(int kind) const
 
 QString ReportsNorm::characteristicText(int kind, const ReportsAnalyzerCharacteristics& record)
 {
-    const auto plusMinus = [](double value) { return QStringLiteral("&plusmn;%1").arg(value); };
-    const auto range = [](const char* msgid, const ReportsAnalyzerCharacteristics::Range& pair) {
-        return reportText(msgid).arg(pair.first).arg(pair.second);
+    // The figures as they are given: their shortest form, not six significant digits.
+    const auto number = [](double value) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    };
+    const auto plusMinus = [&](double value) {
+        return QStringLiteral("&plusmn;%1").arg(number(value));
+    };
+    const auto range = [&](const char* msgid, const ReportsAnalyzerCharacteristics::Range& pair) {
+        return reportText(msgid).arg(number(pair.first), number(pair.second));
     };
     switch (kind) {
     case 0: return plusMinus(record.voltageUncertainty());
@@ -1505,9 +1511,11 @@ QString ReportsNorm::characteristicText(int kind, const ReportsAnalyzerCharacter
                      record.harmonicsHighRange());
     case 6: return plusMinus(record.flickerLongUncertainty());
     case 7: return plusMinus(record.flickerShortUncertainty());
-    case 8: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(record.swellUncertainty());
-    case 9: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(record.dipUncertainty());
-    case 10: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(record.interruptionUncertainty());
+    case 8: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(number(record.swellUncertainty()));
+    case 9: return reportText("&plusmn;%1 U<sub>nom</sub>").arg(number(record.dipUncertainty()));
+    case 10:
+        return reportText("&plusmn;%1 U<sub>nom</sub>")
+            .arg(number(record.interruptionUncertainty()));
     default: return QString();
     }
 }

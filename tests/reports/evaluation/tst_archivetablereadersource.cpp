@@ -121,6 +121,40 @@ private slots:
         QVERIFY(reader->seekFirstNotBefore(dayRange().begin()).isValid());
         QCOMPARE(qRound(reader->value(1) * 100), qRound(expected * 100));
     }
+
+    // A quantity the recording's configuration did not register (the simulator's card keeps no
+    // currents): the evaluation gets no table, and no warning is written, for that is no fault.
+    void offersNoTableOfAQuantityNotKept_data()
+    {
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("L1 current") << int(MTCurrent) << int(MeasureChannel_L1);
+        QTest::newRow("N current") << int(MTCurrent) << int(MeasureChannel_N);
+    }
+    void offersNoTableOfAQuantityNotKept()
+    {
+        QFETCH(int, measureType);
+        QFETCH(int, channel);
+        const Reports::ArchiveTableReaderSource source(m_archive,
+                                                       Vtl15CmgModelCatalogue::instance(),
+                                                       QSharedPointer<RamSortingCache>::create());
+        const QVector<Vtl15CmgValueTypeWithUnit> columns =
+            Reports::seriesTypes(quint8(Averaging_10min),
+                                 Vtl15CmgValueType(quint8(measureType), quint8(channel), kAverage),
+                                 quint8(Averaging_10min), 0);
+        static int warnings = 0;
+        warnings = 0;
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    ++warnings;
+            });
+        const bool made =
+            bool(source.create(quint8(Averaging_10min), columns, dayRange(), 1.0, 1.0));
+        qInstallMessageHandler(before);
+        QVERIFY(!made);
+        QCOMPARE(warnings, 0);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstArchiveTableReaderSource)

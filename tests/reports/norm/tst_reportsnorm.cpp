@@ -7,6 +7,7 @@
 #include "VtlTest.h"
 
 #include "ReportAdditionalData.h"
+#include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsData.h"
 #include "ReportsDataAsymmetry.h"
 #include "ReportsDataControlSignal.h"
@@ -109,6 +110,47 @@ class TestReportsNorm : public QObject
     Q_OBJECT
 
 private slots:
+    // Every accuracy in its shortest form with "." as the decimal separator, whatever the locale.
+    void accuraciesAreWrittenInTheirShortestForm_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("voltage deviation") << 0 << QStringLiteral("&plusmn;0.123456789");
+        QTest::newRow("frequency") << 1 << QStringLiteral("&plusmn;0.01");
+        QTest::newRow("unbalance") << 2 << QStringLiteral("&plusmn;5");
+        QTest::newRow("total harmonics")
+            << 3
+            << QStringLiteral("K<sub>U</sub> &ge; &plusmn;1.25% U<sub>nom</sub> : "
+                              "&plusmn;0.3333333333333333% * K<sub>U</sub>");
+        QTest::newRow("harmonics below the threshold")
+            << 4
+            << QStringLiteral("K<sub>U</sub> (n) &lt; &plusmn;1% U<sub>nom</sub> : &plusmn;0.05% * "
+                              "U<sub>nom</sub>");
+        QTest::newRow("harmonics at the threshold")
+            << 5
+            << QStringLiteral("K<sub>U</sub> (n) &ge; &plusmn;1% U<sub>nom</sub> : &plusmn;5% * "
+                              "K<sub>U</sub> (n)");
+        QTest::newRow("Plt") << 6 << QStringLiteral("&plusmn;0.15");
+        QTest::newRow("Pst") << 7 << QStringLiteral("&plusmn;0.1");
+        QTest::newRow("surges") << 8 << QStringLiteral("&plusmn;0.2 U<sub>nom</sub>");
+        QTest::newRow("dips") << 9 << QStringLiteral("&plusmn;2.5 U<sub>nom</sub>");
+        QTest::newRow("interruptions") << 10 << QStringLiteral("&plusmn;0.05 U<sub>nom</sub>");
+        QTest::newRow("no such kind") << 11 << QString();
+    }
+    void accuraciesAreWrittenInTheirShortestForm()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const ReportsAnalyzerCharacteristics record(0.123456789, 0.01, 5, {1.25, 1.0 / 3},
+                                                    {1, 0.05}, {1, 5}, 0.1, 0.15, 0.2, 2.5, 0.05);
+        QCOMPARE(ReportsNorm::characteristicText(kind, record), text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString inGerman = ReportsNorm::characteristicText(kind, record);
+        QLocale::setDefault(before);
+        QCOMPARE(inGerman, text);
+    }
+
     void formatNumberReplacesGroupSeparators_data()
     {
         QTest::addColumn<QLocale>("locale");

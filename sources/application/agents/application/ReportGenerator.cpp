@@ -26,6 +26,7 @@
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
@@ -58,6 +59,9 @@ const DialogEntry kDialogEntries[] = {{"inverter_pn_text", "25"}, {"insensitivit
 
 // The import dialog's button that goes on with the valid data after invalid data were reported.
 const char* const kImportGoOnButton = "toolButton_ok";
+
+// The import dialog's text of the invalid data it found.
+const char* const kImportMessageLabel = "label_badData";
 
 // The aggregation choice of the measurements preview that shows the user's data.
 const char* const kUserDataButton = "radioButton_aggregationData_user";
@@ -212,8 +216,11 @@ bool ReportGenerator::openAndImport()
         // An import that reported invalid data waits for the user to go on with the valid data.
         if (auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>()) {
             auto* goOn = dialog->findChild<QAbstractButton*>(QLatin1String(kImportGoOnButton));
-            if (goOn && goOn->isVisible() && goOn->isEnabled())
+            if (goOn && goOn->isVisible() && goOn->isEnabled()) {
+                if (auto* said = dialog->findChild<QLabel*>(QLatin1String(kImportMessageLabel)))
+                    m_invalidData = said->text();
                 goOn->click();
+            }
         }
         waitMs(kStepWaitMs);
     }
@@ -235,6 +242,22 @@ void ReportGenerator::showMeasurements()
     waitMs(kStepWaitMs);
 }
 
+bool ReportGenerator::checkValuesShown() const
+{
+    if (m_invalidData.isEmpty() || hasFailed())
+        return !hasFailed();
+    const Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+    if (table && table->model() && table->model()->rowCount() > 0)
+        return true;
+    // The dialog's first lines name what was found; its last one asks the user to go on.
+    QStringList said = m_invalidData.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (said.size() > 1)
+        said.removeLast();
+    failRun(QStringLiteral("the recording's values could not be read: ")
+            + said.join(QLatin1Char(' ')));
+    return false;
+}
+
 void ReportGenerator::normReport(int excludeChoice)
 {
     const MessageWatch watch(*this);
@@ -243,6 +266,10 @@ void ReportGenerator::normReport(int excludeChoice)
         return;
     }
     showMeasurements();
+    if (!checkValuesShown()) {
+        closeApplication();
+        return;
+    }
     // Copies of this object run the dialog steps: the run itself is held in the generation.
     ReportGenerator steps(m_application, m_resultPath);
     QTimer::singleShot(kChoiceStepsDelayMs, [steps, excludeChoice]() mutable {
@@ -308,6 +335,10 @@ void ReportGenerator::userReport(bool userData)
         return;
     }
     showMeasurements();
+    if (!checkValuesShown()) {
+        closeApplication();
+        return;
+    }
     if (userData) {
         postStep([] {
             if (QAbstractButton* button = ScriptedRunWidgets::previewButton(kUserDataButton))

@@ -15,7 +15,8 @@ namespace SemiFunctionalTestingSpace {
 // steps.
 //
 // The harness always finds a result file: a run that cannot make its report (the file does not
-// open, the import does not end, the report is refused, the program shows one of its messages,
+// open, the import does not end, the import found invalid data and left no values to show, the
+// report is refused, the program shows one of its messages,
 // which no one is there to answer, or the report window writes nothing) writes the reason into
 // the result file instead and ends the program with kScriptedRunFailedExitStatus. GUI thread.
 class ReportGenerator
@@ -49,6 +50,9 @@ private:
     // The measurements shown in the analysis window, as the history selector's button chooses
     // them.
     void showMeasurements();
+    // Fails the run when the import reported invalid data and the measurements show no row: the
+    // recording's values could not be read, and a report of them would be empty. False then.
+    bool checkValuesShown() const;
     // A norm report with the exclusion choice of the dialog (0 none, 1 interruptions, 2 all).
     void normReport(int excludeChoice);
     // The steps on the norm report choice dialog while it is open.
@@ -58,6 +62,8 @@ private:
 
     QCoreApplication* m_application = nullptr;
     QString m_resultPath;
+    // What the import dialog said of invalid data, when it said anything.
+    QString m_invalidData;
 };
 
 } // namespace SemiFunctionalTestingSpace

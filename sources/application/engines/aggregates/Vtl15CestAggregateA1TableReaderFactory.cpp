@@ -84,6 +84,15 @@ bool isLinearHalfPeriod(const QVector<Vtl15IestRowReader*>& readers)
 
 } // namespace
 
+bool Vtl15CestAggregateA1TableReaderFactory::serves(const ColumnList& columns,
+                                                    const Vtl15CmgValueTypeWithUnit& request)
+{
+    const QVector<Record> records = recordsOf(columns);
+    return std::any_of(records.cbegin(), records.cend(), [&request](const Record& record) {
+        return firstMatch(record, request) != nullptr;
+    });
+}
+
 double Vtl15CestAggregateA1TableReaderFactory::tddReferenceValue(
     const ColumnList& columns, const Vtl15CmgValueTypeWithUnit& request, double mainReference,
     double additionalReference, const Vtl15IestRecordingSettings& settings)

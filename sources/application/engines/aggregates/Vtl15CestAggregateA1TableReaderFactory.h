@@ -40,6 +40,10 @@ public:
            const QSharedPointer<RamSortingCache>& cache,
            const Vtl15IestRecordingSettings& settings);
 
+    // Whether a stored field of the column list serves the request: create makes no table of a
+    // request it does not serve (a quantity the recording does not keep).
+    static bool serves(const ColumnList& columns, const Vtl15CmgValueTypeWithUnit& request);
+
     // The reference current of a requested TDD column: the main reference for a column of the
     // main averaging, the additional one for a column of the additional averaging that carries
     // the alternate flag, NaN otherwise.

@@ -262,6 +262,8 @@ Status Vtl15CeimPQAAggregate::importTogether(Vtl15CeimPQAAggregate& first,
         first.m_pass.reset();
         return status == Status_Ok ? second.import() : status;
     }
+    // The damaged bytes of no import's lengths are first's to report.
+    second.m_sharedDamageReported = true;
     const Status begun = second.begin();
     if (begun == Status_Ok && second.m_pass && second.canFollow(first))
         second.startFollowing();
@@ -874,6 +876,53 @@ Status Vtl15CeimPQAAggregate::processRecords(
     const QList<quint32>& known, const QList<quint32>& separate, ProcessRecordsMode mode,
     Vtl15CmtDateTimeRangeSet* ranges, KeptBlocks* kept, Vtl15CeimPQAAggregate* follower)
 {
+    m_damaged = DamagedRun();
+    m_unmatched.clear();
+    const Status status =
+        readRecords(feeder, importers, known, separate, mode, ranges, kept, follower);
+    // Damaged bytes up to the end of the data are a run of their own.
+    reportDamagedRun();
+    if (mode == CountRecordsMode && isOkOrEnd(status))
+        warnUnmatchedLengths(known, separate);
+    return status;
+}
+
+void Vtl15CeimPQAAggregate::reportDamagedRun()
+{
+    // Bytes of no block length the settings give are damaged for every import of the files:
+    // the import that reports them is the first.
+    const quint64 reported =
+        m_sharedDamageReported ? std::min(m_damaged.own, m_damaged.bytes) : m_damaged.bytes;
+    m_damaged = DamagedRun();
+    if (reported != 0)
+        m_context->error(kDamagedText, reported);
+}
+
+void Vtl15CeimPQAAggregate::warnUnmatchedLengths(const QList<quint32>& known,
+                                                 const QList<quint32>& separate)
+{
+    if (m_unmatched.isEmpty() || m_sharedDamageReported)
+        return;
+    QStringList lengths;
+    for (quint32 length : known + separate)
+        lengths << QString::number(length);
+    for (auto it = m_unmatched.cbegin(); it != m_unmatched.cend(); ++it)
+        qWarning().noquote() << QStringLiteral("%1 aggregate records of %2 bytes do not match the "
+                                               "lengths the recording's settings give (%3): "
+                                               "their values were not imported")
+                                    .arg(it.value())
+                                    .arg(it.key())
+                                    .arg(lengths.join(QLatin1String(", ")));
+    m_unmatched.clear();
+}
+
+Status Vtl15CeimPQAAggregate::readRecords(Vtl15IeimRawDataFeeder& feeder,
+                                          std::vector<A1BlobImporter>& importers,
+                                          const QList<quint32>& known,
+                                          const QList<quint32>& separate, ProcessRecordsMode mode,
+                                          Vtl15CmtDateTimeRangeSet* ranges, KeptBlocks* kept,
+                                          Vtl15CeimPQAAggregate* follower)
+{
     qCDebug(lcImport) << "Vtl15CeimPQAAggregate::processRecords" << int(mode);
     if (mode != CountRecordsMode && mode != AppendRecordsMode)
         return Status_ArgumentInvalid;
@@ -899,12 +948,18 @@ Status Vtl15CeimPQAAggregate::processRecords(
             || (!separate.isEmpty() && length > headerOnly && !separate.contains(length));
     };
 
-    // One byte on from the start of rejected bytes, with a report of it. Each pass reports the
-    // bytes it rejects, as the other record imports do: the import dialog halves the sum of
-    // both passes, so a report from one pass only would show half the damaged bytes.
-    auto resync = [&](quint32 read) {
+    // One byte on from the start of rejected bytes, which join the run of damaged bytes met
+    // just before them; own: the length of a block of this import refused where a run starts.
+    // Each pass reports the runs it meets, as the other record imports do: the import dialog
+    // halves the sum of both passes, so a report from one pass only would show half of them.
+    // Steps of the main loop below that read no damaged byte end the run.
+    quint64 resyncs = 0;
+    auto resync = [&](quint32 read, quint32 own) {
         feeder.stepBack(read - 1);
-        m_context->error(kDamagedText, 1);
+        if (m_damaged.bytes == 0)
+            m_damaged.own = own;
+        ++m_damaged.bytes;
+        ++resyncs;
         if (follower)
             follower->stopFollowing();
         if (kept) {
@@ -937,6 +992,8 @@ Status Vtl15CeimPQAAggregate::processRecords(
             if (run == 0)
                 return Status_Ok;
             any = true;
+            if (m_damaged.bytes != 0)
+                reportDamagedRun();
             const quint64 before = feeder.progressReported();
             const quint32 read = run + kTrailingBytes;
             const Status moved = feeder.next(read);
@@ -1016,7 +1073,7 @@ Status Vtl15CeimPQAAggregate::processRecords(
                 if (status != Status_Ok)
                     return status;
                 any = true;
-                resync(got);
+                resync(got, length);
                 return Status_Ok;
             }
             lastAccepted[averaging] = range;
@@ -1056,7 +1113,11 @@ Status Vtl15CeimPQAAggregate::processRecords(
         return finish(run);
     };
 
+    quint64 resyncsBefore = 0;
     for (;;) {
+        if (resyncs == resyncsBefore && m_damaged.bytes != 0)
+            reportDamagedRun();
+        resyncsBefore = resyncs;
         bool ran = false;
         Status status = takeRun(ran);
         if (status != Status_Ok)
@@ -1127,7 +1188,11 @@ Status Vtl15CeimPQAAggregate::processRecords(
                         follower->followRun(feeder, passed);
                     }
                 } else {
-                    resync(n);
+                    // A block head of a length that no record of the settings has.
+                    if (mode == CountRecordsMode && skipped > int(kProbeBytes)
+                        && m_header->isValid())
+                        ++m_unmatched[quint32(skipped)];
+                    resync(n, 0);
                 }
                 continue;
             }
@@ -1146,7 +1211,7 @@ Status Vtl15CeimPQAAggregate::processRecords(
 
             if (quint32(m_header->headerLength(firstLength)) != length || wanted != got) {
                 trailing = false;
-                resync(got);
+                resync(got, length);
                 continue;
             }
         }
@@ -1160,7 +1225,7 @@ Status Vtl15CeimPQAAggregate::processRecords(
                 if (trailing)
                     feeder.stepBack(kTrailingBytes);
             } else {
-                resync(got);
+                resync(got, length);
             }
             trailing = false;
             continue;
@@ -1178,7 +1243,7 @@ Status Vtl15CeimPQAAggregate::processRecords(
         };
         if (range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0) {
             trailing = false;
-            resync(got);
+            resync(got, length);
             continue;
         }
         if (!wholeRecording
@@ -1188,7 +1253,7 @@ Status Vtl15CeimPQAAggregate::processRecords(
         }
         if ((flags & kClockCorrectedFlag) && m_timeShifts.intersects(range)) {
             trailing = false;
-            resync(got);
+            resync(got, length);
             continue;
         }
         // A block that repeats the last one of its averaging, or goes back in time, is refused:
@@ -1196,7 +1261,7 @@ Status Vtl15CeimPQAAggregate::processRecords(
         const Vtl15CmtDateTimeRange& last = lastAccepted[averaging];
         if (accepted[averaging] && (range.begin() < last.begin() || !(last.end() < range.end()))) {
             trailing = false;
-            resync(got);
+            resync(got, length);
             continue;
         }
         lastAccepted[averaging] = range;

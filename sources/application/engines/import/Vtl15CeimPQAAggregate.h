@@ -7,6 +7,7 @@
 #include "Vtl15Status.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QVector>
 
 #include <memory>
@@ -31,8 +32,9 @@ class Vtl15ImimPQAHeaderReader;
 // every entry, the appending pass fills them: where the counting pass met no damaged bytes and
 // the feeder can read a piece again by its place, the appending pass reads only the blocks the
 // counting pass kept (their places, times and importers), else the files again. Damaged bytes
-// are skipped one at a time, each reported as "PQA" of size 1 by both passes; empty files once
-// as "EMPTY_PQA". The context,
+// are skipped one at a time; each run of them is reported once by both passes as "PQA" of the
+// run's size, and blocks whose lengths none of the settings' records have are warned about once
+// after the counting pass. Empty files are reported once as "EMPTY_PQA". The context,
 // header reader, factory and point settings are not owned and must outlive the import. Importer
 // thread only.
 class Vtl15CeimPQAAggregate
@@ -66,6 +68,13 @@ public:
     // second counts in a pass of its own (its survey is then left unset when it followed). Both
     // imports are of the same files and factory.
     static Status importTogether(Vtl15CeimPQAAggregate& first, Vtl15CeimPQAAggregate& second);
+
+    // Whether an earlier import of the same files reported the damaged bytes that no import of
+    // them takes (those of no block length the settings give): this one then reports only the
+    // blocks of its own lengths that it refuses, which the other imports pass over, so that the
+    // import dialog's sum counts each damaged byte of the files once per pass. False by default;
+    // importTogether sets it for its second import.
+    void setSharedDamageReported(bool reported) { m_sharedDamageReported = reported; }
 
     // Twice the factory's PQA bytes (the files are read in two passes).
     static quint64 pqaProgressTotal(const Vtl15IeimRawDataFeederFactory& factory);
@@ -246,6 +255,22 @@ private:
     quint32 separateRun(const Vtl15IeimRawDataFeeder& feeder, quint32 from,
                         const QList<quint32>& known, const QList<quint32>& separate,
                         int firstLength, std::vector<quint32>* lengths = nullptr) const;
+    // Damaged bytes one after another in a pass, reported as one run once the pass reads past
+    // them: own of them are a block of this import's lengths refused where the run starts.
+    struct DamagedRun
+    {
+        quint64 bytes = 0;
+        quint64 own = 0;
+    };
+    // The run met so far reported (the part this import reports) and begun afresh.
+    void reportDamagedRun();
+    // Warns once of the blocks of lengths the settings' records do not have.
+    void warnUnmatchedLengths(const QList<quint32>& known, const QList<quint32>& separate);
+    // processRecords without the report of the damaged run it ends with.
+    Status readRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
+                       const QList<quint32>& known, const QList<quint32>& separate,
+                       ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges, KeptBlocks* kept,
+                       Vtl15CeimPQAAggregate* follower);
     Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
                           const QList<quint32>& known, const QList<quint32>& separate,
                           ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges,
@@ -301,6 +326,10 @@ private:
     FileSurvey m_earlier;
     std::unique_ptr<Pass> m_pass;
     std::unique_ptr<Following> m_following;
+    bool m_sharedDamageReported = false;
+    DamagedRun m_damaged;
+    // Blocks of a counting pass whose lengths (the keys) none of the settings' records have.
+    QMap<quint32, quint64> m_unmatched;
 };
 
 } // namespace Vtl15

@@ -202,6 +202,7 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     // What a pass found of the files: a later pass whose classes it did not meet there is spared
     // reading them again.
     Vtl15CeimPQAAggregate::FileSurvey survey;
+    bool earlierPass = false;
     for (int i = 0; i < 3; ++i) {
         if (!runs[i])
             continue;
@@ -211,6 +212,9 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
         Aggregate aggregate(&context(), &header, &feeders, passes[i].classes, passes[i].separate,
                             point);
         aggregate.setEarlierSurvey(survey);
+        // An earlier pass over the same files reported the bytes that no pass takes.
+        aggregate.setSharedDamageReported(earlierPass);
+        earlierPass = true;
         status = aggregate.import();
         if (status != Status_Ok)
             return status;

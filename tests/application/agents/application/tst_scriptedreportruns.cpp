@@ -9,6 +9,7 @@
 // each with a home of its own.
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
+#include "PQCFrameInterpreter.h"
 #include "PackedRecording.h"
 #include "ProgramRun.h"
 #include "RecordedPointSource.h"
@@ -19,13 +20,17 @@
 #include "TestHttpServer.h"
 #include "UserFolders.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -48,6 +53,102 @@ QByteArray contentOf(const QString& path)
 
 using VtlTest::ProgramRun;
 
+// The length of every aggregate block of the damaged card: the length field and the bytes of a
+// block's head and its first values, where the recording's settings give longer records.
+constexpr int kDamagedBlockBytes = 30;
+
+// Cuts every aggregate block of the card's PQA files to kDamagedBlockBytes bytes, its length
+// field telling so; the PQA bytes left, 0 when a file could not be rewritten.
+qint64 cutAggregateBlocks(const QString& card)
+{
+    qint64 total = 0;
+    QDirIterator files(card, {QStringLiteral("*.PQA"), QStringLiteral("*.pqa")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray bytes = contentOf(path);
+        QByteArray cut;
+        int offset = 0;
+        while (offset + 4 <= bytes.size()) {
+            const int length = qFromLittleEndian<quint16>(bytes.constData() + offset + 2);
+            if (length < kDamagedBlockBytes || offset + length > bytes.size())
+                return 0;
+            QByteArray block = bytes.mid(offset, kDamagedBlockBytes);
+            qToLittleEndian(quint16(kDamagedBlockBytes), block.data() + 2);
+            cut += block;
+            offset += length;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(cut) != cut.size())
+            return 0;
+        total += cut.size();
+    }
+    return total;
+}
+
+// The averaging code of the user's 10-minute records of the simulator's card.
+constexpr char kUserRecordAveraging = 13;
+
+// Removes the user's records from the card's aggregate files, leaving the norm's: a recording of
+// norm data only. False when a file could not be read as blocks or rewritten.
+bool keepNormRecordsOnly(const QString& card)
+{
+    QDirIterator files(card, {QStringLiteral("*.PQA"), QStringLiteral("*.pqa")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    bool any = false;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray bytes = contentOf(path);
+        QByteArray kept;
+        int offset = 0;
+        while (offset + 8 <= bytes.size()) {
+            const int length = qFromLittleEndian<quint16>(bytes.constData() + offset + 2);
+            if (length < 8 || offset + length > bytes.size())
+                return false;
+            if (bytes.at(offset + 7) != kUserRecordAveraging)
+                kept += bytes.mid(offset, length);
+            offset += length;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(kept) != kept.size())
+            return false;
+        any = any || kept.size() < bytes.size();
+    }
+    return any;
+}
+
+// Rewrites the recording configuration of the card's point 1 with no quantity of the user's
+// record registered, the norm's evaluation left as it was: a recording of the norm's records
+// only. False when the configuration could not be read or written.
+bool registerNoUserQuantities(const QString& card)
+{
+    using namespace Vtl15;
+    const QString path = card + QStringLiteral("/POINT1/POINT1.PQC");
+    const QByteArray file = contentOf(path);
+    constexpr int kCrcBytes = 2;
+    if (file.size() <= kCrcBytes)
+        return false;
+    Vtl15CmsR35MeasurementPoint point;
+    if (Vtl::PQCFrameInterpreter(&point).deserialize(file.left(file.size() - kCrcBytes))
+        != Status_Ok)
+        return false;
+    Vtl15CmsR35Groups& groups = point.pointConfiguration().groups();
+    for (int id : groups.groupIds()) {
+        Vtl15CmsR35ParameterConfig& config = groups.group(id)->parameterConfig();
+        config.setRegisterAverage(false);
+        config.setRegisterInstantaneous(false);
+        config.setRegisterMaximum(false);
+        config.setRegisterMinimum(false);
+    }
+    QByteArray frame;
+    if (Vtl::PQCFrameInterpreter(&point).serialize(frame) != Status_Ok)
+        return false;
+    frame += Vtl15CmgR35CrcCalculator().calculate(frame);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(frame) == frame.size();
+}
+
 } // namespace
 
 class TstScriptedReportRuns : public QObject
@@ -59,6 +160,9 @@ class TstScriptedReportRuns : public QObject
     std::unique_ptr<ProgramRun> m_normRun;
     std::unique_ptr<ProgramRun> m_userRun;
     std::unique_ptr<ProgramRun> m_analysisRun;
+    std::unique_ptr<ProgramRun> m_damagedRun;
+    std::unique_ptr<ProgramRun> m_normDataRun;
+    qint64 m_damagedBytes = 0;
 
     QString dump() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
     QString analysis() const { return m_folder.filePath(QStringLiteral("saved.analysis")); }
@@ -94,9 +198,10 @@ class TstScriptedReportRuns : public QObject
     static QStringList wrongCellWarnings(ProgramRun& run)
     {
         static const QList<QByteArray> texts = {
-            "index out of range",    "enum Phase must be \"Phase_Undefined\"",
-            "invalid value type",    "Invalid event specs",
-            "Invalid voltage range", "Invalid duration range"};
+            "index out of range",      "enum Phase must be \"Phase_Undefined\"",
+            "invalid value type",      "Invalid event specs",
+            "Invalid voltage range",   "Invalid duration range",
+            "Unknown measure channel", "Can't attach a table reader"};
         QStringList warnings;
         for (const QByteArray& line : run.process.readAllStandardError().split('\n')) {
             const bool wrong =
@@ -136,7 +241,28 @@ private slots:
             QCOMPARE(VtlTest::runImportThread(card, analysis(), import), Vtl15::Status_Ok);
             Vtl15CecCryptoController::clearAnalyzerKeyOverride();
         }
+        // The same day on a card whose aggregate records have a length that no record of the
+        // recording's settings has.
+        const QString damagedCard = m_folder.filePath(QStringLiteral("damaged-card"));
+        const QString damagedDump = m_folder.filePath(QStringLiteral("damaged.trvar20"));
+        QVERIFY(Vtl::SimCard::generate(damagedCard, Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(damagedCard, Vtl::SimR35Identity(), testKey(),
+                                                 kFirstDay, kRecordingDays));
+        m_damagedBytes = cutAggregateBlocks(damagedCard);
+        QVERIFY(m_damagedBytes > 0);
+        QVERIFY(VtlTest::packRecording(damagedCard, damagedDump));
         m_normRun = start("rpnn", "_testNormNoneDataExcludedReportResult.txt", dump());
+        m_damagedRun = start("rpu", "_testUserReportResult.txt", damagedDump);
+        // The same day with the norm's records only.
+        const QString normCard = m_folder.filePath(QStringLiteral("norm-card"));
+        const QString normDump = m_folder.filePath(QStringLiteral("norm.trvar20"));
+        QVERIFY(Vtl::SimCard::generate(normCard, Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(normCard, Vtl::SimR35Identity(), testKey(),
+                                                 kFirstDay, kRecordingDays));
+        QVERIFY(keepNormRecordsOnly(normCard));
+        QVERIFY(registerNoUserQuantities(normCard));
+        QVERIFY(VtlTest::packRecording(normCard, normDump));
+        m_normDataRun = start("rpnu", "_testNormUserReportResult.txt", normDump);
         m_userRun = start("rpu", "_testUserReportResult.txt", dump());
         m_analysisRun = start("rpu", "_testUserReportResult.txt", analysis());
     }
@@ -198,6 +324,41 @@ private slots:
                  result.second.left(1200).constData());
         const QStringList warnings = wrongCellWarnings(*m_userRun);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
+    }
+
+    // A recording none of whose aggregate records could be read: the run ends with the failure
+    // status and says why, with the size of the invalid records the files hold (each cut block
+    // counted once, not once per import of the same files).
+    void runOverUnreadableValuesFails()
+    {
+        const QPair<int, QByteArray> result = finish(*m_damagedRun);
+        QVERIFY2(result.first != 0, result.second.constData());
+        QVERIFY(m_damagedBytes < 1024 * 1024);
+        const QByteArray size = QByteArray::number(double(m_damagedBytes) / 1024, 'f', 1) + "KB";
+        QCOMPARE(result.second,
+                 "Scripted report run failed: the recording's values could not be read: "
+                 "Invalid data records detected ("
+                     + size + ").\n");
+        // The records of the wrong length are named once.
+        const QByteArray errors = m_damagedRun->process.readAllStandardError();
+        QCOMPARE(errors.count("aggregate records of 30 bytes do not match the lengths"), 1);
+    }
+
+    // Over a recording of the norm's records only, the user report of the norm's data (its
+    // automatic time span, the first hour) holds the norm's rows, the values the norm report
+    // evaluates: the ten-minute voltages of 230 V, the frequency every ten seconds.
+    void normDataReportRunLeavesTheRows()
+    {
+        const QPair<int, QByteArray> result = finish(*m_normDataRun);
+        const QStringList warnings = wrongCellWarnings(*m_normDataRun);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
+        QCOMPARE(result.first, 0);
+        QVERIFY2(result.second.contains("Recording stop: 2026.03.02 01:00:00.000"),
+                 result.second.left(400).constData());
+        const QByteArray last = result.second.mid(result.second.lastIndexOf("2026-03-02"));
+        QVERIFY2(last.startsWith("2026-03-02 01:00:00.000 230.00          230.00          230.00 "
+                                 "         50.00"),
+                 last.left(120).constData());
     }
 
     // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis

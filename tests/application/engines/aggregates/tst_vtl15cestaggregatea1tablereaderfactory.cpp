@@ -296,6 +296,9 @@ void TestAggregateA1TableReaderFactory::equalRequests()
     QVERIFY(!create(
         archive, Averaging_200ms, columns,
         {request(2, Averaging_200ms), request(2, Averaging_200ms), request(2, Averaging_200ms)}));
+    // The column list serves the stored quantity at its averaging only.
+    QVERIFY(Vtl15CestAggregateA1TableReaderFactory::serves(columns, request(2, Averaging_200ms)));
+    QVERIFY(!Vtl15CestAggregateA1TableReaderFactory::serves(columns, request(2, Averaging_10min)));
 }
 
 void TestAggregateA1TableReaderFactory::masterRow()

@@ -328,6 +328,8 @@ private slots:
     void userRecordsOfClockAndShortAveragings();
     void importsTogetherAsOneAfterTheOther_data();
     void importsTogetherAsOneAfterTheOther();
+    void damagedBytesAreReportedOncePerPass_data();
+    void damagedBytesAreReportedOncePerPass();
 
 private:
     // The user's records, the norm records (kind 1) of the same files skipped.
@@ -436,9 +438,10 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks()
     // Each pass reports every byte it read once as progress, the last of them too few for a
     // block's head.
     QCOMPARE(m_context.bytesRead() - before, 2 * quint64(bytes.size()));
-    // Both passes report each damaged byte: the import dialog halves the sum.
-    QCOMPARE(m_context.errors,
-             QStringList(QVector<QString>(2 * damagedBytes, QStringLiteral("PQA 1")).toList()));
+    // Both passes report the run of damaged bytes once: the import dialog halves the sum.
+    const QString damaged = QStringLiteral("PQA %1").arg(damagedBytes);
+    const QStringList expected = damagedBytes ? QStringList({damaged, damaged}) : QStringList();
+    QCOMPARE(m_context.errors, expected);
     const QByteArray stored = rows();
     QCOMPARE(stored.size(), values.size() * kRowBytes);
     for (int i = 0; i < values.size(); ++i) {
@@ -768,6 +771,7 @@ void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther()
                      statusToString(Status_Ok));
         } else {
             QCOMPARE(statusToString(standard.import()), statusToString(Status_Ok));
+            user.setSharedDamageReported(true);
             QCOMPARE(statusToString(user.import()), statusToString(Status_Ok));
         }
         outcome.reads = m_factory.reads - reads;
@@ -801,6 +805,86 @@ void TstVtl15CeimPQAAggregate::importsTogetherAsOneAfterTheOther()
 
 // The imports of one point's classes build a schema once: a record is kept per settings, import
 // kind and block class, and a schema that could not be built is asked for again.
+void TstVtl15CeimPQAAggregate::damagedBytesAreReportedOncePerPass_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("together");
+    // Each pass reports these runs of damaged bytes once, as the sizes of its reports.
+    QTest::addColumn<QList<int>>("runs");
+    // The blocks of a length that no record of the settings has (0: none).
+    QTest::addColumn<int>("unmatched");
+
+    auto user = [](int minute, float value) { return block(minute, minute + 10, value); };
+    auto norm = [](int minute) { return block(minute, minute + 10, 0.0f, 19, 24); };
+    // Records of 30 bytes where the settings give 28 for the user's and 24 for the norm's.
+    QByteArray foreign;
+    for (int minute = 0; minute < 40; minute += 10)
+        foreign += block(minute, minute + 10, 1.0f, 13, 30);
+    for (bool together : {false, true}) {
+        const char* how = together ? ", together" : ", one after the other";
+        QTest::addRow("records of another length%s", how)
+            << foreign << together << QList<int>{120} << 4;
+        QTest::addRow("records of another length between%s", how)
+            << user(0, 1.5f) + norm(0) + foreign + user(50, 2.5f) + norm(50) << together
+            << QList<int>{120} << 4;
+        QTest::addRow("garbage in two places%s", how)
+            << QByteArray("xyz") + user(0, 1.5f) + QByteArray("uvwxy") + norm(0) << together
+            << QList<int>{3, 5} << 0;
+        // A record refused by its own import is passed over by the other one.
+        QTest::addRow("a repeated user record%s", how)
+            << user(0, 1.5f) + norm(0) + user(0, 9.0f) + norm(10) << together << QList<int>{28}
+            << 0;
+        QTest::addRow("a repeated norm record%s", how)
+            << user(0, 1.5f) + norm(0) + norm(0) + user(10, 2.5f) << together << QList<int>{24}
+            << 0;
+        // The user's import reports its record, the norm's the garbage behind it.
+        QTest::addRow("a repeated user record followed by garbage%s", how)
+            << user(0, 1.5f) + user(0, 9.0f) + QByteArray("xyz") + norm(0) << together
+            << QList<int>{28, 3} << 0;
+    }
+}
+
+// The norm's and the user's imports of the same files report each run of damaged bytes once per
+// pass between them, whichever of them meets it, as the import dialog's sum expects; records of
+// a length that the settings do not give are warned about once.
+void TstVtl15CeimPQAAggregate::damagedBytesAreReportedOncePerPass()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, together);
+    QFETCH(QList<int>, runs);
+    QFETCH(int, unmatched);
+    m_factory.bytes = bytes;
+    m_factory.byPlace = true;
+    m_factory.peeks = true;
+    if (unmatched != 0)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^%1 aggregate records of 30 bytes do not match the lengths the "
+                               "recording's settings give \\(.*\\): their values were not "
+                               "imported$")
+                    .arg(unmatched)));
+    Vtl15CmimPQAv4_5HeaderReader standardHeader;
+    Vtl15CmimPQAv4_5HeaderReader userHeader;
+    SeparateImport standard(&m_context, &standardHeader, &m_factory, {1, 2}, {0}, m_recorded);
+    SeparateImport user(&m_context, &userHeader, &m_factory, {0}, {1, 2}, m_recorded);
+    if (together) {
+        QCOMPARE(statusToString(Vtl15CeimPQAAggregate::importTogether(standard, user)),
+                 statusToString(Status_Ok));
+    } else {
+        QCOMPARE(statusToString(standard.import()), statusToString(Status_Ok));
+        user.setSharedDamageReported(true);
+        QCOMPARE(statusToString(user.import()), statusToString(Status_Ok));
+    }
+    QStringList expected;
+    for (int run : runs)
+        expected << QStringLiteral("PQA %1").arg(run) << QStringLiteral("PQA %1").arg(run);
+    expected.sort();
+    QStringList reported = m_context.errors;
+    reported.sort();
+    QCOMPARE(reported, expected);
+}
+
 void TstVtl15CeimPQAAggregate::schemaRecordsAreKeptPerPoint()
 {
     PqaSchemaRecords records;

@@ -237,7 +237,8 @@ void TstAggregateImportArchive::archiveIsAsBefore_data()
     QTest::addColumn<int>("fastMinutes");
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<Vtl15CmtDateTimeRange>("range");
-    QTest::addColumn<int>("damagedReports");
+    // The damaged bytes the passes report, summed.
+    QTest::addColumn<int>("damagedBytes");
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("fileSize");
     QTest::addColumn<QString>("fileSum");
@@ -256,7 +257,8 @@ void TstAggregateImportArchive::archiveIsAsBefore_data()
     const Vtl15CmtDateTimeRange fast(at(0, 0), at(0, 1));
     QTest::newRow("200-ms blocks") << 20 << false << fast << 0 << 19 << 267971 << "2f1be3f8"
                                    << "b81753a5";
-    // Each pass reports every damaged byte.
+    // Each pass reports the damaged bytes: the 13 inserted ones and the block whose bytes were
+    // overwritten, each a run of its own.
     QTest::newRow("200-ms blocks, damaged")
         << 20 << true << fast << 194 << 19 << 267899 << "a5040b45"
         << "b935293b";
@@ -267,7 +269,7 @@ void TstAggregateImportArchive::archiveIsAsBefore()
     QFETCH(int, fastMinutes);
     QFETCH(bool, damaged);
     QFETCH(Vtl15CmtDateTimeRange, range);
-    QFETCH(int, damagedReports);
+    QFETCH(int, damagedBytes);
     QFETCH(int, entries);
     QFETCH(int, fileSize);
     QFETCH(QString, fileSum);
@@ -292,7 +294,17 @@ void TstAggregateImportArchive::archiveIsAsBefore()
     run.reports = &reports;
     QCOMPARE(statusToString(VtlTest::runImportThread(card, archive, run)),
              statusToString(Status_Ok));
-    QCOMPARE(int(reports.count(QStringLiteral("PQA 1"))), damagedReports);
+    // Each pass reports each run of damaged bytes once, with its size.
+    int reportedBytes = 0;
+    int damagedRuns = 0;
+    for (const QString& report : qAsConst(reports)) {
+        if (report.startsWith(QLatin1String("PQA "))) {
+            reportedBytes += report.mid(4).toInt();
+            ++damagedRuns;
+        }
+    }
+    QCOMPARE(reportedBytes, damagedBytes);
+    QCOMPARE(damagedRuns, damaged ? 4 : 0);
 
     // The aggregate entries (rows, time indexes, recorded ranges) by name, size and sum, and
     // the whole file. The column list the import keeps beside each set's rows is an entry of
