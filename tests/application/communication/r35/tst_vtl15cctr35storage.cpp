@@ -350,8 +350,9 @@ private slots:
     }
 
     // A format that keeps the norms reads every point's norm file first and writes each back
-    // after the format to the point it came from; a point that had none stays without. The
-    // recordings go either way.
+    // after the format to the point it came from, whatever the analyzer's settings say of the
+    // point's EN 50160 recording; a point that had none stays without. The recordings go either
+    // way.
     void formatKeepsTheNormFiles()
     {
         QFETCH(QList<int>, withNorm);
@@ -368,10 +369,11 @@ private slots:
                                                             + QByteArray::number(number)));
         }
         setFile(QStringLiteral("/POINT1/20260101/26010100.PQR"), "recorded");
-        // The analyzer's settings evaluate every point against its norm.
+        // The analyzer's settings evaluate points 1 and 3 against their norms; the norm files of
+        // the others go back all the same.
         FakeSettingsWithNorms documents;
         for (int number = 1; number <= 4; ++number)
-            documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = true;
+            documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = number % 2 == 1;
         Vtl15IasSettingsDocuments::setInstalled(&documents);
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(true)));
         Vtl15IasSettingsDocuments::setInstalled(&m_documents);
