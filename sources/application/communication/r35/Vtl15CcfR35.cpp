@@ -475,11 +475,10 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
         qWarning() << "unable to obtain validator";
         return Status_NotFound;
     }
+    // The model's validator names a text it cannot read in the log.
     Vtl15CmgVersion firmware;
-    if (!validator->firmwareVersion(analyzer.firmware(), firmware)) {
-        qWarning().noquote() << "invalid firmware version:" << analyzer.firmware();
+    if (!validator->firmwareVersion(analyzer.firmware(), firmware))
         return Status_ArgumentInvalid;
-    }
     const Vtl15ImgDirTreeLayout* layout =
         Vtl15CcgMainModuleUtilities::dirTreeSpecs(analyzer.module());
     if (!layout)

@@ -331,7 +331,6 @@ private slots:
         QCOMPARE(present().medium().firmware(), QStringLiteral("1.3a"));
         setFile(QStringLiteral("/POINT1/DATA.PQR"), "recorded");
         const int before = receivedCount();
-        QTest::ignoreMessage(QtWarningMsg, "invalid firmware version: 1.3a");
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(false)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_ArgumentInvalid));
