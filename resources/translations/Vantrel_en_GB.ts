@@ -1286,6 +1286,18 @@
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
         <translation>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Saving error!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
+        <translation>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</translation>
+    </message>
+    <message>
+        <source>Certificate of calibration</source>
+        <translation>Certificate of calibration</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1286,6 +1286,18 @@
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Certificate of calibration</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -9,6 +9,8 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <memory>
 
 namespace VtlTest {
@@ -48,6 +50,17 @@ private:
         bool isSerialNumberValid(const QString& serial) const override
         {
             return serial.startsWith(QLatin1String("R35"));
+        }
+        // The family's firmware texts: one digit, a dot, two digits ("1.30").
+        bool firmwareVersion(const QString& text, Vtl15::Vtl15CmgVersion& version) const override
+        {
+            static const QRegularExpression pattern(QStringLiteral("^(\\d)\\.(\\d{2})$"));
+            const QRegularExpressionMatch match = pattern.match(text);
+            if (!match.hasMatch())
+                return false;
+            version =
+                Vtl15::Vtl15CmgVersion(match.captured(1).toUInt(), match.captured(2).toUInt(), 0);
+            return true;
         }
     };
     struct Communicator final : Vtl15::Vtl15IcgCommunicator

@@ -44,11 +44,11 @@ QString neededFirmwareLine(const Vtl15CmgAnalyzerUnit& unit)
         .arg(firmware);
 }
 
-void showAnalyzerNeedsUpdate()
+int showAnalyzerNeedsUpdate()
 {
     const QString line = neededFirmwareLine(Vtl15CagUnitsTransfer::instance()->presentUnit());
-    Vtl15CagDialogFactory::exec(Message_AnalyzerNeedsUpdate,
-                                line.isEmpty() ? QStringList() : QStringList{line});
+    return Vtl15CagDialogFactory::exec(Message_AnalyzerNeedsUpdate,
+                                       line.isEmpty() ? QStringList() : QStringList{line});
 }
 
 } // namespace Vtl15

@@ -17,7 +17,7 @@ QString neededFirmwareLine(const Vtl15CmgAnalyzerUnit& unit);
 
 // Shows the catalogue message that the connected analyzer needs a newer firmware for the
 // program's full functionality ("Analyzer needs update"), with the line naming the firmware
-// needed; the recording-settings services show it for the synchronizer.
-void showAnalyzerNeedsUpdate();
+// needed; the recording-settings services show it for the synchronizer. The dialog's answer.
+int showAnalyzerNeedsUpdate();
 
 } // namespace Vtl15

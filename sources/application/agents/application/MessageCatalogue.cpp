@@ -758,6 +758,15 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analysis"),
      AT,
      CL},
+    {Message_RegisteredAnalyzersNotSaved,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Saving error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The list of registered analyzers could not be saved, so the changed "
+                         "reminders would be lost. Check that the program's user folder can be "
+                         "written, then confirm again.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Certificate of calibration"),
+     EX,
+     CL},
 };
 
 // Texts of the connection and point lists.

@@ -92,11 +92,8 @@ int RecordingSettingsServices::recordingState() const
 int RecordingSettingsServices::showMessage(MessageId message)
 {
     // The synchronizer's firmware checks all end in this message: it names the firmware needed.
-    if (message == Message_AnalyzerNeedsUpdate) {
-        const QString line = neededFirmwareLine(presentUnit());
-        return Vtl15CagDialogFactory::exec(int(message),
-                                           line.isEmpty() ? QStringList() : QStringList{line});
-    }
+    if (message == Message_AnalyzerNeedsUpdate)
+        return showAnalyzerNeedsUpdate();
     return Vtl15CagDialogFactory::exec(int(message));
 }
 

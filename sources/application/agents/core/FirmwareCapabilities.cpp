@@ -1,13 +1,12 @@
 #include "FirmwareCapabilities.h"
 
-#include "LinuxMeterModelNames.h"
+#include "LiveFeatureSets.h"
 #include "ModuleNames.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgAnalyzerUnit.h"
-#include "Vtl15CmgHQZR57ModuleId.h"
-#include "Vtl15CmgVersion.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
@@ -59,13 +58,11 @@ bool requirementOffered(const QString& required)
     return required != kNever;
 }
 
+// The models' own rule for every firmware minimum, so that these questions and the features
+// tables never disagree.
 bool firmwareMeets(const QString& firmware, const QString& required)
 {
-    if (!requirementOffered(required))
-        return false;
-    bool ok = false;
-    const int order = Vtl15CmgVersion::compareTexts(firmware, required, &ok);
-    return ok && order >= 0;
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, required);
 }
 
 bool analyzerSupportsCapability(const QString& moduleId)
@@ -102,30 +99,25 @@ bool unitNeedsUpdate(const Vtl15CmgAnalyzerUnit& unit)
 {
     if (!unit.isValid())
         return false;
-    const QString required = firmwareRequirements(unit.medium().module()).fullFunctionality;
-    return requirementOffered(required) && !firmwareMeets(versionOf(unit), required);
+    const QString model = unit.medium().module();
+    return analyzerSupportsCapability(model) && !firmwareSupportsCapability(versionOf(unit), model);
 }
 
 bool unitFirmwareTooOld(const Vtl15CmgAnalyzerUnit& unit)
 {
-    if (!unit.isValid())
-        return true;
-    const QString required = firmwareRequirements(unit.medium().module()).fullFunctionality;
-    return !firmwareMeets(versionOf(unit), required);
+    return !unit.isValid() || !firmwareSupportsCapability(versionOf(unit), unit.medium().module());
 }
 
+// The live layouts are decided where the simulator asks too, from the installed models.
 bool unitHasLiveDataLayoutFirmware(const Vtl15CmgAnalyzerUnit& unit)
 {
-    if (!unit.isValid())
-        return false;
-    return firmwareMeets(versionOf(unit),
-                         firmwareRequirements(unit.medium().module()).liveDataLayout);
+    return unit.isValid()
+        && LiveFeatureSets::hasLiveDataLayoutFirmware(unit.medium().module(), versionOf(unit));
 }
 
 bool unitR57UsesLiveDataLayout(const Vtl15CmgAnalyzerUnit& unit)
 {
-    const QString model = unit.medium().module();
-    return (model == modelNameOqtR57() || model == Vtl15CmgHQZR57ModuleId::name())
+    return LiveFeatureSets::isR57Line(unit.medium().module())
         && unitHasLiveDataLayoutFirmware(unit);
 }
 
@@ -146,7 +138,9 @@ bool presentAnalyzerHasLiveDataLayoutFirmware()
 
 bool presentR57UsesLiveDataLayout()
 {
-    return unitR57UsesLiveDataLayout(Vtl15CagUnitsTransfer::instance()->presentUnit());
+    return LiveFeatureSets::isR57Line(
+               Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module())
+        && presentAnalyzerHasLiveDataLayoutFirmware();
 }
 
 } // namespace Vtl15

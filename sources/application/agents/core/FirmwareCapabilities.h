@@ -11,12 +11,12 @@ class Vtl15CmgAnalyzerUnit;
 class Vtl15IeaArchiver;
 
 // What firmware a model needs: from fullFunctionality on the program's full functionality is
-// available, from liveDataLayout on the R57 types use their second layout of live data. "9.99"
-// means the model never offers the feature, "0.00" that every firmware does.
+// available. "9.99" means the model never offers it, "0.00" that every firmware does. (From which
+// firmware the R57 types use their second layout of live data the installed models' feature
+// tables say, LiveFeatureSets.)
 struct FirmwareRequirements
 {
     QString fullFunctionality = QStringLiteral("9.99");
-    QString liveDataLayout = QStringLiteral("9.99");
 };
 
 // The requirements of a module by its module identifier. The model catalogue installs its
@@ -27,7 +27,8 @@ void setFirmwareRequirementsLookup(const FirmwareRequirementsLookup& lookup);
 FirmwareRequirements firmwareRequirements(const QString& moduleId);
 
 // Version texts ("1.30") compare as numbers, part by part: "1.29" is below "1.30" and "10.00"
-// above "9.99". A text that is no version number never meets a requirement.
+// above "9.99"; the rule of the models' features (Vtl15ImgAnalyzerFeatures::isFirmwareReached).
+// A text that is no version number never meets a requirement.
 bool requirementOffered(const QString& required);
 bool firmwareMeets(const QString& firmware, const QString& required);
 

@@ -1,5 +1,6 @@
 #include "R35LiveFeatureAnswers.h"
 
+#include "FirmwareCapabilities.h"
 #include "LiveFeatureSets.h"
 #include "R35LiveFeatures.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -8,21 +9,9 @@
 namespace Vtl15 {
 namespace R35LiveFeatureAnswers {
 
-namespace {
-
-// The firmware the unit's descriptor names: its version text, else its firmware text.
-QString firmwareOf(const Vtl15CmgAnalyzerUnit& unit)
-{
-    const QString version = unit.medium().firmwareVersion();
-    return version.isNull() ? unit.medium().firmware() : version;
-}
-
-} // namespace
-
 bool reducedQuadrantSet(const Vtl15CmgAnalyzerUnit& unit)
 {
-    return unit.isValid()
-        && LiveFeatureSets::reducedQuadrantSet(unit.medium().module(), firmwareOf(unit));
+    return unitR57UsesLiveDataLayout(unit);
 }
 
 bool extendedHarmonicSet(const Vtl15CmgAnalyzerUnit& unit)
@@ -32,8 +21,7 @@ bool extendedHarmonicSet(const Vtl15CmgAnalyzerUnit& unit)
 
 void install()
 {
-    R35LiveFeatures::setReducedQuadrantSetProvider(
-        [] { return reducedQuadrantSet(Vtl15CagUnitsTransfer::instance()->presentUnit()); });
+    R35LiveFeatures::setReducedQuadrantSetProvider([] { return presentR57UsesLiveDataLayout(); });
     R35LiveFeatures::setExtendedHarmonicSetProvider(
         [] { return extendedHarmonicSet(Vtl15CagUnitsTransfer::instance()->presentUnit()); });
 }

@@ -10,8 +10,8 @@ class Vtl15CmgAnalyzerUnit;
 // transfer units) while they are coded.
 namespace R35LiveFeatureAnswers {
 
-// The R57 line (OQT-R57, HQZ-R57) from the firmware its model gives for the extended live
-// parameters on (compared as numbers) sends the reduced quadrant set; false for an invalid unit.
+// The R57 line (OQT-R57, HQZ-R57) sends the reduced quadrant set from its second layout of live
+// data on (the firmware checks' unitR57UsesLiveDataLayout); false for an invalid unit.
 bool reducedQuadrantSet(const Vtl15CmgAnalyzerUnit& unit);
 // The models of the R57 line and its descendants (the Linux meters) offer the extended harmonic
 // set; false for an invalid unit or a model that is not installed.

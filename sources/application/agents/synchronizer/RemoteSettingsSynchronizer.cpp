@@ -3,6 +3,7 @@
 #include "RemoteSettingsServices.h"
 
 #include "AnalyzerUnitChecks.h"
+#include "FirmwareCapabilities.h"
 #include "Vtl15MeasureType.h"
 
 #include "GetDateTimeTelegram.h"
@@ -80,13 +81,6 @@ const Features* featuresOf(const Vtl15CmgAnalyzerUnit& unit)
 {
     const Vtl15ImgModuleDescription* description = acceptingDescription(unit);
     return description ? description->analyzerSpecs() : nullptr;
-}
-
-// The firmware is below the model's full support (a model whose minimum is "9.99" never asks).
-bool needsUpdate(const Features& features, const QString& firmware)
-{
-    const QString minimum = features.minFirmwareFullSupport();
-    return minimum != Features::neverFirmware() && !Features::isFirmwareReached(firmware, minimum);
 }
 
 QString moduleNameOf(const Vtl15CpsGeneral& general)
@@ -169,9 +163,7 @@ bool RemoteSettingsSynchronizer::receive()
     const Features* features = featuresOf(unit);
     if (features && features->isLinuxMeter())
         return false;
-    const QString firmware = unit.medium().firmwareVersion();
-    if ((features && needsUpdate(*features, firmware))
-        || !AnalyzerUnitChecks::isPresentAnalyzerSupported(unit)) {
+    if (unitNeedsUpdate(unit) || !AnalyzerUnitChecks::isPresentAnalyzerSupported(unit)) {
         m_services->showMessage(Message_AnalyzerNeedsUpdate);
         return false;
     }
@@ -271,8 +263,7 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
     if (valid) {
         const int type =
             description ? description->analyzerType() : Vtl15ImgModuleDescription::kNoAnalyzerType;
-        if ((features && needsUpdate(*features, firmware))
-            || type > Vtl15ImgModuleDescription::kNoAnalyzerType)
+        if (unitNeedsUpdate(unit) || type > Vtl15ImgModuleDescription::kNoAnalyzerType)
             return needsUpdateMessage();
         if (features && needsSignedActivePower(type)
             && !Features::isFirmwareReached(firmware, features->minFirmwareSignedActivePower()))

@@ -31,6 +31,7 @@
 #include "Vtl15CtsR35DiskInfo.h"
 #include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IetProgressNotifier.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -465,8 +466,21 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     if (!format)
         return Status_ArgumentInvalid;
     const bool keepNorms = format->backupNorms();
-    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
-        Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
+    const Vtl15Imd analyzer = Vtl15CagUnitsTransfer::instance()->presentUnit().medium();
+    // The format is sent only to an analyzer whose firmware text its model can read: one of
+    // another form is not an analyzer this handler knows how to format.
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(analyzer.module());
+    if (!validator) {
+        qWarning() << "unable to obtain validator";
+        return Status_NotFound;
+    }
+    // The model's validator names a text it cannot read in the log.
+    Vtl15CmgVersion firmware;
+    if (!validator->firmwareVersion(analyzer.firmware(), firmware))
+        return Status_ArgumentInvalid;
+    const Vtl15ImgDirTreeLayout* layout =
+        Vtl15CcgMainModuleUtilities::dirTreeSpecs(analyzer.module());
     if (!layout)
         return Status_NotFound;
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
@@ -539,16 +553,22 @@ Status Vtl15CcfR35::diskFormat(Vtl15Imo& operation)
     progress.slotIncrement();
 
     if (keepNorms) {
-        // A point that had no norm file gets none: then nothing is written back.
-        if (missing.isEmpty()) {
-            const Status restored =
-                Vtl15CenNormUploader(*norms, block, *NormTracker::instance())
-                    .upload(files, layout, layout->measurementPoints(), &progress, true);
+        // Every point that had a norm file gets it back; one that had none stays without, and
+        // its upload steps are counted as done.
+        QList<Vtl15CmgMeasurementPointNumber> kept;
+        for (const Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
+            if (!missing.contains(point))
+                kept << point;
+        }
+        if (!kept.isEmpty()) {
+            const Status restored = Vtl15CenNormUploader(*norms, block, *NormTracker::instance())
+                                        .upload(files, layout, kept, &progress, true);
             if (restored != Status_Ok)
                 return restored;
-        } else {
-            progress.slotIncrement(uint(uploadSteps));
         }
+        const int skipped = layout->measurementPoints().size() - kept.size();
+        if (skipped > 0)
+            progress.slotIncrement(uint(skipped * Vtl15CenNormUploader::kStepsPerPoint));
     }
     return Status_Ok;
 }

@@ -43,13 +43,13 @@ LinuxMeterFileLayoutSDCard::measurementPoints() const
 QString
 LinuxMeterFileLayoutSDCard::pointFolder(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
 {
-    return QStringLiteral("RG%1").arg(sixDigits(point.number()));
+    return QStringLiteral("RG%1").arg(folderNumber(point.number()));
 }
 
 QString LinuxMeterFileLayoutSDCard::pointDataFileName(
     const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
 {
-    return QStringLiteral("RG%1.PQC").arg(sixDigits(point.number()));
+    return QStringLiteral("RG%1.PQC").arg(folderNumber(point.number()));
 }
 
 QString LinuxMeterFileLayoutSDCard::pointFolderPrefix() const
@@ -61,9 +61,8 @@ QString LinuxMeterFileLayoutSDCard::pointFolderPrefix() const
 QStringList
 LinuxMeterFileLayoutSDCard::pointFileNames(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
 {
-    return {
-        pointLogFileName(), pointIdentityFileName(),
-        QStringLiteral("RG%1.QVR").arg(point.number(), kFolderNumberDigits, 10, QLatin1Char('0'))};
+    return {pointLogFileName(), pointIdentityFileName(),
+            QStringLiteral("RG%1.QVR").arg(folderNumber(point.number()))};
 }
 
 QStringList LinuxMeterFileLayoutSDCard::pointFolderFileNames() const
@@ -103,9 +102,11 @@ QString LinuxMeterFileLayoutSDCard::screenshotFolder()
     return kFolder;
 }
 
-QString LinuxMeterFileLayoutSDCard::sixDigits(int number)
+// Cut to its last six digits, a larger number would name the folder of another recording
+// (1234567 that of 234567); written whole it names a folder that no recording has.
+QString LinuxMeterFileLayoutSDCard::folderNumber(int number)
 {
-    return QStringLiteral("00000%1").arg(number).right(kFolderNumberDigits);
+    return QStringLiteral("%1").arg(number, kFolderNumberDigits, 10, QLatin1Char('0'));
 }
 
 } // namespace Vtl

@@ -17,14 +17,15 @@ public:
     QString pointLogFileName() const override;
     // A single point: index 0, number 1.
     const QList<Vtl15::Vtl15CmgMeasurementPointNumber>& measurementPoints() const override;
-    // "RG" + the last six digits of the point's number, zero-filled (the number is the recording
-    // number on these meters, so it may exceed the point range): 1 gives RG000001.
+    // "RG" + the point's number zero-filled to six digits (the number is the recording number on
+    // these meters, so it may exceed the point range): 1 gives RG000001. A number of more digits
+    // is written whole (RG1234567), a name no recording folder of the card has, so it never
+    // reaches another recording's folder.
     QString pointFolder(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const override;
     // The folder name followed by ".PQC".
     QString pointDataFileName(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const override;
     QString pointFolderPrefix() const override;
-    // The point's log, its identity file and "RG" + the number zero-filled to at least six digits +
-    // ".QVR" (a longer number is written whole here).
+    // The point's log, its identity file and "RG" + the number as in the folder name + ".QVR".
     QStringList pointFileNames(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const override;
     QStringList pointFolderFileNames() const override;
 
@@ -38,8 +39,8 @@ public:
     static QString screenshotFolder();
 
 protected:
-    // The last six digits of the number, zero-filled.
-    static QString sixDigits(int number);
+    // The number zero-filled to at least six digits.
+    static QString folderNumber(int number);
 };
 
 } // namespace Vtl

@@ -56,7 +56,12 @@ Status Vtl15CenNormUploader::upload(Vtl15IefFileOperations& files,
         if (status != Status_Ok)
             return status;
         step(progress);
-        if (Vtl15CenNormStreamer::isEn50160EnabledAt(point, source, documents())) {
+        // A norm file kept over a format goes back to its point whatever the document says of
+        // the point's EN 50160 recording: it was the analyzer's, and the format is not meant to
+        // lose it.
+        const bool restored = fromAnalyzer && Vtl15CenNormStreamer::isBackupActive()
+            && !Vtl15CenNormStreamer::backedUpDefinition(point).isEmpty();
+        if (restored || Vtl15CenNormStreamer::isEn50160EnabledAt(point, source, documents())) {
             QByteArray stream;
             status = Vtl15CenNormStreamer::buildNormPayload(stream, point, source, documents(),
                                                             m_tracker);

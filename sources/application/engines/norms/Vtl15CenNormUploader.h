@@ -11,7 +11,8 @@ class NormTracker;
 
 // Writes the norm files of given points over a link, reads each back and compares it byte for
 // byte. A point whose norm (EN 50160) recording is off in the chosen document is visited but
-// gets nothing written.
+// gets nothing written, unless a format's backup (of the analyzer's files) holds its norm file:
+// that goes back as it was.
 class Vtl15CenNormUploader final : public Vtl15IenNormLoader
 {
 public:

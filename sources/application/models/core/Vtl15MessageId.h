@@ -97,7 +97,8 @@ enum MessageId : int {
     Message_ClockSetFailed = 89,
     Message_MemoryNotWhollyAllocated = 90,
     Message_NoDataSelected = 91,
-    Message_AnalysisFileImportAgain = 92
+    Message_AnalysisFileImportAgain = 92,
+    Message_RegisteredAnalyzersNotSaved = 93
 };
 
 } // namespace Vtl15

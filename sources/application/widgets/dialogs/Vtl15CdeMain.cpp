@@ -6,6 +6,7 @@
 #include "Vtl15CdeCloseToExpire.h"
 #include "Vtl15CdeOutOfDate.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15IdgMessages.h"
 
 #include <QtCore/QVector>
 
@@ -101,8 +102,12 @@ int Vtl15CdeMain::exec()
 void Vtl15CdeMain::accept()
 {
     Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
-    if (devices->isModified())
-        devices->save();
+    // A list that cannot be written keeps the dialog open: closed, it would look confirmed
+    // while the reminders came back at the next start.
+    if (devices->isModified() && devices->save() != Status_Ok) {
+        Vtl15IdgMessages::exec(Message_RegisteredAnalyzersNotSaved);
+        return;
+    }
     Vtl15CwgDialog::accept();
 }
 

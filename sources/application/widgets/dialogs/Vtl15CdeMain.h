@@ -41,7 +41,8 @@ public slots:
     // 1 at once when there is nothing to remind of; 0 when closed by the title bar, which
     // undoes the reminders switched in this run.
     int exec() override;
-    // Writes the registered analyzers when they changed, then accepts.
+    // Writes the registered analyzers when they changed, then accepts; when they cannot be
+    // written the user is told (Message_RegisteredAnalyzersNotSaved) and the dialog stays open.
     void accept() override;
     void slotConfirmClose();
     void slotConfirmExpire();

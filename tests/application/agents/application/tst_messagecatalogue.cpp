@@ -38,7 +38,7 @@ private slots:
             QVERIFY2(buttonSets.contains(message.buttons), qPrintable(QString::number(id)));
             QVERIFY2(!message.lines.isEmpty(), qPrintable(QString::number(id)));
         }
-        QCOMPARE(MessageCatalogue::message(93).id, -1);
+        QCOMPARE(MessageCatalogue::message(94).id, -1);
         QCOMPARE(MessageCatalogue::message(-1).buttons, -1);
     }
 
@@ -208,6 +208,9 @@ private slots:
         QTest::newRow("erase problem") << int(Message_EraseProblem) << "Problem with erasing data.";
         QTest::newRow("import the analysis again")
             << int(Message_AnalysisFileImportAgain) << "Please import the recording again.";
+        QTest::newRow("registered analyzers not saved")
+            << int(Message_RegisteredAnalyzersNotSaved)
+            << "The list of registered analyzers could not be saved";
     }
     void namesStandForTheirMessages()
     {

@@ -33,6 +33,7 @@
 #include "Vtl15CwsMain.h"
 #include "Vtl15Ict.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15MessageId.h"
 #include "VtlTest.h"
 
@@ -118,16 +119,19 @@ private:
         analyzer()->clearReceived();
         return identifiers;
     }
-    // The files below the card's folders (the points' recordings); the root's files aside.
-    int filesInPointFolders() const
+    // The files below the card's folders (the points' recordings); the root's files aside, and
+    // the points' norm files too when norms is false, or only those when it is true.
+    int filesInPointFolders(bool norms = false) const
     {
         int files = 0;
         const QDir root(m_card.path());
         for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QDirIterator below(root.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
             while (below.hasNext()) {
-                below.next();
-                ++files;
+                const bool norm = QFileInfo(below.next()).fileName()
+                    == Vtl15ImgDirTreeLayout::normConfigFileName();
+                if (norm == norms)
+                    ++files;
             }
         }
         return files;
@@ -359,11 +363,13 @@ private slots:
         QString summary;
         QByteArray upgradedImage;
         int recordedFiles = 0;
+        int normFiles = 0;
         steps.append({"summary", onPage(Vtl15CdcConnection::Page_StatusOk), [&] {
                           summary =
                               m_wizard->statusOkPage()->findChild<QTextEdit*>()->toPlainText();
                           upgradedImage = imageOnCard();
                           recordedFiles = filesInPointFolders();
+                          normFiles = filesInPointFolders(true);
                           VtlTest::screenshot(QStringLiteral("firmware-upgraded"));
                           VtlTest::clickButton(m_wizard->statusOkPage(), "toolButton_ok");
                       }});
@@ -399,6 +405,9 @@ private slots:
         QVERIFY(telegrams.contains(Consts::TelegramIdentifier_FileSystem_Format));
         QVERIFY(recordedFiles > 0);
         QCOMPARE(filesInPointFolders(), 0);
+        // The format keeps the points' norm files.
+        QVERIFY(normFiles > 0);
+        QCOMPARE(filesInPointFolders(true), normFiles);
         QCOMPARE(analyzer()->identity().firmware(), kNewFirmware);
         QCOMPARE(present().medium().serial(), m_serial);
         QCOMPARE(present().medium().firmware(), kNewFirmware);

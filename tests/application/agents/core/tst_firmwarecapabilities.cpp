@@ -60,13 +60,10 @@ private slots:
     {
         setFirmwareRequirementsLookup([](const QString& moduleId) {
             FirmwareRequirements requirements;
-            if (moduleId == QLatin1String("OQT-R35")) {
+            if (moduleId == QLatin1String("OQT-R35"))
                 requirements.fullFunctionality = QStringLiteral("1.30");
-                requirements.liveDataLayout = QStringLiteral("9.99");
-            } else if (moduleId == QLatin1String("OQT-R57")) {
+            else if (moduleId == QLatin1String("OQT-R57"))
                 requirements.fullFunctionality = QStringLiteral("0.00");
-                requirements.liveDataLayout = QStringLiteral("1.10");
-            }
             return requirements;
         });
     }
@@ -113,12 +110,13 @@ private slots:
         QVERIFY(unitFirmwareTooOld(unit(QStringLiteral("OQT-R35"), QStringLiteral("FW1.29"))));
         QVERIFY(!unitNeedsUpdate(unit(QStringLiteral("OQT-R35"), QStringLiteral("FW1.30"))));
         QVERIFY(!unitFirmwareTooOld(unit(QStringLiteral("OQT-R35"), QStringLiteral("1.30"))));
-        // A model that never offers full functionality is never asked to update.
+        // A model that never offers full functionality is never asked to update, and its
+        // firmware is always too old for it.
         QVERIFY(!unitNeedsUpdate(unit(QStringLiteral("OQT-R18"), QStringLiteral("1.00"))));
-        QVERIFY(unitR57UsesLiveDataLayout(unit(QStringLiteral("OQT-R57"), QStringLiteral("1.10"))));
-        QVERIFY(!unitR57UsesLiveDataLayout(unit(QStringLiteral("OQT-R57"), QStringLiteral("1.9"))));
-        QVERIFY(
-            !unitR57UsesLiveDataLayout(unit(QStringLiteral("OQT-R35"), QStringLiteral("9.00"))));
+        QVERIFY(unitFirmwareTooOld(unit(QStringLiteral("OQT-R18"), QStringLiteral("9.00"))));
+        // Numbers, not texts: 1.4 is below 1.30.
+        QVERIFY(unitNeedsUpdate(unit(QStringLiteral("OQT-R35"), QStringLiteral("1.4"))));
+        QVERIFY(!unitNeedsUpdate(unit(QStringLiteral("OQT-R57"), QStringLiteral("0.01"))));
     }
 
     // The recording's own identity decides: its model's installed module and its firmware.

@@ -2,6 +2,7 @@
 // The live payloads of the R35 family ask the connected analyzer which quadrant set and which
 // harmonic set it sends: the R57 line's models from their firmware on send the reduced quadrant
 // set, the Linux meters the extended harmonic set, every other model and no analyzer neither.
+#include "FirmwareCapabilities.h"
 #include "ModelModules.h"
 #include "R35LiveFeatureAnswers.h"
 #include "R35LiveFeatures.h"
@@ -81,6 +82,38 @@ private slots:
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(analyzer);
         QCOMPARE(R35LiveFeatures::reducedQuadrantSet(), reduced);
         QCOMPARE(R35LiveFeatures::extendedHarmonicSet(), extended);
+        // The firmware checks give the same answer about the present analyzer.
+        QCOMPARE(presentR57UsesLiveDataLayout(), reduced);
+        QCOMPARE(unitR57UsesLiveDataLayout(analyzer), reduced);
+    }
+
+    // The second layout of live data is a question of the firmware for every model; the R57
+    // line alone sends its reduced quadrant set by it.
+    void liveDataLayoutFirmware_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("layout");
+        QTest::newRow("OQT-R57 at its threshold") << "OQT-R57"
+                                                  << "1.26" << true;
+        QTest::newRow("OQT-R57 below it") << "OQT-R57"
+                                          << "1.25" << false;
+        QTest::newRow("HQZ-R57 at its threshold") << "HQZ-R57"
+                                                  << "1.27" << true;
+        QTest::newRow("an unknown model") << "OQT-X99"
+                                          << "9.00" << false;
+        QTest::newRow("no analyzer") << QString() << QString() << false;
+    }
+
+    void liveDataLayoutFirmware()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, firmware);
+        QFETCH(bool, layout);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            module.isEmpty() ? Vtl15CmgAnalyzerUnit() : unit(module, firmware));
+        QCOMPARE(presentAnalyzerHasLiveDataLayoutFirmware(), layout);
+        QCOMPARE(presentR57UsesLiveDataLayout(), layout);
     }
 };
 

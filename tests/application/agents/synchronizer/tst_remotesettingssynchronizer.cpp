@@ -7,6 +7,7 @@
 #include "RemoteSettingsServices.h"
 #include "RemoteSettingsSynchronizer.h"
 
+#include "CatalogueLookups.h"
 #include "ModelModules.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmotDiskFormat.h"
@@ -157,6 +158,8 @@ void TstRemoteSettingsSynchronizer::initTestCase()
     qRegisterMetaType<RemoteSettingsSynchronizer::Operation>(
         "Vtl::RemoteSettingsSynchronizer::Operation");
     installProgramModels(false);
+    // The firmware checks read the models' requirements as the program installs them.
+    installCatalogueLookups();
 }
 
 void TstRemoteSettingsSynchronizer::init()

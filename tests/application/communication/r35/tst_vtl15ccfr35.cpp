@@ -1,6 +1,7 @@
 #include "Vtl15CcfR35.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
+#include "Vtl15CmtcR35CapabilitiesSerialWireless.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15IetProgressNotifier.h"
@@ -154,28 +155,39 @@ private slots:
 
     // A read of several blocks goes out in containers of three (one block alone as a plain
     // telegram), and gives the file's bytes in order with progress for each of them; a block
-    // answered with an error fails the read.
+    // answered with an error fails the read. Over radio, whose transfer blocks are of 1024 bytes,
+    // files are read in blocks of 4096 as over USB: the block indexes the downloads count are of
+    // that size on every link.
     void readGathersTheBlocksWithTheirProgress_data()
     {
+        QTest::addColumn<bool>("radio");
         QTest::addColumn<qint64>("offset");
         QTest::addColumn<int>("blocks");
         QTest::addColumn<qint64>("fileBytes");
         QTest::addColumn<qint64>("failingOffset");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("telegrams");
-        QTest::newRow("one block")
-            << qint64(2) << 1 << qint64(10 * kBlockBytes) << qint64(-1) << int(Status_Ok) << 1;
+        QTest::newRow("one block") << false << qint64(2) << 1 << qint64(10 * kBlockBytes)
+                                   << qint64(-1) << int(Status_Ok) << 1;
         QTest::newRow("containers and a short last one")
-            << qint64(0) << 7 << qint64(7 * kBlockBytes) << qint64(-1) << int(Status_Ok) << 3;
+            << false << qint64(0) << 7 << qint64(7 * kBlockBytes) << qint64(-1) << int(Status_Ok)
+            << 3;
         QTest::newRow("file ends inside the read")
-            << qint64(3) << 6 << qint64(8 * kBlockBytes + 100) << qint64(-1) << int(Status_Ok) << 2;
+            << false << qint64(3) << 6 << qint64(8 * kBlockBytes + 100) << qint64(-1)
+            << int(Status_Ok) << 2;
         QTest::newRow("a block answers an error")
-            << qint64(0) << 6 << qint64(6 * kBlockBytes) << qint64(4 * kBlockBytes)
+            << false << qint64(0) << 6 << qint64(6 * kBlockBytes) << qint64(4 * kBlockBytes)
             << int(Status_OperationError) << 2;
+        QTest::newRow("radio, one block") << true << qint64(2) << 1 << qint64(10 * kBlockBytes)
+                                          << qint64(-1) << int(Status_Ok) << 1;
+        QTest::newRow("radio, from a later block")
+            << true << qint64(3) << 6 << qint64(8 * kBlockBytes + 100) << qint64(-1)
+            << int(Status_Ok) << 2;
     }
 
     void readGathersTheBlocksWithTheirProgress()
     {
+        QFETCH(bool, radio);
         QFETCH(qint64, offset);
         QFETCH(int, blocks);
         QFETCH(qint64, fileBytes);
@@ -185,9 +197,10 @@ private slots:
         FileAnalyzer analyzer;
         analyzer.fileBytes = fileBytes;
         analyzer.failingOffset = failingOffset;
-        const Vtl15CmtcR35CapabilitiesSerialUsb capabilities;
+        const Vtl15CmtcR35CapabilitiesSerialUsb usb;
+        const Vtl15CmtcR35CapabilitiesSerialWireless wireless;
         Vtl15CcfR35 files(&analyzer);
-        files.setCapabilities(&capabilities);
+        files.setCapabilities(radio ? static_cast<const Vtl15ImtcCapabilities*>(&wireless) : &usb);
         CountingProgress progress;
         Vtl15CmotFileRead read(QStringLiteral("/POINT1/26030201.PQA"), offset, blocks);
         read.setProgress(&progress);

@@ -71,12 +71,11 @@ private slots:
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Pty;
         options.registryFile = m_registry.filePath("ports");
-        Vtl::SimR35Identity identity;
-        identity.serialNumber = QStringLiteral("R35001");
-        identity.firmwareVersion = QStringLiteral("1.30");
-        identity.hardwareVersion = QStringLiteral("B");
-        identity.pin = kPin;
-        options.analyzers = {identity};
+        m_identity.serialNumber = QStringLiteral("R35001");
+        m_identity.firmwareVersion = QStringLiteral("1.30");
+        m_identity.hardwareVersion = QStringLiteral("B");
+        m_identity.pin = kPin;
+        options.analyzers = {m_identity};
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         QVERIFY(m_simulator->start());
         simulated()->setCardFolder(m_card.path());
@@ -98,20 +97,28 @@ private slots:
         m_simulator->stop();
     }
 
+    // Each test starts from an analyzer with an empty card that is stopped and answers
+    // everything, whichever tests ran before it.
     void init()
     {
         simulated()->setAnalyzerState(1);
         simulated()->setFormatStepPercent(SimR35Analyzer::kFormatStepPercent);
         m_simulator->faults()->clear();
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+        spooler()->files().setFormatPollIntervalMs(1);
+        simulated()->setIdentity(m_identity);
+        // The card as a format leaves it: the points' folders, empty.
+        QVERIFY(QDir(m_card.path()).removeRecursively());
+        for (int number = 1; number <= 4; ++number)
+            QVERIFY(QDir().mkpath(m_card.path() + QStringLiteral("/POINT%1").arg(number)));
     }
 
     void scanFindsTheAnalyzerByItsUsbIdentity()
     {
-        Vtl15CagTaskCommanderTransfer* commander = transfer();
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(kModule, Vtl15Imd::Medium_Usb);
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, VtlTest::kWaitTimeoutMs);
-        m_analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        // A connected analyzer's port is taken: the scan looks at free ports.
+        ensureDisconnected();
+        m_analyzer = Vtl15Imd();
+        scan();
         QCOMPARE(m_analyzer.serial(), QStringLiteral("R35001"));
         QCOMPARE(m_analyzer.module(), kModule);
         QCOMPARE(m_analyzer.medium(), Vtl15Imd::Medium_Usb);
@@ -135,6 +142,8 @@ private slots:
         QFETCH(int, pin);
         QFETCH(int, wireState);
         QFETCH(int, status);
+        ensureDisconnected();
+        scan();
         simulated()->setAnalyzerState(wireState);
         const Vtl15CmgTask done = run(
             Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(pin)), Vtl15CmotUnitConnect()));
@@ -295,7 +304,6 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, polls);
         ensureConnected();
-        spooler()->files().setFormatPollIntervalMs(1);
         simulated()->setFormatStepPercent(step);
         const int before = receivedCount();
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(false)));
@@ -311,40 +319,60 @@ private slots:
         QVERIFY(files().isEmpty());
     }
 
-    void formatKeepsTheNormFiles_data()
+    // A format is sent only to an analyzer whose firmware text the model reads; another text
+    // leaves the card as it was.
+    void formatNeedsAFirmwareTextOfTheModel()
     {
-        QTest::addColumn<bool>("everyPoint");
-        QTest::newRow("every point has its norm") << true;
-        QTest::newRow("a point lacks its norm") << false;
+        ensureDisconnected();
+        Vtl::SimR35Identity unreadable = m_identity;
+        unreadable.firmwareVersion = QStringLiteral("1.3a");
+        simulated()->setIdentity(unreadable);
+        ensureConnected();
+        QCOMPARE(present().medium().firmware(), QStringLiteral("1.3a"));
+        setFile(QStringLiteral("/POINT1/DATA.PQR"), "recorded");
+        const int before = receivedCount();
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(false)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_ArgumentInvalid));
+        QCOMPARE(receivedCount(), before);
+        QCOMPARE(files(), QStringList{QStringLiteral("/POINT1/DATA.PQR")});
+        ensureDisconnected();
     }
 
-    // A format that keeps the norms reads every point's norm file first and writes them back
-    // after the format, unless a point had none: then the card keeps no norm file at all, as the
-    // analyzer would after a plain format. The recordings go either way.
+    void formatKeepsTheNormFiles_data()
+    {
+        QTest::addColumn<QList<int>>("withNorm");
+        QTest::newRow("every point has its norm") << QList<int>{1, 2, 3, 4};
+        QTest::newRow("a point lacks its norm") << QList<int>{1, 2, 4};
+        QTest::newRow("one point has its norm") << QList<int>{2};
+        QTest::newRow("no point has its norm") << QList<int>{};
+    }
+
+    // A format that keeps the norms reads every point's norm file first and writes each back
+    // after the format to the point it came from, whatever the analyzer's settings say of the
+    // point's EN 50160 recording; a point that had none stays without. The recordings go either
+    // way.
     void formatKeepsTheNormFiles()
     {
-        QFETCH(bool, everyPoint);
+        QFETCH(QList<int>, withNorm);
         ensureConnected();
-        spooler()->files().setFormatPollIntervalMs(1);
         simulated()->setFormatStepPercent(50);
         const QString normFile = QStringLiteral("NORM.CFG");
         auto normPath = [&normFile](int number) {
             return QStringLiteral("/POINT%1/").arg(number) + normFile;
         };
-        for (const QString& path : files())
-            QFile::remove(m_card.path() + path);
-        for (int number = 1; number <= 4; ++number) {
-            if (everyPoint || number != 3)
-                setFile(normPath(number),
-                        Vtl15CenNormStreamer::encodePayload(
-                            QStringLiteral("EN 50160 #%1").arg(number),
-                            QByteArray("definition of point ") + QByteArray::number(number)));
+        for (int number : withNorm) {
+            setFile(normPath(number),
+                    Vtl15CenNormStreamer::encodePayload(QStringLiteral("EN 50160 #%1").arg(number),
+                                                        QByteArray("definition of point ")
+                                                            + QByteArray::number(number)));
         }
         setFile(QStringLiteral("/POINT1/20260101/26010100.PQR"), "recorded");
-        // The analyzer's settings evaluate every point against its norm.
+        // The analyzer's settings evaluate points 1 and 3 against their norms; the norm files of
+        // the others go back all the same.
         FakeSettingsWithNorms documents;
         for (int number = 1; number <= 4; ++number)
-            documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = true;
+            documents.at(Vtl15CenNormStreamer::kSourceAnalyzer, number).en50160 = number % 2 == 1;
         Vtl15IasSettingsDocuments::setInstalled(&documents);
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(true)));
         Vtl15IasSettingsDocuments::setInstalled(&m_documents);
@@ -352,14 +380,12 @@ private slots:
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
         QVERIFY(!Vtl15CenNormStreamer::isBackupActive());
         QStringList expected;
-        if (everyPoint) {
-            for (int number = 1; number <= 4; ++number)
-                expected << normPath(number);
-        }
+        for (int number : withNorm)
+            expected << normPath(number);
         QStringList left = files();
         left.sort();
         QCOMPARE(left, expected);
-        for (int number = 1; everyPoint && number <= 4; ++number) {
+        for (int number : withNorm) {
             QString name;
             QByteArray definition;
             QFile written(m_card.path() + normPath(number));
@@ -536,10 +562,32 @@ private:
         return received;
     }
 
+    // Finds the simulated analyzer through the module's scan, once.
+    void scan()
+    {
+        if (!m_analyzer.serial().isEmpty())
+            return;
+        Vtl15CagTaskCommanderTransfer* commander = transfer();
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(kModule, Vtl15Imd::Medium_Usb);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, VtlTest::kWaitTimeoutMs);
+        m_analyzer = found.at(0).at(0).value<Vtl15Imd>();
+    }
+
+    void ensureDisconnected()
+    {
+        if (!present().isValid())
+            return;
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false)));
+        QVERIFY(done.operation());
+        QVERIFY(!present().isValid());
+    }
+
     void ensureConnected()
     {
         if (present().isValid())
             return;
+        scan();
         m_simulator->faults()->clear();
         const Vtl15CmgTask done = run(
             Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(kPin)), Vtl15CmotUnitConnect()));
@@ -551,6 +599,7 @@ private:
     QTemporaryDir m_registry;
     QTemporaryDir m_card;
     std::unique_ptr<Vtl::SimThread> m_simulator;
+    Vtl::SimR35Identity m_identity;
     VtlTest::R35TestModule m_module{kModule};
     Vtl15Imd m_analyzer;
     const Vtl15CmotMeasurements m_measurements{Wire_L1 | Wire_L2 | Wire_L3 | Wire_N, true, false,

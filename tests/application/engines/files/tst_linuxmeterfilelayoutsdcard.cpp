@@ -77,9 +77,11 @@ private slots:
                            << "RG000001.QVR";
         QTest::newRow("six digits") << 123456 << "RG123456"
                                     << "RG123456.QVR";
-        // The folder keeps the last six digits, the recording file the whole number.
-        QTest::newRow("seven digits") << 1234567 << "RG234567"
+        // Written whole: cut to six digits it would be the folder of recording 234567.
+        QTest::newRow("seven digits") << 1234567 << "RG1234567"
                                       << "RG1234567.QVR";
+        QTest::newRow("largest six digits") << 999999 << "RG999999"
+                                            << "RG999999.QVR";
     }
 
     void recordingNumbers()
@@ -91,6 +93,12 @@ private slots:
         QCOMPARE(layout.pointFolder(numbered(number)), folder);
         QCOMPARE(layout.pointDataFileName(numbered(number)), folder + ".PQC");
         QCOMPARE(layout.pointFileNames(numbered(number)).last(), recordingFile);
+        // A folder of the card's form is the one of its own number and of no other.
+        const QRegularExpressionMatch card =
+            QRegularExpression(LinuxMeterFileLayoutSDCard::recordingFolderPattern()).match(folder);
+        QCOMPARE(card.hasMatch(), number <= 999999);
+        if (card.hasMatch())
+            QCOMPARE(folder.mid(2).toInt(), number);
     }
 
     void patterns_data()

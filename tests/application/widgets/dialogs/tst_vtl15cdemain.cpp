@@ -8,9 +8,12 @@
 #include "Vtl15CdeOutOfDate.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgBoolean.h"
+#include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
@@ -41,6 +44,19 @@ Vtl15CmgAnalyzerUnit analyzer(const QString& serial, Age age, bool remind)
     return unit;
 }
 
+// The program's message catalogue as far as the dialog uses it: the ids asked, each answered
+// with Close.
+class AskedMessages final : public Vtl15IdgMessages
+{
+public:
+    QList<int> ids;
+    int execMessage(int id, const QStringList&) override
+    {
+        ids << id;
+        return 0;
+    }
+};
+
 CalibrationListPage* shownPage(Vtl15CdeMain& dialog)
 {
     if (dialog.currentPage() == Vtl15CdeMain::Page_OutOfDate)
@@ -70,6 +86,7 @@ class TstVtl15CdeMain : public QObject
 private slots:
     void init()
     {
+        QDir(writableRegisteredAnalyzersFile()).removeRecursively();
         QFile::remove(writableRegisteredAnalyzersFile());
         Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase().setWarning(
             true);
@@ -194,6 +211,42 @@ private slots:
             QCOMPARE(stored.loadFrom(writableRegisteredAnalyzersFile()), Status_Ok);
             QVERIFY(!stored.device(1).remind());
         }
+    }
+
+    // A confirmation whose list cannot be written tells the user and leaves the dialog open
+    // with the switched reminder; once the file can be written, confirming again stores it.
+    void unwritableListKeepsTheDialogOpen()
+    {
+        registerOnly({analyzer(QStringLiteral("PA0001"), OutOfDate, true)});
+        // A folder where the file belongs: nothing can be saved there.
+        QVERIFY(QDir().mkpath(writableRegisteredAnalyzersFile()));
+        AskedMessages messages;
+        Vtl15IdgMessages::setInstalled(&messages);
+        Vtl15CdeMain dialog;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            Vtl15CdeOutOfDate* page = dialog.outOfDatePage();
+            auto* toggle = qobject_cast<Vtl15CwgBoolean*>(page->table()->cellWidget(0, 4));
+            QVERIFY(toggle);
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            auto* confirm = page->findChild<QToolButton*>("toolButton");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^unable to save registered analyzers"));
+            QTest::mouseClick(confirm, Qt::LeftButton);
+            stayedOpen = dialog.isVisible();
+            QCOMPARE(messages.ids, QList<int>{Message_RegisteredAnalyzersNotSaved});
+            QVERIFY(Vtl15CagRegisteredDevices::instance()->isModified());
+            QVERIFY(QDir(writableRegisteredAnalyzersFile()).removeRecursively());
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        });
+        const int result = dialog.exec();
+        Vtl15IdgMessages::setInstalled(nullptr);
+        QVERIFY(stayedOpen);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(messages.ids.size(), 1);
+        Vtl15CagRegisteredDevices stored;
+        QCOMPARE(stored.loadFrom(writableRegisteredAnalyzersFile()), Status_Ok);
+        QVERIFY(!stored.device(0).remind());
     }
 };
 
