@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation>Configuration succesfully sent to the analyzer.</translation>
+        <translation>Configuration successfully sent to the analyzer.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
