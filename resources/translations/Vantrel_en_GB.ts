@@ -6436,6 +6436,10 @@ Settings</translation>
         <source>Advanced recording settings [%1]%2</source>
         <translation>Advanced recording settings [%1]%2</translation>
     </message>
+    <message>
+        <source>Advanced recording settings%1</source>
+        <translation>Advanced recording settings%1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>

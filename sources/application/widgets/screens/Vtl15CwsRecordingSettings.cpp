@@ -194,8 +194,10 @@ void Vtl15CwsRecordingSettings::updateTitle()
 {
     const QString path =
         Vtl15CagPresenterAppState::instance()->applicationState()->settingsFilePath();
-    setWindowTitle(tr("Advanced recording settings [%1]%2")
-                       .arg(path, hasUnsavedPoints() ? QStringLiteral("*") : QString()));
+    const QString unsaved = hasUnsavedPoints() ? QStringLiteral("*") : QString();
+    // Settings not read from or saved to a file name none: the title shows no empty brackets.
+    setWindowTitle(path.isEmpty() ? tr("Advanced recording settings%1").arg(unsaved)
+                                  : tr("Advanced recording settings [%1]%2").arg(path, unsaved));
 }
 
 void Vtl15CwsRecordingSettings::retranslate()
