@@ -52,6 +52,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
 using namespace Vtl15;
@@ -112,6 +114,7 @@ private slots:
     void askSaveAnswers_data();
     void askSaveAnswers();
     void cancelledSaveKeepsThePointsUnsaved();
+    void pagesShowWholeWhereThereIsRoom();
     void exitOffersToSaveEditedSettings_data();
     void exitOffersToSaveEditedSettings();
     void wizardRunsOnceTheScreenMayCloseAndSends();
@@ -468,6 +471,33 @@ void TstVtl15CwsRecordingSettings::cancelledSaveKeepsThePointsUnsaved()
 // cancelled question starts nothing; once the screen has gone the wizard runs over the edited
 // settings, its Send reaches the simulated analyzer through the program's synchronizer services,
 // and the exchange's end closes it and shows the screen again.
+// Opened in a main window that leaves the screen the room of its menus and its widest point
+// page, the screen shows every settings page of a point without a horizontal scroll bar: each
+// page is as wide as it needs, not as wide as the widest page of all (the general point page).
+void TstVtl15CwsRecordingSettings::pagesShowWholeWhereThereIsRoom()
+{
+    ui().closeRecordingSettingsScreen();
+    QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
+    const QSize before = ui().mainWindow()->size();
+    ui().mainWindow()->resize(1440, 900);
+    ui().showScreen(ScreenType_RecordingSettings);
+    Vtl15CwsRecordingSettings* shown = screen();
+    QVERIFY(shown);
+    auto* pages = shown->findChild<QScrollArea*>(QStringLiteral("pagesArea"));
+    QVERIFY(pages);
+    for (int entry = 0; entry < 6; ++entry) {
+        shown->slotLocalSelected(1, entry);
+        QTRY_VERIFY2(pages->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("entry %1: %2 of %3 px")
+                                    .arg(entry)
+                                    .arg(pages->widget()->width())
+                                    .arg(pages->viewport()->width())));
+    }
+    ui().closeRecordingSettingsScreen();
+    QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
+    ui().mainWindow()->resize(before);
+}
+
 // Exit from the main window with edited settings on the screen: after the exit question the
 // save question comes; its Cancel keeps the program open, its Discard lets it close.
 void TstVtl15CwsRecordingSettings::exitOffersToSaveEditedSettings_data()
