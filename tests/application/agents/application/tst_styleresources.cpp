@@ -7,7 +7,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
@@ -261,22 +263,34 @@ private slots:
                               "QTreeView:focus (selected): #ffffff on #9a9da6 reads 2.71:1"}));
     }
 
-    // Under the application sheet the chosen option of a group shows: the dot in the circle of
-    // a checked radio button stands out from the circle's face, and an unchecked one has none.
+    // Under the application sheet a chosen option shows: the dot in the circle of a checked
+    // radio button, or the fill of a checked check box's box, stands out from the face of an
+    // unchecked one at 4.5:1, enabled or not.
     void chosenOptionShows_data()
     {
+        QTest::addColumn<bool>("checkBox");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("enabled") << true;
-        QTest::newRow("disabled") << false;
+        QTest::newRow("radio button") << false << true;
+        QTest::newRow("disabled radio button") << false << false;
+        QTest::newRow("check box") << true << true;
+        QTest::newRow("disabled check box") << true << false;
     }
     void chosenOptionShows()
     {
+        QFETCH(bool, checkBox);
         QFETCH(bool, enabled);
         qApp->setStyleSheet(
             Vtl15::Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale::Poland));
         QDialog dialog;
-        auto* chosen = new QRadioButton(QStringLiteral("All Parameters"), &dialog);
-        auto* other = new QRadioButton(QStringLiteral("Voltages"), &dialog);
+        QAbstractButton* chosen = nullptr;
+        QAbstractButton* other = nullptr;
+        if (checkBox) {
+            chosen = new QCheckBox(QStringLiteral("L1"), &dialog);
+            other = new QCheckBox(QStringLiteral("L2"), &dialog);
+        } else {
+            chosen = new QRadioButton(QStringLiteral("All Parameters"), &dialog);
+            other = new QRadioButton(QStringLiteral("Voltages"), &dialog);
+        }
         other->move(0, 40);
         chosen->setChecked(true);
         dialog.setEnabled(enabled);
@@ -286,21 +300,23 @@ private slots:
         other->adjustSize();
         const QImage picture = dialog.grab().toImage();
         qApp->setStyleSheet(QString());
-        const auto indicator = [](QRadioButton* button) {
+        const auto indicator = [checkBox](QAbstractButton* button) {
             QStyleOptionButton option;
             option.initFrom(button);
-            const QRect area =
-                button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+            const QRect area = button->style()->subElementRect(
+                checkBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option,
+                button);
             return area.translated(button->pos());
         };
-        const QRect dot = indicator(chosen);
+        const QRect mark = indicator(chosen);
         const QRect empty = indicator(other);
-        QVERIFY(dot.width() >= 8);
-        // The centre against the face just inside the circle's edge.
-        const QColor centre = picture.pixelColor(dot.center());
-        const QColor face = picture.pixelColor(dot.center() + QPoint(0, dot.height() / 2 - 2));
+        QVERIFY(mark.width() >= 8);
+        const QColor centre = picture.pixelColor(mark.center());
+        const QColor face = picture.pixelColor(empty.center());
         QVERIFY2(contrast(centre, face) >= 4.5, qPrintable(centre.name() + " on " + face.name()));
-        QCOMPARE(picture.pixelColor(empty.center()), face);
+        // The radio button's dot lies inside its circle's face.
+        if (!checkBox)
+            QCOMPARE(picture.pixelColor(mark.center() + QPoint(0, mark.height() / 2 - 2)), face);
     }
 
     // A field that cannot be changed does not look like one that can: its face differs from that
