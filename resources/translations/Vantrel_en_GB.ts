@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation>Configuration succesfully sent to the analyzer.</translation>
+        <translation>Configuration successfully sent to the analyzer.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
@@ -6447,6 +6447,10 @@ Settings</translation>
     <message>
         <source>Advanced recording settings [%1]%2</source>
         <translation>Advanced recording settings [%1]%2</translation>
+    </message>
+    <message>
+        <source>Advanced recording settings%1</source>
+        <translation>Advanced recording settings%1</translation>
     </message>
 </context>
 <context>

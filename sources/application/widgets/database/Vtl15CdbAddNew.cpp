@@ -123,7 +123,13 @@ bool Vtl15CdbAddNew::validateSerialNumber() const
         return false;
     if (validator->isSerialNumberValid(m_unit.medium().serial()))
         return true;
-    Vtl15IdgMessages::exec(Message_WrongSerialFormat, {validator->serialNumberPatternsText()});
+    // The validator breaks its list of forms with HTML line breaks; the message shows its
+    // arguments as text, one line each, so every form goes as a line of its own.
+    QStringList forms;
+    for (const QString& form :
+         validator->serialNumberPatternsText().split(QStringLiteral("<br>"), Qt::SkipEmptyParts))
+        forms << form.trimmed();
+    Vtl15IdgMessages::exec(Message_WrongSerialFormat, forms);
     return false;
 }
 

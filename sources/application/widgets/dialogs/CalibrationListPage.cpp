@@ -8,7 +8,9 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgBoolean.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QKeySequence>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
@@ -51,6 +53,24 @@ void CalibrationListPage::takeForm(QTextBrowser* heading, QTableWidget* table, Q
     m_heading->setHtml(headingTemplate());
     m_template = m_heading->toHtml();
     connect(confirm, &QToolButton::clicked, this, &CalibrationListPage::signalConfirm);
+    m_table->viewport()->installEventFilter(this);
+}
+
+bool CalibrationListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return Vtl15CwgWidget::eventFilter(watched, event);
+}
+
+void CalibrationListPage::fitColumns()
+{
+    const int room = m_table->viewport()->width();
+    const int each = qMax(m_table->horizontalHeader()->minimumSectionSize(),
+                          qMin(kColumnWidthPx, room / (kToggleColumn + 1)));
+    for (int column = 0; column < kToggleColumn; ++column)
+        m_table->setColumnWidth(column, each);
+    m_table->setColumnWidth(kToggleColumn, qMax(each, room - kToggleColumn * each));
 }
 
 void CalibrationListPage::setHeading(const QString& heading)
@@ -120,11 +140,7 @@ void CalibrationListPage::slotRecallChanged()
 
 void CalibrationListPage::showEvent(QShowEvent* event)
 {
-    for (int column = 0; column < kToggleColumn; ++column)
-        m_table->setColumnWidth(column, kColumnWidthPx);
-    m_table->setColumnWidth(
-        kToggleColumn,
-        qMax(kColumnWidthPx, m_table->viewport()->width() - kToggleColumn * kColumnWidthPx));
+    fitColumns();
     refresh();
     QWidget::showEvent(event);
 }

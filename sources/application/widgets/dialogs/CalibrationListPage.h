@@ -47,8 +47,14 @@ protected:
     // back, which its text took.
     void setHeading(const QString& heading);
     void showEvent(QShowEvent* event) override;
+    // Shares the table's width out again whenever its viewport changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The four text columns take 140 pixels each where the viewport has the room, less where it
+    // has not, and the reminder column the rest: the columns never need a horizontal scroll bar.
+    void fitColumns();
+
     QString m_template;
     QTextBrowser* m_heading = nullptr;
     QTableWidget* m_table = nullptr;

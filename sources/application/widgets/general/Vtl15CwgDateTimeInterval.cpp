@@ -51,6 +51,11 @@ Vtl15CwgDateTimeInterval::Vtl15CwgDateTimeInterval(QWidget* parent)
     std::call_once(picturesRegistered, initPeriodPictures);
     m_ui.setupUi(this);
     Vtl15CesStyler::instance()->applyStyleSheet(this);
+    // The row lays its names and values out without spacing: each value keeps two spaces' room
+    // from its name, so that "Estimated memory usage" and the estimate never run together.
+    for (QLabel* value : {m_ui.label_memory, m_ui.label_total})
+        value->setContentsMargins(2 * value->fontMetrics().horizontalAdvance(QLatin1Char(' ')), 0,
+                                  0, 0);
     m_periodRows << qMakePair(1, 0) << qMakePair(2, 1) << qMakePair(3, 2) << qMakePair(4, 3);
     m_periods << 1 << 2 << 3 << 4;
     m_pictures = {m_ui.Icon_id_1, m_ui.Icon_id_2, m_ui.Icon_id_3, m_ui.Icon_id_4};

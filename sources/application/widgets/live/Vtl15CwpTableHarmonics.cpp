@@ -1,6 +1,7 @@
 #include "Vtl15CwpTableHarmonics.h"
 
 #include "LivePresentation.h"
+#include "LiveSummaryTables.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CwgHtmlHeaderView.h"
@@ -37,6 +38,7 @@ void Vtl15CwpTableHarmonics::initializeModels()
     m_headerView->setMinimumSectionSize(formHeader->minimumSectionSize());
     m_headerView->setDefaultSectionSize(formHeader->defaultSectionSize());
     m_ui.table_harmonics->setVerticalHeader(m_headerView);
+    keepSummaryTableWhole(m_ui.table_factor, m_ui.splitter);
 }
 
 void Vtl15CwpTableHarmonics::holdFirstHarmonic(bool hold)

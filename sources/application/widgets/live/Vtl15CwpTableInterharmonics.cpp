@@ -1,6 +1,7 @@
 #include "Vtl15CwpTableInterharmonics.h"
 
 #include "LivePresentation.h"
+#include "LiveSummaryTables.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15Cpl.h"
 
@@ -28,6 +29,7 @@ void Vtl15CwpTableInterharmonics::initializeModels()
     m_ui.table_factor->setModel(&m_tidModel);
     m_ui.table_interharmonics->setModel(&m_interharmonicsModel);
     m_ui.table_interharmonics->setFrozenColumnCount(kFrozenColumns);
+    keepSummaryTableWhole(m_ui.table_factor, m_ui.splitter);
 }
 
 void Vtl15CwpTableInterharmonics::retranslate()

@@ -102,9 +102,13 @@ void Vtl15CwpTablePhasor::setMainsType(uchar mainsType)
     }
     if (!m_phaseToPhaseModel)
         return;
+    // The header fits its sections to the texts only when its layout changes, not when values
+    // change: the columns sized for the first "---" would cut every longer value after it.
     const int columns = m_phaseToPhaseModel->columnCount();
-    for (int column = kFirstFittedColumn; column < columns; ++column)
-        m_ui.tableView_PhaseToPhase->resizeColumnToContents(column);
+    for (QTableView* view : {m_ui.tableView_PhaseToPhase, m_ui.tableView_Phase}) {
+        for (int column = kFirstFittedColumn; column < columns; ++column)
+            view->resizeColumnToContents(column);
+    }
 }
 
 void Vtl15CwpTablePhasor::setCellText(int row, int position, const QString& text)

@@ -445,11 +445,14 @@ void Vtl15CwsLiveMode::slotUpdatePointChanged()
 void Vtl15CwsLiveMode::updateWindowTitle()
 {
     // A Linux meter holds one configuration: its title carries no point number.
-    const QString separator = presentUnitAnalyzerSpecsQuery()
-        ? QStringLiteral(" - ")
-        : QStringLiteral(" %1 - ").arg(liveMode().statusData().currentPoint().index() + 1);
-    setWindowTitle(tr("Live mode") + QStringLiteral(": ") + tr("Configuration No.") + separator
-                   + currentPoint().additional().pointName());
+    QString title = tr("Live mode") + QStringLiteral(": ") + tr("Configuration No.");
+    if (!presentUnitAnalyzerSpecsQuery())
+        title += QStringLiteral(" %1").arg(liveMode().statusData().currentPoint().index() + 1);
+    // Settings not read (yet) name no point: the title ends at its number, not at a dash.
+    const QString name = currentPoint().additional().pointName();
+    if (!name.isEmpty())
+        title += QStringLiteral(" - ") + name;
+    setWindowTitle(title);
 }
 
 bool Vtl15CwsLiveMode::isPlotTabCurrent() const

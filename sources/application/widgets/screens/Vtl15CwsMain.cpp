@@ -713,6 +713,16 @@ void Vtl15CwsMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Closing the main window closes no screen on its own: the advanced recording settings
+    // offer to save edited settings here, and a cancelled or failed save keeps the program open.
+    if (screens() && screens()->isScreenOpen(ScreenType_RecordingSettings)) {
+        auto* settingsScreen = qobject_cast<Vtl15CwsRecordingSettings*>(
+            screens()->openScreen(ScreenType_RecordingSettings));
+        if (settingsScreen && !settingsScreen->askSave()) {
+            event->ignore();
+            return;
+        }
+    }
     if (screens()) {
         screens()->closeScreen(ScreenType_AnalyzerBase);
         screens()->closeScreen(ScreenType_Analysis);

@@ -40,8 +40,11 @@
 #include "Vtl15IwiRecordingSettingsWindow.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
 namespace Vtl15 {
@@ -126,6 +129,12 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
         m_synchronizer =
             Vtl::RemoteSettingsSynchronizer::createForProgram(installedServices(), this);
     m_ui.setupUi(this);
+    // A stacked widget is as wide as its widest page; the pages' scroll area would scroll every
+    // page sideways by the width of the widest one. Only the page shown counts.
+    connect(m_ui.stackedWidget, &QStackedWidget::currentChanged, this,
+            &Vtl15CwsRecordingSettings::fitPagesToShownPage);
+    // Room the screen gains goes to the pages, not to the menus.
+    m_ui.splitter->setStretchFactor(1, 1);
 
     connect(m_ui.twix, &Vtl15CwgTwix::signalLocalSelected, this,
             &Vtl15CwsRecordingSettings::slotLocalSelected);
@@ -155,6 +164,7 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     m_ui.twix->selectLocalGeneral();
     m_ui.stackedWidget->setCurrentIndex(Page_Analyzer);
+    fitPagesToShownPage();
     Vtl15IwiAnalyzerModelSwitch::setInstalled(this);
 
     // The program's status line shows the estimated recording time of the edited settings
@@ -194,8 +204,10 @@ void Vtl15CwsRecordingSettings::updateTitle()
 {
     const QString path =
         Vtl15CagPresenterAppState::instance()->applicationState()->settingsFilePath();
-    setWindowTitle(tr("Advanced recording settings [%1]%2")
-                       .arg(path, hasUnsavedPoints() ? QStringLiteral("*") : QString()));
+    const QString unsaved = hasUnsavedPoints() ? QStringLiteral("*") : QString();
+    // Settings not read from or saved to a file name none: the title shows no empty brackets.
+    setWindowTitle(path.isEmpty() ? tr("Advanced recording settings%1").arg(unsaved)
+                                  : tr("Advanced recording settings [%1]%2").arg(path, unsaved));
 }
 
 void Vtl15CwsRecordingSettings::retranslate()
@@ -230,9 +242,63 @@ void Vtl15CwsRecordingSettings::slotUpdate()
         m_statusLine->updateEstimatedTime();
 }
 
+namespace {
+
+// The width the pages' scroll area needs to show the shown page without a horizontal scroll
+// bar, with room for its vertical one.
+int pagesWidth(const QScrollArea* area, const QWidget* pages)
+{
+    return pages->sizeHint().width() + area->verticalScrollBar()->sizeHint().width()
+        + 2 * area->frameWidth();
+}
+
+} // namespace
+
+void Vtl15CwsRecordingSettings::fitPagesToShownPage()
+{
+    const int shown = m_ui.stackedWidget->currentIndex();
+    for (int index = 0; index < m_ui.stackedWidget->count(); ++index) {
+        const QSizePolicy::Policy policy =
+            index == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_ui.stackedWidget->widget(index)->setSizePolicy(policy, policy);
+    }
+    m_ui.stackedWidget->updateGeometry();
+    givePagesTheirWidth();
+}
+
+void Vtl15CwsRecordingSettings::givePagesTheirWidth()
+{
+    // The splitter shares out by the scroll area's hint, which Qt caps well below a page's
+    // width: a page that does not fit takes room from the menus, which keep their least width.
+    if (!isVisible() || m_ui.splitter->count() != 2)
+        return;
+    const int total = m_ui.splitter->width() - m_ui.splitter->handleWidth();
+    const int needed = pagesWidth(m_ui.pagesArea, m_ui.stackedWidget);
+    const QList<int> sizes = m_ui.splitter->sizes();
+    if (sizes.size() != 2 || sizes.at(1) >= needed)
+        return;
+    const int pages = qMin(needed, total - m_ui.twix->minimumSizeHint().width());
+    if (pages > sizes.at(1))
+        m_ui.splitter->setSizes({total - pages, pages});
+}
+
+QSize Vtl15CwsRecordingSettings::sizeHint() const
+{
+    QSize hint = Vtl15Iws::sizeHint();
+    if (!m_ui.splitter || !m_ui.twix || !m_ui.pagesArea || !m_ui.stackedWidget)
+        return hint;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int wanted = m_ui.twix->sizeHint().width() + m_ui.splitter->handleWidth()
+        + pagesWidth(m_ui.pagesArea, m_ui.stackedWidget) + margins.left() + margins.right();
+    hint.setWidth(qMax(hint.width(), wanted));
+    return hint;
+}
+
 void Vtl15CwsRecordingSettings::showEvent(QShowEvent* event)
 {
     Vtl15Iws::showEvent(event);
+    // After the sub-window around the screen has taken its size.
+    QTimer::singleShot(0, this, &Vtl15CwsRecordingSettings::givePagesTheirWidth);
     updateTitle();
     refreshWindows();
 }

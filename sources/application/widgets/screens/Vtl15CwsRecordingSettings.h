@@ -104,6 +104,10 @@ public slots:
     void slotUpdate();
     void operationCompleted(int operation, bool success);
 
+    // Wide enough for the configuration menus beside the shown settings page, so that the
+    // sub-window opens with the pages unscrolled sideways where the work area has the room.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -111,6 +115,9 @@ protected:
 private:
     void updateTitle();
     void markNew();
+    // Lets only the shown page decide the size of the pages (see the constructor).
+    void fitPagesToShownPage();
+    void givePagesTheirWidth();
     void refreshWindows();
     void showEntry(int iPoint, int iEntry, int side);
     void beginOperation();

@@ -33,7 +33,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtGui/QTransform>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QToolButton>
 
 namespace Vtl {
@@ -270,12 +272,40 @@ void ConfigurationWizard::replaceButtons()
         QWizard::FinishButton,
         toolButton(tr("Finish"),
                    QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png"))));
-    setButton(
-        QWizard::NextButton,
-        toolButton(tr("Next"), rotatedIcon(":/pixmaps/qssimages/general/icon_next.png", 270)));
+    setButton(QWizard::NextButton,
+              toolButton(tr("Next"), rotatedIcon(":/pixmaps/qssimages/general/icon_next.png", 0)));
     setButton(
         QWizard::BackButton,
         toolButton(tr("Back"), rotatedIcon(":/pixmaps/qssimages/general/icon_next.png", 180)));
+}
+
+void ConfigurationWizard::showEvent(QShowEvent* event)
+{
+    QWizard::showEvent(event);
+    // The outermost window of the parents: the main window, also when a dialog opened the
+    // wizard.
+    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    while (host && host->parentWidget())
+        host = host->parentWidget()->window();
+    if (!host || !host->isVisible())
+        return;
+    int top = host->geometry().top();
+    if (auto* main = qobject_cast<QMainWindow*>(host)) {
+        if (QWidget* menu = main->menuWidget(); menu && menu->isVisible())
+            top = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    }
+    const QRect frame = frameGeometry();
+    const QRect area = host->geometry();
+    QPoint place(area.center().x() - frame.width() / 2,
+                 qMax(top, area.center().y() - frame.height() / 2));
+    // Across, the wizard stays on the screen; down, the menu bar stays readable before the
+    // wizard's bottom edge, which a low screen may cut.
+    if (const QScreen* shown = host->screen()) {
+        const QRect room = shown->availableGeometry();
+        place.setX(qBound(room.left(), place.x(), qMax(room.left(), room.right() - frame.width())));
+        place.setY(qMax(room.top(), place.y()));
+    }
+    move(place);
 }
 
 int ConfigurationWizard::appendPage(const std::shared_ptr<ConfigurationWizardPage>& page,

@@ -85,6 +85,11 @@ public slots:
     // or its current page refuses to be left.
     void accept() override;
 
+protected:
+    // Places the wizard over the program's main window below its menu bar, which it would
+    // otherwise cover when centred over the smaller window that opened it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createPages();
     void replaceButtons();

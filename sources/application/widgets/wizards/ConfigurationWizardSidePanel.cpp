@@ -13,6 +13,8 @@ namespace {
 constexpr char kArrow[] =
     ":/pixmaps/qssimages/scrollbarhorizontal/scrollbar_horizontal_arrow_right.png";
 constexpr int kArrowRightMargin = 5;
+constexpr char kSummaryStyle[] =
+    "QLabel { font-size: 8pt; color: #ffb135; background-color: #3a3b40; padding: 1px 3px; }";
 
 } // namespace
 
@@ -46,8 +48,11 @@ void ConfigurationWizardSidePanelItem::deactivate()
     if (!m_page || !m_page->hasSummary())
         return;
     m_ui.title->setText(m_title);
-    m_ui.summary->setText(QStringLiteral("<font color=#ffb135>") + m_page->summary()
-                          + QStringLiteral("</font color>"));
+    // The summary repeats names the user or a settings file gave: shown as text, in orange
+    // on a dark band, where it reads at 6:1 (on the panel's grey orange reads at 2.6:1 only).
+    m_ui.summary->setTextFormat(Qt::PlainText);
+    m_ui.summary->setStyleSheet(QString::fromLatin1(kSummaryStyle));
+    m_ui.summary->setText(m_page->summary());
     m_ui.summary->show();
     m_ui.arrow->hide();
 }

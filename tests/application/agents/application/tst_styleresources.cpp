@@ -7,8 +7,17 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -88,7 +97,8 @@ double contrast(const QColor& first, const QColor& second)
 // pseudo-states, then with the nearest ancestor selector's; a widget type standing alone sits on
 // the frames and pages that the sheet paints (main window, dialogs, sub-windows, tab pages).
 // Where a descendant's background cannot be determined from the sheet the pair is left out.
-// Disabled controls are exempt, as the WCAG exempts inactive components.
+// Every state counts (hover, checked, selected, disabled: a disabled field still shows its value),
+// and a rule's selection colours are a pair of their own.
 QStringList lowContrastPairs(const QString& sheet)
 {
     const QList<SheetRule> rules = sheetRules(sheet);
@@ -120,13 +130,21 @@ QStringList lowContrastPairs(const QString& sheet)
     QStringList seen;
     for (const SheetRule& rule : rules) {
         const QString selector = rule.selector;
-        if (seen.contains(selector) || selector.contains(QLatin1String(":disabled")))
+        if (seen.contains(selector))
             continue;
         seen << selector;
         QString base = selector;
         base.remove(pseudoState);
         QHash<QString, QString> properties = merged(base);
         properties.insert(merged(selector));
+        const QColor selectedText = colourOf(properties.value(QStringLiteral("selection-color")));
+        const QColor selected =
+            backgroundOf({{QStringLiteral("background-color"),
+                           properties.value(QStringLiteral("selection-background-color"))}});
+        if (selectedText.isValid() && selected.isValid() && contrast(selectedText, selected) < 4.5)
+            found << QStringLiteral("%1 (selected): %2 on %3 reads %4:1")
+                         .arg(selector, selectedText.name(), selected.name())
+                         .arg(contrast(selectedText, selected), 0, 'f', 2);
         const QColor text = colourOf(properties.value(QStringLiteral("color")));
         if (!text.isValid())
             continue;
@@ -234,12 +252,115 @@ private slots:
             " QTreeView { background-color: #ffffff; } QTreeView QLabel { color: #eff2f8; }"
             " QPushButton { background: #9a9da6; color: #1e1f23; }"
             " QPushButton:hover { background-color: #5c5d63; }"
-            " QPushButton:disabled { color: #c8cad0; }"));
+            " QPushButton:disabled { color: #c8cad0; }"
+            " QTreeView:focus { selection-color: #ffffff; selection-background-color: #9a9da6; }"));
         QCOMPARE(sample,
                  QStringList({"QDialog: #eff2f8 on #71737a reads 4.22:1",
                               "QLabel: #eff2f8 on #71737a reads 4.22:1",
                               "QTreeView QLabel: #eff2f8 on #ffffff reads 1.12:1",
-                              "QPushButton:hover: #1e1f23 on #5c5d63 reads 2.51:1"}));
+                              "QPushButton:hover: #1e1f23 on #5c5d63 reads 2.51:1",
+                              "QPushButton:disabled: #c8cad0 on #9a9da6 reads 1.65:1",
+                              "QTreeView:focus (selected): #ffffff on #9a9da6 reads 2.71:1"}));
+    }
+
+    // Under the application sheet a chosen option shows: the dot in the circle of a checked
+    // radio button, or the fill of a checked check box's box, stands out from the face of an
+    // unchecked one at 4.5:1, enabled or not.
+    void chosenOptionShows_data()
+    {
+        QTest::addColumn<bool>("checkBox");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("radio button") << false << true;
+        QTest::newRow("disabled radio button") << false << false;
+        QTest::newRow("check box") << true << true;
+        QTest::newRow("disabled check box") << true << false;
+    }
+    void chosenOptionShows()
+    {
+        QFETCH(bool, checkBox);
+        QFETCH(bool, enabled);
+        qApp->setStyleSheet(
+            Vtl15::Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale::Poland));
+        QDialog dialog;
+        QAbstractButton* chosen = nullptr;
+        QAbstractButton* other = nullptr;
+        if (checkBox) {
+            chosen = new QCheckBox(QStringLiteral("L1"), &dialog);
+            other = new QCheckBox(QStringLiteral("L2"), &dialog);
+        } else {
+            chosen = new QRadioButton(QStringLiteral("All Parameters"), &dialog);
+            other = new QRadioButton(QStringLiteral("Voltages"), &dialog);
+        }
+        other->move(0, 40);
+        chosen->setChecked(true);
+        dialog.setEnabled(enabled);
+        dialog.resize(200, 80);
+        dialog.ensurePolished();
+        chosen->adjustSize();
+        other->adjustSize();
+        const QImage picture = dialog.grab().toImage();
+        qApp->setStyleSheet(QString());
+        const auto indicator = [checkBox](QAbstractButton* button) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect area = button->style()->subElementRect(
+                checkBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option,
+                button);
+            return area.translated(button->pos());
+        };
+        const QRect mark = indicator(chosen);
+        const QRect empty = indicator(other);
+        QVERIFY(mark.width() >= 8);
+        const QColor centre = picture.pixelColor(mark.center());
+        const QColor face = picture.pixelColor(empty.center());
+        QVERIFY2(contrast(centre, face) >= 4.5, qPrintable(centre.name() + " on " + face.name()));
+        // The radio button's dot lies inside its circle's face.
+        if (!checkBox)
+            QCOMPARE(picture.pixelColor(mark.center() + QPoint(0, mark.height() / 2 - 2)), face);
+    }
+
+    // A field that cannot be changed does not look like one that can: its face differs from that
+    // of an enabled field, and its text still reads at 4.5:1 on it.
+    void disabledFieldsLookDisabled_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("combo box") << "QComboBox";
+        QTest::newRow("spin box") << "QDoubleSpinBox";
+        QTest::newRow("line edit") << "QLineEdit";
+        QTest::newRow("push button") << "QPushButton";
+    }
+    void disabledFieldsLookDisabled()
+    {
+        QFETCH(QString, type);
+        qApp->setStyleSheet(
+            Vtl15::Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale::Poland));
+        const auto look = [&type](bool enabled) {
+            QWidget* field = nullptr;
+            if (type == QLatin1String("QComboBox"))
+                field = new QComboBox;
+            else if (type == QLatin1String("QDoubleSpinBox"))
+                field = new QDoubleSpinBox;
+            else if (type == QLatin1String("QLineEdit"))
+                field = new QLineEdit;
+            else
+                field = new QPushButton(QStringLiteral("Send"));
+            QDialog dialog;
+            field->setParent(&dialog);
+            field->setEnabled(enabled);
+            field->ensurePolished();
+            const QColor text = field->palette().color(
+                enabled ? QPalette::Active : QPalette::Disabled, field->foregroundRole());
+            field->resize(120, 28);
+            const QImage picture = field->grab().toImage();
+            return qMakePair(picture.pixelColor(6, picture.height() / 2), text);
+        };
+        const auto enabled = look(true);
+        const auto disabled = look(false);
+        qApp->setStyleSheet(QString());
+        QVERIFY2(contrast(enabled.first, disabled.first) > 1.2,
+                 qPrintable(enabled.first.name() + " and " + disabled.first.name()));
+        QVERIFY2(contrast(disabled.second, disabled.first) >= 4.5,
+                 qPrintable(disabled.second.name() + " on " + disabled.first.name()));
     }
 
     // The application sheet as the start-up gives it ("file:///" form) reaches the widgets.

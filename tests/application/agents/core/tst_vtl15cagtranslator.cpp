@@ -269,6 +269,10 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwvPhasor", "VOLTAGE_RMS"), voltageRms);
         QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwvPhasor", "NOT_AVAILABLE"),
                  QStringLiteral("Not available"));
+        // A source text misspelt in the code reads right in English.
+        QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
+                                             "Configuration succesfully sent to the analyzer."),
+                 QStringLiteral("Configuration successfully sent to the analyzer."));
     }
 
     // The catalogue script gives every key its English text: a new key (unfinished) and a key

@@ -112,8 +112,15 @@ private slots:
         QCOMPARE(asked.ids(), messages);
         QCOMPARE(accepts.count(), accepted);
         QCOMPARE(devices().count(), registered);
-        if (messages == QList<int>{Message_WrongSerialFormat})
-            QVERIFY(!asked.asked.first().second.value(0).isEmpty());
+        // The accepted forms are the message's lines, one each, as text without markup.
+        if (messages == QList<int>{Message_WrongSerialFormat}) {
+            const QStringList forms = asked.asked.first().second;
+            QVERIFY(!forms.isEmpty());
+            const QRegularExpression form(
+                QStringLiteral("^[A-Z0-9]+\\[0-9\\]\\[0-9\\]\\[0-9\\]\\[0-9\\],?$"));
+            for (const QString& line : forms)
+                QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
+        }
         if (registered == 2) {
             const Vtl15CmgAnalyzerUnit added = devices().device(1);
             QCOMPARE(added.medium().serial(), serial);

@@ -249,6 +249,51 @@ private slots:
         QCOMPARE(widget.totalLabel()->text(), lengthText(totalSeconds));
     }
 
+    // Each value stands apart from its name: at least a space lies between the end of
+    // "Estimated memory usage" and the estimate, and between "Total time span" and the total,
+    // whatever room the row gives.
+    void valuesStandApartFromTheirNames_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 0;
+        QTest::newRow("wide") << 900;
+    }
+    void valuesStandApartFromTheirNames()
+    {
+        QFETCH(int, width);
+        Vtl15Cps document;
+        setPeriod(periodsOf(document), 1, kBase, kBase.addSecs(12 * 3600));
+        Vtl15CwgDateTimeInterval widget;
+        widget.populate(periodsOf(document), 1000.0, 8192.0 * kMiB);
+        widget.resize(width, widget.sizeHint().height());
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const auto textLeft = [](const QLabel* label) {
+            const QRect room = label->contentsRect();
+            const int advance = label->fontMetrics().horizontalAdvance(label->text());
+            const int left = label->alignment() & Qt::AlignHCenter
+                ? room.left() + (room.width() - advance) / 2
+                : room.left();
+            return label->mapTo(label->window(), QPoint(left, 0)).x();
+        };
+        const auto textRight = [](const QLabel* label) {
+            return label->mapTo(label->window(), label->contentsRect().topLeft()).x()
+                + label->fontMetrics().horizontalAdvance(label->text());
+        };
+        const QList<QPair<QString, QLabel*>> pairs = {
+            {QStringLiteral("label_2"), widget.memoryLabel()},
+            {QStringLiteral("label_3"), widget.totalLabel()}};
+        for (const auto& pair : pairs) {
+            const QLabel* name = widget.findChild<QLabel*>(pair.first);
+            QVERIFY(name);
+            const int gap = textLeft(pair.second) - textRight(name);
+            QVERIFY2(gap >= name->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                     qPrintable(QStringLiteral("%1|%2: %3 px")
+                                    .arg(name->text(), pair.second->text())
+                                    .arg(gap)));
+        }
+    }
+
     // After the user's change the total and the estimate follow the schedule shown.
     void theEstimateFollowsTheUsersChanges()
     {

@@ -119,6 +119,46 @@ private slots:
         QCOMPARE(table->windowTitle(), context + QStringLiteral("<Harmonic values>"));
     }
 
+    // In the room the live tab gives the tables at the main window's first size, every column of
+    // the THD (and K) or TID table lies inside its view and holds its texts whole, beside the
+    // spectrum table.
+    void summaryTableShowsWhole_data()
+    {
+        QTest::addColumn<TableBuilder>("build");
+        QTest::newRow("harmonics")
+            << TableBuilder([] { return std::unique_ptr<QWidget>(new Vtl15CwpTableHarmonics); });
+        QTest::newRow("interharmonics") << TableBuilder(
+            [] { return std::unique_ptr<QWidget>(new Vtl15CwpTableInterharmonics); });
+    }
+    void summaryTableShowsWhole()
+    {
+        QFETCH(TableBuilder, build);
+        const std::unique_ptr<QWidget> tables = build();
+        tables->resize(556, 230);
+        tables->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tables.get()));
+        auto* summary = tables->findChild<QTableView*>(QStringLiteral("table_factor"));
+        QVERIFY(summary && summary->model());
+        const QAbstractItemModel* model = summary->model();
+        QVERIFY(model->columnCount() > 1);
+        const QFontMetrics metrics(summary->font());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int right =
+                summary->columnViewportPosition(column) + summary->columnWidth(column);
+            QVERIFY2(summary->columnViewportPosition(column) >= 0
+                         && right <= summary->viewport()->width(),
+                     qPrintable(QStringLiteral("column %1 ends at %2 of %3")
+                                    .arg(column)
+                                    .arg(right)
+                                    .arg(summary->viewport()->width())));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->data(model->index(row, column)).toString();
+                QVERIFY2(metrics.horizontalAdvance(text) < summary->columnWidth(column),
+                         qPrintable(text));
+            }
+        }
+    }
+
     void noTableHasACanvas()
     {
         Vtl15CwpTableHarmonics harmonics;

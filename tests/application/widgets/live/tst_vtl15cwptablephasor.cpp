@@ -135,6 +135,49 @@ private slots:
         table.setUnbalanceCellText(1, 0, QStringLiteral("0.4"));
         QCOMPARE(table.asymmetryModel()->index(0, 1).data().toString(), QStringLiteral("0.4"));
     }
+
+    // Values that arrive after the table was first shown with "---" show whole in every wire's
+    // column once the live answer has been applied (its mains system comes with every answer).
+    void laterValuesShowWhole_data()
+    {
+        QTest::addColumn<int>("mainsType");
+        QTest::newRow("wye") << 1;
+        QTest::newRow("delta") << 4;
+    }
+    void laterValuesShowWhole()
+    {
+        QFETCH(int, mainsType);
+        Vtl15CwpTablePhasor table;
+        table.resize(340, 420);
+        const QList<Wire> wires = {Wire_L1, Wire_L2, Wire_L3};
+        for (int row = 0; row < 5; ++row) {
+            for (const Wire wire : wires)
+                table.setCellText(row, wire, QStringLiteral("---"));
+        }
+        table.setMainsType(uchar(mainsType));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (int row = 0; row < 5; ++row) {
+            for (const Wire wire : wires)
+                table.setCellText(row, wire, QStringLiteral("-150.00"));
+        }
+        table.setMainsType(uchar(mainsType));
+        const auto fits = [&table, &wires] {
+            for (QTableView* view : {table.phaseToPhaseView(), table.phaseView()}) {
+                if (view->isHidden())
+                    continue;
+                const QFontMetrics metrics(view->font());
+                for (const Wire wire : wires) {
+                    const int column = Vtl15CmlPhasorTable::columnOfWire(wire);
+                    if (view->columnWidth(column)
+                        <= metrics.horizontalAdvance(QStringLiteral("-150.00")))
+                        return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fits(), 2000);
+    }
 };
 
 VTL_TEST_MAIN(TestVtl15CwpTablePhasor)

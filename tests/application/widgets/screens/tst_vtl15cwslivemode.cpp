@@ -24,6 +24,11 @@
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsAdditional.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwsLiveMode.h"
@@ -181,9 +186,22 @@ private slots:
         QVERIFY2(text != QStringLiteral("---"), qPrintable(text));
         QVERIFY2(text.startsWith(QStringLiteral("2")), qPrintable(text));
         QCOMPARE(table->data(table->index(0, 0)).toString(), QStringLiteral("[V]"));
-        QVERIFY2(
-            screen->windowTitle().startsWith(QStringLiteral("Live mode: Configuration No. 1 - ")),
-            qPrintable(screen->windowTitle()));
+        // The title names the point, and ends at its number where the settings name none.
+        Vtl15CpsAdditional& named =
+            Vtl15CagPresenterSettings::instance()
+                ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
+                .measurementPoint(
+                    Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
+                .additional();
+        const QString name = named.pointName();
+        named.setPointName(QStringLiteral("Feeder 2"));
+        screen->retranslate();
+        QCOMPARE(screen->windowTitle(),
+                 QStringLiteral("Live mode: Configuration No. 1 - Feeder 2"));
+        named.setPointName(QString());
+        screen->retranslate();
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Live mode: Configuration No. 1"));
+        named.setPointName(name);
         QVERIFY(m_messages.asked.isEmpty());
 
         // The harmonics and interharmonics tabs show the spectrum of the wire they offer first.

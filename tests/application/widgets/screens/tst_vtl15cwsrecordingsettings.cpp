@@ -52,6 +52,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
 using namespace Vtl15;
@@ -112,6 +114,9 @@ private slots:
     void askSaveAnswers_data();
     void askSaveAnswers();
     void cancelledSaveKeepsThePointsUnsaved();
+    void pagesShowWholeWhereThereIsRoom();
+    void exitOffersToSaveEditedSettings_data();
+    void exitOffersToSaveEditedSettings();
     void wizardRunsOnceTheScreenMayCloseAndSends();
     void closingTheScreenTakesItsSubWindow();
 
@@ -208,7 +213,15 @@ void TstVtl15CwsRecordingSettings::shownOnceByTheController()
         frames += window->widget() == shown ? 1 : 0;
     QCOMPARE(frames, 1);
     QCOMPARE(shown->stackedWidget()->currentIndex(), int(Vtl15CwsRecordingSettings::Page_Analyzer));
-    QVERIFY(shown->windowTitle().startsWith(QStringLiteral("Advanced recording settings [")));
+    // The title names the settings file in brackets, and no empty brackets without one.
+    const QString title = shown->windowTitle();
+    QVERIFY2(settingsPath().isEmpty()
+                 ? QRegularExpression(QStringLiteral("^Advanced recording settings\\*?$"))
+                       .match(title)
+                       .hasMatch()
+                 : title.startsWith(
+                     QStringLiteral("Advanced recording settings [%1]").arg(settingsPath())),
+             qPrintable(title + " / " + settingsPath()));
     ui().closeAllPlotWindows();
 
     // The screen's analyzer-action requests reach the main window, once however often shown.
@@ -458,6 +471,66 @@ void TstVtl15CwsRecordingSettings::cancelledSaveKeepsThePointsUnsaved()
 // cancelled question starts nothing; once the screen has gone the wizard runs over the edited
 // settings, its Send reaches the simulated analyzer through the program's synchronizer services,
 // and the exchange's end closes it and shows the screen again.
+// Opened in a main window that leaves the screen the room of its menus and its widest point
+// page, the screen shows every settings page of a point without a horizontal scroll bar: each
+// page is as wide as it needs, not as wide as the widest page of all (the general point page).
+void TstVtl15CwsRecordingSettings::pagesShowWholeWhereThereIsRoom()
+{
+    ui().closeRecordingSettingsScreen();
+    QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
+    const QSize before = ui().mainWindow()->size();
+    ui().mainWindow()->resize(1440, 900);
+    ui().showScreen(ScreenType_RecordingSettings);
+    Vtl15CwsRecordingSettings* shown = screen();
+    QVERIFY(shown);
+    auto* pages = shown->findChild<QScrollArea*>(QStringLiteral("pagesArea"));
+    QVERIFY(pages);
+    for (int entry = 0; entry < 6; ++entry) {
+        shown->slotLocalSelected(1, entry);
+        QTRY_VERIFY2(pages->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("entry %1: %2 of %3 px")
+                                    .arg(entry)
+                                    .arg(pages->widget()->width())
+                                    .arg(pages->viewport()->width())));
+    }
+    ui().closeRecordingSettingsScreen();
+    QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
+    ui().mainWindow()->resize(before);
+}
+
+// Exit from the main window with edited settings on the screen: after the exit question the
+// save question comes; its Cancel keeps the program open, its Discard lets it close.
+void TstVtl15CwsRecordingSettings::exitOffersToSaveEditedSettings_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("cancel") << int(Vtl15CdqSettings::kAnswerCancel) << false;
+    QTest::newRow("discard") << int(Vtl15CdqSettings::kAnswerDiscard) << true;
+}
+
+void TstVtl15CwsRecordingSettings::exitOffersToSaveEditedSettings()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    ui().showScreen(ScreenType_RecordingSettings);
+    QVERIFY(screen());
+    markLocal(true, true);
+    document(0).measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1)).slotDataChanged();
+    m_questions = 0;
+    m_messages.clear();
+    m_questionAnswer = answer;
+    QCOMPARE(ui().mainWindow()->close(), closes);
+    m_questionAnswer = Vtl15CdqSettings::kAnswerCancel;
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QLatin1String("exit the application")),
+             qPrintable(m_messages.first()));
+    QCOMPARE(m_questions, 1);
+    QCOMPARE(ui().mainWindow()->isVisible(), !closes);
+    ui().mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui().mainWindow()));
+    markLocal(true, true);
+}
+
 void TstVtl15CwsRecordingSettings::wizardRunsOnceTheScreenMayCloseAndSends()
 {
     if (!VtlTest::presentUnit().isValid())
@@ -532,7 +605,7 @@ void TstVtl15CwsRecordingSettings::wizardRunsOnceTheScreenMayCloseAndSends()
     // The exchange ended: the wizard closed and showed a new screen.
     QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
     QVERIFY2(m_messages.join(QLatin1Char('\n'))
-                 .contains(QLatin1String("Configuration succesfully sent")),
+                 .contains(QLatin1String("Configuration successfully sent")),
              qPrintable(m_messages.join(QLatin1Char('\n'))));
 }
 

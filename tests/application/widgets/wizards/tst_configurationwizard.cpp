@@ -52,14 +52,37 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Vtl15;
 using namespace Vtl::wizards;
 
 namespace {
+
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of two colours after the WCAG (1 to 21).
+double contrast(const QColor& first, const QColor& second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 constexpr char kR35Standard[] = ":/settings/OQT-R35/OQTR35_Standard.settings";
 
@@ -384,15 +407,28 @@ private slots:
         wizard.next();
         QCOMPARE(analyzer->titleLabel()->text(), QStringLiteral("Analyzer"));
         QVERIFY(analyzer->arrowLabel()->isHidden());
-        QCOMPARE(analyzer->summaryLabel()->text(),
-                 QStringLiteral("<font color=#ffb135>OQT-R43</font color>"));
+        QCOMPARE(analyzer->summaryLabel()->text(), QStringLiteral("OQT-R43"));
+        QCOMPARE(analyzer->summaryLabel()->textFormat(), Qt::PlainText);
+        // The orange summary reads at 4.5:1 against what is painted under it.
+        const QImage summary = analyzer->summaryLabel()->grab().toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < summary.height(); ++y) {
+            for (int x = 0; x < summary.width(); ++x)
+                ++counts[summary.pixel(x, y) & RGB_MASK];
+        }
+        QRgb under = 0;
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+            under = it.value() > counts.value(under) ? it.key() : under;
+        const QColor text =
+            analyzer->summaryLabel()->palette().color(analyzer->summaryLabel()->foregroundRole());
+        QVERIFY2(contrast(text, QColor(under)) >= 4.5,
+                 qPrintable(text.name() + " on " + QColor(under).name()));
         QCOMPARE(preset->titleLabel()->text(), QStringLiteral("<b>Scenarios</b>"));
 
         presetPage(wizard)->scenarioList()->setCurrentIndex(1);
         wizard.next();
         QCOMPARE(preset->summaryLabel()->text(),
-                 QStringLiteral("<font color=#ffb135>Scenario Data Logging (V, I, Hz, THD)"
-                                "</font color>"));
+                 QStringLiteral("Scenario Data Logging (V, I, Hz, THD)"));
         wizard.back();
         QCOMPARE(panel->currentId(), int(ConfigurationWizard::Page_Preset));
         QCOMPARE(panel->item(ConfigurationWizard::Page_MainsSystem)->summaryLabel()->text(),
@@ -859,6 +895,48 @@ private slots:
                      qPrintable(shown));
             QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(shown));
         }
+    }
+
+    // Next points forward and Back backward: the arrow picture points to the right as drawn,
+    // Next shows it so and Back turned round.
+    void buttonArrowsPointTheirWay()
+    {
+        ConfigurationWizard wizard(local());
+        const QImage arrow(QStringLiteral(":/pixmaps/qssimages/general/icon_next.png"));
+        QVERIFY(!arrow.isNull());
+        const auto shown = [&wizard, &arrow](QWizard::WizardButton which) {
+            return wizard.button(which)
+                ->icon()
+                .pixmap(arrow.size())
+                .toImage()
+                .convertToFormat(arrow.format());
+        };
+        QCOMPARE(shown(QWizard::NextButton), arrow);
+        QCOMPARE(shown(QWizard::BackButton), arrow.mirrored(true, true));
+    }
+
+    // Opened from a dialog over the main window, the wizard stands over the main window below
+    // its menu bar.
+    void opensBelowTheMainWindowsMenuBar()
+    {
+        QMainWindow main;
+        main.menuBar()->addMenu(QStringLiteral("File"));
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(40, 30, 1254, 767);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QDialog opener(&main);
+        opener.resize(400, 300);
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opener));
+        ConfigurationWizard wizard(local(), &opener);
+        opener.hide();
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        const int menuBottom = main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+        QVERIFY2(wizard.frameGeometry().top() >= menuBottom,
+                 qPrintable(
+                     QStringLiteral("%1 < %2").arg(wizard.frameGeometry().top()).arg(menuBottom)));
     }
 
     // Save writes the document to the chosen file, which reads back the same, records it as the
