@@ -82,8 +82,9 @@ void askEverything(const Vtl15CmstRowOverview& overview)
             overview.samples(l, s, overview.lastTime(), overview.firstTime());
         }
     }
-    overview.levelFor(overview.period());
-    overview.levelFor(overview.lastTime() - overview.firstTime());
+    // A head's period leaves room for every span of the layout.
+    for (const int periods : Vtl15CmstRowOverview::kLevelPeriods)
+        overview.levelFor(overview.period() * periods);
 }
 
 void decodeStraight(const QByteArray& bytes)
