@@ -24,6 +24,8 @@ struct ImportRun
     QStringList* lines = nullptr;
     // The progress total of the last progress notice.
     quint64* total = nullptr;
+    // The bytes done of the last progress notice.
+    quint64* done = nullptr;
 };
 
 // Imports source into archive through the importer thread with the installed models' strategies
@@ -49,11 +51,14 @@ inline Vtl15::Status runImportThread(const QString& source, const QString& archi
         },
         Qt::DirectConnection);
     quint64* total = run.total;
+    quint64* done = run.done;
     QObject::connect(
         &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [total](QSharedPointer<QSemaphore> permit, quint64 bytesTotal, quint64) {
+        [total, done](QSharedPointer<QSemaphore> permit, quint64 bytesTotal, quint64 bytesDone) {
             if (total)
                 *total = bytesTotal;
+            if (done)
+                *done = bytesDone;
             permit->release();
         },
         Qt::DirectConnection);

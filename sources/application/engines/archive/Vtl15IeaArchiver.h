@@ -22,7 +22,8 @@ public:
     // Status_ReadError while closed, Status_NoResources when there is no such entry.
     virtual Status entry(const QString& name, IedDataStoragePtr& storage) const = 0;
 
-    // All bytes of the named entry; empty on any failure.
+    // All bytes of the named entry; empty on any failure. A window that runs past the end of its
+    // file (a size the file declares) is refused before its size is allocated.
     virtual QByteArray readEntry(const QString& name) const;
     // Sets size to the bytes of the named entry: Status_Ok, else entry's status (size 0).
     virtual Status entrySize(const QString& name, quint64& size) const;

@@ -109,9 +109,13 @@ Status CollectLinuxMeterDataInformation::run(Operation& operation)
     const Status status = runTask(task);
     if (status != Status_Ok)
         return status;
+    // A completed task hands back the operation it ran; one of another type, or none, leaves
+    // nothing to take, and the caller's operation stays as it was.
     const auto* done = dynamic_cast<const Operation*>(task.operation());
-    if (!done)
+    if (!done) {
+        qWarning() << "invalid operation model type";
         return Status_ArgumentInvalid;
+    }
     operation = *done;
     return Status_Ok;
 }

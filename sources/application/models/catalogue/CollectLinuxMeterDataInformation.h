@@ -67,6 +67,10 @@ protected:
     Vtl15::Status collectFileList() override;
 
 private:
+    // Runs the operation as a task on the present unit and copies the completed one back:
+    // Status_Dequeued when discarded (nothing run); a failed task's status (the operation left as
+    // it was); Status_ArgumentInvalid, warned of as "invalid operation model type", when the task
+    // hands back no operation of that type.
     template <typename Operation>
     Vtl15::Status run(Operation& operation);
     // "/" and then each folder of path, one directory change each.

@@ -110,9 +110,12 @@ quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()
         + feeders.totalSize(QStringLiteral("VOV"));
 }
 
-Vtl15CeimR35ArchImportStrategy::~Vtl15CeimR35ArchImportStrategy()
+Vtl15CeimR35ArchImportStrategy::~Vtl15CeimR35ArchImportStrategy() = default;
+
+Status Vtl15CeimR35ArchImportStrategy::finishImport(Status result)
 {
     context().progress(kCompleteProgress);
+    return Vtl15IeimArchImportStrategy::finishImport(result);
 }
 
 void Vtl15CeimR35ArchImportStrategy::bindIdentity()

@@ -16,8 +16,12 @@ class Vtl15CeimR35ArchImportStrategy : public Vtl15IeimArchImportStrategy
 public:
     Vtl15CeimR35ArchImportStrategy(const QString& sourcePath, const QString& archivePath,
                                    const Vtl15CmtDateTimeRange& range, int point);
-    // Completes the progress before the base closes the archive.
     ~Vtl15CeimR35ArchImportStrategy() override;
+
+    // Completes the progress (done reported as the total), then lets the base close the archive.
+    // Here and not at destruction: the total may still have to be worked out, by the estimate of
+    // the derived model over the source's files, which needs the whole strategy.
+    Status finishImport(Status result) override;
 
     Status importAnalyzer() override;
     // The log and the point's recording periods ("log", "rpd").

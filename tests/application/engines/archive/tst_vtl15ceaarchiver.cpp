@@ -9,6 +9,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 using namespace Vtl15;
 
 namespace {
@@ -65,6 +69,47 @@ protected:
 private:
     qint64 m_promised = 0;
     qint64 m_left = 0;
+};
+
+// Bounds the address space of the process to what it uses now and some room while it lives, so
+// that an allocation of a size a file only declares fails instead of passing unnoticed.
+class AddressSpaceLimit final
+{
+public:
+    explicit AddressSpaceLimit(quint64 roomBytes)
+    {
+#ifdef Q_OS_UNIX
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &m_saved) != 0)
+            return;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("VmSize:"))
+                continue;
+            const quint64 usedBytes = line.mid(7).trimmed().split(' ').first().toULongLong() * 1024;
+            rlimit bounded = m_saved;
+            bounded.rlim_cur = rlim_t(usedBytes + roomBytes);
+            if (m_saved.rlim_cur == RLIM_INFINITY || bounded.rlim_cur < m_saved.rlim_cur)
+                m_active = setrlimit(RLIMIT_AS, &bounded) == 0;
+        }
+#else
+        Q_UNUSED(roomBytes);
+#endif
+    }
+    ~AddressSpaceLimit()
+    {
+#ifdef Q_OS_UNIX
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_saved);
+#endif
+    }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+#ifdef Q_OS_UNIX
+    rlimit m_saved{};
+#endif
+    bool m_active = false;
 };
 
 } // namespace
@@ -207,6 +252,38 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid size of file"));
         QCOMPARE(archiver.extractToBuffer("b", bytes), Status_ReadError);
         QVERIFY(bytes.isEmpty());
+    }
+
+    // An entry's size is the file's word: a size far beyond the file must not be allocated before
+    // the window is found to run past the file's end.
+    void declaredSizePastTheFileIsNotAllocated_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        // "TRVAR10", "OQTR26:1.0", an entry "" of 0x7FFFFFFF bytes holding none.
+        QTest::newRow("largest buffer, no data")
+            << QByteArray::fromHex("54525641523130004f51545232363a312e300000ffffff7f00000000")
+            << QString();
+        QTest::newRow("a gigabyte after a whole entry")
+            << kHeader + rawEntry("a", "1") + QByteArray("b\0", 2) + le64(0x40000000) + "xy"
+            << QStringLiteral("b");
+    }
+
+    void declaredSizePastTheFileIsNotAllocated()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        Vtl15CeaR26Archiver archiver;
+        QCOMPARE(archiver.open(writeFile("declared.arc", bytes)), Status_Ok);
+        QVERIFY(archiver.entryNames().contains(name));
+        constexpr quint64 kRoomBytes = 256 * 1024 * 1024;
+        QByteArray read("stale");
+        {
+            const AddressSpaceLimit limit(kRoomBytes);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid size of file"));
+            read = archiver.readEntry(name);
+        }
+        QVERIFY(read.isEmpty());
     }
 
     void missingArchiveIsNotCreated()

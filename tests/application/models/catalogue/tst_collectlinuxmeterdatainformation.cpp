@@ -89,6 +89,14 @@ public:
     // The transfer block of the link; its file reads keep kBlock.
     void setTransferBlock(int bytes) { m_caps.transferBlock = bytes; }
 
+    // What a completed file read hands back in place of its own operation.
+    enum class ReadAnswer {
+        Own,
+        OtherType,
+        None
+    };
+    void setReadAnswer(ReadAnswer answer) { m_readAnswer = answer; }
+
 protected:
     Status runTask(Vtl15CmgTask& task) override
     {
@@ -106,6 +114,10 @@ protected:
             // The link reads in its file-read blocks.
             read->setData(
                 m_card->files.value(path).mid(int(read->offset()) * kBlock, read->size() * kBlock));
+            if (m_readAnswer == ReadAnswer::OtherType)
+                task.setOperation(Vtl15CmotDirectoryList());
+            else if (m_readAnswer == ReadAnswer::None)
+                task = Vtl15CmgTask();
         } else {
             return Status_NotSupported;
         }
@@ -132,6 +144,7 @@ private:
     Vtl15CmgAnalyzerUnit m_unit;
     Caps m_caps;
     QString m_current = QStringLiteral("/");
+    ReadAnswer m_readAnswer = ReadAnswer::Own;
 };
 
 } // namespace
@@ -267,6 +280,29 @@ private slots:
         QCOMPARE(collector.collectFileList(), Status_Ok);
         QVERIFY(collector.screens().isEmpty());
         QVERIFY(collector.recordings().isEmpty());
+    }
+
+    // A read whose completed task carries no file read (another operation, or none) is refused
+    // with one warning, and the collection ends there.
+    void readAnsweredWithoutAFileRead_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("another operation") << int(Collector::ReadAnswer::OtherType);
+        QTest::newRow("no operation") << int(Collector::ReadAnswer::None);
+    }
+
+    void readAnsweredWithoutAFileRead()
+    {
+        QFETCH(int, answer);
+        Card card;
+        card.files.insert(QStringLiteral("/SCREENS/SCT00001.PNG"), "png");
+        card.files.insert(QStringLiteral("/SCREENS/SCT00001.TXT"), "caption");
+        Collector collector(&card);
+        collector.setReadAnswer(Collector::ReadAnswer(answer));
+        QTest::ignoreMessage(QtWarningMsg, "invalid operation model type");
+        QCOMPARE(collector.collectFileList(), Status_ArgumentInvalid);
+        QCOMPARE(card.reads, 1);
+        QVERIFY(collector.screens().isEmpty());
     }
 
     void screenDownload_data()

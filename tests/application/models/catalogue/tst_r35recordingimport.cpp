@@ -123,6 +123,8 @@ private slots:
     void progressEstimate();
     void failedImportKeepsTheArchive_data();
     void failedImportKeepsTheArchive();
+    void importEndsAtItsTotal_data();
+    void importEndsAtItsTotal();
 
 private:
     void writeAggregateCard(const QString& card, const QString& model, const QString& firmware,
@@ -591,4 +593,52 @@ void TstR35RecordingImport::failedImportKeepsTheArchive()
 }
 
 VTL_TEST_MAIN_CORE(TstR35RecordingImport)
+void TstR35RecordingImport::importEndsAtItsTotal_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<quint64>("total");
+    // The files of progressEstimate: RUV, PQR and PQS twice, VOV once, PQA four times from 1.17
+    // on; the R18 counts RUV, PQR and PQA twice and VOV once, whatever its version.
+    QTest::newRow("R35") << "OQT-R35"
+                         << "1.30" << quint64(2 * 5000 + 4 * 9000 + 300);
+    QTest::newRow("R18") << "OQT-R18"
+                         << "1.10" << quint64(2 * (5000 + 9000) + 300);
+    // Stopped at the identity step, below the R18's 0.30.
+    QTest::newRow("R18 stopped at its first step") << "OQT-R18"
+                                                   << "0.29" << quint64(2 * (5000 + 9000) + 300);
+}
+
+// Whatever becomes of the import, its last progress notice tells it done: done equal to the total
+// the model estimates.
+void TstR35RecordingImport::importEndsAtItsTotal()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(quint64, total);
+    QList<Vtl::SimCard::File> recordings;
+    for (const QString& text : {QStringLiteral("POINT1/20260302/26030201.PQA:9000"),
+                                QStringLiteral("POINT1/20260302/26030201.VOV:300"),
+                                QStringLiteral("POINT1/20260303/26030301.PQR:5000")}) {
+        Vtl::SimCard::File file;
+        QVERIFY(Vtl::SimCard::parseFile(text, &file));
+        recordings << file;
+    }
+    Vtl::SimR35Identity identity;
+    identity.firmwareVersion = firmware;
+    identity.model = model;
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(Vtl::SimCard::generate(card, identity, 9, recordings, testKey()));
+    quint64 lastTotal = 0;
+    quint64 lastDone = 0;
+    VtlTest::ImportRun run;
+    run.range = kRange;
+    run.total = &lastTotal;
+    run.done = &lastDone;
+    VtlTest::runImportThread(card, dir.filePath(QStringLiteral("out.trvar20")), run);
+    QCOMPARE(lastTotal, total);
+    QCOMPARE(lastDone, total);
+}
+
 #include "tst_r35recordingimport.moc"
