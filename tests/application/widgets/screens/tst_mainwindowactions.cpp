@@ -69,7 +69,9 @@ public:
 };
 
 // Answers every modal dialog that opens while the object lives with the handler; what was shown
-// is noted as "<class>: <title>".
+// is noted as "<class>: <title>". A download's progress dialog asks nothing and closes when the
+// download ends: it is neither answered nor noted, since whether a look every 20 ms finds it
+// open depends only on how fast the download was.
 class ModalAnswers
 {
 public:
@@ -78,7 +80,7 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_last)
+            if (!dialog || dialog == m_last || qobject_cast<QProgressDialog*>(dialog))
                 return;
             m_last = dialog;
             shown << QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ")
@@ -527,10 +529,7 @@ private slots:
                     seen = seen || progress->windowTitle() == translated("DOWNLOADING_FIRMWARE");
             });
             poll.start(5);
-            ModalAnswers answers([](QDialog* dialog) {
-                if (!qobject_cast<QProgressDialog*>(dialog))
-                    dialog->accept();
-            });
+            ModalAnswers answers([](QDialog* dialog) { dialog->accept(); });
             action("actionOnlineUpdate")->trigger();
             return seen;
         };
