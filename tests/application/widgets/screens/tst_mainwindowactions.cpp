@@ -11,8 +11,10 @@
 #include "ModelModules.h"
 #include "NewVersionDialog.h"
 #include "NewVersionInstallationFailureDialog.h"
+#include "NewVersionOffer.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "SingleFileDownloader.h"
+#include "StartupUpdateCheck.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "UpdateServer.h"
@@ -51,6 +53,7 @@
 #include <QtWidgets/QToolBar>
 
 #include <functional>
+#include <memory>
 
 using namespace Vtl15;
 
@@ -615,6 +618,35 @@ private slots:
         QCOMPARE(window().checkProgramUpdate(Vtl15CmgVersion()),
                  int(Vtl15CwsMain::ProgramUpdate_Skipped));
         QCOMPARE(answers.shown.size(), 1);
+    }
+
+    // The start-up check and the command both ask a slow server, the start-up first: the user
+    // is offered the new version once, by the command, and not again by the start-up's answer
+    // (which arrives while the command still waits for its own, or after).
+    void startUpCheckBesideTheCommandOffersOnce()
+    {
+        offer("4.10.0");
+        updates().setEnabled(true);
+        updates().setFirmware(false);
+        updates().setIgnoredUpdateVersion("0.0.0");
+        m_server.setTrickle(8, 30);
+        const int requestsBefore = m_server.requests().size();
+        startStartupUpdateCheck(&window());
+        const QList<Vtl::StartupUpdateCheck*> checks =
+            window().findChildren<Vtl::StartupUpdateCheck*>();
+        QVERIFY(!checks.isEmpty());
+        std::unique_ptr<Vtl::StartupUpdateCheck> check(checks.last());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().size() > requestsBefore,
+                                 VtlTest::kWaitTimeoutMs);
+        ModalAnswers answers([](QDialog* dialog) { dialog->reject(); });
+        action("actionOnlineUpdate")->trigger();
+        m_server.setTrickle(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), VtlTest::kWaitTimeoutMs);
+        // What the check announced last reaches the window.
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.shown.size(), 1);
+        QVERIFY(answers.shown.at(0).startsWith("Vtl::NewVersionDialog"));
+        QCOMPARE(m_server.requests().mid(requestsBefore).count("Vtl_UPDATES"), 2);
     }
 
     void installerWithAWrongDigestIsNotStarted()
