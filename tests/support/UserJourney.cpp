@@ -132,10 +132,19 @@ void JourneyProgram::stop()
 {
     if (!m_application)
         return;
+    // A message the quit shows has nobody to answer it (the test's answers ended with the test):
+    // it is named and answered, so that the quit ends instead of waiting for the test's time-out.
+    Vtl15::Vtl15CagDialogFactory::setDialogRunner([](Vtl15::Vtl15Cdg& dialog) {
+        QTextDocument text;
+        text.setHtml(dialog.html());
+        qWarning().noquote() << "a message shown while the program quit:" << text.toPlainText();
+        return 1;
+    });
     // The program's own quit: aboutToQuit reaches every part that stops threads or removes files.
     QTimer::singleShot(0, m_application.get(), &QCoreApplication::quit);
     QApplication::exec();
     Vtl15::Vtl15CagTaskAdmiral::instance()->shutdown();
+    Vtl15::Vtl15CagDialogFactory::setDialogRunner(Vtl15::Vtl15CagDialogFactory::DialogRunner());
 }
 
 MessageAnswers::MessageAnswers()

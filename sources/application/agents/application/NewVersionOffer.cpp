@@ -46,10 +46,15 @@ void startStartupUpdateCheck(QWidget* window)
     // The window lives to the end of the process; the downloads must not.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, check,
                      &Vtl::StartupUpdateCheck::stop);
-    QObject::connect(check, &Vtl::StartupUpdateCheck::signalNewVersionAvailable, window,
-                     [window](const QString& version, const QUrl& url, const QByteArray& md5) {
-                         offerNewVersion(window, version, url, md5);
-                     });
+    auto offer = [window, check](const QString& version, const QUrl& url, const QByteArray& md5) {
+        // The user's own check, under way or done, makes the offer of what the server lists.
+        if (check->isOfferWithdrawn()) {
+            qCDebug(lcAgentsApplication) << "start-up offer of" << version << "left to the command";
+            return;
+        }
+        offerNewVersion(window, version, url, md5);
+    };
+    QObject::connect(check, &Vtl::StartupUpdateCheck::signalNewVersionAvailable, window, offer);
     check->start(updates.ignoredUpdateVersion(), updates.isEnabled(), updates.isFirmware());
 }
 

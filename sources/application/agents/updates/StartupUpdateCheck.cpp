@@ -125,7 +125,8 @@ void StartupUpdateCheck::start(const QString& ignoredVersion, bool programCheck,
         if (programCheck) {
             const Updates::NewVersionInformationGetter list;
             if (list.isValid() && list.version() > ignored
-                && list.version() > Vtl15::applicationVersion() && !m_cancel.load()) {
+                && list.version() > Vtl15::applicationVersion() && !m_cancel.load()
+                && !m_offerWithdrawn.load()) {
                 emit signalNewVersionAvailable(list.version().toString(), list.installerUrl(),
                                                list.installerMd5());
             }

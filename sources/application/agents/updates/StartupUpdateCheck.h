@@ -45,6 +45,13 @@ public:
     // without further downloads.
     static bool checkFirmware(QWidget* progressParent = nullptr);
 
+    // The user's own "On-line update" asks the server and offers what it finds: from then on the
+    // check announces no new version (one already on its way to the GUI thread included, which
+    // its receiver asks isOfferWithdrawn about), so that one version is not offered twice. The
+    // firmware part goes on. Any thread.
+    void withdrawOffer() { m_offerWithdrawn.store(true); }
+    bool isOfferWithdrawn() const { return m_offerWithdrawn.load(); }
+
 signals:
     // Queued to the object's thread.
     void signalNewVersionAvailable(QString version, QUrl installerUrl, QByteArray installerMd5);
@@ -53,6 +60,7 @@ signals:
 private:
     std::unique_ptr<QThread> m_worker;
     std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_offerWithdrawn{false};
 };
 
 } // namespace Vtl

@@ -1120,6 +1120,10 @@ void Vtl15CwsMain::showOnlineUpdateMessage(const QString& iconPath, const QStrin
 
 void Vtl15CwsMain::slotActionOnlineUpdate()
 {
+    // This check offers what the server lists now; the start-up's, still asking or with its
+    // answer on the way, offers nothing besides it.
+    for (Vtl::StartupUpdateCheck* check : findChildren<Vtl::StartupUpdateCheck*>())
+        check->withdrawOffer();
     // The command offers every newer version, also one the user asked not to be offered again.
     const int result = checkProgramUpdate(Vtl15CmgVersion());
     switch (result) {

@@ -1,6 +1,22 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
 // ctest-timeout: 900
+// ctest-part sleep: sleepModeSentAndReadBack
+// ctest-part clock: clockSetToThePc
+// ctest-part live: liveMeasurementsShown
+// ctest-part cable: "recordingReadAndImported:OQT-R18 on USB"
+// ctest-part cable: "recordingReadAndImported:OQT-R18 card in a reader"
+// ctest-part cable: "recordingReadAndImported:OQT-R26 on USB"
+// ctest-part cable: "recordingReadAndImported:OQT-R26 card in a reader"
+// ctest-part cable: "recordingReadAndImported:OQT-R26K on USB"
+// ctest-part cable: "recordingReadAndImported:OQT-R26K card in a reader"
+// ctest-part cable: "recordingReadAndImported:OQT-R26Kx on USB"
+// ctest-part cable: "recordingReadAndImported:OQT-R26Kx card in a reader"
+// ctest-part away: "recordingReadAndImported:OQT-R26Kx over TCP"
+// ctest-part away: "recordingReadAndImported:OQT-R18P registered over TCP"
+// ctest-part away: "recordingReadAndImported:OQT-R26 by radio"
+// ctest-part away: "recordingReadAndImported:OQT-R26K by radio"
+// ctest-part away: "recordingReadAndImported:OQT-R26Kx by radio"
 // Every model of the R18 and R26 lines does its jobs from the main window, over each medium the
 // simulator plays for it: the OQT-R18, OQT-R26, OQT-R26K and OQT-R26Kx on USB cables
 // (pseudo-terminals) and on their memory cards in a reader, the OQT-R26Kx also on its network

@@ -1,6 +1,14 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
 // ctest-timeout: 900
+// ctest-part cable: overACable
+// ctest-part gsm: "overTheNetwork:OQT-R35 over GSM" "overTheNetwork:OQT-R35B over GSM"
+// ctest-part gsm: "overTheNetwork:OQT-R35M over GSM" "overTheNetwork:OQT-R43 over GSM"
+// ctest-part gsm: "overTheNetwork:OQT-R69 over GSM" "overTheNetwork:OQT-R82 over GSM"
+// ctest-part wifi: "overTheNetwork:OQT-R69 over Wi-Fi" "overTheNetwork:OQT-R82 over Wi-Fi"
+// ctest-part wifi: "overTheNetwork:OQT-R69P registered simulator"
+// ctest-part radio: byRadio
+// ctest-part card: fromACardInAReader
 // Every model of the R35 protocol family does its day's jobs from the main window, over each
 // medium the simulator plays for it: an analyzer on a USB cable (a pseudo-terminal), one reached
 // over GSM or Wi-Fi at its address on loopback, one in range of the XR-9 radio receiver, the

@@ -1,6 +1,13 @@
 // ctest-labels: gui integration journey slow
 // ctest-links: vtl_testjourney vtl_simulator
 // ctest-timeout: 900
+// ctest-part cable: "everyJobOfTheModel:OQT-R57 on USB" "everyJobOfTheModel:OQT-R57 memory card"
+// ctest-part cable: "everyJobOfTheModel:HQZ-R57 on USB" "everyJobOfTheModel:HQZ-R57 memory card"
+// ctest-part away: "everyJobOfTheModel:OQT-R57 by radio" "everyJobOfTheModel:HQZ-R57 by radio"
+// ctest-part away: "everyJobOfTheModel:OQT-R57 over GSM" "everyJobOfTheModel:HQZ-R57 over GSM"
+// ctest-part r64: "everyJobOfTheModel:OQT-R64 on USB" "everyJobOfTheModel:OQT-R64 memory card"
+// ctest-part r64: "everyJobOfTheModel:OQT-R64 over GSM" "everyJobOfTheModel:OQT-R64 over Wi-Fi"
+// ctest-part r64: "everyJobOfTheModel:OQT-R64 by radio"
 // Every job of the OQT-R57, the HQZ-R57 and the OQT-R64, as the user takes it from the main
 // window against the simulator, over each medium the test can play: the analyzer on its USB
 // cable (a pseudo-terminal), its memory card in a card reader, and the analyzer on loopback TCP

@@ -81,7 +81,15 @@ private slots:
         g_previousHandler = qInstallMessageHandler(countingHandler);
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    // The program lets the analyzer go before it goes: gone first, its loss would be found and
+    // told (a modal "Connection lost!") while the program quits.
+    void cleanupTestCase()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+        m_simulator.reset();
+        qInstallMessageHandler(g_previousHandler);
+    }
 
     void analyzerGoneDuringLiveMode()
     {

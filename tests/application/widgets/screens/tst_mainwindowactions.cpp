@@ -11,8 +11,10 @@
 #include "ModelModules.h"
 #include "NewVersionDialog.h"
 #include "NewVersionInstallationFailureDialog.h"
+#include "NewVersionOffer.h"
 #include "QMenuIconSizeProxyStyle.h"
 #include "SingleFileDownloader.h"
+#include "StartupUpdateCheck.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "UpdateServer.h"
@@ -51,6 +53,7 @@
 #include <QtWidgets/QToolBar>
 
 #include <functional>
+#include <memory>
 
 using namespace Vtl15;
 
@@ -69,7 +72,9 @@ public:
 };
 
 // Answers every modal dialog that opens while the object lives with the handler; what was shown
-// is noted as "<class>: <title>".
+// is noted as "<class>: <title>". A download's progress dialog asks nothing and closes when the
+// download ends: it is neither answered nor noted, since whether a look every 20 ms finds it
+// open depends only on how fast the download was.
 class ModalAnswers
 {
 public:
@@ -78,7 +83,7 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_last)
+            if (!dialog || dialog == m_last || qobject_cast<QProgressDialog*>(dialog))
                 return;
             m_last = dialog;
             shown << QString::fromLatin1(dialog->metaObject()->className()) + QStringLiteral(": ")
@@ -527,10 +532,7 @@ private slots:
                     seen = seen || progress->windowTitle() == translated("DOWNLOADING_FIRMWARE");
             });
             poll.start(5);
-            ModalAnswers answers([](QDialog* dialog) {
-                if (!qobject_cast<QProgressDialog*>(dialog))
-                    dialog->accept();
-            });
+            ModalAnswers answers([](QDialog* dialog) { dialog->accept(); });
             action("actionOnlineUpdate")->trigger();
             return seen;
         };
@@ -616,6 +618,35 @@ private slots:
         QCOMPARE(window().checkProgramUpdate(Vtl15CmgVersion()),
                  int(Vtl15CwsMain::ProgramUpdate_Skipped));
         QCOMPARE(answers.shown.size(), 1);
+    }
+
+    // The start-up check and the command both ask a slow server, the start-up first: the user
+    // is offered the new version once, by the command, and not again by the start-up's answer
+    // (which arrives while the command still waits for its own, or after).
+    void startUpCheckBesideTheCommandOffersOnce()
+    {
+        offer("4.10.0");
+        updates().setEnabled(true);
+        updates().setFirmware(false);
+        updates().setIgnoredUpdateVersion("0.0.0");
+        m_server.setTrickle(8, 30);
+        const int requestsBefore = m_server.requests().size();
+        startStartupUpdateCheck(&window());
+        const QList<Vtl::StartupUpdateCheck*> checks =
+            window().findChildren<Vtl::StartupUpdateCheck*>();
+        QVERIFY(!checks.isEmpty());
+        std::unique_ptr<Vtl::StartupUpdateCheck> check(checks.last());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().size() > requestsBefore,
+                                 VtlTest::kWaitTimeoutMs);
+        ModalAnswers answers([](QDialog* dialog) { dialog->reject(); });
+        action("actionOnlineUpdate")->trigger();
+        m_server.setTrickle(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), VtlTest::kWaitTimeoutMs);
+        // What the check announced last reaches the window.
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.shown.size(), 1);
+        QVERIFY(answers.shown.at(0).startsWith("Vtl::NewVersionDialog"));
+        QCOMPARE(m_server.requests().mid(requestsBefore).count("Vtl_UPDATES"), 2);
     }
 
     void installerWithAWrongDigestIsNotStarted()
