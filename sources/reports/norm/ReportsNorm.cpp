@@ -1614,8 +1614,21 @@ bool ReportsNorm::hasPolyphaseEvents() const
 
 // ---- power -----------------------------------------------------------------------------------
 
+namespace {
+
+// The records keep no values of the unknown channel (no channel at all): a cell of it has no
+// value, and asking a record for it is a wrong call the record warns of.
+bool isUnknownChannel(int channel)
+{
+    return channel == Vtl15::MeasureChannel_Unknown;
+}
+
+} // namespace
+
 QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int powerClass) const
 {
+    if (isUnknownChannel(channel))
+        return reportNoValueText();
     const ReportsDataPower* record = dataSet()->measurementStatistics();
     // Split classes: the phase of the power channel among the evaluated channels of the class,
     // with N and the total only in polyphase systems.
@@ -1641,6 +1654,8 @@ QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int
 
 QString ReportsNorm::chilePowerValueText(int kind, int channel) const
 {
+    if (isUnknownChannel(channel))
+        return reportNoValueText();
     constexpr double kKilo = 0.001;
     const ReportsDataPower* record = dataSet()->measurementStatistics();
     if (!record->isValid())
@@ -1654,6 +1669,8 @@ QString ReportsNorm::chilePowerValueText(int kind, int channel) const
 
 QString ReportsNorm::chileValueText(int channel) const
 {
+    if (isUnknownChannel(channel))
+        return reportNoValueText();
     const ReportsDataChannelValues* record = dataSet()->channelValues();
     if (!record->isValid())
         return reportNoValueText();
@@ -1698,6 +1715,8 @@ QString ReportsNorm::tangentLimitText(int type, int powerClass) const
 
 QString ReportsNorm::tangentValueText(int type, int channel, int powerClass) const
 {
+    if (isUnknownChannel(channel))
+        return reportNoValueText();
     const ReportsDataTangentPhi* record = dataSet()->pairedValues();
     const bool available = powerClass == kAllSamples
         ? record->isValid()

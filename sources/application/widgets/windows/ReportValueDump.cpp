@@ -80,8 +80,6 @@ const Names& wireNames()
     return table;
 }
 
-// The measure channels the report's records keep values of: the unknown channel (255) has no
-// slot in them, and asking for it is a wrong call that each record warns of.
 const Names& channelNames()
 {
     static const Names table = Names() << qMakePair(0, QStringLiteral("MeasureChannel_L1N"))
@@ -102,7 +100,8 @@ const Names& channelNames()
                                        << qMakePair(15, QStringLiteral("MeasureChannel_ACDC"))
                                        << qMakePair(16, QStringLiteral("MeasureChannel_DC"))
                                        << qMakePair(17, QStringLiteral("MeasureChannel_AC"))
-                                       << qMakePair(254, QStringLiteral("MeasureChannel_Any"));
+                                       << qMakePair(254, QStringLiteral("MeasureChannel_Any"))
+                                       << qMakePair(255, QStringLiteral("MeasureChannel_Unknown"));
     return table;
 }
 
