@@ -17,6 +17,7 @@
 #include "SimThread.h"
 #include "TariffPlotPictures.h"
 #include "UserJourney.h"
+#include "UserMeasurementsPage.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -174,43 +175,6 @@ private:
         return VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs);
     }
 
-    // The measurements page on the user's data with its rows shown; null when it did not come.
-    static Vtl15CwvMeasurementsPreview* showUserMeasurements()
-    {
-        QAbstractButton* measurements =
-            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
-        if (!measurements)
-            return nullptr;
-        QTest::mouseClick(measurements, Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
-                             VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        QAbstractButton* userData =
-            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
-        if (!userData)
-            return nullptr;
-        QTest::mouseClick(userData, Qt::LeftButton);
-        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        if (!table
-            || !QTest::qWaitFor(
-                [table] { return table->model() && table->model()->rowCount() > 0; },
-                VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        return ScriptedRunWidgets::measurementsPreview();
-    }
-
-    // The row of the table at the time of the recorded day; -1 when none.
-    static int rowAt(const Vtl15CmstAggregateQTableModel* model, const QTime& time)
-    {
-        const quint64 wanted =
-            quint64(QDateTime(kRecordedDay, time, Qt::UTC).toMSecsSinceEpoch()) * 1000000ULL;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->rowDateTime(row).nanoseconds() == wanted)
-                return row;
-        }
-        return -1;
-    }
-
     // The rows from first to last chosen, as a drag down the table's row header chooses them.
     static void chooseRows(Vtl15CwgMeasurementsTableView* table, int first, int last)
     {
@@ -243,11 +207,11 @@ private slots:
         VtlTest::MessageAnswers messages;
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/site.oqtR35")));
-        Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
+        Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
         QVERIFY(preview);
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        const int first = rowAt(VtlTest::tableModel(*preview), kFirstRow);
-        const int last = rowAt(VtlTest::tableModel(*preview), kLastRow);
+        const int first = VtlTest::rowAt(VtlTest::tableModel(*preview), kRecordedDay, kFirstRow);
+        const int last = VtlTest::rowAt(VtlTest::tableModel(*preview), kRecordedDay, kLastRow);
         QVERIFY(first >= 0 && last - first == kIntervals);
         chooseRows(table, first, last);
         const Vtl15CmtDateTimeRange chosen = preview->selectedRowsRange();

@@ -12,6 +12,7 @@
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "UserMeasurementsPage.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -64,42 +65,6 @@ private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
 
-    // The measurements page on the user's data with its rows shown; null when it did not come.
-    static Vtl15CwvMeasurementsPreview* showUserMeasurements()
-    {
-        QAbstractButton* measurements =
-            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
-        if (!measurements)
-            return nullptr;
-        QTest::mouseClick(measurements, Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
-                             VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        QAbstractButton* userData =
-            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
-        if (!userData)
-            return nullptr;
-        QTest::mouseClick(userData, Qt::LeftButton);
-        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        if (!table
-            || !QTest::qWaitFor(
-                [table] { return table->model() && table->model()->rowCount() > 0; },
-                VtlTest::kWaitTimeoutMs))
-            return nullptr;
-        return ScriptedRunWidgets::measurementsPreview();
-    }
-
-    static int rowAt(const Vtl15CmstAggregateQTableModel* model, const QTime& time)
-    {
-        const quint64 wanted =
-            quint64(QDateTime(kRecordedDay, time, Qt::UTC).toMSecsSinceEpoch()) * 1000000ULL;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->rowDateTime(row).nanoseconds() == wanted)
-                return row;
-        }
-        return -1;
-    }
-
     static int oscillogramColumn(const Vtl15CwgMeasurementsTableView* table,
                                  const Vtl15CmstAggregateQTableModel* model)
     {
@@ -133,7 +98,7 @@ private slots:
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QStringLiteral("/site.oqtR35"),
                                                kJobTimeoutMs));
-        Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
+        Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
         QVERIFY(preview);
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
         const Vtl15CmstAggregateQTableModel* model = VtlTest::tableModel(*preview);
@@ -149,7 +114,7 @@ private slots:
         for (int row = 0; row < model->rowCount(); ++row)
             marked += model->data(model->index(row, column)).toBool() ? 1 : 0;
         QCOMPARE(marked, 141);
-        const int row = rowAt(model, QTime(0, 10));
+        const int row = VtlTest::rowAt(model, kRecordedDay, QTime(0, 10));
         QVERIFY(row >= 0);
         const QModelIndex cell = model->index(row, column);
         QCOMPARE(model->data(cell).toString(), QStringLiteral("X"));
