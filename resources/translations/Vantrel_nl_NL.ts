@@ -4,80 +4,80 @@
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Selecteer een actie:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Dit venster bij het opstarten tonen</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPlotLineThickness</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Lijndikte</translation>
     </message>
     <message>
         <source>1 point</source>
-        <translation type="unfinished" />
+        <translation>1 punt</translation>
     </message>
     <message>
         <source>2 points</source>
-        <translation type="unfinished" />
+        <translation>2 punten</translation>
     </message>
     <message>
         <source>3 points</source>
-        <translation type="unfinished" />
+        <translation>3 punten</translation>
     </message>
 </context>
 <context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished" />
+        <translation>Wijzigingslog</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>%1w </source>
-        <translation type="unfinished" />
+        <translation>%1w </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation type="unfinished" />
+        <translation>%1d </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation type="unfinished" />
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation type="unfinished" />
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation type="unfinished" />
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation type="unfinished" />
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation type="unfinished" />
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
-        <translation type="unfinished" />
+        <translation>w </translation>
     </message>
     <message>
         <source>d </source>
-        <translation type="unfinished" />
+        <translation>d </translation>
     </message>
     <message>
         <source>h </source>
-        <translation type="unfinished" />
+        <translation>h </translation>
     </message>
     <message>
         <source>short_minute</source>
@@ -105,51 +105,51 @@
     </message>
     <message>
         <source>%1ns</source>
-        <translation type="unfinished" />
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>short_femto</source>
@@ -213,391 +213,391 @@
     </message>
     <message>
         <source>dV/dt (%1/%2 for %3)</source>
-        <translation type="unfinished" />
+        <translation>dV/dt (%1/%2 gedurende %3)</translation>
     </message>
     <message>
         <source>Estimated recording time:</source>
-        <translation type="unfinished" />
+        <translation>Geschatte registratieduur:</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Snelle spanningsveranderingen</translation>
     </message>
     <message>
         <source>Waveshape variations U</source>
-        <translation type="unfinished" />
+        <translation>Golfvormvariaties U</translation>
     </message>
     <message>
         <source>Phase jumps U</source>
-        <translation type="unfinished" />
+        <translation>Fasesprongen U</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>START</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Mains signalling (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>Netsignaalspanning (%1%2)</translation>
     </message>
     <message>
         <source>Waveform (%1)</source>
-        <translation type="unfinished" />
+        <translation>Golfvorm (%1)</translation>
     </message>
     <message>
         <source>Transient (%1)</source>
-        <translation type="unfinished" />
+        <translation>Transiënt (%1)</translation>
     </message>
     <message>
         <source>RMS (%1)</source>
-        <translation type="unfinished" />
+        <translation>RMS (%1)</translation>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Waarde/duur</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Tijdgrafiek</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L2*</source>
-        <translation type="unfinished" />
+        <translation>L2*</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L1-2*</source>
-        <translation type="unfinished" />
+        <translation>L1-2*</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L2*-3</source>
-        <translation type="unfinished" />
+        <translation>L2*-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>L1-PE</source>
-        <translation type="unfinished" />
+        <translation>L1-PE</translation>
     </message>
     <message>
         <source>L2-PE</source>
-        <translation type="unfinished" />
+        <translation>L2-PE</translation>
     </message>
     <message>
         <source>L2*-PE</source>
-        <translation type="unfinished" />
+        <translation>L2*-PE</translation>
     </message>
     <message>
         <source>L3-PE</source>
-        <translation type="unfinished" />
+        <translation>L3-PE</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>B*</source>
-        <translation type="unfinished" />
+        <translation>B*</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>A-B</source>
-        <translation type="unfinished" />
+        <translation>A-B</translation>
     </message>
     <message>
         <source>B-C</source>
-        <translation type="unfinished" />
+        <translation>B-C</translation>
     </message>
     <message>
         <source>C-A</source>
-        <translation type="unfinished" />
+        <translation>C-A</translation>
     </message>
     <message>
         <source>A-PE</source>
-        <translation type="unfinished" />
+        <translation>A-PE</translation>
     </message>
     <message>
         <source>B-PE</source>
-        <translation type="unfinished" />
+        <translation>B-PE</translation>
     </message>
     <message>
         <source>B*-PE</source>
-        <translation type="unfinished" />
+        <translation>B*-PE</translation>
     </message>
     <message>
         <source>C-PE</source>
-        <translation type="unfinished" />
+        <translation>C-PE</translation>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>L+/L-</source>
-        <translation type="unfinished" />
+        <translation>L+/L-</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAAL</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished" />
+        <translation>Primair</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished" />
+        <translation>Secundair</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished" />
+        <translation>Verhouding</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Spanningen en stromen</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Vermogens</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Vermogens en harmonischen</translation>
     </message>
     <message>
         <source>Mains frequency (synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Netfrequentie (synchrone verbinding)</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Energiekostenrapport</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished" />
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Rapportnummer:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Stop:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Geprijsde intervallen:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Intervallen zonder gegevens:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Enkelvoudig tarief (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Meervoudig tarief (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Jaartarief (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Prijs</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Energie [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Cost plot</source>
-        <translation type="unfinished" />
+        <translation>Kostengrafiek</translation>
     </message>
     <message>
         <source>Orange: peak hours; blue: off-peak hours.</source>
-        <translation type="unfinished" />
+        <translation>Oranje: piekuren; blauw: daluren.</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsText</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Energiekostenrapport</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Rapportnummer:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Stop:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Geprijsde intervallen:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Intervallen zonder gegevens:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Enkelvoudig tarief (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Meervoudig tarief (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Jaartarief (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Prijs</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Energie [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Totaal</translation>
     </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Fast stream data</source>
-        <translation type="unfinished" />
+        <translation>Snelle stroomgegevens</translation>
     </message>
     <message>
         <source>A/D overflow</source>
-        <translation type="unfinished" />
+        <translation>A/D-overloop</translation>
     </message>
     <message>
         <source>time resynchronization</source>
-        <translation type="unfinished" />
+        <translation>tijdhersynchronisatie</translation>
     </message>
     <message>
         <source>GPS no synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS geen synchronisatie</translation>
     </message>
     <message>
         <source>PLL no synchronization</source>
-        <translation type="unfinished" />
+        <translation>PLL geen synchronisatie</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished" />
+        <translation>gebeurtenis</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Standaardinstellingen registratie</translation>
     </message>
     <message>
         <source>Standard default settings</source>
-        <translation type="unfinished" />
+        <translation>Standaardinstellingen norm</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend</translation>
     </message>
     <message>
         <source>MODIFIED</source>
@@ -605,777 +605,777 @@
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Registratie-instellingen</translation>
     </message>
     <message>
         <source>Default standard</source>
-        <translation type="unfinished" />
+        <translation>Standaardnorm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::ScanRefusal</name>
     <message>
         <source>%1 is not an analyzer's card: its identification file (%4 bytes) is not one an analyzer writes.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen kaart van een analyser: het identificatiebestand (%4 bytes) is er geen dat een analyser schrijft.</translation>
     </message>
     <message>
         <source>%1: the %2 with serial number %3 is not offered: %3 is not a serial number of this model (%4).</source>
-        <translation type="unfinished" />
+        <translation>%1: de %2 met serienummer %3 wordt niet aangeboden: %3 is geen serienummer van dit model (%4).</translation>
     </message>
     <message>
         <source>%1: the card of the %2 with serial number %3 is not offered: its file %4 is missing.</source>
-        <translation type="unfinished" />
+        <translation>%1: de kaart van de %2 met serienummer %3 wordt niet aangeboden: het bestand %4 ontbreekt.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::StandardSettingsUpdateDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>of</translation>
     </message>
     <message>
         <source>, </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation> en </translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Let op!</translation>
     </message>
     <message>
         <source>Settings are not saved! Please confirm settings overwrite.</source>
-        <translation type="unfinished" />
+        <translation>Instellingen zijn niet opgeslagen! Bevestig het overschrijven van de instellingen.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Settings read completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Instellingen zijn met succes gelezen.</translation>
     </message>
     <message>
         <source>Please confirm settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Bevestig het schrijven van de instellingen naar de analyser.</translation>
     </message>
     <message>
         <source>Writing new settings will erase all data recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Het schrijven van nieuwe instellingen wist alle op de geheugenkaart geregistreerde gegevens.</translation>
     </message>
     <message>
         <source>Please confirm selected settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Bevestig het schrijven van de geselecteerde instellingen naar de analyser.</translation>
     </message>
     <message>
         <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Het schrijven van de nieuwe geselecteerde instellingen wist de op de geheugenkaart geregistreerde gegevens van de geselecteerde configuratie.</translation>
     </message>
     <message>
         <source>Settings write completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Instellingen zijn met succes geschreven.</translation>
     </message>
     <message>
         <source>Settings write failure!</source>
-        <translation type="unfinished" />
+        <translation>Schrijven van instellingen mislukt!</translation>
     </message>
     <message>
         <source>Can't send settings. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Kan instellingen niet verzenden. De analyser registreert op dit moment gegevens.</translation>
     </message>
     <message>
         <source>Can't send settings. Invalid analyzer connected.</source>
-        <translation type="unfinished" />
+        <translation>Kan instellingen niet verzenden. Ongeldige analyser aangesloten.</translation>
     </message>
     <message>
         <source>Invalid scheduler time.</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige plannertijd.</translation>
     </message>
     <message>
         <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Instellingen volgens norm wijzigen de configuratie van het meetpunt.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de &lt;b&gt;standaardwaarden&lt;/b&gt; wilt herstellen?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Kan de standaardinstellingen van de gebruiker niet lezen!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Settings file not found.</source>
-        <translation type="unfinished" />
+        <translation>Instellingenbestand niet gevonden.</translation>
     </message>
     <message>
         <source>Factory settings readed instead.</source>
-        <translation type="unfinished" />
+        <translation>In plaats daarvan zijn de fabrieksinstellingen gelezen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Laden van instellingen mislukt!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid file</source>
-        <translation type="unfinished" />
+        <translation>Ongeldig bestand</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Leesfout!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Selected file isn't a valid analysis file.</source>
-        <translation type="unfinished" />
+        <translation>Het geselecteerde bestand is geen geldig analysebestand.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige gegevens gevonden - fout in analysebereik. Wilt u gegevensherstel uitvoeren?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Kan gegevens niet herstellen!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn meer dan %1 waarden geselecteerd. De grafiek toont alleen de eerste %1 waarden.</translation>
     </message>
     <message>
         <source>Erase data after import?</source>
-        <translation type="unfinished" />
+        <translation>Gegevens na import wissen?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Kan registratie niet starten!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>No disk space left for given point.</source>
-        <translation type="unfinished" />
+        <translation>Geen schijfruimte over voor het opgegeven meetpunt.</translation>
     </message>
     <message>
         <source>Only livemode available.</source>
-        <translation type="unfinished" />
+        <translation>Alleen live-modus beschikbaar.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Bediening</translation>
     </message>
     <message>
         <source>Scheduler time is stale.</source>
-        <translation type="unfinished" />
+        <translation>Plannertijd is verlopen.</translation>
     </message>
     <message>
         <source>Connection lost!</source>
-        <translation type="unfinished" />
+        <translation>Verbinding verbroken!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Security setting set failure.</source>
-        <translation type="unfinished" />
+        <translation>Instellen van beveiligingsinstelling mislukt.</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Analyserinstellingen</translation>
     </message>
     <message>
         <source>Setting set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Instelling is met succes ingesteld.</translation>
     </message>
     <message>
         <source>Can't send setting. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Kan instelling niet verzenden. De analyser registreert op dit moment gegevens.</translation>
     </message>
     <message>
         <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn gegevens met een latere registratietijd gevonden. Wijzigen naar een eerdere tijd is niet toegestaan. Om een eerdere tijd in te stellen, slaat u de geregistreerde gegevens op schijf op en verwijdert u de gegevens van de geheugenkaart.</translation>
     </message>
     <message>
         <source>Unable to import!</source>
-        <translation type="unfinished" />
+        <translation>Kan niet importeren!</translation>
     </message>
     <message>
         <source>Incorrect connection type.</source>
-        <translation type="unfinished" />
+        <translation>Onjuist aansluittype.</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished" />
+        <translation>Toegang geweigerd</translation>
     </message>
     <message>
         <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn meer dan 12 kolommen geselecteerd. Het rapport bevat alleen de eerste 12 kolommen.</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersrapport</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn meer dan 1.000.000 cellen geselecteerd. Gebruik de optie rapport opslaan om meer dan 1.000.000 cellen te kopiëren.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn meer dan 1.000.000 cellen geselecteerd. Gebruik de optie rapport opslaan om meer dan 1.000.000 cellen te bekijken.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
-        <translation type="unfinished" />
+        <translation>Rapport genereren mislukt!</translation>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Onvoldoende gegevens.</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Rapport volgens norm</translation>
     </message>
     <message>
         <source>Report generation aborted!</source>
-        <translation type="unfinished" />
+        <translation>Rapport genereren afgebroken!</translation>
     </message>
     <message>
         <source>Probes phase set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Fase van de sondes is met succes ingesteld.</translation>
     </message>
     <message>
         <source>Probes phase</source>
-        <translation type="unfinished" />
+        <translation>Fase van de sondes</translation>
     </message>
     <message>
         <source>Can't send probes phase. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Kan fase van de sondes niet verzenden. De analyser registreert op dit moment gegevens.</translation>
     </message>
     <message>
         <source>Data removed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Gegevens met succes verwijderd.</translation>
     </message>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens verwijderen</translation>
     </message>
     <message>
         <source>Card formated successfully.</source>
-        <translation type="unfinished" />
+        <translation>Kaart met succes geformatteerd.</translation>
     </message>
     <message>
         <source>Can't remove data. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Kan gegevens niet verwijderen. De analyser registreert op dit moment gegevens.</translation>
     </message>
     <message>
         <source>Can't format card. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Kan kaart niet formatteren. De analyser registreert op dit moment gegevens.</translation>
     </message>
     <message>
         <source>You are connected to another analyzer, than edited.</source>
-        <translation type="unfinished" />
+        <translation>U bent verbonden met een andere analyser dan de bewerkte.</translation>
     </message>
     <message>
         <source>Analyzer not connected.</source>
-        <translation type="unfinished" />
+        <translation>Analyser niet verbonden.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Import afgebroken!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Importeren van gegevens mislukt!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Importeren mislukt!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige gegevens</translation>
     </message>
     <message>
         <source>Obslote version of data format</source>
-        <translation type="unfinished" />
+        <translation>Verouderde versie van het gegevensformaat</translation>
     </message>
     <message>
         <source>Restore communication mode failed!&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Herstellen van de communicatiemodus mislukt!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Press START button on your analyzer to force disable mass storage mode.</source>
-        <translation type="unfinished" />
+        <translation>Druk op de START-knop van uw analyser om de massaopslagmodus geforceerd uit te schakelen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Onjuist PIN-formaat!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper format is:</source>
-        <translation type="unfinished" />
+        <translation>Het juiste formaat is:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Onjuist serienummerformaat!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Analyzer with this hardware version does not support:</source>
-        <translation type="unfinished" />
+        <translation>Een analyser met deze hardwareversie ondersteunt niet:</translation>
     </message>
     <message>
         <source>- automatic probes selection</source>
-        <translation type="unfinished" />
+        <translation>- automatische selectie van sondes</translation>
     </message>
     <message>
         <source>Minimal hardware version required: HWg.</source>
-        <translation type="unfinished" />
+        <translation>Minimaal vereiste hardwareversie: HWg.</translation>
     </message>
     <message>
         <source>Please:</source>
-        <translation type="unfinished" />
+        <translation>Gelieve:</translation>
     </message>
     <message>
         <source>- select probes manually</source>
-        <translation type="unfinished" />
+        <translation>- sondes handmatig te selecteren</translation>
     </message>
     <message>
         <source>- recording transients events with threshold under 150 V</source>
-        <translation type="unfinished" />
+        <translation>- transiënte gebeurtenissen te registreren met een drempel onder 150 V</translation>
     </message>
     <message>
         <source>- set transients threshold value min. 150 V</source>
-        <translation type="unfinished" />
+        <translation>- de drempelwaarde voor transiënten op min. 150 V in te stellen</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished" />
+        <translation>Bedieningsfout</translation>
     </message>
     <message>
         <source>No disk space allocated for given point.</source>
-        <translation type="unfinished" />
+        <translation>Geen schijfruimte toegewezen aan het opgegeven meetpunt.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de module &lt;b&gt;XR-9&lt;/b&gt; wilt uitschakelen?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Na het uitschakelen is communicatie met de analyser via XR-9 niet meer mogelijk.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de module &lt;b&gt;GSM&lt;/b&gt; wilt uitschakelen?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Na het uitschakelen zijn communicatie met de analyser via GSM en sms-meldingen niet meer mogelijk.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de module &lt;b&gt;WiFi&lt;/b&gt; wilt uitschakelen?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Na het uitschakelen is communicatie met de analyser via WiFi niet meer mogelijk.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove data?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de gegevens wilt verwijderen?&lt;br&gt;</translation>
     </message>
     <message>
         <source>Remove Data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens verwijderen</translation>
     </message>
     <message>
         <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Formatteren van de geheugenkaart verwijdert alle opgeslagen gegevens en herstelt de standaard registratie-instellingen.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Een upgrade van de analyser verwijdert alle opgeslagen gegevens en herstelt de standaard registratie-instellingen.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Factory configuration will change current configuration.</source>
-        <translation type="unfinished" />
+        <translation>De fabrieksconfiguratie wijzigt de huidige configuratie.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>You are already connected with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>U bent al verbonden met de analyser.</translation>
     </message>
     <message>
         <source>Analyzer already exist in analyzer database.</source>
-        <translation type="unfinished" />
+        <translation>Analyser bestaat al in de analyserdatabase.</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Analyserdatabase</translation>
     </message>
     <message>
         <source>Empty tariff name is prohibited.</source>
-        <translation type="unfinished" />
+        <translation>Een lege tariefnaam is niet toegestaan.</translation>
     </message>
     <message>
         <source>Empty tariff name</source>
-        <translation type="unfinished" />
+        <translation>Lege tariefnaam</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished" />
+        <translation>Conflicten:</translation>
     </message>
     <message>
         <source>The first match will be used.</source>
-        <translation type="unfinished" />
+        <translation>De eerste overeenkomst wordt gebruikt.</translation>
     </message>
     <message>
         <source>There has been conflicts in billing zones</source>
-        <translation type="unfinished" />
+        <translation>Er waren conflicten in de tariefzones</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ongeschikt aansluittype om de instellingen van %1 te wijzigen.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper connections is: </source>
-        <translation type="unfinished" />
+        <translation>De juiste aansluitingen zijn: </translation>
     </message>
     <message>
         <source>Can't generate table summary! </source>
-        <translation type="unfinished" />
+        <translation>Kan tabeloverzicht niet genereren! </translation>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Snel overzicht</translation>
     </message>
     <message>
         <source>Can't generate graphical summary!</source>
-        <translation type="unfinished" />
+        <translation>Kan grafisch overzicht niet genereren!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de toepassing wilt afsluiten?</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the analysis?</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de analyse wilt afsluiten?</translation>
     </message>
     <message>
         <source>Are you sure you want to open new analysis file?</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u een nieuw analysebestand wilt openen?</translation>
     </message>
     <message>
         <source>Opening new file will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Het openen van een nieuw bestand sluit het geopende venster.</translation>
     </message>
     <message>
         <source>Are you sure you want to open analysis?</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de analyse wilt openen?</translation>
     </message>
     <message>
         <source>Opening analysis will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Het openen van de analyse sluit het geopende venster.</translation>
     </message>
     <message>
         <source>Unable to import data.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Kan gegevens niet importeren.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Norm settings are missing for measurement point(s) %1.</source>
-        <translation type="unfinished" />
+        <translation>Norminstellingen ontbreken voor meetpunt(en) %1.</translation>
     </message>
     <message>
         <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
-        <translation type="unfinished" />
+        <translation>&lt;br&gt;Nieuwe analyserinstellingen moeten worden verzonden voordat de registratie wordt gestart.</translation>
     </message>
     <message>
         <source>Norm settings error</source>
-        <translation type="unfinished" />
+        <translation>Fout in norminstellingen</translation>
     </message>
     <message>
         <source>Error! Not enough space left on the hard drive.</source>
-        <translation type="unfinished" />
+        <translation>Fout! Onvoldoende ruimte op de harde schijf.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Host</translation>
     </message>
     <message>
         <source>Select the type of data:</source>
-        <translation type="unfinished" />
+        <translation>Selecteer het type gegevens:</translation>
     </message>
     <message>
         <source>Error! SD card is missing or damaged.</source>
-        <translation type="unfinished" />
+        <translation>Fout! SD-kaart ontbreekt of is beschadigd.</translation>
     </message>
     <message>
         <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
-        <translation type="unfinished" />
+        <translation>Het rapport wordt gegenereerd. Wacht tot het genereren is voltooid of breek het af.</translation>
     </message>
     <message>
         <source> already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation> bestaat al. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to present requested window</source>
-        <translation type="unfinished" />
+        <translation>De analyser moet worden bijgewerkt naar een nieuwere versie om het gevraagde venster te tonen</translation>
     </message>
     <message>
         <source>Analyzer needs update</source>
-        <translation type="unfinished" />
+        <translation>Analyser moet worden bijgewerkt</translation>
     </message>
     <message>
         <source>Do you really want to exit recording settings wizard?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u de wizard voor registratie-instellingen echt afsluiten?</translation>
     </message>
     <message>
         <source>All changes will be lost!</source>
-        <translation type="unfinished" />
+        <translation>Alle wijzigingen gaan verloren!</translation>
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>De gekozen configuratie vereist een nieuwere versie van de analyserfirmware.</translation>
     </message>
     <message>
         <source>Meter needs to be updated.</source>
-        <translation type="unfinished" />
+        <translation>De meter moet worden bijgewerkt.</translation>
     </message>
     <message>
         <source>Invalid measurement point configuration</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige meetpuntconfiguratie</translation>
     </message>
     <message>
         <source>Passwords are not equal!</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoorden komen niet overeen!</translation>
     </message>
     <message>
         <source>Password is too short!</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord is te kort!</translation>
     </message>
     <message>
         <source>It should be at least 8 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Het moet minstens 8 tekens lang zijn.</translation>
     </message>
     <message>
         <source>Password is too long!</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord is te lang!</translation>
     </message>
     <message>
         <source>It should be at most 63 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Het mag hoogstens 63 tekens lang zijn.</translation>
     </message>
     <message>
         <source>SSID is too short!</source>
-        <translation type="unfinished" />
+        <translation>SSID is te kort!</translation>
     </message>
     <message>
         <source>It should be at least 1 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Het moet minstens 1 teken lang zijn.</translation>
     </message>
     <message>
         <source>SSID is too long!</source>
-        <translation type="unfinished" />
+        <translation>SSID is te lang!</translation>
     </message>
     <message>
         <source>It should be at most 32 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Het mag hoogstens 32 tekens lang zijn.</translation>
     </message>
     <message>
         <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
-        <translation type="unfinished" />
+        <translation>De huidige firmwareversie van de analyser ondersteunt de WiFi-accesspointmodus niet.</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
-        <translation type="unfinished" />
+        <translation>De analyser moet worden bijgewerkt naar een nieuwere versie om alle functies te kunnen gebruiken.</translation>
     </message>
     <message>
         <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
-        <translation type="unfinished" />
+        <translation>Kan registratie niet starten. Automatische sondedetectie mislukt. Controleer de aansluiting van de sondes.</translation>
     </message>
     <message>
         <source>Auto probes detection failed</source>
-        <translation type="unfinished" />
+        <translation>Automatische sondedetectie mislukt</translation>
     </message>
     <message>
         <source>Problem with erasing data.</source>
-        <translation type="unfinished" />
+        <translation>Probleem bij het wissen van gegevens.</translation>
     </message>
     <message>
         <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
-        <translation type="unfinished" />
+        <translation>Probeer het opnieuw of maak een back-up van de gegevens en wis het analysergeheugen handmatig via het menu Analyser -&gt; Gegevens verwijderen.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished" />
+        <translation>Fout!</translation>
     </message>
     <message>
         <source>Configuration sent</source>
-        <translation type="unfinished" />
+        <translation>Configuratie verzonden</translation>
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie met succes naar de analyser verzonden.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u de registratie starten?</translation>
     </message>
     <message>
         <source>Firmware %1 or later is needed.</source>
-        <translation type="unfinished" />
+        <translation>Firmware %1 of later is vereist.</translation>
     </message>
     <message>
         <source>Date and time set failure.</source>
-        <translation type="unfinished" />
+        <translation>Instellen van datum en tijd mislukt.</translation>
     </message>
     <message>
         <source>The analyzer divides its whole memory card between the measurement points.</source>
-        <translation type="unfinished" />
+        <translation>De analyser verdeelt zijn hele geheugenkaart over de meetpunten.</translation>
     </message>
     <message>
         <source>Give the free part of the card to a measurement point before sending the settings.</source>
-        <translation type="unfinished" />
+        <translation>Wijs het vrije deel van de kaart toe aan een meetpunt voordat u de instellingen verzendt.</translation>
     </message>
     <message>
         <source>No data selected.</source>
-        <translation type="unfinished" />
+        <translation>Geen gegevens geselecteerd.</translation>
     </message>
     <message>
         <source>Select the data of a measurement point on the time line first.</source>
-        <translation type="unfinished" />
+        <translation>Selecteer eerst de gegevens van een meetpunt op de tijdlijn.</translation>
     </message>
     <message>
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
-        <translation type="unfinished" />
+        <translation>Het analysebestand is geïmporteerd door een andere versie van het programma en kan door deze versie niet worden gelezen. Importeer de registratie opnieuw.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Fout bij opslaan!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
-        <translation type="unfinished" />
+        <translation>De lijst van geregistreerde analysers kon niet worden opgeslagen, waardoor de gewijzigde herinneringen verloren zouden gaan. Controleer of de gebruikersmap van het programma beschrijfbaar is en bevestig daarna opnieuw.</translation>
     </message>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiecertificaat</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
     <message>
         <source>Settings files (*.settings)</source>
-        <translation type="unfinished" />
+        <translation>Instellingenbestanden (*.settings)</translation>
     </message>
     <message>
         <source>Analysis files (*.analysis)</source>
-        <translation type="unfinished" />
+        <translation>Analysebestanden (*.analysis)</translation>
     </message>
     <message>
         <source>Configuration files (*.config)</source>
-        <translation type="unfinished" />
+        <translation>Configuratiebestanden (*.config)</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingsbestanden (*.png)</translation>
     </message>
     <message>
         <source>Image files (*.jpeg *.jpg)</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingsbestanden (*.jpeg *.jpg)</translation>
     </message>
     <message>
         <source>Image files (*.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingsbestanden (*.bmp)</translation>
     </message>
     <message>
         <source>Image files (*.xpm)</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingsbestanden (*.xpm)</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Html files (*.html)</source>
-        <translation type="unfinished" />
+        <translation>HTML-bestanden (*.html)</translation>
     </message>
     <message>
         <source>Csv files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished" />
+        <translation>Map</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>PQDIF Files (*.pqd)</source>
-        <translation type="unfinished" />
+        <translation>PQDIF-bestanden (*.pqd)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Any files (*)</source>
-        <translation type="unfinished" />
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Vantrel files (%1)</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-bestanden (%1)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
@@ -1393,7 +1393,7 @@
     <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
@@ -1553,7 +1553,7 @@
     <name>Vtl15::Vtl15CdbAddNew</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Analyserdatabase</translation>
     </message>
     <message>
         <source>New analyzer description:</source>
@@ -1585,7 +1585,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Change PIN code</source>
@@ -1612,11 +1612,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Change device  PIN code</source>
@@ -1639,7 +1639,7 @@
     <name>Vtl15::Vtl15CdbEdit</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Analyserdatabase</translation>
     </message>
     <message>
         <source>Edit analyzer description:</source>
@@ -1671,11 +1671,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Change PIN code</source>
@@ -1710,11 +1710,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1745,11 +1745,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>GSM settings</source>
@@ -1807,7 +1807,7 @@
     <name>Vtl15::Vtl15CdbRemove</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Analyserdatabase</translation>
     </message>
     <message>
         <source>Remove analyzer:</source>
@@ -1819,7 +1819,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Are you sure you want to remove analyzer</source>
@@ -1842,11 +1842,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1865,11 +1865,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +1951,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Failure to connect to analyzer. Incorrect PIN code.</source>
@@ -1959,7 +1959,7 @@
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Let op!</translation>
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
@@ -1970,14 +1970,14 @@
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Verbinding</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcDeviceLocked</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
@@ -2000,7 +2000,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +2011,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2058,11 +2058,11 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2163,15 +2163,15 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Firmwares changelog</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2246,7 +2246,7 @@
     <name>Vtl15::Vtl15CdeMain</name>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiecertificaat</translation>
     </message>
 </context>
 <context>
@@ -2332,7 +2332,7 @@ colors</source>
     <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Phase 1</source>
@@ -2348,7 +2348,7 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2418,7 +2418,7 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>short_average</source>
@@ -2473,7 +2473,7 @@ colors</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -2492,11 +2492,11 @@ colors</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -2519,7 +2519,7 @@ colors</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2747,7 +2747,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
@@ -2806,7 +2806,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2817,7 +2817,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>IPv4:</source>
@@ -2833,7 +2833,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2860,7 +2860,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2893,15 +2893,15 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Recordings</source>
@@ -2924,7 +2924,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2932,11 +2932,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
@@ -2947,7 +2947,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2955,11 +2955,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
@@ -2970,7 +2970,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrForm</name>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Rapportnummer:</translation>
     </message>
     <message>
         <source>Headline of report:</source>
@@ -3002,7 +3002,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
@@ -3017,15 +3017,15 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>3-phases</source>
@@ -3057,7 +3057,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Pn</source>
@@ -3149,7 +3149,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -3157,7 +3157,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -3319,7 +3319,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Report parameters</source>
@@ -3355,7 +3355,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Rapport volgens norm</translation>
     </message>
     <message>
         <source>Auto (%1) A</source>
@@ -3382,7 +3382,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
@@ -3413,7 +3413,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegControlSignalsFormater</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Average</source>
@@ -3429,7 +3429,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Average (and 3s)</source>
@@ -3656,7 +3656,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3675,7 +3675,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegrLiveInterharmonicsGraph</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3980,7 +3980,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Events %n</source>
@@ -4019,7 +4019,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>L-L</source>
@@ -4127,7 +4127,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>C-</source>
@@ -4135,7 +4135,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>C+</source>
@@ -4143,7 +4143,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
@@ -4163,7 +4163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4236,11 +4236,11 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonics</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>I</source>
@@ -4248,7 +4248,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
@@ -4256,7 +4256,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Q</source>
@@ -4264,7 +4264,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
@@ -4295,7 +4295,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonicsThd</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4322,7 +4322,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4330,18 +4330,18 @@ threshold P = 0</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonicsTid</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4356,7 +4356,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlMeasurementTable</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
@@ -4572,35 +4572,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Totaal</translation>
     </message>
 </context>
 <context>
@@ -4664,7 +4664,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Screen name</source>
@@ -4878,7 +4878,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -4889,7 +4889,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4904,7 +4904,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -4935,11 +4935,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -4969,11 +4969,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>General settings</source>
@@ -5009,7 +5009,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
@@ -5040,11 +5040,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5052,11 +5052,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Registratie-instellingen</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuratie</translation>
     </message>
 </context>
 <context>
@@ -5157,11 +5157,11 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Waarde/duur</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -5169,7 +5169,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersrapport</translation>
     </message>
 </context>
 <context>
@@ -5247,7 +5247,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -5308,7 +5308,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
 </context>
 <context>
@@ -5642,7 +5642,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5743,7 +5743,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Registratie-instellingen</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -5783,7 +5783,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -5791,7 +5791,7 @@ configuration</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5806,7 +5806,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiCurrentSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5821,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend</translation>
     </message>
 </context>
 <context>
@@ -5843,11 +5843,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPointSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -5862,7 +5862,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -5889,7 +5889,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5905,7 +5905,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5917,7 +5917,7 @@ configuration</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Rapport volgens norm</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -5948,7 +5948,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5972,7 +5972,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6010,7 +6010,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -6034,7 +6034,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6062,7 +6062,7 @@ configuration</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersrapport</translation>
     </message>
     <message>
         <source>Number of samples:</source>
@@ -6085,7 +6085,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStandardSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
 </context>
 <context>
@@ -6108,11 +6108,11 @@ configuration</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>START</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>STOP</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -6124,7 +6124,7 @@ configuration</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Bediening</translation>
     </message>
     <message>
         <source>Memory available for
@@ -6141,11 +6141,11 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend</translation>
     </message>
 </context>
 <context>
@@ -6258,7 +6258,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
@@ -6281,7 +6281,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Analyserdatabase</translation>
     </message>
 </context>
 <context>
@@ -6292,7 +6292,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Analyserinstellingen</translation>
     </message>
     <message>
         <source>Time and
@@ -6321,7 +6321,7 @@ Settings</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -6351,11 +6351,11 @@ Settings</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -6438,7 +6438,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Bediening</translation>
     </message>
 </context>
 <context>
@@ -6460,7 +6460,7 @@ Settings</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
@@ -6621,7 +6621,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6656,11 +6656,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6721,7 +6721,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6752,11 +6752,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6787,39 +6787,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurements</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>__TRANSLATE_CELSIUS_DEGREE__</source>
@@ -6866,7 +6866,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Tijdgrafiek</translation>
     </message>
     <message>
         <source>Alt+T</source>
@@ -6874,7 +6874,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Alt+H</source>
@@ -6882,7 +6882,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>Alt+I</source>
@@ -6890,7 +6890,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Rapport volgens norm</translation>
     </message>
     <message>
         <source>Alt+N</source>
@@ -6906,7 +6906,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersrapport</translation>
     </message>
     <message>
         <source>Alt+U</source>
@@ -6914,7 +6914,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Energiekostenrapport</translation>
     </message>
     <message>
         <source>Alt+Y</source>
@@ -6922,7 +6922,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Snel overzicht</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -6938,7 +6938,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Onvoldoende gegevens.</translation>
     </message>
 </context>
 <context>
@@ -6952,7 +6952,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -6963,11 +6963,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
@@ -7018,7 +7018,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPoint</name>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Current transducers</source>
@@ -7030,7 +7030,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source> max = </source>
@@ -7426,15 +7426,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Spanningen en stromen</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Vermogens</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Vermogens en harmonischen</translation>
     </message>
 </context>
 <context>
@@ -7519,7 +7519,7 @@ values relative to</source>
     <name>Vtl15::Vtl15IwiReport</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -7662,7 +7662,7 @@ values relative to</source>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens verwijderen</translation>
     </message>
     <message>
         <source>Format card</source>
@@ -7670,7 +7670,7 @@ values relative to</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Configuration No.</source>
@@ -7717,7 +7717,7 @@ values relative to</source>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Lijndikte</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -7944,7 +7944,7 @@ values relative to</source>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Snelle spanningsveranderingen</translation>
     </message>
 </context>
 <context>
@@ -7955,7 +7955,7 @@ values relative to</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Waveforms</source>
@@ -8193,23 +8193,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8248,23 +8248,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8303,11 +8303,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -8373,7 +8373,7 @@ values relative to</source>
     <name>Vtl15CdfNormDefault</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Default standard selection</source>
@@ -8423,7 +8423,7 @@ values relative to</source>
     <name>Vtl15CdfSettings</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Standaardinstellingen registratie</translation>
     </message>
 </context>
 <context>
@@ -8473,19 +8473,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -8504,19 +8504,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8539,7 +8539,7 @@ values relative to</source>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
@@ -8744,7 +8744,7 @@ values</source>
     <name>Vtl15CpsEventUnitChoice</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -8752,7 +8752,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>% fn</source>
@@ -8760,7 +8760,7 @@ values</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>kW</source>
@@ -8772,7 +8772,7 @@ values</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>kvar</source>
@@ -8784,7 +8784,7 @@ values</source>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>kVA</source>
@@ -8796,7 +8796,7 @@ values</source>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>kWh</source>
@@ -8816,7 +8816,7 @@ values</source>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>kvarh</source>
@@ -8836,7 +8836,7 @@ values</source>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>kVAh</source>
@@ -8860,7 +8860,7 @@ values</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -8900,7 +8900,7 @@ values</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -8911,7 +8911,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9039,7 +9039,7 @@ values</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Alt+E</source>
@@ -9047,7 +9047,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -9137,7 +9137,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuratie</translation>
     </message>
 </context>
 <context>
@@ -9179,7 +9179,7 @@ values</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -9221,7 +9221,7 @@ values</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -9261,7 +9261,7 @@ values</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -9284,7 +9284,7 @@ values</source>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Bediening</translation>
     </message>
     <message>
         <source>Analyzer info</source>
@@ -9352,11 +9352,11 @@ recording time</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>START</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>STOP</translation>
     </message>
     <message>
         <source>DURATION</source>
@@ -9380,7 +9380,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -9411,11 +9411,11 @@ recording time</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -9435,7 +9435,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -9451,15 +9451,15 @@ recording time</source>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Registratie-instellingen</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Analyserinstellingen</translation>
     </message>
     <message>
         <source>Data removal</source>
@@ -9467,7 +9467,7 @@ recording time</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Bediening</translation>
     </message>
     <message>
         <source>Program settings</source>
@@ -9475,7 +9475,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Analyserdatabase</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9603,7 +9603,7 @@ recording time</source>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9615,7 +9615,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
@@ -9680,11 +9680,11 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -9735,7 +9735,7 @@ recording time</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -9803,7 +9803,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -9818,7 +9818,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Configuration name</source>
@@ -9846,7 +9846,7 @@ recording time</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Triggering and averaging</source>
@@ -10676,30 +10676,30 @@ recording time</source>
     <name>Vtl15CwvStandardPreview</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvTimelineSelector</name>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Snel overzicht</translation>
     </message>
     <message>
         <source>List</source>
@@ -10837,7 +10837,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
@@ -10965,7 +10965,7 @@ recording time</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Registratie-instellingen</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
@@ -11018,14 +11018,14 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Vtl::RegistrationTimeline</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
@@ -11036,7 +11036,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -11079,11 +11079,11 @@ recording time</source>
     </message>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Selecteer een actie:</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Dit venster bij het opstarten tonen</translation>
     </message>
 </context>
 <context>
@@ -11141,11 +11141,11 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
@@ -11240,7 +11240,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Finish</source>
