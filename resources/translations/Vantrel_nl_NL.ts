@@ -1379,14 +1379,14 @@
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished" />
+        <translation>%1-bestanden (*.%2)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagSimulatorsAdding</name>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished" />
+        <translation>Simulator</translation>
     </message>
 </context>
 <context>
@@ -1397,19 +1397,19 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Net</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Accu</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
@@ -1417,54 +1417,54 @@
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Opladen gepauzeerd</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Opladen</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Voorladen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Onbekende status</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Registratie gestopt</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Registratie bezig</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formatteren</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Geen geheugenkaart</translation>
     </message>
     <message>
         <source>memory card failure</source>
-        <translation type="unfinished" />
+        <translation>storing geheugenkaart</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Wacht op PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Update bezig</translation>
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation type="unfinished" />
+        <translation>Antidiefstalmodus</translation>
     </message>
     <message>
         <source>C</source>
@@ -1472,19 +1472,19 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Net</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Accu</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
@@ -1492,61 +1492,61 @@
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Opladen gepauzeerd</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Opladen</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Voorladen</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaAbout</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Versie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens importeren</translation>
     </message>
     <message>
         <source>Received:</source>
-        <translation type="unfinished" />
+        <translation>Ontvangen:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished" />
+        <translation>Snelheid:</translation>
     </message>
     <message>
         <source>Estimated time:</source>
-        <translation type="unfinished" />
+        <translation>Geschatte tijd:</translation>
     </message>
     <message>
         <source>Switching communication mode ...</source>
-        <translation type="unfinished" />
+        <translation>Communicatiemodus wordt omgeschakeld ...</translation>
     </message>
 </context>
 <context>
@@ -1557,31 +1557,31 @@
     </message>
     <message>
         <source>New analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving nieuwe analyser:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Type analyser:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Opmerkingen:</translation>
     </message>
     <message>
         <source>Auto PIN</source>
-        <translation type="unfinished" />
+        <translation>Auto-PIN</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1589,26 +1589,26 @@
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>PIN-code wijzigen</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>GSM-instellingen wijzigen</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>WiFi-instellingen wijzigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbDevicePin</name>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe PIN-code</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>PIN-code bevestigen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1620,19 +1620,19 @@
     </message>
     <message>
         <source>Change device  PIN code</source>
-        <translation type="unfinished" />
+        <translation>PIN-code van apparaat  wijzigen</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(offline)</translation>
     </message>
     <message>
         <source>PINs are not the same.</source>
-        <translation type="unfinished" />
+        <translation>PIN-codes komen niet overeen.</translation>
     </message>
     <message>
         <source>Invalid PIN format</source>
-        <translation type="unfinished" />
+        <translation>Ongeldig PIN-formaat</translation>
     </message>
 </context>
 <context>
@@ -1643,31 +1643,31 @@
     </message>
     <message>
         <source>Edit analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving analyser bewerken:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Type analyser:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Vervalherinnering</translation>
     </message>
     <message>
         <source>AutoPIN</source>
-        <translation type="unfinished" />
+        <translation>Auto-PIN</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1679,34 +1679,34 @@
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>PIN-code wijzigen</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>GSM-instellingen wijzigen</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>WiFi-instellingen wijzigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmPin</name>
     <message>
         <source>Change GSM PIN code</source>
-        <translation type="unfinished" />
+        <translation>GSM-PIN-code wijzigen</translation>
     </message>
     <message>
         <source>Old PIN code:</source>
-        <translation type="unfinished" />
+        <translation>Oude PIN-code:</translation>
     </message>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe PIN-code</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>PIN-code bevestigen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1721,27 +1721,27 @@
     <name>Vtl15::Vtl15CdbGsmSettings</name>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished" />
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Change GSM PIN</source>
-        <translation type="unfinished" />
+        <translation>GSM-PIN wijzigen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1753,54 +1753,54 @@
     </message>
     <message>
         <source>GSM settings</source>
-        <translation type="unfinished" />
+        <translation>GSM-instellingen</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(offline)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished" />
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Date of calibration</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiedatum</translation>
     </message>
     <message>
         <source>Auto PIN?</source>
-        <translation type="unfinished" />
+        <translation>Auto-PIN?</translation>
     </message>
     <message>
         <source>SIM Active?</source>
-        <translation type="unfinished" />
+        <translation>SIM actief?</translation>
     </message>
     <message>
         <source>GSM IP Address</source>
-        <translation type="unfinished" />
+        <translation>GSM-IP-adres</translation>
     </message>
     <message>
         <source>WiFi IP Address</source>
-        <translation type="unfinished" />
+        <translation>WiFi-IP-adres</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Vervalherinnering</translation>
     </message>
 </context>
 <context>
@@ -1811,11 +1811,11 @@
     </message>
     <message>
         <source>Remove analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analyser verwijderen:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1823,22 +1823,22 @@
     </message>
     <message>
         <source>Are you sure you want to remove analyzer</source>
-        <translation type="unfinished" />
+        <translation>Weet u zeker dat u de analyser</translation>
     </message>
     <message>
         <source>from application database?</source>
-        <translation type="unfinished" />
+        <translation>uit de database van de toepassing wilt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
     <message>
         <source>Enter SIM Card PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN van simkaart invoeren</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1853,15 +1853,15 @@
     <name>Vtl15::Vtl15CdbSimCardUnlock</name>
     <message>
         <source>Unlock SIM Card</source>
-        <translation type="unfinished" />
+        <translation>Simkaart ontgrendelen</translation>
     </message>
     <message>
         <source>PUK:</source>
-        <translation type="unfinished" />
+        <translation>PUK:</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1876,78 +1876,78 @@
     <name>Vtl15::Vtl15CdbWiFiSettings</name>
     <message>
         <source>SSID</source>
-        <translation type="unfinished" />
+        <translation>SSID</translation>
     </message>
     <message>
         <source>WiFi network SSID to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>SSID van het WiFi-netwerk waarmee de analyser wordt verbonden</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Sleutel</translation>
     </message>
     <message>
         <source>WiFi network password to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord van het WiFi-netwerk waarmee de analyser wordt verbonden</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished" />
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished" />
+        <translation>Adressen</translation>
     </message>
     <message>
         <source>Automatic (DHCP)</source>
-        <translation type="unfinished" />
+        <translation>Automatisch (DHCP)</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-adres</translation>
     </message>
     <message>
         <source>Net Mask</source>
-        <translation type="unfinished" />
+        <translation>Netmasker</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished" />
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Analyzer's IP to which Vantrel will try connect</source>
-        <translation type="unfinished" />
+        <translation>IP-adres van de analyser waarmee Vantrel probeert te verbinden</translation>
     </message>
     <message>
         <source>External IP Address</source>
-        <translation type="unfinished" />
+        <translation>Extern IP-adres</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished" />
+        <translation>Externe poort</translation>
     </message>
     <message>
         <source>WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>WiFi-instellingen</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(offline)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1955,7 +1955,7 @@
     </message>
     <message>
         <source>Failure to connect to analyzer. Incorrect PIN code.</source>
-        <translation type="unfinished" />
+        <translation>Verbinden met de analyser mislukt. Onjuiste PIN-code.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
-        <translation type="unfinished" />
+        <translation>De communicatie met de analyser wordt na drie mislukte autorisatiepogingen 10 minuten geblokkeerd.</translation>
     </message>
 </context>
 <context>
@@ -1981,22 +1981,22 @@
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
-        <translation type="unfinished" />
+        <translation>Analyser geblokkeerd vanwege te veel ongeldige PIN-pogingen.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEnterPin</name>
     <message>
         <source>Please enter PIN:</source>
-        <translation type="unfinished" />
+        <translation>Voer de PIN in:</translation>
     </message>
     <message>
         <source>Store PIN in database</source>
-        <translation type="unfinished" />
+        <translation>PIN in database opslaan</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2007,7 +2007,7 @@
     <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
     <message>
         <source>Setting up connection...</source>
-        <translation type="unfinished" />
+        <translation>Verbinding wordt opgebouwd...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2018,43 +2018,43 @@
     <name>Vtl15::Vtl15CdcScanList</name>
     <message>
         <source>USB connection</source>
-        <translation type="unfinished" />
+        <translation>USB-verbinding</translation>
     </message>
     <message>
         <source>Wireless connection</source>
-        <translation type="unfinished" />
+        <translation>Draadloze verbinding</translation>
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished" />
+        <translation>Seriële verbinding</translation>
     </message>
     <message>
         <source>GSM connection</source>
-        <translation type="unfinished" />
+        <translation>GSM-verbinding</translation>
     </message>
     <message>
         <source>WiFi connection</source>
-        <translation type="unfinished" />
+        <translation>WiFi-verbinding</translation>
     </message>
     <message>
         <source>Memory card connection</source>
-        <translation type="unfinished" />
+        <translation>Geheugenkaartverbinding</translation>
     </message>
     <message>
         <source>Undefined connection</source>
-        <translation type="unfinished" />
+        <translation>Onbepaalde verbinding</translation>
     </message>
     <message>
         <source>Available analyzers:</source>
-        <translation type="unfinished" />
+        <translation>Beschikbare analysers:</translation>
     </message>
     <message>
         <source>Searching for analyzers...</source>
-        <translation type="unfinished" />
+        <translation>Zoeken naar analysers...</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw zoeken</translation>
     </message>
     <message>
         <source>Select</source>
@@ -2066,54 +2066,54 @@
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
-        <translation type="unfinished" />
+        <translation>%1 [S/N: %2]%3 - %4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStateError</name>
     <message>
         <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
-        <translation type="unfinished" />
+        <translation>De gevonden kaart voldoet niet aan de prestatie-eisen of is defect. Plaats een geldige kaart.</translation>
     </message>
     <message>
         <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
-        <translation type="unfinished" />
+        <translation>De gevonden kaart moet worden geformatteerd. Voltooi eerst het formatteren van de kaart.</translation>
     </message>
     <message>
         <source>No card detected. Please insert a valid card.</source>
-        <translation type="unfinished" />
+        <translation>Geen kaart gevonden. Plaats een geldige kaart.</translation>
     </message>
     <message>
         <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
-        <translation type="unfinished" />
+        <translation>De gevonden kaart is van een andere analyser. Voer een geldige PIN in.</translation>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Firmware-updateprocedure van de analyser gedetecteerd. Voltooi eerst de updateprocedure.</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
-        <translation type="unfinished" />
+        <translation>Analyser is momenteel verbonden met de pc.</translation>
     </message>
     <message>
         <source>Invalid analyzer state.</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige status van de analyser.</translation>
     </message>
     <message>
         <source>Invalid argument.</source>
-        <translation type="unfinished" />
+        <translation>Ongeldig argument.</translation>
     </message>
     <message>
         <source>Unable to establish connection with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Kan geen verbinding maken met de analyser.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2124,23 +2124,23 @@
     <name>Vtl15::Vtl15CdcStatusOk</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Connection established</source>
-        <translation type="unfinished" />
+        <translation>Verbinding gemaakt</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished" />
+        <translation>Firmwareversie: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation type="unfinished" />
+        <translation>Hardwareversie: </translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2151,15 +2151,15 @@
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation type="unfinished" />
+        <translation>Firmware-upgrade beschikbaar</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation type="unfinished" />
+        <translation>LET OP: de kaart van de analyser wordt geformatteerd (alle gegevens worden verwijderd).&lt;br/&gt;&lt;br/&gt;Sla vóór het bijwerken van de firmware alle gegevens op. Stel na voltooiing van de upgrade en vóór het starten van de registratie de instellingen opnieuw in. Zo voorkomt u afwijkingen in de geregistreerde gegevens.</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u de firmware van de analyser upgraden naar de nieuwste versie?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2175,14 +2175,14 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation type="unfinished" />
+        <translation>Wijzigingslog firmware</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Upgraden van de analyserfirmware mislukt.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2193,7 +2193,7 @@
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation type="unfinished" />
+        <translation>Voortgang firmware-upgrade analyser:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2204,42 +2204,42 @@
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation type="unfinished" />
+        <translation>Analyserfirmware met succes geüpgraded.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeCloseToExpire</name>
     <message>
         <source>The following analyzers will expire soon:</source>
-        <translation type="unfinished" />
+        <translation>De volgende analysers verlopen binnenkort:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiedatum</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Volgende keer herinneren</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Bevestigen</translation>
     </message>
 </context>
 <context>
@@ -2253,57 +2253,57 @@
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
-        <translation type="unfinished" />
+        <translation>De volgende analysers zijn verlopen:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiedatum</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Volgende keer herinneren</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Bevestigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Actieve media</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished" />
+        <translation>Seriële poort</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP via GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Fase 1</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2325,7 +2325,9 @@
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Alle
+kleuren
+wijzigen</translation>
     </message>
 </context>
 <context>
@@ -2336,15 +2338,15 @@ colors</source>
     </message>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Fase 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Fase 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Fase 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2370,14 +2372,16 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Alle
+kleuren
+wijzigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2399,22 +2403,24 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Alle
+kleuren
+wijzigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Fase 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Fase 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Fase 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2428,48 +2434,50 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Alle
+kleuren
+wijzigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalyzer</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analyser</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished" />
+        <translation>Toepassing</translation>
     </message>
     <message>
         <source>Display settings</source>
-        <translation type="unfinished" />
+        <translation>Weergave-instellingen</translation>
     </message>
     <message>
         <source>Updates settings</source>
-        <translation type="unfinished" />
+        <translation>Update-instellingen</translation>
     </message>
     <message>
         <source>Default analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Standaardtype analyser:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
     <message>
         <source>Add device to the filter</source>
-        <translation type="unfinished" />
+        <translation>Apparaat aan het filter toevoegen</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Apparaat:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2477,18 +2485,18 @@ colors</source>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Apparaat selecteren</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceEdit</name>
     <message>
         <source>Edit device within the filter</source>
-        <translation type="unfinished" />
+        <translation>Apparaat in het filter bewerken</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Apparaat:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2500,22 +2508,22 @@ colors</source>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Apparaat selecteren</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceRemove</name>
     <message>
         <source>Remove device from the filter</source>
-        <translation type="unfinished" />
+        <translation>Apparaat uit het filter verwijderen</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Apparaat:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2526,221 +2534,222 @@ colors</source>
     <name>Vtl15::Vtl15CdfDisplay</name>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished" />
+        <translation>Weergavemodus</translation>
     </message>
     <message>
         <source>Open in fullscreen mode</source>
-        <translation type="unfinished" />
+        <translation>Openen in volledig scherm</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation type="unfinished" />
+        <translation>Tekst onder pictogrammen in werkbalk tonen</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation type="unfinished" />
+        <translation>Startvenster bij het opstarten tonen</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation type="unfinished" />
+        <translation>Venster registratie-instellingsmodus tonen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Billing zone I</source>
-        <translation type="unfinished" />
+        <translation>Tariefzone I</translation>
     </message>
     <message>
         <source>Billing zone II</source>
-        <translation type="unfinished" />
+        <translation>Tariefzone II</translation>
     </message>
     <message>
         <source>Billing zone III</source>
-        <translation type="unfinished" />
+        <translation>Tariefzone III</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
-        <translation type="unfinished" />
+        <translation>Uitgesloten apparaten</translation>
     </message>
     <message>
         <source>CBEMA settings</source>
-        <translation type="unfinished" />
+        <translation>CBEMA-instellingen</translation>
     </message>
     <message>
         <source>ANSI settings</source>
-        <translation type="unfinished" />
+        <translation>ANSI-instellingen</translation>
     </message>
     <message>
         <source>Data analysis time settings</source>
-        <translation type="unfinished" />
+        <translation>Tijdinstellingen gegevensanalyse</translation>
     </message>
     <message>
         <source>Energy tariffs settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen energietarieven</translation>
     </message>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Enkelvoudig tarief</translation>
     </message>
     <message>
         <source>Multi-zone rates</source>
-        <translation type="unfinished" />
+        <translation>Meervoudige tarieven</translation>
     </message>
     <message>
         <source>Annual rates</source>
-        <translation type="unfinished" />
+        <translation>Jaartarieven</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen gegevensanalyse</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportExclude</name>
     <message>
         <source>Exclude following devices:</source>
-        <translation type="unfinished" />
+        <translation>Volgende apparaten uitsluiten:</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished" />
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportTimeSettings</name>
     <message>
         <source>Display data analysis time according to</source>
-        <translation type="unfinished" />
+        <translation>Tijd van de gegevensanalyse weergeven volgens</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished" />
+        <translation>Lokale tijd</translation>
     </message>
     <message>
         <source>UTC time</source>
-        <translation type="unfinished" />
+        <translation>UTC-tijd</translation>
     </message>
     <message>
         <source>Note: Changing time setting will appear after loading analysis data.</source>
-        <translation type="unfinished" />
+        <translation>Opmerking: een gewijzigde tijdinstelling wordt zichtbaar na het laden van de analysegegevens.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
-        <translation type="unfinished" />
+        <translation>Standaardtaal</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Regio</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Taal</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Systeemstandaard</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMedia</name>
     <message>
         <source>Connection settings</source>
-        <translation type="unfinished" />
+        <translation>Verbindingsinstellingen</translation>
     </message>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Actieve media</translation>
     </message>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen seriële poort</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP via GSM</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaSerial</name>
     <message>
         <source>Ports to scan:</source>
-        <translation type="unfinished" />
+        <translation>Te scannen poorten:</translation>
     </message>
     <message>
         <source>Update port list</source>
-        <translation type="unfinished" />
+        <translation>Poortlijst bijwerken</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Baudrates:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Stopbits:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Flowcontrol:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Pariteit:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Even</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Oneven</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Detection:</source>
-        <translation type="unfinished" />
+        <translation>Detectie:</translation>
     </message>
     <message>
         <source>Do not check other
 settings than the last saved</source>
-        <translation type="unfinished" />
+        <translation>Geen andere instellingen
+controleren dan de laatst opgeslagen</translation>
     </message>
     <message>
         <source>Abandon the saved settings</source>
-        <translation type="unfinished" />
+        <translation>Opgeslagen instellingen negeren</translation>
     </message>
 </context>
 <context>
@@ -2751,58 +2760,58 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
-        <translation type="unfinished" />
+        <translation>Gedefinieerde TCP/IP-adressen:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished" />
+        <translation>IP-adres:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished" />
+        <translation>Objectnaam:</translation>
     </message>
     <message>
         <source>Scan Status:</source>
-        <translation type="unfinished" />
+        <translation>Scanstatus:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
     <message>
         <source>Add IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>IP-adres aan GPS-modem toevoegen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2813,7 +2822,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
     <message>
         <source>Edit IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>IP-adres van GPS-modem bewerken</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2821,15 +2830,15 @@ settings than the last saved</source>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2840,23 +2849,23 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
     <message>
         <source>Remove IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>IP-adres van GPS-modem verwijderen</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2867,26 +2876,26 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfReport</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Aanvullende rapportgegevens</translation>
     </message>
     <message>
         <source>CSV settings</source>
-        <translation type="unfinished" />
+        <translation>CSV-instellingen</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Rapportinstellingen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
-        <translation type="unfinished" />
+        <translation>Online op updates controleren</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation type="unfinished" />
+        <translation>Bij het verbinden op firmware-updates controleren</translation>
     </message>
 </context>
 <context>
@@ -2905,19 +2914,19 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished" />
+        <translation>Registraties</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Schermafbeeldingen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -2928,7 +2937,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2940,7 +2949,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>De analyse is gewijzigd. Wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2960,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2963,7 +2972,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>De instellingen zijn gewijzigd. Wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
@@ -2974,31 +2983,31 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Headline of report:</source>
-        <translation type="unfinished" />
+        <translation>Kop van het rapport:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Application number:</source>
-        <translation type="unfinished" />
+        <translation>Aanvraagnummer:</translation>
     </message>
     <message>
         <source>For Measurement Protocol No.:</source>
-        <translation type="unfinished" />
+        <translation>Bij meetprotocol nr.:</translation>
     </message>
     <message>
         <source>Permissible errors:</source>
-        <translation type="unfinished" />
+        <translation>Toelaatbare fouten:</translation>
     </message>
     <message>
         <source>Analyzer class</source>
-        <translation type="unfinished" />
+        <translation>Klasse analyser</translation>
     </message>
     <message>
         <source>A</source>
@@ -3006,11 +3015,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Company logo:</source>
-        <translation type="unfinished" />
+        <translation>Bedrijfslogo:</translation>
     </message>
 </context>
 <context>
@@ -3029,31 +3038,31 @@ settings than the last saved</source>
     </message>
     <message>
         <source>3-phases</source>
-        <translation type="unfinished" />
+        <translation>3-fasen</translation>
     </message>
     <message>
         <source>P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &gt; 0</translation>
     </message>
     <message>
         <source>P = 0</source>
-        <translation type="unfinished" />
+        <translation>P = 0</translation>
     </message>
     <message>
         <source>P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &lt; 0</translation>
     </message>
     <message>
         <source>Power consumption: P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>Vermogensafname: P &gt; 0</translation>
     </message>
     <message>
         <source>Power generation: P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>Vermogensopwekking: P &lt; 0</translation>
     </message>
     <message>
         <source>%Pn</source>
-        <translation type="unfinished" />
+        <translation>%Pn</translation>
     </message>
     <message>
         <source>W</source>
@@ -3061,91 +3070,92 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Pn</source>
-        <translation type="unfinished" />
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Pmax</source>
-        <translation type="unfinished" />
+        <translation>Pmax</translation>
     </message>
     <message>
         <source>kW (1-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (1-f)</translation>
     </message>
     <message>
         <source>kW (3-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (3-f)</translation>
     </message>
     <message>
         <source>Inverter (cosφ = 1)</source>
-        <translation type="unfinished" />
+        <translation>Omvormer (cosφ = 1)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Insensitivity threshold</source>
-        <translation type="unfinished" />
+        <translation>Ongevoeligheidsdrempel</translation>
     </message>
     <message>
         <source>Power insensitivity 
 threshold P = 0</source>
-        <translation type="unfinished" />
+        <translation>Ongevoeligheids-
+drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Power and phase</source>
-        <translation type="unfinished" />
+        <translation>Vermogen en fase</translation>
     </message>
     <message>
         <source>Pmax = Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax = Pn</translation>
     </message>
     <message>
         <source>Pmax &gt; Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax &gt; Pn</translation>
     </message>
     <message>
         <source>Power inverter value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Waarde van het omvormervermogen ontbreekt!</translation>
     </message>
     <message>
         <source>Conversion error!</source>
-        <translation type="unfinished" />
+        <translation>Conversiefout!</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation type="unfinished" />
+        <translation>Het omvormervermogen moet tussen 0.01 en 100 kW liggen.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Waarde van de ongevoeligheidsdrempel voor vermogen ontbreekt!</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value</source>
-        <translation type="unfinished" />
+        <translation>Waarde van de ongevoeligheidsdrempel voor vermogen</translation>
     </message>
     <message>
         <source>is above allowed threshold value of 100%!</source>
-        <translation type="unfinished" />
+        <translation>ligt boven de toegestane grenswaarde van 100%!</translation>
     </message>
     <message>
         <source>is bigger than power inverter value!</source>
-        <translation type="unfinished" />
+        <translation>is groter dan het omvormervermogen!</translation>
     </message>
     <message>
         <source>must be bigger than 0.</source>
-        <translation type="unfinished" />
+        <translation>moet groter zijn dan 0.</translation>
     </message>
     <message>
         <source>is under limit</source>
-        <translation type="unfinished" />
+        <translation>ligt onder de grens</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Aanvullende rapportgegevens</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3153,7 +3163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3161,161 +3171,161 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrSettingsCsv</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished" />
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished" />
+        <translation>Puntkomma</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Anders</translation>
     </message>
     <message>
         <source>Split file</source>
-        <translation type="unfinished" />
+        <translation>Bestand splitsen</translation>
     </message>
     <message>
         <source>Rows per file:</source>
-        <translation type="unfinished" />
+        <translation>Rijen per bestand:</translation>
     </message>
     <message>
         <source>Columns per file:</source>
-        <translation type="unfinished" />
+        <translation>Kolommen per bestand:</translation>
     </message>
     <message>
         <source>Separator options</source>
-        <translation type="unfinished" />
+        <translation>Scheidingsopties</translation>
     </message>
     <message>
         <source>Text delimiter:</source>
-        <translation type="unfinished" />
+        <translation>Tekstscheidingsteken:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrStandardChoice</name>
     <message>
         <source>for 25 harmonics</source>
-        <translation type="unfinished" />
+        <translation>voor 25 harmonischen</translation>
     </message>
     <message>
         <source>for 40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>voor 40 harmonischen</translation>
     </message>
     <message>
         <source>Include U L-L</source>
-        <translation type="unfinished" />
+        <translation>U L-L opnemen</translation>
     </message>
     <message>
         <source>Exclude U L-L</source>
-        <translation type="unfinished" />
+        <translation>U L-L uitsluiten</translation>
     </message>
     <message>
         <source>Only 95% time for Un</source>
-        <translation type="unfinished" />
+        <translation>Alleen 95% tijd voor Un</translation>
     </message>
     <message>
         <source>95% and 100% time for Un</source>
-        <translation type="unfinished" />
+        <translation>95% en 100% tijd voor Un</translation>
     </message>
     <message>
         <source>Show tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) tonen</translation>
     </message>
     <message>
         <source>Hide tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) verbergen</translation>
     </message>
     <message>
         <source>Include RVC</source>
-        <translation type="unfinished" />
+        <translation>RVC opnemen</translation>
     </message>
     <message>
         <source>Exclude RVC</source>
-        <translation type="unfinished" />
+        <translation>RVC uitsluiten</translation>
     </message>
     <message>
         <source>Show MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>MIN/MAX tonen</translation>
     </message>
     <message>
         <source>Hide MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>MIN/MAX verbergen</translation>
     </message>
     <message>
         <source>Show events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen tonen</translation>
     </message>
     <message>
         <source>Hide events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen verbergen</translation>
     </message>
     <message>
         <source>According to recorded standard (recommended)</source>
-        <translation type="unfinished" />
+        <translation>Volgens geregistreerde norm (aanbevolen)</translation>
     </message>
     <message>
         <source>According to standard:</source>
-        <translation type="unfinished" />
+        <translation>Volgens norm:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Uit</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
-        <translation type="unfinished" />
+        <translation>Gemarkeerd (onderbrekingen)</translation>
     </message>
     <message>
         <source>Flagged (swells, dips, interruptions)</source>
-        <translation type="unfinished" />
+        <translation>Gemarkeerd (spanningsverhogingen, dips, onderbrekingen)</translation>
     </message>
     <message>
         <source>Synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Synchrone verbinding</translation>
     </message>
     <message>
         <source>No synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Geen synchrone verbinding</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nominale stroom apparaat (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nominale waarde vermogensschakelaar (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Standard preview</source>
-        <translation type="unfinished" />
+        <translation>Normvoorbeeld</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished" />
+        <translation>Genereren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3323,35 +3333,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report parameters</source>
-        <translation type="unfinished" />
+        <translation>Rapportparameters</translation>
     </message>
     <message>
         <source>HVDC</source>
-        <translation type="unfinished" />
+        <translation>HVDC</translation>
     </message>
     <message>
         <source>Isc value</source>
-        <translation type="unfinished" />
+        <translation>Isc-waarde</translation>
     </message>
     <message>
         <source>Exclude data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens uitsluiten</translation>
     </message>
     <message>
         <source>Generate report</source>
-        <translation type="unfinished" />
+        <translation>Rapport genereren</translation>
     </message>
     <message>
         <source>Mains type</source>
-        <translation type="unfinished" />
+        <translation>Nettype</translation>
     </message>
     <message>
         <source>NEC220.87 Parameters</source>
-        <translation type="unfinished" />
+        <translation>NEC220.87-parameters</translation>
     </message>
     <message>
         <source>TDD settings</source>
-        <translation type="unfinished" />
+        <translation>TDD-instellingen</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -3359,23 +3369,23 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Auto (%1) A</translation>
     </message>
     <message>
         <source>No standard is selected!</source>
-        <translation type="unfinished" />
+        <translation>Er is geen norm geselecteerd!</translation>
     </message>
     <message>
         <source>Please select any available option in power and phase section!</source>
-        <translation type="unfinished" />
+        <translation>Selecteer een beschikbare optie in de sectie vermogen en fase!</translation>
     </message>
     <message>
         <source>This report requires recorded data according to %1 recommendation!</source>
-        <translation type="unfinished" />
+        <translation>Dit rapport vereist gegevens die volgens aanbeveling %1 zijn geregistreerd!</translation>
     </message>
     <message>
         <source>“Micro-installations up to 50 kW”</source>
-        <translation type="unfinished" />
+        <translation>“Micro-installaties tot 50 kW”</translation>
     </message>
 </context>
 <context>
@@ -3386,27 +3396,27 @@ threshold P = 0</source>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished" />
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished" />
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished" />
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished" />
+        <translation>EB</translation>
     </message>
 </context>
 <context>
@@ -3417,15 +3427,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished" />
+        <translation>:</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -3433,129 +3443,129 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average (and 3s)</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde (en 3s)</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
-        <translation type="unfinished" />
+        <translation>[maand/jaar]</translation>
     </message>
     <message>
         <source>[year-month]</source>
-        <translation type="unfinished" />
+        <translation>[jaar-maand]</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation type="unfinished" />
+        <translation>[maand/dag]</translation>
     </message>
     <message>
         <source>[month-day]</source>
-        <translation type="unfinished" />
+        <translation>[maand-dag]</translation>
     </message>
     <message>
         <source>[day hour]</source>
-        <translation type="unfinished" />
+        <translation>[dag uur]</translation>
     </message>
     <message>
         <source>[hour:minute]</source>
-        <translation type="unfinished" />
+        <translation>[uur:minuut]</translation>
     </message>
     <message>
         <source>[minute:second]</source>
-        <translation type="unfinished" />
+        <translation>[minuut:seconde]</translation>
     </message>
     <message>
         <source>[second.mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[seconde.ms]</translation>
     </message>
     <message>
         <source>[second,mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[seconde,ms]</translation>
     </message>
     <message>
         <source>[mSecond.uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[ms.µs]</translation>
     </message>
     <message>
         <source>[mSecond,uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[ms,µs]</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation type="unfinished" />
+        <translation>MM/dd</translation>
     </message>
     <message>
         <source>MM-dd</source>
-        <translation type="unfinished" />
+        <translation>MM-dd</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished" />
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm</source>
-        <translation type="unfinished" />
+        <translation>h:mm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>Transients charts</source>
-        <translation type="unfinished" />
+        <translation>Grafieken transiënten</translation>
     </message>
     <message>
         <source>Transients charts (sampling frequency %1)</source>
-        <translation type="unfinished" />
+        <translation>Grafieken transiënten (bemonsteringsfrequentie %1)</translation>
     </message>
 </context>
 <context>
@@ -3617,42 +3627,42 @@ threshold P = 0</source>
     </message>
     <message>
         <source>[ns]</source>
-        <translation type="unfinished" />
+        <translation>[ns]</translation>
     </message>
     <message>
         <source>[TRANSLATE_micro_s]</source>
-        <translation type="unfinished" />
+        <translation>[µs]</translation>
     </message>
     <message>
         <source>[ms]</source>
-        <translation type="unfinished" />
+        <translation>[ms]</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>[m]</source>
-        <translation type="unfinished" />
+        <translation>[min]</translation>
     </message>
     <message>
         <source>[h]</source>
-        <translation type="unfinished" />
+        <translation>[h]</translation>
     </message>
     <message>
         <source>[d]</source>
-        <translation type="unfinished" />
+        <translation>[d]</translation>
     </message>
     <message>
         <source>[w]</source>
-        <translation type="unfinished" />
+        <translation>[w]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrLiveHarmonicsGraph</name>
     <message>
         <source>Limits U</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden U</translation>
     </message>
     <message>
         <source>U</source>
@@ -3660,15 +3670,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -3679,40 +3689,40 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
-        <translation type="unfinished" />
+        <translation>Vlag &amp; tijd</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished" />
+        <translation>Oscillogram</translation>
     </message>
     <message>
         <source> S</source>
-        <translation type="unfinished" />
+        <translation> S</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Datum</translation>
     </message>
     <message>
         <source>short_maximum</source>
@@ -3727,177 +3737,177 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Vlaggen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished" />
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Polyph.</source>
-        <translation type="unfinished" />
+        <translation>Meerf.</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Vlaggen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Start</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Duur</translation>
     </message>
     <message>
         <source>Extremum</source>
-        <translation type="unfinished" />
+        <translation>Extremum</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Umax</source>
-        <translation type="unfinished" />
+        <translation>Umax</translation>
     </message>
     <message>
         <source>Uss</source>
-        <translation type="unfinished" />
+        <translation>Uss</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Golfvorm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
     <message>
         <source>Current I</source>
-        <translation type="unfinished" />
+        <translation>Stroom I</translation>
     </message>
     <message>
         <source>Crest factor U</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor U</translation>
     </message>
     <message>
         <source>Crest factor I</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor I</translation>
     </message>
     <message>
         <source>Frequency f</source>
-        <translation type="unfinished" />
+        <translation>Frequentie f</translation>
     </message>
     <message>
         <source>Power P</source>
-        <translation type="unfinished" />
+        <translation>Vermogen P</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Vermogen Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S</source>
-        <translation type="unfinished" />
+        <translation>Vermogen S</translation>
     </message>
     <message>
         <source>Power D</source>
-        <translation type="unfinished" />
+        <translation>Vermogen D</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Energy P</source>
-        <translation type="unfinished" />
+        <translation>Energie P</translation>
     </message>
     <message>
         <source>Energy Q</source>
-        <translation type="unfinished" />
+        <translation>Energie Q</translation>
     </message>
     <message>
         <source>Energy S</source>
-        <translation type="unfinished" />
+        <translation>Energie S</translation>
     </message>
     <message>
         <source>Harmonics U</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen U</translation>
     </message>
     <message>
         <source>Harmonics I</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen I</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Spanning DC</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Stroom DC</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Unbalance U</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie U</translation>
     </message>
     <message>
         <source>Unbalance I</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie I</translation>
     </message>
     <message>
         <source>Flicker Pst</source>
-        <translation type="unfinished" />
+        <translation>Flicker Pst</translation>
     </message>
     <message>
         <source>Flicker Plt</source>
-        <translation type="unfinished" />
+        <translation>Flicker Plt</translation>
     </message>
     <message>
         <source>Interharmonics U</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen U</translation>
     </message>
     <message>
         <source>Interharmonics I</source>
-        <translation type="unfinished" />
+        <translation>Interharmonischen I</translation>
     </message>
     <message>
         <source>TID U</source>
@@ -4039,7 +4049,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -4055,11 +4065,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>P+</source>
@@ -4071,11 +4081,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
@@ -4119,11 +4129,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>L+</source>
@@ -4167,7 +4177,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -4244,7 +4254,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -4252,7 +4262,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>W</source>
@@ -4260,7 +4270,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>var</source>
@@ -4299,7 +4309,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>THD</source>
@@ -4326,7 +4336,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>V</source>
@@ -4345,7 +4355,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>TID</source>
@@ -4368,7 +4378,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
@@ -4376,7 +4386,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
@@ -4388,7 +4398,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
@@ -4460,7 +4470,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>cos(φ)</source>
@@ -4468,7 +4478,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
@@ -4488,11 +4498,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>TID U</source>
@@ -4638,7 +4648,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -4683,7 +4693,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Spanning DC</translation>
     </message>
     <message>
         <source>Current</source>
@@ -4691,7 +4701,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Stroom DC</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
@@ -4719,11 +4729,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
@@ -4735,7 +4745,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Power factor</source>
@@ -4795,7 +4805,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>TID U</source>
@@ -4885,7 +4895,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
     <message>
         <source>All</source>
@@ -4893,11 +4903,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -4912,11 +4922,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Instantaneous</source>
@@ -4924,7 +4934,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
@@ -5048,7 +5058,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5165,7 +5175,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Golfvorm</translation>
     </message>
     <message>
         <source>User report</source>
@@ -5176,7 +5186,7 @@ Threshold: %3%4</source>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Uit</translation>
     </message>
     <message>
         <source>10 minutes</source>
@@ -5285,7 +5295,7 @@ No.</source>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -5342,7 +5352,7 @@ No.</source>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Accu</translation>
     </message>
     <message>
         <source>Card</source>
@@ -5390,7 +5400,7 @@ configuration</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Local</source>
@@ -5516,7 +5526,7 @@ configuration</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Start</translation>
     </message>
     <message>
         <source>Time span / Event span</source>
@@ -5528,7 +5538,7 @@ configuration</source>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Einde</translation>
     </message>
 </context>
 <context>
@@ -5566,14 +5576,14 @@ configuration</source>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Instellen</translation>
     </message>
 </context>
 <context>
@@ -5587,7 +5597,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
@@ -5606,7 +5616,7 @@ configuration</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>USB</source>
@@ -5618,7 +5628,7 @@ configuration</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -5626,7 +5636,7 @@ configuration</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Alt+Return</source>
@@ -5634,7 +5644,7 @@ configuration</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Del</source>
@@ -5646,7 +5656,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Connect selected</source>
@@ -5713,7 +5723,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>Memory allocation</source>
@@ -5728,7 +5738,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
@@ -5759,7 +5769,7 @@ configuration</source>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Rapportinstellingen</translation>
     </message>
     <message>
         <source>Media settings</source>
@@ -5787,7 +5797,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5795,7 +5805,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -5858,7 +5868,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPowerSettings</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5873,7 +5883,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReport50160</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5909,7 +5919,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -5932,7 +5942,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5976,7 +5986,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -6038,7 +6048,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Included data </source>
@@ -6100,11 +6110,11 @@ configuration</source>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Registratie gestopt</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>START</source>
@@ -6192,7 +6202,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -6251,7 +6261,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -6274,7 +6284,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Schermafbeeldingen</translation>
     </message>
 </context>
 <context>
@@ -6617,7 +6627,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6649,7 +6659,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
 </context>
 <context>
@@ -6688,7 +6698,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
 </context>
 <context>
@@ -6717,7 +6727,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6862,7 +6872,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Auto (%1) A</translation>
     </message>
     <message>
         <source>Time plot</source>
@@ -6930,7 +6940,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Golfvorm</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
@@ -7135,7 +7145,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Heater</source>
@@ -7166,7 +7176,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <source>(from settings)</source>
@@ -7177,39 +7187,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasSerial</name>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Pariteit:</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Baudrates:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Flowcontrol:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Stopbits:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Even</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Oneven</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Change</source>
@@ -7256,7 +7266,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Security settings</source>
@@ -7284,11 +7294,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
@@ -7308,7 +7318,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>
@@ -7496,7 +7506,7 @@ values relative to</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>SD card</source>
@@ -7554,7 +7564,7 @@ values relative to</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>50 harmonics</source>
@@ -7761,7 +7771,7 @@ values relative to</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7805,15 +7815,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -7888,7 +7898,7 @@ values relative to</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Power factor</source>
@@ -7896,7 +7906,7 @@ values relative to</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -7928,11 +7938,11 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
@@ -8013,7 +8023,7 @@ values relative to</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -8057,15 +8067,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -8122,7 +8132,7 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Enkelvoudig tarief</translation>
     </message>
     <message>
         <source>Tariff name</source>
@@ -8165,7 +8175,7 @@ values relative to</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8173,7 +8183,7 @@ values relative to</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
@@ -8181,7 +8191,7 @@ values relative to</source>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8338,7 +8348,7 @@ values relative to</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -8396,7 +8406,7 @@ values relative to</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8430,7 +8440,7 @@ values relative to</source>
     <name>Vtl15CdfSettingsAnalyzer</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>From file</source>
@@ -8684,7 +8694,7 @@ as default</source>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Regio</translation>
     </message>
     <message>
         <source>Restore
@@ -8705,23 +8715,23 @@ values</source>
     <name>Vtl15CplStatusData</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Onbekende status</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Registratie gestopt</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Registratie bezig</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formatteren</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Geen geheugenkaart</translation>
     </message>
     <message>
         <source>Memory card failure</source>
@@ -8729,11 +8739,11 @@ values</source>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Wacht op PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Update bezig</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -8919,14 +8929,14 @@ values</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgCurveEditorBar</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8959,7 +8969,7 @@ values</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -9265,7 +9275,7 @@ values</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
@@ -9292,11 +9302,11 @@ values</source>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Location
@@ -9376,7 +9386,7 @@ recording time</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Start</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9515,7 +9525,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9523,7 +9533,7 @@ recording time</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Window</source>
@@ -9553,7 +9563,7 @@ recording time</source>
     <name>Vtl15CwvAnalyzerType</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Type analyser</translation>
     </message>
 </context>
 <context>
@@ -9649,7 +9659,7 @@ recording time</source>
     <name>Vtl15CwvHarmonicsAdditional</name>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9676,7 +9686,7 @@ recording time</source>
     <name>Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens importeren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9787,7 +9797,7 @@ recording time</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -9905,7 +9915,7 @@ recording time</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10101,7 +10111,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>[kHz]</source>
@@ -10113,19 +10123,19 @@ recording time</source>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>100</source>
@@ -10192,7 +10202,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10406,7 +10416,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -10422,7 +10432,7 @@ recording time</source>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
@@ -10477,7 +10487,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>%</source>
@@ -10505,7 +10515,7 @@ recording time</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
@@ -10533,7 +10543,7 @@ recording time</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
@@ -10557,11 +10567,11 @@ recording time</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Oneven</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Even</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
@@ -10781,7 +10791,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Hysteresis</source>
@@ -11252,14 +11262,14 @@ recording time</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
