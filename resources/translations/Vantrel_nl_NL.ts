@@ -3619,7 +3619,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>month</translation>
+        <translation>maand</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -3911,82 +3911,82 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Control signals UR1</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen UR1</translation>
     </message>
     <message>
         <source>Control signals UR2</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen UR2</translation>
     </message>
     <message>
         <source>Transient</source>
-        <translation type="unfinished" />
+        <translation>Transiënt</translation>
     </message>
     <message>
         <source>tan(φ)L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L+</translation>
     </message>
     <message>
         <source>tan(φ)C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C-</translation>
     </message>
     <message>
         <source>tan(φ)L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L-</translation>
     </message>
     <message>
         <source>tan(φ)C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C+</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Vermogen Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Vermogen S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Spanningsverhogingen</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Dips</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Onderbrekingen</translation>
     </message>
     <message>
         <source>Energy </source>
-        <translation type="unfinished" />
+        <translation>Energie </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
     <message>
         <source>Measurements (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Metingen (norm)</translation>
     </message>
     <message>
         <source>Measurements (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Metingen (norm) %n</translation>
     </message>
     <message>
         <source>Measurements (User)</source>
-        <translation type="unfinished" />
+        <translation>Metingen (gebruiker)</translation>
     </message>
     <message>
         <source>Measurements (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Metingen (gebruiker) %n</translation>
     </message>
     <message>
         <source>Events</source>
@@ -3994,38 +3994,38 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Events %n</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen %n</translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen (norm)</translation>
     </message>
     <message>
         <source>Waveforms (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen (norm) %n</translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen (gebruiker)</translation>
     </message>
     <message>
         <source>Waveforms (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen (gebruiker) %n</translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen (gebeurtenissen)</translation>
     </message>
     <message>
         <source>Waveforms (Events) %n</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen (gebeurtenissen) %n</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>U</source>
@@ -4033,19 +4033,19 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>L-L</source>
-        <translation type="unfinished" />
+        <translation>L-L</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>LPlusToLMinus</source>
-        <translation type="unfinished" />
+        <translation>LPlusToLMinus</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>I</source>
@@ -4053,15 +4053,15 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>Power</source>
@@ -4073,11 +4073,11 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>P+</source>
-        <translation type="unfinished" />
+        <translation>P+</translation>
     </message>
     <message>
         <source>P-</source>
-        <translation type="unfinished" />
+        <translation>P-</translation>
     </message>
     <message>
         <source>Q</source>
@@ -4089,43 +4089,43 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Q+</source>
-        <translation type="unfinished" />
+        <translation>Q+</translation>
     </message>
     <message>
         <source>Q-</source>
-        <translation type="unfinished" />
+        <translation>Q-</translation>
     </message>
     <message>
         <source>QL+</source>
-        <translation type="unfinished" />
+        <translation>QL+</translation>
     </message>
     <message>
         <source>QC-</source>
-        <translation type="unfinished" />
+        <translation>QC-</translation>
     </message>
     <message>
         <source>QL-</source>
-        <translation type="unfinished" />
+        <translation>QL-</translation>
     </message>
     <message>
         <source>QC+</source>
-        <translation type="unfinished" />
+        <translation>QC+</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>PF</source>
@@ -4141,7 +4141,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>C-</source>
-        <translation type="unfinished" />
+        <translation>C-</translation>
     </message>
     <message>
         <source>L-</source>
@@ -4149,7 +4149,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>C+</source>
-        <translation type="unfinished" />
+        <translation>C+</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4157,19 +4157,19 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Fasehoeken harmonischen</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen harmonischen</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -4181,65 +4181,65 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie</translation>
     </message>
     <message>
         <source>Symmetrical component</source>
-        <translation type="unfinished" />
+        <translation>Symmetrische component</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Flicker</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
-        <translation type="unfinished" />
+        <translation>Oscillogrammen</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Kleur</translation>
     </message>
 </context>
 <context>
@@ -4278,27 +4278,27 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
 </context>
 <context>
@@ -4313,22 +4313,22 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>U</source>
@@ -4359,7 +4359,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
 </context>
 <context>
@@ -4370,11 +4370,11 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>I</source>
@@ -4382,7 +4382,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P</source>
@@ -4390,11 +4390,11 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>S</source>
@@ -4402,71 +4402,71 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>PF</source>
@@ -4474,7 +4474,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -4482,19 +4482,19 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -4506,79 +4506,79 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>CF U</source>
-        <translation type="unfinished" />
+        <translation>CF U</translation>
     </message>
     <message>
         <source>CF I</source>
-        <translation type="unfinished" />
+        <translation>CF I</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>L1</source>
@@ -4617,34 +4617,34 @@ drempel vermogen P = 0</translation>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlPhasorTable</name>
     <message>
         <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4652,22 +4652,22 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Registratie</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished" />
+        <translation>Bereik</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Grootte</translation>
     </message>
 </context>
 <context>
@@ -4678,18 +4678,18 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Screen name</source>
-        <translation type="unfinished" />
+        <translation>Schermnaam</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Voltage DC</source>
@@ -4697,7 +4697,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Current DC</source>
@@ -4705,27 +4705,27 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor spanning</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor stroom</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Stroomasymmetrie</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -4737,11 +4737,11 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Spanningsharmonischen</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Stroomharmonischen</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -4749,59 +4749,59 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Arbeidsfactor</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Schijnbaar vermogen</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen</translation>
     </message>
     <message>
         <source>Active energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Werkzame energie afgenomen</translation>
     </message>
     <message>
         <source>Active energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Werkzame energie geleverd</translation>
     </message>
     <message>
         <source>Reactive energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie afgenomen</translation>
     </message>
     <message>
         <source>Reactive energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie geleverd</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Schijnbare energie</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Fasehoeken harmonischen</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen harmonischen</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen harmonischen</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4809,82 +4809,82 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Voltage interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Spanningsinterharmonischen</translation>
     </message>
     <message>
         <source>Current interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Stroominterharmonischen</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie L+</translation>
     </message>
     <message>
         <source>Reactive energy C-</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie C-</translation>
     </message>
     <message>
         <source>Reactive energy L-</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie L-</translation>
     </message>
     <message>
         <source>Reactive energy C+</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie C+</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
     <message>
         <source>Positive active power</source>
-        <translation type="unfinished" />
+        <translation>Positief werkzaam vermogen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpcTariffMultiZone</name>
     <message>
         <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
-        <translation type="unfinished" />
+        <translation>Let op! Er waren conflicterende zones %1 in de periode %2 tot %3 op de weekdagen: %4</translation>
     </message>
     <message>
         <source>, </source>
@@ -4918,7 +4918,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4930,7 +4930,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Instantaneous</source>
-        <translation type="unfinished" />
+        <translation>Momentaan</translation>
     </message>
     <message>
         <source>???</source>
@@ -4941,7 +4941,7 @@ drempel vermogen P = 0</translation>
     <name>Vtl15::Vtl15CwgColorDialog</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Kleur selecteren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4956,26 +4956,26 @@ drempel vermogen P = 0</translation>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Kleur selecteren</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norm</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Vermogen en energie</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4987,35 +4987,35 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished" />
+        <translation>Algemene instellingen</translation>
     </message>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste (Configuration No. %1)</source>
-        <translation type="unfinished" />
+        <translation>Plakken (configuratie nr. %1)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -5023,30 +5023,30 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
-        <translation type="unfinished" />
+        <translation>De instellingen van configuratie nr. %1 konden niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>The copied settings could not be pasted onto Configuration No. %1.</source>
-        <translation type="unfinished" />
+        <translation>De gekopieerde instellingen konden niet in configuratie nr. %1 worden geplakt.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norm</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Vermogen en energie</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -5073,7 +5073,7 @@ drempel vermogen P = 0</translation>
     <name>Vtl15::Vtl15CwgCurveEditorBar</name>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -5081,89 +5081,91 @@ drempel vermogen P = 0</translation>
     <message>
         <source>Time: %1%2
 Voltage: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Tijd: %1%2
+Spanning: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Vorig punt</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Volgend punt</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished" />
+        <translation>Punt toevoegen</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished" />
+        <translation>Punt verwijderen</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished" />
+        <translation>Verbindingstype</translation>
     </message>
     <message>
         <source>Manhattan</source>
-        <translation type="unfinished" />
+        <translation>Manhattan</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Lijn</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Signal: %1%2
 Threshold: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Signaal: %1%2
+Drempel: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Vorig punt</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Volgend punt</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
-        <translation type="unfinished" />
+        <translation>Gegroepeerd</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished" />
+        <translation>Afzonderlijk</translation>
     </message>
     <message>
         <source>[DEVEL] All</source>
-        <translation type="unfinished" />
+        <translation>[DEVEL] Alle</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Alt+Shift+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+T</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Value/duration</source>
@@ -5190,67 +5192,68 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished" />
+        <translation>10 minuten</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished" />
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished" />
+        <translation>1 dag</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 week</translation>
     </message>
     <message>
         <source>weeks: %1 </source>
-        <translation type="unfinished" />
+        <translation>weken: %1 </translation>
     </message>
     <message>
         <source>days: %1 </source>
-        <translation type="unfinished" />
+        <translation>dagen: %1 </translation>
     </message>
     <message>
         <source>time: %1 </source>
-        <translation type="unfinished" />
+        <translation>tijd: %1 </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgMemoryAllocation</name>
     <message>
         <source>Configuration point memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Geheugentoewijzing configuratiepunten</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished" />
+        <translation>Totaal:</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished" />
+        <translation>Beschikbaar:</translation>
     </message>
     <message>
         <source>Free:</source>
-        <translation type="unfinished" />
+        <translation>Vrij:</translation>
     </message>
     <message>
         <source>Configuration
 No.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie
+nr.</translation>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Geheugentoewijzing</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished" />
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(%1 / %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>(%1 / %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -5264,34 +5267,34 @@ No.</source>
     <name>Vtl15::Vtl15CwgSelector5Widget</name>
     <message>
         <source>P1</source>
-        <translation type="unfinished" />
+        <translation>P1</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished" />
+        <translation>P2</translation>
     </message>
     <message>
         <source>P3</source>
-        <translation type="unfinished" />
+        <translation>P3</translation>
     </message>
     <message>
         <source>P4</source>
-        <translation type="unfinished" />
+        <translation>P4</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Vrij</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished" />
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analyser:</translation>
     </message>
     <message>
         <source>S/N:</source>
@@ -5299,19 +5302,19 @@ No.</source>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished" />
+        <translation>lokaal</translation>
     </message>
     <message>
         <source>Time data: </source>
-        <translation type="unfinished" />
+        <translation>Tijdgegevens: </translation>
     </message>
 </context>
 <context>
@@ -5325,30 +5328,30 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
-        <translation type="unfinished" />
+        <translation>%1 tariefzone</translation>
     </message>
     <message>
         <source>%1 billing zones</source>
-        <translation type="unfinished" />
+        <translation>%1 tariefzones</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Resumption</source>
-        <translation type="unfinished" />
+        <translation>Hervatting</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished" />
+        <translation>Geheugen</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5356,47 +5359,49 @@ No.</source>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished" />
+        <translation>Kaart</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen ontvangen</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Send all
 configurations</source>
-        <translation type="unfinished" />
+        <translation>Alle configuraties
+verzenden</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished" />
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Send selected
 configuration</source>
-        <translation type="unfinished" />
+        <translation>Geselecteerde
+configuratie verzenden</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5404,125 +5409,125 @@ configuration</source>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>Lokaal</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation type="unfinished" />
+        <translation>Grootste zoom</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Whole view</source>
-        <translation type="unfinished" />
+        <translation>Volledige weergave</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished" />
+        <translation>Marker: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlot</name>
     <message>
         <source>Alt+;</source>
-        <translation type="unfinished" />
+        <translation>Alt+;</translation>
     </message>
     <message>
         <source>Alt+'</source>
-        <translation type="unfinished" />
+        <translation>Alt+'</translation>
     </message>
     <message>
         <source>Alt+.</source>
-        <translation type="unfinished" />
+        <translation>Alt+.</translation>
     </message>
     <message>
         <source>Alt+/</source>
-        <translation type="unfinished" />
+        <translation>Alt+/</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation type="unfinished" />
+        <translation>Vrije marker</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
-        <translation type="unfinished" />
+        <translation>Vergelijkingsmodus</translation>
     </message>
     <message>
         <source>Hide First Harmonic</source>
-        <translation type="unfinished" />
+        <translation>Eerste harmonische verbergen</translation>
     </message>
     <message>
         <source>Alt+F</source>
-        <translation type="unfinished" />
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Separate graphs</source>
-        <translation type="unfinished" />
+        <translation>Afzonderlijke grafieken</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished" />
+        <translation>Curvetype</translation>
     </message>
     <message>
         <source>ANSI</source>
-        <translation type="unfinished" />
+        <translation>ANSI</translation>
     </message>
     <message>
         <source>CBEMA</source>
-        <translation type="unfinished" />
+        <translation>CBEMA</translation>
     </message>
     <message>
         <source>Alt+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Alt+Shift+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+V</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished" />
+        <translation>Linksom draaien</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished" />
+        <translation>Rechtsom draaien</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenisgegevens</translation>
     </message>
     <message>
         <source>Graph data</source>
-        <translation type="unfinished" />
+        <translation>Grafiekgegevens</translation>
     </message>
     <message>
         <source>Start</source>
@@ -5530,11 +5535,11 @@ configuration</source>
     </message>
     <message>
         <source>Time span / Event span</source>
-        <translation type="unfinished" />
+        <translation>Tijdspanne / gebeurtenisduur</translation>
     </message>
     <message>
         <source>Time span</source>
-        <translation type="unfinished" />
+        <translation>Tijdspanne</translation>
     </message>
     <message>
         <source>End</source>
@@ -5545,34 +5550,34 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrMarkerContainer</name>
     <message>
         <source>Difference 1-2</source>
-        <translation type="unfinished" />
+        <translation>Verschil 1-2</translation>
     </message>
     <message>
         <source>Difference 2-3</source>
-        <translation type="unfinished" />
+        <translation>Verschil 2-3</translation>
     </message>
     <message>
         <source>Difference 1-3</source>
-        <translation type="unfinished" />
+        <translation>Verschil 1-3</translation>
     </message>
     <message>
         <source>Value %1: </source>
-        <translation type="unfinished" />
+        <translation>Waarde %1: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifier</name>
     <message>
         <source>Graph scale sets</source>
-        <translation type="unfinished" />
+        <translation>Sets grafiekschalen</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -5590,7 +5595,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
     <message>
         <source>Set scale</source>
-        <translation type="unfinished" />
+        <translation>Schaal instellen</translation>
     </message>
 </context>
 <context>
@@ -5601,18 +5606,18 @@ configuration</source>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -5620,11 +5625,11 @@ configuration</source>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5632,7 +5637,7 @@ configuration</source>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished" />
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5640,7 +5645,7 @@ configuration</source>
     </message>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished" />
+        <translation>Alt+Return</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5648,7 +5653,7 @@ configuration</source>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished" />
+        <translation>Del</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5660,63 +5665,63 @@ configuration</source>
     </message>
     <message>
         <source>Connect selected</source>
-        <translation type="unfinished" />
+        <translation>Geselecteerde verbinden</translation>
     </message>
     <message>
         <source>Connect selected </source>
-        <translation type="unfinished" />
+        <translation>Geselecteerde verbinden </translation>
     </message>
     <message>
         <source>Ctrl+Shift+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+Return</translation>
     </message>
     <message>
         <source>Certificate of Calibration</source>
-        <translation type="unfinished" />
+        <translation>Kalibratiecertificaat</translation>
     </message>
     <message>
         <source>Validity period:</source>
-        <translation type="unfinished" />
+        <translation>Geldigheidsduur:</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished" />
+        <translation>6 maanden</translation>
     </message>
     <message>
         <source>12 months</source>
-        <translation type="unfinished" />
+        <translation>12 maanden</translation>
     </message>
     <message>
         <source>18 months</source>
-        <translation type="unfinished" />
+        <translation>18 maanden</translation>
     </message>
     <message>
         <source>24 months</source>
-        <translation type="unfinished" />
+        <translation>24 maanden</translation>
     </message>
     <message>
         <source>Remind before:</source>
-        <translation type="unfinished" />
+        <translation>Herinneren vooraf:</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished" />
+        <translation>week</translation>
     </message>
     <message>
         <source>two weeks</source>
-        <translation type="unfinished" />
+        <translation>twee weken</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished" />
+        <translation>maand</translation>
     </message>
     <message>
         <source>Registered devices</source>
-        <translation type="unfinished" />
+        <translation>Geregistreerde apparaten</translation>
     </message>
     <message>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
-        <translation type="unfinished" />
+        <translation>De analyserdatabase kon niet worden opgeslagen: de wijziging gaat verloren wanneer het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
@@ -5727,11 +5732,11 @@ configuration</source>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Geheugentoewijzing</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS-synchronisatie</translation>
     </message>
 </context>
 <context>
@@ -5742,14 +5747,14 @@ configuration</source>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS-synchronisatie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
-        <translation type="unfinished" />
+        <translation>Hoofdinstellingen</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5757,15 +5762,15 @@ configuration</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Live-modus</translation>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Kleurinstellingen</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Gegevensanalyse</translation>
     </message>
     <message>
         <source>Report settings</source>
@@ -5773,23 +5778,23 @@ configuration</source>
     </message>
     <message>
         <source>Media settings</source>
-        <translation type="unfinished" />
+        <translation>Media-instellingen</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished" />
+        <translation>Fabriek</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Laden</translation>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>AppConfigScreen</source>
-        <translation type="unfinished" />
+        <translation>AppConfigScreen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5809,7 +5814,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
 </context>
 <context>
@@ -5823,11 +5828,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5838,15 +5843,15 @@ configuration</source>
     <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen</translation>
     </message>
 </context>
 <context>
@@ -5861,7 +5866,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Registratie</translation>
     </message>
 </context>
 <context>
@@ -5876,7 +5881,7 @@ configuration</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energie</translation>
     </message>
 </context>
 <context>
@@ -5887,15 +5892,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5903,15 +5908,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5923,7 +5928,7 @@ configuration</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -5931,11 +5936,11 @@ configuration</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
@@ -5946,15 +5951,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5962,23 +5967,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5990,33 +5995,33 @@ configuration</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Report energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Rapport energiekostencalculator</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportSummarize</name>
     <message>
         <source>Table Summary</source>
-        <translation type="unfinished" />
+        <translation>Tabeloverzicht</translation>
     </message>
     <message>
         <source>Number of parameters:</source>
-        <translation type="unfinished" />
+        <translation>Aantal parameters:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportUser</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6024,23 +6029,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6052,23 +6057,23 @@ configuration</source>
     </message>
     <message>
         <source>Included data </source>
-        <translation type="unfinished" />
+        <translation>Opgenomen gegevens </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Van:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Tot:</translation>
     </message>
     <message>
         <source>Span:</source>
-        <translation type="unfinished" />
+        <translation>Spanne:</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6076,19 +6081,19 @@ configuration</source>
     </message>
     <message>
         <source>Number of samples:</source>
-        <translation type="unfinished" />
+        <translation>Aantal samples:</translation>
     </message>
     <message>
         <source>Number of measurements:</source>
-        <translation type="unfinished" />
+        <translation>Aantal metingen:</translation>
     </message>
     <message>
         <source>Number of events:</source>
-        <translation type="unfinished" />
+        <translation>Aantal gebeurtenissen:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished" />
+        <translation>Tijd:</translation>
     </message>
 </context>
 <context>
@@ -6102,11 +6107,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStatus</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>Recording running</source>
-        <translation type="unfinished" />
+        <translation>Registratie loopt</translation>
     </message>
     <message>
         <source>Recording stopped</source>
@@ -6126,11 +6131,11 @@ configuration</source>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished" />
+        <translation>TIJD</translation>
     </message>
     <message>
         <source> (%1 used)</source>
-        <translation type="unfinished" />
+        <translation> (%1 gebruikt)</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6139,12 +6144,14 @@ configuration</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Geheugen beschikbaar voor
+configuratie nr.</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Geheugen beschikbaar voor
+configuratie nr. %1</translation>
     </message>
 </context>
 <context>
@@ -6162,43 +6169,43 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
     <message>
         <source>Column width auto-adjustment</source>
-        <translation type="unfinished" />
+        <translation>Kolombreedte automatisch aanpassen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Naar klembord kopiëren</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableHarmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Harmonische waarden</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableInterharmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Harmonische waarden</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Power</source>
@@ -6206,58 +6213,58 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished" />
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwplPhasor</name>
     <message>
         <source>U L1</source>
-        <translation type="unfinished" />
+        <translation>U L1</translation>
     </message>
     <message>
         <source>U L2</source>
-        <translation type="unfinished" />
+        <translation>U L2</translation>
     </message>
     <message>
         <source>U L3</source>
-        <translation type="unfinished" />
+        <translation>U L3</translation>
     </message>
     <message>
         <source>U L1-2</source>
-        <translation type="unfinished" />
+        <translation>U L1-2</translation>
     </message>
     <message>
         <source>U L2-3</source>
-        <translation type="unfinished" />
+        <translation>U L2-3</translation>
     </message>
     <message>
         <source>U L3-1</source>
-        <translation type="unfinished" />
+        <translation>U L3-1</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6272,15 +6279,15 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Analyse %1[%2] %3 %4</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr.</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation type="unfinished" />
+        <translation>Deze schermafbeeldingen konden niet worden opgeslagen in %1:</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -6298,7 +6305,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -6307,27 +6314,32 @@ Configuration No. %1</source>
     <message>
         <source>Time and
 Security</source>
-        <translation type="unfinished" />
+        <translation>Tijd en
+beveiliging</translation>
     </message>
     <message>
         <source>Probes
 Phase</source>
-        <translation type="unfinished" />
+        <translation>Fase
+sondes</translation>
     </message>
     <message>
         <source>Wireless
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Draadloze
+communicatie</translation>
     </message>
     <message>
         <source>Serial
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Seriële
+communicatie</translation>
     </message>
     <message>
         <source>Additional
 Settings</source>
-        <translation type="unfinished" />
+        <translation>Aanvullende
+instellingen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6338,26 +6350,26 @@ Settings</source>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Programma-instellingen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen</translation>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation type="unfinished" />
+        <translation>Tijdgrafieken</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Metingen</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Fasoren</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6369,42 +6381,42 @@ Settings</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Live-modus</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Help</translation>
     </message>
     <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-manual-GB.pdf</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
-        <translation type="unfinished" />
+        <translation>De handleiding is niet gevonden:</translation>
     </message>
     <message>
         <source>The manual could not be opened:</source>
-        <translation type="unfinished" />
+        <translation>De handleiding kon niet worden geopend:</translation>
     </message>
     <message>
         <source>Standard settings update</source>
-        <translation type="unfinished" />
+        <translation>Update norminstellingen</translation>
     </message>
     <message>
         <source>Updated default standard settings:</source>
-        <translation type="unfinished" />
+        <translation>Bijgewerkte standaard norminstellingen:</translation>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation type="unfinished" />
+        <translation>Geen toegang tot de firmwaremap</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
@@ -6427,21 +6439,21 @@ Settings</source>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished" />
+        <translation>Grafiek</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsRecordingSettings</name>
     <message>
         <source>Advanced recording settings [%1]%2</source>
-        <translation type="unfinished" />
+        <translation>Geavanceerde registratie-instellingen [%1]%2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>
@@ -6455,18 +6467,18 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalysis</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>The analysis could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>De analyse kon niet worden opgeslagen als %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel tijdhersynchronisatie</translation>
     </message>
     <message>
         <source>s</source>
@@ -6474,153 +6486,156 @@ Settings</source>
     </message>
     <message>
         <source>Resynchronisation factor</source>
-        <translation type="unfinished" />
+        <translation>Hersynchronisatiefactor</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
     <message>
         <source>Allocation</source>
-        <translation type="unfinished" />
+        <translation>Toewijzing</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerType</name>
     <message>
         <source>S/N: %1</source>
-        <translation type="unfinished" />
+        <translation>S/N: %1</translation>
     </message>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished" />
+        <translation>FW: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr.</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Gebruik geheugenruimte</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Delete data after reading</source>
-        <translation type="unfinished" />
+        <translation>Gegevens na het lezen verwijderen</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens lezen</translation>
     </message>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
-        <translation type="unfinished" />
+        <translation>Opmerking: 
+Sommige functies worden in simulators sterk vereenvoudigd weergegeven. 
+Bovenstaande selectievakjes zijn alleen volledig instelbaar als u met een echte netanalyser bent verbonden. 
+In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvGeneralPreview</name>
     <message>
         <source>Write time:</source>
-        <translation type="unfinished" />
+        <translation>Schrijftijd:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished" />
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Waveform: </source>
-        <translation type="unfinished" />
+        <translation>Golfvorm: </translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished" />
+        <translation>Begin:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Einde:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished" />
+        <translation>Periode:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation type="unfinished" />
+        <translation>Drempelwaarde:</translation>
     </message>
     <message>
         <source>Extreme value:</source>
-        <translation type="unfinished" />
+        <translation>Extreme waarde:</translation>
     </message>
     <message>
         <source>Average value:</source>
-        <translation type="unfinished" />
+        <translation>Gemiddelde waarde:</translation>
     </message>
     <message>
         <source>Event type: </source>
-        <translation type="unfinished" />
+        <translation>Type gebeurtenis: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvHarmonics</name>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished" />
+        <translation>Coëfficiënten</translation>
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Eerste harmonische verbergen</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+1</translation>
     </message>
     <message>
         <source>Voltage limits</source>
-        <translation type="unfinished" />
+        <translation>Spanningsgrenswaarden</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Eerste harmonische vasthouden</translation>
     </message>
 </context>
 <context>
@@ -6635,27 +6650,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current THD</source>
-        <translation type="unfinished" />
+        <translation>THD stroom</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes stroomharmonischen</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes harmonischen (ten opzichte van de grondharmonische)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes harmonischen</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Max. [A]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -6674,27 +6689,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage THD</source>
-        <translation type="unfinished" />
+        <translation>THD spanning</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes spanningsharmonischen</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes harmonischen (ten opzichte van de grondharmonische)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes harmonischen</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Max. [V]</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -6705,22 +6720,22 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
-        <translation type="unfinished" />
+        <translation>Lege bestanden gevonden.</translation>
     </message>
     <message>
         <source>Invalid data records detected (%1%2).</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige gegevensrecords gevonden (%1%2).</translation>
     </message>
     <message>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
-        <translation type="unfinished" />
+        <translation>Druk op OK om ongeldige gegevens over te slaan en door te gaan naar de gegevensanalyse.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
+        <translation>Gegevens importeren uit verouderd bestandsformaat</translation>
     </message>
 </context>
 <context>
@@ -6735,27 +6750,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current TID</source>
-        <translation type="unfinished" />
+        <translation>TID stroom</translation>
     </message>
     <message>
         <source>Current interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes stroominterharmonischen</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes interharmonischen (ten opzichte van de grondharmonische)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes interharmonischen</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Max. [A]</translation>
     </message>
 </context>
 <context>
@@ -6770,27 +6785,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage TID</source>
-        <translation type="unfinished" />
+        <translation>TID spanning</translation>
     </message>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes spanningsinterharmonischen</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes interharmonischen (ten opzichte van de grondharmonische)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes interharmonischen</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Max. [V]</translation>
     </message>
 </context>
 <context>
@@ -6837,35 +6852,35 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuratie parameters</translation>
     </message>
     <message>
         <source>THD relative to</source>
-        <translation type="unfinished" />
+        <translation>THD ten opzichte van</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Grondharmonische</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Energy display</source>
-        <translation type="unfinished" />
+        <translation>Energieweergave</translation>
     </message>
     <message>
         <source>Total energy</source>
-        <translation type="unfinished" />
+        <translation>Totale energie</translation>
     </message>
     <message>
         <source>Session energy</source>
-        <translation type="unfinished" />
+        <translation>Sessie-energie</translation>
     </message>
     <message>
         <source>Energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Energiekostencalculator</translation>
     </message>
 </context>
 <context>
@@ -6880,7 +6895,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6888,7 +6903,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+H</source>
-        <translation type="unfinished" />
+        <translation>Alt+H</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -6896,7 +6911,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+I</source>
-        <translation type="unfinished" />
+        <translation>Alt+I</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -6904,15 +6919,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>CSV report</source>
-        <translation type="unfinished" />
+        <translation>CSV-rapport</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6920,7 +6935,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Energy cost report</source>
@@ -6928,7 +6943,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+Y</source>
-        <translation type="unfinished" />
+        <translation>Alt+Y</translation>
     </message>
     <message>
         <source>Quick summary</source>
@@ -7017,7 +7032,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>Frequency</translation>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Probes setup</source>
@@ -7051,7 +7066,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPointAdditional</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
@@ -7071,7 +7086,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Log external temperature</source>
@@ -7079,7 +7094,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen</translation>
     </message>
 </context>
 <context>
@@ -7090,14 +7105,14 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens lezen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>List</source>
@@ -7105,7 +7120,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens lezen</translation>
     </message>
 </context>
 <context>
@@ -7120,7 +7135,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
 </context>
 <context>
@@ -7138,7 +7153,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7375,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Vermogen harmonischen</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -7377,11 +7392,11 @@ values relative to</source>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Grondharmonische</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Harmonics values unit</source>
@@ -7409,11 +7424,11 @@ values relative to</source>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Grondharmonische</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Interharmonics values unit</source>
@@ -7494,11 +7509,11 @@ values relative to</source>
     <name>Vtl15::Vtl15Imd</name>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>serial port</source>
@@ -7522,7 +7537,7 @@ values relative to</source>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
 </context>
 <context>
@@ -7548,11 +7563,11 @@ values relative to</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>THD calculated from</source>
@@ -7583,11 +7598,11 @@ values relative to</source>
     <name>Vtl15::Vtl15IwvLivemode</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Set scale according to nominal</source>
@@ -7595,7 +7610,7 @@ values relative to</source>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
@@ -7684,11 +7699,11 @@ values relative to</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr.</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Gebruik geheugenruimte</translation>
     </message>
     <message>
         <source>Data size</source>
@@ -7731,43 +7746,43 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor stroom</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Schijnbaar vermogen</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Arbeidsfactor</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -7783,15 +7798,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Schijnbare energie</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Spanningsharmonischen</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Stroomharmonischen</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -7799,11 +7814,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen harmonischen</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen harmonischen</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -7847,54 +7862,54 @@ values relative to</source>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Kleurinstellingen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Spanningsverhogingen</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Dips</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Onderbrekingen</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor spanning</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor stroom</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Stroomasymmetrie</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -7902,7 +7917,7 @@ values relative to</source>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Arbeidsfactor</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -7910,19 +7925,19 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Schijnbaar vermogen</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7934,7 +7949,7 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Schijnbare energie</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7946,11 +7961,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Spanningsharmonischen</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Stroomharmonischen</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
@@ -7961,7 +7976,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisGeneral</name>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Metingen</translation>
     </message>
     <message>
         <source>Events</source>
@@ -7969,7 +7984,7 @@ values relative to</source>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen</translation>
     </message>
 </context>
 <context>
@@ -7983,43 +7998,43 @@ values relative to</source>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor stroom</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Schijnbaar vermogen</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Arbeidsfactor</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -8035,15 +8050,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Schijnbare energie</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Spanningsharmonischen</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Stroomharmonischen</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -8051,11 +8066,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen harmonischen</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen harmonischen</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -8107,7 +8122,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Kleur</translation>
     </message>
 </context>
 <context>
@@ -8151,27 +8166,27 @@ values relative to</source>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -8179,7 +8194,7 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen harmonischen</translation>
     </message>
     <message>
         <source>P</source>
@@ -8187,7 +8202,7 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen harmonischen</translation>
     </message>
     <message>
         <source>Q</source>
@@ -8242,11 +8257,11 @@ values relative to</source>
     <name>Vtl15CdfInterharmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8297,7 +8312,7 @@ values relative to</source>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen</translation>
     </message>
     <message>
         <source>Time plots</source>
@@ -8305,7 +8320,7 @@ values relative to</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Metingen</translation>
     </message>
     <message>
         <source>Phasor</source>
@@ -8321,7 +8336,7 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Live-modus</translation>
     </message>
     <message>
         <source>Live mode settings</source>
@@ -8340,11 +8355,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Power</source>
@@ -8352,7 +8367,7 @@ values relative to</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -8360,15 +8375,15 @@ values relative to</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Metingen</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8398,11 +8413,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Type</source>
@@ -8418,7 +8433,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Fasoren</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8459,11 +8474,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8502,7 +8517,7 @@ values relative to</source>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8530,11 +8545,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8758,7 +8773,7 @@ values</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8866,7 +8881,7 @@ values</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>A</source>
@@ -8902,7 +8917,7 @@ values</source>
     <name>Vtl15CwgControlSignals</name>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen</translation>
     </message>
     <message>
         <source>Recording time:</source>
@@ -8917,7 +8932,7 @@ values</source>
     <name>Vtl15CwgControlSignalsBox</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8940,7 +8955,7 @@ values</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Reset plot</source>
@@ -9037,11 +9052,11 @@ values</source>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Metingen</translation>
     </message>
     <message>
         <source>Alt+M</source>
@@ -9061,7 +9076,7 @@ values</source>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
@@ -9079,7 +9094,7 @@ values</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Consumption in session</source>
@@ -9131,19 +9146,19 @@ values</source>
     <name>Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Configuratie nr. 4</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9235,23 +9250,23 @@ values</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Export to csv</source>
@@ -9287,7 +9302,7 @@ values</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
 </context>
 <context>
@@ -9315,7 +9330,7 @@ coordinates</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Charging state</source>
@@ -9349,7 +9364,8 @@ number</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Geheugen beschikbaar voor
+configuratie nr.</translation>
     </message>
     <message>
         <source>Estimated
@@ -9429,7 +9445,7 @@ recording time</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -9457,7 +9473,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Live-modus</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -9481,7 +9497,7 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Programma-instellingen</translation>
     </message>
     <message>
         <source>Analyzer database</source>
@@ -9489,7 +9505,7 @@ recording time</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Help</translation>
     </message>
     <message>
         <source>On-line update</source>
@@ -9585,7 +9601,7 @@ recording time</source>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
@@ -9644,7 +9660,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Point</source>
@@ -9675,11 +9691,11 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen harmonischen</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen harmonischen</translation>
     </message>
 </context>
 <context>
@@ -9733,7 +9749,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Expand All</source>
@@ -9749,11 +9765,11 @@ recording time</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norm</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Show values</source>
@@ -9801,7 +9817,7 @@ recording time</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energie</translation>
     </message>
     <message>
         <source>IL for TDD %1</source>
@@ -9809,7 +9825,7 @@ recording time</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Auto</translation>
     </message>
     <message>
         <source>A</source>
@@ -9911,7 +9927,7 @@ recording time</source>
     <name>Vtl15CwvPowerCoefficients</name>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Arbeidsfactor</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -10041,7 +10057,7 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen</translation>
     </message>
     <message>
         <source>Apparent power S</source>
@@ -10049,7 +10065,7 @@ recording time</source>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10065,7 +10081,7 @@ recording time</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
@@ -10095,7 +10111,7 @@ recording time</source>
     <name>Vtl15CwvStandardAdditional</name>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Stuursignalen</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10318,7 +10334,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
@@ -10330,7 +10346,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Flicker severity</source>
@@ -10346,7 +10362,7 @@ recording time</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Under extreme</source>
@@ -10389,7 +10405,7 @@ recording time</source>
     <name>Vtl15CwvStandardBaseNew</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norm</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
@@ -10412,7 +10428,7 @@ recording time</source>
     <name>Vtl15CwvStandardEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Spanningsverhogingen</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10420,11 +10436,11 @@ recording time</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Onderbrekingen</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
@@ -10468,7 +10484,7 @@ recording time</source>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Dips</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
@@ -10491,7 +10507,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10511,7 +10527,7 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes harmonischen</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -10535,7 +10551,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes spanningsharmonischen</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
@@ -10547,7 +10563,7 @@ recording time</source>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes stroomharmonischen</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
@@ -10592,11 +10608,11 @@ recording time</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Stroom</translation>
     </message>
     <message>
         <source>26</source>
@@ -10663,7 +10679,7 @@ recording time</source>
     <name>Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes spanningsinterharmonischen</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10679,7 +10695,7 @@ recording time</source>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden amplitudes interharmonischen</translation>
     </message>
 </context>
 <context>
@@ -10717,7 +10733,7 @@ recording time</source>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Gegevensanalyse</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
@@ -10732,11 +10748,11 @@ recording time</source>
     <name>Vtl15CwvVoltageAdditional</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Crestfactor</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
@@ -10744,7 +10760,7 @@ recording time</source>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Flicker</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10815,15 +10831,15 @@ recording time</source>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Spanningsverhogingen</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Dips</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Onderbrekingen</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
@@ -11061,7 +11077,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Live-modus</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
