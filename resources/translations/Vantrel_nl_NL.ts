@@ -6420,7 +6420,7 @@ instellingen</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Online-update</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
@@ -6951,7 +6951,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -6959,7 +6959,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation type="unfinished" />
+        <translation>Grafisch overzicht</translation>
     </message>
     <message>
         <source>Not enough data.</source>
@@ -6970,7 +6970,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
     <message>
         <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden die niet in de regeling zijn gespecificeerd, zijn overgenomen uit de regeling voor middenspanning.</translation>
     </message>
 </context>
 <context>
@@ -6981,7 +6981,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Het rapport kon niet worden opgeslagen als %1.</translation>
     </message>
 </context>
 <context>
@@ -6996,7 +6996,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
@@ -7036,7 +7036,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Instelling sondes</translation>
     </message>
 </context>
 <context>
@@ -7047,11 +7047,11 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Stroomopnemers</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Spanningsopnemers</translation>
     </message>
     <message>
         <source>V</source>
@@ -7059,7 +7059,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> max = </translation>
     </message>
 </context>
 <context>
@@ -7070,19 +7070,19 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>RMS 1/2</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Registratieduur:</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Pretriggertijd:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -7090,7 +7090,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Log external temperature</source>
-        <translation type="unfinished" />
+        <translation>Externe temperatuur registreren</translation>
     </message>
     <message>
         <source>Control signals</source>
@@ -7101,7 +7101,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Read data</source>
@@ -7116,7 +7116,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Read data</source>
@@ -7127,11 +7127,11 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     <name>Vtl15::Vtl15CwvStandardHarmonics</name>
     <message>
         <source>I[%]</source>
-        <translation type="unfinished" />
+        <translation>I[%]</translation>
     </message>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
     <message>
         <source>THD</source>
@@ -7142,14 +7142,14 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvTimelineSelector</name>
     <message>
         <source>The recording could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>De registratie kon niet worden opgeslagen als %1.</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -7164,30 +7164,30 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Heater</source>
-        <translation type="unfinished" />
+        <translation>Verwarming</translation>
     </message>
     <message>
         <source>Heater enabled</source>
-        <translation type="unfinished" />
+        <translation>Verwarming ingeschakeld</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasClamps</name>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Instelling sondes</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Omgekeerd</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>(Auto)</source>
-        <translation type="unfinished" />
+        <translation>(Auto)</translation>
     </message>
     <message>
         <source>None</source>
@@ -7195,7 +7195,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>(from settings)</source>
-        <translation type="unfinished" />
+        <translation>(uit instellingen)</translation>
     </message>
 </context>
 <context>
@@ -7238,46 +7238,46 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Wijzigen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasTimeSecurity</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished" />
+        <translation>UTC</translation>
     </message>
     <message>
         <source>%1%2:%3</source>
-        <translation type="unfinished" />
+        <translation>%1%2:%3</translation>
     </message>
     <message>
         <source>GPS Signal</source>
-        <translation type="unfinished" />
+        <translation>GPS-signaal</translation>
     </message>
     <message>
         <source>NO SIGNAL</source>
-        <translation type="unfinished" />
+        <translation>GEEN SIGNAAL</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Datum en tijd</translation>
     </message>
     <message>
         <source>Date and time in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Datum en tijd in analyser:</translation>
     </message>
     <message>
         <source>Time zone in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Tijdzone in analyser:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished" />
+        <translation>DST</translation>
     </message>
     <message>
         <source>Date and time in PC:</source>
-        <translation type="unfinished" />
+        <translation>Datum en tijd op pc:</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7285,27 +7285,27 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Security settings</source>
-        <translation type="unfinished" />
+        <translation>Beveiligingsinstellingen</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Toetsenbordvergrendeling</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Anti-theft function</source>
-        <translation type="unfinished" />
+        <translation>Antidiefstalfunctie</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished" />
+        <translation>Slaapmodus</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Toetsenbordvergrendeling bewerken</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -7317,19 +7317,19 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation type="unfinished" />
+        <translation>Toetsenbordcodes komen niet overeen</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation type="unfinished" />
+        <translation>Ongeldige toetsenbordcode</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
-        <translation type="unfinished" />
+        <translation>JA (%1%2%3)</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7340,38 +7340,38 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     <name>Vtl15::Vtl15CwvasWireless</name>
     <message>
         <source>Wireless modules</source>
-        <translation type="unfinished" />
+        <translation>Draadloze modules</translation>
     </message>
     <message>
         <source>SMS Alerts</source>
-        <translation type="unfinished" />
+        <translation>Sms-meldingen</translation>
     </message>
     <message>
         <source>XR-9 Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>XR-9-communicatie ingeschakeld</translation>
     </message>
     <message>
         <source>GSM Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>GSM-communicatie ingeschakeld</translation>
     </message>
     <message>
         <source>WiFi Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>WiFi-communicatie ingeschakeld</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwHarmonics</name>
     <message>
         <source>Voltage, current</source>
-        <translation type="unfinished" />
+        <translation>Spanning, stroom</translation>
     </message>
     <message>
         <source>Harmonics power</source>
@@ -7379,16 +7379,17 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished" />
+        <translation>Meting</translation>
     </message>
     <message>
         <source>THD and harmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>THD en harmonische
+waarden ten opzichte van</translation>
     </message>
     <message>
         <source>Fundamental</source>
@@ -7400,27 +7401,28 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid harmonische waarden</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwInterharmonics</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>TID and interharmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>TID en interharmonische
+waarden ten opzichte van</translation>
     </message>
     <message>
         <source>Fundamental</source>
@@ -7432,22 +7434,22 @@ values relative to</source>
     </message>
     <message>
         <source>Interharmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Eenheid interharmonische waarden</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Ics</name>
     <message>
         <source>Voltages</source>
-        <translation type="unfinished" />
+        <translation>Spanningen</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
@@ -7466,43 +7468,43 @@ values relative to</source>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished" />
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Genereren</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Formatteren</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Registraties weergeven</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>TDD-berekening</translation>
     </message>
 </context>
 <context>
@@ -7517,7 +7519,7 @@ values relative to</source>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>seriële poort</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -7525,15 +7527,15 @@ values relative to</source>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>SD-kaart</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>onbepaald</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>fout</translation>
     </message>
     <message>
         <source>GSM</source>
@@ -7548,18 +7550,18 @@ values relative to</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Het rapport kon niet worden opgeslagen als %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>%</source>
@@ -7571,11 +7573,11 @@ values relative to</source>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD berekend uit</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD stroom</translation>
     </message>
     <message>
         <source>Average</source>
@@ -7583,15 +7585,15 @@ values relative to</source>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 harmonischen</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 harmonischen</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Max. [%]</translation>
     </message>
 </context>
 <context>
@@ -7606,7 +7608,7 @@ values relative to</source>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Schaal instellen volgens nominale waarde</translation>
     </message>
     <message>
         <source>Alt+N</source>
@@ -7614,73 +7616,73 @@ values relative to</source>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Schaal automatisch instellen</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Schaal instellen volgens bereik sondes</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Copyright © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>WEBSITE</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Over</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Geselecteerde gebeurtenissen</translation>
     </message>
 </context>
 <context>
@@ -7691,7 +7693,7 @@ values relative to</source>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Kaart formatteren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7707,38 +7709,38 @@ values relative to</source>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Gegevensgrootte</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Gegevens verwijderen</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Kaart formatteren</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>De kaart wordt geformatteerd. Even geduld.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Grafiekkleuren</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Algemene kleuren</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren metingen</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren gebeurtenissen</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -7790,11 +7792,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Werkzame energie</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7810,7 +7812,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Fasehoeken tussen spannings- en stroomharmonischen</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -7822,11 +7824,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>DC-component spanning</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>DC-component stroom</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7842,23 +7844,23 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie en symmetrische componenten</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Stroomasymmetrie en symmetrische componenten</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kortetermijnflickerintensiteit Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Langetermijnflickerintensiteit Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Color settings</source>
@@ -7941,11 +7943,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Werkzame energie</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7991,7 +7993,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
 </context>
 <context>
@@ -8042,11 +8044,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Werkzame energie</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -8062,7 +8064,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Fasehoeken tussen spannings- en stroomharmonischen</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8074,11 +8076,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>DC-component spanning</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>DC-component stroom</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -8094,31 +8096,31 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie en symmetrische componenten</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Stroomasymmetrie en symmetrische componenten</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kortetermijnflickerintensiteit Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Langetermijnflickerintensiteit Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Color</source>
@@ -8129,18 +8131,18 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Valutasymbool</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Kort</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Conflicten in instellingen</translation>
     </message>
 </context>
 <context>
@@ -8151,15 +8153,15 @@ values relative to</source>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Tariefnaam</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Tariefzones</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>ma-zo 01.01-31.12</translation>
     </message>
 </context>
 <context>
@@ -8210,11 +8212,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8238,19 +8240,19 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Activiteit</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Actief</translation>
     </message>
 </context>
 <context>
@@ -8265,11 +8267,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8293,19 +8295,19 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Activiteit</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Actief</translation>
     </message>
 </context>
 <context>
@@ -8316,7 +8318,7 @@ values relative to</source>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Tijdgrafieken</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8324,7 +8326,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Fasor</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -8340,18 +8342,18 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen live-modus</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaar</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8371,7 +8373,7 @@ values relative to</source>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Factoren</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -8387,11 +8389,11 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
 </context>
 <context>
@@ -8402,14 +8404,14 @@ values relative to</source>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Selectie standaardnorm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8425,11 +8427,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Phasors</source>
@@ -8437,11 +8439,11 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
 </context>
 <context>
@@ -8459,18 +8461,18 @@ values relative to</source>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>Uit bestand</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Bestandspad</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Tijdgrafiek</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8482,19 +8484,19 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8521,11 +8523,11 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Zichtbaarheid</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8553,11 +8555,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Raster</translation>
     </message>
 </context>
 <context>
@@ -8568,136 +8570,136 @@ values relative to</source>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 jaar</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1j </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1M </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>zondag</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Ochtendpiektarief</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Avondpiektarief</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Dal-/nachttarief</translation>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Uurtarief</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>december</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>dzd.</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>mln</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>mld</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Kosten %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Alle %1</translation>
     </message>
 </context>
 <context>
@@ -8705,7 +8707,8 @@ values relative to</source>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Als standaard
+instellen</translation>
     </message>
     <message>
         <source>Region</source>
@@ -8715,11 +8718,13 @@ as default</source>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Standaard-
+waarden
+herstellen</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Naam van de norm</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -8750,7 +8755,7 @@ values</source>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Storing geheugenkaart</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
@@ -8762,7 +8767,7 @@ values</source>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>Niet beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -8781,7 +8786,7 @@ values</source>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
@@ -8789,11 +8794,11 @@ values</source>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
@@ -8801,11 +8806,11 @@ values</source>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
@@ -8813,11 +8818,11 @@ values</source>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
@@ -8825,19 +8830,19 @@ values</source>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
@@ -8845,19 +8850,19 @@ values</source>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
@@ -8865,19 +8870,19 @@ values</source>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
@@ -8892,25 +8897,25 @@ values</source>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenisinfo</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Als marker in gebeurtenissen instellen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Selecteer gebeurtenis of golfvorm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>Geen gegevens om te tonen</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8926,7 @@ values</source>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Registratieduur:</translation>
     </message>
     <message>
         <source>s</source>
@@ -8940,7 +8945,7 @@ values</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -8959,28 +8964,28 @@ values</source>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Grafiek resetten</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Geselecteerde gebeurtenissen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Geselecteerde gebeurtenissen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8988,67 +8993,67 @@ values</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Spanne</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Geschat geheugengebruik</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Totale tijdspanne</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Tot</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Meerfasige gebeurtenissen tonen</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Rapporten en grafieken</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Rapporten</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Grafieken</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Openen in nieuw venster</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Analyseresultaten</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Alt+G</source>
@@ -9060,7 +9065,7 @@ values</source>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
@@ -9068,7 +9073,7 @@ values</source>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9083,14 +9088,14 @@ values</source>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>ma-zo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Tariefcalculator</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -9098,48 +9103,48 @@ values</source>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Verbruik in sessie</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Kosten in sessie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Tariefnaam</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Aantal tariefzones</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Ochtendpiek</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Avondpiek</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Tot</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
@@ -9169,38 +9174,38 @@ values</source>
     <name>Vtl15CwgTransientsCharts</name>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Registratieduur:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Pretriggertijd:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Transiënten</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren (transiënten)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Bemonsteringsfrequentie</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Drempel (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
@@ -9208,41 +9213,41 @@ values</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen en transiëntgrafieken registreren</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Faseselectie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>Markering plaatsen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9270,19 +9275,19 @@ values</source>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>Exporteren naar CSV</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9294,11 +9299,11 @@ values</source>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>De getekende lijnen hebben verschillende aantallen samples: er is niets geëxporteerd.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Het CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -9313,7 +9318,7 @@ values</source>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Analyserinfo</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -9326,7 +9331,8 @@ values</source>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Locatie-
+coördinaten</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -9334,32 +9340,33 @@ coordinates</source>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Laadstatus</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Voedingsbron</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Softwareversie</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Hardwareversie</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Registratie-info</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Status analyser</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Configuratie-
+nummer</translation>
     </message>
     <message>
         <source>Memory available for
@@ -9370,11 +9377,12 @@ configuratie nr.</translation>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Geschatte
+registratieduur</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Gedetecteerde gebeurtenissen</translation>
     </message>
     <message>
         <source>START</source>
@@ -9386,19 +9394,19 @@ recording time</source>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>DUUR</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Huidige configuratie</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Registratiebesturing</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9413,27 +9421,27 @@ recording time</source>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Frans</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>Spaans</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Portugees</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Portugees / Brazilië</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Startvenster</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9449,15 +9457,15 @@ recording time</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Schermafbeelding</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9465,11 +9473,11 @@ recording time</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9489,7 +9497,7 @@ recording time</source>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Gegevens verwijderen</translation>
     </message>
     <message>
         <source>Control</source>
@@ -9509,35 +9517,35 @@ recording time</source>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Online-update</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Over</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Alles sluiten</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Naast elkaar</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Trapsgewijs</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -9545,7 +9553,7 @@ recording time</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9553,26 +9561,26 @@ recording time</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Venster</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand kon daar niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Het analysearchief kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand kon niet volledig worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -9586,18 +9594,18 @@ recording time</source>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Stuursignaal UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Stuursignaal UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Fasestroom</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -9605,27 +9613,27 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie en symmetrische componenten </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Fasestroom DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen na elke middelingsperiode registreren</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Berekeningsperiode min./max.:</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
@@ -9633,11 +9641,11 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9645,18 +9653,18 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen en RMS 1/2 registreren</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen registreren</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens tonen</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9664,11 +9672,11 @@ recording time</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Punt</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>Marker</translation>
     </message>
 </context>
 <context>
@@ -9679,15 +9687,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Fasehoeken tussen spannings- en stroomharmonischen</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9717,35 +9725,35 @@ recording time</source>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>kilo</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>mega</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>giga</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Rapporten en grafieken</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Rapporten</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Grafieken</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Openen in een nieuw venster</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens tonen</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9753,11 +9761,11 @@ recording time</source>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Alles uitvouwen</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Alles samenvouwen</translation>
     </message>
     <message>
         <source>All</source>
@@ -9773,27 +9781,27 @@ recording time</source>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Waarden tonen</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Mom.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen tonen</translation>
     </message>
     <message>
         <source>Absolute</source>
@@ -9836,11 +9844,11 @@ recording time</source>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Spanningsopnemers</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Stroomopnemers</translation>
     </message>
     <message>
         <source>V</source>
@@ -9935,15 +9943,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
@@ -10010,11 +10018,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
@@ -10069,15 +10077,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10238,7 +10246,7 @@ recording time</source>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Naam van de norm</translation>
     </message>
     <message>
         <source>Averaging period</source>
@@ -10310,7 +10318,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kortetermijnflickerintensiteit Pst</translation>
     </message>
     <message>
         <source>[---]</source>
@@ -10318,7 +10326,7 @@ recording time</source>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Langetermijnflickerintensiteit Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
@@ -10326,7 +10334,7 @@ recording time</source>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
@@ -10579,7 +10587,7 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen tonen</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -10729,7 +10737,7 @@ recording time</source>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Data analysis</source>
@@ -10764,23 +10772,23 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kortetermijnflickerintensiteit Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Langetermijnflickerintensiteit Plt</translation>
     </message>
 </context>
 <context>
@@ -10795,11 +10803,11 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen na elke middelingsperiode registreren</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Berekeningsperiode min./max.:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
@@ -10819,11 +10827,11 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen en RMS 1/2 registreren</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Gebeurtenissen registreren</translation>
     </message>
     <message>
         <source>Voltage channel</source>
@@ -10859,7 +10867,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Max.</translation>
     </message>
     <message>
         <source>V</source>
@@ -10875,7 +10883,7 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Golfvormen registreren</translation>
     </message>
     <message>
         <source>Phase voltage</source>
@@ -10956,7 +10964,7 @@ recording time</source>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> max = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
@@ -11101,7 +11109,7 @@ recording time</source>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Startvenster</translation>
     </message>
     <message>
         <source>Select an action:</source>
@@ -11274,7 +11282,7 @@ recording time</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Back</source>
