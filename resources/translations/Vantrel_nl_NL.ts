@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>MODIFIED</source>
-        <translation>modified</translation>
+        <translation>gewijzigd</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -2315,11 +2315,11 @@
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Mom.</translation>
     </message>
     <message>
         <source>Change
@@ -2362,11 +2362,11 @@ wijzigen</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Mom.</translation>
     </message>
     <message>
         <source>Change
@@ -2393,11 +2393,11 @@ wijzigen</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Mom.</translation>
     </message>
     <message>
         <source>Change
@@ -2428,7 +2428,7 @@ wijzigen</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>gem.</translation>
     </message>
     <message>
         <source>Change
@@ -3580,11 +3580,11 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>gem.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>mom.</translation>
     </message>
 </context>
 <context>
@@ -3615,7 +3615,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>day</translation>
+        <translation>dag</translation>
     </message>
     <message>
         <source>MONTH</source>
@@ -3623,7 +3623,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation>year</translation>
+        <translation>jaar</translation>
     </message>
     <message>
         <source>[ns]</source>
@@ -6424,15 +6424,15 @@ instellingen</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation>You already have the newest version of the program.</translation>
+        <translation>U hebt al de nieuwste versie van het programma.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation>The program update failed.</translation>
+        <translation>De update van het programma is mislukt.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+        <translation>De updateserver is niet bereikbaar. Controleer de verbinding met internet.</translation>
     </message>
 </context>
 <context>
@@ -7000,7 +7000,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>Cannot determine</translation>
+        <translation>Niet te bepalen</translation>
     </message>
     <message>
         <source>CORRECT</source>
@@ -7008,7 +7008,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>Incorrect</translation>
+        <translation>Onjuist</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
@@ -8728,7 +8728,7 @@ herstellen</translation>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation>Restore</translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
@@ -9805,19 +9805,19 @@ registratieduur</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Absoluut</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>Ten opzichte van h01</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>Ten opzichte van RMS</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Voorvoegsel</translation>
     </message>
     <message>
         <source>Power</source>
@@ -9829,7 +9829,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>IL voor TDD %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9856,27 +9856,27 @@ registratieduur</translation>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Configuratienaam</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Hysterese gebeurtenisdetectie</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Netsysteem</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Nominale netwaarden</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Spanning Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Frequentie fn</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -9884,51 +9884,51 @@ registratieduur</translation>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Triggering en middeling</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Middelingsperiode:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Triggering:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Geplande registratie</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Aanvullende metingen</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>Stroom N-geleider</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Gemeten</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Berekend</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning N-PE</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Type sondes</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>max = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Stroomgrens</translation>
     </message>
 </context>
 <context>
@@ -9955,66 +9955,66 @@ registratieduur</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Max. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Max. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Max. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Max. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4 kwadranten)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Max. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Werkzame energie Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie Eq (4 kwadranten)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Schijnbare energie Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Registreren</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10026,42 +10026,42 @@ registratieduur</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Max. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Max. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Max. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Max. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Blindenergie Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Berekeningsmethode blindvermogen</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>Budeanu</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Werkzaam vermogen P</translation>
     </message>
     <message>
         <source>Reactive power</source>
@@ -10069,7 +10069,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Schijnbaar vermogen S</translation>
     </message>
     <message>
         <source>Distortion power</source>
@@ -10093,26 +10093,26 @@ registratieduur</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Blindvermogen Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Vervormingsvermogen S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Instellingen []</translation>
     </message>
 </context>
 <context>
@@ -10123,15 +10123,15 @@ registratieduur</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Tijdsinterval</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Signaal</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10139,11 +10139,11 @@ registratieduur</translation>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
@@ -10163,66 +10163,66 @@ registratieduur</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>Coëfficiënt tan(φ)</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>Coëfficiënt tan(φ) kleiner dan</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Let op: een drempel ingesteld op 0.00 betekent geen beoordeling.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>15-minuten-tan(φ) (4 kwadranten)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-minuten-tan(φ)L+ (1e kwadrant) kleiner dan</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-minuten-tan(φ)C- (2e kwadrant) groter dan</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-minuten-tan(φ)L- (3e kwadrant) kleiner dan</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-minuten-tan(φ)C+ (4e kwadrant) groter dan</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>15-minutencoëfficiënten</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>Registratie 15-minutenvermogens</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>Registratie 15-minuten-tan(φ)</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Arbeidsfactor</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>10-minuten-PF ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Tijdsinterval</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10230,19 +10230,19 @@ registratieduur</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% van de metingen</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% van de metingen (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
@@ -10250,71 +10250,71 @@ registratieduur</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Middelingsperiode</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Netfrequentie</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerantie</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Netfrequentie (geen synchrone verbinding)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Langzame spanningsveranderingen</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerantie U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerantie U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
@@ -10322,7 +10322,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
@@ -10330,7 +10330,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
@@ -10338,7 +10338,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Spanningsasymmetrie U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
@@ -10346,11 +10346,11 @@ registratieduur</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
@@ -10358,15 +10358,15 @@ registratieduur</translation>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Flickerintensiteit</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -10374,39 +10374,39 @@ registratieduur</translation>
     </message>
     <message>
         <source>Under extreme</source>
-        <translation type="unfinished" />
+        <translation>Extreem laag</translation>
     </message>
     <message>
         <source>f &lt;</source>
-        <translation type="unfinished" />
+        <translation>f &lt;</translation>
     </message>
     <message>
         <source>Under</source>
-        <translation type="unfinished" />
+        <translation>Laag</translation>
     </message>
     <message>
         <source>≤ f &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ f &lt;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Over</source>
-        <translation type="unfinished" />
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Over extreme</source>
-        <translation type="unfinished" />
+        <translation>Extreem hoog</translation>
     </message>
     <message>
         <source>≤ f</source>
-        <translation type="unfinished" />
+        <translation>≤ f</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
 </context>
 <context>
@@ -10417,19 +10417,19 @@ registratieduur</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
-        <translation type="unfinished" />
+        <translation>Registratie inschakelen volgens:</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Middelingsperiode</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Aanvullend:</translation>
     </message>
 </context>
 <context>
@@ -10452,7 +10452,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel korte/lange onderbreking</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -10460,35 +10460,35 @@ registratieduur</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel kortstondige onderbreking</translation>
     </message>
     <message>
         <source>i &lt;</source>
-        <translation type="unfinished" />
+        <translation>i &lt;</translation>
     </message>
     <message>
         <source>Short term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel korte onderbreking</translation>
     </message>
     <message>
         <source>≤ i &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ i &lt;</translation>
     </message>
     <message>
         <source>Long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel lange onderbreking</translation>
     </message>
     <message>
         <source>Very long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel zeer lange onderbreking</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Drempel catastrofale onderbreking</translation>
     </message>
     <message>
         <source>≤ i</source>
-        <translation type="unfinished" />
+        <translation>≤ i</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -10496,18 +10496,18 @@ registratieduur</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Snelle spanningsveranderingen (RVC)</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Hysterese</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Tijdsinterval</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10519,19 +10519,19 @@ registratieduur</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% van de metingen</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -10543,19 +10543,19 @@ registratieduur</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
-        <translation type="unfinished" />
+        <translation>Harmonische factor</translation>
     </message>
     <message>
         <source>+KU [%]</source>
-        <translation type="unfinished" />
+        <translation>+KU [%]</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% van de metingen (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% van de metingen (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10563,7 +10563,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
-        <translation type="unfinished" />
+        <translation>Drempel [%]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -10575,15 +10575,15 @@ registratieduur</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>≥</source>
-        <translation type="unfinished" />
+        <translation>≥</translation>
     </message>
     <message>
         <source>Show harmonics</source>
@@ -10600,19 +10600,20 @@ registratieduur</translation>
     <message>
         <source>7 ≤ h &lt; 11
 [%]</source>
-        <translation type="unfinished" />
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
     </message>
     <message>
         <source>Limits of odd harmonics</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden oneven harmonischen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Grenswaarden even harmonischen [%]: oneven harmonischen boven *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Limits of odd and even harmonics</source>
-        <translation type="unfinished" />
+        <translation>Grenswaarden oneven en even harmonischen</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -10624,63 +10625,63 @@ registratieduur</translation>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished" />
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished" />
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished" />
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished" />
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished" />
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished" />
+        <translation>31</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished" />
+        <translation>32</translation>
     </message>
     <message>
         <source>33</source>
-        <translation type="unfinished" />
+        <translation>33</translation>
     </message>
     <message>
         <source>34</source>
-        <translation type="unfinished" />
+        <translation>34</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished" />
+        <translation>35</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished" />
+        <translation>36</translation>
     </message>
     <message>
         <source>37</source>
-        <translation type="unfinished" />
+        <translation>37</translation>
     </message>
     <message>
         <source>38</source>
-        <translation type="unfinished" />
+        <translation>38</translation>
     </message>
     <message>
         <source>39</source>
-        <translation type="unfinished" />
+        <translation>39</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished" />
+        <translation>40</translation>
     </message>
 </context>
 <context>
@@ -10691,15 +10692,15 @@ registratieduur</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Tijdsinterval</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% van de metingen</translation>
     </message>
     <message>
         <source>(T2)</source>
-        <translation type="unfinished" />
+        <translation>(T2)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
@@ -10745,11 +10746,11 @@ registratieduur</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>The temporary folder cannot take the recording.</source>
-        <translation type="unfinished" />
+        <translation>De tijdelijke map kan de registratie niet opnemen.</translation>
     </message>
 </context>
 <context>
@@ -10764,7 +10765,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
-        <translation type="unfinished" />
+        <translation>Asymmetrie en symmetrische componenten</translation>
     </message>
     <message>
         <source>Flicker</source>
@@ -10795,11 +10796,11 @@ registratieduur</translation>
     <name>Vtl15CwvVoltageBase</name>
     <message>
         <source>Phase-to-phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Fase-fasespanning</translation>
     </message>
     <message>
         <source>Log according to global averaging (average value)</source>
-        <translation type="unfinished" />
+        <translation>Registreren volgens globale middeling (gemiddelde waarde)</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
@@ -10811,7 +10812,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Snelle spanningsveranderingen (RVC) registreren</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10819,11 +10820,11 @@ registratieduur</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>%Un</source>
-        <translation type="unfinished" />
+        <translation>%Un</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
@@ -10835,7 +10836,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Voltage channel</source>
-        <translation type="unfinished" />
+        <translation>Spanningskanaal</translation>
     </message>
     <message>
         <source>Swells</source>
@@ -10851,19 +10852,19 @@ registratieduur</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
-        <translation type="unfinished" />
+        <translation>Spanning N-PE boven grens</translation>
     </message>
     <message>
         <source>Waveshape variations</source>
-        <translation type="unfinished" />
+        <translation>Golfvormvariaties</translation>
     </message>
     <message>
         <source>Hold-off time</source>
-        <translation type="unfinished" />
+        <translation>Hold-offtijd</translation>
     </message>
     <message>
         <source>Phase jumps</source>
-        <translation type="unfinished" />
+        <translation>Fasesprongen</translation>
     </message>
     <message>
         <source>Max</source>
@@ -10875,11 +10876,11 @@ registratieduur</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
-        <translation type="unfinished" />
+        <translation>Spanning L+/L- registreren</translation>
     </message>
     <message>
         <source>Feature not supported by chosen analyzer</source>
-        <translation type="unfinished" />
+        <translation>Functie niet ondersteund door de gekozen analyser</translation>
     </message>
     <message>
         <source>Log waveforms</source>
@@ -10887,77 +10888,77 @@ registratieduur</translation>
     </message>
     <message>
         <source>Phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Fasespanning</translation>
     </message>
     <message>
         <source>Phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Fasespanning DC</translation>
     </message>
     <message>
         <source>Phase-to-phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Fase-fasespanning DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished" />
+        <translation>Pools</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>Engels</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished" />
+        <translation>Engels (VS)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished" />
+        <translation>Duits</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished" />
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished" />
+        <translation>Oekraïens</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
-        <translation type="unfinished" />
+        <translation>Traditioneel Chinees</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
-        <translation type="unfinished" />
+        <translation>Vereenvoudigd Chinees</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ChangelogGetter</name>
     <message>
         <source>OQT-R18_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R18_EN.html</translation>
     </message>
     <message>
         <source>OQT-R26_R26K_R26Kx_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R26_R26K_R26Kx_EN.html</translation>
     </message>
     <message>
         <source>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</translation>
     </message>
     <message>
         <source>OQT-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R57_EN.html</translation>
     </message>
     <message>
         <source>HQZ-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>HQZ-R57_EN.html</translation>
     </message>
     <message>
         <source>CHANGELOG_EN/</source>
-        <translation type="unfinished" />
+        <translation>CHANGELOG_EN/</translation>
     </message>
 </context>
 <context>
@@ -10968,34 +10969,34 @@ registratieduur</translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation type="unfinished" />
+        <translation> (min. hardware HWg vereist)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Wizard registratie-instellingen</translation>
     </message>
     <message>
         <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Start de wizard registratie-instellingen om de analyser eenvoudig in te stellen. Verzend de instellingen naar een analyser en start een registratie voor een vermogensonderzoek.</translation>
     </message>
     <message>
         <source>Advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Geavanceerde registratie-instellingen</translation>
     </message>
     <message>
         <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Open het venster registratie-instellingen voor geavanceerde instellingen. Verzend de instellingen naar de analyser en start een registratie voor een vermogensonderzoek.</translation>
     </message>
     <message>
         <source>Open settings file</source>
-        <translation type="unfinished" />
+        <translation>Instellingenbestand openen</translation>
     </message>
     <message>
         <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Open een opgeslagen instellingenbestand. Verzend de instellingen naar een analyser en start een registratie voor een vermogensonderzoek.</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -11003,52 +11004,52 @@ registratieduur</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Alleen geavanceerde registratie-instellingen gebruiken</translation>
     </message>
     <message>
         <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>De wizard registratie-instellingen is niet beschikbaar in deze versie van het programma. Gebruik de geavanceerde registratie-instellingen.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
-        <translation>New version</translation>
+        <translation>Nieuwe versie</translation>
     </message>
     <message>
         <source>NEW_VERSION_INFORMATION</source>
-        <translation>New version of application has been released.</translation>
+        <translation>Er is een nieuwe versie van de toepassing uitgebracht.</translation>
     </message>
     <message>
         <source>NEW_VERSION_QUESTION</source>
-        <translation>Do you wish to install it now?</translation>
+        <translation>Wilt u deze nu installeren?</translation>
     </message>
     <message>
         <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
-        <translation>Don't ask me again for this version</translation>
+        <translation>Niet meer vragen voor deze versie</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationFailureDialog</name>
     <message>
         <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
-        <translation>Application update failed</translation>
+        <translation>Update van de toepassing mislukt</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
-        <translation>Updating to the new version of the application has failed.</translation>
+        <translation>Het bijwerken naar de nieuwe versie van de toepassing is mislukt.</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
-        <translation>If this problem persists please download the installer from our website.</translation>
+        <translation>Als dit probleem aanhoudt, download dan het installatieprogramma van onze website.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationHandler</name>
     <message>
         <source>DOWNLOADING_NEW_VERSION</source>
-        <translation>New version is being downloaded</translation>
+        <translation>Nieuwe versie wordt gedownload</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11066,7 +11067,7 @@ registratieduur</translation>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
+        <translation>Firmware wordt gedownload</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11077,11 +11078,11 @@ registratieduur</translation>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
-        <translation type="unfinished" />
+        <translation>Instellen en registreren</translation>
     </message>
     <message>
         <source>Set up an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Stel een analyser in en start een registratie voor een vermogensonderzoek.</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -11089,23 +11090,23 @@ registratieduur</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
-        <translation type="unfinished" />
+        <translation>Bekijk golfvormen, fasoren en meetwaarden in realtime.</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation type="unfinished" />
+        <translation>Geregistreerde gegevens ophalen</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Haal gegevens op uit een analyser. Bekijk de resultaten in grafieken en tabellen. Analyseer ze en maak rapporten.</translation>
     </message>
     <message>
         <source>Open data file</source>
-        <translation type="unfinished" />
+        <translation>Gegevensbestand openen</translation>
     </message>
     <message>
         <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Open een opgeslagen gegevensbestand. Bekijk de resultaten in grafieken en tabellen. Analyseer ze en maak rapporten.</translation>
     </message>
     <message>
         <source>Startup window</source>
@@ -11124,54 +11125,54 @@ registratieduur</translation>
     <name>Vtl::WiFiAccessPointSettings</name>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished" />
+        <translation>Instellingen:</translation>
     </message>
     <message>
         <source>Network name (SSID)</source>
-        <translation type="unfinished" />
+        <translation>Netwerknaam (SSID)</translation>
     </message>
     <message>
         <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Gewenste SSID van het WiFi-netwerk dat de analyser uitzendt</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished" />
+        <translation>Nieuw wachtwoord</translation>
     </message>
     <message>
         <source>Desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Gewenst wachtwoord van het WiFi-netwerk dat de analyser uitzendt</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord bevestigen</translation>
     </message>
     <message>
         <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Bevestiging van het gewenste wachtwoord van het WiFi-netwerk dat de analyser uitzendt</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished" />
+        <translation>Standaard herstellen</translation>
     </message>
     <message>
         <source>Restores default settings</source>
-        <translation type="unfinished" />
+        <translation>Herstelt de standaardinstellingen</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiSettings</name>
     <message>
         <source>WiFi Settings:</source>
-        <translation type="unfinished" />
+        <translation>WiFi-instellingen:</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished" />
+        <translation>Accesspoint</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>Client</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11183,94 +11184,94 @@ registratieduur</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
-        <translation type="unfinished" />
+        <translation>Gewijzigde instellingen verwerpen</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Instellingen opslaan in de analyserdatabase</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database and send them to the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Instellingen opslaan in de analyserdatabase en naar de analyser verzenden</translation>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation type="unfinished" />
+        <translation>Functie niet ondersteund in de huidige firmwareversie. Werk de firmware van de analyser bij</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizard</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Wizard registratie-instellingen</translation>
     </message>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished" />
+        <translation>Triggering</translation>
     </message>
     <message>
         <source>Please select recording trigger</source>
-        <translation type="unfinished" />
+        <translation>Selecteer de trigger voor de registratie</translation>
     </message>
     <message>
         <source>Measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Meetinterval</translation>
     </message>
     <message>
         <source>Please select measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Selecteer het meetinterval</translation>
     </message>
     <message>
         <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Let op!&lt;/b&gt; Een korter meetinterval leidt tot een grotere hoeveelheid geregistreerde gegevens. Overweeg bij een langdurige registratie een langer meetinterval in te stellen.</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Type sondes</translation>
     </message>
     <message>
         <source>Please select probes type</source>
-        <translation type="unfinished" />
+        <translation>Selecteer het type sondes</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished" />
+        <translation>[V]</translation>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Nominale spanning Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
-        <translation type="unfinished" />
+        <translation>Selecteer de waarde van de nominale spanning Un</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
     <message>
         <source>Nominal frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Nominale frequentie fn</translation>
     </message>
     <message>
         <source>Please select nominal frequency fn value</source>
-        <translation type="unfinished" />
+        <translation>Selecteer de waarde van de nominale frequentie fn</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Netsysteem</translation>
     </message>
     <message>
         <source>Please select mains system</source>
-        <translation type="unfinished" />
+        <translation>Selecteer het netsysteem</translation>
     </message>
     <message>
         <source>Recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Registratieschema</translation>
     </message>
     <message>
         <source>Please set up recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Stel het registratieschema in</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11278,7 +11279,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished" />
+        <translation>Voltooien</translation>
     </message>
     <message>
         <source>Next</source>
@@ -11297,135 +11298,135 @@ registratieduur</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
-        <translation type="unfinished" />
+        <translation>Selecteer het model analyser</translation>
     </message>
     <message>
         <source>Select analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analyser selecteren:</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation type="unfinished" />
+        <translation>Overzicht wizard</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>
-        <translation type="unfinished" />
+        <translation>Wat wilt u met uw configuratie doen?</translation>
     </message>
     <message>
         <source>Send settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen verzenden</translation>
     </message>
     <message>
         <source>Send configuration to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Configuratie naar de analyser verzenden.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen opslaan</translation>
     </message>
     <message>
         <source>Save analyzer configuration to file.</source>
-        <translation type="unfinished" />
+        <translation>Analyserconfiguratie in een bestand opslaan.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished" />
+        <translation>Geavanceerde instellingen</translation>
     </message>
     <message>
         <source>Go to Advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Naar de geavanceerde registratie-instellingen gaan.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished" />
+        <translation>Scenario's</translation>
     </message>
     <message>
         <source>Please select one of the predefined configuration</source>
-        <translation type="unfinished" />
+        <translation>Selecteer een van de vooraf gedefinieerde configuraties</translation>
     </message>
     <message>
         <source>Select scenario:</source>
-        <translation type="unfinished" />
+        <translation>Scenario selecteren:</translation>
     </message>
     <message>
         <source>Select standard:</source>
-        <translation type="unfinished" />
+        <translation>Norm selecteren:</translation>
     </message>
     <message>
         <source>Additional averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Aanvullende middelingsperiode:</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished" />
+        <translation>Scenario %1</translation>
     </message>
     <message>
         <source>Standard %1</source>
-        <translation type="unfinished" />
+        <translation>Norm %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::PresetScenarioTable</name>
     <message>
         <source>All Parameters</source>
-        <translation type="unfinished" />
+        <translation>Alle parameters</translation>
     </message>
     <message>
         <source>Data Logging (V, I, Hz, THD)</source>
-        <translation type="unfinished" />
+        <translation>Gegevensregistratie (V, I, Hz, THD)</translation>
     </message>
     <message>
         <source>Power Study / Energy Audit</source>
-        <translation type="unfinished" />
+        <translation>Vermogensonderzoek / energie-audit</translation>
     </message>
     <message>
         <source>Harmonics to Class A</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen volgens klasse A</translation>
     </message>
     <message>
         <source>Power Quality to Class A</source>
-        <translation type="unfinished" />
+        <translation>Spanningskwaliteit volgens klasse A</translation>
     </message>
     <message>
         <source>Harmonics to Class S</source>
-        <translation type="unfinished" />
+        <translation>Harmonischen volgens klasse S</translation>
     </message>
     <message>
         <source>Power Quality to Class S</source>
-        <translation type="unfinished" />
+        <translation>Spanningskwaliteit volgens klasse S</translation>
     </message>
 </context>
 <context>
     <name>ZulCegValueTypeNamer</name>
     <message>
         <source>Uh%1</source>
-        <translation type="unfinished" />
+        <translation>Uh%1</translation>
     </message>
     <message>
         <source>Ih%1</source>
-        <translation type="unfinished" />
+        <translation>Ih%1</translation>
     </message>
     <message>
         <source>Ph%1</source>
-        <translation type="unfinished" />
+        <translation>Ph%1</translation>
     </message>
     <message>
         <source>Qh%1</source>
-        <translation type="unfinished" />
+        <translation>Qh%1</translation>
     </message>
     <message>
         <source>THDU</source>
-        <translation type="unfinished" />
+        <translation>THDU</translation>
     </message>
     <message>
         <source>THDI</source>
-        <translation type="unfinished" />
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>
