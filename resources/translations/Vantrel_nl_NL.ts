@@ -546,7 +546,7 @@
     <name>ReportsUserGenerator</name>
     <message>
         <source>Fast stream data</source>
-        <translation>Snelle stroomgegevens</translation>
+        <translation>Snelle datastroom</translation>
     </message>
     <message>
         <source>A/D overflow</source>
@@ -3955,7 +3955,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation>Spanningsverhogingen</translation>
+        <translation>Verhogingen</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -5428,7 +5428,7 @@ configuratie verzenden</translation>
     </message>
     <message>
         <source>Whole view</source>
-        <translation>Volledige weergave</translation>
+        <translation>Alles tonen</translation>
     </message>
 </context>
 <context>
@@ -7289,7 +7289,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation>Toetsenbordvergrendeling</translation>
+        <translation>Toetsvergrendeling</translation>
     </message>
     <message>
         <source>Change</source>
@@ -7305,7 +7305,7 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation>Toetsenbordvergrendeling bewerken</translation>
+        <translation>Toetsvergrendeling bewerken</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -7317,11 +7317,11 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation>Toetsenbordcodes komen niet overeen</translation>
+        <translation>Toetscodes komen niet overeen</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation>Ongeldige toetsenbordcode</translation>
+        <translation>Ongeldige toetscode</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
@@ -7651,7 +7651,7 @@ waarden ten opzichte van</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -7871,7 +7871,7 @@ waarden ten opzichte van</translation>
     <name>Vtl15CdfAnalysisEvents</name>
     <message>
         <source>Swells</source>
-        <translation>Spanningsverhogingen</translation>
+        <translation>Verhogingen</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -9247,7 +9247,7 @@ herstellen</translation>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation>Markering plaatsen</translation>
+        <translation>Markeren</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9477,7 +9477,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Verbinding verbreken</translation>
+        <translation>Verbreken</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9521,7 +9521,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Close All</source>
@@ -10436,7 +10436,7 @@ registratieduur</translation>
     <name>Vtl15CwvStandardEvents</name>
     <message>
         <source>Swells</source>
-        <translation>Spanningsverhogingen</translation>
+        <translation>Verhogingen</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10840,7 +10840,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation>Spanningsverhogingen</translation>
+        <translation>Verhogingen</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -11094,7 +11094,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation>Geregistreerde gegevens ophalen</translation>
+        <translation>Gegevens ophalen</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
