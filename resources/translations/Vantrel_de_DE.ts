@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Time plot</source>
-        <translation>Time plot</translation>
+        <translation>Zeitverlauf</translation>
     </message>
     <message>
         <source>L1</source>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>Can't generate table summary! </source>
-        <translation>Tabellarische Zusammenfassung kann nicht erstellt werden! </translation>
+        <translation>Tabellenübersicht kann nicht erstellt werden! </translation>
     </message>
     <message>
         <source>Quick summary</source>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Can't generate graphical summary!</source>
-        <translation>Grafische Zusammenfassung kann nicht erstellt werden!</translation>
+        <translation>Grafische Übersicht kann nicht erstellt werden!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the application?</source>
@@ -5936,7 +5936,7 @@ senden</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -5979,7 +5979,7 @@ senden</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -6006,7 +6006,7 @@ senden</translation>
     <name>Vtl15::Vtl15CwiReportSummarize</name>
     <message>
         <source>Table Summary</source>
-        <translation>Tabellarische Zusammenfassung</translation>
+        <translation>Tabellenübersicht</translation>
     </message>
     <message>
         <source>Number of parameters:</source>
@@ -6041,7 +6041,7 @@ senden</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -6180,7 +6180,7 @@ Konfiguration Nr. %1</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -6320,8 +6320,8 @@ Sicherheit</translation>
     <message>
         <source>Probes
 Phase</source>
-        <translation>Phasenzuordnung
-der Sonden</translation>
+        <translation>Sonden-
+zuordnung</translation>
     </message>
     <message>
         <source>Wireless
@@ -6891,7 +6891,7 @@ Im Simulatormodus werden alle Messpunkte zusammen heruntergeladen.</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation>Time plot</translation>
+        <translation>Zeitverlauf</translation>
     </message>
     <message>
         <source>Alt+T</source>
@@ -6959,7 +6959,7 @@ Im Simulatormodus werden alle Messpunkte zusammen heruntergeladen.</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation>Grafische Zusammenfassung</translation>
+        <translation>Grafische Übersicht</translation>
     </message>
     <message>
         <source>Not enough data.</source>
@@ -9267,7 +9267,7 @@ herstellen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -9672,7 +9672,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation>Punkt</translation>
+        <translation>Messpunkt</translation>
     </message>
     <message>
         <source>Marker</source>
@@ -10254,7 +10254,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation>Grundlegend:</translation>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Additional:</source>
@@ -10425,7 +10425,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation>Grundlegend:</translation>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Additional:</source>
