@@ -6,6 +6,7 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <cstring>
 #include <stdexcept>
 
 namespace Vtl15 {
@@ -70,7 +71,14 @@ void setGettextLanguage(int language)
 {
     const QByteArray locale = gettextLocaleCode(language) + ".utf8";
     qputenv("LANGUAGE", locale);
-    std::setlocale(LC_ALL, locale.constData());
+    if (!std::setlocale(LC_ALL, locale.constData())) {
+        // The C library has no locale of that language (none for Macau, or it is not installed):
+        // gettext still follows LANGUAGE unless the messages' locale is "C", so the messages are
+        // given the C library's UTF-8 locale when they have the plain one.
+        const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+        if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
+            std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
     const QByteArray domain = textDomain();
     const QByteArray path = translationsPath();
     bindtextdomain(domain.constData(), path.constData());

@@ -10,6 +10,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 using namespace Vtl15;
 
 namespace {
@@ -139,6 +141,132 @@ QStringList unreadableEntries(const QString& path)
     }
     return found;
 }
+
+// The placeholders ("%1", "%L2", "%n", "##KEY##") of a text, sorted.
+QStringList placeholdersOf(const QString& text)
+{
+    static const QRegularExpression place(QStringLiteral("%L?\\d+|%n|##[A-Z0-9_]+##"));
+    QStringList found;
+    QRegularExpressionMatchIterator it = place.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// The names of the markup tags of a text ("b", "/b", "br", ...), sorted.
+QStringList tagsOf(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)"));
+    QStringList found;
+    QRegularExpressionMatchIterator it = tag.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1).remove(QLatin1Char(' ')).toLower();
+    found.sort();
+    return found;
+}
+
+// The accelerator letters of a text ("&File" has "f"; "&&" and entities such as "&phi;" are
+// none).
+QString acceleratorsOf(const QString& text)
+{
+    static const QRegularExpression entity(QStringLiteral("&[A-Za-z]+;|&#\\d+;"));
+    QString plain = text;
+    plain.remove(entity).remove(QStringLiteral("&&"));
+    QString found;
+    for (int i = 0; i + 1 < plain.size(); ++i) {
+        if (plain.at(i) == QLatin1Char('&') && !plain.at(i + 1).isSpace())
+            found += plain.at(i + 1).toLower();
+    }
+    return found;
+}
+
+// The English text of every entry of the British catalogue, by context and source.
+QHash<QPair<QString, QString>, QString> englishTexts()
+{
+    QHash<QPair<QString, QString>, QString> texts;
+    const QString path = QFINDTESTDATA("../../../../resources/translations/Vantrel_en_GB.ts");
+    for (const Entry& entry : catalogueEntries(path)) {
+        if (!entry.source.isEmpty())
+            texts.insert(qMakePair(entry.context, entry.source),
+                         entry.translations.value(0, entry.source));
+    }
+    return texts;
+}
+
+// The faults of a translation against its English text, one line each.
+QStringList translationFaults(const QString& english, const QString& translation)
+{
+    QStringList faults;
+    if (placeholdersOf(english) != placeholdersOf(translation))
+        faults << QStringLiteral("placeholders");
+    if (tagsOf(english) != tagsOf(translation))
+        faults << QStringLiteral("markup");
+    if (acceleratorsOf(english).size() != acceleratorsOf(translation).size())
+        faults << QStringLiteral("accelerator");
+    return faults;
+}
+
+struct PoEntry
+{
+    QString msgid;
+    QString msgstr;
+    bool fuzzy = false;
+    bool obsolete = false;
+};
+
+// The entries of a gettext catalogue (the header left out).
+QList<PoEntry> poEntries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    static const QRegularExpression field(QStringLiteral(
+        "^(?:#~ )?(msgid|msgstr|msgstr\\[0\\]|msgctxt|msgid_plural|msgstr\\[\\d+\\]) \"(.*)\"$"));
+    static const QRegularExpression more(QStringLiteral("^(?:#~ )?\"(.*)\"$"));
+    const auto unescape = [](QString text) {
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        return text;
+    };
+    QList<PoEntry> entries;
+    QString current;
+    bool fuzzy = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith(QStringLiteral("#,")) && line.contains(QStringLiteral("fuzzy")))
+            fuzzy = true;
+        QRegularExpressionMatch match = field.match(line);
+        if (match.hasMatch()) {
+            current = match.captured(1);
+            if (current == QStringLiteral("msgid")) {
+                entries << PoEntry{QString(), QString(), fuzzy,
+                                   line.startsWith(QStringLiteral("#~"))};
+                fuzzy = false;
+            }
+        } else if (!(match = more.match(line)).hasMatch()) {
+            continue;
+        }
+        if (entries.isEmpty())
+            continue;
+        const QString text = unescape(match.captured(match.lastCapturedIndex()));
+        if (current == QStringLiteral("msgid"))
+            entries.last().msgid += text;
+        else if (current == QStringLiteral("msgstr") || current == QStringLiteral("msgstr[0]"))
+            entries.last().msgstr += text;
+    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const PoEntry& entry) { return entry.msgid.isEmpty(); }),
+                  entries.end());
+    return entries;
+}
+
+// The translated languages: the catalogues of every supported language but English.
+const QStringList kTranslatedLanguages = {
+    QStringLiteral("de_DE"), QStringLiteral("es_MX"), QStringLiteral("nl_NL"),
+    QStringLiteral("pl_PL"), QStringLiteral("ru_RU"), QStringLiteral("tr_TR"),
+    QStringLiteral("uk_UA"), QStringLiteral("zh_CN"), QStringLiteral("zh_MO")};
 
 } // namespace
 
@@ -273,6 +401,95 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
                                              "Configuration succesfully sent to the analyzer."),
                  QStringLiteral("Configuration successfully sent to the analyzer."));
+    }
+
+    // Every catalogue of a language other than English is finished: no entry left untranslated,
+    // each translation keeps the placeholders, markup and accelerator of its English text, and
+    // within a dialog or menu two entries whose English accelerators differ get different ones.
+    void cataloguesAreFinished_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kTranslatedLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void cataloguesAreFinished()
+    {
+        QFETCH(QString, language);
+        const QString path =
+            QFINDTESTDATA("../../../../resources/translations/Vantrel_" + language + ".ts");
+        QVERIFY(!path.isEmpty());
+        const QHash<QPair<QString, QString>, QString> english = englishTexts();
+        QVERIFY(english.size() > 1000);
+        QStringList faults;
+        // Per context: accelerator letter of the translation -> the English letter.
+        QHash<QString, QHash<QChar, QChar>> accelerators;
+        int entries = 0;
+        for (const Entry& entry : catalogueEntries(path)) {
+            if (entry.source.isEmpty())
+                continue;
+            ++entries;
+            const QString where = entry.context + QStringLiteral(": ") + entry.source;
+            if (!entry.finished || entry.translations.isEmpty()) {
+                faults << where + QStringLiteral(": untranslated");
+                continue;
+            }
+            const QString source = english.value(qMakePair(entry.context, entry.source));
+            if (source.isNull()) {
+                faults << where + QStringLiteral(": not in the English catalogue");
+                continue;
+            }
+            for (const QString& translation : entry.translations) {
+                const QStringList found = translationFaults(source, translation);
+                if (!found.isEmpty())
+                    faults << where + QStringLiteral(" -> ") + translation + QStringLiteral(": ")
+                            + found.join(QStringLiteral(", "));
+            }
+            const QString theirs = acceleratorsOf(entry.translations.first());
+            const QString ours = acceleratorsOf(source);
+            if (theirs.size() == 1 && ours.size() == 1) {
+                QHash<QChar, QChar>& taken = accelerators[entry.context];
+                const auto other = taken.constFind(theirs.at(0));
+                if (other != taken.constEnd() && *other != ours.at(0))
+                    faults << where + QStringLiteral(" -> ") + entry.translations.first()
+                            + QStringLiteral(": accelerator taken in its dialog or menu");
+                taken.insert(theirs.at(0), ours.at(0));
+            }
+        }
+        QVERIFY(entries > 1000);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The report and norm texts of every language other than English: each msgid of the template
+    // is translated, not fuzzy, with the placeholders and markup of its English text.
+    void reportCataloguesAreFinished_data() { cataloguesAreFinished_data(); }
+    void reportCataloguesAreFinished()
+    {
+        QFETCH(QString, language);
+        const QString folder = QFINDTESTDATA("../../../../resources/translations/gettext");
+        QVERIFY(!folder.isEmpty());
+        const QList<PoEntry> ids = poEntries(folder + QStringLiteral("/vantrel.pot"));
+        QVERIFY(ids.size() > 300);
+        QHash<QString, QString> englishTexts;
+        for (const PoEntry& entry : poEntries(folder + QStringLiteral("/en_US.po")))
+            englishTexts.insert(entry.msgid, entry.msgstr);
+        QHash<QString, PoEntry> translated;
+        for (const PoEntry& entry :
+             poEntries(folder + QLatin1Char('/') + language + QStringLiteral(".po")))
+            translated.insert(entry.msgid, entry);
+        QStringList faults;
+        for (const PoEntry& id : ids) {
+            const PoEntry entry = translated.value(id.msgid);
+            const QString english = englishTexts.value(id.msgid, id.msgid);
+            if (entry.msgstr.isEmpty() || entry.fuzzy || entry.obsolete) {
+                faults << id.msgid + QStringLiteral(": untranslated");
+                continue;
+            }
+            const QStringList found = translationFaults(english, entry.msgstr);
+            if (!found.isEmpty())
+                faults << id.msgid + QStringLiteral(" -> ") + entry.msgstr + QStringLiteral(": ")
+                        + found.join(QStringLiteral(", "));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The catalogue script gives every key its English text: a new key (unfinished) and a key
