@@ -1172,190 +1172,190 @@
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Wybrana konfiguracja wymaga nowszej wersji oprogramowania układowego analizatora.</translation>
     </message>
     <message>
         <source>Meter needs to be updated.</source>
-        <translation type="unfinished" />
+        <translation>Miernik wymaga aktualizacji.</translation>
     </message>
     <message>
         <source>Invalid measurement point configuration</source>
-        <translation type="unfinished" />
+        <translation>Nieprawidłowa konfiguracja punktu pomiarowego</translation>
     </message>
     <message>
         <source>Passwords are not equal!</source>
-        <translation type="unfinished" />
+        <translation>Hasła nie są identyczne!</translation>
     </message>
     <message>
         <source>Password is too short!</source>
-        <translation type="unfinished" />
+        <translation>Hasło jest za krótkie!</translation>
     </message>
     <message>
         <source>It should be at least 8 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Powinno mieć co najmniej 8 znaków.</translation>
     </message>
     <message>
         <source>Password is too long!</source>
-        <translation type="unfinished" />
+        <translation>Hasło jest za długie!</translation>
     </message>
     <message>
         <source>It should be at most 63 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Powinno mieć co najwyżej 63 znaki.</translation>
     </message>
     <message>
         <source>SSID is too short!</source>
-        <translation type="unfinished" />
+        <translation>SSID jest za krótki!</translation>
     </message>
     <message>
         <source>It should be at least 1 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Powinien mieć co najmniej 1 znak.</translation>
     </message>
     <message>
         <source>SSID is too long!</source>
-        <translation type="unfinished" />
+        <translation>SSID jest za długi!</translation>
     </message>
     <message>
         <source>It should be at most 32 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Powinien mieć co najwyżej 32 znaki.</translation>
     </message>
     <message>
         <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
-        <translation type="unfinished" />
+        <translation>Bieżąca wersja oprogramowania układowego analizatora nie obsługuje trybu punktu dostępowego WiFi.</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
-        <translation type="unfinished" />
+        <translation>Aby korzystać z pełnej funkcjonalności, należy zaktualizować analizator do nowszej wersji.</translation>
     </message>
     <message>
         <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
-        <translation type="unfinished" />
+        <translation>Nie można rozpocząć rejestracji. Automatyczne wykrywanie sond nie powiodło się. Należy sprawdzić podłączenie sond.</translation>
     </message>
     <message>
         <source>Auto probes detection failed</source>
-        <translation type="unfinished" />
+        <translation>Błąd automatycznego wykrywania sond</translation>
     </message>
     <message>
         <source>Problem with erasing data.</source>
-        <translation type="unfinished" />
+        <translation>Problem z usuwaniem danych.</translation>
     </message>
     <message>
         <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
-        <translation type="unfinished" />
+        <translation>Należy spróbować ponownie lub wykonać kopię zapasową danych i ręcznie wyczyścić pamięć analizatora z menu Analizator -&gt; Usuwanie danych.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished" />
+        <translation>Błąd!</translation>
     </message>
     <message>
         <source>Configuration sent</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja wysłana</translation>
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja została wysłana do analizatora.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
-        <translation type="unfinished" />
+        <translation>Czy rozpocząć rejestrację?</translation>
     </message>
     <message>
         <source>Firmware %1 or later is needed.</source>
-        <translation type="unfinished" />
+        <translation>Wymagane oprogramowanie układowe w wersji %1 lub nowszej.</translation>
     </message>
     <message>
         <source>Date and time set failure.</source>
-        <translation type="unfinished" />
+        <translation>Błąd ustawienia daty i czasu.</translation>
     </message>
     <message>
         <source>The analyzer divides its whole memory card between the measurement points.</source>
-        <translation type="unfinished" />
+        <translation>Analizator dzieli całą kartę pamięci między punkty pomiarowe.</translation>
     </message>
     <message>
         <source>Give the free part of the card to a measurement point before sending the settings.</source>
-        <translation type="unfinished" />
+        <translation>Przed wysłaniem ustawień należy przydzielić wolną część karty do punktu pomiarowego.</translation>
     </message>
     <message>
         <source>No data selected.</source>
-        <translation type="unfinished" />
+        <translation>Nie wybrano danych.</translation>
     </message>
     <message>
         <source>Select the data of a measurement point on the time line first.</source>
-        <translation type="unfinished" />
+        <translation>Najpierw należy wybrać dane punktu pomiarowego na osi czasu.</translation>
     </message>
     <message>
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
-        <translation type="unfinished" />
+        <translation>Plik analizy został zaimportowany przez inną wersję programu i nie może zostać odczytany przez tę wersję. Należy ponownie zaimportować rejestrację.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Błąd zapisu!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać listy zarejestrowanych analizatorów, więc zmienione przypomnienia zostałyby utracone. Należy sprawdzić, czy folder użytkownika programu jest zapisywalny, a następnie ponownie potwierdzić.</translation>
     </message>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Świadectwo wzorcowania</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
     <message>
         <source>Settings files (*.settings)</source>
-        <translation type="unfinished" />
+        <translation>Pliki ustawień (*.settings)</translation>
     </message>
     <message>
         <source>Analysis files (*.analysis)</source>
-        <translation type="unfinished" />
+        <translation>Pliki analizy (*.analysis)</translation>
     </message>
     <message>
         <source>Configuration files (*.config)</source>
-        <translation type="unfinished" />
+        <translation>Pliki konfiguracji (*.config)</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished" />
+        <translation>Pliki obrazów (*.png)</translation>
     </message>
     <message>
         <source>Image files (*.jpeg *.jpg)</source>
-        <translation type="unfinished" />
+        <translation>Pliki obrazów (*.jpeg *.jpg)</translation>
     </message>
     <message>
         <source>Image files (*.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Pliki obrazów (*.bmp)</translation>
     </message>
     <message>
         <source>Image files (*.xpm)</source>
-        <translation type="unfinished" />
+        <translation>Pliki obrazów (*.xpm)</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Html files (*.html)</source>
-        <translation type="unfinished" />
+        <translation>Pliki HTML (*.html)</translation>
     </message>
     <message>
         <source>Csv files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished" />
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>PQDIF Files (*.pqd)</source>
-        <translation type="unfinished" />
+        <translation>Pliki PQDIF (*.pqd)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1363,30 +1363,30 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Any files (*)</source>
-        <translation type="unfinished" />
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Vantrel files (%1)</source>
-        <translation type="unfinished" />
+        <translation>Pliki Vantrel (%1)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished" />
+        <translation>Pliki %1 (*.%2)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagSimulatorsAdding</name>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished" />
+        <translation>Symulator</translation>
     </message>
 </context>
 <context>
@@ -1397,19 +1397,19 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Akumulator</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
@@ -1417,54 +1417,54 @@
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Ładowanie wstrzymane</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Ładowanie wstępne</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Stan nieznany</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja zatrzymana</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja w toku</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formatowanie</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Brak karty pamięci</translation>
     </message>
     <message>
         <source>memory card failure</source>
-        <translation type="unfinished" />
+        <translation>awaria karty pamięci</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Oczekiwanie na PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Aktualizacja w toku</translation>
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation type="unfinished" />
+        <translation>Tryb antykradzieżowy</translation>
     </message>
     <message>
         <source>C</source>
@@ -1472,19 +1472,19 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Akumulator</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
@@ -1492,61 +1492,61 @@
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Ładowanie wstrzymane</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Ładowanie wstępne</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaAbout</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Wersja</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Import danych</translation>
     </message>
     <message>
         <source>Received:</source>
-        <translation type="unfinished" />
+        <translation>Odebrano:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished" />
+        <translation>Prędkość:</translation>
     </message>
     <message>
         <source>Estimated time:</source>
-        <translation type="unfinished" />
+        <translation>Szacowany czas:</translation>
     </message>
     <message>
         <source>Switching communication mode ...</source>
-        <translation type="unfinished" />
+        <translation>Przełączanie trybu komunikacji ...</translation>
     </message>
 </context>
 <context>
@@ -1557,58 +1557,58 @@
     </message>
     <message>
         <source>New analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Opis nowego analizatora:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Data wzorcowania:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Uwagi:</translation>
     </message>
     <message>
         <source>Auto PIN</source>
-        <translation type="unfinished" />
+        <translation>Auto PIN</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Zmień kod PIN</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Zmień ustawienia GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Zmień ustawienia WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbDevicePin</name>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Nowy kod PIN</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Potwierdź kod PIN</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1616,23 +1616,23 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Change device  PIN code</source>
-        <translation type="unfinished" />
+        <translation>Zmień kod PIN urządzenia</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(offline)</translation>
     </message>
     <message>
         <source>PINs are not the same.</source>
-        <translation type="unfinished" />
+        <translation>Kody PIN nie są identyczne.</translation>
     </message>
     <message>
         <source>Invalid PIN format</source>
-        <translation type="unfinished" />
+        <translation>Nieprawidłowy format PIN</translation>
     </message>
 </context>
 <context>
@@ -1643,31 +1643,31 @@
     </message>
     <message>
         <source>Edit analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Edytuj opis analizatora:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Data wzorcowania:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Przypomnienie o terminie</translation>
     </message>
     <message>
         <source>AutoPIN</source>
-        <translation type="unfinished" />
+        <translation>AutoPIN</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,38 +1675,38 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Zmień kod PIN</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Zmień ustawienia GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Zmień ustawienia WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmPin</name>
     <message>
         <source>Change GSM PIN code</source>
-        <translation type="unfinished" />
+        <translation>Zmień kod PIN GSM</translation>
     </message>
     <message>
         <source>Old PIN code:</source>
-        <translation type="unfinished" />
+        <translation>Stary kod PIN:</translation>
     </message>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Nowy kod PIN</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Potwierdź kod PIN</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1714,34 +1714,34 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmSettings</name>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Port:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished" />
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Change GSM PIN</source>
-        <translation type="unfinished" />
+        <translation>Zmień PIN GSM</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1749,58 +1749,58 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia GSM</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(offline)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished" />
+        <translation>Lp.</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Date of calibration</source>
-        <translation type="unfinished" />
+        <translation>Data wzorcowania</translation>
     </message>
     <message>
         <source>Auto PIN?</source>
-        <translation type="unfinished" />
+        <translation>Auto PIN?</translation>
     </message>
     <message>
         <source>SIM Active?</source>
-        <translation type="unfinished" />
+        <translation>SIM aktywna?</translation>
     </message>
     <message>
         <source>GSM IP Address</source>
-        <translation type="unfinished" />
+        <translation>Adres IP GSM</translation>
     </message>
     <message>
         <source>WiFi IP Address</source>
-        <translation type="unfinished" />
+        <translation>Adres IP WiFi</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Przypomnienie o terminie</translation>
     </message>
 </context>
 <context>
@@ -1811,34 +1811,34 @@
     </message>
     <message>
         <source>Remove analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Usuń analizator:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Are you sure you want to remove analyzer</source>
-        <translation type="unfinished" />
+        <translation>Czy na pewno usunąć analizator</translation>
     </message>
     <message>
         <source>from application database?</source>
-        <translation type="unfinished" />
+        <translation>z bazy danych aplikacji?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
     <message>
         <source>Enter SIM Card PIN</source>
-        <translation type="unfinished" />
+        <translation>Wprowadź PIN karty SIM</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1846,22 +1846,22 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardUnlock</name>
     <message>
         <source>Unlock SIM Card</source>
-        <translation type="unfinished" />
+        <translation>Odblokuj kartę SIM</translation>
     </message>
     <message>
         <source>PUK:</source>
-        <translation type="unfinished" />
+        <translation>PUK:</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1869,93 +1869,93 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbWiFiSettings</name>
     <message>
         <source>SSID</source>
-        <translation type="unfinished" />
+        <translation>SSID</translation>
     </message>
     <message>
         <source>WiFi network SSID to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>SSID sieci WiFi, z którą zostanie połączony analizator</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Klucz</translation>
     </message>
     <message>
         <source>WiFi network password to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>Hasło sieci WiFi, z którą zostanie połączony analizator</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished" />
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished" />
+        <translation>Adresy</translation>
     </message>
     <message>
         <source>Automatic (DHCP)</source>
-        <translation type="unfinished" />
+        <translation>Automatycznie (DHCP)</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished" />
+        <translation>Adres IP</translation>
     </message>
     <message>
         <source>Net Mask</source>
-        <translation type="unfinished" />
+        <translation>Maska sieci</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished" />
+        <translation>Brama</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Port</translation>
     </message>
     <message>
         <source>Analyzer's IP to which Vantrel will try connect</source>
-        <translation type="unfinished" />
+        <translation>Adres IP analizatora, z którym Vantrel spróbuje się połączyć</translation>
     </message>
     <message>
         <source>External IP Address</source>
-        <translation type="unfinished" />
+        <translation>Zewnętrzny adres IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished" />
+        <translation>Port zewnętrzny</translation>
     </message>
     <message>
         <source>WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia WiFi</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(offline)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Failure to connect to analyzer. Incorrect PIN code.</source>
-        <translation type="unfinished" />
+        <translation>Nie można połączyć się z analizatorem. Nieprawidłowy kod PIN.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
-        <translation type="unfinished" />
+        <translation>Po trzech nieudanych próbach autoryzacji komunikacja z analizatorem zostanie zablokowana na 10 minut.</translation>
     </message>
 </context>
 <context>
@@ -1981,166 +1981,166 @@
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
-        <translation type="unfinished" />
+        <translation>Analizator zablokowany z powodu zbyt wielu błędnych prób wprowadzenia PIN.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEnterPin</name>
     <message>
         <source>Please enter PIN:</source>
-        <translation type="unfinished" />
+        <translation>Wprowadź PIN:</translation>
     </message>
     <message>
         <source>Store PIN in database</source>
-        <translation type="unfinished" />
+        <translation>Zapisz PIN w bazie danych</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Zatwierdź</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
     <message>
         <source>Setting up connection...</source>
-        <translation type="unfinished" />
+        <translation>Nawiązywanie połączenia...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcScanList</name>
     <message>
         <source>USB connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie USB</translation>
     </message>
     <message>
         <source>Wireless connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie bezprzewodowe</translation>
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie szeregowe</translation>
     </message>
     <message>
         <source>GSM connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie GSM</translation>
     </message>
     <message>
         <source>WiFi connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie WiFi</translation>
     </message>
     <message>
         <source>Memory card connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie przez kartę pamięci</translation>
     </message>
     <message>
         <source>Undefined connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie nieokreślone</translation>
     </message>
     <message>
         <source>Available analyzers:</source>
-        <translation type="unfinished" />
+        <translation>Dostępne analizatory:</translation>
     </message>
     <message>
         <source>Searching for analyzers...</source>
-        <translation type="unfinished" />
+        <translation>Wyszukiwanie analizatorów...</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished" />
+        <translation>Szukaj ponownie</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
-        <translation type="unfinished" />
+        <translation>%1 [nr ser.: %2]%3 - %4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStateError</name>
     <message>
         <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
-        <translation type="unfinished" />
+        <translation>Wykryta karta nie spełnia wymagań wydajnościowych lub jest uszkodzona. Należy włożyć prawidłową kartę.</translation>
     </message>
     <message>
         <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Wykryta karta wymaga sformatowania. Należy najpierw przeprowadzić procedurę formatowania karty.</translation>
     </message>
     <message>
         <source>No card detected. Please insert a valid card.</source>
-        <translation type="unfinished" />
+        <translation>Nie wykryto karty. Należy włożyć prawidłową kartę.</translation>
     </message>
     <message>
         <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
-        <translation type="unfinished" />
+        <translation>Wykryta karta pochodzi z innego analizatora. Należy wprowadzić prawidłowy PIN.</translation>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Wykryto procedurę aktualizacji oprogramowania układowego analizatora. Należy najpierw ją zakończyć.</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
-        <translation type="unfinished" />
+        <translation>Analizator jest obecnie podłączony do komputera.</translation>
     </message>
     <message>
         <source>Invalid analyzer state.</source>
-        <translation type="unfinished" />
+        <translation>Nieprawidłowy stan analizatora.</translation>
     </message>
     <message>
         <source>Invalid argument.</source>
-        <translation type="unfinished" />
+        <translation>Nieprawidłowy argument.</translation>
     </message>
     <message>
         <source>Unable to establish connection with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Nie można nawiązać połączenia z analizatorem.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStatusOk</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Connection established</source>
-        <translation type="unfinished" />
+        <translation>Połączenie nawiązane</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished" />
+        <translation>Wersja oprogramowania układowego: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation type="unfinished" />
+        <translation>Wersja sprzętu: </translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>Nr ser.:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2151,15 +2151,15 @@
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation type="unfinished" />
+        <translation>Dostępna aktualizacja oprogramowania układowego</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation type="unfinished" />
+        <translation>UWAGA: Karta analizatora zostanie sformatowana (wszystkie dane zostaną usunięte).&lt;br/&gt;&lt;br/&gt;Przed aktualizacją oprogramowania układowego należy zapisać wszystkie dane. Po zakończeniu aktualizacji, a przed rozpoczęciem rejestracji danych, należy ponownie wprowadzić ustawienia. Pozwoli to uniknąć rozbieżności w zarejestrowanych danych.</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation type="unfinished" />
+        <translation>Czy zaktualizować oprogramowanie układowe analizatora do najnowszej wersji?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2175,14 +2175,14 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation type="unfinished" />
+        <translation>Historia zmian oprogramowania układowego</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Błąd aktualizacji oprogramowania układowego analizatora.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2193,117 +2193,117 @@
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation type="unfinished" />
+        <translation>Postęp aktualizacji oprogramowania układowego analizatora:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation type="unfinished" />
+        <translation>Oprogramowanie układowe analizatora zostało zaktualizowane.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeCloseToExpire</name>
     <message>
         <source>The following analyzers will expire soon:</source>
-        <translation type="unfinished" />
+        <translation>Następującym analizatorom wkrótce upłynie termin ważności wzorcowania:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Data wzorcowania</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Data ważności</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Przypomnij następnym razem</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeMain</name>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Świadectwo wzorcowania</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
-        <translation type="unfinished" />
+        <translation>Następujące analizatory mają nieaktualne wzorcowanie:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Data wzorcowania</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Data ważności</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Przypomnij następnym razem</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Aktywne media</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished" />
+        <translation>Port szeregowy</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP przez GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Faza 1</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2325,7 +2325,9 @@
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Zmień
+wszystkie
+kolory</translation>
     </message>
 </context>
 <context>
@@ -2336,15 +2338,15 @@ colors</source>
     </message>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Faza 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Faza 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Faza 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2370,14 +2372,16 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Zmień
+wszystkie
+kolory</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2399,22 +2403,24 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Zmień
+wszystkie
+kolory</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Faza 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Faza 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Faza 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2428,67 +2434,69 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Zmień
+wszystkie
+kolory</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalyzer</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizator</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished" />
+        <translation>Aplikacja</translation>
     </message>
     <message>
         <source>Display settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia wyświetlania</translation>
     </message>
     <message>
         <source>Updates settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia aktualizacji</translation>
     </message>
     <message>
         <source>Default analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Domyślny typ analizatora:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
     <message>
         <source>Add device to the filter</source>
-        <translation type="unfinished" />
+        <translation>Dodaj urządzenie do filtra</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Urządzenie:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Wybierz urządzenie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceEdit</name>
     <message>
         <source>Edit device within the filter</source>
-        <translation type="unfinished" />
+        <translation>Edytuj urządzenie w filtrze</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Urządzenie:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2496,251 +2504,252 @@ colors</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Wybierz urządzenie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceRemove</name>
     <message>
         <source>Remove device from the filter</source>
-        <translation type="unfinished" />
+        <translation>Usuń urządzenie z filtra</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Urządzenie:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDisplay</name>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished" />
+        <translation>Tryb wyświetlania</translation>
     </message>
     <message>
         <source>Open in fullscreen mode</source>
-        <translation type="unfinished" />
+        <translation>Otwieraj w trybie pełnoekranowym</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation type="unfinished" />
+        <translation>Pokazuj tekst pod ikonami na pasku narzędzi</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation type="unfinished" />
+        <translation>Pokazuj okno startowe przy uruchomieniu</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation type="unfinished" />
+        <translation>Pokazuj okno trybu ustawień rejestracji</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Billing zone I</source>
-        <translation type="unfinished" />
+        <translation>Strefa rozliczeniowa I</translation>
     </message>
     <message>
         <source>Billing zone II</source>
-        <translation type="unfinished" />
+        <translation>Strefa rozliczeniowa II</translation>
     </message>
     <message>
         <source>Billing zone III</source>
-        <translation type="unfinished" />
+        <translation>Strefa rozliczeniowa III</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
-        <translation type="unfinished" />
+        <translation>Wykluczone urządzenia</translation>
     </message>
     <message>
         <source>CBEMA settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia CBEMA</translation>
     </message>
     <message>
         <source>ANSI settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia ANSI</translation>
     </message>
     <message>
         <source>Data analysis time settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia czasu analizy danych</translation>
     </message>
     <message>
         <source>Energy tariffs settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia taryf energii</translation>
     </message>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Stawka jednostrefowa</translation>
     </message>
     <message>
         <source>Multi-zone rates</source>
-        <translation type="unfinished" />
+        <translation>Stawki wielostrefowe</translation>
     </message>
     <message>
         <source>Annual rates</source>
-        <translation type="unfinished" />
+        <translation>Stawki roczne</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia analizy danych</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportExclude</name>
     <message>
         <source>Exclude following devices:</source>
-        <translation type="unfinished" />
+        <translation>Wyklucz następujące urządzenia:</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportTimeSettings</name>
     <message>
         <source>Display data analysis time according to</source>
-        <translation type="unfinished" />
+        <translation>Wyświetlaj czas analizy danych według</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished" />
+        <translation>Czas lokalny</translation>
     </message>
     <message>
         <source>UTC time</source>
-        <translation type="unfinished" />
+        <translation>Czas UTC</translation>
     </message>
     <message>
         <source>Note: Changing time setting will appear after loading analysis data.</source>
-        <translation type="unfinished" />
+        <translation>Uwaga: Zmiana ustawienia czasu będzie widoczna po wczytaniu danych analizy.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
-        <translation type="unfinished" />
+        <translation>Język domyślny</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Region</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Język</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Domyślny systemowy</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMedia</name>
     <message>
         <source>Connection settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia połączenia</translation>
     </message>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Aktywne media</translation>
     </message>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia portu szeregowego</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP przez GSM</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaSerial</name>
     <message>
         <source>Ports to scan:</source>
-        <translation type="unfinished" />
+        <translation>Porty do skanowania:</translation>
     </message>
     <message>
         <source>Update port list</source>
-        <translation type="unfinished" />
+        <translation>Odśwież listę portów</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Prędkości transmisji:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Bity stopu:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Sterowanie przepływem:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Sprzętowe</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Parzystość:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Parzyste</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Nieparzyste</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Detection:</source>
-        <translation type="unfinished" />
+        <translation>Wykrywanie:</translation>
     </message>
     <message>
         <source>Do not check other
 settings than the last saved</source>
-        <translation type="unfinished" />
+        <translation>Nie sprawdzaj ustawień
+innych niż ostatnio zapisane</translation>
     </message>
     <message>
         <source>Abandon the saved settings</source>
-        <translation type="unfinished" />
+        <translation>Porzuć zapisane ustawienia</translation>
     </message>
 </context>
 <context>
@@ -2751,69 +2760,69 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
-        <translation type="unfinished" />
+        <translation>Zdefiniowane adresy TCP/IP:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished" />
+        <translation>Adres IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa obiektu:</translation>
     </message>
     <message>
         <source>Scan Status:</source>
-        <translation type="unfinished" />
+        <translation>Stan skanowania:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
     <message>
         <source>Add IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Dodaj adres IP do modemu GPS</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
     <message>
         <source>Edit IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Edytuj adres IP modemu GPS</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2821,72 +2830,72 @@ settings than the last saved</source>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
     <message>
         <source>Remove IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Usuń adres IP modemu GPS</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfReport</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Dodatkowe dane raportu</translation>
     </message>
     <message>
         <source>CSV settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia CSV</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia raportu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
-        <translation type="unfinished" />
+        <translation>Sprawdzaj aktualizacje online</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation type="unfinished" />
+        <translation>Sprawdzaj aktualizacje oprogramowania układowego podczas łączenia</translation>
     </message>
 </context>
 <context>
@@ -2897,7 +2906,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2905,19 +2914,19 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished" />
+        <translation>Rejestracje</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Zrzuty ekranu</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
@@ -2928,11 +2937,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2940,7 +2949,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>Analiza została zmodyfikowana. Zapisać zmiany?</translation>
     </message>
 </context>
 <context>
@@ -2951,11 +2960,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2963,7 +2972,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia zostały zmodyfikowane. Zapisać zmiany?</translation>
     </message>
 </context>
 <context>
@@ -2974,31 +2983,31 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Headline of report:</source>
-        <translation type="unfinished" />
+        <translation>Nagłówek raportu:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Application number:</source>
-        <translation type="unfinished" />
+        <translation>Numer zlecenia:</translation>
     </message>
     <message>
         <source>For Measurement Protocol No.:</source>
-        <translation type="unfinished" />
+        <translation>Do protokołu pomiarów nr:</translation>
     </message>
     <message>
         <source>Permissible errors:</source>
-        <translation type="unfinished" />
+        <translation>Błędy dopuszczalne:</translation>
     </message>
     <message>
         <source>Analyzer class</source>
-        <translation type="unfinished" />
+        <translation>Klasa analizatora</translation>
     </message>
     <message>
         <source>A</source>
@@ -3006,11 +3015,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Company logo:</source>
-        <translation type="unfinished" />
+        <translation>Logo firmy:</translation>
     </message>
 </context>
 <context>
@@ -3029,31 +3038,31 @@ settings than the last saved</source>
     </message>
     <message>
         <source>3-phases</source>
-        <translation type="unfinished" />
+        <translation>3-fazowy</translation>
     </message>
     <message>
         <source>P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &gt; 0</translation>
     </message>
     <message>
         <source>P = 0</source>
-        <translation type="unfinished" />
+        <translation>P = 0</translation>
     </message>
     <message>
         <source>P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &lt; 0</translation>
     </message>
     <message>
         <source>Power consumption: P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>Pobór mocy: P &gt; 0</translation>
     </message>
     <message>
         <source>Power generation: P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>Generacja mocy: P &lt; 0</translation>
     </message>
     <message>
         <source>%Pn</source>
-        <translation type="unfinished" />
+        <translation>%Pn</translation>
     </message>
     <message>
         <source>W</source>
@@ -3061,91 +3070,92 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Pn</source>
-        <translation type="unfinished" />
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Pmax</source>
-        <translation type="unfinished" />
+        <translation>Pmax</translation>
     </message>
     <message>
         <source>kW (1-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (1-f)</translation>
     </message>
     <message>
         <source>kW (3-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (3-f)</translation>
     </message>
     <message>
         <source>Inverter (cosφ = 1)</source>
-        <translation type="unfinished" />
+        <translation>Falownik (cosφ = 1)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Insensitivity threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg nieczułości</translation>
     </message>
     <message>
         <source>Power insensitivity 
 threshold P = 0</source>
-        <translation type="unfinished" />
+        <translation>Próg nieczułości 
+mocy P = 0</translation>
     </message>
     <message>
         <source>Power and phase</source>
-        <translation type="unfinished" />
+        <translation>Moc i faza</translation>
     </message>
     <message>
         <source>Pmax = Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax = Pn</translation>
     </message>
     <message>
         <source>Pmax &gt; Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax &gt; Pn</translation>
     </message>
     <message>
         <source>Power inverter value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Brak wartości mocy falownika!</translation>
     </message>
     <message>
         <source>Conversion error!</source>
-        <translation type="unfinished" />
+        <translation>Błąd konwersji!</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation type="unfinished" />
+        <translation>Prawidłowa wartość mocy falownika musi mieścić się w zakresie od 0,01 do 100 kW.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Brak wartości progu nieczułości mocy!</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value</source>
-        <translation type="unfinished" />
+        <translation>Wartość progu nieczułości mocy</translation>
     </message>
     <message>
         <source>is above allowed threshold value of 100%!</source>
-        <translation type="unfinished" />
+        <translation>przekracza dopuszczalną wartość progową 100%!</translation>
     </message>
     <message>
         <source>is bigger than power inverter value!</source>
-        <translation type="unfinished" />
+        <translation>jest większa niż wartość mocy falownika!</translation>
     </message>
     <message>
         <source>must be bigger than 0.</source>
-        <translation type="unfinished" />
+        <translation>musi być większa od 0.</translation>
     </message>
     <message>
         <source>is under limit</source>
-        <translation type="unfinished" />
+        <translation>jest poniżej limitu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Dodatkowe dane raportu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3153,22 +3163,22 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrSettingsCsv</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished" />
+        <translation>Przecinek</translation>
     </message>
     <message>
         <source>Space</source>
@@ -3279,11 +3289,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
@@ -3319,7 +3329,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Report parameters</source>
@@ -3535,7 +3545,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0.5</source>
@@ -3547,7 +3557,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>Transients charts</source>
@@ -4055,7 +4065,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Moc</translation>
     </message>
     <message>
         <source>P</source>
@@ -4075,7 +4085,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
@@ -4388,7 +4398,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
@@ -4664,7 +4674,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Screen name</source>
@@ -4939,7 +4949,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -5048,7 +5058,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizator</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5176,7 +5186,7 @@ Threshold: %3%4</source>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>10 minutes</source>
@@ -5247,7 +5257,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -5285,7 +5295,7 @@ No.</source>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>Nr ser.:</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -5342,7 +5352,7 @@ No.</source>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Akumulator</translation>
     </message>
     <message>
         <source>Card</source>
@@ -5390,7 +5400,7 @@ configuration</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizator</translation>
     </message>
     <message>
         <source>Local</source>
@@ -5573,7 +5583,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Ustaw</translation>
     </message>
 </context>
 <context>
@@ -5587,7 +5597,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
@@ -5606,7 +5616,7 @@ configuration</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>USB</source>
@@ -5618,7 +5628,7 @@ configuration</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -5626,7 +5636,7 @@ configuration</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Alt+Return</source>
@@ -5634,7 +5644,7 @@ configuration</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Del</source>
@@ -5646,7 +5656,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Connect selected</source>
@@ -5713,7 +5723,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>Memory allocation</source>
@@ -5728,7 +5738,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
@@ -5759,7 +5769,7 @@ configuration</source>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia raportu</translation>
     </message>
     <message>
         <source>Media settings</source>
@@ -5787,15 +5797,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -5858,7 +5868,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPowerSettings</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5873,7 +5883,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReport50160</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5909,7 +5919,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -5932,7 +5942,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5976,7 +5986,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -6038,7 +6048,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Included data </source>
@@ -6100,11 +6110,11 @@ configuration</source>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja zatrzymana</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>START</source>
@@ -6192,7 +6202,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -6274,7 +6284,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Zrzuty ekranu</translation>
     </message>
 </context>
 <context>
@@ -7135,7 +7145,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Język</translation>
     </message>
     <message>
         <source>Heater</source>
@@ -7166,7 +7176,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>(from settings)</source>
@@ -7177,39 +7187,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasSerial</name>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Parzystość:</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Prędkości transmisji:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Sterowanie przepływem:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Bity stopu:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Parzyste</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Nieparzyste</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Sprzętowe</translation>
     </message>
     <message>
         <source>Change</source>
@@ -7256,7 +7266,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Security settings</source>
@@ -7284,11 +7294,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Zatwierdź</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Potwierdź</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
@@ -7496,7 +7506,7 @@ values relative to</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>SD card</source>
@@ -8122,7 +8132,7 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Stawka jednostrefowa</translation>
     </message>
     <message>
         <source>Tariff name</source>
@@ -8338,7 +8348,7 @@ values relative to</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -8430,7 +8440,7 @@ values relative to</source>
     <name>Vtl15CdfSettingsAnalyzer</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>From file</source>
@@ -8684,7 +8694,7 @@ as default</source>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Region</translation>
     </message>
     <message>
         <source>Restore
@@ -8705,23 +8715,23 @@ values</source>
     <name>Vtl15CplStatusData</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Stan nieznany</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja zatrzymana</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja w toku</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formatowanie</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Brak karty pamięci</translation>
     </message>
     <message>
         <source>Memory card failure</source>
@@ -8729,11 +8739,11 @@ values</source>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Oczekiwanie na PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Aktualizacja w toku</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -9265,7 +9275,7 @@ values</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
@@ -9292,11 +9302,11 @@ values</source>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Location
@@ -9411,7 +9421,7 @@ recording time</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9515,7 +9525,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizator</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9523,7 +9533,7 @@ recording time</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Język</translation>
     </message>
     <message>
         <source>Window</source>
@@ -9553,7 +9563,7 @@ recording time</source>
     <name>Vtl15CwvAnalyzerType</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Typ analizatora</translation>
     </message>
 </context>
 <context>
@@ -9676,7 +9686,7 @@ recording time</source>
     <name>Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Import danych</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9684,7 +9694,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -9787,7 +9797,7 @@ recording time</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -10121,7 +10131,7 @@ recording time</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
@@ -10557,11 +10567,11 @@ recording time</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Nieparzyste</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Parzyste</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
@@ -11018,7 +11028,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -11036,7 +11046,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -11145,7 +11155,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
@@ -11240,7 +11250,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -11252,14 +11262,14 @@ recording time</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizator</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
