@@ -3182,110 +3182,110 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished" />
+        <translation>Średnik</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Inny</translation>
     </message>
     <message>
         <source>Split file</source>
-        <translation type="unfinished" />
+        <translation>Podziel plik</translation>
     </message>
     <message>
         <source>Rows per file:</source>
-        <translation type="unfinished" />
+        <translation>Wierszy na plik:</translation>
     </message>
     <message>
         <source>Columns per file:</source>
-        <translation type="unfinished" />
+        <translation>Kolumn na plik:</translation>
     </message>
     <message>
         <source>Separator options</source>
-        <translation type="unfinished" />
+        <translation>Opcje separatora</translation>
     </message>
     <message>
         <source>Text delimiter:</source>
-        <translation type="unfinished" />
+        <translation>Ogranicznik tekstu:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrStandardChoice</name>
     <message>
         <source>for 25 harmonics</source>
-        <translation type="unfinished" />
+        <translation>dla 25 harmonicznych</translation>
     </message>
     <message>
         <source>for 40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>dla 40 harmonicznych</translation>
     </message>
     <message>
         <source>Include U L-L</source>
-        <translation type="unfinished" />
+        <translation>Uwzględnij U L-L</translation>
     </message>
     <message>
         <source>Exclude U L-L</source>
-        <translation type="unfinished" />
+        <translation>Pomiń U L-L</translation>
     </message>
     <message>
         <source>Only 95% time for Un</source>
-        <translation type="unfinished" />
+        <translation>Tylko 95% czasu dla Un</translation>
     </message>
     <message>
         <source>95% and 100% time for Un</source>
-        <translation type="unfinished" />
+        <translation>95% i 100% czasu dla Un</translation>
     </message>
     <message>
         <source>Show tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Pokaż tan(φ)</translation>
     </message>
     <message>
         <source>Hide tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Ukryj tan(φ)</translation>
     </message>
     <message>
         <source>Include RVC</source>
-        <translation type="unfinished" />
+        <translation>Uwzględnij RVC</translation>
     </message>
     <message>
         <source>Exclude RVC</source>
-        <translation type="unfinished" />
+        <translation>Pomiń RVC</translation>
     </message>
     <message>
         <source>Show MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>Pokaż MIN/MAKS</translation>
     </message>
     <message>
         <source>Hide MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>Ukryj MIN/MAKS</translation>
     </message>
     <message>
         <source>Show events</source>
-        <translation type="unfinished" />
+        <translation>Pokaż zdarzenia</translation>
     </message>
     <message>
         <source>Hide events</source>
-        <translation type="unfinished" />
+        <translation>Ukryj zdarzenia</translation>
     </message>
     <message>
         <source>According to recorded standard (recommended)</source>
-        <translation type="unfinished" />
+        <translation>Zgodnie z zarejestrowaną normą (zalecane)</translation>
     </message>
     <message>
         <source>According to standard:</source>
-        <translation type="unfinished" />
+        <translation>Zgodnie z normą:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -3297,35 +3297,35 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
-        <translation type="unfinished" />
+        <translation>Oflagowane (przerwy)</translation>
     </message>
     <message>
         <source>Flagged (swells, dips, interruptions)</source>
-        <translation type="unfinished" />
+        <translation>Oflagowane (wzrosty, zapady, przerwy)</translation>
     </message>
     <message>
         <source>Synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Połączenie synchroniczne</translation>
     </message>
     <message>
         <source>No synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Brak połączenia synchronicznego</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prąd znamionowy urządzenia (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prąd znamionowy wyłącznika (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Standard preview</source>
-        <translation type="unfinished" />
+        <translation>Podgląd normy</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished" />
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3333,35 +3333,35 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Report parameters</source>
-        <translation type="unfinished" />
+        <translation>Parametry raportu</translation>
     </message>
     <message>
         <source>HVDC</source>
-        <translation type="unfinished" />
+        <translation>HVDC</translation>
     </message>
     <message>
         <source>Isc value</source>
-        <translation type="unfinished" />
+        <translation>Wartość Isc</translation>
     </message>
     <message>
         <source>Exclude data</source>
-        <translation type="unfinished" />
+        <translation>Wyklucz dane</translation>
     </message>
     <message>
         <source>Generate report</source>
-        <translation type="unfinished" />
+        <translation>Generuj raport</translation>
     </message>
     <message>
         <source>Mains type</source>
-        <translation type="unfinished" />
+        <translation>Typ sieci</translation>
     </message>
     <message>
         <source>NEC220.87 Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parametry NEC220.87</translation>
     </message>
     <message>
         <source>TDD settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia TDD</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -3369,23 +3369,23 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Auto (%1) A</translation>
     </message>
     <message>
         <source>No standard is selected!</source>
-        <translation type="unfinished" />
+        <translation>Nie wybrano normy!</translation>
     </message>
     <message>
         <source>Please select any available option in power and phase section!</source>
-        <translation type="unfinished" />
+        <translation>Należy wybrać dowolną dostępną opcję w sekcji mocy i fazy!</translation>
     </message>
     <message>
         <source>This report requires recorded data according to %1 recommendation!</source>
-        <translation type="unfinished" />
+        <translation>Ten raport wymaga danych zarejestrowanych zgodnie z zaleceniem %1!</translation>
     </message>
     <message>
         <source>“Micro-installations up to 50 kW”</source>
-        <translation type="unfinished" />
+        <translation>„Mikroinstalacje do 50 kW”</translation>
     </message>
 </context>
 <context>
@@ -3396,27 +3396,27 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished" />
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished" />
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished" />
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished" />
+        <translation>EB</translation>
     </message>
 </context>
 <context>
@@ -3427,15 +3427,15 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished" />
+        <translation>:</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -3443,105 +3443,105 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Average (and 3s)</source>
-        <translation type="unfinished" />
+        <translation>Średnia (i 3 s)</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
-        <translation type="unfinished" />
+        <translation>[miesiąc/rok]</translation>
     </message>
     <message>
         <source>[year-month]</source>
-        <translation type="unfinished" />
+        <translation>[rok-miesiąc]</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation type="unfinished" />
+        <translation>[miesiąc/dzień]</translation>
     </message>
     <message>
         <source>[month-day]</source>
-        <translation type="unfinished" />
+        <translation>[miesiąc-dzień]</translation>
     </message>
     <message>
         <source>[day hour]</source>
-        <translation type="unfinished" />
+        <translation>[dzień godzina]</translation>
     </message>
     <message>
         <source>[hour:minute]</source>
-        <translation type="unfinished" />
+        <translation>[godzina:minuta]</translation>
     </message>
     <message>
         <source>[minute:second]</source>
-        <translation type="unfinished" />
+        <translation>[minuta:sekunda]</translation>
     </message>
     <message>
         <source>[second.mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[sekunda.ms]</translation>
     </message>
     <message>
         <source>[second,mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[sekunda,ms]</translation>
     </message>
     <message>
         <source>[mSecond.uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[ms.µs]</translation>
     </message>
     <message>
         <source>[mSecond,uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[ms,µs]</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation type="unfinished" />
+        <translation>MM/dd</translation>
     </message>
     <message>
         <source>MM-dd</source>
-        <translation type="unfinished" />
+        <translation>MM-dd</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished" />
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm</source>
-        <translation type="unfinished" />
+        <translation>h:mm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>1</source>
@@ -3549,11 +3549,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0,5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0,1</translation>
     </message>
     <message>
         <source>---</source>
@@ -3561,11 +3561,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Transients charts</source>
-        <translation type="unfinished" />
+        <translation>Wykresy stanów przejściowych</translation>
     </message>
     <message>
         <source>Transients charts (sampling frequency %1)</source>
-        <translation type="unfinished" />
+        <translation>Wykresy stanów przejściowych (częstotliwość próbkowania %1)</translation>
     </message>
 </context>
 <context>
@@ -3627,42 +3627,42 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>[ns]</source>
-        <translation type="unfinished" />
+        <translation>[ns]</translation>
     </message>
     <message>
         <source>[TRANSLATE_micro_s]</source>
-        <translation type="unfinished" />
+        <translation>[µs]</translation>
     </message>
     <message>
         <source>[ms]</source>
-        <translation type="unfinished" />
+        <translation>[ms]</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>[m]</source>
-        <translation type="unfinished" />
+        <translation>[min]</translation>
     </message>
     <message>
         <source>[h]</source>
-        <translation type="unfinished" />
+        <translation>[h]</translation>
     </message>
     <message>
         <source>[d]</source>
-        <translation type="unfinished" />
+        <translation>[d]</translation>
     </message>
     <message>
         <source>[w]</source>
-        <translation type="unfinished" />
+        <translation>[tydz.]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrLiveHarmonicsGraph</name>
     <message>
         <source>Limits U</source>
-        <translation type="unfinished" />
+        <translation>Limity U</translation>
     </message>
     <message>
         <source>U</source>
@@ -3670,15 +3670,15 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -3689,40 +3689,40 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Czas</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
-        <translation type="unfinished" />
+        <translation>Flaga i czas</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished" />
+        <translation>Oscylogram</translation>
     </message>
     <message>
         <source> S</source>
-        <translation type="unfinished" />
+        <translation> S</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>short_maximum</source>
@@ -3737,256 +3737,256 @@ mocy P = 0</translation>
     <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Flagi</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Czas</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>Znacznik</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished" />
+        <translation>Źródło</translation>
     </message>
     <message>
         <source>Polyph.</source>
-        <translation type="unfinished" />
+        <translation>Wielof.</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Flagi</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Początek</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Extremum</source>
-        <translation type="unfinished" />
+        <translation>Ekstremum</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
     <message>
         <source>Umax</source>
-        <translation type="unfinished" />
+        <translation>Umax</translation>
     </message>
     <message>
         <source>Uss</source>
-        <translation type="unfinished" />
+        <translation>Uss</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Przebieg</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
     <message>
         <source>Current I</source>
-        <translation type="unfinished" />
+        <translation>Prąd I</translation>
     </message>
     <message>
         <source>Crest factor U</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu U</translation>
     </message>
     <message>
         <source>Crest factor I</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu I</translation>
     </message>
     <message>
         <source>Frequency f</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość f</translation>
     </message>
     <message>
         <source>Power P</source>
-        <translation type="unfinished" />
+        <translation>Moc P</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Moc Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S</source>
-        <translation type="unfinished" />
+        <translation>Moc S</translation>
     </message>
     <message>
         <source>Power D</source>
-        <translation type="unfinished" />
+        <translation>Moc D</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Energy P</source>
-        <translation type="unfinished" />
+        <translation>Energia P</translation>
     </message>
     <message>
         <source>Energy Q</source>
-        <translation type="unfinished" />
+        <translation>Energia Q</translation>
     </message>
     <message>
         <source>Energy S</source>
-        <translation type="unfinished" />
+        <translation>Energia S</translation>
     </message>
     <message>
         <source>Harmonics U</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne U</translation>
     </message>
     <message>
         <source>Harmonics I</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne I</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Napięcie DC</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Prąd DC</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Unbalance U</source>
-        <translation type="unfinished" />
+        <translation>Asymetria U</translation>
     </message>
     <message>
         <source>Unbalance I</source>
-        <translation type="unfinished" />
+        <translation>Asymetria I</translation>
     </message>
     <message>
         <source>Flicker Pst</source>
-        <translation type="unfinished" />
+        <translation>Migotanie światła Pst</translation>
     </message>
     <message>
         <source>Flicker Plt</source>
-        <translation type="unfinished" />
+        <translation>Migotanie światła Plt</translation>
     </message>
     <message>
         <source>Interharmonics U</source>
-        <translation type="unfinished" />
+        <translation>Interharmoniczne U</translation>
     </message>
     <message>
         <source>Interharmonics I</source>
-        <translation type="unfinished" />
+        <translation>Interharmoniczne I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Control signals UR1</source>
-        <translation type="unfinished" />
+        <translation>Sygnały sterujące UR1</translation>
     </message>
     <message>
         <source>Control signals UR2</source>
-        <translation type="unfinished" />
+        <translation>Sygnały sterujące UR2</translation>
     </message>
     <message>
         <source>Transient</source>
-        <translation type="unfinished" />
+        <translation>Stan przejściowy</translation>
     </message>
     <message>
         <source>tan(φ)L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L+</translation>
     </message>
     <message>
         <source>tan(φ)C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C-</translation>
     </message>
     <message>
         <source>tan(φ)L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L-</translation>
     </message>
     <message>
         <source>tan(φ)C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C+</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Moc Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Moc S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Wzrosty</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Zapady</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Przerwy</translation>
     </message>
     <message>
         <source>Energy </source>
-        <translation type="unfinished" />
+        <translation>Energia </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
     <message>
         <source>Measurements (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Pomiary (norma)</translation>
     </message>
     <message>
         <source>Measurements (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Pomiary (norma) %n</translation>
     </message>
     <message>
         <source>Measurements (User)</source>
-        <translation type="unfinished" />
+        <translation>Pomiary (użytkownika)</translation>
     </message>
     <message>
         <source>Measurements (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Pomiary (użytkownika) %n</translation>
     </message>
     <message>
         <source>Events</source>
@@ -3994,38 +3994,38 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Events %n</source>
-        <translation type="unfinished" />
+        <translation>Zdarzenia %n</translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi (norma)</translation>
     </message>
     <message>
         <source>Waveforms (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi (norma) %n</translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi (użytkownika)</translation>
     </message>
     <message>
         <source>Waveforms (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi (użytkownika) %n</translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi (zdarzenia)</translation>
     </message>
     <message>
         <source>Waveforms (Events) %n</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi (zdarzenia) %n</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>U</source>
@@ -4033,35 +4033,35 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>L-L</source>
-        <translation type="unfinished" />
+        <translation>L-L</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>LPlusToLMinus</source>
-        <translation type="unfinished" />
+        <translation>L+/L-</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>Power</source>
@@ -4069,19 +4069,19 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>P+</source>
-        <translation type="unfinished" />
+        <translation>P+</translation>
     </message>
     <message>
         <source>P-</source>
-        <translation type="unfinished" />
+        <translation>P-</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>S</source>
@@ -4089,51 +4089,51 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Q+</source>
-        <translation type="unfinished" />
+        <translation>Q+</translation>
     </message>
     <message>
         <source>Q-</source>
-        <translation type="unfinished" />
+        <translation>Q-</translation>
     </message>
     <message>
         <source>QL+</source>
-        <translation type="unfinished" />
+        <translation>QL+</translation>
     </message>
     <message>
         <source>QC-</source>
-        <translation type="unfinished" />
+        <translation>QC-</translation>
     </message>
     <message>
         <source>QL-</source>
-        <translation type="unfinished" />
+        <translation>QL-</translation>
     </message>
     <message>
         <source>QC+</source>
-        <translation type="unfinished" />
+        <translation>QC+</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>L+</source>
@@ -4141,7 +4141,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>C-</source>
-        <translation type="unfinished" />
+        <translation>C-</translation>
     </message>
     <message>
         <source>L-</source>
@@ -4149,7 +4149,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>C+</source>
-        <translation type="unfinished" />
+        <translation>C+</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4157,19 +4157,19 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Kąty fazowe harmonicznych</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Moc harmonicznych</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -4177,69 +4177,69 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria</translation>
     </message>
     <message>
         <source>Symmetrical component</source>
-        <translation type="unfinished" />
+        <translation>Składowa symetryczna</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Migotanie światła</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Sygnały sterujące</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
-        <translation type="unfinished" />
+        <translation>Oscylogramy</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor</translation>
     </message>
 </context>
 <context>
@@ -4254,7 +4254,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -4262,7 +4262,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>W</source>
@@ -4270,7 +4270,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>var</source>
@@ -4278,27 +4278,27 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
 </context>
 <context>
@@ -4309,26 +4309,26 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>U</source>
@@ -4336,7 +4336,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>V</source>
@@ -4355,11 +4355,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
 </context>
 <context>
@@ -4370,31 +4370,31 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>S</source>
@@ -4402,183 +4402,183 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>CF U</source>
-        <translation type="unfinished" />
+        <translation>CF U</translation>
     </message>
     <message>
         <source>CF I</source>
-        <translation type="unfinished" />
+        <translation>CF I</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>L1</source>
@@ -4617,57 +4617,57 @@ mocy P = 0</translation>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlPhasorTable</name>
     <message>
         <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished" />
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar</translation>
     </message>
 </context>
 <context>
@@ -4678,213 +4678,213 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Screen name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa ekranu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Napięcie DC</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Prąd DC</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu napięcia</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu prądu</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria prądów</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne napięcia</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne prądu</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik mocy</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Moc pozorna</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia</translation>
     </message>
     <message>
         <source>Active energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Energia czynna pobrana</translation>
     </message>
     <message>
         <source>Active energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Energia czynna oddana</translation>
     </message>
     <message>
         <source>Reactive energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna pobrana</translation>
     </message>
     <message>
         <source>Reactive energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna oddana</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energia pozorna</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Kąty fazowe harmonicznych</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna harmonicznych</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna harmonicznych</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Voltage interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmoniczne napięcia</translation>
     </message>
     <message>
         <source>Current interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interharmoniczne prądu</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna L+</translation>
     </message>
     <message>
         <source>Reactive energy C-</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna C-</translation>
     </message>
     <message>
         <source>Reactive energy L-</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna L-</translation>
     </message>
     <message>
         <source>Reactive energy C+</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna C+</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
     <message>
         <source>Positive active power</source>
-        <translation type="unfinished" />
+        <translation>Dodatnia moc czynna</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpcTariffMultiZone</name>
     <message>
         <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
-        <translation type="unfinished" />
+        <translation>Uwaga! Wystąpił konflikt stref %1 w okresie od %2 do %3 w dniach tygodnia: %4</translation>
     </message>
     <message>
         <source>, </source>
@@ -4895,7 +4895,7 @@ mocy P = 0</translation>
     <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
     <message>
         <source>All</source>
@@ -4903,11 +4903,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
 </context>
 <context>
@@ -4918,30 +4918,30 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Instantaneous</source>
-        <translation type="unfinished" />
+        <translation>Chwilowa</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgColorDialog</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4956,26 +4956,26 @@ mocy P = 0</translation>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Wybierz kolor</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Moc i energia</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4987,35 +4987,35 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia ogólne</translation>
     </message>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste (Configuration No. %1)</source>
-        <translation type="unfinished" />
+        <translation>Wklej (konfiguracja nr %1)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -5023,30 +5023,30 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
-        <translation type="unfinished" />
+        <translation>Nie można skopiować ustawień konfiguracji nr %1.</translation>
     </message>
     <message>
         <source>The copied settings could not be pasted onto Configuration No. %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie można wkleić skopiowanych ustawień do konfiguracji nr %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Moc i energia</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -5073,7 +5073,7 @@ mocy P = 0</translation>
     <name>Vtl15::Vtl15CwgCurveEditorBar</name>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -5081,7 +5081,8 @@ mocy P = 0</translation>
     <message>
         <source>Time: %1%2
 Voltage: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Czas: %1%2
+Napięcie: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
@@ -5175,7 +5176,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Przebieg</translation>
     </message>
     <message>
         <source>User report</source>
@@ -5360,7 +5361,7 @@ No.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5371,7 +5372,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr %1</translation>
     </message>
 </context>
 <context>
@@ -5526,7 +5527,7 @@ configuration</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Time span / Event span</source>
@@ -5538,7 +5539,7 @@ configuration</source>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
@@ -5572,11 +5573,11 @@ configuration</source>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
 </context>
 <context>
@@ -5823,11 +5824,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5838,11 +5839,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Control Signals</source>
@@ -5861,7 +5862,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja</translation>
     </message>
 </context>
 <context>
@@ -5876,7 +5877,7 @@ configuration</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energia</translation>
     </message>
 </context>
 <context>
@@ -6194,11 +6195,11 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwpTableMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Power</source>
@@ -6206,7 +6207,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Factor</source>
@@ -6214,11 +6215,11 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
@@ -6249,19 +6250,19 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
@@ -6345,7 +6346,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi</translation>
     </message>
     <message>
         <source>Timeplots</source>
@@ -6478,7 +6479,7 @@ Settings</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -6545,11 +6546,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Begin:</source>
@@ -6584,19 +6585,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonics</name>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Coefficients</source>
@@ -6627,7 +6628,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6635,7 +6636,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current THD</source>
@@ -6659,7 +6660,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
 </context>
 <context>
@@ -6674,7 +6675,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage THD</source>
@@ -6698,7 +6699,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
 </context>
 <context>
@@ -6727,7 +6728,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6735,7 +6736,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current TID</source>
@@ -6770,7 +6771,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage TID</source>
@@ -6872,7 +6873,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Auto (%1) A</translation>
     </message>
     <message>
         <source>Time plot</source>
@@ -6940,7 +6941,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Przebieg</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
@@ -7017,7 +7018,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>Frequency</translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Probes setup</source>
@@ -7051,7 +7052,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPointAdditional</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
@@ -7071,7 +7072,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Log external temperature</source>
@@ -7079,7 +7080,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Sygnały sterujące</translation>
     </message>
 </context>
 <context>
@@ -7120,7 +7121,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
 </context>
 <context>
@@ -7318,7 +7319,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Czas</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7361,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Moc harmonicznych</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -7548,11 +7549,11 @@ values relative to</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>THD calculated from</source>
@@ -7564,7 +7565,7 @@ values relative to</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>50 harmonics</source>
@@ -7583,11 +7584,11 @@ values relative to</source>
     <name>Vtl15::Vtl15IwvLivemode</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Set scale according to nominal</source>
@@ -7731,47 +7732,47 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu napięcia</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu prądu</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Moc pozorna</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik mocy</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7783,15 +7784,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energia pozorna</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne napięcia</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne prądu</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -7799,11 +7800,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna harmonicznych</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna harmonicznych</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -7815,15 +7816,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -7854,75 +7855,75 @@ values relative to</source>
     <name>Vtl15CdfAnalysisEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Wzrosty</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Zapady</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Przerwy</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu napięcia</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu prądu</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria prądów</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik mocy</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Moc pozorna</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7934,23 +7935,23 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energia pozorna</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne napięcia</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne prądu</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
@@ -7969,7 +7970,7 @@ values relative to</source>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi</translation>
     </message>
 </context>
 <context>
@@ -7983,47 +7984,47 @@ values relative to</source>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu napięcia</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu prądu</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Moc pozorna</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik mocy</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -8035,15 +8036,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energia pozorna</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne napięcia</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne prądu</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -8051,11 +8052,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna harmonicznych</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna harmonicznych</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -8067,15 +8068,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -8107,7 +8108,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Kolor</translation>
     </message>
 </context>
 <context>
@@ -8151,47 +8152,47 @@ values relative to</source>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna harmonicznych</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna harmonicznych</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8242,11 +8243,11 @@ values relative to</source>
     <name>Vtl15CdfInterharmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8297,7 +8298,7 @@ values relative to</source>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi</translation>
     </message>
     <message>
         <source>Time plots</source>
@@ -8340,11 +8341,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Power</source>
@@ -8352,7 +8353,7 @@ values relative to</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -8360,11 +8361,11 @@ values relative to</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8398,15 +8399,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8459,11 +8460,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8502,7 +8503,7 @@ values relative to</source>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Przebiegi</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8530,11 +8531,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8866,7 +8867,7 @@ values</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>A</source>
@@ -8902,7 +8903,7 @@ values</source>
     <name>Vtl15CwgControlSignals</name>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Sygnały sterujące</translation>
     </message>
     <message>
         <source>Recording time:</source>
@@ -8917,7 +8918,7 @@ values</source>
     <name>Vtl15CwgControlSignalsBox</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8929,18 +8930,18 @@ values</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgCurveEditorBar</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Reset plot</source>
@@ -8969,7 +8970,7 @@ values</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -9079,7 +9080,7 @@ values</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Consumption in session</source>
@@ -9131,19 +9132,19 @@ values</source>
     <name>Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja nr 4</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9315,7 +9316,7 @@ coordinates</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Charging state</source>
@@ -9386,7 +9387,7 @@ recording time</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9585,7 +9586,7 @@ recording time</source>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
@@ -9659,7 +9660,7 @@ recording time</source>
     <name>Vtl15CwvHarmonicsAdditional</name>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik K</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9675,11 +9676,11 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna harmonicznych</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna harmonicznych</translation>
     </message>
 </context>
 <context>
@@ -9749,7 +9750,7 @@ recording time</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>User</source>
@@ -9801,7 +9802,7 @@ recording time</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energia</translation>
     </message>
     <message>
         <source>IL for TDD %1</source>
@@ -9911,11 +9912,11 @@ recording time</source>
     <name>Vtl15CwvPowerCoefficients</name>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik mocy</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10041,7 +10042,7 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna</translation>
     </message>
     <message>
         <source>Apparent power S</source>
@@ -10049,7 +10050,7 @@ recording time</source>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10065,7 +10066,7 @@ recording time</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
@@ -10111,7 +10112,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
     <message>
         <source>[kHz]</source>
@@ -10123,11 +10124,11 @@ recording time</source>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0,5</translation>
     </message>
     <message>
         <source>1</source>
@@ -10135,7 +10136,7 @@ recording time</source>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>100</source>
@@ -10202,7 +10203,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10318,7 +10319,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
@@ -10330,7 +10331,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Flicker severity</source>
@@ -10346,7 +10347,7 @@ recording time</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Under extreme</source>
@@ -10389,7 +10390,7 @@ recording time</source>
     <name>Vtl15CwvStandardBaseNew</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
@@ -10412,11 +10413,11 @@ recording time</source>
     <name>Vtl15CwvStandardEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Wzrosty</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -10424,7 +10425,7 @@ recording time</source>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Przerwy</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
@@ -10432,7 +10433,7 @@ recording time</source>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
@@ -10468,7 +10469,7 @@ recording time</source>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Zapady</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
@@ -10487,11 +10488,11 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10515,7 +10516,7 @@ recording time</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
@@ -10543,7 +10544,7 @@ recording time</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
@@ -10592,11 +10593,11 @@ recording time</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>26</source>
@@ -10732,11 +10733,11 @@ recording time</source>
     <name>Vtl15CwvVoltageAdditional</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik szczytu</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
@@ -10744,7 +10745,7 @@ recording time</source>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Migotanie światła</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10791,7 +10792,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg</translation>
     </message>
     <message>
         <source>Hysteresis</source>
@@ -10815,15 +10816,15 @@ recording time</source>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Wzrosty</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Zapady</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Przerwy</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
