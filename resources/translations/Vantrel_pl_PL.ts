@@ -6420,7 +6420,7 @@ dodatkowe</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Aktualizacja online</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
@@ -6996,7 +6996,7 @@ W trybie symulatora punkty pomiarowe zostaną pobrane wszystkie razem.</translat
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>Niedostępne</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
@@ -7472,39 +7472,39 @@ względem</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Zapisywanie</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Generowanie</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Przetwarzanie</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Formatowanie</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>Importowanie</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Pobieranie listy rejestracji</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>Obliczanie TDD</translation>
     </message>
 </context>
 <context>
@@ -7519,7 +7519,7 @@ względem</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>port szeregowy</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -7527,15 +7527,15 @@ względem</translation>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>karta SD</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>nieokreślone</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>błąd</translation>
     </message>
     <message>
         <source>GSM</source>
@@ -7557,11 +7557,11 @@ względem</translation>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>%</source>
@@ -7573,11 +7573,11 @@ względem</translation>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD obliczany z</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD prądu</translation>
     </message>
     <message>
         <source>Average</source>
@@ -7585,15 +7585,15 @@ względem</translation>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 harmonicznych</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 harmonicznych</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Maks. [%]</translation>
     </message>
 </context>
 <context>
@@ -7608,7 +7608,7 @@ względem</translation>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Ustaw skalę według wartości znamionowej</translation>
     </message>
     <message>
         <source>Alt+N</source>
@@ -7616,7 +7616,7 @@ względem</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Ustaw skalę automatycznie</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -7624,65 +7624,65 @@ względem</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Ustaw skalę według zakresu sond</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Copyright © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>STRONA WWW</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>O programie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" color:#ffffff;\"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" color:#ffffff;\"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" color:#ffffff;\"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" color:#ffffff;\"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" color:#ffffff;\"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" color:#ffffff;\"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Wybrane zdarzenia</translation>
     </message>
 </context>
 <context>
@@ -7693,7 +7693,7 @@ względem</translation>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Formatuj kartę</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7709,38 +7709,38 @@ względem</translation>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar danych</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Usuwanie danych</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Formatowanie karty</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>Trwa formatowanie karty. Proszę czekać.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory wykresów</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory ogólne</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory pomiarów</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory zdarzeń</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -7792,11 +7792,11 @@ względem</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Energia czynna</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7812,7 +7812,7 @@ względem</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Kąty fazowe między harmonicznymi napięcia i prądu</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -7824,11 +7824,11 @@ względem</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Składowa stała napięcia</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Składowa stała prądu</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7844,23 +7844,23 @@ względem</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć i składowe symetryczne</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Asymetria prądów i składowe symetryczne</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik krótkookresowego migotania światła Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik długookresowego migotania światła Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Color settings</source>
@@ -7943,11 +7943,11 @@ względem</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Energia czynna</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7993,7 +7993,7 @@ względem</translation>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
 </context>
 <context>
@@ -8044,11 +8044,11 @@ względem</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Energia czynna</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -8064,7 +8064,7 @@ względem</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Kąty fazowe między harmonicznymi napięcia i prądu</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8076,11 +8076,11 @@ względem</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Składowa stała napięcia</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Składowa stała prądu</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -8096,31 +8096,31 @@ względem</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć i składowe symetryczne</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Asymetria prądów i składowe symetryczne</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik krótkookresowego migotania światła Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik długookresowego migotania światła Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Color</source>
@@ -8131,18 +8131,18 @@ względem</translation>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Symbol waluty</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Skrót</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Konflikty ustawień</translation>
     </message>
 </context>
 <context>
@@ -8153,15 +8153,15 @@ względem</translation>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa taryfy</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Strefy rozliczeniowe</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>pon.-niedz. 01.01-31.12</translation>
     </message>
 </context>
 <context>
@@ -8212,11 +8212,11 @@ względem</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8240,15 +8240,15 @@ względem</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Aktywność</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8267,11 +8267,11 @@ względem</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8295,15 +8295,15 @@ względem</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Aktywność</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8318,7 +8318,7 @@ względem</translation>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Wykresy czasowe</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8326,7 +8326,7 @@ względem</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Wykres wskazowy</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -8342,18 +8342,18 @@ względem</translation>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia podglądu bieżącego</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Widoczne</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8373,7 +8373,7 @@ względem</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Współczynniki</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -8389,11 +8389,11 @@ względem</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
 </context>
 <context>
@@ -8404,14 +8404,14 @@ względem</translation>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Wybór normy domyślnej</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8427,11 +8427,11 @@ względem</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Phasors</source>
@@ -8439,11 +8439,11 @@ względem</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
 </context>
 <context>
@@ -8461,18 +8461,18 @@ względem</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>Z pliku</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Ścieżka pliku</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Wykres czasowy</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8484,19 +8484,19 @@ względem</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8523,11 +8523,11 @@ względem</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8555,11 +8555,11 @@ względem</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Siatka</translation>
     </message>
 </context>
 <context>
@@ -8570,136 +8570,136 @@ względem</translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 lat</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1 r. </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1 mies. </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>Poniedziałek</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>Wtorek</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>Środa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>Czwartek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>Piątek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>Niedziela</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Taryfa szczytu porannego</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Taryfa szczytu wieczornego</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Taryfa pozaszczytowa/nocna</translation>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Stawka godzinowa</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Styczeń</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Luty</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>Marzec</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>Kwiecień</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Maj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Czerwiec</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Lipiec</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>Sierpień</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>Wrzesień</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Październik</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>Listopad</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Grudzień</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>tys.</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>mln</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>mld</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Koszt %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Wszystkie %1</translation>
     </message>
 </context>
 <context>
@@ -8707,7 +8707,8 @@ względem</translation>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Ustaw jako
+domyślne</translation>
     </message>
     <message>
         <source>Region</source>
@@ -8717,11 +8718,13 @@ as default</source>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Przywróć
+wartości
+domyślne</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Nazwa normy</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -8752,7 +8755,7 @@ values</source>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Awaria karty pamięci</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
@@ -8764,7 +8767,7 @@ values</source>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>Niedostępne</translation>
     </message>
 </context>
 <context>
@@ -8783,7 +8786,7 @@ values</source>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
@@ -8791,11 +8794,11 @@ values</source>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
@@ -8803,11 +8806,11 @@ values</source>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
@@ -8815,11 +8818,11 @@ values</source>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
@@ -8827,19 +8830,19 @@ values</source>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
@@ -8847,19 +8850,19 @@ values</source>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
@@ -8867,19 +8870,19 @@ values</source>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
@@ -8894,25 +8897,25 @@ values</source>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Informacje o zdarzeniu</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Ustaw jako znacznik w zdarzeniach</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Wybierz zdarzenie lub przebieg</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>Brak danych do wyświetlenia</translation>
     </message>
 </context>
 <context>
@@ -8942,7 +8945,7 @@ values</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -8961,28 +8964,28 @@ values</source>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Resetuj wykres</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Wybrane zdarzenia</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Wybrane zdarzenia</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Okres</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8990,67 +8993,67 @@ values</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Szacowane wykorzystanie pamięci</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Całkowity przedział czasu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Do</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Pokaż zdarzenia wielofazowe</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Raporty i wykresy</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Raporty</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Wykresy</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Otwórz w nowym oknie</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Wyniki analizy</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Alt+G</source>
@@ -9062,7 +9065,7 @@ values</source>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
@@ -9070,7 +9073,7 @@ values</source>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9085,14 +9088,14 @@ values</source>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>pon.-niedz.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Kalkulator taryfowy</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -9100,48 +9103,48 @@ values</source>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Zużycie w sesji</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Koszt w sesji</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa taryfy</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Liczba stref rozliczeniowych</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Szczyt poranny</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Szczyt wieczorny</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Do</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
@@ -9186,23 +9189,23 @@ values</source>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Stany przejściowe</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia (stany przejściowe)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Próg (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
@@ -9210,41 +9213,41 @@ values</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Szybkość</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi i wykresy stanów przejściowych</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Wybór fazy</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>Ustaw znacznik</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9272,19 +9275,19 @@ values</source>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>Eksportuj do CSV</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9296,11 +9299,11 @@ values</source>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>Wykreślone linie mają różną liczbę próbek: nic nie wyeksportowano.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -9315,7 +9318,7 @@ values</source>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Informacje o analizatorze</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -9328,7 +9331,8 @@ values</source>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Współrzędne
+lokalizacji</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -9336,32 +9340,33 @@ coordinates</source>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Stan ładowania</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Źródło zasilania</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Wersja sprzętu</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Informacje o rejestracji</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Stan analizatora</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Numer 
+konfiguracji</translation>
     </message>
     <message>
         <source>Memory available for
@@ -9372,11 +9377,12 @@ konfiguracji nr</translation>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Szacowany
+czas rejestracji</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Wykryte zdarzenia</translation>
     </message>
     <message>
         <source>START</source>
@@ -9388,19 +9394,19 @@ recording time</source>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>CZAS TRWANIA</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Bieżąca konfiguracja</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Sterowanie rejestracją</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9415,27 +9421,27 @@ recording time</source>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Portugalski / Brazylia</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Okno startowe</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9451,15 +9457,15 @@ recording time</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Zrzut ekranu</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9467,11 +9473,11 @@ recording time</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9491,7 +9497,7 @@ recording time</source>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Usuwanie danych</translation>
     </message>
     <message>
         <source>Control</source>
@@ -9511,35 +9517,35 @@ recording time</source>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Aktualizacja online</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Zamknij wszystkie</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Sąsiadująco</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Kaskadowo</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -9547,7 +9553,7 @@ recording time</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9555,26 +9561,26 @@ recording time</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Pasek narzędzi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć pliku w tym miejscu.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać archiwum analizy.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać całego pliku.</translation>
     </message>
 </context>
 <context>
@@ -9588,18 +9594,18 @@ recording time</source>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Sygnał sterujący UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Sygnał sterujący UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Prąd fazowy</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -9607,27 +9613,27 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Asymetria i składowe symetryczne </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Prąd fazowy DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi po każdym okresie uśredniania</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Okres obliczania min./maks.:</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
@@ -9635,11 +9641,11 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9647,18 +9653,18 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi i RMS 1/2</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Pokaż dane</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9666,11 +9672,11 @@ recording time</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>Znacznik</translation>
     </message>
 </context>
 <context>
@@ -9681,15 +9687,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Kąty fazowe między harmonicznymi napięcia i prądu</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9719,35 +9725,35 @@ recording time</source>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>kilo</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>mega</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>giga</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Raporty i wykresy</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Raporty</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Wykresy</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Otwórz w nowym oknie</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Pokaż dane</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9755,11 +9761,11 @@ recording time</source>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Rozwiń wszystko</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Zwiń wszystko</translation>
     </message>
     <message>
         <source>All</source>
@@ -9775,43 +9781,43 @@ recording time</source>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Pokaż wartości</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Śr.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Chwil.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Pokaż harmoniczne</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Bezwzględne</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>Względem h01</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>Względem RMS</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Przedrostek</translation>
     </message>
     <message>
         <source>Power</source>
@@ -9823,7 +9829,7 @@ recording time</source>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>IL dla TDD %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9850,27 +9856,27 @@ recording time</source>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa konfiguracji</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histereza wykrywania zdarzeń</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Układ sieci</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Wartości znamionowe sieci</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Napięcie Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość fn</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -9878,39 +9884,39 @@ recording time</source>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Wyzwalanie i uśrednianie</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Czas uśredniania:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Wyzwalanie:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja według harmonogramu</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Pomiary dodatkowe</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>Prąd przewodu N</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Mierzony</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Obliczany</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie N-PE</translation>
     </message>
     <message>
         <source>Probes type</source>
@@ -9937,15 +9943,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
@@ -10012,11 +10018,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
@@ -10071,15 +10077,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10240,7 +10246,7 @@ recording time</source>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Nazwa normy</translation>
     </message>
     <message>
         <source>Averaging period</source>
@@ -10312,7 +10318,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik krótkookresowego migotania światła Pst</translation>
     </message>
     <message>
         <source>[---]</source>
@@ -10320,7 +10326,7 @@ recording time</source>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik długookresowego migotania światła Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
@@ -10581,7 +10587,7 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Pokaż harmoniczne</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -10766,23 +10772,23 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik krótkookresowego migotania światła Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik długookresowego migotania światła Plt</translation>
     </message>
 </context>
 <context>
@@ -10797,11 +10803,11 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi po każdym okresie uśredniania</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Okres obliczania min./maks.:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
@@ -10821,11 +10827,11 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi i RMS 1/2</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj zdarzenia</translation>
     </message>
     <message>
         <source>Voltage channel</source>
@@ -10861,7 +10867,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>V</source>
@@ -10877,7 +10883,7 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj przebiegi</translation>
     </message>
     <message>
         <source>Phase voltage</source>
@@ -11103,7 +11109,7 @@ recording time</source>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Okno startowe</translation>
     </message>
     <message>
         <source>Select an action:</source>
@@ -11252,7 +11258,7 @@ recording time</source>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Układ sieci</translation>
     </message>
     <message>
         <source>Please select mains system</source>
@@ -11276,7 +11282,7 @@ recording time</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Back</source>
