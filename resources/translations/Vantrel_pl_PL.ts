@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>MODIFIED</source>
-        <translation>modified</translation>
+        <translation>zmodyfikowane</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -2311,15 +2311,15 @@
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Śr.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Chwil.</translation>
     </message>
     <message>
         <source>Change
@@ -2358,15 +2358,15 @@ kolory</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Śr.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Chwil.</translation>
     </message>
     <message>
         <source>Change
@@ -2389,15 +2389,15 @@ kolory</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Śr.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Chwil.</translation>
     </message>
     <message>
         <source>Change
@@ -2428,7 +2428,7 @@ kolory</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>śr.</translation>
     </message>
     <message>
         <source>Change
@@ -3576,15 +3576,15 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>śr.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>chwil.</translation>
     </message>
 </context>
 <context>
@@ -3615,15 +3615,15 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>day</translation>
+        <translation>dzień</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>miesiąc</translation>
+        <translation>mies.</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation>year</translation>
+        <translation>rok</translation>
     </message>
     <message>
         <source>[ns]</source>
@@ -3726,7 +3726,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>maks.</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -6424,15 +6424,15 @@ dodatkowe</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation>You already have the newest version of the program.</translation>
+        <translation>Zainstalowana jest już najnowsza wersja programu.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation>The program update failed.</translation>
+        <translation>Aktualizacja programu nie powiodła się.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+        <translation>Nie można połączyć się z serwerem aktualizacji. Należy sprawdzić połączenie z Internetem.</translation>
     </message>
 </context>
 <context>
@@ -7000,15 +7000,15 @@ W trybie symulatora punkty pomiarowe zostaną pobrane wszystkie razem.</translat
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>Cannot determine</translation>
+        <translation>Nie można określić</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation>Correct</translation>
+        <translation>Prawidłowa</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>Incorrect</translation>
+        <translation>Nieprawidłowa</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
@@ -8728,7 +8728,7 @@ domyślne</translation>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation>Restore</translation>
+        <translation>Przywróć</translation>
     </message>
 </context>
 <context>
@@ -9920,15 +9920,15 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Typ sond</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>maks. = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Limit prądu</translation>
     </message>
 </context>
 <context>
@@ -9955,66 +9955,66 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4-ćwiartkowy)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Energia czynna Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna Eq (4-ćwiartkowa)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Energia pozorna Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10026,42 +10026,42 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Maks. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Maks. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Maks. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Maks. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Energia bierna Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Metoda obliczania mocy biernej</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>Budeanu</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Moc czynna P</translation>
     </message>
     <message>
         <source>Reactive power</source>
@@ -10069,7 +10069,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Moc pozorna S</translation>
     </message>
     <message>
         <source>Distortion power</source>
@@ -10093,26 +10093,26 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Moc bierna Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Moc odkształcenia S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia []</translation>
     </message>
 </context>
 <context>
@@ -10123,15 +10123,15 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Przedział czasu</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Sygnał</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10139,11 +10139,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
@@ -10163,66 +10163,66 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik tan(φ)</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik tan(φ) mniejszy niż</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Uwaga: próg ustawiony na wartość 0,00 oznacza brak oceny.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>15-minutowy tan(φ) (4-ćwiartkowy)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-minutowy tan(φ)L+ (I ćwiartka) mniejszy niż</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-minutowy tan(φ)C- (II ćwiartka) większy niż</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-minutowy tan(φ)L- (III ćwiartka) mniejszy niż</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-minutowy tan(φ)C+ (IV ćwiartka) większy niż</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>Współczynniki 15-minutowe</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja mocy 15-minutowych</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja 15-minutowego tan(φ)</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik mocy</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>10-minutowy PF ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Przedział czasu</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10230,19 +10230,19 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% pomiarów</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% pomiarów (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
@@ -10250,71 +10250,71 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Czas uśredniania</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Podstawowy:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Dodatkowy:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość sieci</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerancja</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość sieci (brak połączenia synchronicznego)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Wolne zmiany napięcia</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerancja U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerancja U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
@@ -10322,7 +10322,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
@@ -10330,7 +10330,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
@@ -10338,7 +10338,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Asymetria napięć U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
@@ -10346,11 +10346,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
@@ -10358,15 +10358,15 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Wskaźnik migotania światła</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -10374,39 +10374,39 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Under extreme</source>
-        <translation type="unfinished" />
+        <translation>Skrajnie poniżej</translation>
     </message>
     <message>
         <source>f &lt;</source>
-        <translation type="unfinished" />
+        <translation>f &lt;</translation>
     </message>
     <message>
         <source>Under</source>
-        <translation type="unfinished" />
+        <translation>Poniżej</translation>
     </message>
     <message>
         <source>≤ f &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ f &lt;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normalna</translation>
     </message>
     <message>
         <source>Over</source>
-        <translation type="unfinished" />
+        <translation>Powyżej</translation>
     </message>
     <message>
         <source>Over extreme</source>
-        <translation type="unfinished" />
+        <translation>Skrajnie powyżej</translation>
     </message>
     <message>
         <source>≤ f</source>
-        <translation type="unfinished" />
+        <translation>≤ f</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
 </context>
 <context>
@@ -10417,19 +10417,19 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
-        <translation type="unfinished" />
+        <translation>Włącz rejestrację zgodnie z:</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Czas uśredniania</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Podstawowy:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Dodatkowy:</translation>
     </message>
 </context>
 <context>
@@ -10452,7 +10452,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg przerwy krótkiej/długiej</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -10460,35 +10460,35 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg przerwy przejściowej</translation>
     </message>
     <message>
         <source>i &lt;</source>
-        <translation type="unfinished" />
+        <translation>i &lt;</translation>
     </message>
     <message>
         <source>Short term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg przerwy krótkiej</translation>
     </message>
     <message>
         <source>≤ i &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ i &lt;</translation>
     </message>
     <message>
         <source>Long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg przerwy długiej</translation>
     </message>
     <message>
         <source>Very long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg przerwy bardzo długiej</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Próg przerwy katastrofalnej</translation>
     </message>
     <message>
         <source>≤ i</source>
-        <translation type="unfinished" />
+        <translation>≤ i</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -10496,18 +10496,18 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Szybkie zmiany napięcia (RVC)</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histereza</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Przedział czasu</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10519,19 +10519,19 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% pomiarów</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -10543,19 +10543,19 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
-        <translation type="unfinished" />
+        <translation>Współczynnik harmonicznych</translation>
     </message>
     <message>
         <source>+KU [%]</source>
-        <translation type="unfinished" />
+        <translation>+KU [%]</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% pomiarów (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% pomiarów (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10563,7 +10563,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
-        <translation type="unfinished" />
+        <translation>Próg [%]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -10575,15 +10575,15 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>≥</source>
-        <translation type="unfinished" />
+        <translation>≥</translation>
     </message>
     <message>
         <source>Show harmonics</source>
@@ -10600,19 +10600,20 @@ czas rejestracji</translation>
     <message>
         <source>7 ≤ h &lt; 11
 [%]</source>
-        <translation type="unfinished" />
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
     </message>
     <message>
         <source>Limits of odd harmonics</source>
-        <translation type="unfinished" />
+        <translation>Limity harmonicznych nieparzystych</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\" vertical-align:sub;\"&gt;Limity harmonicznych parzystych [%]: harmoniczne nieparzyste powyżej *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Limits of odd and even harmonics</source>
-        <translation type="unfinished" />
+        <translation>Limity harmonicznych nieparzystych i parzystych</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -10624,63 +10625,63 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished" />
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished" />
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished" />
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished" />
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished" />
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished" />
+        <translation>31</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished" />
+        <translation>32</translation>
     </message>
     <message>
         <source>33</source>
-        <translation type="unfinished" />
+        <translation>33</translation>
     </message>
     <message>
         <source>34</source>
-        <translation type="unfinished" />
+        <translation>34</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished" />
+        <translation>35</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished" />
+        <translation>36</translation>
     </message>
     <message>
         <source>37</source>
-        <translation type="unfinished" />
+        <translation>37</translation>
     </message>
     <message>
         <source>38</source>
-        <translation type="unfinished" />
+        <translation>38</translation>
     </message>
     <message>
         <source>39</source>
-        <translation type="unfinished" />
+        <translation>39</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished" />
+        <translation>40</translation>
     </message>
 </context>
 <context>
@@ -10691,15 +10692,15 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Przedział czasu</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% pomiarów</translation>
     </message>
     <message>
         <source>(T2)</source>
-        <translation type="unfinished" />
+        <translation>(T2)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
@@ -10745,11 +10746,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>The temporary folder cannot take the recording.</source>
-        <translation type="unfinished" />
+        <translation>Folder tymczasowy nie może pomieścić rejestracji.</translation>
     </message>
 </context>
 <context>
@@ -10764,7 +10765,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
-        <translation type="unfinished" />
+        <translation>Asymetria i składowe symetryczne</translation>
     </message>
     <message>
         <source>Flicker</source>
@@ -10795,11 +10796,11 @@ czas rejestracji</translation>
     <name>Vtl15CwvVoltageBase</name>
     <message>
         <source>Phase-to-phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie międzyfazowe</translation>
     </message>
     <message>
         <source>Log according to global averaging (average value)</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj według globalnego uśredniania (wartość średnia)</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
@@ -10811,7 +10812,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj szybkie zmiany napięcia (RVC)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10819,11 +10820,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histereza</translation>
     </message>
     <message>
         <source>%Un</source>
-        <translation type="unfinished" />
+        <translation>%Un</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
@@ -10835,7 +10836,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Voltage channel</source>
-        <translation type="unfinished" />
+        <translation>Kanał napięciowy</translation>
     </message>
     <message>
         <source>Swells</source>
@@ -10851,19 +10852,19 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
-        <translation type="unfinished" />
+        <translation>Napięcie N-PE powyżej limitu</translation>
     </message>
     <message>
         <source>Waveshape variations</source>
-        <translation type="unfinished" />
+        <translation>Zmiany kształtu przebiegu</translation>
     </message>
     <message>
         <source>Hold-off time</source>
-        <translation type="unfinished" />
+        <translation>Czas blokady</translation>
     </message>
     <message>
         <source>Phase jumps</source>
-        <translation type="unfinished" />
+        <translation>Skoki fazy</translation>
     </message>
     <message>
         <source>Max</source>
@@ -10875,11 +10876,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
-        <translation type="unfinished" />
+        <translation>Rejestruj napięcie L+/L-</translation>
     </message>
     <message>
         <source>Feature not supported by chosen analyzer</source>
-        <translation type="unfinished" />
+        <translation>Funkcja nieobsługiwana przez wybrany analizator</translation>
     </message>
     <message>
         <source>Log waveforms</source>
@@ -10887,50 +10888,50 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Napięcie fazowe</translation>
     </message>
     <message>
         <source>Phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Napięcie fazowe DC</translation>
     </message>
     <message>
         <source>Phase-to-phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Napięcie międzyfazowe DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished" />
+        <translation>Polski</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished" />
+        <translation>Angielski (USA)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished" />
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished" />
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished" />
+        <translation>Ukraiński</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
-        <translation type="unfinished" />
+        <translation>Chiński tradycyjny</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
-        <translation type="unfinished" />
+        <translation>Chiński uproszczony</translation>
     </message>
 </context>
 <context>
@@ -10968,34 +10969,34 @@ czas rejestracji</translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation type="unfinished" />
+        <translation> (wymagany sprzęt min. HWg)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Kreator ustawień rejestracji</translation>
     </message>
     <message>
         <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Uruchom kreator ustawień rejestracji, aby łatwo skonfigurować analizator. Wyślij ustawienia do analizatora i rozpocznij rejestrację parametrów sieci.</translation>
     </message>
     <message>
         <source>Advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Zaawansowane ustawienia rejestracji</translation>
     </message>
     <message>
         <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Otwórz okno ustawień rejestracji, aby wprowadzić ustawienia zaawansowane. Wyślij ustawienia do analizatora i rozpocznij rejestrację parametrów sieci.</translation>
     </message>
     <message>
         <source>Open settings file</source>
-        <translation type="unfinished" />
+        <translation>Otwórz plik ustawień</translation>
     </message>
     <message>
         <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zapisany plik ustawień. Wyślij ustawienia do analizatora i rozpocznij rejestrację parametrów sieci.</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -11003,52 +11004,52 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Używaj tylko zaawansowanych ustawień rejestracji</translation>
     </message>
     <message>
         <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Kreator ustawień rejestracji nie jest dostępny w tej wersji programu. Należy użyć zaawansowanych ustawień rejestracji.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
-        <translation>New version</translation>
+        <translation>Nowa wersja</translation>
     </message>
     <message>
         <source>NEW_VERSION_INFORMATION</source>
-        <translation>New version of application has been released.</translation>
+        <translation>Udostępniono nową wersję aplikacji.</translation>
     </message>
     <message>
         <source>NEW_VERSION_QUESTION</source>
-        <translation>Do you wish to install it now?</translation>
+        <translation>Czy zainstalować ją teraz?</translation>
     </message>
     <message>
         <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
-        <translation>Don't ask me again for this version</translation>
+        <translation>Nie pytaj ponownie o tę wersję</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationFailureDialog</name>
     <message>
         <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
-        <translation>Application update failed</translation>
+        <translation>Aktualizacja aplikacji nie powiodła się</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
-        <translation>Updating to the new version of the application has failed.</translation>
+        <translation>Aktualizacja aplikacji do nowej wersji nie powiodła się.</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
-        <translation>If this problem persists please download the installer from our website.</translation>
+        <translation>Jeśli problem będzie się powtarzał, należy pobrać instalator z naszej strony internetowej.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationHandler</name>
     <message>
         <source>DOWNLOADING_NEW_VERSION</source>
-        <translation>New version is being downloaded</translation>
+        <translation>Trwa pobieranie nowej wersji</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11066,7 +11067,7 @@ czas rejestracji</translation>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
+        <translation>Pobieranie oprogramowania układowego</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11077,11 +11078,11 @@ czas rejestracji</translation>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja i rejestracja</translation>
     </message>
     <message>
         <source>Set up an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Skonfiguruj analizator i rozpocznij rejestrację parametrów sieci.</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -11089,23 +11090,23 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
-        <translation type="unfinished" />
+        <translation>Wyświetlaj przebiegi, wskazy i wartości pomiarów w czasie rzeczywistym.</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation type="unfinished" />
+        <translation>Pobierz zarejestrowane dane</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Pobierz dane z analizatora. Wyświetlaj wyniki na wykresach i w tabelach. Analizuj i twórz raporty.</translation>
     </message>
     <message>
         <source>Open data file</source>
-        <translation type="unfinished" />
+        <translation>Otwórz plik danych</translation>
     </message>
     <message>
         <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zapisany plik danych. Wyświetlaj wyniki na wykresach i w tabelach. Analizuj i twórz raporty.</translation>
     </message>
     <message>
         <source>Startup window</source>
@@ -11124,54 +11125,54 @@ czas rejestracji</translation>
     <name>Vtl::WiFiAccessPointSettings</name>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia:</translation>
     </message>
     <message>
         <source>Network name (SSID)</source>
-        <translation type="unfinished" />
+        <translation>Nazwa sieci (SSID)</translation>
     </message>
     <message>
         <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Żądany identyfikator SSID sieci WiFi rozgłaszanej przez analizator</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished" />
+        <translation>Nowe hasło</translation>
     </message>
     <message>
         <source>Desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Żądane hasło sieci WiFi rozgłaszanej przez analizator</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Potwierdź hasło</translation>
     </message>
     <message>
         <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Potwierdzenie żądanego hasła sieci WiFi rozgłaszanej przez analizator</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished" />
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Restores default settings</source>
-        <translation type="unfinished" />
+        <translation>Przywraca ustawienia domyślne</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiSettings</name>
     <message>
         <source>WiFi Settings:</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia WiFi:</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished" />
+        <translation>Punkt dostępowy</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>Klient</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11183,78 +11184,78 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
-        <translation type="unfinished" />
+        <translation>Odrzuć zmienione ustawienia</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Zapisz ustawienia w bazie analizatorów</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database and send them to the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Zapisz ustawienia w bazie analizatorów i wyślij je do analizatora</translation>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation type="unfinished" />
+        <translation>Funkcja nieobsługiwana w bieżącej wersji oprogramowania układowego. Należy zaktualizować oprogramowanie układowe analizatora</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizard</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Kreator ustawień rejestracji</translation>
     </message>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished" />
+        <translation>Wyzwalanie</translation>
     </message>
     <message>
         <source>Please select recording trigger</source>
-        <translation type="unfinished" />
+        <translation>Wybierz wyzwalanie rejestracji</translation>
     </message>
     <message>
         <source>Measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Interwał pomiarowy</translation>
     </message>
     <message>
         <source>Please select measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Wybierz interwał pomiarowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Pamiętaj!&lt;/b&gt; Krótszy interwał pomiarowy oznacza większą ilość rejestrowanych danych. W przypadku planowanej długotrwałej rejestracji warto ustawić dłuższy interwał pomiarowy.</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Typ sond</translation>
     </message>
     <message>
         <source>Please select probes type</source>
-        <translation type="unfinished" />
+        <translation>Wybierz typ sond</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished" />
+        <translation>[V]</translation>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Napięcie znamionowe Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
-        <translation type="unfinished" />
+        <translation>Wybierz wartość napięcia znamionowego Un</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
     <message>
         <source>Nominal frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość znamionowa fn</translation>
     </message>
     <message>
         <source>Please select nominal frequency fn value</source>
-        <translation type="unfinished" />
+        <translation>Wybierz wartość częstotliwości znamionowej fn</translation>
     </message>
     <message>
         <source>Mains system</source>
@@ -11262,15 +11263,15 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Please select mains system</source>
-        <translation type="unfinished" />
+        <translation>Wybierz układ sieci</translation>
     </message>
     <message>
         <source>Recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Harmonogram rejestracji</translation>
     </message>
     <message>
         <source>Please set up recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Ustaw harmonogram rejestracji</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11278,7 +11279,7 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished" />
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Next</source>
@@ -11297,135 +11298,135 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
-        <translation type="unfinished" />
+        <translation>Wybierz model analizatora</translation>
     </message>
     <message>
         <source>Select analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz analizator:</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation type="unfinished" />
+        <translation>Podsumowanie kreatora</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>
-        <translation type="unfinished" />
+        <translation>Co zrobić z konfiguracją?</translation>
     </message>
     <message>
         <source>Send settings</source>
-        <translation type="unfinished" />
+        <translation>Wyślij ustawienia</translation>
     </message>
     <message>
         <source>Send configuration to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Wyślij konfigurację do analizatora.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished" />
+        <translation>Zapisz ustawienia</translation>
     </message>
     <message>
         <source>Save analyzer configuration to file.</source>
-        <translation type="unfinished" />
+        <translation>Zapisz konfigurację analizatora do pliku.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>Go to Advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Przejdź do zaawansowanych ustawień rejestracji.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished" />
+        <translation>Scenariusze</translation>
     </message>
     <message>
         <source>Please select one of the predefined configuration</source>
-        <translation type="unfinished" />
+        <translation>Wybierz jedną z predefiniowanych konfiguracji</translation>
     </message>
     <message>
         <source>Select scenario:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz scenariusz:</translation>
     </message>
     <message>
         <source>Select standard:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz normę:</translation>
     </message>
     <message>
         <source>Additional averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Dodatkowy czas uśredniania:</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished" />
+        <translation>Scenariusz %1</translation>
     </message>
     <message>
         <source>Standard %1</source>
-        <translation type="unfinished" />
+        <translation>Norma %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::PresetScenarioTable</name>
     <message>
         <source>All Parameters</source>
-        <translation type="unfinished" />
+        <translation>Wszystkie parametry</translation>
     </message>
     <message>
         <source>Data Logging (V, I, Hz, THD)</source>
-        <translation type="unfinished" />
+        <translation>Rejestracja danych (V, I, Hz, THD)</translation>
     </message>
     <message>
         <source>Power Study / Energy Audit</source>
-        <translation type="unfinished" />
+        <translation>Badanie mocy / audyt energetyczny</translation>
     </message>
     <message>
         <source>Harmonics to Class A</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne w klasie A</translation>
     </message>
     <message>
         <source>Power Quality to Class A</source>
-        <translation type="unfinished" />
+        <translation>Jakość energii w klasie A</translation>
     </message>
     <message>
         <source>Harmonics to Class S</source>
-        <translation type="unfinished" />
+        <translation>Harmoniczne w klasie S</translation>
     </message>
     <message>
         <source>Power Quality to Class S</source>
-        <translation type="unfinished" />
+        <translation>Jakość energii w klasie S</translation>
     </message>
 </context>
 <context>
     <name>ZulCegValueTypeNamer</name>
     <message>
         <source>Uh%1</source>
-        <translation type="unfinished" />
+        <translation>Uh%1</translation>
     </message>
     <message>
         <source>Ih%1</source>
-        <translation type="unfinished" />
+        <translation>Ih%1</translation>
     </message>
     <message>
         <source>Ph%1</source>
-        <translation type="unfinished" />
+        <translation>Ph%1</translation>
     </message>
     <message>
         <source>Qh%1</source>
-        <translation type="unfinished" />
+        <translation>Qh%1</translation>
     </message>
     <message>
         <source>THDU</source>
-        <translation type="unfinished" />
+        <translation>THDU</translation>
     </message>
     <message>
         <source>THDI</source>
-        <translation type="unfinished" />
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>
