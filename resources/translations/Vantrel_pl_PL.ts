@@ -9406,11 +9406,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Koniec</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Początek</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Close</source>
