@@ -3811,11 +3811,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Crest factor U</source>
-        <translation>Współczynnik szczytu U</translation>
+        <translation>Wsp. szczytu U</translation>
     </message>
     <message>
         <source>Crest factor I</source>
-        <translation>Współczynnik szczytu I</translation>
+        <translation>Wsp. szczytu I</translation>
     </message>
     <message>
         <source>Frequency f</source>
@@ -3883,7 +3883,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Unbalance U</source>
@@ -3895,11 +3895,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Flicker Pst</source>
-        <translation>Migotanie światła Pst</translation>
+        <translation>Migotanie Pst</translation>
     </message>
     <message>
         <source>Flicker Plt</source>
-        <translation>Migotanie światła Plt</translation>
+        <translation>Migotanie Plt</translation>
     </message>
     <message>
         <source>Interharmonics U</source>
@@ -4177,7 +4177,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -4805,7 +4805,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>TID U</source>
@@ -5416,7 +5416,7 @@ konfigurację</translation>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation>Największe powiększenie</translation>
+        <translation>Maks. powiększenie</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -7047,11 +7047,11 @@ W trybie symulatora punkty pomiarowe zostaną pobrane wszystkie razem.</translat
     </message>
     <message>
         <source>Current transducers</source>
-        <translation>Przetworniki prądowe</translation>
+        <translation>Cęgi prądowe</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation>Przetworniki napięciowe</translation>
+        <translation>Przekładniki napięciowe</translation>
     </message>
     <message>
         <source>V</source>
@@ -7840,7 +7840,7 @@ względem</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -7915,7 +7915,7 @@ względem</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Power factor</source>
@@ -8092,7 +8092,7 @@ względem</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -8192,7 +8192,7 @@ względem</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9683,7 +9683,7 @@ czas rejestracji</translation>
     <name>Vtl15CwvHarmonicsAdditional</name>
     <message>
         <source>K-factor</source>
-        <translation>Współczynnik K</translation>
+        <translation>Wsp. K</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9844,11 +9844,11 @@ czas rejestracji</translation>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation>Przetworniki napięciowe</translation>
+        <translation>Przekładniki napięciowe</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation>Przetworniki prądowe</translation>
+        <translation>Cęgi prądowe</translation>
     </message>
     <message>
         <source>V</source>
