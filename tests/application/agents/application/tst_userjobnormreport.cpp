@@ -7,6 +7,7 @@
 // The HTML shows the recorded week and the norm's statistics of the simulator's signal, and the
 // place and the note the user typed on the report's description page as typed.
 #include "AnalysisJourney.h"
+#include "CatalogueFiles.h"
 #include "INormDefinition.h"
 #include "MeasurementsPage.h"
 #include "Norm.h"
@@ -40,6 +41,8 @@
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -48,6 +51,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
@@ -514,6 +518,54 @@ private slots:
               QStringLiteral("VOLTAGE UNBALANCE")})
             QVERIFY2(html.contains(part), qPrintable(part));
         QCOMPARE(messages.asked(), questions);
+    }
+
+    // The language switched while the program runs, from the main window's Language menu with
+    // the program settings open: the menus and the open settings screen read German at once, as
+    // the German catalogue has them, and a norm report made afterwards has the German report
+    // texts of the norm's blocks.
+    void normReportAfterSwitchingToGerman()
+    {
+        window()->action(QStringLiteral("actionConfiguration"))->trigger();
+        QTRY_VERIFY(ui()->existingScreen(ScreenType_Config));
+        QWidget* settings = ui()->existingScreen(ScreenType_Config);
+        auto* toolBarText = settings->findChild<QCheckBox*>(QStringLiteral("checkBox_toolBar"));
+        auto* fileMenu = window()->findChild<QMenu*>(QStringLiteral("menuNew"));
+        QVERIFY(toolBarText && fileMenu);
+        QCOMPARE(fileMenu->title(), QStringLiteral("File"));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("Vantrel_de_DE"), QStringLiteral(":/translations/")));
+        const QString germanFile = german.translate("Vtl15CwsMain", "File");
+        const QString germanToolBarText =
+            german.translate("Vtl15::Vtl15CdfDisplay", "Show text under icons on toolbar");
+        QVERIFY(!germanFile.isEmpty() && germanFile != QStringLiteral("File"));
+        QVERIFY(!germanToolBarText.isEmpty());
+
+        window()->action(QStringLiteral("actionGerman"))->trigger();
+        const auto backToEnglish =
+            qScopeGuard([this] { window()->action(QStringLiteral("actionEnglish"))->trigger(); });
+        // The screens take the language change from the event loop.
+        QTRY_COMPARE(fileMenu->title(), germanFile);
+        QTRY_COMPARE(toolBarText->text(), germanToolBarText);
+        settings->deleteLater();
+        QTRY_VERIFY(!ui()->isScreenOpen(ScreenType_Config));
+
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial, QString()));
+        QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/german.oqtR35")));
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+        QVERIFY(report);
+        const QString html = saveReport(report, QStringLiteral("german-norm-report"));
+        QVERIFY(!html.isEmpty());
+        for (const char* msgid :
+             {"GENERAL INFORMATION", "MEASUREMENTS STATISTICS", "VOLTAGE UNBALANCE"}) {
+            const QString text =
+                VtlTest::reportCatalogueText(QStringLiteral("de_DE"), QLatin1String(msgid));
+            QVERIFY2(!text.isEmpty() && text != QLatin1String(msgid), msgid);
+            QVERIFY2(html.contains(text), qPrintable(text));
+            QVERIFY2(!html.contains(QLatin1String(msgid)), msgid);
+        }
     }
 
     // The report of the simulator's week against the norm it was recorded with, the Polish

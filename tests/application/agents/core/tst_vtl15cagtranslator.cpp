@@ -1,3 +1,4 @@
+#include "CatalogueFiles.h"
 #include "GettextSetup.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -207,61 +208,6 @@ QStringList translationFaults(const QString& english, const QString& translation
     return faults;
 }
 
-struct PoEntry
-{
-    QString msgid;
-    QString msgstr;
-    bool fuzzy = false;
-    bool obsolete = false;
-};
-
-// The entries of a gettext catalogue (the header left out).
-QList<PoEntry> poEntries(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    static const QRegularExpression field(QStringLiteral(
-        "^(?:#~ )?(msgid|msgstr|msgstr\\[0\\]|msgctxt|msgid_plural|msgstr\\[\\d+\\]) \"(.*)\"$"));
-    static const QRegularExpression more(QStringLiteral("^(?:#~ )?\"(.*)\"$"));
-    const auto unescape = [](QString text) {
-        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-        text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        return text;
-    };
-    QList<PoEntry> entries;
-    QString current;
-    bool fuzzy = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        if (line.startsWith(QStringLiteral("#,")) && line.contains(QStringLiteral("fuzzy")))
-            fuzzy = true;
-        QRegularExpressionMatch match = field.match(line);
-        if (match.hasMatch()) {
-            current = match.captured(1);
-            if (current == QStringLiteral("msgid")) {
-                entries << PoEntry{QString(), QString(), fuzzy,
-                                   line.startsWith(QStringLiteral("#~"))};
-                fuzzy = false;
-            }
-        } else if (!(match = more.match(line)).hasMatch()) {
-            continue;
-        }
-        if (entries.isEmpty())
-            continue;
-        const QString text = unescape(match.captured(match.lastCapturedIndex()));
-        if (current == QStringLiteral("msgid"))
-            entries.last().msgid += text;
-        else if (current == QStringLiteral("msgstr") || current == QStringLiteral("msgstr[0]"))
-            entries.last().msgstr += text;
-    }
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [](const PoEntry& entry) { return entry.msgid.isEmpty(); }),
-                  entries.end());
-    return entries;
-}
-
 // The translated languages: the catalogues of every supported language but English.
 const QStringList kTranslatedLanguages = {
     QStringLiteral("de_DE"), QStringLiteral("es_MX"), QStringLiteral("nl_NL"),
@@ -467,18 +413,20 @@ private slots:
         QFETCH(QString, language);
         const QString folder = QFINDTESTDATA("../../../../resources/translations/gettext");
         QVERIFY(!folder.isEmpty());
-        const QList<PoEntry> ids = poEntries(folder + QStringLiteral("/vantrel.pot"));
+        const QList<VtlTest::PoEntry> ids =
+            VtlTest::poEntries(folder + QStringLiteral("/vantrel.pot"));
         QVERIFY(ids.size() > 300);
         QHash<QString, QString> englishTexts;
-        for (const PoEntry& entry : poEntries(folder + QStringLiteral("/en_US.po")))
+        for (const VtlTest::PoEntry& entry :
+             VtlTest::poEntries(folder + QStringLiteral("/en_US.po")))
             englishTexts.insert(entry.msgid, entry.msgstr);
-        QHash<QString, PoEntry> translated;
-        for (const PoEntry& entry :
-             poEntries(folder + QLatin1Char('/') + language + QStringLiteral(".po")))
+        QHash<QString, VtlTest::PoEntry> translated;
+        for (const VtlTest::PoEntry& entry :
+             VtlTest::poEntries(folder + QLatin1Char('/') + language + QStringLiteral(".po")))
             translated.insert(entry.msgid, entry);
         QStringList faults;
-        for (const PoEntry& id : ids) {
-            const PoEntry entry = translated.value(id.msgid);
+        for (const VtlTest::PoEntry& id : ids) {
+            const VtlTest::PoEntry entry = translated.value(id.msgid);
             const QString english = englishTexts.value(id.msgid, id.msgid);
             if (entry.msgstr.isEmpty() || entry.fuzzy || entry.obsolete) {
                 faults << id.msgid + QStringLiteral(": untranslated");
