@@ -1401,7 +1401,7 @@
     </message>
     <message>
         <source>Mains</source>
-        <translation>电网</translation>
+        <translation>市电</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -1476,7 +1476,7 @@
     </message>
     <message>
         <source>Mains</source>
-        <translation>电网</translation>
+        <translation>市电</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5435,7 +5435,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation>标记: %1</translation>
+        <translation>游标: %1</translation>
     </message>
 </context>
 <context>
@@ -5461,7 +5461,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation>自由标记</translation>
+        <translation>自由游标</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
@@ -5782,7 +5782,7 @@ configuration</source>
     </message>
     <message>
         <source>Factory</source>
-        <translation>出厂</translation>
+        <translation>出厂设置</translation>
     </message>
     <message>
         <source>Load</source>
@@ -8901,7 +8901,7 @@ values</source>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation>设为事件中的标记</translation>
+        <translation>设为事件中的游标</translation>
     </message>
 </context>
 <context>
@@ -9676,7 +9676,7 @@ recording time</source>
     </message>
     <message>
         <source>Marker</source>
-        <translation>标记</translation>
+        <translation>游标</translation>
     </message>
 </context>
 <context>

@@ -1401,7 +1401,7 @@
     </message>
     <message>
         <source>Mains</source>
-        <translation>電網</translation>
+        <translation>市電</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -1476,7 +1476,7 @@
     </message>
     <message>
         <source>Mains</source>
-        <translation>電網</translation>
+        <translation>市電</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5435,7 +5435,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation>標記: %1</translation>
+        <translation>游標: %1</translation>
     </message>
 </context>
 <context>
@@ -5461,7 +5461,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation>自由標記</translation>
+        <translation>自由游標</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
@@ -5782,7 +5782,7 @@ configuration</source>
     </message>
     <message>
         <source>Factory</source>
-        <translation>出廠</translation>
+        <translation>出廠設定</translation>
     </message>
     <message>
         <source>Load</source>
@@ -8901,7 +8901,7 @@ values</source>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation>設為事件中的標記</translation>
+        <translation>設為事件中的游標</translation>
     </message>
 </context>
 <context>
@@ -9676,7 +9676,7 @@ recording time</source>
     </message>
     <message>
         <source>Marker</source>
-        <translation>標記</translation>
+        <translation>游標</translation>
     </message>
 </context>
 <context>
