@@ -4,80 +4,80 @@
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Виберіть дію:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показувати це вікно під час запуску</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPlotLineThickness</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Товщина лінії</translation>
     </message>
     <message>
         <source>1 point</source>
-        <translation type="unfinished" />
+        <translation>1 пункт</translation>
     </message>
     <message>
         <source>2 points</source>
-        <translation type="unfinished" />
+        <translation>2 пункти</translation>
     </message>
     <message>
         <source>3 points</source>
-        <translation type="unfinished" />
+        <translation>3 пункти</translation>
     </message>
 </context>
 <context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished" />
+        <translation>Журнал змін</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Усі</translation>
     </message>
     <message>
         <source>%1w </source>
-        <translation type="unfinished" />
+        <translation>%1тиж </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation type="unfinished" />
+        <translation>%1д </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation type="unfinished" />
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation type="unfinished" />
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation type="unfinished" />
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation type="unfinished" />
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation type="unfinished" />
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
-        <translation type="unfinished" />
+        <translation>тиж </translation>
     </message>
     <message>
         <source>d </source>
-        <translation type="unfinished" />
+        <translation>д </translation>
     </message>
     <message>
         <source>h </source>
-        <translation type="unfinished" />
+        <translation>h </translation>
     </message>
     <message>
         <source>short_minute</source>
@@ -105,51 +105,51 @@
     </message>
     <message>
         <source>%1ns</source>
-        <translation type="unfinished" />
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>short_femto</source>
@@ -213,962 +213,962 @@
     </message>
     <message>
         <source>dV/dt (%1/%2 for %3)</source>
-        <translation type="unfinished" />
+        <translation>dV/dt (%1/%2 за %3)</translation>
     </message>
     <message>
         <source>Estimated recording time:</source>
-        <translation type="unfinished" />
+        <translation>Орієнтовний час реєстрації:</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Швидкі зміни напруги</translation>
     </message>
     <message>
         <source>Waveshape variations U</source>
-        <translation type="unfinished" />
+        <translation>Зміни форми напруги U</translation>
     </message>
     <message>
         <source>Phase jumps U</source>
-        <translation type="unfinished" />
+        <translation>Стрибки фази U</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>ПУСК</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>Mains signalling (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>Сигнали в мережі (%1%2)</translation>
     </message>
     <message>
         <source>Waveform (%1)</source>
-        <translation type="unfinished" />
+        <translation>Осцилограма (%1)</translation>
     </message>
     <message>
         <source>Transient (%1)</source>
-        <translation type="unfinished" />
+        <translation>Перехідний процес (%1)</translation>
     </message>
     <message>
         <source>RMS (%1)</source>
-        <translation type="unfinished" />
+        <translation>RMS (%1)</translation>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Значення/тривалість</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Часовий графік</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L2*</source>
-        <translation type="unfinished" />
+        <translation>L2*</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L1-2*</source>
-        <translation type="unfinished" />
+        <translation>L1-2*</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L2*-3</source>
-        <translation type="unfinished" />
+        <translation>L2*-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>L1-PE</source>
-        <translation type="unfinished" />
+        <translation>L1-PE</translation>
     </message>
     <message>
         <source>L2-PE</source>
-        <translation type="unfinished" />
+        <translation>L2-PE</translation>
     </message>
     <message>
         <source>L2*-PE</source>
-        <translation type="unfinished" />
+        <translation>L2*-PE</translation>
     </message>
     <message>
         <source>L3-PE</source>
-        <translation type="unfinished" />
+        <translation>L3-PE</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>B*</source>
-        <translation type="unfinished" />
+        <translation>B*</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>A-B</source>
-        <translation type="unfinished" />
+        <translation>A-B</translation>
     </message>
     <message>
         <source>B-C</source>
-        <translation type="unfinished" />
+        <translation>B-C</translation>
     </message>
     <message>
         <source>C-A</source>
-        <translation type="unfinished" />
+        <translation>C-A</translation>
     </message>
     <message>
         <source>A-PE</source>
-        <translation type="unfinished" />
+        <translation>A-PE</translation>
     </message>
     <message>
         <source>B-PE</source>
-        <translation type="unfinished" />
+        <translation>B-PE</translation>
     </message>
     <message>
         <source>B*-PE</source>
-        <translation type="unfinished" />
+        <translation>B*-PE</translation>
     </message>
     <message>
         <source>C-PE</source>
-        <translation type="unfinished" />
+        <translation>C-PE</translation>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>L+/L-</source>
-        <translation type="unfinished" />
+        <translation>L+/L-</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>РАЗОМ</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished" />
+        <translation>Первинна</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished" />
+        <translation>Вторинна</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Напруги і струми</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Потужності</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Потужності і гармоніки</translation>
     </message>
     <message>
         <source>Mains frequency (synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Частота мережі (синхронне підключення)</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Звіт про вартість енергії</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished" />
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер звіту:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Початок:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Кінець:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Оцінених інтервалів:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Інтервалів без даних:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Однозонний тариф (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Багатозонний тариф (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Річний тариф (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Ціна</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Енергія [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Вартість</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Разом</translation>
     </message>
     <message>
         <source>Cost plot</source>
-        <translation type="unfinished" />
+        <translation>Графік вартості</translation>
     </message>
     <message>
         <source>Orange: peak hours; blue: off-peak hours.</source>
-        <translation type="unfinished" />
+        <translation>Помаранчевий: пікові години; синій: позапікові години.</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsText</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Звіт про вартість енергії</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер звіту:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Початок:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Кінець:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Оцінених інтервалів:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Інтервалів без даних:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Однозонний тариф (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Багатозонний тариф (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Річний тариф (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Ціна</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Енергія [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Вартість</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Разом</translation>
     </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Fast stream data</source>
-        <translation type="unfinished" />
+        <translation>Дані швидкого потоку</translation>
     </message>
     <message>
         <source>A/D overflow</source>
-        <translation type="unfinished" />
+        <translation>Переповнення АЦП</translation>
     </message>
     <message>
         <source>time resynchronization</source>
-        <translation type="unfinished" />
+        <translation>повторна синхронізація часу</translation>
     </message>
     <message>
         <source>GPS no synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS: немає синхронізації</translation>
     </message>
     <message>
         <source>PLL no synchronization</source>
-        <translation type="unfinished" />
+        <translation>PLL: немає синхронізації</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished" />
+        <translation>подія</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Типові налаштування реєстрації</translation>
     </message>
     <message>
         <source>Standard default settings</source>
-        <translation type="unfinished" />
+        <translation>Типові налаштування стандарту</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основні</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Події</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Додаткові</translation>
     </message>
     <message>
         <source>MODIFIED</source>
-        <translation>modified</translation>
+        <translation>змінено</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування реєстрації</translation>
     </message>
     <message>
         <source>Default standard</source>
-        <translation type="unfinished" />
+        <translation>Типовий стандарт</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::ScanRefusal</name>
     <message>
         <source>%1 is not an analyzer's card: its identification file (%4 bytes) is not one an analyzer writes.</source>
-        <translation type="unfinished" />
+        <translation>%1 не є картою аналізатора: її ідентифікаційний файл (%4 байт) не такий, який записує аналізатор.</translation>
     </message>
     <message>
         <source>%1: the %2 with serial number %3 is not offered: %3 is not a serial number of this model (%4).</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 із серійним номером %3 не пропонується: %3 не є серійним номером цієї моделі (%4).</translation>
     </message>
     <message>
         <source>%1: the card of the %2 with serial number %3 is not offered: its file %4 is missing.</source>
-        <translation type="unfinished" />
+        <translation>%1: карта %2 із серійним номером %3 не пропонується: відсутній її файл %4.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::StandardSettingsUpdateDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>або</translation>
     </message>
     <message>
         <source>, </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation> і </translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Увага!</translation>
     </message>
     <message>
         <source>Settings are not saved! Please confirm settings overwrite.</source>
-        <translation type="unfinished" />
+        <translation>Налаштування не збережено! Підтвердьте перезапис налаштувань.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Settings read completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Налаштування успішно зчитано.</translation>
     </message>
     <message>
         <source>Please confirm settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Підтвердьте запис налаштувань в аналізатор.</translation>
     </message>
     <message>
         <source>Writing new settings will erase all data recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Запис нових налаштувань видалить усі дані, записані на карту пам'яті.</translation>
     </message>
     <message>
         <source>Please confirm selected settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Підтвердьте запис вибраних налаштувань в аналізатор.</translation>
     </message>
     <message>
         <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Запис нових вибраних налаштувань видалить записані на карту пам'яті дані вибраної конфігурації.</translation>
     </message>
     <message>
         <source>Settings write completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Налаштування успішно записано.</translation>
     </message>
     <message>
         <source>Settings write failure!</source>
-        <translation type="unfinished" />
+        <translation>Помилка запису налаштувань!</translation>
     </message>
     <message>
         <source>Can't send settings. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Неможливо надіслати налаштування. Аналізатор зараз реєструє дані.</translation>
     </message>
     <message>
         <source>Can't send settings. Invalid analyzer connected.</source>
-        <translation type="unfinished" />
+        <translation>Неможливо надіслати налаштування. Підключено невідповідний аналізатор.</translation>
     </message>
     <message>
         <source>Invalid scheduler time.</source>
-        <translation type="unfinished" />
+        <translation>Недійсний час планувальника.</translation>
     </message>
     <message>
         <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Налаштування відповідно до стандарту змінять конфігурацію точки вимірювання.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте продовжити?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте відновити &lt;b&gt;типові значення&lt;/b&gt;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Не вдалося зчитати типові налаштування користувача!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Settings file not found.</source>
-        <translation type="unfinished" />
+        <translation>Файл налаштувань не знайдено.</translation>
     </message>
     <message>
         <source>Factory settings readed instead.</source>
-        <translation type="unfinished" />
+        <translation>Натомість зчитано заводські налаштування.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Помилка завантаження налаштувань!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid file</source>
-        <translation type="unfinished" />
+        <translation>Недійсний файл</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Помилка зчитування!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Selected file isn't a valid analysis file.</source>
-        <translation type="unfinished" />
+        <translation>Вибраний файл не є дійсним файлом аналізу.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Аналіз</translation>
     </message>
     <message>
         <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
-        <translation type="unfinished" />
+        <translation>Виявлено недійсні дані — помилка діапазону аналізу. Бажаєте виконати відновлення даних?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Не вдалося відновити дані!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
-        <translation type="unfinished" />
+        <translation>Вибрано понад %1 значень. На графіку буде показано лише перші %1 значень.</translation>
     </message>
     <message>
         <source>Erase data after import?</source>
-        <translation type="unfinished" />
+        <translation>Видалити дані після імпорту?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Не вдалося розпочати реєстрацію!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>No disk space left for given point.</source>
-        <translation type="unfinished" />
+        <translation>Для цієї точки не залишилося місця на карті.</translation>
     </message>
     <message>
         <source>Only livemode available.</source>
-        <translation type="unfinished" />
+        <translation>Доступний лише режим реального часу.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Керування</translation>
     </message>
     <message>
         <source>Scheduler time is stale.</source>
-        <translation type="unfinished" />
+        <translation>Час планувальника застарів.</translation>
     </message>
     <message>
         <source>Connection lost!</source>
-        <translation type="unfinished" />
+        <translation>З'єднання втрачено!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>З'єднання</translation>
     </message>
     <message>
         <source>Security setting set failure.</source>
-        <translation type="unfinished" />
+        <translation>Помилка встановлення параметра безпеки.</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування аналізатора</translation>
     </message>
     <message>
         <source>Setting set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Параметр успішно встановлено.</translation>
     </message>
     <message>
         <source>Can't send setting. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Неможливо надіслати параметр. Аналізатор зараз реєструє дані.</translation>
     </message>
     <message>
         <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
-        <translation type="unfinished" />
+        <translation>Виявлено дані з пізнішим часом реєстрації. Зміна на ранній час заборонена. Щоб установити ранній час, збережіть зареєстровані дані на диск і видаліть дані з карти пам'яті.</translation>
     </message>
     <message>
         <source>Unable to import!</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося імпортувати!</translation>
     </message>
     <message>
         <source>Incorrect connection type.</source>
-        <translation type="unfinished" />
+        <translation>Неправильний тип підключення.</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished" />
+        <translation>Доступ заборонено</translation>
     </message>
     <message>
         <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
-        <translation type="unfinished" />
+        <translation>Вибрано понад 12 стовпців. Звіт міститиме лише перші 12 стовпців.</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Звіт користувача</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Вибрано понад 1.000.000 комірок. Щоб скопіювати понад 1.000.000 комірок, скористайтеся збереженням звіту.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Вибрано понад 1.000.000 комірок. Щоб переглянути понад 1.000.000 комірок, скористайтеся збереженням звіту.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити звіт!</translation>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Недостатньо даних.</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Звіт відповідно до стандарту</translation>
     </message>
     <message>
         <source>Report generation aborted!</source>
-        <translation type="unfinished" />
+        <translation>Створення звіту перервано!</translation>
     </message>
     <message>
         <source>Probes phase set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Фази датчиків успішно встановлено.</translation>
     </message>
     <message>
         <source>Probes phase</source>
-        <translation type="unfinished" />
+        <translation>Фази датчиків</translation>
     </message>
     <message>
         <source>Can't send probes phase. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Неможливо надіслати фази датчиків. Аналізатор зараз реєструє дані.</translation>
     </message>
     <message>
         <source>Data removed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Дані успішно видалено.</translation>
     </message>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Видалити дані</translation>
     </message>
     <message>
         <source>Card formated successfully.</source>
-        <translation type="unfinished" />
+        <translation>Карту успішно відформатовано.</translation>
     </message>
     <message>
         <source>Can't remove data. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Неможливо видалити дані. Аналізатор зараз реєструє дані.</translation>
     </message>
     <message>
         <source>Can't format card. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Неможливо відформатувати карту. Аналізатор зараз реєструє дані.</translation>
     </message>
     <message>
         <source>You are connected to another analyzer, than edited.</source>
-        <translation type="unfinished" />
+        <translation>Ви підключені до іншого аналізатора, ніж той, що редагується.</translation>
     </message>
     <message>
         <source>Analyzer not connected.</source>
-        <translation type="unfinished" />
+        <translation>Аналізатор не підключено.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Імпорт перервано!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Імпорт</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Не вдалося імпортувати дані!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Помилка імпорту!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished" />
+        <translation>Недійсні дані</translation>
     </message>
     <message>
         <source>Obslote version of data format</source>
-        <translation type="unfinished" />
+        <translation>Застаріла версія формату даних</translation>
     </message>
     <message>
         <source>Restore communication mode failed!&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відновити режим зв'язку!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Press START button on your analyzer to force disable mass storage mode.</source>
-        <translation type="unfinished" />
+        <translation>Натисніть кнопку START на аналізаторі, щоб примусово вимкнути режим накопичувача.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Неправильний формат PIN!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper format is:</source>
-        <translation type="unfinished" />
+        <translation>Правильний формат:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Неправильний формат серійного номера!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished" />
+        <translation>Базовий</translation>
     </message>
     <message>
         <source>Analyzer with this hardware version does not support:</source>
-        <translation type="unfinished" />
+        <translation>Аналізатор із цією версією апаратного забезпечення не підтримує:</translation>
     </message>
     <message>
         <source>- automatic probes selection</source>
-        <translation type="unfinished" />
+        <translation>- автоматичного вибору датчиків</translation>
     </message>
     <message>
         <source>Minimal hardware version required: HWg.</source>
-        <translation type="unfinished" />
+        <translation>Мінімальна потрібна версія апаратного забезпечення: HWg.</translation>
     </message>
     <message>
         <source>Please:</source>
-        <translation type="unfinished" />
+        <translation>Будь ласка:</translation>
     </message>
     <message>
         <source>- select probes manually</source>
-        <translation type="unfinished" />
+        <translation>- виберіть датчики вручну</translation>
     </message>
     <message>
         <source>- recording transients events with threshold under 150 V</source>
-        <translation type="unfinished" />
+        <translation>- реєстрації перехідних процесів із порогом нижче 150 V</translation>
     </message>
     <message>
         <source>- set transients threshold value min. 150 V</source>
-        <translation type="unfinished" />
+        <translation>- установіть поріг перехідних процесів не менше 150 V</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished" />
+        <translation>Помилка операції</translation>
     </message>
     <message>
         <source>No disk space allocated for given point.</source>
-        <translation type="unfinished" />
+        <translation>Для цієї точки не виділено місця на карті.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте вимкнути модуль &lt;b&gt;XR-9&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Після вимкнення зв'язок з аналізатором через XR-9 буде неможливий.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте вимкнути модуль &lt;b&gt;GSM&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Після вимкнення зв'язок з аналізатором через GSM і SMS-сповіщення будуть неможливі.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте вимкнути модуль &lt;b&gt;WiFi&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Після вимкнення зв'язок з аналізатором через WiFi буде неможливий.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove data?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте видалити дані?&lt;br&gt;</translation>
     </message>
     <message>
         <source>Remove Data</source>
-        <translation type="unfinished" />
+        <translation>Видалити дані</translation>
     </message>
     <message>
         <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Форматування карти пам'яті видалить усі збережені дані й відновить типові налаштування реєстрації.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Оновлення аналізатора видалить усі збережені дані й відновить типові налаштування реєстрації.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Factory configuration will change current configuration.</source>
-        <translation type="unfinished" />
+        <translation>Заводська конфігурація замінить поточну конфігурацію.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>You are already connected with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Ви вже підключені до аналізатора.</translation>
     </message>
     <message>
         <source>Analyzer already exist in analyzer database.</source>
-        <translation type="unfinished" />
+        <translation>Аналізатор уже є в базі аналізаторів.</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База аналізаторів</translation>
     </message>
     <message>
         <source>Empty tariff name is prohibited.</source>
-        <translation type="unfinished" />
+        <translation>Назва тарифу не може бути порожньою.</translation>
     </message>
     <message>
         <source>Empty tariff name</source>
-        <translation type="unfinished" />
+        <translation>Порожня назва тарифу</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished" />
+        <translation>Конфлікти:</translation>
     </message>
     <message>
         <source>The first match will be used.</source>
-        <translation type="unfinished" />
+        <translation>Буде використано перший збіг.</translation>
     </message>
     <message>
         <source>There has been conflicts in billing zones</source>
-        <translation type="unfinished" />
+        <translation>Виявлено конфлікти в тарифних зонах</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Тип підключення не дозволяє змінити налаштування %1.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper connections is: </source>
-        <translation type="unfinished" />
+        <translation>Правильне підключення: </translation>
     </message>
     <message>
         <source>Can't generate table summary! </source>
-        <translation type="unfinished" />
+        <translation>Неможливо створити табличне зведення! </translation>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Швидке зведення</translation>
     </message>
     <message>
         <source>Can't generate graphical summary!</source>
-        <translation type="unfinished" />
+        <translation>Неможливо створити графічне зведення!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте вийти з програми?</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the analysis?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте вийти з аналізу?</translation>
     </message>
     <message>
         <source>Are you sure you want to open new analysis file?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте відкрити новий файл аналізу?</translation>
     </message>
     <message>
         <source>Opening new file will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Відкриття нового файлу закриє відкрите вікно.</translation>
     </message>
     <message>
         <source>Are you sure you want to open analysis?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте відкрити аналіз?</translation>
     </message>
     <message>
         <source>Opening analysis will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Відкриття аналізу закриє відкрите вікно.</translation>
     </message>
     <message>
         <source>Unable to import data.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося імпортувати дані.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Norm settings are missing for measurement point(s) %1.</source>
-        <translation type="unfinished" />
+        <translation>Відсутні налаштування норми для точок вимірювання %1.</translation>
     </message>
     <message>
         <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
-        <translation type="unfinished" />
+        <translation>&lt;br&gt;Перед початком реєстрації необхідно надіслати нові налаштування аналізатора.</translation>
     </message>
     <message>
         <source>Norm settings error</source>
-        <translation type="unfinished" />
+        <translation>Помилка налаштувань норми</translation>
     </message>
     <message>
         <source>Error! Not enough space left on the hard drive.</source>
-        <translation type="unfinished" />
+        <translation>Помилка! На жорсткому диску недостатньо місця.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Select the type of data:</source>
-        <translation type="unfinished" />
+        <translation>Виберіть тип даних:</translation>
     </message>
     <message>
         <source>Error! SD card is missing or damaged.</source>
-        <translation type="unfinished" />
+        <translation>Помилка! Карта SD відсутня або пошкоджена.</translation>
     </message>
     <message>
         <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
-        <translation type="unfinished" />
+        <translation>Триває створення звіту. Дочекайтеся його завершення або перервіть його.</translation>
     </message>
     <message>
         <source> already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation> уже існує. Бажаєте замінити його?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to present requested window</source>
-        <translation type="unfinished" />
+        <translation>Щоб показати запитане вікно, аналізатор потрібно оновити до новішої версії</translation>
     </message>
     <message>
         <source>Analyzer needs update</source>
-        <translation type="unfinished" />
+        <translation>Аналізатор потребує оновлення</translation>
     </message>
     <message>
         <source>Do you really want to exit recording settings wizard?</source>
-        <translation type="unfinished" />
+        <translation>Ви дійсно бажаєте вийти з майстра налаштувань реєстрації?</translation>
     </message>
     <message>
         <source>All changes will be lost!</source>
-        <translation type="unfinished" />
+        <translation>Усі зміни буде втрачено!</translation>
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1393,7 +1393,7 @@
     <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
@@ -1553,7 +1553,7 @@
     <name>Vtl15::Vtl15CdbAddNew</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База аналізаторів</translation>
     </message>
     <message>
         <source>New analyzer description:</source>
@@ -1612,7 +1612,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1639,7 +1639,7 @@
     <name>Vtl15::Vtl15CdbEdit</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База аналізаторів</translation>
     </message>
     <message>
         <source>Edit analyzer description:</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1710,7 +1710,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1807,7 +1807,7 @@
     <name>Vtl15::Vtl15CdbRemove</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База аналізаторів</translation>
     </message>
     <message>
         <source>Remove analyzer:</source>
@@ -1842,7 +1842,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1959,7 +1959,7 @@
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Увага!</translation>
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
@@ -1970,14 +1970,14 @@
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>З'єднання</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcDeviceLocked</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
@@ -2144,7 +2144,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2163,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2171,7 +2171,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Firmwares changelog</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -2307,19 +2307,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Сер.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Митт.</translation>
     </message>
     <message>
         <source>Change
@@ -2332,7 +2332,7 @@ colors</source>
     <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Phase 1</source>
@@ -2348,23 +2348,23 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Разом</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Сер.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Митт.</translation>
     </message>
     <message>
         <source>Change
@@ -2381,19 +2381,19 @@ colors</source>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Сер.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Митт.</translation>
     </message>
     <message>
         <source>Change
@@ -2418,11 +2418,11 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Разом</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>сер.</translation>
     </message>
     <message>
         <source>Change
@@ -2492,7 +2492,7 @@ colors</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2747,7 +2747,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
@@ -2817,7 +2817,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>IPv4:</source>
@@ -2893,7 +2893,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2901,7 +2901,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Recordings</source>
@@ -2924,7 +2924,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Аналіз</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2936,7 +2936,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
@@ -2947,7 +2947,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2959,7 +2959,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
@@ -2970,7 +2970,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrForm</name>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер звіту:</translation>
     </message>
     <message>
         <source>Headline of report:</source>
@@ -3002,7 +3002,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
@@ -3017,15 +3017,15 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>3-phases</source>
@@ -3057,7 +3057,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Pn</source>
@@ -3149,7 +3149,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -3355,7 +3355,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Звіт відповідно до стандарту</translation>
     </message>
     <message>
         <source>Auto (%1) A</source>
@@ -3382,7 +3382,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
@@ -3413,7 +3413,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegControlSignalsFormater</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Average</source>
@@ -3429,7 +3429,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Average (and 3s)</source>
@@ -3562,19 +3562,19 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegValueTypeNamer</name>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>мін.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>сер.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>митт.</translation>
     </message>
 </context>
 <context>
@@ -3605,15 +3605,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>day</translation>
+        <translation>доба</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>month</translation>
+        <translation>міс.</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation>year</translation>
+        <translation>рік</translation>
     </message>
     <message>
         <source>[ns]</source>
@@ -3656,7 +3656,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3664,7 +3664,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
@@ -3675,7 +3675,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegrLiveInterharmonicsGraph</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3716,11 +3716,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>макс.</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>мін.</translation>
     </message>
 </context>
 <context>
@@ -3980,7 +3980,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Події</translation>
     </message>
     <message>
         <source>Events %n</source>
@@ -4019,7 +4019,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>L-L</source>
@@ -4047,11 +4047,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>Power</source>
@@ -4059,7 +4059,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>P+</source>
@@ -4127,7 +4127,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>C-</source>
@@ -4135,7 +4135,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>C+</source>
@@ -4143,7 +4143,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
@@ -4163,7 +4163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4207,7 +4207,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
@@ -4236,11 +4236,11 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonics</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>I</source>
@@ -4248,15 +4248,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Q</source>
@@ -4264,7 +4264,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
@@ -4295,7 +4295,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonicsThd</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4322,7 +4322,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4330,18 +4330,18 @@ threshold P = 0</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonicsTid</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4356,7 +4356,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlMeasurementTable</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
@@ -4364,7 +4364,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>I</source>
@@ -4376,7 +4376,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
@@ -4564,7 +4564,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -4572,35 +4572,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Разом</translation>
     </message>
 </context>
 <context>
@@ -4675,7 +4675,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -4878,7 +4878,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -4889,7 +4889,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4904,7 +4904,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -4935,7 +4935,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4969,11 +4969,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>General settings</source>
@@ -5009,7 +5009,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
@@ -5040,11 +5040,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5052,11 +5052,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування реєстрації</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація</translation>
     </message>
 </context>
 <context>
@@ -5157,11 +5157,11 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Значення/тривалість</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -5169,7 +5169,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Звіт користувача</translation>
     </message>
 </context>
 <context>
@@ -5308,7 +5308,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
 </context>
 <context>
@@ -5642,7 +5642,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5698,7 +5698,7 @@ configuration</source>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished" />
+        <translation>міс.</translation>
     </message>
     <message>
         <source>Registered devices</source>
@@ -5743,7 +5743,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування реєстрації</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -5783,7 +5783,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -5806,7 +5806,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiCurrentSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основні</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5821,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Додаткові</translation>
     </message>
 </context>
 <context>
@@ -5843,11 +5843,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPointSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основні</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Додаткові</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -5862,7 +5862,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Додаткові</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -5889,7 +5889,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5905,7 +5905,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5917,7 +5917,7 @@ configuration</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Звіт відповідно до стандарту</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -5948,7 +5948,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5972,7 +5972,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6010,7 +6010,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -6034,7 +6034,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6062,7 +6062,7 @@ configuration</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Звіт користувача</translation>
     </message>
     <message>
         <source>Number of samples:</source>
@@ -6085,7 +6085,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStandardSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основні</translation>
     </message>
 </context>
 <context>
@@ -6108,11 +6108,11 @@ configuration</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>ПУСК</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -6124,7 +6124,7 @@ configuration</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Керування</translation>
     </message>
     <message>
         <source>Memory available for
@@ -6141,11 +6141,11 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основні</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Додаткові</translation>
     </message>
 </context>
 <context>
@@ -6258,7 +6258,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Аналіз</translation>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
@@ -6281,7 +6281,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База аналізаторів</translation>
     </message>
 </context>
 <context>
@@ -6292,7 +6292,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування аналізатора</translation>
     </message>
     <message>
         <source>Time and
@@ -6321,7 +6321,7 @@ Settings</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -6351,11 +6351,11 @@ Settings</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -6398,19 +6398,19 @@ Settings</source>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Онлайн-оновлення</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation>You already have the newest version of the program.</translation>
+        <translation>У вас уже встановлено найновішу версію програми.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation>The program update failed.</translation>
+        <translation>Не вдалося оновити програму.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+        <translation>Не вдалося зв'язатися із сервером оновлень. Перевірте підключення до Інтернету.</translation>
     </message>
 </context>
 <context>
@@ -6438,7 +6438,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Керування</translation>
     </message>
 </context>
 <context>
@@ -6460,7 +6460,7 @@ Settings</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
@@ -6621,7 +6621,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6656,11 +6656,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6721,7 +6721,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6752,11 +6752,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6787,39 +6787,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurements</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>__TRANSLATE_CELSIUS_DEGREE__</source>
@@ -6866,7 +6866,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Часовий графік</translation>
     </message>
     <message>
         <source>Alt+T</source>
@@ -6874,7 +6874,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Alt+H</source>
@@ -6882,7 +6882,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>Alt+I</source>
@@ -6890,7 +6890,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Звіт відповідно до стандарту</translation>
     </message>
     <message>
         <source>Alt+N</source>
@@ -6906,7 +6906,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Звіт користувача</translation>
     </message>
     <message>
         <source>Alt+U</source>
@@ -6914,7 +6914,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Звіт про вартість енергії</translation>
     </message>
     <message>
         <source>Alt+Y</source>
@@ -6922,7 +6922,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Швидке зведення</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -6938,7 +6938,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Недостатньо даних.</translation>
     </message>
 </context>
 <context>
@@ -6952,7 +6952,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -6963,27 +6963,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>Cannot determine</translation>
+        <translation>Неможливо визначити</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation>Correct</translation>
+        <translation>Правильно</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>Incorrect</translation>
+        <translation>Неправильно</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
@@ -7007,7 +7007,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>Frequency</translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Probes setup</source>
@@ -7018,7 +7018,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPoint</name>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Current transducers</source>
@@ -7030,7 +7030,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source> max = </source>
@@ -7057,7 +7057,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -7426,15 +7426,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Напруги і струми</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Потужності</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Потужності і гармоніки</translation>
     </message>
 </context>
 <context>
@@ -7519,7 +7519,7 @@ values relative to</source>
     <name>Vtl15::Vtl15IwiReport</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -7662,7 +7662,7 @@ values relative to</source>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Видалити дані</translation>
     </message>
     <message>
         <source>Format card</source>
@@ -7670,7 +7670,7 @@ values relative to</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Configuration No.</source>
@@ -7717,7 +7717,7 @@ values relative to</source>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Товщина лінії</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -7737,7 +7737,7 @@ values relative to</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -7872,7 +7872,7 @@ values relative to</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Current</source>
@@ -7944,7 +7944,7 @@ values relative to</source>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Швидкі зміни напруги</translation>
     </message>
 </context>
 <context>
@@ -7955,7 +7955,7 @@ values relative to</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Події</translation>
     </message>
     <message>
         <source>Waveforms</source>
@@ -7989,7 +7989,7 @@ values relative to</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -8173,7 +8173,7 @@ values relative to</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
@@ -8193,23 +8193,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8248,23 +8248,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8303,11 +8303,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -8373,7 +8373,7 @@ values relative to</source>
     <name>Vtl15CdfNormDefault</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Default standard selection</source>
@@ -8423,7 +8423,7 @@ values relative to</source>
     <name>Vtl15CdfSettings</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Типові налаштування реєстрації</translation>
     </message>
 </context>
 <context>
@@ -8473,19 +8473,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -8504,19 +8504,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8539,7 +8539,7 @@ values relative to</source>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
@@ -8698,7 +8698,7 @@ values</source>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation>Restore</translation>
+        <translation>Відновити</translation>
     </message>
 </context>
 <context>
@@ -8737,14 +8737,14 @@ values</source>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>Недоступно</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CpsEventUnitChoice</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -8752,7 +8752,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>% fn</source>
@@ -8760,7 +8760,7 @@ values</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>kW</source>
@@ -8772,7 +8772,7 @@ values</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>kvar</source>
@@ -8784,7 +8784,7 @@ values</source>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>kVA</source>
@@ -8796,7 +8796,7 @@ values</source>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>kWh</source>
@@ -8816,7 +8816,7 @@ values</source>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>kvarh</source>
@@ -8836,7 +8836,7 @@ values</source>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>kVAh</source>
@@ -8860,7 +8860,7 @@ values</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -8900,18 +8900,18 @@ values</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgControlSignalsBox</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9039,7 +9039,7 @@ values</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Події</translation>
     </message>
     <message>
         <source>Alt+E</source>
@@ -9047,7 +9047,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -9137,7 +9137,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація</translation>
     </message>
 </context>
 <context>
@@ -9148,7 +9148,7 @@ values</source>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
@@ -9179,7 +9179,7 @@ values</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -9221,7 +9221,7 @@ values</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -9261,7 +9261,7 @@ values</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -9284,7 +9284,7 @@ values</source>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Керування</translation>
     </message>
     <message>
         <source>Analyzer info</source>
@@ -9352,11 +9352,11 @@ recording time</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>ПУСК</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>DURATION</source>
@@ -9380,7 +9380,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -9415,7 +9415,7 @@ recording time</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -9435,7 +9435,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -9451,15 +9451,15 @@ recording time</source>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Аналіз</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування реєстрації</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування аналізатора</translation>
     </message>
     <message>
         <source>Data removal</source>
@@ -9467,7 +9467,7 @@ recording time</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Керування</translation>
     </message>
     <message>
         <source>Program settings</source>
@@ -9475,7 +9475,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База аналізаторів</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9483,7 +9483,7 @@ recording time</source>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Онлайн-оновлення</translation>
     </message>
     <message>
         <source>About</source>
@@ -9603,7 +9603,7 @@ recording time</source>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9615,7 +9615,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
@@ -9680,7 +9680,7 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9735,7 +9735,7 @@ recording time</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -9803,7 +9803,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -9818,7 +9818,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Configuration name</source>
@@ -9846,7 +9846,7 @@ recording time</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Triggering and averaging</source>
@@ -10336,7 +10336,7 @@ recording time</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Under extreme</source>
@@ -10676,30 +10676,30 @@ recording time</source>
     <name>Vtl15CwvStandardPreview</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основні</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Події</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Додаткові</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Інтергармоніки</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvTimelineSelector</name>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Швидке зведення</translation>
     </message>
     <message>
         <source>List</source>
@@ -10722,7 +10722,7 @@ recording time</source>
     <name>Vtl15CwvVoltageAdditional</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -10837,7 +10837,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
@@ -10965,7 +10965,7 @@ recording time</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування реєстрації</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
@@ -10980,41 +10980,41 @@ recording time</source>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
-        <translation>New version</translation>
+        <translation>Нова версія</translation>
     </message>
     <message>
         <source>NEW_VERSION_INFORMATION</source>
-        <translation>New version of application has been released.</translation>
+        <translation>Вийшла нова версія програми.</translation>
     </message>
     <message>
         <source>NEW_VERSION_QUESTION</source>
-        <translation>Do you wish to install it now?</translation>
+        <translation>Бажаєте встановити її зараз?</translation>
     </message>
     <message>
         <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
-        <translation>Don't ask me again for this version</translation>
+        <translation>Більше не запитувати для цієї версії</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationFailureDialog</name>
     <message>
         <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
-        <translation>Application update failed</translation>
+        <translation>Помилка оновлення програми</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
-        <translation>Updating to the new version of the application has failed.</translation>
+        <translation>Не вдалося оновити програму до нової версії.</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
-        <translation>If this problem persists please download the installer from our website.</translation>
+        <translation>Якщо проблема не зникає, завантажте інсталятор з нашого вебсайту.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationHandler</name>
     <message>
         <source>DOWNLOADING_NEW_VERSION</source>
-        <translation>New version is being downloaded</translation>
+        <translation>Завантажується нова версія</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11025,14 +11025,14 @@ recording time</source>
     <name>Vtl::RegistrationTimeline</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
+        <translation>Завантаження мікропрограми</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11079,11 +11079,11 @@ recording time</source>
     </message>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Виберіть дію:</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показувати це вікно під час запуску</translation>
     </message>
 </context>
 <context>
@@ -11141,7 +11141,7 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
