@@ -6169,14 +6169,14 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
     <message>
         <source>Column width auto-adjustment</source>
-        <translation type="unfinished" />
+        <translation>Автоматичне підлаштування ширини стовпців</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -6187,14 +6187,14 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwpTableHarmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Значення гармонік</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableInterharmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Значення гармонік</translation>
     </message>
 </context>
 <context>
@@ -6217,7 +6217,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -6232,27 +6232,27 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwplPhasor</name>
     <message>
         <source>U L1</source>
-        <translation type="unfinished" />
+        <translation>U L1</translation>
     </message>
     <message>
         <source>U L2</source>
-        <translation type="unfinished" />
+        <translation>U L2</translation>
     </message>
     <message>
         <source>U L3</source>
-        <translation type="unfinished" />
+        <translation>U L3</translation>
     </message>
     <message>
         <source>U L1-2</source>
-        <translation type="unfinished" />
+        <translation>U L1-2</translation>
     </message>
     <message>
         <source>U L2-3</source>
-        <translation type="unfinished" />
+        <translation>U L2-3</translation>
     </message>
     <message>
         <source>U L3-1</source>
-        <translation type="unfinished" />
+        <translation>U L3-1</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -6279,15 +6279,15 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Аналіз %1[%2] %3 %4</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація №</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти ці знімки екрана в %1:</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -6305,7 +6305,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -6314,27 +6314,32 @@ Configuration No. %1</source>
     <message>
         <source>Time and
 Security</source>
-        <translation type="unfinished" />
+        <translation>Час і
+безпека</translation>
     </message>
     <message>
         <source>Probes
 Phase</source>
-        <translation type="unfinished" />
+        <translation>Фази
+датчиків</translation>
     </message>
     <message>
         <source>Wireless
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Бездротовий
+зв'язок</translation>
     </message>
     <message>
         <source>Serial
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Послідовний
+зв'язок</translation>
     </message>
     <message>
         <source>Additional
 Settings</source>
-        <translation type="unfinished" />
+        <translation>Додаткові
+налаштування</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6345,7 +6350,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування програми</translation>
     </message>
 </context>
 <context>
@@ -6356,15 +6361,15 @@ Settings</source>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation type="unfinished" />
+        <translation>Часові графіки</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Векторні діаграми</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6380,38 +6385,38 @@ Settings</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація №</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-manual-GB.pdf</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
-        <translation type="unfinished" />
+        <translation>Посібник не знайдено:</translation>
     </message>
     <message>
         <source>The manual could not be opened:</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити посібник:</translation>
     </message>
     <message>
         <source>Standard settings update</source>
-        <translation type="unfinished" />
+        <translation>Оновлення налаштувань стандартів</translation>
     </message>
     <message>
         <source>Updated default standard settings:</source>
-        <translation type="unfinished" />
+        <translation>Оновлені типові налаштування стандартів:</translation>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation type="unfinished" />
+        <translation>Немає доступу до папки мікропрограм</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
@@ -6434,14 +6439,14 @@ Settings</source>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished" />
+        <translation>Графік</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsRecordingSettings</name>
     <message>
         <source>Advanced recording settings [%1]%2</source>
-        <translation type="unfinished" />
+        <translation>Розширені налаштування реєстрації [%1]%2</translation>
     </message>
 </context>
 <context>
@@ -6462,18 +6467,18 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalysis</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Зберегти як</translation>
     </message>
     <message>
         <source>The analysis could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти аналіз як %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг повторної синхронізації часу</translation>
     </message>
     <message>
         <source>s</source>
@@ -6481,7 +6486,7 @@ Settings</source>
     </message>
     <message>
         <source>Resynchronisation factor</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт повторної синхронізації</translation>
     </message>
     <message>
         <source>%</source>
@@ -6492,63 +6497,66 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
     <message>
         <source>Allocation</source>
-        <translation type="unfinished" />
+        <translation>Розподіл</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerType</name>
     <message>
         <source>S/N: %1</source>
-        <translation type="unfinished" />
+        <translation>S/N: %1</translation>
     </message>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished" />
+        <translation>FW: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація №</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Використання пам'яті</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>Delete data after reading</source>
-        <translation type="unfinished" />
+        <translation>Видалити дані після зчитування</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Зчитати дані</translation>
     </message>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
-        <translation type="unfinished" />
+        <translation>Примітка: 
+Деякі функції в симуляторах представлено зі значними спрощеннями. 
+Наведені вище прапорці повністю налаштовуються лише під час підключення до реального аналізатора якості електроенергії. 
+У режимі симулятора точки вимірювання завантажуються всі разом.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvGeneralPreview</name>
     <message>
         <source>Write time:</source>
-        <translation type="unfinished" />
+        <translation>Час запису:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished" />
+        <translation>Джерело:</translation>
     </message>
     <message>
         <source>Waveform: </source>
-        <translation type="unfinished" />
+        <translation>Осцилограма: </translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -6560,31 +6568,31 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished" />
+        <translation>Початок:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Кінець:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished" />
+        <translation>Період:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation type="unfinished" />
+        <translation>Значення порогу:</translation>
     </message>
     <message>
         <source>Extreme value:</source>
-        <translation type="unfinished" />
+        <translation>Екстремальне значення:</translation>
     </message>
     <message>
         <source>Average value:</source>
-        <translation type="unfinished" />
+        <translation>Середнє значення:</translation>
     </message>
     <message>
         <source>Event type: </source>
-        <translation type="unfinished" />
+        <translation>Тип події: </translation>
     </message>
 </context>
 <context>
@@ -6607,19 +6615,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнти</translation>
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Приховати першу гармоніку</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+1</translation>
     </message>
     <message>
         <source>Voltage limits</source>
-        <translation type="unfinished" />
+        <translation>Межі напруги</translation>
     </message>
     <message>
         <source>Alt+L</source>
@@ -6627,7 +6635,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Утримувати першу гармоніку</translation>
     </message>
 </context>
 <context>
@@ -6646,23 +6654,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current THD</source>
-        <translation type="unfinished" />
+        <translation>THD струму</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди гармонік струму</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд гармонік (відносно основної складової)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд гармонік</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [A]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -6685,23 +6693,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Voltage THD</source>
-        <translation type="unfinished" />
+        <translation>THD напруги</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди гармонік напруги</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд гармонік (відносно основної складової)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд гармонік</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [V]</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -6712,22 +6720,22 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
-        <translation type="unfinished" />
+        <translation>Виявлено порожні файли.</translation>
     </message>
     <message>
         <source>Invalid data records detected (%1%2).</source>
-        <translation type="unfinished" />
+        <translation>Виявлено недійсні записи даних (%1%2).</translation>
     </message>
     <message>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
-        <translation type="unfinished" />
+        <translation>Натисніть OK, щоб пропустити недійсні дані й перейти до аналізу даних.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
+        <translation>Імпорт даних зі старого формату файлів</translation>
     </message>
 </context>
 <context>
@@ -6746,23 +6754,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current TID</source>
-        <translation type="unfinished" />
+        <translation>TID струму</translation>
     </message>
     <message>
         <source>Current interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди інтергармонік струму</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд інтергармонік (відносно основної складової)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд інтергармонік</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [A]</translation>
     </message>
 </context>
 <context>
@@ -6781,23 +6789,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Voltage TID</source>
-        <translation type="unfinished" />
+        <translation>TID напруги</translation>
     </message>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди інтергармонік напруги</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд інтергармонік (відносно основної складової)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд інтергармонік</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [V]</translation>
     </message>
 </context>
 <context>
@@ -6844,35 +6852,35 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація параметрів</translation>
     </message>
     <message>
         <source>THD relative to</source>
-        <translation type="unfinished" />
+        <translation>THD відносно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основна складова</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Energy display</source>
-        <translation type="unfinished" />
+        <translation>Відображення енергії</translation>
     </message>
     <message>
         <source>Total energy</source>
-        <translation type="unfinished" />
+        <translation>Загальна енергія</translation>
     </message>
     <message>
         <source>Session energy</source>
-        <translation type="unfinished" />
+        <translation>Енергія сеансу</translation>
     </message>
     <message>
         <source>Energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Калькулятор вартості енергії</translation>
     </message>
 </context>
 <context>
@@ -6895,7 +6903,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+H</source>
-        <translation type="unfinished" />
+        <translation>Alt+H</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -6903,7 +6911,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+I</source>
-        <translation type="unfinished" />
+        <translation>Alt+I</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -6911,15 +6919,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>CSV report</source>
-        <translation type="unfinished" />
+        <translation>Звіт CSV</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6935,7 +6943,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+Y</source>
-        <translation type="unfinished" />
+        <translation>Alt+Y</translation>
     </message>
     <message>
         <source>Quick summary</source>
@@ -6943,7 +6951,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -6951,7 +6959,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation type="unfinished" />
+        <translation>Графічне зведення</translation>
     </message>
     <message>
         <source>Not enough data.</source>
@@ -6962,7 +6970,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
     <message>
         <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
-        <translation type="unfinished" />
+        <translation>Граничні значення, не визначені в нормативному документі, прийнято з нормативного документа для середніх напруг.</translation>
     </message>
 </context>
 <context>
@@ -6973,7 +6981,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти звіт як %1.</translation>
     </message>
 </context>
 <context>
@@ -7028,7 +7036,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Налаштування датчиків</translation>
     </message>
 </context>
 <context>
@@ -7039,11 +7047,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Перетворювачі струму</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Перетворювачі напруги</translation>
     </message>
     <message>
         <source>V</source>
@@ -7051,7 +7059,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> макс. = </translation>
     </message>
 </context>
 <context>
@@ -7062,15 +7070,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>RMS 1/2</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Час реєстрації:</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Час передзапуску:</translation>
     </message>
     <message>
         <source>ms</source>
@@ -7082,7 +7090,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Log external temperature</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати зовнішню температуру</translation>
     </message>
     <message>
         <source>Control signals</source>
@@ -7093,37 +7101,37 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Зчитати дані</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Зчитати дані</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardHarmonics</name>
     <message>
         <source>I[%]</source>
-        <translation type="unfinished" />
+        <translation>I[%]</translation>
     </message>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
     <message>
         <source>THD</source>
@@ -7134,18 +7142,18 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvTimelineSelector</name>
     <message>
         <source>The recording could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти запис як %1.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Зберегти як</translation>
     </message>
 </context>
 <context>
@@ -7156,30 +7164,30 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Heater</source>
-        <translation type="unfinished" />
+        <translation>Нагрівач</translation>
     </message>
     <message>
         <source>Heater enabled</source>
-        <translation type="unfinished" />
+        <translation>Нагрівач увімкнено</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasClamps</name>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Налаштування датчиків</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Зворотна</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>Типово</translation>
     </message>
     <message>
         <source>(Auto)</source>
-        <translation type="unfinished" />
+        <translation>(Авто)</translation>
     </message>
     <message>
         <source>None</source>
@@ -7187,7 +7195,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>(from settings)</source>
-        <translation type="unfinished" />
+        <translation>(з налаштувань)</translation>
     </message>
 </context>
 <context>
@@ -7230,46 +7238,46 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Змінити</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasTimeSecurity</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished" />
+        <translation>UTC</translation>
     </message>
     <message>
         <source>%1%2:%3</source>
-        <translation type="unfinished" />
+        <translation>%1%2:%3</translation>
     </message>
     <message>
         <source>GPS Signal</source>
-        <translation type="unfinished" />
+        <translation>Сигнал GPS</translation>
     </message>
     <message>
         <source>NO SIGNAL</source>
-        <translation type="unfinished" />
+        <translation>НЕМАЄ СИГНАЛУ</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Дата й час</translation>
     </message>
     <message>
         <source>Date and time in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Дата й час в аналізаторі:</translation>
     </message>
     <message>
         <source>Time zone in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Часовий пояс в аналізаторі:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished" />
+        <translation>DST</translation>
     </message>
     <message>
         <source>Date and time in PC:</source>
-        <translation type="unfinished" />
+        <translation>Дата й час на ПК:</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7277,27 +7285,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Security settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування безпеки</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Блокування клавіатури</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Anti-theft function</source>
-        <translation type="unfinished" />
+        <translation>Функція захисту від крадіжки</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished" />
+        <translation>Режим сну</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Змінити блокування клавіатури</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -7309,19 +7317,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation type="unfinished" />
+        <translation>Коди клавіатури не збігаються</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation type="unfinished" />
+        <translation>Недійсний код клавіатури</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
-        <translation type="unfinished" />
+        <translation>ТАК (%1%2%3)</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7332,38 +7340,38 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasWireless</name>
     <message>
         <source>Wireless modules</source>
-        <translation type="unfinished" />
+        <translation>Бездротові модулі</translation>
     </message>
     <message>
         <source>SMS Alerts</source>
-        <translation type="unfinished" />
+        <translation>SMS-сповіщення</translation>
     </message>
     <message>
         <source>XR-9 Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Зв'язок XR-9 увімкнено</translation>
     </message>
     <message>
         <source>GSM Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Зв'язок GSM увімкнено</translation>
     </message>
     <message>
         <source>WiFi Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Зв'язок WiFi увімкнено</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Надіслати</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwHarmonics</name>
     <message>
         <source>Voltage, current</source>
-        <translation type="unfinished" />
+        <translation>Напруга, струм</translation>
     </message>
     <message>
         <source>Harmonics power</source>
@@ -7371,75 +7379,77 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished" />
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>THD and harmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>THD і значення гармонік
+відносно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основна складова</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Harmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Одиниця значень гармонік</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwInterharmonics</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>TID and interharmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>TID і значення інтергармонік
+відносно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основна складова</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Interharmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Одиниця значень інтергармонік</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Ics</name>
     <message>
         <source>Voltages</source>
-        <translation type="unfinished" />
+        <translation>Напруги</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
@@ -7458,43 +7468,43 @@ values relative to</source>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished" />
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Збереження</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Створення</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Обробка</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Форматування</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Надсилання</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Друк</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>Імпорт</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Отримання списку записів</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>Обчислення TDD</translation>
     </message>
 </context>
 <context>
@@ -7509,7 +7519,7 @@ values relative to</source>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>послідовний порт</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -7517,15 +7527,15 @@ values relative to</source>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>карта SD</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>не визначено</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>помилка</translation>
     </message>
     <message>
         <source>GSM</source>
@@ -7540,18 +7550,18 @@ values relative to</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти звіт як %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>%</source>
@@ -7563,11 +7573,11 @@ values relative to</source>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD обчислюється з</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD струму</translation>
     </message>
     <message>
         <source>Average</source>
@@ -7575,15 +7585,15 @@ values relative to</source>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 гармонік</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 гармонік</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [%]</translation>
     </message>
 </context>
 <context>
@@ -7598,81 +7608,81 @@ values relative to</source>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Масштаб за номінальним значенням</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Автоматичний масштаб</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Масштаб за діапазоном датчиків</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Copyright © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>ВЕБСАЙТ</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>ЕЛ. ПОШТА</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Вибрані події</translation>
     </message>
 </context>
 <context>
@@ -7683,7 +7693,7 @@ values relative to</source>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Форматувати карту</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7691,46 +7701,46 @@ values relative to</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфігурація №</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Використання пам'яті</translation>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Обсяг даних</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Видалення даних</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Форматування карти</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>Триває форматування карти. Зачекайте.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори графіків</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Загальні кольори</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори вимірювань</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори подій</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -7782,11 +7792,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активна енергія</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивна енергія</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7802,7 +7812,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазові кути між гармоніками напруги і струму</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -7814,11 +7824,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Постійна складова напруги</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Постійна складова струму</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7834,23 +7844,23 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія напруги і симетричні складові</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія струму і симетричні складові</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Короткочасна доза флікера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Довгочасна доза флікера Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Графік</translation>
     </message>
     <message>
         <source>Color settings</source>
@@ -7933,11 +7943,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активна енергія</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивна енергія</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7968,7 +7978,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisGeneral</name>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Events</source>
@@ -7983,7 +7993,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
 </context>
 <context>
@@ -8034,11 +8044,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активна енергія</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивна енергія</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -8054,7 +8064,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазові кути між гармоніками напруги і струму</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8066,11 +8076,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Постійна складова напруги</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Постійна складова струму</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -8086,31 +8096,31 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія напруги і симетричні складові</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія струму і симетричні складові</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Короткочасна доза флікера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Довгочасна доза флікера Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Графік</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сітка</translation>
     </message>
     <message>
         <source>Color</source>
@@ -8121,18 +8131,18 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Символ валюти</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Скорочення</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Конфлікти налаштувань</translation>
     </message>
 </context>
 <context>
@@ -8143,15 +8153,15 @@ values relative to</source>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Назва тарифу</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Тарифні зони</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>Пн-Нд 01.01-31.12</translation>
     </message>
 </context>
 <context>
@@ -8202,11 +8212,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сітка</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8230,19 +8240,19 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Активність</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
 </context>
 <context>
@@ -8257,11 +8267,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сітка</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8285,19 +8295,19 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Активність</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
 </context>
 <context>
@@ -8308,15 +8318,15 @@ values relative to</source>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Часові графіки</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Векторна діаграма</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -8332,18 +8342,18 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування режиму реального часу</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Видимий</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8363,7 +8373,7 @@ values relative to</source>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнти</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -8375,15 +8385,15 @@ values relative to</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
 </context>
 <context>
@@ -8394,14 +8404,14 @@ values relative to</source>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Вибір типового стандарту</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8417,23 +8427,23 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сітка</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Векторні діаграми</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
 </context>
 <context>
@@ -8451,18 +8461,18 @@ values relative to</source>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>З файлу</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Шлях до файлу</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Часовий графік</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8474,19 +8484,19 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сітка</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8513,11 +8523,11 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8545,11 +8555,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сітка</translation>
     </message>
 </context>
 <context>
@@ -8560,98 +8570,98 @@ values relative to</source>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 років</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1р </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1міс </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>Понеділок</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>Вівторок</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>Середа</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>Четвер</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>П'ятниця</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>Субота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>Неділя</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Тариф ранкового піку</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Тариф вечірнього піку</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Позапіковий/нічний тариф</translation>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Погодинний тариф</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Січень</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Лютий</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>Березень</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>Квітень</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Травень</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Червень</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Липень</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>Серпень</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>Вересень</translation>
     </message>
     <message>
         <source>October</source>
@@ -8913,7 +8923,7 @@ values</source>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Час реєстрації:</translation>
     </message>
     <message>
         <source>s</source>
@@ -8932,7 +8942,7 @@ values</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -8958,14 +8968,14 @@ values</source>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Вибрані події</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Вибрані події</translation>
     </message>
 </context>
 <context>
@@ -9048,7 +9058,7 @@ values</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Alt+M</source>
@@ -9068,7 +9078,7 @@ values</source>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
@@ -9101,7 +9111,7 @@ values</source>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Назва тарифу</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
@@ -9161,7 +9171,7 @@ values</source>
     <name>Vtl15CwgTransientsCharts</name>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Час реєстрації:</translation>
     </message>
     <message>
         <source>ms</source>
@@ -9169,7 +9179,7 @@ values</source>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Час передзапуску:</translation>
     </message>
 </context>
 <context>
@@ -9437,7 +9447,7 @@ recording time</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Зберегти як</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -9481,7 +9491,7 @@ recording time</source>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Видалення даних</translation>
     </message>
     <message>
         <source>Control</source>
@@ -9489,7 +9499,7 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування програми</translation>
     </message>
     <message>
         <source>Analyzer database</source>
@@ -9497,7 +9507,7 @@ recording time</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>On-line update</source>
@@ -9505,7 +9515,7 @@ recording time</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Close All</source>
@@ -9613,7 +9623,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>L</source>
@@ -9629,7 +9639,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9652,7 +9662,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>Point</source>
@@ -9671,15 +9681,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазові кути між гармоніками напруги і струму</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9741,7 +9751,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>Expand All</source>
@@ -9781,7 +9791,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
@@ -9828,11 +9838,11 @@ recording time</source>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Перетворювачі напруги</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Перетворювачі струму</translation>
     </message>
     <message>
         <source>V</source>
@@ -9927,11 +9937,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10002,11 +10012,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
@@ -10061,11 +10071,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10302,7 +10312,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Короткочасна доза флікера Pst</translation>
     </message>
     <message>
         <source>[---]</source>
@@ -10310,7 +10320,7 @@ recording time</source>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Довгочасна доза флікера Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
@@ -10318,7 +10328,7 @@ recording time</source>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
@@ -10519,7 +10529,7 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд гармонік</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -10543,7 +10553,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди гармонік напруги</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
@@ -10555,7 +10565,7 @@ recording time</source>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди гармонік струму</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
@@ -10671,7 +10681,7 @@ recording time</source>
     <name>Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплітуди інтергармонік напруги</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10687,7 +10697,7 @@ recording time</source>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Межі амплітуд інтергармонік</translation>
     </message>
 </context>
 <context>
@@ -10721,7 +10731,7 @@ recording time</source>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Data analysis</source>
@@ -10756,11 +10766,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10768,11 +10778,11 @@ recording time</source>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Короткочасна доза флікера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Довгочасна доза флікера Plt</translation>
     </message>
 </context>
 <context>
@@ -10815,7 +10825,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події</translation>
     </message>
     <message>
         <source>Voltage channel</source>
@@ -10851,7 +10861,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>V</source>
@@ -10948,7 +10958,7 @@ recording time</source>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> макс. = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
