@@ -8665,41 +8665,41 @@ values relative to</source>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Жовтень</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>Листопад</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Грудень</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>тис.</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>млн</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>млрд</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Вартість %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Усі %1</translation>
     </message>
 </context>
 <context>
@@ -8707,7 +8707,8 @@ values relative to</source>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Зробити
+типовим</translation>
     </message>
     <message>
         <source>Region</source>
@@ -8717,11 +8718,13 @@ as default</source>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Відновити
+типові
+значення</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Назва стандарту</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -8752,7 +8755,7 @@ values</source>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Несправність карти пам'яті</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
@@ -8783,7 +8786,7 @@ values</source>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
@@ -8791,11 +8794,11 @@ values</source>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
@@ -8803,11 +8806,11 @@ values</source>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
@@ -8815,11 +8818,11 @@ values</source>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
@@ -8827,19 +8830,19 @@ values</source>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
@@ -8847,19 +8850,19 @@ values</source>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
@@ -8867,19 +8870,19 @@ values</source>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
@@ -8894,25 +8897,25 @@ values</source>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Відомості про подію</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Установити як маркер у подіях</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Виберіть подію або осцилограму</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>Немає даних для перегляду</translation>
     </message>
 </context>
 <context>
@@ -8961,7 +8964,7 @@ values</source>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Скинути графік</translation>
     </message>
 </context>
 <context>
@@ -8982,7 +8985,7 @@ values</source>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Період</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8990,67 +8993,67 @@ values</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Кінець</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Проміжок</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Орієнтовне використання пам'яті</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Загальний проміжок часу</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Від</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>До</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Показувати багатофазні події</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Звіти й графіки</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Звіти</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Графіки</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Відкрити в новому вікні</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Результати аналізу</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Загальне</translation>
     </message>
     <message>
         <source>Alt+G</source>
@@ -9062,7 +9065,7 @@ values</source>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
@@ -9070,7 +9073,7 @@ values</source>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9085,14 +9088,14 @@ values</source>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>Пн-Нд</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Тарифний калькулятор</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -9100,11 +9103,11 @@ values</source>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Споживання за сеанс</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Вартість за сеанс</translation>
     </message>
 </context>
 <context>
@@ -9115,33 +9118,33 @@ values</source>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Кількість тарифних зон</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Ранковий пік</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Вечірній пік</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Від</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>До</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
@@ -9186,23 +9189,23 @@ values</source>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Перехідні процеси</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати події (перехідні процеси)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота дискретизації</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Поріг (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
@@ -9210,41 +9213,41 @@ values</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми й графіки перехідних процесів</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Вибір фази</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>Поставити мітку</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9272,19 +9275,19 @@ values</source>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>Експорт у CSV</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Попередній</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9296,11 +9299,11 @@ values</source>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>Лінії графіка мають різну кількість вибірок: нічого не експортовано.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати файл CSV.</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -9315,7 +9318,7 @@ values</source>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Відомості про аналізатор</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -9328,7 +9331,8 @@ values</source>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Координати
+розташування</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -9336,32 +9340,33 @@ coordinates</source>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Стан заряджання</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Джерело живлення</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Версія програмного забезпечення</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Версія апаратного забезпечення</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Відомості про реєстрацію</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Стан аналізатора</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Номер 
+конфігурації</translation>
     </message>
     <message>
         <source>Memory available for
@@ -9372,11 +9377,12 @@ Configuration No.</source>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Орієнтовний
+час реєстрації</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Виявлені події</translation>
     </message>
     <message>
         <source>START</source>
@@ -9388,23 +9394,23 @@ recording time</source>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>ТРИВАЛІСТЬ</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Поточна конфігурація</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Керування реєстрацією</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Початок</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9415,27 +9421,27 @@ recording time</source>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Французька</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>Іспанська</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Португальська</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Португальська / Бразилія</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Початкове вікно</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Новий</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9451,15 +9457,15 @@ recording time</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Стерти</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9467,11 +9473,11 @@ recording time</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Підключити</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Відключити</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9519,27 +9525,27 @@ recording time</source>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Закрити всі</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Мозаїка</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Каскад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Попередній</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -9547,7 +9553,7 @@ recording time</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9555,26 +9561,26 @@ recording time</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Панель інструментів</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити файл у цьому місці.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати архів аналізу.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося повністю записати файл.</translation>
     </message>
 </context>
 <context>
@@ -9588,18 +9594,18 @@ recording time</source>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Сигнал керування UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Сигнал керування UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Фазний струм</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -9607,19 +9613,19 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Несиметрія і симетричні складові </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Фазний струм DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми після кожного періоду усереднення</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Період обчислення мін./макс.:</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9627,7 +9633,7 @@ recording time</source>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
@@ -9635,7 +9641,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9647,18 +9653,18 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми і RMS 1/2</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Показати дані</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9666,11 +9672,11 @@ recording time</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Точка</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>Маркер</translation>
     </message>
 </context>
 <context>
@@ -9719,35 +9725,35 @@ recording time</source>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>кіло</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>мега</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>гіга</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Звіти й графіки</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Звіти</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Графіки</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Відкрити в новому вікні</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Показати дані</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9755,11 +9761,11 @@ recording time</source>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Розгорнути все</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Згорнути все</translation>
     </message>
     <message>
         <source>All</source>
@@ -9775,19 +9781,19 @@ recording time</source>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Показати значення</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Сер.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Митт.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9795,23 +9801,23 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Показати гармоніки</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Абсолютні</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>Відносно h01</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>Відносно RMS</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Префікс</translation>
     </message>
     <message>
         <source>Power</source>
@@ -9823,7 +9829,7 @@ recording time</source>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>IL для TDD %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9850,27 +9856,27 @@ recording time</source>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Назва конфігурації</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гістерезис виявлення подій</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Система мережі</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Номінальні значення мережі</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Напруга Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Частота fn</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -9878,51 +9884,51 @@ recording time</source>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Запуск і усереднення</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Період усереднення:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Запуск:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Реєстрація за розкладом</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Додаткові вимірювання</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>Струм провідника N</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Виміряний</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Обчислений</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>Напруга N-PE</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Тип датчиків</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>макс. = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Межа струму</translation>
     </message>
 </context>
 <context>
@@ -9945,70 +9951,70 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Мін. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Мін. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Мін. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Мін. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4 квадранти)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Мін. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Активна енергія Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Реактивна енергія Eq (4 квадранти)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Повна енергія Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10020,42 +10026,42 @@ recording time</source>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Макс. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Макс. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Макс. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Макс. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Реактивна енергія Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Метод обчислення реактивної потужності</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>Буденау</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Активна потужність P</translation>
     </message>
     <message>
         <source>Reactive power</source>
@@ -10063,7 +10069,7 @@ recording time</source>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Повна потужність S</translation>
     </message>
     <message>
         <source>Distortion power</source>
@@ -10079,7 +10085,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10087,26 +10093,26 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Реактивна потужність Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Потужність спотворення D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Реактивна потужність Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Потужність спотворення S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Налаштування []</translation>
     </message>
 </context>
 <context>
@@ -10117,15 +10123,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Інтервал часу</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Сигнал</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10133,11 +10139,11 @@ recording time</source>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
@@ -10157,66 +10163,66 @@ recording time</source>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт tan(φ)</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт tan(φ) менше ніж</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Примітка: поріг зі значенням 0.00 означає, що оцінювання не виконується.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>15-хвилинний tan(φ) (4 квадранти)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-хвилинний tan(φ)L+ (1-й квадрант) менше ніж</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-хвилинний tan(φ)C- (2-й квадрант) більше ніж</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-хвилинний tan(φ)L- (3-й квадрант) менше ніж</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-хвилинний tan(φ)C+ (4-й квадрант) більше ніж</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>15-хвилинні коефіцієнти</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>Реєстрація 15-хвилинних потужностей</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>Реєстрація 15-хвилинного tan(φ)</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт потужності</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>10-хвилинний PF ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Інтервал часу</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10224,91 +10230,91 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% вимірювань</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% вимірювань (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Назва стандарту</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Період усереднення</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Основні:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Додаткові:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота мережі</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Частота мережі (без синхронного підключення)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Повільні зміни напруги</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Допуск U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Допуск U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
@@ -10316,7 +10322,7 @@ recording time</source>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
@@ -10324,7 +10330,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія напруги U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
@@ -10332,7 +10338,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія напруги U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
@@ -10340,11 +10346,11 @@ recording time</source>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
@@ -10352,15 +10358,15 @@ recording time</source>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Доза флікера</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -10368,39 +10374,39 @@ recording time</source>
     </message>
     <message>
         <source>Under extreme</source>
-        <translation type="unfinished" />
+        <translation>Екстремально нижче</translation>
     </message>
     <message>
         <source>f &lt;</source>
-        <translation type="unfinished" />
+        <translation>f &lt;</translation>
     </message>
     <message>
         <source>Under</source>
-        <translation type="unfinished" />
+        <translation>Нижче</translation>
     </message>
     <message>
         <source>≤ f &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ f &lt;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Over</source>
-        <translation type="unfinished" />
+        <translation>Вище</translation>
     </message>
     <message>
         <source>Over extreme</source>
-        <translation type="unfinished" />
+        <translation>Екстремально вище</translation>
     </message>
     <message>
         <source>≤ f</source>
-        <translation type="unfinished" />
+        <translation>≤ f</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
 </context>
 <context>
@@ -10411,19 +10417,19 @@ recording time</source>
     </message>
     <message>
         <source>Enable logging according to:</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути реєстрацію відповідно до:</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Період усереднення</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Основні:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Додаткові:</translation>
     </message>
 </context>
 <context>
@@ -10446,7 +10452,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг короткого/тривалого переривання</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -10454,35 +10460,35 @@ recording time</source>
     </message>
     <message>
         <source>Transient interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг миттєвого переривання</translation>
     </message>
     <message>
         <source>i &lt;</source>
-        <translation type="unfinished" />
+        <translation>i &lt;</translation>
     </message>
     <message>
         <source>Short term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг короткого переривання</translation>
     </message>
     <message>
         <source>≤ i &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ i &lt;</translation>
     </message>
     <message>
         <source>Long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг тривалого переривання</translation>
     </message>
     <message>
         <source>Very long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг дуже тривалого переривання</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Поріг катастрофічного переривання</translation>
     </message>
     <message>
         <source>≤ i</source>
-        <translation type="unfinished" />
+        <translation>≤ i</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -10490,18 +10496,18 @@ recording time</source>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Швидкі зміни напруги (RVC)</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гістерезис</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Інтервал часу</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10513,19 +10519,19 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% вимірювань</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -10537,19 +10543,19 @@ recording time</source>
     </message>
     <message>
         <source>Harmonic factor</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт гармонік</translation>
     </message>
     <message>
         <source>+KU [%]</source>
-        <translation type="unfinished" />
+        <translation>+KU [%]</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% вимірювань (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% вимірювань (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10557,7 +10563,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold [%]</source>
-        <translation type="unfinished" />
+        <translation>Поріг [%]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -10569,19 +10575,19 @@ recording time</source>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>≥</source>
-        <translation type="unfinished" />
+        <translation>≥</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Показати гармоніки</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -10594,19 +10600,20 @@ recording time</source>
     <message>
         <source>7 ≤ h &lt; 11
 [%]</source>
-        <translation type="unfinished" />
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
     </message>
     <message>
         <source>Limits of odd harmonics</source>
-        <translation type="unfinished" />
+        <translation>Межі непарних гармонік</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Межі парних гармонік [%]: непарні гармоніки вище *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Limits of odd and even harmonics</source>
-        <translation type="unfinished" />
+        <translation>Межі непарних і парних гармонік</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -10618,63 +10625,63 @@ recording time</source>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished" />
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished" />
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished" />
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished" />
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished" />
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished" />
+        <translation>31</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished" />
+        <translation>32</translation>
     </message>
     <message>
         <source>33</source>
-        <translation type="unfinished" />
+        <translation>33</translation>
     </message>
     <message>
         <source>34</source>
-        <translation type="unfinished" />
+        <translation>34</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished" />
+        <translation>35</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished" />
+        <translation>36</translation>
     </message>
     <message>
         <source>37</source>
-        <translation type="unfinished" />
+        <translation>37</translation>
     </message>
     <message>
         <source>38</source>
-        <translation type="unfinished" />
+        <translation>38</translation>
     </message>
     <message>
         <source>39</source>
-        <translation type="unfinished" />
+        <translation>39</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished" />
+        <translation>40</translation>
     </message>
 </context>
 <context>
@@ -10685,15 +10692,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Інтервал часу</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% вимірювань</translation>
     </message>
     <message>
         <source>(T2)</source>
-        <translation type="unfinished" />
+        <translation>(T2)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
@@ -10739,11 +10746,11 @@ recording time</source>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>The temporary folder cannot take the recording.</source>
-        <translation type="unfinished" />
+        <translation>Тимчасова папка не може вмістити запис.</translation>
     </message>
 </context>
 <context>
@@ -10758,7 +10765,7 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несиметрія і симетричні складові</translation>
     </message>
     <message>
         <source>Flicker</source>
@@ -10774,7 +10781,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мін.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
@@ -10789,23 +10796,23 @@ recording time</source>
     <name>Vtl15CwvVoltageBase</name>
     <message>
         <source>Phase-to-phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Лінійна напруга</translation>
     </message>
     <message>
         <source>Log according to global averaging (average value)</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати за глобальним усередненням (середнє значення)</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми після кожного періоду усереднення</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Період обчислення мін./макс.:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати швидкі зміни напруги (RVC)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10813,15 +10820,15 @@ recording time</source>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гістерезис</translation>
     </message>
     <message>
         <source>%Un</source>
-        <translation type="unfinished" />
+        <translation>%Un</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми і RMS 1/2</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10829,7 +10836,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage channel</source>
-        <translation type="unfinished" />
+        <translation>Канал напруги</translation>
     </message>
     <message>
         <source>Swells</source>
@@ -10845,19 +10852,19 @@ recording time</source>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
-        <translation type="unfinished" />
+        <translation>Напруга N-PE понад межу</translation>
     </message>
     <message>
         <source>Waveshape variations</source>
-        <translation type="unfinished" />
+        <translation>Зміни форми сигналу</translation>
     </message>
     <message>
         <source>Hold-off time</source>
-        <translation type="unfinished" />
+        <translation>Час блокування</translation>
     </message>
     <message>
         <source>Phase jumps</source>
-        <translation type="unfinished" />
+        <translation>Стрибки фази</translation>
     </message>
     <message>
         <source>Max</source>
@@ -10869,89 +10876,89 @@ recording time</source>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати напругу L+/L-</translation>
     </message>
     <message>
         <source>Feature not supported by chosen analyzer</source>
-        <translation type="unfinished" />
+        <translation>Функція не підтримується вибраним аналізатором</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Реєструвати осцилограми</translation>
     </message>
     <message>
         <source>Phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Фазна напруга</translation>
     </message>
     <message>
         <source>Phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Фазна напруга DC</translation>
     </message>
     <message>
         <source>Phase-to-phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Лінійна напруга DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished" />
+        <translation>Польська</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>Англійська</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished" />
+        <translation>Англійська (США)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished" />
+        <translation>Німецька</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished" />
+        <translation>Російська</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished" />
+        <translation>Українська</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
-        <translation type="unfinished" />
+        <translation>Китайська традиційна</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
-        <translation type="unfinished" />
+        <translation>Китайська спрощена</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ChangelogGetter</name>
     <message>
         <source>OQT-R18_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R18_EN.html</translation>
     </message>
     <message>
         <source>OQT-R26_R26K_R26Kx_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R26_R26K_R26Kx_EN.html</translation>
     </message>
     <message>
         <source>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</translation>
     </message>
     <message>
         <source>OQT-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R57_EN.html</translation>
     </message>
     <message>
         <source>HQZ-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>HQZ-R57_EN.html</translation>
     </message>
     <message>
         <source>CHANGELOG_EN/</source>
-        <translation type="unfinished" />
+        <translation>CHANGELOG_EN/</translation>
     </message>
 </context>
 <context>
@@ -10962,34 +10969,34 @@ recording time</source>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation type="unfinished" />
+        <translation> (потрібне апаратне забезпечення щонайменше HWg)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Майстер налаштувань реєстрації</translation>
     </message>
     <message>
         <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Запустіть майстер налаштувань реєстрації для простого налаштування аналізатора. Надішліть налаштування в аналізатор і розпочніть реєстрацію для дослідження мережі.</translation>
     </message>
     <message>
         <source>Advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Розширені налаштування реєстрації</translation>
     </message>
     <message>
         <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Відкрийте вікно налаштувань реєстрації для розширених налаштувань. Надішліть налаштування в аналізатор і розпочніть реєстрацію для дослідження мережі.</translation>
     </message>
     <message>
         <source>Open settings file</source>
-        <translation type="unfinished" />
+        <translation>Відкрити файл налаштувань</translation>
     </message>
     <message>
         <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Відкрийте збережений файл налаштувань. Надішліть налаштування в аналізатор і розпочніть реєстрацію для дослідження мережі.</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -10997,11 +11004,11 @@ recording time</source>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Використовувати лише розширені налаштування реєстрації</translation>
     </message>
     <message>
         <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Майстер налаштувань реєстрації недоступний у цій версії програми. Скористайтеся розширеними налаштуваннями реєстрації.</translation>
     </message>
 </context>
 <context>
@@ -11071,11 +11078,11 @@ recording time</source>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
-        <translation type="unfinished" />
+        <translation>Налаштування і реєстрація</translation>
     </message>
     <message>
         <source>Set up an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Налаштуйте аналізатор і розпочніть реєстрацію для дослідження мережі.</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -11083,27 +11090,27 @@ recording time</source>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
-        <translation type="unfinished" />
+        <translation>Перегляд осцилограм, векторних діаграм і виміряних значень у реальному часі.</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation type="unfinished" />
+        <translation>Отримати зареєстровані дані</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Отримання даних з аналізатора. Перегляд результатів на графіках і в таблицях. Аналіз і створення звітів.</translation>
     </message>
     <message>
         <source>Open data file</source>
-        <translation type="unfinished" />
+        <translation>Відкрити файл даних</translation>
     </message>
     <message>
         <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Відкриття збереженого файлу даних. Перегляд результатів на графіках і в таблицях. Аналіз і створення звітів.</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Початкове вікно</translation>
     </message>
     <message>
         <source>Select an action:</source>
@@ -11118,54 +11125,54 @@ recording time</source>
     <name>Vtl::WiFiAccessPointSettings</name>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished" />
+        <translation>Налаштування:</translation>
     </message>
     <message>
         <source>Network name (SSID)</source>
-        <translation type="unfinished" />
+        <translation>Назва мережі (SSID)</translation>
     </message>
     <message>
         <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Бажаний SSID мережі WiFi, яку транслює аналізатор</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished" />
+        <translation>Новий пароль</translation>
     </message>
     <message>
         <source>Desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Бажаний пароль мережі WiFi, яку транслює аналізатор</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Підтвердьте пароль</translation>
     </message>
     <message>
         <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Підтвердження бажаного пароля мережі WiFi, яку транслює аналізатор</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished" />
+        <translation>Відновити типові</translation>
     </message>
     <message>
         <source>Restores default settings</source>
-        <translation type="unfinished" />
+        <translation>Відновлює типові налаштування</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiSettings</name>
     <message>
         <source>WiFi Settings:</source>
-        <translation type="unfinished" />
+        <translation>Налаштування WiFi:</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished" />
+        <translation>Точка доступу</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>Клієнт</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11177,94 +11184,94 @@ recording time</source>
     </message>
     <message>
         <source>Discard changed settings</source>
-        <translation type="unfinished" />
+        <translation>Скасувати змінені налаштування</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Зберегти налаштування в базі аналізаторів</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database and send them to the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Зберегти налаштування в базі аналізаторів і надіслати їх в аналізатор</translation>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation type="unfinished" />
+        <translation>Функція не підтримується поточною версією мікропрограми. Оновіть мікропрограму аналізатора</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizard</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Майстер налаштувань реєстрації</translation>
     </message>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished" />
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Please select recording trigger</source>
-        <translation type="unfinished" />
+        <translation>Виберіть спосіб запуску реєстрації</translation>
     </message>
     <message>
         <source>Measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Інтервал вимірювання</translation>
     </message>
     <message>
         <source>Please select measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Виберіть інтервал вимірювання</translation>
     </message>
     <message>
         <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Пам'ятайте!&lt;/b&gt; Що коротший інтервал вимірювання, то більший обсяг зареєстрованих даних. Якщо плануєте тривалу реєстрацію, розгляньте можливість установити довший інтервал вимірювання.</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Тип датчиків</translation>
     </message>
     <message>
         <source>Please select probes type</source>
-        <translation type="unfinished" />
+        <translation>Виберіть тип датчиків</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished" />
+        <translation>[V]</translation>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Номінальна напруга Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
-        <translation type="unfinished" />
+        <translation>Виберіть значення номінальної напруги Un</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
     <message>
         <source>Nominal frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Номінальна частота fn</translation>
     </message>
     <message>
         <source>Please select nominal frequency fn value</source>
-        <translation type="unfinished" />
+        <translation>Виберіть значення номінальної частоти fn</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Система мережі</translation>
     </message>
     <message>
         <source>Please select mains system</source>
-        <translation type="unfinished" />
+        <translation>Виберіть систему мережі</translation>
     </message>
     <message>
         <source>Recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Розклад реєстрації</translation>
     </message>
     <message>
         <source>Please set up recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Налаштуйте розклад реєстрації</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11272,11 +11279,11 @@ recording time</source>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished" />
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Back</source>
@@ -11291,135 +11298,135 @@ recording time</source>
     </message>
     <message>
         <source>Please select analyzer model</source>
-        <translation type="unfinished" />
+        <translation>Виберіть модель аналізатора</translation>
     </message>
     <message>
         <source>Select analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Виберіть аналізатор:</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation type="unfinished" />
+        <translation>Підсумок майстра</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>
-        <translation type="unfinished" />
+        <translation>Що ви бажаєте зробити з конфігурацією?</translation>
     </message>
     <message>
         <source>Send settings</source>
-        <translation type="unfinished" />
+        <translation>Надіслати налаштування</translation>
     </message>
     <message>
         <source>Send configuration to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Надіслати конфігурацію в аналізатор.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished" />
+        <translation>Зберегти налаштування</translation>
     </message>
     <message>
         <source>Save analyzer configuration to file.</source>
-        <translation type="unfinished" />
+        <translation>Зберегти конфігурацію аналізатора у файл.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished" />
+        <translation>Розширені налаштування</translation>
     </message>
     <message>
         <source>Go to Advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Перейти до розширених налаштувань реєстрації.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished" />
+        <translation>Сценарії</translation>
     </message>
     <message>
         <source>Please select one of the predefined configuration</source>
-        <translation type="unfinished" />
+        <translation>Виберіть одну з попередньо визначених конфігурацій</translation>
     </message>
     <message>
         <source>Select scenario:</source>
-        <translation type="unfinished" />
+        <translation>Виберіть сценарій:</translation>
     </message>
     <message>
         <source>Select standard:</source>
-        <translation type="unfinished" />
+        <translation>Виберіть стандарт:</translation>
     </message>
     <message>
         <source>Additional averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Додатковий період усереднення:</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished" />
+        <translation>Сценарій %1</translation>
     </message>
     <message>
         <source>Standard %1</source>
-        <translation type="unfinished" />
+        <translation>Стандарт %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::PresetScenarioTable</name>
     <message>
         <source>All Parameters</source>
-        <translation type="unfinished" />
+        <translation>Усі параметри</translation>
     </message>
     <message>
         <source>Data Logging (V, I, Hz, THD)</source>
-        <translation type="unfinished" />
+        <translation>Реєстрація даних (V, I, Hz, THD)</translation>
     </message>
     <message>
         <source>Power Study / Energy Audit</source>
-        <translation type="unfinished" />
+        <translation>Дослідження потужності / енергоаудит</translation>
     </message>
     <message>
         <source>Harmonics to Class A</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки за класом A</translation>
     </message>
     <message>
         <source>Power Quality to Class A</source>
-        <translation type="unfinished" />
+        <translation>Якість електроенергії за класом A</translation>
     </message>
     <message>
         <source>Harmonics to Class S</source>
-        <translation type="unfinished" />
+        <translation>Гармоніки за класом S</translation>
     </message>
     <message>
         <source>Power Quality to Class S</source>
-        <translation type="unfinished" />
+        <translation>Якість електроенергії за класом S</translation>
     </message>
 </context>
 <context>
     <name>ZulCegValueTypeNamer</name>
     <message>
         <source>Uh%1</source>
-        <translation type="unfinished" />
+        <translation>Uh%1</translation>
     </message>
     <message>
         <source>Ih%1</source>
-        <translation type="unfinished" />
+        <translation>Ih%1</translation>
     </message>
     <message>
         <source>Ph%1</source>
-        <translation type="unfinished" />
+        <translation>Ph%1</translation>
     </message>
     <message>
         <source>Qh%1</source>
-        <translation type="unfinished" />
+        <translation>Qh%1</translation>
     </message>
     <message>
         <source>THDU</source>
-        <translation type="unfinished" />
+        <translation>THDU</translation>
     </message>
     <message>
         <source>THDI</source>
-        <translation type="unfinished" />
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>
