@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>START</source>
-        <translation>ПУСК</translation>
+        <translation>ПОЧАТОК</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation>СТОП</translation>
+        <translation>КІНЕЦЬ</translation>
     </message>
     <message>
         <source>Mains signalling (%1%2)</source>
@@ -6123,11 +6123,11 @@ configuration</source>
     </message>
     <message>
         <source>START</source>
-        <translation>ПУСК</translation>
+        <translation>ПОЧАТОК</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation>СТОП</translation>
+        <translation>КІНЕЦЬ</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -9386,11 +9386,11 @@ recording time</source>
     </message>
     <message>
         <source>START</source>
-        <translation>ПУСК</translation>
+        <translation>ПОЧАТОК</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation>СТОП</translation>
+        <translation>КІНЕЦЬ</translation>
     </message>
     <message>
         <source>DURATION</source>
