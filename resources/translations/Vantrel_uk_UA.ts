@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Precharging</source>
-        <translation>Попереднє заряджання</translation>
+        <translation>Передзаряджання</translation>
     </message>
 </context>
 <context>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation>Режим захисту від крадіжки</translation>
+        <translation>Захист від крадіжки</translation>
     </message>
     <message>
         <source>C</source>
@@ -1500,7 +1500,7 @@
     </message>
     <message>
         <source>Precharging</source>
-        <translation>Попереднє заряджання</translation>
+        <translation>Передзаряджання</translation>
     </message>
     <message>
         <source>1</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation>Версія апаратного забезпечення: </translation>
+        <translation>Апаратна версія: </translation>
     </message>
     <message>
         <source>S/N:</source>
@@ -2284,7 +2284,7 @@
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation>Активні канали зв'язку</translation>
+        <translation>Активні канали</translation>
     </message>
     <message>
         <source>Serial Port</source>
@@ -2680,7 +2680,7 @@ colors</source>
     </message>
     <message>
         <source>Active media</source>
-        <translation>Активні канали зв'язку</translation>
+        <translation>Активні канали</translation>
     </message>
     <message>
         <source>Serial port settings</source>
@@ -2703,7 +2703,7 @@ colors</source>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation>Швидкості передачі:</translation>
+        <translation>Швидкості:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
@@ -5416,7 +5416,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation>Максимальне збільшення</translation>
+        <translation>Макс. збільшення</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -5896,7 +5896,7 @@ configuration</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Попередній перегляд</translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -5955,7 +5955,7 @@ configuration</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Попередній перегляд</translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -6021,7 +6021,7 @@ configuration</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Попередній перегляд</translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7179,7 +7179,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Reversed</source>
-        <translation>Зворотна</translation>
+        <translation>Інвертовано</translation>
     </message>
     <message>
         <source>Default</source>
@@ -7206,7 +7206,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation>Швидкості передачі:</translation>
+        <translation>Швидкості:</translation>
     </message>
     <message>
         <source>Flow control:</source>
@@ -9348,11 +9348,11 @@ coordinates</source>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Версія програмного забезпечення</translation>
+        <translation>Версія ПЗ</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation>Версія апаратного забезпечення</translation>
+        <translation>Апаратна версія</translation>
     </message>
     <message>
         <source>Recording info</source>
