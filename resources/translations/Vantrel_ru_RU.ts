@@ -4,80 +4,80 @@
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Выберите действие:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показывать это окно при запуске</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPlotLineThickness</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Толщина линии</translation>
     </message>
     <message>
         <source>1 point</source>
-        <translation type="unfinished" />
+        <translation>1 пункт</translation>
     </message>
     <message>
         <source>2 points</source>
-        <translation type="unfinished" />
+        <translation>2 пункта</translation>
     </message>
     <message>
         <source>3 points</source>
-        <translation type="unfinished" />
+        <translation>3 пункта</translation>
     </message>
 </context>
 <context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished" />
+        <translation>Список изменений</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>%1w </source>
-        <translation type="unfinished" />
+        <translation>%1нед </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation type="unfinished" />
+        <translation>%1д </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation type="unfinished" />
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation type="unfinished" />
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation type="unfinished" />
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation type="unfinished" />
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation type="unfinished" />
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
-        <translation type="unfinished" />
+        <translation>нед </translation>
     </message>
     <message>
         <source>d </source>
-        <translation type="unfinished" />
+        <translation>д </translation>
     </message>
     <message>
         <source>h </source>
-        <translation type="unfinished" />
+        <translation>h </translation>
     </message>
     <message>
         <source>short_minute</source>
@@ -105,51 +105,51 @@
     </message>
     <message>
         <source>%1ns</source>
-        <translation type="unfinished" />
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>short_femto</source>
@@ -213,391 +213,391 @@
     </message>
     <message>
         <source>dV/dt (%1/%2 for %3)</source>
-        <translation type="unfinished" />
+        <translation>dV/dt (%1/%2 за %3)</translation>
     </message>
     <message>
         <source>Estimated recording time:</source>
-        <translation type="unfinished" />
+        <translation>Расчетное время регистрации:</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Быстрые изменения напряжения</translation>
     </message>
     <message>
         <source>Waveshape variations U</source>
-        <translation type="unfinished" />
+        <translation>Изменения формы кривой U</translation>
     </message>
     <message>
         <source>Phase jumps U</source>
-        <translation type="unfinished" />
+        <translation>Скачки фазы U</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>Mains signalling (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения (%1%2)</translation>
     </message>
     <message>
         <source>Waveform (%1)</source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма (%1)</translation>
     </message>
     <message>
         <source>Transient (%1)</source>
-        <translation type="unfinished" />
+        <translation>Переходный процесс (%1)</translation>
     </message>
     <message>
         <source>RMS (%1)</source>
-        <translation type="unfinished" />
+        <translation>RMS (%1)</translation>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Значение/длительность</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Временной график</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L2*</source>
-        <translation type="unfinished" />
+        <translation>L2*</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L1-2*</source>
-        <translation type="unfinished" />
+        <translation>L1-2*</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L2*-3</source>
-        <translation type="unfinished" />
+        <translation>L2*-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>L1-PE</source>
-        <translation type="unfinished" />
+        <translation>L1-PE</translation>
     </message>
     <message>
         <source>L2-PE</source>
-        <translation type="unfinished" />
+        <translation>L2-PE</translation>
     </message>
     <message>
         <source>L2*-PE</source>
-        <translation type="unfinished" />
+        <translation>L2*-PE</translation>
     </message>
     <message>
         <source>L3-PE</source>
-        <translation type="unfinished" />
+        <translation>L3-PE</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>B*</source>
-        <translation type="unfinished" />
+        <translation>B*</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>A-B</source>
-        <translation type="unfinished" />
+        <translation>A-B</translation>
     </message>
     <message>
         <source>B-C</source>
-        <translation type="unfinished" />
+        <translation>B-C</translation>
     </message>
     <message>
         <source>C-A</source>
-        <translation type="unfinished" />
+        <translation>C-A</translation>
     </message>
     <message>
         <source>A-PE</source>
-        <translation type="unfinished" />
+        <translation>A-PE</translation>
     </message>
     <message>
         <source>B-PE</source>
-        <translation type="unfinished" />
+        <translation>B-PE</translation>
     </message>
     <message>
         <source>B*-PE</source>
-        <translation type="unfinished" />
+        <translation>B*-PE</translation>
     </message>
     <message>
         <source>C-PE</source>
-        <translation type="unfinished" />
+        <translation>C-PE</translation>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>L+/L-</source>
-        <translation type="unfinished" />
+        <translation>L+/L-</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>ИТОГО</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished" />
+        <translation>Первичная</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished" />
+        <translation>Вторичная</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished" />
+        <translation>Отношение</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Напряжения и токи</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Мощности</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Мощности и гармоники</translation>
     </message>
     <message>
         <source>Mains frequency (synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Частота сети (синхронное подключение)</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Отчет о стоимости энергии</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished" />
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер отчета:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов с расчетом:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов без данных:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Многозонный тариф (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Годовой тариф (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Цена</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Энергия [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Стоимость</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
     <message>
         <source>Cost plot</source>
-        <translation type="unfinished" />
+        <translation>График стоимости</translation>
     </message>
     <message>
         <source>Orange: peak hours; blue: off-peak hours.</source>
-        <translation type="unfinished" />
+        <translation>Оранжевый: пиковые часы; синий: внепиковые часы.</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsText</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Отчет о стоимости энергии</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер отчета:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов с расчетом:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов без данных:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Многозонный тариф (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Годовой тариф (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Цена</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Энергия [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Стоимость</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Fast stream data</source>
-        <translation type="unfinished" />
+        <translation>Данные быстрого потока</translation>
     </message>
     <message>
         <source>A/D overflow</source>
-        <translation type="unfinished" />
+        <translation>Переполнение АЦП</translation>
     </message>
     <message>
         <source>time resynchronization</source>
-        <translation type="unfinished" />
+        <translation>повторная синхронизация времени</translation>
     </message>
     <message>
         <source>GPS no synchronization</source>
-        <translation type="unfinished" />
+        <translation>нет синхронизации GPS</translation>
     </message>
     <message>
         <source>PLL no synchronization</source>
-        <translation type="unfinished" />
+        <translation>нет синхронизации PLL</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished" />
+        <translation>событие</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации по умолчанию</translation>
     </message>
     <message>
         <source>Standard default settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки стандарта по умолчанию</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>MODIFIED</source>
@@ -605,570 +605,570 @@
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Default standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::ScanRefusal</name>
     <message>
         <source>%1 is not an analyzer's card: its identification file (%4 bytes) is not one an analyzer writes.</source>
-        <translation type="unfinished" />
+        <translation>%1 не является картой анализатора: ее файл идентификации (%4 байт) не соответствует файлам, которые записывает анализатор.</translation>
     </message>
     <message>
         <source>%1: the %2 with serial number %3 is not offered: %3 is not a serial number of this model (%4).</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 с серийным номером %3 не предлагается: %3 не является серийным номером этой модели (%4).</translation>
     </message>
     <message>
         <source>%1: the card of the %2 with serial number %3 is not offered: its file %4 is missing.</source>
-        <translation type="unfinished" />
+        <translation>%1: карта %2 с серийным номером %3 не предлагается: отсутствует ее файл %4.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::StandardSettingsUpdateDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>или</translation>
     </message>
     <message>
         <source>, </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation> и </translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Settings are not saved! Please confirm settings overwrite.</source>
-        <translation type="unfinished" />
+        <translation>Настройки не сохранены! Подтвердите перезапись настроек.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Settings read completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Настройки успешно считаны.</translation>
     </message>
     <message>
         <source>Please confirm settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите запись настроек в анализатор.</translation>
     </message>
     <message>
         <source>Writing new settings will erase all data recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Запись новых настроек удалит все данные, зарегистрированные на карте памяти.</translation>
     </message>
     <message>
         <source>Please confirm selected settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите запись выбранных настроек в анализатор.</translation>
     </message>
     <message>
         <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Запись новых выбранных настроек удалит с карты памяти данные выбранной конфигурации.</translation>
     </message>
     <message>
         <source>Settings write completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Настройки успешно записаны.</translation>
     </message>
     <message>
         <source>Settings write failure!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка записи настроек!</translation>
     </message>
     <message>
         <source>Can't send settings. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить настройки. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Can't send settings. Invalid analyzer connected.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить настройки. Подключен неподходящий анализатор.</translation>
     </message>
     <message>
         <source>Invalid scheduler time.</source>
-        <translation type="unfinished" />
+        <translation>Недопустимое время планировщика.</translation>
     </message>
     <message>
         <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Настройки согласно стандарту изменят конфигурацию точки измерения.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите продолжить?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите восстановить &lt;b&gt;значения по умолчанию&lt;/b&gt;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Невозможно прочитать пользовательские настройки по умолчанию!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Settings file not found.</source>
-        <translation type="unfinished" />
+        <translation>Файл настроек не найден.</translation>
     </message>
     <message>
         <source>Factory settings readed instead.</source>
-        <translation type="unfinished" />
+        <translation>Вместо них загружены заводские настройки.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка загрузки настроек!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid file</source>
-        <translation type="unfinished" />
+        <translation>Недопустимый файл</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка чтения!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Selected file isn't a valid analysis file.</source>
-        <translation type="unfinished" />
+        <translation>Выбранный файл не является допустимым файлом анализа.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены недопустимые данные: ошибка диапазона анализа. Выполнить восстановление данных?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Невозможно восстановить данные!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более %1 значений. На графике будут показаны только первые %1 значений.</translation>
     </message>
     <message>
         <source>Erase data after import?</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные после импорта?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Невозможно начать регистрацию!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>No disk space left for given point.</source>
-        <translation type="unfinished" />
+        <translation>Для данной точки не осталось места на диске.</translation>
     </message>
     <message>
         <source>Only livemode available.</source>
-        <translation type="unfinished" />
+        <translation>Доступен только режим онлайн.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Scheduler time is stale.</source>
-        <translation type="unfinished" />
+        <translation>Время планировщика устарело.</translation>
     </message>
     <message>
         <source>Connection lost!</source>
-        <translation type="unfinished" />
+        <translation>Соединение потеряно!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Соединение</translation>
     </message>
     <message>
         <source>Security setting set failure.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка установки параметров безопасности.</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализатора</translation>
     </message>
     <message>
         <source>Setting set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Параметр успешно установлен.</translation>
     </message>
     <message>
         <source>Can't send setting. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить параметр. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены данные с более поздним временем регистрации. Перевод времени назад запрещен. Чтобы установить более раннее время, сохраните зарегистрированные данные на диск и удалите данные с карты памяти.</translation>
     </message>
     <message>
         <source>Unable to import!</source>
-        <translation type="unfinished" />
+        <translation>Невозможно выполнить импорт!</translation>
     </message>
     <message>
         <source>Incorrect connection type.</source>
-        <translation type="unfinished" />
+        <translation>Неверный тип подключения.</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished" />
+        <translation>Доступ запрещен</translation>
     </message>
     <message>
         <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более 12 столбцов. Отчет будет содержать только первые 12 столбцов.</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более 1.000.000 ячеек. Чтобы скопировать более 1.000.000 ячеек, сохраните отчет.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более 1.000.000 ячеек. Чтобы просмотреть более 1.000.000 ячеек, сохраните отчет.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка создания отчета!</translation>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно данных.</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Report generation aborted!</source>
-        <translation type="unfinished" />
+        <translation>Создание отчета прервано!</translation>
     </message>
     <message>
         <source>Probes phase set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Фазы датчиков успешно установлены.</translation>
     </message>
     <message>
         <source>Probes phase</source>
-        <translation type="unfinished" />
+        <translation>Фазы датчиков</translation>
     </message>
     <message>
         <source>Can't send probes phase. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить фазы датчиков. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Data removed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Данные успешно удалены.</translation>
     </message>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные</translation>
     </message>
     <message>
         <source>Card formated successfully.</source>
-        <translation type="unfinished" />
+        <translation>Карта успешно отформатирована.</translation>
     </message>
     <message>
         <source>Can't remove data. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно удалить данные. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Can't format card. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отформатировать карту. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>You are connected to another analyzer, than edited.</source>
-        <translation type="unfinished" />
+        <translation>Подключен другой анализатор, а не тот, настройки которого редактируются.</translation>
     </message>
     <message>
         <source>Analyzer not connected.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор не подключен.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Импорт прерван!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка импорта данных!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка импорта!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished" />
+        <translation>Недопустимые данные</translation>
     </message>
     <message>
         <source>Obslote version of data format</source>
-        <translation type="unfinished" />
+        <translation>Устаревшая версия формата данных</translation>
     </message>
     <message>
         <source>Restore communication mode failed!&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ошибка восстановления режима связи!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Press START button on your analyzer to force disable mass storage mode.</source>
-        <translation type="unfinished" />
+        <translation>Нажмите кнопку START на анализаторе, чтобы принудительно отключить режим накопителя.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Неверный формат PIN!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper format is:</source>
-        <translation type="unfinished" />
+        <translation>Правильный формат:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Неверный формат серийного номера!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished" />
+        <translation>База</translation>
     </message>
     <message>
         <source>Analyzer with this hardware version does not support:</source>
-        <translation type="unfinished" />
+        <translation>Анализатор с этой версией аппаратной части не поддерживает:</translation>
     </message>
     <message>
         <source>- automatic probes selection</source>
-        <translation type="unfinished" />
+        <translation>- автоматический выбор датчиков</translation>
     </message>
     <message>
         <source>Minimal hardware version required: HWg.</source>
-        <translation type="unfinished" />
+        <translation>Минимальная требуемая версия аппаратной части: HWg.</translation>
     </message>
     <message>
         <source>Please:</source>
-        <translation type="unfinished" />
+        <translation>Необходимо:</translation>
     </message>
     <message>
         <source>- select probes manually</source>
-        <translation type="unfinished" />
+        <translation>- выбрать датчики вручную</translation>
     </message>
     <message>
         <source>- recording transients events with threshold under 150 V</source>
-        <translation type="unfinished" />
+        <translation>- регистрацию переходных процессов с порогом ниже 150 V</translation>
     </message>
     <message>
         <source>- set transients threshold value min. 150 V</source>
-        <translation type="unfinished" />
+        <translation>- установить порог переходных процессов не менее 150 V</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished" />
+        <translation>Ошибка операции</translation>
     </message>
     <message>
         <source>No disk space allocated for given point.</source>
-        <translation type="unfinished" />
+        <translation>Для данной точки не выделено место на диске.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите отключить модуль &lt;b&gt;XR-9&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>После отключения связь с анализатором через XR-9 будет невозможна.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите отключить модуль &lt;b&gt;GSM&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>После отключения связь с анализатором через GSM и SMS-оповещения будут невозможны.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите отключить модуль &lt;b&gt;WiFi&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>После отключения связь с анализатором через WiFi будет невозможна.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove data?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите удалить данные?&lt;br&gt;</translation>
     </message>
     <message>
         <source>Remove Data</source>
-        <translation type="unfinished" />
+        <translation>Удаление данных</translation>
     </message>
     <message>
         <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Форматирование карты памяти удалит все сохраненные данные и восстановит настройки регистрации по умолчанию.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Обновление анализатора удалит все сохраненные данные и восстановит настройки регистрации по умолчанию.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Factory configuration will change current configuration.</source>
-        <translation type="unfinished" />
+        <translation>Заводская конфигурация заменит текущую конфигурацию.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>You are already connected with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Вы уже подключены к анализатору.</translation>
     </message>
     <message>
         <source>Analyzer already exist in analyzer database.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор уже есть в базе анализаторов.</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Empty tariff name is prohibited.</source>
-        <translation type="unfinished" />
+        <translation>Пустое название тарифа не допускается.</translation>
     </message>
     <message>
         <source>Empty tariff name</source>
-        <translation type="unfinished" />
+        <translation>Пустое название тарифа</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished" />
+        <translation>Конфликты:</translation>
     </message>
     <message>
         <source>The first match will be used.</source>
-        <translation type="unfinished" />
+        <translation>Будет использовано первое совпадение.</translation>
     </message>
     <message>
         <source>There has been conflicts in billing zones</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены конфликты тарифных зон</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Тип подключения не позволяет изменить настройки %1.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper connections is: </source>
-        <translation type="unfinished" />
+        <translation>Правильное подключение: </translation>
     </message>
     <message>
         <source>Can't generate table summary! </source>
-        <translation type="unfinished" />
+        <translation>Невозможно создать табличную сводку! </translation>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Быстрая сводка</translation>
     </message>
     <message>
         <source>Can't generate graphical summary!</source>
-        <translation type="unfinished" />
+        <translation>Невозможно создать графическую сводку!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти из программы?</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the analysis?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти из анализа?</translation>
     </message>
     <message>
         <source>Are you sure you want to open new analysis file?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите открыть новый файл анализа?</translation>
     </message>
     <message>
         <source>Opening new file will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Открытие нового файла закроет открытое окно.</translation>
     </message>
     <message>
         <source>Are you sure you want to open analysis?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите открыть анализ?</translation>
     </message>
     <message>
         <source>Opening analysis will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Открытие анализа закроет открытое окно.</translation>
     </message>
     <message>
         <source>Unable to import data.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Невозможно импортировать данные.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Norm settings are missing for measurement point(s) %1.</source>
-        <translation type="unfinished" />
+        <translation>Отсутствуют настройки стандарта для точек измерения %1.</translation>
     </message>
     <message>
         <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
-        <translation type="unfinished" />
+        <translation>&lt;br&gt;Перед началом регистрации необходимо отправить новые настройки анализатора.</translation>
     </message>
     <message>
         <source>Norm settings error</source>
-        <translation type="unfinished" />
+        <translation>Ошибка настроек стандарта</translation>
     </message>
     <message>
         <source>Error! Not enough space left on the hard drive.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка! На жестком диске недостаточно места.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Select the type of data:</source>
-        <translation type="unfinished" />
+        <translation>Выберите тип данных:</translation>
     </message>
     <message>
         <source>Error! SD card is missing or damaged.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка! SD-карта отсутствует или повреждена.</translation>
     </message>
     <message>
         <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
-        <translation type="unfinished" />
+        <translation>Идет создание отчета. Дождитесь его завершения или прервите его.</translation>
     </message>
     <message>
         <source> already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation> уже существует. Заменить?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to present requested window</source>
-        <translation type="unfinished" />
+        <translation>Для показа запрошенного окна анализатор необходимо обновить до новой версии</translation>
     </message>
     <message>
         <source>Analyzer needs update</source>
-        <translation type="unfinished" />
+        <translation>Требуется обновление анализатора</translation>
     </message>
     <message>
         <source>Do you really want to exit recording settings wizard?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти из мастера настроек регистрации?</translation>
     </message>
     <message>
         <source>All changes will be lost!</source>
-        <translation type="unfinished" />
+        <translation>Все изменения будут потеряны!</translation>
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1393,7 +1393,7 @@
     <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
@@ -1553,7 +1553,7 @@
     <name>Vtl15::Vtl15CdbAddNew</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>New analyzer description:</source>
@@ -1612,7 +1612,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1639,7 +1639,7 @@
     <name>Vtl15::Vtl15CdbEdit</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Edit analyzer description:</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1710,7 +1710,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1807,7 +1807,7 @@
     <name>Vtl15::Vtl15CdbRemove</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Remove analyzer:</source>
@@ -1842,7 +1842,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1959,7 +1959,7 @@
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
@@ -1970,14 +1970,14 @@
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Соединение</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcDeviceLocked</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
@@ -2144,7 +2144,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2163,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2171,7 +2171,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Firmwares changelog</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2332,7 +2332,7 @@ colors</source>
     <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Phase 1</source>
@@ -2348,7 +2348,7 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2418,7 +2418,7 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
     <message>
         <source>short_average</source>
@@ -2492,7 +2492,7 @@ colors</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2747,7 +2747,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
@@ -2817,7 +2817,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>IPv4:</source>
@@ -2893,7 +2893,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2901,7 +2901,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Recordings</source>
@@ -2924,7 +2924,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2936,7 +2936,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
@@ -2947,7 +2947,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2959,7 +2959,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
@@ -2970,7 +2970,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrForm</name>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер отчета:</translation>
     </message>
     <message>
         <source>Headline of report:</source>
@@ -3002,7 +3002,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
@@ -3017,15 +3017,15 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>3-phases</source>
@@ -3057,7 +3057,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Pn</source>
@@ -3149,7 +3149,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -3355,7 +3355,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Auto (%1) A</source>
@@ -3382,7 +3382,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
@@ -3413,7 +3413,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegControlSignalsFormater</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Average</source>
@@ -3429,7 +3429,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Average (and 3s)</source>
@@ -3656,7 +3656,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3675,7 +3675,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegrLiveInterharmonicsGraph</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3980,7 +3980,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Events %n</source>
@@ -4019,7 +4019,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>L-L</source>
@@ -4127,7 +4127,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>C-</source>
@@ -4135,7 +4135,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>C+</source>
@@ -4143,7 +4143,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
@@ -4163,7 +4163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4236,11 +4236,11 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonics</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>I</source>
@@ -4248,7 +4248,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
@@ -4256,7 +4256,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Q</source>
@@ -4264,7 +4264,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
@@ -4295,7 +4295,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonicsThd</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4322,7 +4322,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4330,18 +4330,18 @@ threshold P = 0</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonicsTid</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4356,7 +4356,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlMeasurementTable</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
@@ -4572,35 +4572,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
 </context>
 <context>
@@ -4878,7 +4878,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -4889,7 +4889,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4904,7 +4904,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -4935,7 +4935,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4969,11 +4969,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>General settings</source>
@@ -5009,7 +5009,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
@@ -5040,11 +5040,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5052,11 +5052,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
 </context>
 <context>
@@ -5157,11 +5157,11 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Значение/длительность</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -5169,7 +5169,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
 </context>
 <context>
@@ -5308,7 +5308,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
 </context>
 <context>
@@ -5642,7 +5642,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5743,7 +5743,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -5783,7 +5783,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -5806,7 +5806,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiCurrentSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5821,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
 </context>
 <context>
@@ -5843,11 +5843,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPointSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -5862,7 +5862,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -5889,7 +5889,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5905,7 +5905,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5917,7 +5917,7 @@ configuration</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -5948,7 +5948,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5972,7 +5972,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6010,7 +6010,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -6034,7 +6034,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6062,7 +6062,7 @@ configuration</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
     <message>
         <source>Number of samples:</source>
@@ -6085,7 +6085,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStandardSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
 </context>
 <context>
@@ -6108,11 +6108,11 @@ configuration</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -6124,7 +6124,7 @@ configuration</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Memory available for
@@ -6141,11 +6141,11 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
 </context>
 <context>
@@ -6258,7 +6258,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
@@ -6281,7 +6281,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
 </context>
 <context>
@@ -6292,7 +6292,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализатора</translation>
     </message>
     <message>
         <source>Time and
@@ -6321,7 +6321,7 @@ Settings</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -6351,11 +6351,11 @@ Settings</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -6438,7 +6438,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
 </context>
 <context>
@@ -6460,7 +6460,7 @@ Settings</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
@@ -6621,7 +6621,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6656,11 +6656,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6721,7 +6721,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6752,11 +6752,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6787,39 +6787,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurements</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>__TRANSLATE_CELSIUS_DEGREE__</source>
@@ -6866,7 +6866,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Временной график</translation>
     </message>
     <message>
         <source>Alt+T</source>
@@ -6874,7 +6874,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Alt+H</source>
@@ -6882,7 +6882,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Alt+I</source>
@@ -6890,7 +6890,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Alt+N</source>
@@ -6906,7 +6906,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
     <message>
         <source>Alt+U</source>
@@ -6914,7 +6914,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Отчет о стоимости энергии</translation>
     </message>
     <message>
         <source>Alt+Y</source>
@@ -6922,7 +6922,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Быстрая сводка</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -6938,7 +6938,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно данных.</translation>
     </message>
 </context>
 <context>
@@ -6952,7 +6952,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -6963,11 +6963,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
@@ -7018,7 +7018,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPoint</name>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Current transducers</source>
@@ -7030,7 +7030,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source> max = </source>
@@ -7426,15 +7426,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Напряжения и токи</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Мощности</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Мощности и гармоники</translation>
     </message>
 </context>
 <context>
@@ -7519,7 +7519,7 @@ values relative to</source>
     <name>Vtl15::Vtl15IwiReport</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -7662,7 +7662,7 @@ values relative to</source>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные</translation>
     </message>
     <message>
         <source>Format card</source>
@@ -7670,7 +7670,7 @@ values relative to</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Configuration No.</source>
@@ -7717,7 +7717,7 @@ values relative to</source>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Толщина линии</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -7944,7 +7944,7 @@ values relative to</source>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Быстрые изменения напряжения</translation>
     </message>
 </context>
 <context>
@@ -7955,7 +7955,7 @@ values relative to</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Waveforms</source>
@@ -8193,23 +8193,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8248,23 +8248,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8303,11 +8303,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -8373,7 +8373,7 @@ values relative to</source>
     <name>Vtl15CdfNormDefault</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Default standard selection</source>
@@ -8423,7 +8423,7 @@ values relative to</source>
     <name>Vtl15CdfSettings</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -8473,19 +8473,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -8504,19 +8504,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8539,7 +8539,7 @@ values relative to</source>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
@@ -8744,7 +8744,7 @@ values</source>
     <name>Vtl15CpsEventUnitChoice</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -8752,7 +8752,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>% fn</source>
@@ -8760,7 +8760,7 @@ values</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>kW</source>
@@ -8772,7 +8772,7 @@ values</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>kvar</source>
@@ -8784,7 +8784,7 @@ values</source>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>kVA</source>
@@ -8796,7 +8796,7 @@ values</source>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>kWh</source>
@@ -8816,7 +8816,7 @@ values</source>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>kvarh</source>
@@ -8836,7 +8836,7 @@ values</source>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>kVAh</source>
@@ -8860,7 +8860,7 @@ values</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -8900,7 +8900,7 @@ values</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -8911,7 +8911,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9039,7 +9039,7 @@ values</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Alt+E</source>
@@ -9047,7 +9047,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -9137,7 +9137,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
 </context>
 <context>
@@ -9179,7 +9179,7 @@ values</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -9221,7 +9221,7 @@ values</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -9261,7 +9261,7 @@ values</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -9284,7 +9284,7 @@ values</source>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Analyzer info</source>
@@ -9352,11 +9352,11 @@ recording time</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>DURATION</source>
@@ -9380,7 +9380,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -9415,7 +9415,7 @@ recording time</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -9435,7 +9435,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -9451,15 +9451,15 @@ recording time</source>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализатора</translation>
     </message>
     <message>
         <source>Data removal</source>
@@ -9467,7 +9467,7 @@ recording time</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Program settings</source>
@@ -9475,7 +9475,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9603,7 +9603,7 @@ recording time</source>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9615,7 +9615,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
@@ -9680,7 +9680,7 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9735,7 +9735,7 @@ recording time</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -9803,7 +9803,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -9818,7 +9818,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Configuration name</source>
@@ -9846,7 +9846,7 @@ recording time</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Triggering and averaging</source>
@@ -10676,30 +10676,30 @@ recording time</source>
     <name>Vtl15CwvStandardPreview</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvTimelineSelector</name>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Быстрая сводка</translation>
     </message>
     <message>
         <source>List</source>
@@ -10837,7 +10837,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
@@ -10965,7 +10965,7 @@ recording time</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
@@ -11025,7 +11025,7 @@ recording time</source>
     <name>Vtl::RegistrationTimeline</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -11079,11 +11079,11 @@ recording time</source>
     </message>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Выберите действие:</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показывать это окно при запуске</translation>
     </message>
 </context>
 <context>
@@ -11141,7 +11141,7 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
