@@ -1172,190 +1172,190 @@
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Выбранная конфигурация требует более новой версии встроенного ПО анализатора.</translation>
     </message>
     <message>
         <source>Meter needs to be updated.</source>
-        <translation type="unfinished" />
+        <translation>Требуется обновление прибора.</translation>
     </message>
     <message>
         <source>Invalid measurement point configuration</source>
-        <translation type="unfinished" />
+        <translation>Недопустимая конфигурация точки измерения</translation>
     </message>
     <message>
         <source>Passwords are not equal!</source>
-        <translation type="unfinished" />
+        <translation>Пароли не совпадают!</translation>
     </message>
     <message>
         <source>Password is too short!</source>
-        <translation type="unfinished" />
+        <translation>Слишком короткий пароль!</translation>
     </message>
     <message>
         <source>It should be at least 8 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не менее 8 символов.</translation>
     </message>
     <message>
         <source>Password is too long!</source>
-        <translation type="unfinished" />
+        <translation>Слишком длинный пароль!</translation>
     </message>
     <message>
         <source>It should be at most 63 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не более 63 символов.</translation>
     </message>
     <message>
         <source>SSID is too short!</source>
-        <translation type="unfinished" />
+        <translation>Слишком короткий SSID!</translation>
     </message>
     <message>
         <source>It should be at least 1 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не менее 1 символа.</translation>
     </message>
     <message>
         <source>SSID is too long!</source>
-        <translation type="unfinished" />
+        <translation>Слишком длинный SSID!</translation>
     </message>
     <message>
         <source>It should be at most 32 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не более 32 символов.</translation>
     </message>
     <message>
         <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
-        <translation type="unfinished" />
+        <translation>Текущая версия встроенного ПО анализатора не поддерживает режим точки доступа WiFi.</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
-        <translation type="unfinished" />
+        <translation>Для использования всех функций анализатор необходимо обновить до новой версии.</translation>
     </message>
     <message>
         <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно начать регистрацию. Ошибка автоматического определения датчиков. Проверьте подключение датчиков.</translation>
     </message>
     <message>
         <source>Auto probes detection failed</source>
-        <translation type="unfinished" />
+        <translation>Ошибка автоопределения датчиков</translation>
     </message>
     <message>
         <source>Problem with erasing data.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка удаления данных.</translation>
     </message>
     <message>
         <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
-        <translation type="unfinished" />
+        <translation>Повторите попытку или сделайте резервную копию данных и удалите память анализатора вручную в меню Анализатор -&gt; Удаление данных.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка!</translation>
     </message>
     <message>
         <source>Configuration sent</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация отправлена</translation>
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация успешно отправлена в анализатор.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
-        <translation type="unfinished" />
+        <translation>Начать регистрацию?</translation>
     </message>
     <message>
         <source>Firmware %1 or later is needed.</source>
-        <translation type="unfinished" />
+        <translation>Требуется встроенное ПО версии %1 или новее.</translation>
     </message>
     <message>
         <source>Date and time set failure.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка установки даты и времени.</translation>
     </message>
     <message>
         <source>The analyzer divides its whole memory card between the measurement points.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор распределяет всю карту памяти между точками измерения.</translation>
     </message>
     <message>
         <source>Give the free part of the card to a measurement point before sending the settings.</source>
-        <translation type="unfinished" />
+        <translation>Перед отправкой настроек выделите свободную часть карты точке измерения.</translation>
     </message>
     <message>
         <source>No data selected.</source>
-        <translation type="unfinished" />
+        <translation>Данные не выбраны.</translation>
     </message>
     <message>
         <source>Select the data of a measurement point on the time line first.</source>
-        <translation type="unfinished" />
+        <translation>Сначала выберите данные точки измерения на временной шкале.</translation>
     </message>
     <message>
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
-        <translation type="unfinished" />
+        <translation>Файл анализа импортирован другой версией программы и не может быть прочитан этой версией. Импортируйте запись заново.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка сохранения!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить список зарегистрированных анализаторов, поэтому измененные напоминания были бы потеряны. Проверьте, что папка пользователя программы доступна для записи, и подтвердите снова.</translation>
     </message>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Сертификат калибровки</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
     <message>
         <source>Settings files (*.settings)</source>
-        <translation type="unfinished" />
+        <translation>Файлы настроек (*.settings)</translation>
     </message>
     <message>
         <source>Analysis files (*.analysis)</source>
-        <translation type="unfinished" />
+        <translation>Файлы анализа (*.analysis)</translation>
     </message>
     <message>
         <source>Configuration files (*.config)</source>
-        <translation type="unfinished" />
+        <translation>Файлы конфигурации (*.config)</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.png)</translation>
     </message>
     <message>
         <source>Image files (*.jpeg *.jpg)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.jpeg *.jpg)</translation>
     </message>
     <message>
         <source>Image files (*.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.bmp)</translation>
     </message>
     <message>
         <source>Image files (*.xpm)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.xpm)</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Html files (*.html)</source>
-        <translation type="unfinished" />
+        <translation>Файлы HTML (*.html)</translation>
     </message>
     <message>
         <source>Csv files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished" />
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
         <source>PQDIF Files (*.pqd)</source>
-        <translation type="unfinished" />
+        <translation>Файлы PQDIF (*.pqd)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1363,30 +1363,30 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Any files (*)</source>
-        <translation type="unfinished" />
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Vantrel files (%1)</source>
-        <translation type="unfinished" />
+        <translation>Файлы Vantrel (%1)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished" />
+        <translation>Файлы %1 (*.%2)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagSimulatorsAdding</name>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished" />
+        <translation>Симулятор</translation>
     </message>
 </context>
 <context>
@@ -1397,19 +1397,19 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
@@ -1417,54 +1417,54 @@
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Заряд приостановлен</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Зарядка</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Предзаряд</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Неизвестное состояние</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Регистрация остановлена</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет регистрация</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Нет карты памяти</translation>
     </message>
     <message>
         <source>memory card failure</source>
-        <translation type="unfinished" />
+        <translation>сбой карты памяти</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Ожидание PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет обновление</translation>
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation type="unfinished" />
+        <translation>Режим защиты от кражи</translation>
     </message>
     <message>
         <source>C</source>
@@ -1472,19 +1472,19 @@
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
@@ -1492,61 +1492,61 @@
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Заряд приостановлен</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Зарядка</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Предзаряд</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaAbout</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Версия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Импорт данных</translation>
     </message>
     <message>
         <source>Received:</source>
-        <translation type="unfinished" />
+        <translation>Получено:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished" />
+        <translation>Скорость:</translation>
     </message>
     <message>
         <source>Estimated time:</source>
-        <translation type="unfinished" />
+        <translation>Оставшееся время:</translation>
     </message>
     <message>
         <source>Switching communication mode ...</source>
-        <translation type="unfinished" />
+        <translation>Переключение режима связи ...</translation>
     </message>
 </context>
 <context>
@@ -1557,58 +1557,58 @@
     </message>
     <message>
         <source>New analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Описание нового анализатора:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Примечания:</translation>
     </message>
     <message>
         <source>Auto PIN</source>
-        <translation type="unfinished" />
+        <translation>Авто PIN</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменить PIN-код</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbDevicePin</name>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Новый PIN-код</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите PIN-код</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1616,23 +1616,23 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change device  PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменение PIN-кода прибора</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(офлайн)</translation>
     </message>
     <message>
         <source>PINs are not the same.</source>
-        <translation type="unfinished" />
+        <translation>PIN-коды не совпадают.</translation>
     </message>
     <message>
         <source>Invalid PIN format</source>
-        <translation type="unfinished" />
+        <translation>Неверный формат PIN</translation>
     </message>
 </context>
 <context>
@@ -1643,31 +1643,31 @@
     </message>
     <message>
         <source>Edit analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Изменение описания анализатора:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Описание:</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Напоминание об истечении срока</translation>
     </message>
     <message>
         <source>AutoPIN</source>
-        <translation type="unfinished" />
+        <translation>Авто PIN</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,38 +1675,38 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменить PIN-код</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmPin</name>
     <message>
         <source>Change GSM PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменение PIN-кода GSM</translation>
     </message>
     <message>
         <source>Old PIN code:</source>
-        <translation type="unfinished" />
+        <translation>Старый PIN-код:</translation>
     </message>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Новый PIN-код</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите PIN-код</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1714,34 +1714,34 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmSettings</name>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished" />
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished" />
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Change GSM PIN</source>
-        <translation type="unfinished" />
+        <translation>Изменить PIN GSM</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1749,58 +1749,58 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки GSM</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(офлайн)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished" />
+        <translation>№</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Date of calibration</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Auto PIN?</source>
-        <translation type="unfinished" />
+        <translation>Авто PIN?</translation>
     </message>
     <message>
         <source>SIM Active?</source>
-        <translation type="unfinished" />
+        <translation>SIM активна?</translation>
     </message>
     <message>
         <source>GSM IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес GSM</translation>
     </message>
     <message>
         <source>WiFi IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес WiFi</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Напоминание об истечении срока</translation>
     </message>
 </context>
 <context>
@@ -1811,34 +1811,34 @@
     </message>
     <message>
         <source>Remove analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Удаление анализатора:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Are you sure you want to remove analyzer</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите удалить анализатор</translation>
     </message>
     <message>
         <source>from application database?</source>
-        <translation type="unfinished" />
+        <translation>из базы данных программы?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
     <message>
         <source>Enter SIM Card PIN</source>
-        <translation type="unfinished" />
+        <translation>Введите PIN-код SIM-карты</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1846,22 +1846,22 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardUnlock</name>
     <message>
         <source>Unlock SIM Card</source>
-        <translation type="unfinished" />
+        <translation>Разблокировка SIM-карты</translation>
     </message>
     <message>
         <source>PUK:</source>
-        <translation type="unfinished" />
+        <translation>PUK:</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1869,93 +1869,93 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbWiFiSettings</name>
     <message>
         <source>SSID</source>
-        <translation type="unfinished" />
+        <translation>SSID</translation>
     </message>
     <message>
         <source>WiFi network SSID to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>SSID сети WiFi, к которой будет подключен анализатор</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Ключ</translation>
     </message>
     <message>
         <source>WiFi network password to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>Пароль сети WiFi, к которой будет подключен анализатор</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished" />
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Automatic (DHCP)</source>
-        <translation type="unfinished" />
+        <translation>Автоматически (DHCP)</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Net Mask</source>
-        <translation type="unfinished" />
+        <translation>Маска сети</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished" />
+        <translation>Шлюз</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Analyzer's IP to which Vantrel will try connect</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес анализатора, к которому Vantrel будет пытаться подключиться</translation>
     </message>
     <message>
         <source>External IP Address</source>
-        <translation type="unfinished" />
+        <translation>Внешний IP-адрес</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished" />
+        <translation>Внешний порт</translation>
     </message>
     <message>
         <source>WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки WiFi</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(офлайн)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Failure to connect to analyzer. Incorrect PIN code.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось подключиться к анализатору. Неверный PIN-код.</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
-        <translation type="unfinished" />
+        <translation>После трех неудачных попыток авторизации связь с анализатором будет заблокирована на 10 минут.</translation>
     </message>
 </context>
 <context>
@@ -1981,166 +1981,166 @@
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор заблокирован из-за слишком большого числа неверных попыток ввода PIN.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEnterPin</name>
     <message>
         <source>Please enter PIN:</source>
-        <translation type="unfinished" />
+        <translation>Введите PIN:</translation>
     </message>
     <message>
         <source>Store PIN in database</source>
-        <translation type="unfinished" />
+        <translation>Сохранить PIN в базе данных</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
     <message>
         <source>Setting up connection...</source>
-        <translation type="unfinished" />
+        <translation>Установка соединения...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcScanList</name>
     <message>
         <source>USB connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение USB</translation>
     </message>
     <message>
         <source>Wireless connection</source>
-        <translation type="unfinished" />
+        <translation>Беспроводное подключение</translation>
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished" />
+        <translation>Последовательное подключение</translation>
     </message>
     <message>
         <source>GSM connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение GSM</translation>
     </message>
     <message>
         <source>WiFi connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение WiFi</translation>
     </message>
     <message>
         <source>Memory card connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение карты памяти</translation>
     </message>
     <message>
         <source>Undefined connection</source>
-        <translation type="unfinished" />
+        <translation>Неопределенное подключение</translation>
     </message>
     <message>
         <source>Available analyzers:</source>
-        <translation type="unfinished" />
+        <translation>Доступные анализаторы:</translation>
     </message>
     <message>
         <source>Searching for analyzers...</source>
-        <translation type="unfinished" />
+        <translation>Поиск анализаторов...</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished" />
+        <translation>Искать снова</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
-        <translation type="unfinished" />
+        <translation>%1 [S/N: %2]%3 - %4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStateError</name>
     <message>
         <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженная карта не соответствует требованиям к производительности или повреждена. Вставьте подходящую карту.</translation>
     </message>
     <message>
         <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженную карту необходимо отформатировать. Сначала выполните процедуру форматирования карты.</translation>
     </message>
     <message>
         <source>No card detected. Please insert a valid card.</source>
-        <translation type="unfinished" />
+        <translation>Карта не обнаружена. Вставьте подходящую карту.</translation>
     </message>
     <message>
         <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженная карта принадлежит другому анализатору. Введите правильный PIN.</translation>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Обнаружена процедура обновления встроенного ПО анализатора. Сначала завершите процедуру обновления.</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор сейчас подключен к ПК.</translation>
     </message>
     <message>
         <source>Invalid analyzer state.</source>
-        <translation type="unfinished" />
+        <translation>Недопустимое состояние анализатора.</translation>
     </message>
     <message>
         <source>Invalid argument.</source>
-        <translation type="unfinished" />
+        <translation>Недопустимый аргумент.</translation>
     </message>
     <message>
         <source>Unable to establish connection with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно установить соединение с анализатором.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStatusOk</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Connection established</source>
-        <translation type="unfinished" />
+        <translation>Соединение установлено</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished" />
+        <translation>Версия встроенного ПО: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation type="unfinished" />
+        <translation>Версия аппаратной части: </translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2151,15 +2151,15 @@
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation type="unfinished" />
+        <translation>Доступно обновление встроенного ПО</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation type="unfinished" />
+        <translation>ВНИМАНИЕ: карта анализатора будет отформатирована (все данные будут удалены).&lt;br/&gt;&lt;br/&gt;Перед обновлением встроенного ПО сохраните все данные. После завершения обновления и перед началом регистрации данных настройки необходимо выполнить заново. Это поможет избежать расхождений в зарегистрированных данных.</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation type="unfinished" />
+        <translation>Обновить встроенное ПО анализатора до последней версии?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2175,14 +2175,14 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation type="unfinished" />
+        <translation>Список изменений встроенного ПО</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось обновить встроенное ПО анализатора.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2193,117 +2193,117 @@
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation type="unfinished" />
+        <translation>Ход обновления встроенного ПО анализатора:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation type="unfinished" />
+        <translation>Встроенное ПО анализатора успешно обновлено.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeCloseToExpire</name>
     <message>
         <source>The following analyzers will expire soon:</source>
-        <translation type="unfinished" />
+        <translation>Срок действия калибровки следующих анализаторов скоро истекает:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Срок действия</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Напомнить в следующий раз</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeMain</name>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Сертификат калибровки</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
-        <translation type="unfinished" />
+        <translation>Срок действия калибровки следующих анализаторов истек:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Срок действия</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Напомнить в следующий раз</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Активные интерфейсы</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished" />
+        <translation>Последовательный порт</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP через GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Фаза 1</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2325,7 +2325,9 @@
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
@@ -2336,15 +2338,15 @@ colors</source>
     </message>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Фаза 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Фаза 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Фаза 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2370,14 +2372,16 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2399,22 +2403,24 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Фаза 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Фаза 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Фаза 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2428,67 +2434,69 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalyzer</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished" />
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Display settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки отображения</translation>
     </message>
     <message>
         <source>Updates settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки обновлений</translation>
     </message>
     <message>
         <source>Default analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора по умолчанию:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
     <message>
         <source>Add device to the filter</source>
-        <translation type="unfinished" />
+        <translation>Добавление прибора в фильтр</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Выберите прибор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceEdit</name>
     <message>
         <source>Edit device within the filter</source>
-        <translation type="unfinished" />
+        <translation>Изменение прибора в фильтре</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2496,242 +2504,242 @@ colors</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Выберите прибор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceRemove</name>
     <message>
         <source>Remove device from the filter</source>
-        <translation type="unfinished" />
+        <translation>Удаление прибора из фильтра</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDisplay</name>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished" />
+        <translation>Режим отображения</translation>
     </message>
     <message>
         <source>Open in fullscreen mode</source>
-        <translation type="unfinished" />
+        <translation>Открывать в полноэкранном режиме</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation type="unfinished" />
+        <translation>Показывать подписи под значками панели инструментов</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показывать стартовое окно при запуске</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation type="unfinished" />
+        <translation>Показывать окно выбора режима настроек регистрации</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Billing zone I</source>
-        <translation type="unfinished" />
+        <translation>Тарифная зона I</translation>
     </message>
     <message>
         <source>Billing zone II</source>
-        <translation type="unfinished" />
+        <translation>Тарифная зона II</translation>
     </message>
     <message>
         <source>Billing zone III</source>
-        <translation type="unfinished" />
+        <translation>Тарифная зона III</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
-        <translation type="unfinished" />
+        <translation>Исключенные приборы</translation>
     </message>
     <message>
         <source>CBEMA settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки CBEMA</translation>
     </message>
     <message>
         <source>ANSI settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки ANSI</translation>
     </message>
     <message>
         <source>Data analysis time settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки времени анализа данных</translation>
     </message>
     <message>
         <source>Energy tariffs settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки тарифов на энергию</translation>
     </message>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф</translation>
     </message>
     <message>
         <source>Multi-zone rates</source>
-        <translation type="unfinished" />
+        <translation>Многозонные тарифы</translation>
     </message>
     <message>
         <source>Annual rates</source>
-        <translation type="unfinished" />
+        <translation>Годовые тарифы</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализа данных</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportExclude</name>
     <message>
         <source>Exclude following devices:</source>
-        <translation type="unfinished" />
+        <translation>Исключить следующие приборы:</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished" />
+        <translation>Название прибора</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportTimeSettings</name>
     <message>
         <source>Display data analysis time according to</source>
-        <translation type="unfinished" />
+        <translation>Отображать время анализа данных по</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished" />
+        <translation>Местное время</translation>
     </message>
     <message>
         <source>UTC time</source>
-        <translation type="unfinished" />
+        <translation>Время UTC</translation>
     </message>
     <message>
         <source>Note: Changing time setting will appear after loading analysis data.</source>
-        <translation type="unfinished" />
+        <translation>Примечание: изменение настройки времени вступит в силу после загрузки данных анализа.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
-        <translation type="unfinished" />
+        <translation>Язык по умолчанию</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Установить</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Регион</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Как в системе</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMedia</name>
     <message>
         <source>Connection settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Активные интерфейсы</translation>
     </message>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки последовательного порта</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP через GSM</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaSerial</name>
     <message>
         <source>Ports to scan:</source>
-        <translation type="unfinished" />
+        <translation>Порты для поиска:</translation>
     </message>
     <message>
         <source>Update port list</source>
-        <translation type="unfinished" />
+        <translation>Обновить список портов</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Скорость (бод):</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Стоповые биты:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Управление потоком:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Четность:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Четная</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Нечетная</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Detection:</source>
-        <translation type="unfinished" />
+        <translation>Обнаружение:</translation>
     </message>
     <message>
         <source>Do not check other
@@ -2759,7 +2767,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Object Name:</source>
@@ -2771,15 +2779,15 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -2790,15 +2798,15 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2806,7 +2814,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2821,11 +2829,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2833,7 +2841,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2844,11 +2852,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2856,11 +2864,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2897,7 +2905,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2932,7 +2940,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2955,7 +2963,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2982,7 +2990,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Application number:</source>
@@ -3157,7 +3165,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -3279,11 +3287,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
@@ -3319,7 +3327,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Report parameters</source>
@@ -3535,7 +3543,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0.5</source>
@@ -3547,7 +3555,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>Transients charts</source>
@@ -4664,7 +4672,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Screen name</source>
@@ -4939,7 +4947,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -5048,7 +5056,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5176,7 +5184,7 @@ Threshold: %3%4</source>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>10 minutes</source>
@@ -5247,7 +5255,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -5285,7 +5293,7 @@ No.</source>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -5342,7 +5350,7 @@ No.</source>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>Card</source>
@@ -5390,7 +5398,7 @@ configuration</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Local</source>
@@ -5573,7 +5581,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Установить</translation>
     </message>
 </context>
 <context>
@@ -5606,7 +5614,7 @@ configuration</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>USB</source>
@@ -5618,7 +5626,7 @@ configuration</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -5626,7 +5634,7 @@ configuration</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Alt+Return</source>
@@ -5634,7 +5642,7 @@ configuration</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Del</source>
@@ -5713,7 +5721,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Memory allocation</source>
@@ -5728,7 +5736,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
@@ -5791,7 +5799,7 @@ configuration</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5873,7 +5881,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReport50160</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5932,7 +5940,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -6100,11 +6108,11 @@ configuration</source>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Регистрация остановлена</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>START</source>
@@ -7135,7 +7143,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Heater</source>
@@ -7166,7 +7174,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>(from settings)</source>
@@ -7177,39 +7185,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasSerial</name>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Четность:</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Скорость (бод):</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Управление потоком:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Стоповые биты:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Четная</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Нечетная</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>Change</source>
@@ -7256,7 +7264,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Установить</translation>
     </message>
     <message>
         <source>Security settings</source>
@@ -7284,11 +7292,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
@@ -7496,7 +7504,7 @@ values relative to</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>SD card</source>
@@ -8122,7 +8130,7 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф</translation>
     </message>
     <message>
         <source>Tariff name</source>
@@ -8430,7 +8438,7 @@ values relative to</source>
     <name>Vtl15CdfSettingsAnalyzer</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>From file</source>
@@ -8684,7 +8692,7 @@ as default</source>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Регион</translation>
     </message>
     <message>
         <source>Restore
@@ -8705,23 +8713,23 @@ values</source>
     <name>Vtl15CplStatusData</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Неизвестное состояние</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Регистрация остановлена</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет регистрация</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Нет карты памяти</translation>
     </message>
     <message>
         <source>Memory card failure</source>
@@ -8729,11 +8737,11 @@ values</source>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Ожидание PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет обновление</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -9292,11 +9300,11 @@ values</source>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Location
@@ -9411,7 +9419,7 @@ recording time</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9515,7 +9523,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9523,7 +9531,7 @@ recording time</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Window</source>
@@ -9553,7 +9561,7 @@ recording time</source>
     <name>Vtl15CwvAnalyzerType</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
 </context>
 <context>
@@ -9676,7 +9684,7 @@ recording time</source>
     <name>Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Импорт данных</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9684,7 +9692,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -10121,7 +10129,7 @@ recording time</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
@@ -10557,11 +10565,11 @@ recording time</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Нечетная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Четная</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
@@ -11018,7 +11026,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -11036,7 +11044,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -11145,7 +11153,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
@@ -11240,7 +11248,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -11252,14 +11260,14 @@ recording time</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
