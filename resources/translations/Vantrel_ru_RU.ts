@@ -10565,11 +10565,11 @@ recording time</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетная</translation>
+        <translation>Нечетные</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четная</translation>
+        <translation>Четные</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
