@@ -3619,7 +3619,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>month</translation>
+        <translation>месяц</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -4165,11 +4165,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -4181,65 +4181,65 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
     <message>
         <source>Symmetrical component</source>
-        <translation type="unfinished" />
+        <translation>Симметричная составляющая</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Фликер</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
@@ -4278,23 +4278,23 @@ threshold P = 0</source>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -4313,18 +4313,18 @@ threshold P = 0</source>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -4359,7 +4359,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
 </context>
 <context>
@@ -4370,7 +4370,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>f</source>
@@ -4382,7 +4382,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P</source>
@@ -4390,11 +4390,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>S</source>
@@ -4410,63 +4410,63 @@ threshold P = 0</source>
     </message>
     <message>
         <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>PF</source>
@@ -4482,19 +4482,19 @@ threshold P = 0</source>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -4514,71 +4514,71 @@ threshold P = 0</source>
     </message>
     <message>
         <source>CF U</source>
-        <translation type="unfinished" />
+        <translation>CF U</translation>
     </message>
     <message>
         <source>CF I</source>
-        <translation type="unfinished" />
+        <translation>CF I</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>L1</source>
@@ -4617,34 +4617,34 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlPhasorTable</name>
     <message>
         <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4652,22 +4652,22 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished" />
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Размер</translation>
     </message>
 </context>
 <context>
@@ -4678,7 +4678,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Screen name</source>
-        <translation type="unfinished" />
+        <translation>Название экрана</translation>
     </message>
 </context>
 <context>
@@ -4705,27 +4705,27 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -4737,11 +4737,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -4749,7 +4749,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>cos(φ)</source>
@@ -4757,39 +4757,39 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Active energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Потребленная активная энергия</translation>
     </message>
     <message>
         <source>Active energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Отданная активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Потребленная реактивная энергия</translation>
     </message>
     <message>
         <source>Reactive energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Отданная реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
@@ -4797,11 +4797,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4817,74 +4817,74 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Voltage interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники напряжения</translation>
     </message>
     <message>
         <source>Current interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники тока</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия L+</translation>
     </message>
     <message>
         <source>Reactive energy C-</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия C-</translation>
     </message>
     <message>
         <source>Reactive energy L-</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия L-</translation>
     </message>
     <message>
         <source>Reactive energy C+</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия C+</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
     <message>
         <source>Positive active power</source>
-        <translation type="unfinished" />
+        <translation>Положительная активная мощность</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpcTariffMultiZone</name>
     <message>
         <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
-        <translation type="unfinished" />
+        <translation>Внимание! Обнаружен конфликт зон %1 в период с %2 по %3, дни недели: %4</translation>
     </message>
     <message>
         <source>, </source>
@@ -4918,7 +4918,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4930,7 +4930,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Instantaneous</source>
-        <translation type="unfinished" />
+        <translation>Мгновенное</translation>
     </message>
     <message>
         <source>???</source>
@@ -4941,7 +4941,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgColorDialog</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Выбор цвета</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4956,14 +4956,14 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Выбор цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -4975,7 +4975,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Мощность и энергия</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4987,35 +4987,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished" />
+        <translation>Общие настройки</translation>
     </message>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste (Configuration No. %1)</source>
-        <translation type="unfinished" />
+        <translation>Вставить (конфигурация № %1)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -5023,18 +5023,18 @@ threshold P = 0</source>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось скопировать настройки конфигурации № %1.</translation>
     </message>
     <message>
         <source>The copied settings could not be pasted onto Configuration No. %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось вставить скопированные настройки в конфигурацию № %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -5046,7 +5046,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Мощность и энергия</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -5073,7 +5073,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgCurveEditorBar</name>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -5081,89 +5081,91 @@ threshold P = 0</source>
     <message>
         <source>Time: %1%2
 Voltage: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Время: %1%2
+Напряжение: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Предыдущая точка</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Следующая точка</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished" />
+        <translation>Добавить точку</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished" />
+        <translation>Удалить точку</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished" />
+        <translation>Тип соединения</translation>
     </message>
     <message>
         <source>Manhattan</source>
-        <translation type="unfinished" />
+        <translation>Ступенчатый</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Линия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Signal: %1%2
 Threshold: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Сигнал: %1%2
+Порог: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Предыдущая точка</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Следующая точка</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
-        <translation type="unfinished" />
+        <translation>Сгруппированные</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished" />
+        <translation>Раздельные</translation>
     </message>
     <message>
         <source>[DEVEL] All</source>
-        <translation type="unfinished" />
+        <translation>[DEVEL] Все</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Alt+Shift+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+T</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Value/duration</source>
@@ -5190,67 +5192,68 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished" />
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished" />
+        <translation>1 час</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished" />
+        <translation>1 день</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 неделя</translation>
     </message>
     <message>
         <source>weeks: %1 </source>
-        <translation type="unfinished" />
+        <translation>недель: %1 </translation>
     </message>
     <message>
         <source>days: %1 </source>
-        <translation type="unfinished" />
+        <translation>дней: %1 </translation>
     </message>
     <message>
         <source>time: %1 </source>
-        <translation type="unfinished" />
+        <translation>время: %1 </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgMemoryAllocation</name>
     <message>
         <source>Configuration point memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение памяти по конфигурациям</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished" />
+        <translation>Всего:</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished" />
+        <translation>Доступно:</translation>
     </message>
     <message>
         <source>Free:</source>
-        <translation type="unfinished" />
+        <translation>Свободно:</translation>
     </message>
     <message>
         <source>Configuration
 No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация
+№</translation>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение памяти</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished" />
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>(%1 / %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>(%1 / %2 МБ)</translation>
     </message>
 </context>
 <context>
@@ -5264,34 +5267,34 @@ No.</source>
     <name>Vtl15::Vtl15CwgSelector5Widget</name>
     <message>
         <source>P1</source>
-        <translation type="unfinished" />
+        <translation>P1</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished" />
+        <translation>P2</translation>
     </message>
     <message>
         <source>P3</source>
-        <translation type="unfinished" />
+        <translation>P3</translation>
     </message>
     <message>
         <source>P4</source>
-        <translation type="unfinished" />
+        <translation>P4</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Своб.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished" />
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>Analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Анализатор:</translation>
     </message>
     <message>
         <source>S/N:</source>
@@ -5299,19 +5302,19 @@ No.</source>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>Подключен</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Отключен</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished" />
+        <translation>местное</translation>
     </message>
     <message>
         <source>Time data: </source>
-        <translation type="unfinished" />
+        <translation>Данные времени: </translation>
     </message>
 </context>
 <context>
@@ -5325,30 +5328,30 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
-        <translation type="unfinished" />
+        <translation>%1 тарифная зона</translation>
     </message>
     <message>
         <source>%1 billing zones</source>
-        <translation type="unfinished" />
+        <translation>%1 тарифные зоны</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Resumption</source>
-        <translation type="unfinished" />
+        <translation>Возобновление</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished" />
+        <translation>Память</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5356,47 +5359,49 @@ No.</source>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished" />
+        <translation>Карта</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
-        <translation type="unfinished" />
+        <translation>Получить настройки</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Send all
 configurations</source>
-        <translation type="unfinished" />
+        <translation>Отправить все
+конфигурации</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished" />
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Send selected
 configuration</source>
-        <translation type="unfinished" />
+        <translation>Отправить выбранную
+конфигурацию</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5404,125 +5409,125 @@ configuration</source>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>Локально</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation type="unfinished" />
+        <translation>Максимальное увеличение</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Whole view</source>
-        <translation type="unfinished" />
+        <translation>Весь вид</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished" />
+        <translation>Маркер: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlot</name>
     <message>
         <source>Alt+;</source>
-        <translation type="unfinished" />
+        <translation>Alt+;</translation>
     </message>
     <message>
         <source>Alt+'</source>
-        <translation type="unfinished" />
+        <translation>Alt+'</translation>
     </message>
     <message>
         <source>Alt+.</source>
-        <translation type="unfinished" />
+        <translation>Alt+.</translation>
     </message>
     <message>
         <source>Alt+/</source>
-        <translation type="unfinished" />
+        <translation>Alt+/</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation type="unfinished" />
+        <translation>Свободный маркер</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
-        <translation type="unfinished" />
+        <translation>Режим сравнения</translation>
     </message>
     <message>
         <source>Hide First Harmonic</source>
-        <translation type="unfinished" />
+        <translation>Скрыть основную гармонику</translation>
     </message>
     <message>
         <source>Alt+F</source>
-        <translation type="unfinished" />
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Separate graphs</source>
-        <translation type="unfinished" />
+        <translation>Раздельные графики</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished" />
+        <translation>Тип кривой</translation>
     </message>
     <message>
         <source>ANSI</source>
-        <translation type="unfinished" />
+        <translation>ANSI</translation>
     </message>
     <message>
         <source>CBEMA</source>
-        <translation type="unfinished" />
+        <translation>CBEMA</translation>
     </message>
     <message>
         <source>Alt+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Alt+Shift+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+V</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished" />
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished" />
+        <translation>Повернуть вправо</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
-        <translation type="unfinished" />
+        <translation>Данные события</translation>
     </message>
     <message>
         <source>Graph data</source>
-        <translation type="unfinished" />
+        <translation>Данные графика</translation>
     </message>
     <message>
         <source>Start</source>
@@ -5530,11 +5535,11 @@ configuration</source>
     </message>
     <message>
         <source>Time span / Event span</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени / интервал события</translation>
     </message>
     <message>
         <source>Time span</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>End</source>
@@ -5545,34 +5550,34 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrMarkerContainer</name>
     <message>
         <source>Difference 1-2</source>
-        <translation type="unfinished" />
+        <translation>Разность 1-2</translation>
     </message>
     <message>
         <source>Difference 2-3</source>
-        <translation type="unfinished" />
+        <translation>Разность 2-3</translation>
     </message>
     <message>
         <source>Difference 1-3</source>
-        <translation type="unfinished" />
+        <translation>Разность 1-3</translation>
     </message>
     <message>
         <source>Value %1: </source>
-        <translation type="unfinished" />
+        <translation>Значение %1: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifier</name>
     <message>
         <source>Graph scale sets</source>
-        <translation type="unfinished" />
+        <translation>Наборы шкал графика</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -5590,7 +5595,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
     <message>
         <source>Set scale</source>
-        <translation type="unfinished" />
+        <translation>Задать шкалу</translation>
     </message>
 </context>
 <context>
@@ -5601,18 +5606,18 @@ configuration</source>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -5620,11 +5625,11 @@ configuration</source>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5632,7 +5637,7 @@ configuration</source>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished" />
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5640,7 +5645,7 @@ configuration</source>
     </message>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished" />
+        <translation>Alt+Return</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5648,7 +5653,7 @@ configuration</source>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished" />
+        <translation>Del</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5660,63 +5665,63 @@ configuration</source>
     </message>
     <message>
         <source>Connect selected</source>
-        <translation type="unfinished" />
+        <translation>Подключить выбранный</translation>
     </message>
     <message>
         <source>Connect selected </source>
-        <translation type="unfinished" />
+        <translation>Подключить выбранный </translation>
     </message>
     <message>
         <source>Ctrl+Shift+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+Return</translation>
     </message>
     <message>
         <source>Certificate of Calibration</source>
-        <translation type="unfinished" />
+        <translation>Сертификат калибровки</translation>
     </message>
     <message>
         <source>Validity period:</source>
-        <translation type="unfinished" />
+        <translation>Срок действия:</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished" />
+        <translation>6 месяцев</translation>
     </message>
     <message>
         <source>12 months</source>
-        <translation type="unfinished" />
+        <translation>12 месяцев</translation>
     </message>
     <message>
         <source>18 months</source>
-        <translation type="unfinished" />
+        <translation>18 месяцев</translation>
     </message>
     <message>
         <source>24 months</source>
-        <translation type="unfinished" />
+        <translation>24 месяца</translation>
     </message>
     <message>
         <source>Remind before:</source>
-        <translation type="unfinished" />
+        <translation>Напомнить за:</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished" />
+        <translation>неделю</translation>
     </message>
     <message>
         <source>two weeks</source>
-        <translation type="unfinished" />
+        <translation>две недели</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished" />
+        <translation>месяц</translation>
     </message>
     <message>
         <source>Registered devices</source>
-        <translation type="unfinished" />
+        <translation>Зарегистрированные приборы</translation>
     </message>
     <message>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить базу анализаторов: изменение будет потеряно при закрытии программы.</translation>
     </message>
 </context>
 <context>
@@ -5727,11 +5732,11 @@ configuration</source>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение памяти</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>Синхронизация GPS</translation>
     </message>
 </context>
 <context>
@@ -5742,14 +5747,14 @@ configuration</source>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>Синхронизация GPS</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
-        <translation type="unfinished" />
+        <translation>Основные настройки</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5757,15 +5762,15 @@ configuration</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки цветов</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ данных</translation>
     </message>
     <message>
         <source>Report settings</source>
@@ -5773,23 +5778,23 @@ configuration</source>
     </message>
     <message>
         <source>Media settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки интерфейсов</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished" />
+        <translation>Заводские</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>AppConfigScreen</source>
-        <translation type="unfinished" />
+        <translation>AppConfigScreen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5809,7 +5814,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>toolBar</translation>
     </message>
 </context>
 <context>
@@ -5846,7 +5851,7 @@ configuration</source>
     </message>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
 </context>
 <context>
@@ -5861,7 +5866,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация</translation>
     </message>
 </context>
 <context>
@@ -5887,15 +5892,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5903,15 +5908,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5923,7 +5928,7 @@ configuration</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -5931,11 +5936,11 @@ configuration</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
@@ -5946,15 +5951,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5962,23 +5967,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5990,33 +5995,33 @@ configuration</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Report energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Отчет калькулятора стоимости энергии</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportSummarize</name>
     <message>
         <source>Table Summary</source>
-        <translation type="unfinished" />
+        <translation>Табличная сводка</translation>
     </message>
     <message>
         <source>Number of parameters:</source>
-        <translation type="unfinished" />
+        <translation>Число параметров:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportUser</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Отчет</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6024,23 +6029,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6052,15 +6057,15 @@ configuration</source>
     </message>
     <message>
         <source>Included data </source>
-        <translation type="unfinished" />
+        <translation>Включенные данные </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>С:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>По:</translation>
     </message>
     <message>
         <source>Span:</source>
@@ -6068,7 +6073,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6102,7 +6107,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStatus</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Отключен</translation>
     </message>
     <message>
         <source>Recording running</source>
@@ -6173,7 +6178,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
 </context>
 <context>
@@ -6214,11 +6219,11 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
 </context>
 <context>
@@ -6345,7 +6350,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>Timeplots</source>
@@ -6369,7 +6374,7 @@ Settings</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Configuration No.</source>
@@ -6441,7 +6446,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Отчет</translation>
     </message>
 </context>
 <context>
@@ -6478,7 +6483,7 @@ Settings</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -6584,19 +6589,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonics</name>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Coefficients</source>
@@ -6616,7 +6621,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Hold first harmonic</source>
@@ -6635,7 +6640,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current THD</source>
@@ -6674,7 +6679,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage THD</source>
@@ -6735,7 +6740,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current TID</source>
@@ -6770,7 +6775,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage TID</source>
@@ -6880,7 +6885,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6920,7 +6925,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Energy cost report</source>
@@ -7051,7 +7056,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPointAdditional</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
@@ -7071,7 +7076,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Log external temperature</source>
@@ -7079,7 +7084,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
 </context>
 <context>
@@ -7120,7 +7125,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
 </context>
 <context>
@@ -7494,11 +7499,11 @@ values relative to</source>
     <name>Vtl15::Vtl15Imd</name>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>serial port</source>
@@ -7522,7 +7527,7 @@ values relative to</source>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
 </context>
 <context>
@@ -7548,11 +7553,11 @@ values relative to</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>THD calculated from</source>
@@ -7735,7 +7740,7 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Current</source>
@@ -7743,7 +7748,7 @@ values relative to</source>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -7751,23 +7756,23 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -7783,15 +7788,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -7799,11 +7804,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -7847,7 +7852,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки цветов</translation>
     </message>
 </context>
 <context>
@@ -7866,19 +7871,19 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -7890,11 +7895,11 @@ values relative to</source>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -7902,7 +7907,7 @@ values relative to</source>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -7910,19 +7915,19 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7934,7 +7939,7 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7946,11 +7951,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
@@ -7969,7 +7974,7 @@ values relative to</source>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
 </context>
 <context>
@@ -7987,7 +7992,7 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Current</source>
@@ -7995,7 +8000,7 @@ values relative to</source>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -8003,23 +8008,23 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -8035,15 +8040,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -8051,11 +8056,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -8107,7 +8112,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
@@ -8159,19 +8164,19 @@ values relative to</source>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -8179,7 +8184,7 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>P</source>
@@ -8187,7 +8192,7 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>Q</source>
@@ -8297,7 +8302,7 @@ values relative to</source>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>Time plots</source>
@@ -8321,7 +8326,7 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Live mode settings</source>
@@ -8360,11 +8365,11 @@ values relative to</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8502,7 +8507,7 @@ values relative to</source>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8758,7 +8763,7 @@ values</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8866,7 +8871,7 @@ values</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>A</source>
@@ -8902,7 +8907,7 @@ values</source>
     <name>Vtl15CwgControlSignals</name>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
     <message>
         <source>Recording time:</source>
@@ -9037,7 +9042,7 @@ values</source>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -9079,7 +9084,7 @@ values</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Consumption in session</source>
@@ -9131,19 +9136,19 @@ values</source>
     <name>Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 4</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9235,23 +9240,23 @@ values</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Export to csv</source>
@@ -9287,7 +9292,7 @@ values</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 <context>
@@ -9315,7 +9320,7 @@ coordinates</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Charging state</source>
@@ -9457,7 +9462,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -9675,11 +9680,11 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
 </context>
 <context>
@@ -9749,11 +9754,11 @@ recording time</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Show values</source>
@@ -9809,7 +9814,7 @@ recording time</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Авто</translation>
     </message>
     <message>
         <source>A</source>
@@ -9911,7 +9916,7 @@ recording time</source>
     <name>Vtl15CwvPowerCoefficients</name>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -10041,7 +10046,7 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power S</source>
@@ -10049,7 +10054,7 @@ recording time</source>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10065,7 +10070,7 @@ recording time</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
@@ -10095,7 +10100,7 @@ recording time</source>
     <name>Vtl15CwvStandardAdditional</name>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10318,7 +10323,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
@@ -10330,7 +10335,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Flicker severity</source>
@@ -10389,7 +10394,7 @@ recording time</source>
     <name>Vtl15CwvStandardBaseNew</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
@@ -10420,7 +10425,7 @@ recording time</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Interruptions</source>
@@ -10491,7 +10496,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10717,7 +10722,7 @@ recording time</source>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ данных</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
@@ -10744,7 +10749,7 @@ recording time</source>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Фликер</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -11061,7 +11066,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
