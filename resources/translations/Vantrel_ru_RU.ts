@@ -5332,7 +5332,7 @@ No.</source>
     </message>
     <message>
         <source>%1 billing zones</source>
-        <translation>%1 тарифные зоны</translation>
+        <translation>Тарифных зон: %1</translation>
     </message>
 </context>
 <context>
@@ -6069,7 +6069,7 @@ configuration</source>
     </message>
     <message>
         <source>Span:</source>
-        <translation type="unfinished" />
+        <translation>Интервал:</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -6081,19 +6081,19 @@ configuration</source>
     </message>
     <message>
         <source>Number of samples:</source>
-        <translation type="unfinished" />
+        <translation>Число выборок:</translation>
     </message>
     <message>
         <source>Number of measurements:</source>
-        <translation type="unfinished" />
+        <translation>Число измерений:</translation>
     </message>
     <message>
         <source>Number of events:</source>
-        <translation type="unfinished" />
+        <translation>Число событий:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished" />
+        <translation>Время:</translation>
     </message>
 </context>
 <context>
@@ -6111,7 +6111,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording running</source>
-        <translation type="unfinished" />
+        <translation>Идет регистрация</translation>
     </message>
     <message>
         <source>Recording stopped</source>
@@ -6131,11 +6131,11 @@ configuration</source>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished" />
+        <translation>ВРЕМЯ</translation>
     </message>
     <message>
         <source> (%1 used)</source>
-        <translation type="unfinished" />
+        <translation> (использовано %1)</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6144,12 +6144,14 @@ configuration</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Доступная память для
+конфигурации №</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Доступная память для
+конфигурации № %1</translation>
     </message>
 </context>
 <context>
@@ -6167,14 +6169,14 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
     <message>
         <source>Column width auto-adjustment</source>
-        <translation type="unfinished" />
+        <translation>Автоподбор ширины столбцов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -6185,14 +6187,14 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwpTableHarmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Значения гармоник</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableInterharmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Значения гармоник</translation>
     </message>
 </context>
 <context>
@@ -6215,7 +6217,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -6230,27 +6232,27 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwplPhasor</name>
     <message>
         <source>U L1</source>
-        <translation type="unfinished" />
+        <translation>U L1</translation>
     </message>
     <message>
         <source>U L2</source>
-        <translation type="unfinished" />
+        <translation>U L2</translation>
     </message>
     <message>
         <source>U L3</source>
-        <translation type="unfinished" />
+        <translation>U L3</translation>
     </message>
     <message>
         <source>U L1-2</source>
-        <translation type="unfinished" />
+        <translation>U L1-2</translation>
     </message>
     <message>
         <source>U L2-3</source>
-        <translation type="unfinished" />
+        <translation>U L2-3</translation>
     </message>
     <message>
         <source>U L3-1</source>
-        <translation type="unfinished" />
+        <translation>U L3-1</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -6277,15 +6279,15 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Анализ %1[%2] %3 %4</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить эти снимки экрана в %1:</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -6303,7 +6305,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -6312,27 +6314,32 @@ Configuration No. %1</source>
     <message>
         <source>Time and
 Security</source>
-        <translation type="unfinished" />
+        <translation>Время и
+безопасность</translation>
     </message>
     <message>
         <source>Probes
 Phase</source>
-        <translation type="unfinished" />
+        <translation>Фазы
+датчиков</translation>
     </message>
     <message>
         <source>Wireless
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Беспроводная
+связь</translation>
     </message>
     <message>
         <source>Serial
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Последовательная
+связь</translation>
     </message>
     <message>
         <source>Additional
 Settings</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные
+настройки</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6343,7 +6350,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки программы</translation>
     </message>
 </context>
 <context>
@@ -6354,15 +6361,15 @@ Settings</source>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation type="unfinished" />
+        <translation>Временные графики</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Векторы</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6378,38 +6385,38 @@ Settings</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-manual-GB.pdf</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
-        <translation type="unfinished" />
+        <translation>Руководство не найдено:</translation>
     </message>
     <message>
         <source>The manual could not be opened:</source>
-        <translation type="unfinished" />
+        <translation>Не удалось открыть руководство:</translation>
     </message>
     <message>
         <source>Standard settings update</source>
-        <translation type="unfinished" />
+        <translation>Обновление настроек стандарта</translation>
     </message>
     <message>
         <source>Updated default standard settings:</source>
-        <translation type="unfinished" />
+        <translation>Обновленные настройки стандартов по умолчанию:</translation>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation type="unfinished" />
+        <translation>Нет доступа к папке встроенного ПО</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
@@ -6432,14 +6439,14 @@ Settings</source>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished" />
+        <translation>График</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsRecordingSettings</name>
     <message>
         <source>Advanced recording settings [%1]%2</source>
-        <translation type="unfinished" />
+        <translation>Расширенные настройки регистрации [%1]%2</translation>
     </message>
 </context>
 <context>
@@ -6460,18 +6467,18 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalysis</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>The analysis could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить анализ как %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог повторной синхронизации времени</translation>
     </message>
     <message>
         <source>s</source>
@@ -6479,7 +6486,7 @@ Settings</source>
     </message>
     <message>
         <source>Resynchronisation factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент повторной синхронизации</translation>
     </message>
     <message>
         <source>%</source>
@@ -6490,63 +6497,66 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
     <message>
         <source>Allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerType</name>
     <message>
         <source>S/N: %1</source>
-        <translation type="unfinished" />
+        <translation>S/N: %1</translation>
     </message>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished" />
+        <translation>ВПО: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Использование памяти</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Delete data after reading</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные после чтения</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Прочитать данные</translation>
     </message>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
-        <translation type="unfinished" />
+        <translation>Примечание: 
+некоторые функции в симуляторах представлены со значительными упрощениями. 
+Флажки выше полностью настраиваются только при подключении к реальному анализатору качества электроэнергии. 
+В режиме симулятора точки измерения загружаются все вместе.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvGeneralPreview</name>
     <message>
         <source>Write time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished" />
+        <translation>Источник:</translation>
     </message>
     <message>
         <source>Waveform: </source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма: </translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -6558,31 +6568,31 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished" />
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished" />
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation type="unfinished" />
+        <translation>Пороговое значение:</translation>
     </message>
     <message>
         <source>Extreme value:</source>
-        <translation type="unfinished" />
+        <translation>Экстремальное значение:</translation>
     </message>
     <message>
         <source>Average value:</source>
-        <translation type="unfinished" />
+        <translation>Среднее значение:</translation>
     </message>
     <message>
         <source>Event type: </source>
-        <translation type="unfinished" />
+        <translation>Тип события: </translation>
     </message>
 </context>
 <context>
@@ -6605,19 +6615,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished" />
+        <translation>Коэффициенты</translation>
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Скрыть основную гармонику</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+1</translation>
     </message>
     <message>
         <source>Voltage limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы напряжения</translation>
     </message>
     <message>
         <source>Alt+L</source>
@@ -6625,7 +6635,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Зафиксировать основную гармонику</translation>
     </message>
 </context>
 <context>
@@ -6644,23 +6654,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current THD</source>
-        <translation type="unfinished" />
+        <translation>THD тока</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник тока</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [A]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -6683,23 +6693,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Voltage THD</source>
-        <translation type="unfinished" />
+        <translation>THD напряжения</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник напряжения</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [V]</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -6710,22 +6720,22 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены пустые файлы.</translation>
     </message>
     <message>
         <source>Invalid data records detected (%1%2).</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены недопустимые записи данных (%1%2).</translation>
     </message>
     <message>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
-        <translation type="unfinished" />
+        <translation>Нажмите кнопку ОК, чтобы пропустить недопустимые данные и перейти к анализу данных.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
+        <translation>Импорт данных из файла устаревшего формата</translation>
     </message>
 </context>
 <context>
@@ -6744,23 +6754,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current TID</source>
-        <translation type="unfinished" />
+        <translation>TID тока</translation>
     </message>
     <message>
         <source>Current interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды интергармоник тока</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [A]</translation>
     </message>
 </context>
 <context>
@@ -6779,23 +6789,23 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Voltage TID</source>
-        <translation type="unfinished" />
+        <translation>TID напряжения</translation>
     </message>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды интергармоник напряжения</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [V]</translation>
     </message>
 </context>
 <context>
@@ -6842,35 +6852,35 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters configuration</source>
-        <translation type="unfinished" />
+        <translation>Настройка параметров</translation>
     </message>
     <message>
         <source>THD relative to</source>
-        <translation type="unfinished" />
+        <translation>THD относительно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основной гармоники</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Energy display</source>
-        <translation type="unfinished" />
+        <translation>Отображение энергии</translation>
     </message>
     <message>
         <source>Total energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Session energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия сеанса</translation>
     </message>
     <message>
         <source>Energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Калькулятор стоимости энергии</translation>
     </message>
 </context>
 <context>
@@ -6893,7 +6903,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+H</source>
-        <translation type="unfinished" />
+        <translation>Alt+H</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -6901,7 +6911,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+I</source>
-        <translation type="unfinished" />
+        <translation>Alt+I</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -6909,15 +6919,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>CSV report</source>
-        <translation type="unfinished" />
+        <translation>Отчет CSV</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6933,7 +6943,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+Y</source>
-        <translation type="unfinished" />
+        <translation>Alt+Y</translation>
     </message>
     <message>
         <source>Quick summary</source>
@@ -6941,7 +6951,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -6949,7 +6959,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation type="unfinished" />
+        <translation>Графическая сводка</translation>
     </message>
     <message>
         <source>Not enough data.</source>
@@ -6960,7 +6970,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
     <message>
         <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
-        <translation type="unfinished" />
+        <translation>Значения пределов, не указанные в нормативном документе, приняты из нормативного документа для среднего напряжения.</translation>
     </message>
 </context>
 <context>
@@ -6971,7 +6981,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить отчет как %1.</translation>
     </message>
 </context>
 <context>
@@ -7026,7 +7036,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Настройка датчиков</translation>
     </message>
 </context>
 <context>
@@ -7037,11 +7047,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики тока</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики напряжения</translation>
     </message>
     <message>
         <source>V</source>
@@ -7049,7 +7059,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> max = </translation>
     </message>
 </context>
 <context>
@@ -7060,19 +7070,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>RMS 1/2</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Время предзапуска:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -7080,7 +7090,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Log external temperature</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать внешнюю температуру</translation>
     </message>
     <message>
         <source>Control signals</source>
@@ -7091,37 +7101,37 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Прочитать данные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Прочитать данные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardHarmonics</name>
     <message>
         <source>I[%]</source>
-        <translation type="unfinished" />
+        <translation>I[%]</translation>
     </message>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
     <message>
         <source>THD</source>
@@ -7132,18 +7142,18 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvTimelineSelector</name>
     <message>
         <source>The recording could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить запись как %1.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
 </context>
 <context>
@@ -7154,30 +7164,30 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Heater</source>
-        <translation type="unfinished" />
+        <translation>Подогрев</translation>
     </message>
     <message>
         <source>Heater enabled</source>
-        <translation type="unfinished" />
+        <translation>Подогрев включен</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasClamps</name>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Настройка датчиков</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Обратная</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>(Auto)</source>
-        <translation type="unfinished" />
+        <translation>(Авто)</translation>
     </message>
     <message>
         <source>None</source>
@@ -7185,7 +7195,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>(from settings)</source>
-        <translation type="unfinished" />
+        <translation>(из настроек)</translation>
     </message>
 </context>
 <context>
@@ -7228,46 +7238,46 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasTimeSecurity</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished" />
+        <translation>UTC</translation>
     </message>
     <message>
         <source>%1%2:%3</source>
-        <translation type="unfinished" />
+        <translation>%1%2:%3</translation>
     </message>
     <message>
         <source>GPS Signal</source>
-        <translation type="unfinished" />
+        <translation>Сигнал GPS</translation>
     </message>
     <message>
         <source>NO SIGNAL</source>
-        <translation type="unfinished" />
+        <translation>НЕТ СИГНАЛА</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Date and time in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Дата и время в анализаторе:</translation>
     </message>
     <message>
         <source>Time zone in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Часовой пояс в анализаторе:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished" />
+        <translation>DST</translation>
     </message>
     <message>
         <source>Date and time in PC:</source>
-        <translation type="unfinished" />
+        <translation>Дата и время на ПК:</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7275,27 +7285,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Security settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки безопасности</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Блокировка клавиатуры</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Anti-theft function</source>
-        <translation type="unfinished" />
+        <translation>Функция защиты от кражи</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished" />
+        <translation>Спящий режим</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Изменить блокировку клавиатуры</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -7307,19 +7317,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation type="unfinished" />
+        <translation>Коды клавиатуры не совпадают</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation type="unfinished" />
+        <translation>Неверный код клавиатуры</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
-        <translation type="unfinished" />
+        <translation>ДА (%1%2%3)</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7330,38 +7340,38 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasWireless</name>
     <message>
         <source>Wireless modules</source>
-        <translation type="unfinished" />
+        <translation>Беспроводные модули</translation>
     </message>
     <message>
         <source>SMS Alerts</source>
-        <translation type="unfinished" />
+        <translation>SMS-оповещения</translation>
     </message>
     <message>
         <source>XR-9 Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Связь через XR-9 включена</translation>
     </message>
     <message>
         <source>GSM Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Связь через GSM включена</translation>
     </message>
     <message>
         <source>WiFi Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Связь через WiFi включена</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwHarmonics</name>
     <message>
         <source>Voltage, current</source>
-        <translation type="unfinished" />
+        <translation>Напряжение, ток</translation>
     </message>
     <message>
         <source>Harmonics power</source>
@@ -7369,75 +7379,77 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished" />
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>THD and harmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>THD и значения гармоник
+относительно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основной гармоники</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Harmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Единица значений гармоник</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwInterharmonics</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>TID and interharmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>TID и значения интергармоник
+относительно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основной гармоники</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Interharmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Единица значений интергармоник</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Ics</name>
     <message>
         <source>Voltages</source>
-        <translation type="unfinished" />
+        <translation>Напряжения</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
@@ -7456,43 +7468,43 @@ values relative to</source>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished" />
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Сохранение</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Создание</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Отправка</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Получение списка записей</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>Расчет TDD</translation>
     </message>
 </context>
 <context>
@@ -7507,7 +7519,7 @@ values relative to</source>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>последовательный порт</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -7515,15 +7527,15 @@ values relative to</source>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>SD-карта</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>не определено</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>GSM</source>
@@ -7538,18 +7550,18 @@ values relative to</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить отчет как %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>%</source>
@@ -7561,11 +7573,11 @@ values relative to</source>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD рассчитывается по</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD тока</translation>
     </message>
     <message>
         <source>Average</source>
@@ -7573,15 +7585,15 @@ values relative to</source>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 гармоникам</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 гармоникам</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [%]</translation>
     </message>
 </context>
 <context>
@@ -7596,81 +7608,81 @@ values relative to</source>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Шкала по номинальным значениям</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Автоматическая шкала</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Шкала по диапазону датчиков</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Copyright © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>ВЕБ-САЙТ</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>ЭЛ. ПОЧТА</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Выбранные события</translation>
     </message>
 </context>
 <context>
@@ -7681,7 +7693,7 @@ values relative to</source>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Форматировать карту</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7689,46 +7701,46 @@ values relative to</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Использование памяти</translation>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Размер данных</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Удаление данных</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Форматирование карты</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>Идет форматирование карты. Подождите.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета графиков</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Общие цвета</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета измерений</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета событий</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -7780,11 +7792,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7800,7 +7812,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы между гармониками напряжения и тока</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -7812,11 +7824,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая напряжения</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая тока</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7832,23 +7844,23 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений и симметричные составляющие</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов и симметричные составляющие</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>График</translation>
     </message>
     <message>
         <source>Color settings</source>
@@ -7931,11 +7943,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7966,7 +7978,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisGeneral</name>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Events</source>
@@ -7981,7 +7993,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
 </context>
 <context>
@@ -8032,11 +8044,11 @@ values relative to</source>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -8052,7 +8064,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы между гармониками напряжения и тока</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8064,11 +8076,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая напряжения</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая тока</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -8084,31 +8096,31 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений и симметричные составляющие</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов и симметричные составляющие</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>График</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Color</source>
@@ -8119,18 +8131,18 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Символ валюты</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Краткий</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Конфликты настроек</translation>
     </message>
 </context>
 <context>
@@ -8141,15 +8153,15 @@ values relative to</source>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Название тарифа</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Тарифные зоны</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>Пн-Вс 01.01-31.12</translation>
     </message>
 </context>
 <context>
@@ -8200,11 +8212,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8228,19 +8240,19 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Активность</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
 </context>
 <context>
@@ -8255,11 +8267,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8283,19 +8295,19 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Активность</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
 </context>
 <context>
@@ -8306,15 +8318,15 @@ values relative to</source>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Временные графики</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Векторная диаграмма</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -8330,18 +8342,18 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки режима онлайн</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8361,7 +8373,7 @@ values relative to</source>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Коэффициенты</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -8373,15 +8385,15 @@ values relative to</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
 </context>
 <context>
@@ -8392,14 +8404,14 @@ values relative to</source>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Выбор стандарта по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8415,23 +8427,23 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Векторы</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
 </context>
 <context>
@@ -8449,18 +8461,18 @@ values relative to</source>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>Из файла</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Путь к файлу</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Временной график</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8472,19 +8484,19 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8511,11 +8523,11 @@ values relative to</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8543,11 +8555,11 @@ values relative to</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
 </context>
 <context>
@@ -8558,58 +8570,58 @@ values relative to</source>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 лет</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1г </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1мес </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Утренний пиковый тариф</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Вечерний пиковый тариф</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Внепиковый/ночной тариф</translation>
     </message>
     <message>
         <source>Hour rate</source>
@@ -8911,7 +8923,7 @@ values</source>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>s</source>
@@ -8930,7 +8942,7 @@ values</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -8956,14 +8968,14 @@ values</source>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Выбранные события</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Выбранные события</translation>
     </message>
 </context>
 <context>
@@ -9046,7 +9058,7 @@ values</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Alt+M</source>
@@ -9066,7 +9078,7 @@ values</source>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
@@ -9099,7 +9111,7 @@ values</source>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Название тарифа</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
@@ -9159,15 +9171,15 @@ values</source>
     <name>Vtl15CwgTransientsCharts</name>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Время предзапуска:</translation>
     </message>
 </context>
 <context>
@@ -9354,7 +9366,8 @@ number</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Доступная память для
+конфигурации №</translation>
     </message>
     <message>
         <source>Estimated
@@ -9434,7 +9447,7 @@ recording time</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -9478,7 +9491,7 @@ recording time</source>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Удаление данных</translation>
     </message>
     <message>
         <source>Control</source>
@@ -9486,7 +9499,7 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки программы</translation>
     </message>
     <message>
         <source>Analyzer database</source>
@@ -9494,7 +9507,7 @@ recording time</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>On-line update</source>
@@ -9502,7 +9515,7 @@ recording time</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Close All</source>
@@ -9610,7 +9623,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>L</source>
@@ -9626,7 +9639,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9649,7 +9662,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Point</source>
@@ -9668,15 +9681,15 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы между гармониками напряжения и тока</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9738,7 +9751,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Expand All</source>
@@ -9778,7 +9791,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
@@ -9825,11 +9838,11 @@ recording time</source>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики напряжения</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики тока</translation>
     </message>
     <message>
         <source>V</source>
@@ -9924,11 +9937,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9999,11 +10012,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
@@ -10058,11 +10071,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10299,7 +10312,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>[---]</source>
@@ -10307,7 +10320,7 @@ recording time</source>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
@@ -10315,7 +10328,7 @@ recording time</source>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
@@ -10516,7 +10529,7 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -10540,7 +10553,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник напряжения</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
@@ -10552,7 +10565,7 @@ recording time</source>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник тока</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
@@ -10668,7 +10681,7 @@ recording time</source>
     <name>Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды интергармоник напряжения</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10684,7 +10697,7 @@ recording time</source>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник</translation>
     </message>
 </context>
 <context>
@@ -10718,7 +10731,7 @@ recording time</source>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Data analysis</source>
@@ -10753,11 +10766,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10765,11 +10778,11 @@ recording time</source>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
 </context>
 <context>
@@ -10812,7 +10825,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Voltage channel</source>
@@ -10848,7 +10861,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>V</source>
@@ -10945,7 +10958,7 @@ recording time</source>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> max = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
