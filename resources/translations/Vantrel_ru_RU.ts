@@ -4659,7 +4659,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation>Регистрация</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Range</source>
@@ -6420,7 +6420,7 @@ Settings</source>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Онлайн-обновление</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
@@ -6872,7 +6872,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Total energy</source>
-        <translation>Полная энергия</translation>
+        <translation>Суммарная энергия</translation>
     </message>
     <message>
         <source>Session energy</source>
@@ -6996,7 +6996,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
@@ -8625,81 +8625,81 @@ values relative to</source>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Почасовой тариф</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>тыс.</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>млн</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>млрд</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Стоимость %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Все %1</translation>
     </message>
 </context>
 <context>
@@ -8707,7 +8707,8 @@ values relative to</source>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Установить
+по умолчанию</translation>
     </message>
     <message>
         <source>Region</source>
@@ -8717,11 +8718,13 @@ as default</source>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Восстановить
+значения
+по умолчанию</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Название стандарта</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -8752,7 +8755,7 @@ values</source>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Сбой карты памяти</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
@@ -8764,7 +8767,7 @@ values</source>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>Недоступно</translation>
     </message>
 </context>
 <context>
@@ -8783,7 +8786,7 @@ values</source>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
@@ -8791,11 +8794,11 @@ values</source>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
@@ -8803,11 +8806,11 @@ values</source>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
@@ -8815,11 +8818,11 @@ values</source>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
@@ -8827,19 +8830,19 @@ values</source>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
@@ -8847,19 +8850,19 @@ values</source>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
@@ -8867,19 +8870,19 @@ values</source>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
@@ -8894,25 +8897,25 @@ values</source>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Информация о событии</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Установить как маркер в событиях</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Выберите событие или осциллограмму</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>Нет данных для просмотра</translation>
     </message>
 </context>
 <context>
@@ -8961,7 +8964,7 @@ values</source>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Сбросить график</translation>
     </message>
 </context>
 <context>
@@ -8982,7 +8985,7 @@ values</source>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Период</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8990,67 +8993,67 @@ values</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Окончание</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Ожидаемый объем памяти</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Общий интервал времени</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>По</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Показать многофазные события</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Отчеты и графики</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Отчеты</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Открыть в новом окне</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Результаты анализа</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Alt+G</source>
@@ -9062,7 +9065,7 @@ values</source>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
@@ -9070,7 +9073,7 @@ values</source>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9085,14 +9088,14 @@ values</source>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>Пн-Вс</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Тарифный калькулятор</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -9100,11 +9103,11 @@ values</source>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Потребление за сеанс</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Стоимость за сеанс</translation>
     </message>
 </context>
 <context>
@@ -9115,33 +9118,33 @@ values</source>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Число тарифных зон</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Утренний пик</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Вечерний пик</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>По</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
@@ -9186,23 +9189,23 @@ values</source>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Переходные процессы</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события (переходные процессы)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота дискретизации</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Порог (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
@@ -9210,41 +9213,41 @@ values</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы и графики переходных процессов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Выбор фаз</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>Поставить отметку</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9272,19 +9275,19 @@ values</source>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>Экспорт в CSV</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9296,11 +9299,11 @@ values</source>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>У построенных линий разное число выборок: ничего не экспортировано.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось записать файл CSV.</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -9315,7 +9318,7 @@ values</source>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Информация об анализаторе</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -9328,7 +9331,8 @@ values</source>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Координаты
+местоположения</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -9336,32 +9340,33 @@ coordinates</source>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Состояние зарядки</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Источник питания</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Версия ПО</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Версия аппаратной части</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Информация о регистрации</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Состояние анализатора</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Номер 
+конфигурации</translation>
     </message>
     <message>
         <source>Memory available for
@@ -9372,11 +9377,12 @@ Configuration No.</source>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Расчетное
+время регистрации</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженные события</translation>
     </message>
     <message>
         <source>START</source>
@@ -9388,19 +9394,19 @@ recording time</source>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>ДЛИТЕЛЬНОСТЬ</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Текущая конфигурация</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Управление регистрацией</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9415,27 +9421,27 @@ recording time</source>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Португальский (Бразилия)</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Стартовое окно</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9451,15 +9457,15 @@ recording time</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Снимок экрана</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9467,11 +9473,11 @@ recording time</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9511,7 +9517,7 @@ recording time</source>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Онлайн-обновление</translation>
     </message>
     <message>
         <source>About</source>
@@ -9519,27 +9525,27 @@ recording time</source>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Закрыть все</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Мозаика</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Каскад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -9547,7 +9553,7 @@ recording time</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9555,26 +9561,26 @@ recording time</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Окно</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось создать файл в этом месте.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось прочитать архив анализа.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось полностью записать файл.</translation>
     </message>
 </context>
 <context>
@@ -9588,18 +9594,18 @@ recording time</source>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Сигнальное напряжение UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Сигнальное напряжение UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Фазный ток</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -9607,19 +9613,19 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Несимметрия и симметричные составляющие </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Фазный ток DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы после каждого периода усреднения</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Период расчета мин./макс.:</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9627,7 +9633,7 @@ recording time</source>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
@@ -9635,7 +9641,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9647,18 +9653,18 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы и RMS 1/2</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Показать данные</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9666,11 +9672,11 @@ recording time</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Точка</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>Маркер</translation>
     </message>
 </context>
 <context>
@@ -9719,35 +9725,35 @@ recording time</source>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>кило</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>мега</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>гига</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Отчеты и графики</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Отчеты</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Открыть в новом окне</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Показать данные</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9755,11 +9761,11 @@ recording time</source>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>All</source>
@@ -9775,19 +9781,19 @@ recording time</source>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Показать значения</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Средн.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Мгнов.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9795,23 +9801,23 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Показать гармоники</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Абсолютные</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>Относительно h01</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>Относительно RMS</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Префикс</translation>
     </message>
     <message>
         <source>Power</source>
@@ -9823,7 +9829,7 @@ recording time</source>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>IL для TDD %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9850,27 +9856,27 @@ recording time</source>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Название конфигурации</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гистерезис обнаружения событий</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Тип сети</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Номинальные значения сети</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Напряжение Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Частота fn</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -9878,51 +9884,51 @@ recording time</source>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Запуск и усреднение</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Период усреднения:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Запуск:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Регистрация по расписанию</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные измерения</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>Ток N-проводника</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Измеренный</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Рассчитанный</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение N-PE</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Тип датчиков</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>max = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Предел тока</translation>
     </message>
 </context>
 <context>
@@ -9945,70 +9951,70 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4 квадранта)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия Eq (4 квадранта)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10020,42 +10026,42 @@ recording time</source>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Макс. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Макс. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Макс. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Макс. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Метод расчета реактивной мощности</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>По Будеану</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность P</translation>
     </message>
     <message>
         <source>Reactive power</source>
@@ -10063,7 +10069,7 @@ recording time</source>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность S</translation>
     </message>
     <message>
         <source>Distortion power</source>
@@ -10079,7 +10085,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10087,26 +10093,26 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Настройки []</translation>
     </message>
 </context>
 <context>
@@ -10117,15 +10123,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% измерений</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Сигнал</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10133,11 +10139,11 @@ recording time</source>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
@@ -10157,66 +10163,66 @@ recording time</source>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент tan(φ)</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент tan(φ) меньше</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Примечание: порог, равный 0.00, означает отсутствие оценки.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ) (4 квадранта)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)L+ (1-й квадрант) меньше</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)C- (2-й квадрант) больше</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)L- (3-й квадрант) меньше</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)C+ (4-й квадрант) больше</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>15-минутные коэффициенты</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация 15-минутных мощностей</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация 15-минутного tan(φ)</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>10-минутный PF ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10224,91 +10230,91 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% измерений</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% измерений</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% измерений (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% измерений (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Название стандарта</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Период усреднения</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Основной:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Дополнительный:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота сети</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Частота сети (нет синхронного подключения)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Медленные изменения напряжения</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Допуск U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Допуск U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
@@ -10316,7 +10322,7 @@ recording time</source>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
@@ -10324,7 +10330,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
@@ -10332,7 +10338,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
@@ -10340,11 +10346,11 @@ recording time</source>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
@@ -10352,15 +10358,15 @@ recording time</source>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Доза фликера</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -10415,15 +10421,15 @@ recording time</source>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Период усреднения</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Основной:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Дополнительный:</translation>
     </message>
 </context>
 <context>
@@ -10501,7 +10507,7 @@ recording time</source>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10513,11 +10519,11 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% измерений</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% измерений</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
@@ -10545,11 +10551,11 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% измерений (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% измерений (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10581,7 +10587,7 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Показать гармоники</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -10685,11 +10691,11 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% измерений</translation>
     </message>
     <message>
         <source>(T2)</source>
@@ -10774,7 +10780,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
@@ -10797,11 +10803,11 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы после каждого периода усреднения</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Период расчета мин./макс.:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
@@ -10821,7 +10827,7 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы и RMS 1/2</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10877,7 +10883,7 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы</translation>
     </message>
     <message>
         <source>Phase voltage</source>
@@ -11103,7 +11109,7 @@ recording time</source>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Стартовое окно</translation>
     </message>
     <message>
         <source>Select an action:</source>
@@ -11220,7 +11226,7 @@ recording time</source>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Тип датчиков</translation>
     </message>
     <message>
         <source>Please select probes type</source>
@@ -11252,7 +11258,7 @@ recording time</source>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Тип сети</translation>
     </message>
     <message>
         <source>Please select mains system</source>
@@ -11276,7 +11282,7 @@ recording time</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Back</source>
