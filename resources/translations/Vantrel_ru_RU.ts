@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation>Режим защиты от кражи</translation>
+        <translation>Защита от кражи</translation>
     </message>
     <message>
         <source>C</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation>Напоминание об истечении срока</translation>
+        <translation>Напоминание</translation>
     </message>
 </context>
 <context>
@@ -5416,7 +5416,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation>Максимальное увеличение</translation>
+        <translation>Макс. увеличение</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -8326,7 +8326,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phasor</source>
-        <translation>Векторная диаграмма</translation>
+        <translation>Векторы</translation>
     </message>
     <message>
         <source>Harmonics</source>
