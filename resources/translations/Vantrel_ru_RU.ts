@@ -7059,7 +7059,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source> max = </source>
-        <translation> max = </translation>
+        <translation> макс. = </translation>
     </message>
 </context>
 <context>
@@ -9924,7 +9924,7 @@ recording time</source>
     </message>
     <message>
         <source>max = </source>
-        <translation>max = </translation>
+        <translation>макс. = </translation>
     </message>
     <message>
         <source>Current limit</source>
@@ -10965,7 +10965,7 @@ recording time</source>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation> max = </translation>
+        <translation> макс. = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
