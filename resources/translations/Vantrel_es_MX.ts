@@ -4,80 +4,80 @@
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una acción:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Mostrar esta ventana al iniciar</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPlotLineThickness</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>1 point</source>
-        <translation type="unfinished" />
+        <translation>1 punto</translation>
     </message>
     <message>
         <source>2 points</source>
-        <translation type="unfinished" />
+        <translation>2 puntos</translation>
     </message>
     <message>
         <source>3 points</source>
-        <translation type="unfinished" />
+        <translation>3 puntos</translation>
     </message>
 </context>
 <context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished" />
+        <translation>Registro de cambios</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todo</translation>
     </message>
     <message>
         <source>%1w </source>
-        <translation type="unfinished" />
+        <translation>%1sem </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation type="unfinished" />
+        <translation>%1d </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation type="unfinished" />
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation type="unfinished" />
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation type="unfinished" />
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation type="unfinished" />
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation type="unfinished" />
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
-        <translation type="unfinished" />
+        <translation>sem </translation>
     </message>
     <message>
         <source>d </source>
-        <translation type="unfinished" />
+        <translation>d </translation>
     </message>
     <message>
         <source>h </source>
-        <translation type="unfinished" />
+        <translation>h </translation>
     </message>
     <message>
         <source>short_minute</source>
@@ -105,51 +105,51 @@
     </message>
     <message>
         <source>%1ns</source>
-        <translation type="unfinished" />
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>short_femto</source>
@@ -213,391 +213,391 @@
     </message>
     <message>
         <source>dV/dt (%1/%2 for %3)</source>
-        <translation type="unfinished" />
+        <translation>dV/dt (%1/%2 durante %3)</translation>
     </message>
     <message>
         <source>Estimated recording time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo estimado de registro:</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Cambios rápidos de tensión</translation>
     </message>
     <message>
         <source>Waveshape variations U</source>
-        <translation type="unfinished" />
+        <translation>Variaciones de forma de onda U</translation>
     </message>
     <message>
         <source>Phase jumps U</source>
-        <translation type="unfinished" />
+        <translation>Saltos de fase U</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>INICIO</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>FIN</translation>
     </message>
     <message>
         <source>Mains signalling (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>Señalización en la red (%1%2)</translation>
     </message>
     <message>
         <source>Waveform (%1)</source>
-        <translation type="unfinished" />
+        <translation>Forma de onda (%1)</translation>
     </message>
     <message>
         <source>Transient (%1)</source>
-        <translation type="unfinished" />
+        <translation>Transitorio (%1)</translation>
     </message>
     <message>
         <source>RMS (%1)</source>
-        <translation type="unfinished" />
+        <translation>RMS (%1)</translation>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Valor/duración</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Gráfica de tiempo</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L2*</source>
-        <translation type="unfinished" />
+        <translation>L2*</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L1-2*</source>
-        <translation type="unfinished" />
+        <translation>L1-2*</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L2*-3</source>
-        <translation type="unfinished" />
+        <translation>L2*-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>L1-PE</source>
-        <translation type="unfinished" />
+        <translation>L1-PE</translation>
     </message>
     <message>
         <source>L2-PE</source>
-        <translation type="unfinished" />
+        <translation>L2-PE</translation>
     </message>
     <message>
         <source>L2*-PE</source>
-        <translation type="unfinished" />
+        <translation>L2*-PE</translation>
     </message>
     <message>
         <source>L3-PE</source>
-        <translation type="unfinished" />
+        <translation>L3-PE</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>B*</source>
-        <translation type="unfinished" />
+        <translation>B*</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>A-B</source>
-        <translation type="unfinished" />
+        <translation>A-B</translation>
     </message>
     <message>
         <source>B-C</source>
-        <translation type="unfinished" />
+        <translation>B-C</translation>
     </message>
     <message>
         <source>C-A</source>
-        <translation type="unfinished" />
+        <translation>C-A</translation>
     </message>
     <message>
         <source>A-PE</source>
-        <translation type="unfinished" />
+        <translation>A-PE</translation>
     </message>
     <message>
         <source>B-PE</source>
-        <translation type="unfinished" />
+        <translation>B-PE</translation>
     </message>
     <message>
         <source>B*-PE</source>
-        <translation type="unfinished" />
+        <translation>B*-PE</translation>
     </message>
     <message>
         <source>C-PE</source>
-        <translation type="unfinished" />
+        <translation>C-PE</translation>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>L+/L-</source>
-        <translation type="unfinished" />
+        <translation>L+/L-</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished" />
+        <translation>Primario</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished" />
+        <translation>Secundario</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished" />
+        <translation>Relación</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Tensiones y corrientes</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Potencias</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Potencias y armónicas</translation>
     </message>
     <message>
         <source>Mains frequency (synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia de red (conexión síncrona)</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Reporte de costo de energía</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished" />
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Número de reporte:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Fin:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Intervalos tarificados:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Intervalos sin datos:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Tarifa de una zona (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Tarifa multizona (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Tarifa anual (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Energía [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Costo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>Cost plot</source>
-        <translation type="unfinished" />
+        <translation>Gráfica de costos</translation>
     </message>
     <message>
         <source>Orange: peak hours; blue: off-peak hours.</source>
-        <translation type="unfinished" />
+        <translation>Naranja: horas punta; azul: horas fuera de punta.</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsText</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Reporte de costo de energía</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Número de reporte:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Fin:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Intervalos tarificados:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Intervalos sin datos:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Tarifa de una zona (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Tarifa multizona (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Tarifa anual (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Energía [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Costo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Fast stream data</source>
-        <translation type="unfinished" />
+        <translation>Datos de flujo rápido</translation>
     </message>
     <message>
         <source>A/D overflow</source>
-        <translation type="unfinished" />
+        <translation>Desbordamiento A/D</translation>
     </message>
     <message>
         <source>time resynchronization</source>
-        <translation type="unfinished" />
+        <translation>resincronización de tiempo</translation>
     </message>
     <message>
         <source>GPS no synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS sin sincronización</translation>
     </message>
     <message>
         <source>PLL no synchronization</source>
-        <translation type="unfinished" />
+        <translation>PLL sin sincronización</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished" />
+        <translation>evento</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración predeterminada del registro</translation>
     </message>
     <message>
         <source>Standard default settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración predeterminada de la norma</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Adicional</translation>
     </message>
     <message>
         <source>MODIFIED</source>
@@ -605,1424 +605,1424 @@
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Default standard</source>
-        <translation type="unfinished" />
+        <translation>Norma predeterminada</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::ScanRefusal</name>
     <message>
         <source>%1 is not an analyzer's card: its identification file (%4 bytes) is not one an analyzer writes.</source>
-        <translation type="unfinished" />
+        <translation>%1 no es una tarjeta de analizador: su archivo de identificación (%4 bytes) no es uno que escriba un analizador.</translation>
     </message>
     <message>
         <source>%1: the %2 with serial number %3 is not offered: %3 is not a serial number of this model (%4).</source>
-        <translation type="unfinished" />
+        <translation>%1: no se ofrece el %2 con número de serie %3: %3 no es un número de serie de este modelo (%4).</translation>
     </message>
     <message>
         <source>%1: the card of the %2 with serial number %3 is not offered: its file %4 is missing.</source>
-        <translation type="unfinished" />
+        <translation>%1: no se ofrece la tarjeta del %2 con número de serie %3: falta su archivo %4.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::StandardSettingsUpdateDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>o</translation>
     </message>
     <message>
         <source>, </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation> y </translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>¡Atención!</translation>
     </message>
     <message>
         <source>Settings are not saved! Please confirm settings overwrite.</source>
-        <translation type="unfinished" />
+        <translation>¡La configuración no se ha guardado! Confirme que desea sobrescribir la configuración.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Settings read completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>La lectura de la configuración se completó correctamente.</translation>
     </message>
     <message>
         <source>Please confirm settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Confirme la escritura de la configuración en el analizador.</translation>
     </message>
     <message>
         <source>Writing new settings will erase all data recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Escribir la nueva configuración borrará todos los datos registrados en la tarjeta de memoria.</translation>
     </message>
     <message>
         <source>Please confirm selected settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Confirme la escritura de la configuración seleccionada en el analizador.</translation>
     </message>
     <message>
         <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Escribir la nueva configuración seleccionada borrará los datos de la configuración seleccionada registrados en la tarjeta de memoria.</translation>
     </message>
     <message>
         <source>Settings write completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>La escritura de la configuración se completó correctamente.</translation>
     </message>
     <message>
         <source>Settings write failure!</source>
-        <translation type="unfinished" />
+        <translation>¡Error al escribir la configuración!</translation>
     </message>
     <message>
         <source>Can't send settings. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>No se puede enviar la configuración. El analizador está registrando datos.</translation>
     </message>
     <message>
         <source>Can't send settings. Invalid analyzer connected.</source>
-        <translation type="unfinished" />
+        <translation>No se puede enviar la configuración. El analizador conectado no es válido.</translation>
     </message>
     <message>
         <source>Invalid scheduler time.</source>
-        <translation type="unfinished" />
+        <translation>Hora del programador no válida.</translation>
     </message>
     <message>
         <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>La configuración según la norma cambiará la configuración del punto de medición.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea continuar?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea restaurar los &lt;b&gt;valores predeterminados&lt;/b&gt;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡No se puede leer la configuración predeterminada del usuario!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Settings file not found.</source>
-        <translation type="unfinished" />
+        <translation>No se encontró el archivo de configuración.</translation>
     </message>
     <message>
         <source>Factory settings readed instead.</source>
-        <translation type="unfinished" />
+        <translation>En su lugar se cargó la configuración de fábrica.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Error al cargar la configuración!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid file</source>
-        <translation type="unfinished" />
+        <translation>Archivo no válido</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Error de lectura!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Selected file isn't a valid analysis file.</source>
-        <translation type="unfinished" />
+        <translation>El archivo seleccionado no es un archivo de análisis válido.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
-        <translation type="unfinished" />
+        <translation>Se detectaron datos no válidos: error en el rango del análisis. ¿Desea realizar la recuperación de datos?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡No se pueden recuperar los datos!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
-        <translation type="unfinished" />
+        <translation>Hay más de %1 valores seleccionados. La gráfica mostrará solo los primeros %1 valores.</translation>
     </message>
     <message>
         <source>Erase data after import?</source>
-        <translation type="unfinished" />
+        <translation>¿Borrar los datos después de importar?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡No se puede iniciar el registro!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>No disk space left for given point.</source>
-        <translation type="unfinished" />
+        <translation>No queda espacio en disco para el punto indicado.</translation>
     </message>
     <message>
         <source>Only livemode available.</source>
-        <translation type="unfinished" />
+        <translation>Solo está disponible el modo en vivo.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Control</translation>
     </message>
     <message>
         <source>Scheduler time is stale.</source>
-        <translation type="unfinished" />
+        <translation>La hora del programador ya pasó.</translation>
     </message>
     <message>
         <source>Connection lost!</source>
-        <translation type="unfinished" />
+        <translation>¡Se perdió la conexión!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Security setting set failure.</source>
-        <translation type="unfinished" />
+        <translation>Error al establecer la configuración de seguridad.</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del analizador</translation>
     </message>
     <message>
         <source>Setting set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>La configuración se estableció correctamente.</translation>
     </message>
     <message>
         <source>Can't send setting. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>No se puede enviar la configuración. El analizador está registrando datos.</translation>
     </message>
     <message>
         <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
-        <translation type="unfinished" />
+        <translation>Se detectaron datos con una hora de registro posterior. No se permite cambiar a una hora anterior. Para establecer una hora anterior, guarde los datos registrados en disco y borre los datos de la tarjeta de memoria.</translation>
     </message>
     <message>
         <source>Unable to import!</source>
-        <translation type="unfinished" />
+        <translation>¡No se puede importar!</translation>
     </message>
     <message>
         <source>Incorrect connection type.</source>
-        <translation type="unfinished" />
+        <translation>Tipo de conexión incorrecto.</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished" />
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
-        <translation type="unfinished" />
+        <translation>Hay más de 12 columnas seleccionadas. El reporte contendrá solo las primeras 12 columnas.</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Reporte del usuario</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Hay más de 1.000.000 de celdas seleccionadas. Para copiar más de 1.000.000 de celdas, use la opción de guardar reporte.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Hay más de 1.000.000 de celdas seleccionadas. Para ver más de 1.000.000 de celdas, use la opción de guardar reporte.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
-        <translation type="unfinished" />
+        <translation>¡Error al generar el reporte!</translation>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>No hay suficientes datos.</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Reporte según la norma</translation>
     </message>
     <message>
         <source>Report generation aborted!</source>
-        <translation type="unfinished" />
+        <translation>¡Se canceló la generación del reporte!</translation>
     </message>
     <message>
         <source>Probes phase set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>La fase de las sondas se estableció correctamente.</translation>
     </message>
     <message>
         <source>Probes phase</source>
-        <translation type="unfinished" />
+        <translation>Fase de las sondas</translation>
     </message>
     <message>
         <source>Can't send probes phase. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>No se puede enviar la fase de las sondas. El analizador está registrando datos.</translation>
     </message>
     <message>
         <source>Data removed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Los datos se borraron correctamente.</translation>
     </message>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Card formated successfully.</source>
-        <translation type="unfinished" />
+        <translation>La tarjeta se formateó correctamente.</translation>
     </message>
     <message>
         <source>Can't remove data. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>No se pueden borrar los datos. El analizador está registrando datos.</translation>
     </message>
     <message>
         <source>Can't format card. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>No se puede formatear la tarjeta. El analizador está registrando datos.</translation>
     </message>
     <message>
         <source>You are connected to another analyzer, than edited.</source>
-        <translation type="unfinished" />
+        <translation>Está conectado a un analizador distinto del que se editó.</translation>
     </message>
     <message>
         <source>Analyzer not connected.</source>
-        <translation type="unfinished" />
+        <translation>Analizador no conectado.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Se canceló la importación!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importar</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Error al importar los datos!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Error en la importación!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished" />
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <source>Obslote version of data format</source>
-        <translation type="unfinished" />
+        <translation>Versión obsoleta del formato de datos</translation>
     </message>
     <message>
         <source>Restore communication mode failed!&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>¡Error al restaurar el modo de comunicación!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Press START button on your analyzer to force disable mass storage mode.</source>
-        <translation type="unfinished" />
+        <translation>Presione el botón START del analizador para forzar la desactivación del modo de almacenamiento masivo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Formato de PIN incorrecto!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper format is:</source>
-        <translation type="unfinished" />
+        <translation>El formato correcto es:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Formato de número de serie incorrecto!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished" />
+        <translation>Base</translation>
     </message>
     <message>
         <source>Analyzer with this hardware version does not support:</source>
-        <translation type="unfinished" />
+        <translation>El analizador con esta versión de hardware no admite:</translation>
     </message>
     <message>
         <source>- automatic probes selection</source>
-        <translation type="unfinished" />
+        <translation>- selección automática de sondas</translation>
     </message>
     <message>
         <source>Minimal hardware version required: HWg.</source>
-        <translation type="unfinished" />
+        <translation>Versión mínima de hardware requerida: HWg.</translation>
     </message>
     <message>
         <source>Please:</source>
-        <translation type="unfinished" />
+        <translation>Por favor:</translation>
     </message>
     <message>
         <source>- select probes manually</source>
-        <translation type="unfinished" />
+        <translation>- seleccione las sondas manualmente</translation>
     </message>
     <message>
         <source>- recording transients events with threshold under 150 V</source>
-        <translation type="unfinished" />
+        <translation>- el registro de eventos transitorios con umbral inferior a 150 V</translation>
     </message>
     <message>
         <source>- set transients threshold value min. 150 V</source>
-        <translation type="unfinished" />
+        <translation>- establezca el umbral de transitorios en mín. 150 V</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished" />
+        <translation>Error de operación</translation>
     </message>
     <message>
         <source>No disk space allocated for given point.</source>
-        <translation type="unfinished" />
+        <translation>No hay espacio en disco asignado para el punto indicado.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea desactivar el módulo &lt;b&gt;XR-9&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Después de desactivarlo, no será posible la comunicación con el analizador mediante XR-9.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea desactivar el módulo &lt;b&gt;GSM&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Después de desactivarlo, no serán posibles la comunicación con el analizador mediante GSM ni las alertas por SMS.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea desactivar el módulo &lt;b&gt;WiFi&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>Después de desactivarlo, no será posible la comunicación con el analizador mediante WiFi.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove data?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea borrar los datos?&lt;br&gt;</translation>
     </message>
     <message>
         <source>Remove Data</source>
-        <translation type="unfinished" />
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>El formateo de la tarjeta de memoria borrará todos los datos guardados y restaurará la configuración predeterminada del registro.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>La actualización del analizador borrará todos los datos guardados y restaurará la configuración predeterminada del registro.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Factory configuration will change current configuration.</source>
-        <translation type="unfinished" />
+        <translation>La configuración de fábrica cambiará la configuración actual.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>You are already connected with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Ya está conectado con el analizador.</translation>
     </message>
     <message>
         <source>Analyzer already exist in analyzer database.</source>
-        <translation type="unfinished" />
+        <translation>El analizador ya existe en la base de datos de analizadores.</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Base de datos de analizadores</translation>
     </message>
     <message>
         <source>Empty tariff name is prohibited.</source>
-        <translation type="unfinished" />
+        <translation>No se permite un nombre de tarifa vacío.</translation>
     </message>
     <message>
         <source>Empty tariff name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de tarifa vacío</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished" />
+        <translation>Conflictos:</translation>
     </message>
     <message>
         <source>The first match will be used.</source>
-        <translation type="unfinished" />
+        <translation>Se usará la primera coincidencia.</translation>
     </message>
     <message>
         <source>There has been conflicts in billing zones</source>
-        <translation type="unfinished" />
+        <translation>Hubo conflictos en las zonas de facturación</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Tipo de conexión inadecuado para cambiar la configuración de %1.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper connections is: </source>
-        <translation type="unfinished" />
+        <translation>Las conexiones correctas son: </translation>
     </message>
     <message>
         <source>Can't generate table summary! </source>
-        <translation type="unfinished" />
+        <translation>¡No se puede generar el resumen en tabla! </translation>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Resumen rápido</translation>
     </message>
     <message>
         <source>Can't generate graphical summary!</source>
-        <translation type="unfinished" />
+        <translation>¡No se puede generar el resumen gráfico!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea salir de la aplicación?</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the analysis?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea salir del análisis?</translation>
     </message>
     <message>
         <source>Are you sure you want to open new analysis file?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea abrir un nuevo archivo de análisis?</translation>
     </message>
     <message>
         <source>Opening new file will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Abrir un archivo nuevo cerrará la ventana abierta.</translation>
     </message>
     <message>
         <source>Are you sure you want to open analysis?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea abrir el análisis?</translation>
     </message>
     <message>
         <source>Opening analysis will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Abrir el análisis cerrará la ventana abierta.</translation>
     </message>
     <message>
         <source>Unable to import data.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>No se pueden importar los datos.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Norm settings are missing for measurement point(s) %1.</source>
-        <translation type="unfinished" />
+        <translation>Falta la configuración de la norma para los puntos de medición %1.</translation>
     </message>
     <message>
         <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
-        <translation type="unfinished" />
+        <translation>&lt;br&gt;Debe enviar la nueva configuración del analizador antes de iniciar el registro.</translation>
     </message>
     <message>
         <source>Norm settings error</source>
-        <translation type="unfinished" />
+        <translation>Error en la configuración de la norma</translation>
     </message>
     <message>
         <source>Error! Not enough space left on the hard drive.</source>
-        <translation type="unfinished" />
+        <translation>¡Error! No queda suficiente espacio en el disco duro.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Host</translation>
     </message>
     <message>
         <source>Select the type of data:</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el tipo de datos:</translation>
     </message>
     <message>
         <source>Error! SD card is missing or damaged.</source>
-        <translation type="unfinished" />
+        <translation>¡Error! Falta la tarjeta SD o está dañada.</translation>
     </message>
     <message>
         <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
-        <translation type="unfinished" />
+        <translation>Se está generando el reporte. Espere a que termine la generación o cancélela.</translation>
     </message>
     <message>
         <source> already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation> ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to present requested window</source>
-        <translation type="unfinished" />
+        <translation>Es necesario actualizar el analizador a una versión más reciente para mostrar la ventana solicitada</translation>
     </message>
     <message>
         <source>Analyzer needs update</source>
-        <translation type="unfinished" />
+        <translation>El analizador requiere actualización</translation>
     </message>
     <message>
         <source>Do you really want to exit recording settings wizard?</source>
-        <translation type="unfinished" />
+        <translation>¿Realmente desea salir del asistente de configuración del registro?</translation>
     </message>
     <message>
         <source>All changes will be lost!</source>
-        <translation type="unfinished" />
+        <translation>¡Se perderán todos los cambios!</translation>
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>La configuración elegida requiere una versión más reciente del firmware del analizador.</translation>
     </message>
     <message>
         <source>Meter needs to be updated.</source>
-        <translation type="unfinished" />
+        <translation>Es necesario actualizar el medidor.</translation>
     </message>
     <message>
         <source>Invalid measurement point configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración del punto de medición no válida</translation>
     </message>
     <message>
         <source>Passwords are not equal!</source>
-        <translation type="unfinished" />
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>Password is too short!</source>
-        <translation type="unfinished" />
+        <translation>¡La contraseña es demasiado corta!</translation>
     </message>
     <message>
         <source>It should be at least 8 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Debe tener al menos 8 caracteres.</translation>
     </message>
     <message>
         <source>Password is too long!</source>
-        <translation type="unfinished" />
+        <translation>¡La contraseña es demasiado larga!</translation>
     </message>
     <message>
         <source>It should be at most 63 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Debe tener como máximo 63 caracteres.</translation>
     </message>
     <message>
         <source>SSID is too short!</source>
-        <translation type="unfinished" />
+        <translation>¡El SSID es demasiado corto!</translation>
     </message>
     <message>
         <source>It should be at least 1 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Debe tener al menos 1 carácter.</translation>
     </message>
     <message>
         <source>SSID is too long!</source>
-        <translation type="unfinished" />
+        <translation>¡El SSID es demasiado largo!</translation>
     </message>
     <message>
         <source>It should be at most 32 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Debe tener como máximo 32 caracteres.</translation>
     </message>
     <message>
         <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
-        <translation type="unfinished" />
+        <translation>La versión actual del firmware del analizador no admite el modo de punto de acceso WiFi.</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
-        <translation type="unfinished" />
+        <translation>Es necesario actualizar el analizador a una versión más reciente para usar todas las funciones.</translation>
     </message>
     <message>
         <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
-        <translation type="unfinished" />
+        <translation>No se puede iniciar el registro. Falló la detección automática de sondas. Verifique la conexión de las sondas.</translation>
     </message>
     <message>
         <source>Auto probes detection failed</source>
-        <translation type="unfinished" />
+        <translation>Falló la detección automática de sondas</translation>
     </message>
     <message>
         <source>Problem with erasing data.</source>
-        <translation type="unfinished" />
+        <translation>Problema al borrar los datos.</translation>
     </message>
     <message>
         <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
-        <translation type="unfinished" />
+        <translation>Intente de nuevo o haga un respaldo de los datos y borre manualmente la memoria del analizador desde el menú Analizador -&gt; Borrado de datos.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished" />
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>Configuration sent</source>
-        <translation type="unfinished" />
+        <translation>Configuración enviada</translation>
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation type="unfinished" />
+        <translation>La configuración se envió correctamente al analizador.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea iniciar el registro?</translation>
     </message>
     <message>
         <source>Firmware %1 or later is needed.</source>
-        <translation type="unfinished" />
+        <translation>Se requiere el firmware %1 o posterior.</translation>
     </message>
     <message>
         <source>Date and time set failure.</source>
-        <translation type="unfinished" />
+        <translation>Error al establecer la fecha y la hora.</translation>
     </message>
     <message>
         <source>The analyzer divides its whole memory card between the measurement points.</source>
-        <translation type="unfinished" />
+        <translation>El analizador reparte toda su tarjeta de memoria entre los puntos de medición.</translation>
     </message>
     <message>
         <source>Give the free part of the card to a measurement point before sending the settings.</source>
-        <translation type="unfinished" />
+        <translation>Asigne la parte libre de la tarjeta a un punto de medición antes de enviar la configuración.</translation>
     </message>
     <message>
         <source>No data selected.</source>
-        <translation type="unfinished" />
+        <translation>No hay datos seleccionados.</translation>
     </message>
     <message>
         <source>Select the data of a measurement point on the time line first.</source>
-        <translation type="unfinished" />
+        <translation>Primero seleccione los datos de un punto de medición en la línea de tiempo.</translation>
     </message>
     <message>
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
-        <translation type="unfinished" />
+        <translation>El archivo de análisis fue importado por otra versión del programa y esta no puede leerlo. Importe de nuevo el registro.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Error al guardar!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar la lista de analizadores registrados, por lo que se perderían los recordatorios modificados. Verifique que se pueda escribir en la carpeta de usuario del programa y vuelva a confirmar.</translation>
     </message>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Certificado de calibración</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
     <message>
         <source>Settings files (*.settings)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de configuración (*.settings)</translation>
     </message>
     <message>
         <source>Analysis files (*.analysis)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de análisis (*.analysis)</translation>
     </message>
     <message>
         <source>Configuration files (*.config)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de configuración (*.config)</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de imagen (*.png)</translation>
     </message>
     <message>
         <source>Image files (*.jpeg *.jpg)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de imagen (*.jpeg *.jpg)</translation>
     </message>
     <message>
         <source>Image files (*.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de imagen (*.bmp)</translation>
     </message>
     <message>
         <source>Image files (*.xpm)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de imagen (*.xpm)</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Html files (*.html)</source>
-        <translation type="unfinished" />
+        <translation>Archivos HTML (*.html)</translation>
     </message>
     <message>
         <source>Csv files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished" />
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>PQDIF Files (*.pqd)</source>
-        <translation type="unfinished" />
+        <translation>Archivos PQDIF (*.pqd)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Any files (*)</source>
-        <translation type="unfinished" />
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Vantrel files (%1)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de Vantrel (%1)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished" />
+        <translation>Archivos %1 (*.%2)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagSimulatorsAdding</name>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished" />
+        <translation>Simulador</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Red</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Batería</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Carga en pausa</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Precarga</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Estado desconocido</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Registro detenido</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Registro en curso</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formateo</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Sin tarjeta de memoria</translation>
     </message>
     <message>
         <source>memory card failure</source>
-        <translation type="unfinished" />
+        <translation>falla de la tarjeta de memoria</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Esperando el PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Actualización en curso</translation>
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation type="unfinished" />
+        <translation>Modo antirrobo</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Red</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Batería</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Carga en pausa</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Precarga</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaAbout</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Versión</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Importando datos</translation>
     </message>
     <message>
         <source>Received:</source>
-        <translation type="unfinished" />
+        <translation>Recibido:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished" />
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Estimated time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo estimado:</translation>
     </message>
     <message>
         <source>Switching communication mode ...</source>
-        <translation type="unfinished" />
+        <translation>Cambiando el modo de comunicación ...</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbAddNew</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Base de datos de analizadores</translation>
     </message>
     <message>
         <source>New analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Descripción del nuevo analizador:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Fecha de calibración:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Auto PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN automático</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Cambiar código PIN</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Cambiar configuración GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Cambiar configuración WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbDevicePin</name>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Nuevo código PIN</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Confirmar código PIN</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change device  PIN code</source>
-        <translation type="unfinished" />
+        <translation>Cambiar código PIN del equipo</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(sin conexión)</translation>
     </message>
     <message>
         <source>PINs are not the same.</source>
-        <translation type="unfinished" />
+        <translation>Los PIN no coinciden.</translation>
     </message>
     <message>
         <source>Invalid PIN format</source>
-        <translation type="unfinished" />
+        <translation>Formato de PIN no válido</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbEdit</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Base de datos de analizadores</translation>
     </message>
     <message>
         <source>Edit analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Editar la descripción del analizador:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Fecha de calibración:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Recordatorio de vencimiento</translation>
     </message>
     <message>
         <source>AutoPIN</source>
-        <translation type="unfinished" />
+        <translation>PIN autom.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Cambiar código PIN</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Cambiar configuración GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Cambiar configuración WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmPin</name>
     <message>
         <source>Change GSM PIN code</source>
-        <translation type="unfinished" />
+        <translation>Cambiar código PIN de GSM</translation>
     </message>
     <message>
         <source>Old PIN code:</source>
-        <translation type="unfinished" />
+        <translation>Código PIN anterior:</translation>
     </message>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Nuevo código PIN</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Confirmar código PIN</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmSettings</name>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished" />
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Change GSM PIN</source>
-        <translation type="unfinished" />
+        <translation>Cambiar PIN de GSM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración GSM</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(sin conexión)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished" />
+        <translation>Núm.</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Date of calibration</source>
-        <translation type="unfinished" />
+        <translation>Fecha de calibración</translation>
     </message>
     <message>
         <source>Auto PIN?</source>
-        <translation type="unfinished" />
+        <translation>¿PIN autom.?</translation>
     </message>
     <message>
         <source>SIM Active?</source>
-        <translation type="unfinished" />
+        <translation>¿SIM activa?</translation>
     </message>
     <message>
         <source>GSM IP Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección IP GSM</translation>
     </message>
     <message>
         <source>WiFi IP Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección IP WiFi</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Recordatorio de vencimiento</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRemove</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Base de datos de analizadores</translation>
     </message>
     <message>
         <source>Remove analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Eliminar analizador:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Are you sure you want to remove analyzer</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea eliminar el analizador</translation>
     </message>
     <message>
         <source>from application database?</source>
-        <translation type="unfinished" />
+        <translation>de la base de datos de la aplicación?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
     <message>
         <source>Enter SIM Card PIN</source>
-        <translation type="unfinished" />
+        <translation>Ingrese el PIN de la tarjeta SIM</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardUnlock</name>
     <message>
         <source>Unlock SIM Card</source>
-        <translation type="unfinished" />
+        <translation>Desbloquear tarjeta SIM</translation>
     </message>
     <message>
         <source>PUK:</source>
-        <translation type="unfinished" />
+        <translation>PUK:</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbWiFiSettings</name>
     <message>
         <source>SSID</source>
-        <translation type="unfinished" />
+        <translation>SSID</translation>
     </message>
     <message>
         <source>WiFi network SSID to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>SSID de la red WiFi a la que se conectará el analizador</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Clave</translation>
     </message>
     <message>
         <source>WiFi network password to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>Contraseña de la red WiFi a la que se conectará el analizador</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished" />
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished" />
+        <translation>Direcciones</translation>
     </message>
     <message>
         <source>Automatic (DHCP)</source>
-        <translation type="unfinished" />
+        <translation>Automática (DHCP)</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Manual</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Net Mask</source>
-        <translation type="unfinished" />
+        <translation>Máscara de red</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished" />
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Analyzer's IP to which Vantrel will try connect</source>
-        <translation type="unfinished" />
+        <translation>IP del analizador a la que Vantrel intentará conectarse</translation>
     </message>
     <message>
         <source>External IP Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección IP externa</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished" />
+        <translation>Puerto externo</translation>
     </message>
     <message>
         <source>WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración WiFi</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(sin conexión)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Failure to connect to analyzer. Incorrect PIN code.</source>
-        <translation type="unfinished" />
+        <translation>Error al conectar con el analizador. Código PIN incorrecto.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>¡Atención!</translation>
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
-        <translation type="unfinished" />
+        <translation>La comunicación con el analizador se bloqueará durante 10 minutos después de tres intentos fallidos de autorización.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcDeviceLocked</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
-        <translation type="unfinished" />
+        <translation>Analizador bloqueado debido a demasiados intentos de PIN no válidos.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEnterPin</name>
     <message>
         <source>Please enter PIN:</source>
-        <translation type="unfinished" />
+        <translation>Ingrese el PIN:</translation>
     </message>
     <message>
         <source>Store PIN in database</source>
-        <translation type="unfinished" />
+        <translation>Guardar el PIN en la base de datos</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Ingresar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
     <message>
         <source>Setting up connection...</source>
-        <translation type="unfinished" />
+        <translation>Estableciendo la conexión...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcScanList</name>
     <message>
         <source>USB connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión USB</translation>
     </message>
     <message>
         <source>Wireless connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión inalámbrica</translation>
     </message>
     <message>
         <source>Serial connection</source>
@@ -2058,11 +2058,11 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
@@ -2109,7 +2109,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2163,15 +2163,15 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Firmwares changelog</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2219,11 +2219,11 @@
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Calibration date</source>
@@ -2246,7 +2246,7 @@
     <name>Vtl15::Vtl15CdeMain</name>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Certificado de calibración</translation>
     </message>
 </context>
 <context>
@@ -2257,11 +2257,11 @@
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Calibration date</source>
@@ -2332,7 +2332,7 @@ colors</source>
     <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Phase 1</source>
@@ -2348,7 +2348,7 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2418,7 +2418,7 @@ colors</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
     <message>
         <source>short_average</source>
@@ -2469,11 +2469,11 @@ colors</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -2492,11 +2492,11 @@ colors</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -2515,11 +2515,11 @@ colors</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2611,7 +2611,7 @@ colors</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2619,7 +2619,7 @@ colors</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -2747,7 +2747,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
@@ -2759,7 +2759,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Object Name:</source>
@@ -2771,7 +2771,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2779,7 +2779,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -2790,15 +2790,15 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2806,7 +2806,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2817,15 +2817,15 @@ settings than the last saved</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2833,7 +2833,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2844,11 +2844,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2856,11 +2856,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2893,15 +2893,15 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Recordings</source>
@@ -2924,7 +2924,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2932,11 +2932,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
@@ -2947,7 +2947,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdqSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Close without saving</source>
@@ -2955,11 +2955,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
@@ -2970,7 +2970,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrForm</name>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Número de reporte:</translation>
     </message>
     <message>
         <source>Headline of report:</source>
@@ -2982,7 +2982,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Application number:</source>
@@ -3002,7 +3002,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
@@ -3017,15 +3017,15 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>3-phases</source>
@@ -3057,7 +3057,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Pn</source>
@@ -3149,7 +3149,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -3157,7 +3157,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -3319,7 +3319,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Report parameters</source>
@@ -3355,7 +3355,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Reporte según la norma</translation>
     </message>
     <message>
         <source>Auto (%1) A</source>
@@ -3382,7 +3382,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
@@ -3413,7 +3413,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegControlSignalsFormater</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Average</source>
@@ -3429,7 +3429,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Average (and 3s)</source>
@@ -3535,7 +3535,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0.5</source>
@@ -3656,7 +3656,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3675,7 +3675,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegrLiveInterharmonicsGraph</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -3980,7 +3980,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Events %n</source>
@@ -4019,7 +4019,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>L-L</source>
@@ -4127,7 +4127,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>C-</source>
@@ -4135,7 +4135,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>C+</source>
@@ -4143,7 +4143,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
@@ -4163,7 +4163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4236,11 +4236,11 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonics</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>I</source>
@@ -4248,7 +4248,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
@@ -4256,7 +4256,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Q</source>
@@ -4264,7 +4264,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
@@ -4295,7 +4295,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlHarmonicsThd</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4322,7 +4322,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4330,18 +4330,18 @@ threshold P = 0</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonicsTid</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
@@ -4356,7 +4356,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlMeasurementTable</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
@@ -4572,35 +4572,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -4664,7 +4664,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Screen name</source>
@@ -4878,7 +4878,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -4889,7 +4889,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4904,7 +4904,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -4935,11 +4935,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4969,11 +4969,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>General settings</source>
@@ -5009,7 +5009,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
@@ -5040,11 +5040,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5052,11 +5052,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
@@ -5157,11 +5157,11 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Valor/duración</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -5169,7 +5169,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Reporte del usuario</translation>
     </message>
 </context>
 <context>
@@ -5247,7 +5247,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -5308,7 +5308,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
 </context>
 <context>
@@ -5342,7 +5342,7 @@ No.</source>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Batería</translation>
     </message>
     <message>
         <source>Card</source>
@@ -5618,7 +5618,7 @@ configuration</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Ins</source>
@@ -5634,7 +5634,7 @@ configuration</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Del</source>
@@ -5642,7 +5642,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5713,7 +5713,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>Memory allocation</source>
@@ -5728,7 +5728,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
@@ -5743,7 +5743,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -5783,7 +5783,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
@@ -5791,7 +5791,7 @@ configuration</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5806,7 +5806,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiCurrentSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Básico</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5821,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Adicional</translation>
     </message>
 </context>
 <context>
@@ -5843,11 +5843,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPointSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Adicional</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -5862,7 +5862,7 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Adicional</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -5873,7 +5873,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReport50160</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5889,7 +5889,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5905,7 +5905,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -5917,7 +5917,7 @@ configuration</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Reporte según la norma</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -5932,7 +5932,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -5948,7 +5948,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -5972,7 +5972,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6010,7 +6010,7 @@ configuration</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -6034,7 +6034,7 @@ configuration</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -6062,7 +6062,7 @@ configuration</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Reporte del usuario</translation>
     </message>
     <message>
         <source>Number of samples:</source>
@@ -6085,7 +6085,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStandardSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Básico</translation>
     </message>
 </context>
 <context>
@@ -6100,7 +6100,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Registro detenido</translation>
     </message>
     <message>
         <source>---</source>
@@ -6108,11 +6108,11 @@ configuration</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>INICIO</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>FIN</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -6124,7 +6124,7 @@ configuration</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Control</translation>
     </message>
     <message>
         <source>Memory available for
@@ -6141,11 +6141,11 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Adicional</translation>
     </message>
 </context>
 <context>
@@ -6258,7 +6258,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
@@ -6281,7 +6281,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Base de datos de analizadores</translation>
     </message>
 </context>
 <context>
@@ -6292,7 +6292,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del analizador</translation>
     </message>
     <message>
         <source>Time and
@@ -6321,7 +6321,7 @@ Settings</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -6351,11 +6351,11 @@ Settings</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -6438,7 +6438,7 @@ Settings</source>
     <name>Vtl15::Vtl15CwsStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Control</translation>
     </message>
 </context>
 <context>
@@ -6460,7 +6460,7 @@ Settings</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
@@ -6621,7 +6621,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6656,11 +6656,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6721,7 +6721,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
@@ -6752,11 +6752,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
@@ -6787,39 +6787,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurements</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>__TRANSLATE_CELSIUS_DEGREE__</source>
@@ -6866,7 +6866,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Gráfica de tiempo</translation>
     </message>
     <message>
         <source>Alt+T</source>
@@ -6874,7 +6874,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Alt+H</source>
@@ -6882,7 +6882,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>Alt+I</source>
@@ -6890,7 +6890,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Reporte según la norma</translation>
     </message>
     <message>
         <source>Alt+N</source>
@@ -6906,7 +6906,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Reporte del usuario</translation>
     </message>
     <message>
         <source>Alt+U</source>
@@ -6914,7 +6914,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Reporte de costo de energía</translation>
     </message>
     <message>
         <source>Alt+Y</source>
@@ -6922,7 +6922,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Resumen rápido</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -6938,7 +6938,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>No hay suficientes datos.</translation>
     </message>
 </context>
 <context>
@@ -6952,7 +6952,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -6963,11 +6963,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
@@ -7018,7 +7018,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvPoint</name>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Current transducers</source>
@@ -7030,7 +7030,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source> max = </source>
@@ -7284,7 +7284,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Ingresar</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -7426,15 +7426,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Tensiones y corrientes</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Potencias</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Potencias y armónicas</translation>
     </message>
 </context>
 <context>
@@ -7519,7 +7519,7 @@ values relative to</source>
     <name>Vtl15::Vtl15IwiReport</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
@@ -7662,7 +7662,7 @@ values relative to</source>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Format card</source>
@@ -7670,7 +7670,7 @@ values relative to</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Configuration No.</source>
@@ -7717,7 +7717,7 @@ values relative to</source>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -7944,7 +7944,7 @@ values relative to</source>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Cambios rápidos de tensión</translation>
     </message>
 </context>
 <context>
@@ -7955,7 +7955,7 @@ values relative to</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Waveforms</source>
@@ -8193,23 +8193,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8248,23 +8248,23 @@ values relative to</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8303,11 +8303,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -8373,7 +8373,7 @@ values relative to</source>
     <name>Vtl15CdfNormDefault</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Default standard selection</source>
@@ -8423,14 +8423,14 @@ values relative to</source>
     <name>Vtl15CdfSettings</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración predeterminada del registro</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfSettingsAnalyzer</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>From file</source>
@@ -8473,19 +8473,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -8504,19 +8504,19 @@ values relative to</source>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8539,7 +8539,7 @@ values relative to</source>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
@@ -8705,23 +8705,23 @@ values</source>
     <name>Vtl15CplStatusData</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Estado desconocido</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Registro detenido</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Registro en curso</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formateo</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Sin tarjeta de memoria</translation>
     </message>
     <message>
         <source>Memory card failure</source>
@@ -8729,11 +8729,11 @@ values</source>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Esperando el PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Actualización en curso</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -8744,7 +8744,7 @@ values</source>
     <name>Vtl15CpsEventUnitChoice</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -8752,7 +8752,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>% fn</source>
@@ -8760,7 +8760,7 @@ values</source>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>kW</source>
@@ -8772,7 +8772,7 @@ values</source>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>kvar</source>
@@ -8784,7 +8784,7 @@ values</source>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>kVA</source>
@@ -8796,7 +8796,7 @@ values</source>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>kWh</source>
@@ -8816,7 +8816,7 @@ values</source>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>kvarh</source>
@@ -8836,7 +8836,7 @@ values</source>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>kVAh</source>
@@ -8860,7 +8860,7 @@ values</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -8900,7 +8900,7 @@ values</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -8911,7 +8911,7 @@ values</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9039,7 +9039,7 @@ values</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Alt+E</source>
@@ -9047,7 +9047,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -9137,7 +9137,7 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
@@ -9179,7 +9179,7 @@ values</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -9221,7 +9221,7 @@ values</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -9261,7 +9261,7 @@ values</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -9284,7 +9284,7 @@ values</source>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Control</translation>
     </message>
     <message>
         <source>Analyzer info</source>
@@ -9292,11 +9292,11 @@ values</source>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Location
@@ -9352,11 +9352,11 @@ recording time</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>INICIO</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>FIN</translation>
     </message>
     <message>
         <source>DURATION</source>
@@ -9380,7 +9380,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -9411,11 +9411,11 @@ recording time</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -9435,7 +9435,7 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -9451,15 +9451,15 @@ recording time</source>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del analizador</translation>
     </message>
     <message>
         <source>Data removal</source>
@@ -9467,7 +9467,7 @@ recording time</source>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Control</translation>
     </message>
     <message>
         <source>Program settings</source>
@@ -9475,7 +9475,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Base de datos de analizadores</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9553,7 +9553,7 @@ recording time</source>
     <name>Vtl15CwvAnalyzerType</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador</translation>
     </message>
 </context>
 <context>
@@ -9603,7 +9603,7 @@ recording time</source>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9615,7 +9615,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
@@ -9676,15 +9676,15 @@ recording time</source>
     <name>Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Importando datos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -9735,7 +9735,7 @@ recording time</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -9803,7 +9803,7 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -9818,7 +9818,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Configuration name</source>
@@ -9846,7 +9846,7 @@ recording time</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Triggering and averaging</source>
@@ -10121,7 +10121,7 @@ recording time</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
@@ -10676,30 +10676,30 @@ recording time</source>
     <name>Vtl15CwvStandardPreview</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Adicional</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvTimelineSelector</name>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Resumen rápido</translation>
     </message>
     <message>
         <source>List</source>
@@ -10837,7 +10837,7 @@ recording time</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
@@ -10965,7 +10965,7 @@ recording time</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
@@ -11018,14 +11018,14 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Vtl::RegistrationTimeline</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
@@ -11036,7 +11036,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -11079,11 +11079,11 @@ recording time</source>
     </message>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una acción:</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Mostrar esta ventana al iniciar</translation>
     </message>
 </context>
 <context>
@@ -11141,11 +11141,11 @@ recording time</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
@@ -11240,7 +11240,7 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -11252,7 +11252,7 @@ recording time</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
