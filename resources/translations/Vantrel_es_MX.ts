@@ -2026,35 +2026,35 @@
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión serial</translation>
     </message>
     <message>
         <source>GSM connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión GSM</translation>
     </message>
     <message>
         <source>WiFi connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión WiFi</translation>
     </message>
     <message>
         <source>Memory card connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión por tarjeta de memoria</translation>
     </message>
     <message>
         <source>Undefined connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión no definida</translation>
     </message>
     <message>
         <source>Available analyzers:</source>
-        <translation type="unfinished" />
+        <translation>Analizadores disponibles:</translation>
     </message>
     <message>
         <source>Searching for analyzers...</source>
-        <translation type="unfinished" />
+        <translation>Buscando analizadores...</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished" />
+        <translation>Buscar de nuevo</translation>
     </message>
     <message>
         <source>Select</source>
@@ -2066,46 +2066,46 @@
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
-        <translation type="unfinished" />
+        <translation>%1 [N/S: %2]%3 - %4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStateError</name>
     <message>
         <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
-        <translation type="unfinished" />
+        <translation>La tarjeta detectada no cumple los requisitos de rendimiento o está dañada. Inserte una tarjeta válida.</translation>
     </message>
     <message>
         <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
-        <translation type="unfinished" />
+        <translation>La tarjeta detectada debe formatearse. Primero complete el procedimiento de formateo de la tarjeta.</translation>
     </message>
     <message>
         <source>No card detected. Please insert a valid card.</source>
-        <translation type="unfinished" />
+        <translation>No se detectó ninguna tarjeta. Inserte una tarjeta válida.</translation>
     </message>
     <message>
         <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
-        <translation type="unfinished" />
+        <translation>La tarjeta detectada proviene de otro analizador. Ingrese un PIN válido.</translation>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Se detectó un procedimiento de actualización del firmware del analizador. Primero complete el procedimiento de actualización.</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
-        <translation type="unfinished" />
+        <translation>El analizador está conectado actualmente a la PC.</translation>
     </message>
     <message>
         <source>Invalid analyzer state.</source>
-        <translation type="unfinished" />
+        <translation>Estado del analizador no válido.</translation>
     </message>
     <message>
         <source>Invalid argument.</source>
-        <translation type="unfinished" />
+        <translation>Argumento no válido.</translation>
     </message>
     <message>
         <source>Unable to establish connection with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>No se puede establecer la conexión con el analizador.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2113,7 +2113,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2124,23 +2124,23 @@
     <name>Vtl15::Vtl15CdcStatusOk</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Connection established</source>
-        <translation type="unfinished" />
+        <translation>Conexión establecida</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished" />
+        <translation>Versión de firmware: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation type="unfinished" />
+        <translation>Versión de hardware: </translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>N/S:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2151,15 +2151,15 @@
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation type="unfinished" />
+        <translation>Actualización de firmware disponible</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation type="unfinished" />
+        <translation>NOTA: Se formateará la tarjeta del analizador (se borrarán todos los datos).&lt;br/&gt;&lt;br/&gt;Antes de actualizar el firmware se deben guardar todos los datos. Al terminar la actualización, y antes de iniciar el registro de datos, se debe volver a hacer la configuración. Esto ayudará a evitar discrepancias en los datos registrados.</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea actualizar el firmware del analizador a la versión más reciente?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2175,14 +2175,14 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation type="unfinished" />
+        <translation>Registro de cambios del firmware</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Error al actualizar el firmware del analizador.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2193,7 +2193,7 @@
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation type="unfinished" />
+        <translation>Progreso de la actualización del firmware del analizador:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2204,18 +2204,18 @@
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation type="unfinished" />
+        <translation>El firmware del analizador se actualizó correctamente.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeCloseToExpire</name>
     <message>
         <source>The following analyzers will expire soon:</source>
-        <translation type="unfinished" />
+        <translation>La calibración de los siguientes analizadores vencerá pronto:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -2227,19 +2227,19 @@
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Fecha de calibración</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Recordar la próxima vez</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
-        <translation type="unfinished" />
+        <translation>La calibración de los siguientes analizadores está vencida:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -2265,45 +2265,45 @@
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Fecha de calibración</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Recordar la próxima vez</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Medios activos</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished" />
+        <translation>Puerto serial</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP por GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Fase 1</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2325,7 +2325,9 @@
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Cambiar
+todos los
+colores</translation>
     </message>
 </context>
 <context>
@@ -2336,15 +2338,15 @@ colors</source>
     </message>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Fase 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Fase 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Fase 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2370,14 +2372,16 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Cambiar
+todos los
+colores</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2399,22 +2403,24 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Cambiar
+todos los
+colores</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Fase 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Fase 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Fase 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2428,44 +2434,46 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Cambiar
+todos los
+colores</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalyzer</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizador</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished" />
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Display settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de pantalla</translation>
     </message>
     <message>
         <source>Updates settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>Default analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo de analizador predeterminado:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
     <message>
         <source>Add device to the filter</source>
-        <translation type="unfinished" />
+        <translation>Agregar equipo al filtro</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2477,18 +2485,18 @@ colors</source>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar equipo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceEdit</name>
     <message>
         <source>Edit device within the filter</source>
-        <translation type="unfinished" />
+        <translation>Editar equipo del filtro</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2500,18 +2508,18 @@ colors</source>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar equipo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceRemove</name>
     <message>
         <source>Remove device from the filter</source>
-        <translation type="unfinished" />
+        <translation>Eliminar equipo del filtro</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2526,88 +2534,88 @@ colors</source>
     <name>Vtl15::Vtl15CdfDisplay</name>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de visualización</translation>
     </message>
     <message>
         <source>Open in fullscreen mode</source>
-        <translation type="unfinished" />
+        <translation>Abrir en modo de pantalla completa</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation type="unfinished" />
+        <translation>Mostrar texto bajo los íconos de la barra de herramientas</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation type="unfinished" />
+        <translation>Mostrar la ventana de inicio al arrancar</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation type="unfinished" />
+        <translation>Mostrar la ventana del modo de configuración del registro</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Billing zone I</source>
-        <translation type="unfinished" />
+        <translation>Zona de facturación I</translation>
     </message>
     <message>
         <source>Billing zone II</source>
-        <translation type="unfinished" />
+        <translation>Zona de facturación II</translation>
     </message>
     <message>
         <source>Billing zone III</source>
-        <translation type="unfinished" />
+        <translation>Zona de facturación III</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
-        <translation type="unfinished" />
+        <translation>Equipos excluidos</translation>
     </message>
     <message>
         <source>CBEMA settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración CBEMA</translation>
     </message>
     <message>
         <source>ANSI settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración ANSI</translation>
     </message>
     <message>
         <source>Data analysis time settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de tiempo del análisis de datos</translation>
     </message>
     <message>
         <source>Energy tariffs settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de tarifas de energía</translation>
     </message>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Tarifa de una zona</translation>
     </message>
     <message>
         <source>Multi-zone rates</source>
-        <translation type="unfinished" />
+        <translation>Tarifas multizona</translation>
     </message>
     <message>
         <source>Annual rates</source>
-        <translation type="unfinished" />
+        <translation>Tarifas anuales</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del análisis de datos</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportExclude</name>
     <message>
         <source>Exclude following devices:</source>
-        <translation type="unfinished" />
+        <translation>Excluir los siguientes equipos:</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished" />
+        <translation>Nombre del equipo</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2615,7 +2623,7 @@ colors</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2626,121 +2634,122 @@ colors</source>
     <name>Vtl15::Vtl15CdfImportTimeSettings</name>
     <message>
         <source>Display data analysis time according to</source>
-        <translation type="unfinished" />
+        <translation>Mostrar la hora del análisis de datos según</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished" />
+        <translation>Hora local</translation>
     </message>
     <message>
         <source>UTC time</source>
-        <translation type="unfinished" />
+        <translation>Hora UTC</translation>
     </message>
     <message>
         <source>Note: Changing time setting will appear after loading analysis data.</source>
-        <translation type="unfinished" />
+        <translation>Nota: El cambio de la configuración de hora se verá después de cargar los datos del análisis.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
-        <translation type="unfinished" />
+        <translation>Idioma predeterminado</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Establecer</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Región</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMedia</name>
     <message>
         <source>Connection settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de conexión</translation>
     </message>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Medios activos</translation>
     </message>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del puerto serial</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP por GSM</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaSerial</name>
     <message>
         <source>Ports to scan:</source>
-        <translation type="unfinished" />
+        <translation>Puertos por explorar:</translation>
     </message>
     <message>
         <source>Update port list</source>
-        <translation type="unfinished" />
+        <translation>Actualizar lista de puertos</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Velocidades (baudios):</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Bits de parada:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Control de flujo:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Paridad:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Impar</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Detection:</source>
-        <translation type="unfinished" />
+        <translation>Detección:</translation>
     </message>
     <message>
         <source>Do not check other
 settings than the last saved</source>
-        <translation type="unfinished" />
+        <translation>No verificar otra configuración
+distinta de la última guardada</translation>
     </message>
     <message>
         <source>Abandon the saved settings</source>
-        <translation type="unfinished" />
+        <translation>Descartar la configuración guardada</translation>
     </message>
 </context>
 <context>
@@ -2751,11 +2760,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
-        <translation type="unfinished" />
+        <translation>Direcciones TCP/IP definidas:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished" />
+        <translation>Dirección IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -2763,11 +2772,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre del objeto:</translation>
     </message>
     <message>
         <source>Scan Status:</source>
-        <translation type="unfinished" />
+        <translation>Estado de la búsqueda:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2775,7 +2784,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2786,7 +2795,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
     <message>
         <source>Add IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Agregar dirección IP al módem GPS</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2802,7 +2811,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2813,7 +2822,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
     <message>
         <source>Edit IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Editar dirección IP del módem GPS</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2829,7 +2838,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2840,7 +2849,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
     <message>
         <source>Remove IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Eliminar dirección IP del módem GPS</translation>
     </message>
     <message>
         <source>IPv4:</source>
@@ -2852,7 +2861,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2867,26 +2876,26 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfReport</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Datos adicionales del reporte</translation>
     </message>
     <message>
         <source>CSV settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración CSV</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de reportes</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
-        <translation type="unfinished" />
+        <translation>Buscar actualizaciones en línea</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation type="unfinished" />
+        <translation>Buscar actualizaciones de firmware al conectar</translation>
     </message>
 </context>
 <context>
@@ -2905,19 +2914,19 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished" />
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Capturas de pantalla</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -2928,7 +2937,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Cerrar sin guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2940,7 +2949,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>El análisis se modificó. ¿Guardar los cambios?</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2960,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Cerrar sin guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2963,7 +2972,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>La configuración se modificó. ¿Guardar los cambios?</translation>
     </message>
 </context>
 <context>
@@ -2974,11 +2983,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Headline of report:</source>
-        <translation type="unfinished" />
+        <translation>Encabezado del reporte:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2986,19 +2995,19 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Application number:</source>
-        <translation type="unfinished" />
+        <translation>Número de solicitud:</translation>
     </message>
     <message>
         <source>For Measurement Protocol No.:</source>
-        <translation type="unfinished" />
+        <translation>Para el protocolo de medición núm.:</translation>
     </message>
     <message>
         <source>Permissible errors:</source>
-        <translation type="unfinished" />
+        <translation>Errores permisibles:</translation>
     </message>
     <message>
         <source>Analyzer class</source>
-        <translation type="unfinished" />
+        <translation>Clase del analizador</translation>
     </message>
     <message>
         <source>A</source>
@@ -3006,11 +3015,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Company logo:</source>
-        <translation type="unfinished" />
+        <translation>Logotipo de la empresa:</translation>
     </message>
 </context>
 <context>
@@ -3029,31 +3038,31 @@ settings than the last saved</source>
     </message>
     <message>
         <source>3-phases</source>
-        <translation type="unfinished" />
+        <translation>Trifásico</translation>
     </message>
     <message>
         <source>P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &gt; 0</translation>
     </message>
     <message>
         <source>P = 0</source>
-        <translation type="unfinished" />
+        <translation>P = 0</translation>
     </message>
     <message>
         <source>P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &lt; 0</translation>
     </message>
     <message>
         <source>Power consumption: P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>Consumo de potencia: P &gt; 0</translation>
     </message>
     <message>
         <source>Power generation: P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>Generación de potencia: P &lt; 0</translation>
     </message>
     <message>
         <source>%Pn</source>
-        <translation type="unfinished" />
+        <translation>%Pn</translation>
     </message>
     <message>
         <source>W</source>
@@ -3061,91 +3070,92 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Pn</source>
-        <translation type="unfinished" />
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Pmax</source>
-        <translation type="unfinished" />
+        <translation>Pmax</translation>
     </message>
     <message>
         <source>kW (1-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (1 f)</translation>
     </message>
     <message>
         <source>kW (3-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (3 f)</translation>
     </message>
     <message>
         <source>Inverter (cosφ = 1)</source>
-        <translation type="unfinished" />
+        <translation>Inversor (cosφ = 1)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Insensitivity threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de insensibilidad</translation>
     </message>
     <message>
         <source>Power insensitivity 
 threshold P = 0</source>
-        <translation type="unfinished" />
+        <translation>Umbral de insensibilidad 
+de potencia P = 0</translation>
     </message>
     <message>
         <source>Power and phase</source>
-        <translation type="unfinished" />
+        <translation>Potencia y fase</translation>
     </message>
     <message>
         <source>Pmax = Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax = Pn</translation>
     </message>
     <message>
         <source>Pmax &gt; Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax &gt; Pn</translation>
     </message>
     <message>
         <source>Power inverter value is missing!</source>
-        <translation type="unfinished" />
+        <translation>¡Falta el valor de potencia del inversor!</translation>
     </message>
     <message>
         <source>Conversion error!</source>
-        <translation type="unfinished" />
+        <translation>¡Error de conversión!</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation type="unfinished" />
+        <translation>El valor correcto de potencia del inversor debe estar entre 0.01 y 100 kW.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
-        <translation type="unfinished" />
+        <translation>¡Falta el valor del umbral de insensibilidad de potencia!</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value</source>
-        <translation type="unfinished" />
+        <translation>El valor del umbral de insensibilidad de potencia</translation>
     </message>
     <message>
         <source>is above allowed threshold value of 100%!</source>
-        <translation type="unfinished" />
+        <translation>¡está por encima del valor de umbral permitido de 100%!</translation>
     </message>
     <message>
         <source>is bigger than power inverter value!</source>
-        <translation type="unfinished" />
+        <translation>¡es mayor que el valor de potencia del inversor!</translation>
     </message>
     <message>
         <source>must be bigger than 0.</source>
-        <translation type="unfinished" />
+        <translation>debe ser mayor que 0.</translation>
     </message>
     <message>
         <source>is under limit</source>
-        <translation type="unfinished" />
+        <translation>está por debajo del límite</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Datos adicionales del reporte</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3153,7 +3163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3161,161 +3171,161 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrSettingsCsv</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished" />
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished" />
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Split file</source>
-        <translation type="unfinished" />
+        <translation>Dividir archivo</translation>
     </message>
     <message>
         <source>Rows per file:</source>
-        <translation type="unfinished" />
+        <translation>Filas por archivo:</translation>
     </message>
     <message>
         <source>Columns per file:</source>
-        <translation type="unfinished" />
+        <translation>Columnas por archivo:</translation>
     </message>
     <message>
         <source>Separator options</source>
-        <translation type="unfinished" />
+        <translation>Opciones de separador</translation>
     </message>
     <message>
         <source>Text delimiter:</source>
-        <translation type="unfinished" />
+        <translation>Delimitador de texto:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrStandardChoice</name>
     <message>
         <source>for 25 harmonics</source>
-        <translation type="unfinished" />
+        <translation>para 25 armónicas</translation>
     </message>
     <message>
         <source>for 40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>para 40 armónicas</translation>
     </message>
     <message>
         <source>Include U L-L</source>
-        <translation type="unfinished" />
+        <translation>Incluir U L-L</translation>
     </message>
     <message>
         <source>Exclude U L-L</source>
-        <translation type="unfinished" />
+        <translation>Excluir U L-L</translation>
     </message>
     <message>
         <source>Only 95% time for Un</source>
-        <translation type="unfinished" />
+        <translation>Solo 95% del tiempo para Un</translation>
     </message>
     <message>
         <source>95% and 100% time for Un</source>
-        <translation type="unfinished" />
+        <translation>95% y 100% del tiempo para Un</translation>
     </message>
     <message>
         <source>Show tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Mostrar tan(φ)</translation>
     </message>
     <message>
         <source>Hide tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Ocultar tan(φ)</translation>
     </message>
     <message>
         <source>Include RVC</source>
-        <translation type="unfinished" />
+        <translation>Incluir RVC</translation>
     </message>
     <message>
         <source>Exclude RVC</source>
-        <translation type="unfinished" />
+        <translation>Excluir RVC</translation>
     </message>
     <message>
         <source>Show MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>Mostrar MÍN./MÁX.</translation>
     </message>
     <message>
         <source>Hide MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>Ocultar MÍN./MÁX.</translation>
     </message>
     <message>
         <source>Show events</source>
-        <translation type="unfinished" />
+        <translation>Mostrar eventos</translation>
     </message>
     <message>
         <source>Hide events</source>
-        <translation type="unfinished" />
+        <translation>Ocultar eventos</translation>
     </message>
     <message>
         <source>According to recorded standard (recommended)</source>
-        <translation type="unfinished" />
+        <translation>Según la norma registrada (recomendado)</translation>
     </message>
     <message>
         <source>According to standard:</source>
-        <translation type="unfinished" />
+        <translation>Según la norma:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
-        <translation type="unfinished" />
+        <translation>Marcados (interrupciones)</translation>
     </message>
     <message>
         <source>Flagged (swells, dips, interruptions)</source>
-        <translation type="unfinished" />
+        <translation>Marcados (elevaciones, huecos, interrupciones)</translation>
     </message>
     <message>
         <source>Synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Conexión síncrona</translation>
     </message>
     <message>
         <source>No synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Sin conexión síncrona</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Corriente nominal del equipo (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Capacidad del interruptor (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Standard preview</source>
-        <translation type="unfinished" />
+        <translation>Vista previa de la norma</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished" />
+        <translation>Generar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3323,35 +3333,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report parameters</source>
-        <translation type="unfinished" />
+        <translation>Parámetros del reporte</translation>
     </message>
     <message>
         <source>HVDC</source>
-        <translation type="unfinished" />
+        <translation>HVDC</translation>
     </message>
     <message>
         <source>Isc value</source>
-        <translation type="unfinished" />
+        <translation>Valor de Isc</translation>
     </message>
     <message>
         <source>Exclude data</source>
-        <translation type="unfinished" />
+        <translation>Excluir datos</translation>
     </message>
     <message>
         <source>Generate report</source>
-        <translation type="unfinished" />
+        <translation>Generar reporte</translation>
     </message>
     <message>
         <source>Mains type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de red</translation>
     </message>
     <message>
         <source>NEC220.87 Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parámetros NEC220.87</translation>
     </message>
     <message>
         <source>TDD settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de TDD</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -3359,23 +3369,23 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Autom. (%1) A</translation>
     </message>
     <message>
         <source>No standard is selected!</source>
-        <translation type="unfinished" />
+        <translation>¡No se seleccionó ninguna norma!</translation>
     </message>
     <message>
         <source>Please select any available option in power and phase section!</source>
-        <translation type="unfinished" />
+        <translation>¡Seleccione alguna de las opciones disponibles en la sección de potencia y fase!</translation>
     </message>
     <message>
         <source>This report requires recorded data according to %1 recommendation!</source>
-        <translation type="unfinished" />
+        <translation>¡Este reporte requiere datos registrados según la recomendación %1!</translation>
     </message>
     <message>
         <source>“Micro-installations up to 50 kW”</source>
-        <translation type="unfinished" />
+        <translation>“Microinstalaciones de hasta 50 kW”</translation>
     </message>
 </context>
 <context>
@@ -3386,27 +3396,27 @@ threshold P = 0</source>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished" />
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished" />
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished" />
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished" />
+        <translation>EB</translation>
     </message>
 </context>
 <context>
@@ -3417,15 +3427,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished" />
+        <translation>:</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -3433,105 +3443,105 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average (and 3s)</source>
-        <translation type="unfinished" />
+        <translation>Promedio (y 3 s)</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
-        <translation type="unfinished" />
+        <translation>[mes/año]</translation>
     </message>
     <message>
         <source>[year-month]</source>
-        <translation type="unfinished" />
+        <translation>[año-mes]</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation type="unfinished" />
+        <translation>[día/mes]</translation>
     </message>
     <message>
         <source>[month-day]</source>
-        <translation type="unfinished" />
+        <translation>[mes-día]</translation>
     </message>
     <message>
         <source>[day hour]</source>
-        <translation type="unfinished" />
+        <translation>[día hora]</translation>
     </message>
     <message>
         <source>[hour:minute]</source>
-        <translation type="unfinished" />
+        <translation>[hora:minuto]</translation>
     </message>
     <message>
         <source>[minute:second]</source>
-        <translation type="unfinished" />
+        <translation>[minuto:segundo]</translation>
     </message>
     <message>
         <source>[second.mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[segundo.mseg]</translation>
     </message>
     <message>
         <source>[second,mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[segundo,mseg]</translation>
     </message>
     <message>
         <source>[mSecond.uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[mseg.µseg]</translation>
     </message>
     <message>
         <source>[mSecond,uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[mseg,µseg]</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished" />
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation type="unfinished" />
+        <translation>dd/MM</translation>
     </message>
     <message>
         <source>MM-dd</source>
-        <translation type="unfinished" />
+        <translation>MM-dd</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished" />
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm</source>
-        <translation type="unfinished" />
+        <translation>h:mm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>1</source>
@@ -3539,23 +3549,23 @@ threshold P = 0</source>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>Transients charts</source>
-        <translation type="unfinished" />
+        <translation>Gráficas de transitorios</translation>
     </message>
     <message>
         <source>Transients charts (sampling frequency %1)</source>
-        <translation type="unfinished" />
+        <translation>Gráficas de transitorios (frecuencia de muestreo %1)</translation>
     </message>
 </context>
 <context>
@@ -3617,42 +3627,42 @@ threshold P = 0</source>
     </message>
     <message>
         <source>[ns]</source>
-        <translation type="unfinished" />
+        <translation>[ns]</translation>
     </message>
     <message>
         <source>[TRANSLATE_micro_s]</source>
-        <translation type="unfinished" />
+        <translation>[µs]</translation>
     </message>
     <message>
         <source>[ms]</source>
-        <translation type="unfinished" />
+        <translation>[ms]</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>[m]</source>
-        <translation type="unfinished" />
+        <translation>[min]</translation>
     </message>
     <message>
         <source>[h]</source>
-        <translation type="unfinished" />
+        <translation>[h]</translation>
     </message>
     <message>
         <source>[d]</source>
-        <translation type="unfinished" />
+        <translation>[d]</translation>
     </message>
     <message>
         <source>[w]</source>
-        <translation type="unfinished" />
+        <translation>[sem]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrLiveHarmonicsGraph</name>
     <message>
         <source>Limits U</source>
-        <translation type="unfinished" />
+        <translation>Límites U</translation>
     </message>
     <message>
         <source>U</source>
@@ -3660,15 +3670,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -3679,40 +3689,40 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
-        <translation type="unfinished" />
+        <translation>Marca y hora</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished" />
+        <translation>Oscilograma</translation>
     </message>
     <message>
         <source> S</source>
-        <translation type="unfinished" />
+        <translation> S</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>short_maximum</source>
@@ -3727,256 +3737,256 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Marcas</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished" />
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Polyph.</source>
-        <translation type="unfinished" />
+        <translation>Polif.</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Marcas</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Extremum</source>
-        <translation type="unfinished" />
+        <translation>Extremo</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>Umax</source>
-        <translation type="unfinished" />
+        <translation>Umax</translation>
     </message>
     <message>
         <source>Uss</source>
-        <translation type="unfinished" />
+        <translation>Uss</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Forma de onda</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
     <message>
         <source>Current I</source>
-        <translation type="unfinished" />
+        <translation>Corriente I</translation>
     </message>
     <message>
         <source>Crest factor U</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta U</translation>
     </message>
     <message>
         <source>Crest factor I</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta I</translation>
     </message>
     <message>
         <source>Frequency f</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia f</translation>
     </message>
     <message>
         <source>Power P</source>
-        <translation type="unfinished" />
+        <translation>Potencia P</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Potencia Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S</source>
-        <translation type="unfinished" />
+        <translation>Potencia S</translation>
     </message>
     <message>
         <source>Power D</source>
-        <translation type="unfinished" />
+        <translation>Potencia D</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Energy P</source>
-        <translation type="unfinished" />
+        <translation>Energía P</translation>
     </message>
     <message>
         <source>Energy Q</source>
-        <translation type="unfinished" />
+        <translation>Energía Q</translation>
     </message>
     <message>
         <source>Energy S</source>
-        <translation type="unfinished" />
+        <translation>Energía S</translation>
     </message>
     <message>
         <source>Harmonics U</source>
-        <translation type="unfinished" />
+        <translation>Armónicas U</translation>
     </message>
     <message>
         <source>Harmonics I</source>
-        <translation type="unfinished" />
+        <translation>Armónicas I</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Tensión DC</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Corriente DC</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Unbalance U</source>
-        <translation type="unfinished" />
+        <translation>Desbalance U</translation>
     </message>
     <message>
         <source>Unbalance I</source>
-        <translation type="unfinished" />
+        <translation>Desbalance I</translation>
     </message>
     <message>
         <source>Flicker Pst</source>
-        <translation type="unfinished" />
+        <translation>Flicker Pst</translation>
     </message>
     <message>
         <source>Flicker Plt</source>
-        <translation type="unfinished" />
+        <translation>Flicker Plt</translation>
     </message>
     <message>
         <source>Interharmonics U</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas U</translation>
     </message>
     <message>
         <source>Interharmonics I</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Control signals UR1</source>
-        <translation type="unfinished" />
+        <translation>Señales de control UR1</translation>
     </message>
     <message>
         <source>Control signals UR2</source>
-        <translation type="unfinished" />
+        <translation>Señales de control UR2</translation>
     </message>
     <message>
         <source>Transient</source>
-        <translation type="unfinished" />
+        <translation>Transitorio</translation>
     </message>
     <message>
         <source>tan(φ)L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L+</translation>
     </message>
     <message>
         <source>tan(φ)C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C-</translation>
     </message>
     <message>
         <source>tan(φ)L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L-</translation>
     </message>
     <message>
         <source>tan(φ)C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C+</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Potencia Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Potencia S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Elevaciones</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Huecos</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Interrupciones</translation>
     </message>
     <message>
         <source>Energy </source>
-        <translation type="unfinished" />
+        <translation>Energía </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
     <message>
         <source>Measurements (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Mediciones (norma)</translation>
     </message>
     <message>
         <source>Measurements (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Mediciones (norma) %n</translation>
     </message>
     <message>
         <source>Measurements (User)</source>
-        <translation type="unfinished" />
+        <translation>Mediciones (usuario)</translation>
     </message>
     <message>
         <source>Measurements (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Mediciones (usuario) %n</translation>
     </message>
     <message>
         <source>Events</source>
@@ -3984,38 +3994,38 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Events %n</source>
-        <translation type="unfinished" />
+        <translation>Eventos %n</translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda (norma)</translation>
     </message>
     <message>
         <source>Waveforms (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda (norma) %n</translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda (usuario)</translation>
     </message>
     <message>
         <source>Waveforms (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda (usuario) %n</translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda (eventos)</translation>
     </message>
     <message>
         <source>Waveforms (Events) %n</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda (eventos) %n</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>U</source>
@@ -4023,107 +4033,107 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L-L</source>
-        <translation type="unfinished" />
+        <translation>L-L</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>LPlusToLMinus</source>
-        <translation type="unfinished" />
+        <translation>LPlusToLMinus</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>P+</source>
-        <translation type="unfinished" />
+        <translation>P+</translation>
     </message>
     <message>
         <source>P-</source>
-        <translation type="unfinished" />
+        <translation>P-</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Q+</source>
-        <translation type="unfinished" />
+        <translation>Q+</translation>
     </message>
     <message>
         <source>Q-</source>
-        <translation type="unfinished" />
+        <translation>Q-</translation>
     </message>
     <message>
         <source>QL+</source>
-        <translation type="unfinished" />
+        <translation>QL+</translation>
     </message>
     <message>
         <source>QC-</source>
-        <translation type="unfinished" />
+        <translation>QC-</translation>
     </message>
     <message>
         <source>QL-</source>
-        <translation type="unfinished" />
+        <translation>QL-</translation>
     </message>
     <message>
         <source>QC+</source>
-        <translation type="unfinished" />
+        <translation>QC+</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>L+</source>
@@ -4131,7 +4141,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>C-</source>
-        <translation type="unfinished" />
+        <translation>C-</translation>
     </message>
     <message>
         <source>L-</source>
@@ -4139,7 +4149,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>C+</source>
-        <translation type="unfinished" />
+        <translation>C+</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4147,19 +4157,19 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Ángulos de fase de armónicas</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de armónicas</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -4167,69 +4177,69 @@ threshold P = 0</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance</translation>
     </message>
     <message>
         <source>Symmetrical component</source>
-        <translation type="unfinished" />
+        <translation>Componente simétrica</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Flicker</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Señales de control</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
-        <translation type="unfinished" />
+        <translation>Oscilogramas</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4254,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -4252,7 +4262,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>W</source>
@@ -4260,7 +4270,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>var</source>
@@ -4268,27 +4278,27 @@ threshold P = 0</source>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
 </context>
 <context>
@@ -4299,26 +4309,26 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>U</source>
@@ -4326,7 +4336,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>V</source>
@@ -4345,11 +4355,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
 </context>
 <context>
@@ -4360,179 +4370,179 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>CF U</source>
-        <translation type="unfinished" />
+        <translation>CF U</translation>
     </message>
     <message>
         <source>CF I</source>
-        <translation type="unfinished" />
+        <translation>CF I</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
@@ -4564,11 +4574,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>L1</source>
@@ -4607,11 +4617,11 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance</translation>
     </message>
 </context>
 <context>
@@ -4638,11 +4648,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
 </context>
 <context>
@@ -4675,23 +4685,23 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Tensión DC</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Corriente DC</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
@@ -4711,19 +4721,19 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
@@ -4735,7 +4745,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Power factor</source>
@@ -4743,7 +4753,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -4783,7 +4793,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Ángulos de fase de armónicas</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -4795,15 +4805,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Voltage interharmonics</source>
@@ -4815,15 +4825,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Waveforms</source>
@@ -4831,19 +4841,19 @@ threshold P = 0</source>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
@@ -4863,7 +4873,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
     <message>
         <source>Positive active power</source>
@@ -4885,7 +4895,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
     <message>
         <source>All</source>
@@ -4893,11 +4903,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>
@@ -4912,11 +4922,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Instantaneous</source>
@@ -4924,7 +4934,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
@@ -4957,11 +4967,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Power and energy</source>
@@ -5028,11 +5038,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Power and energy</source>
@@ -5048,7 +5058,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizador</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5165,7 +5175,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Forma de onda</translation>
     </message>
     <message>
         <source>User report</source>
@@ -5176,7 +5186,7 @@ Threshold: %3%4</source>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>10 minutes</source>
@@ -5285,7 +5295,7 @@ No.</source>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>N/S:</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -5350,7 +5360,7 @@ No.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5361,7 +5371,7 @@ No.</source>
     <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. %1</translation>
     </message>
 </context>
 <context>
@@ -5390,7 +5400,7 @@ configuration</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizador</translation>
     </message>
     <message>
         <source>Local</source>
@@ -5516,7 +5526,7 @@ configuration</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Time span / Event span</source>
@@ -5528,7 +5538,7 @@ configuration</source>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -5566,14 +5576,14 @@ configuration</source>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Establecer</translation>
     </message>
 </context>
 <context>
@@ -5587,7 +5597,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
@@ -5606,7 +5616,7 @@ configuration</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>USB</source>
@@ -5626,7 +5636,7 @@ configuration</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Alt+Return</source>
@@ -5646,7 +5656,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Connect selected</source>
@@ -5759,7 +5769,7 @@ configuration</source>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de reportes</translation>
     </message>
     <message>
         <source>Media settings</source>
@@ -5787,7 +5797,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5795,7 +5805,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -5813,11 +5823,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5828,11 +5838,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Control Signals</source>
@@ -5858,7 +5868,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwiPowerSettings</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5866,7 +5876,7 @@ configuration</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía</translation>
     </message>
 </context>
 <context>
@@ -5909,7 +5919,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -5976,7 +5986,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -6038,7 +6048,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Included data </source>
@@ -6104,7 +6114,7 @@ configuration</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>START</source>
@@ -6184,19 +6194,19 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwpTableMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Factor</source>
@@ -6204,11 +6214,11 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
@@ -6239,19 +6249,19 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -6274,7 +6284,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Capturas de pantalla</translation>
     </message>
 </context>
 <context>
@@ -6535,11 +6545,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Begin:</source>
@@ -6574,19 +6584,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonics</name>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Coefficients</source>
@@ -6617,7 +6627,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6649,7 +6659,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
 </context>
 <context>
@@ -6688,7 +6698,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
 </context>
 <context>
@@ -6717,7 +6727,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6862,7 +6872,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Autom. (%1) A</translation>
     </message>
     <message>
         <source>Time plot</source>
@@ -6930,7 +6940,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Forma de onda</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
@@ -7007,7 +7017,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>Frequency</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Probes setup</source>
@@ -7061,7 +7071,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Log external temperature</source>
@@ -7069,7 +7079,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Señales de control</translation>
     </message>
 </context>
 <context>
@@ -7110,7 +7120,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
 </context>
 <context>
@@ -7135,7 +7145,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Heater</source>
@@ -7166,7 +7176,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>(from settings)</source>
@@ -7177,39 +7187,39 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasSerial</name>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Paridad:</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Velocidades (baudios):</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Control de flujo:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Bits de parada:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Impar</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Change</source>
@@ -7256,7 +7266,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Establecer</translation>
     </message>
     <message>
         <source>Security settings</source>
@@ -7288,7 +7298,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
@@ -7308,7 +7318,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
@@ -7350,7 +7360,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de armónicas</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -7496,7 +7506,7 @@ values relative to</source>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>SD card</source>
@@ -7542,7 +7552,7 @@ values relative to</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>THD calculated from</source>
@@ -7554,7 +7564,7 @@ values relative to</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>50 harmonics</source>
@@ -7573,11 +7583,11 @@ values relative to</source>
     <name>Vtl15::Vtl15IwvLivemode</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Set scale according to nominal</source>
@@ -7721,7 +7731,7 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
@@ -7729,7 +7739,7 @@ values relative to</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Current crest factor</source>
@@ -7737,7 +7747,7 @@ values relative to</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -7761,7 +7771,7 @@ values relative to</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7805,15 +7815,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -7844,15 +7854,15 @@ values relative to</source>
     <name>Vtl15CdfAnalysisEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Elevaciones</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Huecos</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Interrupciones</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
@@ -7864,19 +7874,19 @@ values relative to</source>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Current crest factor</source>
@@ -7888,7 +7898,7 @@ values relative to</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Power factor</source>
@@ -7896,7 +7906,7 @@ values relative to</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -7928,11 +7938,11 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
@@ -7973,7 +7983,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
@@ -7981,7 +7991,7 @@ values relative to</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Current crest factor</source>
@@ -7989,7 +7999,7 @@ values relative to</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Active power</source>
@@ -8013,7 +8023,7 @@ values relative to</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -8057,15 +8067,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -8097,7 +8107,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -8122,7 +8132,7 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Tarifa de una zona</translation>
     </message>
     <message>
         <source>Tariff name</source>
@@ -8141,31 +8151,31 @@ values relative to</source>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8173,7 +8183,7 @@ values relative to</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
@@ -8181,7 +8191,7 @@ values relative to</source>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8232,11 +8242,11 @@ values relative to</source>
     <name>Vtl15CdfInterharmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8330,19 +8340,19 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -8350,11 +8360,11 @@ values relative to</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8388,15 +8398,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8449,11 +8459,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8520,11 +8530,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8684,7 +8694,7 @@ as default</source>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Región</translation>
     </message>
     <message>
         <source>Restore
@@ -8892,7 +8902,7 @@ values</source>
     <name>Vtl15CwgControlSignals</name>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Señales de control</translation>
     </message>
     <message>
         <source>Recording time:</source>
@@ -8907,7 +8917,7 @@ values</source>
     <name>Vtl15CwgControlSignalsBox</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8919,18 +8929,18 @@ values</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgCurveEditorBar</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Reset plot</source>
@@ -8959,7 +8969,7 @@ values</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -9069,7 +9079,7 @@ values</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Consumption in session</source>
@@ -9265,7 +9275,7 @@ values</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
@@ -9305,7 +9315,7 @@ coordinates</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Charging state</source>
@@ -9376,7 +9386,7 @@ recording time</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9515,7 +9525,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizador</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9523,7 +9533,7 @@ recording time</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Window</source>
@@ -9575,7 +9585,7 @@ recording time</source>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
@@ -9649,7 +9659,7 @@ recording time</source>
     <name>Vtl15CwvHarmonicsAdditional</name>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>Factor K</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9787,11 +9797,11 @@ recording time</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Energía</translation>
     </message>
     <message>
         <source>IL for TDD %1</source>
@@ -9905,7 +9915,7 @@ recording time</source>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10055,7 +10065,7 @@ recording time</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
@@ -10101,7 +10111,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>[kHz]</source>
@@ -10113,11 +10123,11 @@ recording time</source>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>1</source>
@@ -10125,7 +10135,7 @@ recording time</source>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>100</source>
@@ -10192,7 +10202,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10336,7 +10346,7 @@ recording time</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Under extreme</source>
@@ -10402,11 +10412,11 @@ recording time</source>
     <name>Vtl15CwvStandardEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Elevaciones</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>% Un</source>
@@ -10414,7 +10424,7 @@ recording time</source>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Interrupciones</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
@@ -10422,7 +10432,7 @@ recording time</source>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
@@ -10458,7 +10468,7 @@ recording time</source>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Huecos</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
@@ -10477,7 +10487,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>%</source>
@@ -10505,7 +10515,7 @@ recording time</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
@@ -10533,7 +10543,7 @@ recording time</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
@@ -10557,11 +10567,11 @@ recording time</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Impar</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Par</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
@@ -10582,11 +10592,11 @@ recording time</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>26</source>
@@ -10722,11 +10732,11 @@ recording time</source>
     <name>Vtl15CwvVoltageAdditional</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
@@ -10734,7 +10744,7 @@ recording time</source>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Flicker</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10781,7 +10791,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>Hysteresis</source>
@@ -10805,15 +10815,15 @@ recording time</source>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Elevaciones</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Huecos</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Interrupciones</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
@@ -11259,7 +11269,7 @@ recording time</source>
     <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizador</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
